@@ -1,0 +1,38 @@
+# hm_library(NAME FOLDERS <folder>... [USES <library>...] [PRIVATE <library>...] [OPTIONS <flag>...])
+#
+# Makes the library hm_NAME from every source under the folders, except a program's main.cpp. Its include path holds
+# links to those folders and nothing else, so including a header of a layer that USES does not reach fails to compile.
+function(hm_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES;PRIVATE;OPTIONS")
+  set(include_root "${PROJECT_BINARY_DIR}/include/${name}")
+  set(sources "")
+  foreach(folder IN LISTS arg_FOLDERS)
+    cmake_path(ABSOLUTE_PATH folder NORMALIZE)
+    file(RELATIVE_PATH included_as "${PROJECT_SOURCE_DIR}" "${folder}")
+    string(REGEX REPLACE "^src/|/$" "" included_as "${included_as}")
+    cmake_path(GET included_as PARENT_PATH parent)
+    file(MAKE_DIRECTORY "${include_root}/${parent}")
+    file(CREATE_LINK "${folder}" "${include_root}/${included_as}" SYMBOLIC)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${folder}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+
+  if(sources)
+    add_library(hm_${name} STATIC ${sources})
+    target_include_directories(hm_${name} PUBLIC "${include_root}")
+    target_link_libraries(hm_${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
+    target_compile_options(hm_${name} PRIVATE ${arg_OPTIONS})
+  else()
+    add_library(hm_${name} INTERFACE)
+    target_include_directories(hm_${name} INTERFACE "${include_root}")
+    target_link_libraries(hm_${name} INTERFACE ${arg_USES})
+  endif()
+endfunction()
+
+# hm_program(NAME MAIN <library>...): one of the programs in bin/.
+function(hm_program name main)
+  add_executable(${name} ${main})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
+endfunction()
