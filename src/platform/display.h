@@ -1,0 +1,178 @@
+// The display tree: groups, pictures, shapes and texts on the canvas, reached through checked handles.
+//
+// A handle is empty, live or removed. Every operation on an empty or removed handle does nothing and every query gives
+// a default, so code that comes back to an object later (a tween's end, a reply) never has to ask first. Handlers may
+// remove their own object or its parents.
+//
+// A new object lies on top of the stage until it is inserted elsewhere. A rectangle is made from its top-left corner;
+// after that, as for every other object, x and y are its centre (more exactly, where its anchor point lies).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display_model.h"
+
+namespace hm {
+
+class Display;
+
+class Node {
+ public:
+  Node() = default;
+
+  bool live() const;
+  explicit operator bool() const { return live(); }
+  bool operator==(const Node&) const = default;
+  NodeKind kind() const;
+
+  // Placement. Each setter returns the handle, so they chain: `display.image(path).at(160, 240).scale(0.5)`.
+  double x() const;
+  double y() const;
+  double xScale() const;
+  double yScale() const;
+  double rotation() const;
+  double alpha() const;
+  bool visible() const;
+  Node& at(double x, double y);
+  Node& x(double value);
+  Node& y(double value);
+  Node& scale(double both);
+  Node& scale(double xScale, double yScale);
+  Node& xScale(double value);
+  Node& yScale(double value);
+  Node& rotation(double degrees);
+  Node& alpha(double value);
+  Node& visible(bool shown);
+  // 0 is the left or top edge, 1 the right or bottom. Groups have their anchor at their origin unless it is set.
+  Node& anchor(double anchorX, double anchorY);
+  Node& hitTestable(bool takesTouchesWhileInvisible);
+
+  // Size as made, before scaling, in the object's own space.
+  double width() const;
+  double height() const;
+  // Shapes change size in place; for pictures this scales them to the size.
+  Node& size(double width, double height);
+
+  // The box that the object and everything in it covers, on the canvas. Empty when nothing is drawn.
+  Bounds contentBounds() const;
+  Point toCanvas(Point local) const;
+  Point fromCanvas(Point canvas) const;
+
+  // Colour: a shape's fill, a picture's or text's tint.
+  Node& color(Color color);
+  Color color() const;
+  Node& stroke(Color color, double width);
+  Node& effect(FillEffect effect);
+  Node& clearEffect() { return effect({}); }
+  const FillEffect& effect() const;
+  Node& blend(BlendMode mode);
+  // A picture whose opaque part shows the object and whose transparent part hides it and lets touches through.
+  Node& mask(PicturePath picture, double x = 0, double y = 0, double xScale = 1, double yScale = 1);
+  Node& clearMask();
+
+  // Flip-books.
+  Node& showFrame(int frame);
+  int frame() const;
+  int frameCount() const;
+
+  // Texts. Changing the text measures it again.
+  Node& text(std::string_view text);
+  const std::string& text() const;
+
+  // The tree. Inserting an object elsewhere takes it out of its old group first.
+  Node parent() const;
+  int childCount() const;
+  Node child(int index) const;  // from the bottom, 0 first
+  std::vector<Node> children() const;
+  Node& insert(Node child);
+  Node& insert(int index, Node child);
+  Node& toFront();
+  Node& toBack();
+  // Removes the object and everything in it. Their handles stop working, and their tweens go on but change nothing.
+  void remove();
+  // Removes every child, the top one first.
+  void removeChildren();
+
+  // A listener returns true when it consumed the event; then nothing beneath gets it.
+  Node& onTouch(TouchListener listener);
+  Node& onTap(TapListener listener);
+
+ private:
+  friend class Display;
+  Node(Display* display, std::uint32_t slot, std::uint32_t generation)
+      : display_(display), slot_(slot), generation_(generation) {}
+  NodeData* data() const;
+
+  Display* display_ = nullptr;
+  std::uint32_t slot_ = kNoNode;
+  std::uint32_t generation_ = 0;
+};
+
+// What the tree asks of the renderer's side: sizes of pictures and texts, and the masks' coverage.
+class DisplayResources {
+ public:
+  virtual ~DisplayResources() = default;
+  // The picture's size in points (half its pixels), or nothing when it is missing or cannot be read.
+  virtual std::optional<Size> pictureSize(const PicturePath& picture) = 0;
+  virtual Size measureText(std::string_view text, const TextStyle& style) = 0;
+  // How opaque a mask picture is at a point given in points from its centre: 0 outside it.
+  virtual double maskOpacity(const PicturePath& mask, Point fromCentre) = 0;
+};
+
+class Display {
+ public:
+  explicit Display(DisplayResources& resources);
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  Node stage();
+
+  Node group();
+  // Nothing (an empty handle) when the picture is missing or damaged.
+  Node image(const PicturePath& picture);
+  // A picture scaled to the given size in points.
+  Node image(const PicturePath& picture, double width, double height);
+  // The frames of a flip-book, shown from frame 0. Nothing when any frame is missing.
+  Node flipBook(const std::vector<PicturePath>& frames);
+  // By the top-left corner.
+  Node rect(double left, double top, double width, double height);
+  Node roundedRect(double left, double top, double width, double height, double cornerRadius);
+  Node circle(double x, double y, double radius);
+  // Vertices around the polygon's centre, as given; the object is placed at (x, y).
+  Node polygon(double x, double y, std::vector<Point> vertices);
+  Node line(Point from, Point to, double width = 1);
+  Node text(std::string_view text, const TextStyle& style);
+
+  // Touch focus: the object gets every later phase of the touch now under way, even off its bounds. Every object that
+  // took the focus during one "began" gets them, in that order. An empty handle gives the focus back.
+  void setFocus(Node node);
+
+  // Delivers a touch: top-down to the objects under it, each object before its groups, until one consumes it; then to
+  // the focused objects. Ends with a tap when it ended near where it began. Returns whether something consumed it.
+  bool dispatchTouch(const TouchEvent& event);
+  bool dispatchTap(const TapEvent& event);
+  // What no object consumed goes here (the scene manager's touch).
+  void onUnconsumedTouch(TouchListener listener);
+
+  // The topmost objects under a canvas point that would take a touch, top first.
+  std::vector<Node> hitTest(Point canvas) const;
+
+  // For the renderer and the driver.
+  const DisplayModel& model() const { return model_; }
+  Node handle(std::uint32_t slot) const;
+
+ private:
+  friend class Node;
+  Node make(NodeKind kind);
+
+  DisplayResources& resources_;
+  DisplayModel model_;
+  std::vector<Node> focus_;
+  TouchListener unconsumed_;
+};
+
+}  // namespace hm
