@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,29 @@ TEST_F(SilentAudio, AnEndNoticeMayStartTheNextPartOnTheFreedChannel) {
   EXPECT_TRUE(audio_.playing(1));
   step(60);
   EXPECT_THAT(ends_, ElementsAre(End{45, 1}));
+}
+
+// The same frames with a sound device: SDL's dummy driver mixes into nothing, but goes through the mixer.
+TEST(DeviceAudio, KeepsTheTimingOfTheClock) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  FrameClock clock;
+  Lifetimes lifetimes;
+  Audio audio(clock, lifetimes);
+  if (!audio.hasDevice()) GTEST_SKIP() << "no sound driver at all";
+  const TemporaryFolder folder;
+  ASSERT_TRUE(writeFile(folder.path() + "/half.wav", wavBytes(500, 22050)));
+  ASSERT_TRUE(writeFile(folder.path() + "/odd.wav", "RIFF\x10\0\0\0WAVEjunkjunk"));
+  EXPECT_FALSE(audio.load(folder.path() + "/odd.wav"));
+  const auto half = audio.load(folder.path() + "/half.wav");
+  ASSERT_TRUE(half) << half.error();
+  std::vector<std::int64_t> ends;
+  ASSERT_TRUE(audio.play(*half, {.channel = 32, .onEnd = [&](int) { ends.push_back(clock.frame()); }}));
+  audio.setVolume(32, 0.5);
+  for (int frame = 0; frame < 60; ++frame) {
+    clock.advance();
+    audio.advance();
+  }
+  EXPECT_EQ(ends, std::vector<std::int64_t>{30});
 }
 
 }  // namespace
