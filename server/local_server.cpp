@@ -1,0 +1,143 @@
+#include "server/local_server.h"
+
+#include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Transaction.h>
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <mutex>
+#include <thread>
+
+#include "base/file_io.h"
+#include "base/install.h"
+#include "server/clock.h"
+#include "server/downloads.h"
+#include "server/exchange.h"
+#include "server/masters/master_build.h"
+#include "server/store.h"
+#include "server/world.h"
+
+namespace hm::server {
+
+class LocalServer::Impl {
+ public:
+  Impl(World world, std::unique_ptr<SQLite::Database> db, Downloads downloads, ServerClock::Start start)
+      : world_(std::move(world)), db_(std::move(db)), downloads_(std::move(downloads)), clock_(start) {}
+
+  std::string handle(std::string_view script, std::string_view body);
+  void serve(const httplib::Request& request, httplib::Response& response);
+
+  World world_;
+  std::unique_ptr<SQLite::Database> db_;
+  Downloads downloads_;
+  ServerClock clock_;
+  std::mutex mutex_;  // one request at a time: each is one transaction on the one connection
+  std::string host_ = "127.0.0.1";
+  httplib::Server http_;
+  std::thread listener_;
+  int port_ = 0;
+};
+
+namespace {
+
+constexpr std::string_view kError = "error";
+
+Result<Request> decodeBody(std::string_view script, std::string_view body) {
+  // The statement script takes an ordinary form; its device id comes as the field `val`.
+  if (script != "dbiosql.php") return decodeGameBody(body);
+  auto fields = decodeForm(body);
+  if (!fields) return fields.failure();
+  std::string device;
+  for (const auto& [name, value] : *fields) {
+    if (name == "val") device = value;
+  }
+  return Request(std::move(device), std::move(*fields));
+}
+
+}  // namespace
+
+std::string LocalServer::Impl::handle(std::string_view script, std::string_view body) {
+  const Script run = findScript(script);
+  if (!run || body.size() > kMaxBodyBytes) return std::string(kError);
+  auto request = decodeBody(script, body);
+  if (!request) return std::string(kError);
+
+  std::lock_guard lock(mutex_);
+  try {
+    SQLite::Transaction transaction(*db_);
+    Exchange exchange{*request, *db_, world_, downloads_, clock_.now(), host_};
+    Reply reply = run(exchange);
+    // A refusal changes nothing: the transaction rolls back as it goes out of scope.
+    if (!reply || *reply == kError) return std::string(kError);
+    transaction.commit();
+    return std::move(*reply);
+  } catch (const std::exception&) {
+    return std::string(kError);
+  }
+}
+
+void LocalServer::Impl::serve(const httplib::Request& request, httplib::Response& response) {
+  const std::string_view path = request.path;
+  const std::string script(path.substr(path.rfind('/') + 1));
+  response.set_content(handle(script, request.body), "text/plain; charset=utf-8");
+}
+
+Result<std::unique_ptr<LocalServer>> LocalServer::open(ServerOptions options) {
+  auto world = loadWorld();
+  if (!world) return world.failure();
+  if (options.dataFolder.empty()) return Failure{"the server needs a data folder"};
+  if (auto made = makeFolders(options.dataFolder); !made) return made.failure();
+  const std::string madeFolder = options.dataFolder + "/files";
+  if (auto built = updateMasters(*world, madeFolder); !built) return built.failure();
+  auto db = openState(options.dataFolder + "/state.sqlite");
+  if (!db) return db.failure();
+  const std::string assets = options.assetFolder.empty() ? install::downloadFolder() : options.assetFolder;
+  Downloads downloads = listDownloads(madeFolder, assets, world->file("downloads"));
+  auto impl = std::make_unique<Impl>(std::move(*world), std::move(*db), std::move(downloads), options.clockStart);
+  return std::unique_ptr<LocalServer>(new LocalServer(std::move(impl)));
+}
+
+LocalServer::LocalServer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+LocalServer::~LocalServer() { stop(); }
+
+Result<int> LocalServer::start(int port) {
+  if (impl_->port_ != 0) return impl_->port_;
+  auto& http = impl_->http_;
+  http.set_payload_max_length(kMaxBodyBytes);
+  http.Post(R"(/.*)",
+            [this](const httplib::Request& request, httplib::Response& response) { impl_->serve(request, response); });
+  http.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+    auto bytes = download(request.get_param_value("path"));
+    if (!bytes) {
+      response.status = 404;
+      return;
+    }
+    response.set_content(std::move(*bytes), "application/octet-stream");
+  });
+  const int bound = port == 0 ? http.bind_to_any_port("127.0.0.1") : (http.bind_to_port("127.0.0.1", port) ? port : -1);
+  if (bound <= 0) return Failure{fmt::format("cannot listen on port {}", port)};
+  impl_->port_ = bound;
+  impl_->host_ = fmt::format("127.0.0.1:{}", bound);
+  impl_->listener_ = std::thread([&http] { http.listen_after_bind(); });
+  return bound;
+}
+
+void LocalServer::stop() {
+  if (impl_->port_ == 0) return;
+  impl_->http_.stop();
+  if (impl_->listener_.joinable()) impl_->listener_.join();
+  impl_->port_ = 0;
+}
+
+int LocalServer::port() const { return impl_->port_; }
+
+std::string LocalServer::handle(std::string_view script, std::string_view body) { return impl_->handle(script, body); }
+
+Result<std::string> LocalServer::download(std::string_view path) { return impl_->downloads_.read(path); }
+
+std::int64_t LocalServer::now() const { return impl_->clock_.now(); }
+
+void LocalServer::advanceClock(std::int64_t seconds) { impl_->clock_.advance(seconds); }
+
+}  // namespace hm::server

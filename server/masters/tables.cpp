@@ -1,0 +1,221 @@
+// What each master table holds, column by column, and which world entries its rows come from.
+#include <fmt/core.h>
+
+#include "base/strings.h"
+#include "server/masters/master_build.h"
+#include "server/rules/heroes.h"
+#include "server/world.h"
+
+namespace hm::server {
+namespace {
+
+struct Column {
+  std::string name;
+  std::string type;
+  std::string path;  // where the value lies in an entry: "stats.STR", "skills.0.name"; empty: the column's name
+};
+
+const Json& at(const Json& entry, std::string_view path) {
+  const Json* value = &entry;
+  for (const std::string& step : split(path, ".")) {
+    value = isDigits(step) ? &value->at(static_cast<std::size_t>(std::stoi(step))) : &(*value)[step];
+  }
+  return *value;
+}
+
+// One row per entry, numbered from 1 in the entries' order.
+MasterTable table(std::string name, const std::vector<Column>& columns, const std::vector<Json>& entries,
+                  std::string_view language) {
+  MasterTable made{.name = std::move(name), .columns = {"id"}, .types = {"INTEGER"}};
+  for (const Column& column : columns) {
+    made.columns.push_back(column.name);
+    made.types.push_back(column.type);
+  }
+  int id = 0;
+  for (const Json& entry : entries) {
+    std::vector<Json> row{Json(++id)};
+    for (const Column& column : columns) {
+      const Json& value = at(entry, column.path.empty() ? column.name : column.path);
+      row.push_back(value.isNull() && column.type != "TEXT" ? Json(0) : translated(value, language));
+      if (row.back().isNull()) row.back() = "";
+    }
+    made.rows.push_back(std::move(row));
+  }
+  return made;
+}
+
+std::vector<Column> statColumns(std::string_view prefix) {
+  std::vector<Column> columns;
+  for (const char* key : kStatKeys) columns.push_back({key, "REAL", std::string(prefix) + key});
+  return columns;
+}
+
+std::vector<Column> operator+(std::vector<Column> a, const std::vector<Column>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+MasterTable heroMasters(const World& world, std::string_view language) {
+  return table("heroMasters",
+               {{"no", "INTEGER"},
+                {"name", "TEXT"},
+                {"nickname", "TEXT"},
+                {"line", "TEXT"},
+                {"atb", "INTEGER"},
+                {"defRange", "INTEGER"},
+                {"gender", "INTEGER"},
+                {"voice", "INTEGER"},
+                {"illust", "TEXT"},
+                {"cv", "TEXT"},
+                {"intro", "TEXT"},
+                {"talent", "TEXT"},
+                {"rank", "INTEGER"}},
+               world.file("heroes")["heroes"].items(), language);
+}
+
+MasterTable heroParaMasters(const World& world, std::string_view language) {
+  return table("heroParaMasters",
+               std::vector<Column>{{"no", "INTEGER"},
+                                   {"STRGrowth", "REAL", "growth.STR"},
+                                   {"AGIGrowth", "REAL", "growth.AGI"},
+                                   {"INTGrowth", "REAL", "growth.INT"}} +
+                   statColumns("stats."),
+               world.file("heroes")["heroes"].items(), language);
+}
+
+MasterTable skillMasters(const World& world, std::string_view language) {
+  std::vector<Column> columns{{"no", "INTEGER"}};
+  for (int k = 1; k <= 3; ++k) {
+    for (const char* field : {"name", "dis", "res", "def", "growth"}) {
+      columns.push_back({fmt::format("skill{}{}", k, field), "TEXT", fmt::format("skills.{}.{}", k - 1, field)});
+    }
+  }
+  MasterTable made = table("skillMasters", columns, world.file("heroes")["heroes"].items(), language);
+  // The game looks a hero's skills up by an id that is the hero's number.
+  for (auto& row : made.rows) row[0] = row[1];
+  return made;
+}
+
+// Each hero's six slots at each grade come from the slot set of its battle line.
+MasterTable heroSlotMasters(const World& world, std::string_view language) {
+  std::vector<Json> entries;
+  const Json& sets = world.file("slots")["lines"];
+  for (const Json& hero : world.file("heroes")["heroes"].items()) {
+    const Json& grades = sets[hero["line"].text("front")];
+    for (std::size_t grade = 0; grade < grades.size(); ++grade) {
+      Json entry = Json::object({{"no", hero["no"]}, {"color", grade + 1}});
+      for (std::size_t slot = 0; slot < 6; ++slot)
+        entry.set(fmt::format("slot{}no", slot + 1), grades.at(grade).at(slot));
+      entries.push_back(std::move(entry));
+    }
+  }
+  std::vector<Column> columns{{"no", "INTEGER"}, {"color", "INTEGER"}};
+  for (int slot = 1; slot <= 6; ++slot) columns.push_back({fmt::format("slot{}no", slot), "INTEGER"});
+  return table("heroSlotMasters", columns, entries, language);
+}
+
+MasterTable itemMasters(const World& world, std::string_view language) {
+  std::vector<Json> entries = world.file("items")["items"].items();
+  // Every hero's soul stones are an item of their own, named after the hero.
+  const Json& stones = world.file("items")["soulStones"];
+  for (const Json& hero : world.file("heroes")["heroes"].items()) {
+    Json name = Json::object();
+    for (const char* code : {"ja", "zHs", "zHt"}) {
+      name.set(code, replaceAll(inLanguage(stones["name"], code), "{}", inLanguage(hero["name"], code)));
+    }
+    const int rank = hero["rank"].integer(1);
+    entries.push_back(Json::object({{"no", hero["no"].integer(0) + kSoulStoneOffset},
+                                    {"name", name},
+                                    {"type", 2},
+                                    {"color", rank},
+                                    {"price", stones["price"]},
+                                    {"soul", stones["summon"].at(static_cast<std::size_t>(rank - 1))}}));
+  }
+  return table("itemMasters",
+               std::vector<Column>{{"no", "INTEGER"},
+                                   {"name", "TEXT"},
+                                   {"type", "INTEGER"},
+                                   {"color", "INTEGER"},
+                                   {"price", "INTEGER"},
+                                   {"soul", "INTEGER"},
+                                   {"recipe", "TEXT"},
+                                   {"equip", "TEXT"},
+                                   {"drop", "TEXT"},
+                                   {"equipLevel", "INTEGER"}} +
+                   statColumns(""),
+               entries, language);
+}
+
+MasterTable mapMasters(const World& world, std::string_view language) {
+  return table("mapMasters",
+               {{"no", "INTEGER"},
+                {"chapter", "INTEGER"},
+                {"name", "TEXT"},
+                {"img", "TEXT"},
+                {"position", "TEXT"},
+                {"subQuest", "TEXT"}},
+               world.file("campaign")["maps"].items(), language);
+}
+
+// A soul's bonuses grow with its level by the world's step.
+MasterTable dragonSoulMasters(const World& world, std::string_view language) {
+  std::vector<Json> entries;
+  const Json& souls = world.file("souls");
+  const double step = souls["levelStep"].number(0.02);
+  for (const Json& soul : souls["souls"].items()) {
+    for (int lv = 1; lv <= souls["maxLevel"].integer(5); ++lv) {
+      Json entry = Json::object({{"no", soul["no"]}, {"lv", lv}, {"usetype", soul["usetype"]}, {"name", soul["name"]}});
+      for (const auto& bonus : soul["bonus"].members()) {
+        const double base = bonus.value.number(0);
+        // A factor such as 1.05 grows by the step; a plain amount (`ac`) grows by its own size.
+        entry.set(bonus.key, bonus.key == "ac" ? base * lv : base + step * (lv - 1));
+      }
+      entries.push_back(std::move(entry));
+    }
+  }
+  return table("dragonSoulMasters",
+               std::vector<Column>{{"no", "INTEGER"}, {"lv", "INTEGER"}, {"usetype", "INTEGER"}, {"name", "TEXT"}} +
+                   statColumns(""),
+               entries, language);
+}
+
+MasterTable advMasters(const World& world, std::string_view language) {
+  return table("advMasters", {{"campno", "INTEGER"}, {"timing", "TEXT"}, {"data", "TEXT"}},
+               world.file("stories")["triggers"].items(), language);
+}
+
+MasterTable advTextMasters(const World& world, std::string_view language) {
+  return table("advTextMasters", {{"no", "INTEGER"}, {"data", "TEXT", "steps"}},
+               world.file("stories")["stories"].items(), language);
+}
+
+}  // namespace
+
+MasterTable campaignMasters(const World& world, std::string_view language) {
+  return table("campaignMasters",
+               {{"no", "INTEGER"},
+                {"type", "INTEGER"},
+                {"chapter", "INTEGER"},
+                {"stage", "INTEGER"},
+                {"mapno", "INTEGER"},
+                {"name", "TEXT"},
+                {"heroAdd", "INTEGER"},
+                {"stamina", "INTEGER"},
+                {"battleImg", "TEXT"},
+                {"level", "INTEGER"}},
+               world.file("campaign")["stages"].items(), language);
+}
+
+std::vector<std::string> translatedTables() {
+  return {"heroMasters", "skillMasters",      "itemMasters",   "campaignMasters",
+          "mapMasters",  "dragonSoulMasters", "advTextMasters"};
+}
+
+std::vector<MasterTable> masterTables(const World& world, std::string_view language) {
+  return {heroMasters(world, language),     itemMasters(world, language),       skillMasters(world, language),
+          heroSlotMasters(world, language), heroParaMasters(world, language),   campaignMasters(world, language),
+          mapMasters(world, language),      dragonSoulMasters(world, language), advMasters(world, language),
+          advTextMasters(world, language)};
+}
+
+}  // namespace hm::server

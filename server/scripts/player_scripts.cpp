@@ -1,0 +1,122 @@
+// The account's set-up, its naming, and what the title and the top bar read of the player.
+#include <SQLiteCpp/Statement.h>
+
+#include <algorithm>
+#include <array>
+
+#include "base/strings.h"
+#include "server/rules/experience.h"
+#include "server/rules/player.h"
+#include "server/rules/stamina.h"
+#include "server/scripts/scripts.h"
+#include "server/world.h"
+
+namespace hm::server::scripts {
+namespace {
+
+// The starting state is made with the first request that names the account; this records that the game has seen
+// it, so the answer tells a first start from a later one.
+Reply setUp(Exchange& exchange) {
+  auto player = boundPlayer(exchange);
+  if (!player) return player.failure();
+  if (player->initDone) return std::string("EXIST");
+  player->initDone = true;
+  savePlayer(exchange.db, *player);
+  return std::string("INIT END");
+}
+
+bool nameTaken(Exchange& exchange, int mid, const std::string& name) {
+  SQLite::Statement query(exchange.db, "SELECT 1 FROM players WHERE name = ? AND mid != ?");
+  query.bind(1, name);
+  query.bind(2, mid);
+  return query.executeStep();
+}
+
+// A name is 1 to 10 characters of printable text that no other player carries.
+Reply changeName(Exchange& exchange) {
+  auto player = boundPlayer(exchange);
+  if (!player) return player.failure();
+  const std::string name(trim(exchange.request["name"]));
+  // A resend of the name already given answers as the first send did.
+  if (!player->name.empty()) {
+    if (player->name == name) return Json::object({{"afterName", name}}).dump();
+    return refused("already named");
+  }
+  const Json& rules = exchange.world.settings()["names"];
+  if (name.empty()) return std::string("none");
+  if (utf8Length(name) > static_cast<std::size_t>(rules["maxLength"].integer(10))) return std::string("long");
+  const bool printable = validUtf8(name) == name && std::all_of(name.begin(), name.end(), [](char c) {
+                           return static_cast<unsigned char>(c) >= 0x20 && c != 0x7f;
+                         });
+  bool barred = !printable || nameTaken(exchange, player->mid, name);
+  for (const Json& word : rules["barred"].items()) barred = barred || contains(name, word.text(""));
+  if (barred) return std::string("name");
+  player->name = name;
+  savePlayer(exchange.db, *player);
+  return Json::object({{"afterName", name}}).dump();
+}
+
+Reply playerRecord(Exchange& exchange) {
+  auto player = boundPlayer(exchange);
+  if (!player) return player.failure();
+  if (exchange.request.has("country")) {
+    player->country = exchange.request["country"] == "1" ? 1 : 0;
+    savePlayer(exchange.db, *player);
+  }
+  const World& world = exchange.world;
+  std::string guildName;
+  const Json& settings = world.settings();
+  // Some numbers go as text, as the real service sends them: the game must read both.
+  return Json::object({{"name", player->name},
+                       {"lv", std::to_string(player->lv)},
+                       {"avatar", player->avatar},
+                       {"exp", std::to_string(player->exp)},
+                       {"nextexp", nextPlayerExp(world, player->lv)},
+                       {"unitlv", heroLevelCap(world, player->lv)},
+                       {"teamlv", player->lv},
+                       {"guildId", player->guildId},
+                       {"guildName", guildName},
+                       {"vipLevel", player->vipLevel},
+                       {"campState", player->campState},
+                       {"dsNum", player->dsNum},
+                       {"hideFlag", settings["hideInvites"].integer(0)},
+                       {"mid", std::to_string(player->mid)},
+                       {"invite", player->invite}})
+      .dump();
+}
+
+Reply mainStatus(Exchange& exchange) {
+  auto player = boundPlayer(exchange);
+  if (!player) return player.failure();
+  return Json::object({{"money", std::to_string(player->money)},
+                       {"gem", player->gem},
+                       {"stamina", player->stamina},
+                       {"staminaMax", staminaCap(exchange.world, player->lv)},
+                       {"staminaTime", player->staminaTime}})
+      .dump();
+}
+
+// The game's own clock (`tm`) is not trusted: recovery follows the server's.
+Reply stamina(Exchange& exchange) {
+  auto player = boundPlayer(exchange);
+  if (!player) return player.failure();
+  return Json::object({{"stamina", player->stamina},
+                       {"staminaTime", player->staminaTime},
+                       {"status", player->staminaRecovered ? "recover" : "wait"}})
+      .dump();
+}
+
+}  // namespace
+
+Reply init(Exchange& exchange) {
+  static constexpr std::array kVerbs{Verb{"init", setUp}, Verb{"changeName", changeName}};
+  return dispatch(exchange, "proc", kVerbs);
+}
+
+Reply playerData(Exchange& exchange) {
+  static constexpr std::array kVerbs{Verb{"pdata", playerRecord}, Verb{"mainStatus", mainStatus},
+                                     Verb{"stamina", stamina}};
+  return dispatch(exchange, "proc", kVerbs);
+}
+
+}  // namespace hm::server::scripts

@@ -1,0 +1,27 @@
+// Which file of the game's requests each script answers. A script not listed here is answered "error".
+#include <array>
+
+#include "server/exchange.h"
+#include "server/scripts/scripts.h"
+
+namespace hm::server {
+
+Script findScript(std::string_view name) {
+  struct Entry {
+    std::string_view name;
+    Script run;
+  };
+  static constexpr std::array kScripts{
+      Entry{"login.php", scripts::login},       Entry{"filedl.php", scripts::fileDownload},
+      Entry{"dbio.php", scripts::tableService}, Entry{"dbiosql.php", scripts::statements},
+      Entry{"init.php", scripts::init},         Entry{"getPlayerData.php", scripts::playerData},
+      Entry{"heropage.php", scripts::heroPage}, Entry{"item.php", scripts::item},
+      Entry{"rulehelp.php", scripts::ruleHelp},
+  };
+  for (const Entry& entry : kScripts) {
+    if (entry.name == name) return entry.run;
+  }
+  return nullptr;
+}
+
+}  // namespace hm::server

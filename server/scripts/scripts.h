@@ -1,0 +1,18 @@
+// The scripts the server answers, one family a file. docs/protocol.md lists their verbs, fields and replies.
+#pragma once
+
+#include "server/exchange.h"
+
+namespace hm::server::scripts {
+
+Reply login(Exchange& exchange);         // login.php: the server list
+Reply fileDownload(Exchange& exchange);  // filedl.php: where the files come from
+Reply tableService(Exchange& exchange);  // dbio.php: loadDB, saveDB, getDBcount, getDBtime
+Reply statements(Exchange& exchange);    // dbiosql.php: the fixed statements
+Reply init(Exchange& exchange);          // init.php: set-up and naming
+Reply playerData(Exchange& exchange);    // getPlayerData.php: player data, wallet, stamina
+Reply heroPage(Exchange& exchange);      // heropage.php
+Reply item(Exchange& exchange);          // item.php
+Reply ruleHelp(Exchange& exchange);      // rulehelp.php
+
+}  // namespace hm::server::scripts

@@ -1,0 +1,76 @@
+#include "server/store.h"
+
+#include <SQLiteCpp/Exception.h>
+
+namespace hm::server {
+namespace {
+
+// Each table holds one kind of thing, keyed by the account that owns it. Columns the game reads keep its names.
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS ids (
+  id INTEGER PRIMARY KEY, oudid TEXT NOT NULL UNIQUE, pass TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS players (
+  mid INTEGER PRIMARY KEY, name TEXT NOT NULL DEFAULT '', lv INTEGER NOT NULL DEFAULT 1,
+  exp INTEGER NOT NULL DEFAULT 0, avatar INTEGER NOT NULL DEFAULT 0, money INTEGER NOT NULL DEFAULT 0,
+  gem INTEGER NOT NULL DEFAULT 0, stamina INTEGER NOT NULL DEFAULT 0, staminaTime INTEGER NOT NULL DEFAULT 0,
+  vipLevel INTEGER NOT NULL DEFAULT 0, vipExp INTEGER NOT NULL DEFAULT 0, campState INTEGER NOT NULL DEFAULT 0,
+  dsNum INTEGER NOT NULL DEFAULT 1, guildId INTEGER NOT NULL DEFAULT 0, invite TEXT NOT NULL DEFAULT '0',
+  initDone INTEGER NOT NULL DEFAULT 0, country INTEGER NOT NULL DEFAULT 1, rival INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS heroes (
+  mid INTEGER NOT NULL, no INTEGER NOT NULL, lv INTEGER NOT NULL DEFAULT 1, exp INTEGER NOT NULL DEFAULT 0,
+  rank INTEGER NOT NULL DEFAULT 1, color INTEGER NOT NULL DEFAULT 1, state INTEGER NOT NULL DEFAULT 0,
+  slot1no INTEGER NOT NULL DEFAULT 0, slot1lv INTEGER NOT NULL DEFAULT 0, slot1exp INTEGER NOT NULL DEFAULT 0,
+  slot2no INTEGER NOT NULL DEFAULT 0, slot2lv INTEGER NOT NULL DEFAULT 0, slot2exp INTEGER NOT NULL DEFAULT 0,
+  slot3no INTEGER NOT NULL DEFAULT 0, slot3lv INTEGER NOT NULL DEFAULT 0, slot3exp INTEGER NOT NULL DEFAULT 0,
+  slot4no INTEGER NOT NULL DEFAULT 0, slot4lv INTEGER NOT NULL DEFAULT 0, slot4exp INTEGER NOT NULL DEFAULT 0,
+  slot5no INTEGER NOT NULL DEFAULT 0, slot5lv INTEGER NOT NULL DEFAULT 0, slot5exp INTEGER NOT NULL DEFAULT 0,
+  slot6no INTEGER NOT NULL DEFAULT 0, slot6lv INTEGER NOT NULL DEFAULT 0, slot6exp INTEGER NOT NULL DEFAULT 0,
+  skill1lv INTEGER NOT NULL DEFAULT 1, skill2lv INTEGER NOT NULL DEFAULT 0, skill3lv INTEGER NOT NULL DEFAULT 0,
+  skill4lv INTEGER NOT NULL DEFAULT 0, skill5lv INTEGER NOT NULL DEFAULT 0,
+  merGuild INTEGER NOT NULL DEFAULT 0, merTime INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (mid, no));
+CREATE TABLE IF NOT EXISTS items (
+  mid INTEGER NOT NULL, no INTEGER NOT NULL, qty INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (mid, no));
+CREATE TABLE IF NOT EXISTS dragon_souls (
+  mid INTEGER NOT NULL, no INTEGER NOT NULL, lv INTEGER NOT NULL DEFAULT 0, qty INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (mid, no));
+CREATE TABLE IF NOT EXISTS parties (
+  mid INTEGER NOT NULL, kind TEXT NOT NULL, heroes TEXT NOT NULL DEFAULT '', souls TEXT NOT NULL DEFAULT '',
+  PRIMARY KEY (mid, kind));
+-- What was granted once and must not be granted again when the game resends: a stage clear, a mail, a bonus.
+CREATE TABLE IF NOT EXISTS claims (
+  mid INTEGER NOT NULL, kind TEXT NOT NULL, ref TEXT NOT NULL, at INTEGER NOT NULL, PRIMARY KEY (mid, kind, ref));
+-- The shop's records, written through the table service.
+CREATE TABLE IF NOT EXISTS products (
+  id INTEGER PRIMARY KEY, mid INTEGER NOT NULL DEFAULT 0, product TEXT NOT NULL DEFAULT '',
+  receipt TEXT NOT NULL DEFAULT '', signature TEXT NOT NULL DEFAULT '', device TEXT NOT NULL DEFAULT '',
+  at INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS logs (
+  id INTEGER PRIMARY KEY, mid INTEGER NOT NULL DEFAULT 0, kind TEXT NOT NULL DEFAULT '',
+  data TEXT NOT NULL DEFAULT '', at INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS mails (
+  id INTEGER PRIMARY KEY, mid INTEGER NOT NULL DEFAULT 0, title TEXT NOT NULL DEFAULT '',
+  text TEXT NOT NULL DEFAULT '', at INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS black (
+  id INTEGER PRIMARY KEY, mid INTEGER NOT NULL DEFAULT 0, reason TEXT NOT NULL DEFAULT '',
+  at INTEGER NOT NULL DEFAULT 0);
+)sql";
+
+}  // namespace
+
+Result<std::unique_ptr<SQLite::Database>> openState(const std::string& path) {
+  try {
+    auto db = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    // Written ahead, a transaction is whole or absent after a kill; NORMAL loses at most the last ones on a power cut.
+    db->exec("PRAGMA journal_mode=WAL");
+    db->exec("PRAGMA synchronous=NORMAL");
+    db->exec("PRAGMA foreign_keys=ON");
+    db->setBusyTimeout(5000);
+    db->exec(kSchema);
+    return db;
+  } catch (const SQLite::Exception& error) {
+    return Failure{std::string("cannot open the server's state: ") + error.what()};
+  }
+}
+
+}  // namespace hm::server

@@ -1,0 +1,66 @@
+#include "server/world.h"
+
+#include <fmt/core.h>
+
+#include "server/world_files.h"
+
+namespace hm::server {
+namespace {
+
+const Json& nothing() {
+  static const Json null;
+  return null;
+}
+
+const Json& find(const std::map<int, const Json*>& index, int no) {
+  const auto found = index.find(no);
+  return found == index.end() ? nothing() : *found->second;
+}
+
+Result<> indexByNumber(const World& world, std::string_view file, std::string_view list,
+                       std::map<int, const Json*>& index) {
+  for (const Json& row : world.file(file)[list].items()) {
+    const auto no = row["no"].integer();
+    if (!no) return Failure{fmt::format("{}.json: an entry of {} has no number", file, list)};
+    if (!index.emplace(*no, &row).second) return Failure{fmt::format("{}.json: {} is there twice", file, *no)};
+  }
+  return {};
+}
+
+}  // namespace
+
+const Json& World::file(std::string_view name) const {
+  const auto found = files.find(name);
+  return found == files.end() ? nothing() : found->second;
+}
+
+const Json& World::hero(int no) const { return find(heroes_, no); }
+const Json& World::item(int no) const { return find(items_, no); }
+const Json& World::stage(int no) const { return find(stages_, no); }
+
+const Json& World::playerLevel(int lv) const { return file("levels")["player"].at(static_cast<std::size_t>(lv - 1)); }
+const Json& World::heroLevel(int lv) const { return file("levels")["hero"].at(static_cast<std::size_t>(lv - 1)); }
+
+Result<World> loadWorld() {
+  World world;
+  for (const WorldFile& source : worldFiles()) {
+    auto parsed = Json::parse(source.text);
+    if (!parsed) return Failure{fmt::format("{}: {}", source.name, parsed.error())};
+    std::string name(source.name.substr(0, source.name.rfind('.')));
+    world.files.emplace(std::move(name), std::move(*parsed));
+  }
+  for (auto [file, list, index] :
+       {std::tuple{"heroes", "heroes", &world.heroes_}, std::tuple{"items", "items", &world.items_},
+        std::tuple{"campaign", "stages", &world.stages_}}) {
+    if (auto indexed = indexByNumber(world, file, list, *index); !indexed) return indexed.failure();
+  }
+  return world;
+}
+
+std::string inLanguage(const Json& text, std::string_view language) {
+  if (!text.isObject()) return text.text("");
+  const Json& chosen = text[language];
+  return chosen.isNull() ? text["ja"].text("") : chosen.text("");
+}
+
+}  // namespace hm::server
