@@ -1,0 +1,30 @@
+// Where the player is and how they got there: the main screen's key, the back stack, and the marks that screens leave
+// for one another.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/routes.h"
+
+namespace hm {
+
+struct Visit {
+  Route route = Route::mode_home;
+  Post post;
+};
+
+struct Navigation {
+  // The key of the current main screen ("home", "hero" ...); empty when none.
+  std::string buttonCase;
+  // The screens the player came through, newest first; none when there is no way back. Screens may write into an
+  // entry's post to change what a screen gets when it is returned to.
+  std::optional<std::vector<Visit>> backStack;
+  // The most recently accepted scene change.
+  std::optional<Visit> lastVisit;
+  bool backKeyActive = false;
+  bool touchSparkles = true;
+};
+
+}  // namespace hm

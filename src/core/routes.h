@@ -1,0 +1,70 @@
+// Every screen of the game by name, and the post that each is entered with. A post is the only thing that passes from
+// one screen to the next; what else they share lives in the game's state (game.h).
+//
+// A screen whose post is not listed here takes `NoPost`. A family that adds a screen with a post of its own adds the
+// struct here, beside the others, so that the back stack can hold it.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <variant>
+
+namespace hm {
+
+enum class Route {
+  mode_logo,
+  mode_title_message,
+  mode_title_server,
+  mode_title,
+  mode_title_name,
+  mode_home,
+  mode_map,
+  mode_battle_prepare,
+  mode_set_party,
+  mode_set_grandparty,
+  mode_battle,
+  mode_hero,
+  mode_inventory,
+  mode_eqimp,
+  mode_dragonsoul,
+  mode_dscomp,
+  mode_quest,
+  mode_daily,
+  mode_mailbox,
+  mode_ranking,
+  mode_shop,
+  mode_gacha,
+  mode_exgacha,
+  mode_arena,
+  mode_grandArena,
+  mode_cave,
+  mode_challenge,
+  mode_crusade,
+  mode_trial,
+  mode_exgate,
+  mode_guild,
+  mode_gvg,
+  mode_friend,
+  mode_test,
+  mode_testop,
+  mode_advtest,
+  mode_post_test,
+};
+
+// "mode_home" and back; nothing for a name that is no screen.
+std::string_view routeName(Route route);
+std::optional<Route> routeNamed(std::string_view name);
+
+struct NoPost {
+  bool operator==(const NoPost&) const = default;
+};
+
+// Server choice, entered from the loading time-out and the title.
+struct ServerChoicePost {
+  bool skip = false;
+  bool operator==(const ServerChoicePost&) const = default;
+};
+
+using Post = std::variant<NoPost, ServerChoicePost>;
+
+}  // namespace hm
