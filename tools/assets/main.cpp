@@ -28,6 +28,10 @@ std::string shareFolder() {
 
 }  // namespace
 
+// Fontconfig keeps a small cache for the life of the process and never frees it; the leak checker of the sanitizer
+// build would otherwise fail every run of the generator over it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 int main(int argc, char** argv) {
   CLI::App app{"Generates Harrowmere's pictures, sounds and texts"};
   bool check = false;
