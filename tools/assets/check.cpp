@@ -1,0 +1,114 @@
+#include "assets/check.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <regex>
+#include <set>
+
+#include "assets/picture_table.h"
+#include "assets/texts/text_table.h"
+#include "base/file_io.h"
+#include "base/strings.h"
+
+namespace hm::assets {
+namespace {
+
+// What the game's code and data live in; the generator's own folder names paths only as the table does.
+constexpr const char* kScannedFolders[] = {"src", "server", "data", "tools/drive", "tools/sim"};
+
+bool scanned(const std::string& file) {
+  return file.ends_with(".cpp") || file.ends_with(".h") || file.ends_with(".json") || file.ends_with(".txt") ||
+         !contains(file.substr(file.rfind('/') + 1), ".");
+}
+
+}  // namespace
+
+Result<PngSize> pngSize(const std::string& bytes) {
+  static constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  if (bytes.size() < 24 || bytes.compare(0, kSignature.size(), kSignature) != 0) return Failure{"not a PNG file"};
+  auto word = [&](std::size_t at) {
+    return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+           (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+  };
+  return PngSize{static_cast<int>(word(16)), static_cast<int>(word(20))};
+}
+
+std::vector<std::string> assetPathsIn(const std::string& text) {
+  static const std::regex kPath(R"re("((?:image|sound|bgm|extension)/[^"<>{}%\s]*\.(?:png|jpg|wav))")re");
+  std::vector<std::string> paths;
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), kPath); match != std::sregex_iterator(); ++match)
+    paths.push_back((*match)[1]);
+  return paths;
+}
+
+std::vector<std::string> textNamesIn(const std::string& text) {
+  static const std::regex kName(R"(\btext::([a-z][A-Za-z0-9]*)\b)");
+  std::vector<std::string> names;
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), kName); match != std::sregex_iterator(); ++match)
+    names.push_back((*match)[1]);
+  return names;
+}
+
+std::vector<std::string> checkAssets(const SourceFolders& sources, const std::string& sourceTree,
+                                     const std::string& shareFolder) {
+  std::vector<std::string> problems;
+
+  // Pictures of the table: present, and of their size.
+  const Result<std::vector<Picture>> pictures = readPictureTable(sources.pictureTable());
+  if (!pictures) problems.push_back(pictures.error());
+  for (const Picture& picture : pictures ? *pictures : std::vector<Picture>{}) {
+    const std::string file = shareFolder + "/" + shelfFolder(picture.shelf == Shelf::server) + "/" + picture.path;
+    const Result<std::string> bytes = readFile(file);
+    if (!bytes) {
+      problems.push_back(fmt::format("{}: missing (assets/pictures.json lists it)", file));
+      continue;
+    }
+    const Result<PngSize> size = pngSize(*bytes);
+    if (!size) {
+      problems.push_back(fmt::format("{}: {}", file, size.error()));
+    } else if (size->width != picture.width || size->height != picture.height) {
+      problems.push_back(fmt::format("{}: is {}x{}, assets/pictures.json says {}x{}", file, size->width, size->height,
+                                     picture.width, picture.height));
+    }
+  }
+
+  // Sounds, music and the text table.
+  for (auto* family : {soundJobs, textJobs}) {
+    const Result<std::vector<Job>> jobs = family(sources);
+    if (!jobs) problems.push_back(jobs.error());
+    for (const Job& job : jobs ? *jobs : std::vector<Job>{})
+      for (const std::string& output : job.outputs)
+        if (!fileExists(shareFolder + "/" + output)) problems.push_back(fmt::format("{}/{}: missing", shareFolder, output));
+  }
+
+  const Result<std::vector<TextEntry>> texts = readTexts(sources.texts());
+  if (!texts) problems.push_back(texts.error());
+  std::set<std::string> textNames;
+  for (const TextEntry& entry : texts ? *texts : std::vector<TextEntry>{}) textNames.insert(entry.name);
+  for (const std::string& problem : textProblems(texts ? *texts : std::vector<TextEntry>{})) problems.push_back(problem);
+
+  // What code and data ask for by name.
+  for (const char* folder : kScannedFolders) {
+    const std::string root = sourceTree + "/" + folder;
+    for (const std::string& file : listFilesBelow(root)) {
+      if (!scanned(file)) continue;
+      const Result<std::string> text = readFile(root + "/" + file);
+      if (!text) continue;
+      const std::string where = fmt::format("{}/{}", folder, file);
+      for (const std::string& path : assetPathsIn(*text)) {
+        if (!fileExists(shareFolder + "/game/" + path) && !fileExists(shareFolder + "/server/" + path))
+          problems.push_back(fmt::format("{}: asks for {}, which is not generated", where, path));
+      }
+      for (const std::string& name : textNamesIn(*text)) {
+        if (!textNames.contains(name))
+          problems.push_back(fmt::format("{}: uses text::{}, which assets/texts does not define", where, name));
+      }
+    }
+  }
+  std::sort(problems.begin(), problems.end());
+  problems.erase(std::unique(problems.begin(), problems.end()), problems.end());
+  return problems;
+}
+
+}  // namespace hm::assets

@@ -1,0 +1,33 @@
+// The painters the picture table names, by name. Each draws one picture of the table onto a canvas of its size.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "assets/paint/canvas.h"
+#include "assets/picture_table.h"
+
+namespace hm::assets {
+
+using Painter = void (*)(Canvas& canvas, const Picture& picture);
+
+struct PainterEntry {
+  std::string_view name;
+  Painter paint;
+};
+
+// Null when no painter has the name.
+Painter findPainter(std::string_view name);
+
+// The painters of each family, gathered by findPainter.
+std::span<const PainterEntry> framePainters();
+std::span<const PainterEntry> buttonPainters();
+std::span<const PainterEntry> emblemPainters();
+std::span<const PainterEntry> digitPainters();
+
+// The label a picture carries in its language: params.label is {"ja": ..., "zHs": ..., "zHt": ...}.
+std::string labelOf(const Picture& picture);
+// The face that letters the picture's language: M PLUS lacks many Chinese characters.
+std::string fontFor(const Picture& picture, bool bold = true);
+
+}  // namespace hm::assets
