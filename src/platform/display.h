@@ -19,6 +19,7 @@
 namespace hm {
 
 class Display;
+struct Affine;
 
 class Node {
  public:
@@ -167,11 +168,42 @@ class Display {
 
  private:
   friend class Node;
+  // A touch under way: where it began, and whether it has strayed too far from there to end in a tap.
+  struct TouchTrack {
+    std::int64_t id = 0;
+    Point start;
+    bool strayed = false;
+  };
+  struct LastTap {
+    Point at;
+    double time = 0;
+    int count = 0;
+  };
+
   Node make(NodeKind kind);
+  void measureText(NodeData& node);
+  // Takes the object out of its group, and puts it into another at a place counted from the bottom.
+  void detach(std::uint32_t slot);
+  void attach(std::uint32_t group, std::uint32_t slot, std::size_t index);
+  void release(std::uint32_t slot);
+
+  void hitTestInto(std::uint32_t slot, const Affine& parentToCanvas, Point canvas, bool hiddenAbove,
+                   std::vector<std::uint32_t>& hits) const;
+  // The objects under the point with a listener of the kind, each hit object before its groups, each once.
+  std::vector<Node> targetsAt(Point canvas, bool forTaps) const;
+  // Nothing when no focused object is left to take it.
+  std::optional<bool> deliverToFocus(const TouchEvent& event);
+  void trackTouch(const TouchEvent& event);
+  std::optional<TapEvent> tapAfter(const TouchEvent& event);
 
   DisplayResources& resources_;
   DisplayModel model_;
   std::vector<Node> focus_;
+  std::optional<std::int64_t> focusTouch_;  // the touch the focus belongs to
+  std::int64_t currentTouch_ = 0;
+  bool inBegan_ = false;
+  std::vector<TouchTrack> touches_;
+  LastTap lastTap_;
   TouchListener unconsumed_;
 };
 

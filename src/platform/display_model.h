@@ -90,17 +90,21 @@ struct NodeData {
   double alpha = 1;
   double anchorX = 0.5;  // 0 is the left edge, 1 the right
   double anchorY = 0.5;
+  // Groups only: the anchor was set, so it places the box of the group's children on (x, y). Unset, the group's origin
+  // lies there.
+  bool anchorChildren = false;
   bool visible = true;
   // Whether an invisible object (visible false or alpha 0) still takes touches.
   bool hitTestable = false;
 
-  // Size as made, before scaling: a picture's in points, a shape's, a text's as measured.
+  // Size as made, before scaling: a picture's in points (drawn stretched to it), a shape's, a text's as measured or its
+  // box. Polygons and lines keep the size of their vertices' box. display_transform.h turns it into a box.
   double width = 0;
   double height = 0;
 
-  Color fill{};           // a shape's colour; a picture's or text's tint
+  Color fill{};  // a shape's colour, a line's too; a picture's or text's tint
   Color stroke{0, 0, 0, 0};
-  double strokeWidth = 0;
+  double strokeWidth = 0;       // a line's thickness
   double cornerRadius = 0;      // roundedRect
   std::vector<Point> vertices;  // polygon (around its centre) and line (from its first point)
   FillEffect effect;
