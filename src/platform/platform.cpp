@@ -68,8 +68,10 @@ void Platform::system(SystemEvent event) {
   if (systemListener_) systemListener_(event);
 }
 
-void Platform::textInput(std::string_view text) { textFields.textInput(text); }
+bool Platform::textInput(std::string_view text) { return textFields.textInput(text); }
 
-void Platform::textEditing(std::string_view composition, int cursor) { textFields.textEditing(composition, cursor); }
+bool Platform::textEditing(std::string_view composition, int cursor) {
+  return textFields.textEditing(composition, cursor);
+}
 
 }  // namespace hm

@@ -74,8 +74,9 @@ class Platform {
   void touch(const TouchEvent& event);
   void key(const KeyEvent& event);
   void system(SystemEvent event);
-  void textInput(std::string_view text);
-  void textEditing(std::string_view composition, int cursor);
+  // False when no text field has the keyboard.
+  bool textInput(std::string_view text);
+  bool textEditing(std::string_view composition, int cursor);
 
   // Where the game's core hears keys and system events. One listener each; setting one replaces the last.
   void onKey(std::function<void(const KeyEvent&)> listener) { keyListener_ = std::move(listener); }
