@@ -1,0 +1,42 @@
+// An offscreen GL ES 2 context through SDL.
+#include "platform/gl_offscreen.h"
+
+#include <SDL2/SDL.h>
+
+#include <string>
+
+namespace hm {
+
+Result<std::unique_ptr<OffscreenGl>> OffscreenGl::create() {
+  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Failure{std::string("no video: ") + SDL_GetError()};
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  std::unique_ptr<OffscreenGl> gl(new OffscreenGl);
+  // The window is only there to own the context; drawing goes to framebuffer objects.
+  SDL_Window* window = SDL_CreateWindow("harrowmere", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!window) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return Failure{std::string("no window for GL: ") + SDL_GetError()};
+  }
+  gl->window_ = window;
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) return Failure{std::string("no GL ES 2 context: ") + SDL_GetError()};
+  gl->context_ = context;
+  return gl;
+}
+
+OffscreenGl::~OffscreenGl() {
+  if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  if (window_) {
+    SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+}
+
+void OffscreenGl::makeCurrent() {
+  SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window_), static_cast<SDL_GLContext>(context_));
+}
+
+}  // namespace hm

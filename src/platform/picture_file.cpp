@@ -1,0 +1,76 @@
+// Picture files through SDL2_image.
+#include "platform/picture_file.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace hm {
+
+namespace {
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// ABGR8888 is R, G, B, A in memory on a little-endian machine; RGBA32 names that byte order on any machine.
+constexpr Uint32 kByteOrder = SDL_PIXELFORMAT_RGBA32;
+
+}  // namespace
+
+Result<RgbaImage> readPicture(const std::string& path) {
+  const Surface loaded(IMG_Load(path.c_str()));
+  if (!loaded) return Failure{"cannot read the picture " + path + ": " + IMG_GetError()};
+  const Surface converted(SDL_ConvertSurfaceFormat(loaded.get(), kByteOrder, 0));
+  if (!converted) return Failure{"cannot convert the picture " + path + ": " + SDL_GetError()};
+  RgbaImage image{.width = converted->w, .height = converted->h, .pixels = {}};
+  if (image.empty()) return Failure{"the picture " + path + " is empty"};
+  const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+  image.pixels.resize(row * image.height);
+  if (SDL_LockSurface(converted.get()) != 0) return Failure{"cannot read the picture " + path};
+  const auto* source = static_cast<const std::uint8_t*>(converted->pixels);
+  for (int y = 0; y < image.height; ++y) {
+    std::memcpy(&image.pixels[row * y], source + static_cast<std::size_t>(converted->pitch) * y, row);
+  }
+  SDL_UnlockSurface(converted.get());
+  return image;
+}
+
+Result<> writePng(const RgbaImage& image, const std::string& path) {
+  if (image.empty() || image.pixels.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
+    return Failure{"no picture to write to " + path};
+  }
+  // The surface only borrows the pixels; SDL never writes through it here.
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
+                                                           image.height, 32, image.width * 4, kByteOrder));
+  if (!surface) return Failure{std::string("cannot prepare a picture: ") + SDL_GetError()};
+  if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    return Failure{"cannot write " + path + ": " + IMG_GetError()};
+  }
+  return {};
+}
+
+void premultiply(RgbaImage& image) {
+  for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+    const unsigned alpha = image.pixels[i + 3];
+    for (std::size_t k = 0; k < 3; ++k) {
+      image.pixels[i + k] = static_cast<std::uint8_t>((image.pixels[i + k] * alpha + 127) / 255);
+    }
+  }
+}
+
+void unpremultiply(RgbaImage& image) {
+  for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+    const unsigned alpha = image.pixels[i + 3];
+    if (alpha == 0 || alpha == 255) continue;
+    for (std::size_t k = 0; k < 3; ++k) {
+      image.pixels[i + k] = static_cast<std::uint8_t>(std::min(255u, (image.pixels[i + k] * 255 + alpha / 2) / alpha));
+    }
+  }
+}
+
+}  // namespace hm

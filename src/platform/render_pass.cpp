@@ -1,0 +1,207 @@
+// Walking the tree into vertices and batches.
+#include "platform/render_pass.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hm {
+
+namespace {
+
+void premultiplied(Color color, double alpha, std::uint8_t (&out)[4]) {
+  const double a = std::clamp(color.a / 255.0 * alpha, 0.0, 1.0);
+  const auto scaled = [a](std::uint8_t component) { return static_cast<std::uint8_t>(std::lround(component * a)); };
+  out[0] = scaled(color.r);
+  out[1] = scaled(color.g);
+  out[2] = scaled(color.b);
+  out[3] = static_cast<std::uint8_t>(std::lround(a * 255));
+}
+
+bool hasMask(const NodeData& node) { return !node.mask.picture.path.empty(); }
+
+// How many framebuffer pixels one unit of a space spans, for choosing how finely to cut curves.
+double pixelsPerUnit(const Affine& toPixels) {
+  return std::sqrt(std::max(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c), 1e-6));
+}
+
+// Circles and polygons are placed by their centre; an anchor moves them as it moves a box of their size.
+Point centreOffset(const NodeData& node) {
+  return {(0.5 - node.anchorX) * node.width, (0.5 - node.anchorY) * node.height};
+}
+
+}  // namespace
+
+void RenderPass::run(std::uint32_t root, const Affine& toPixels) {
+  if (root >= model_.nodes.size()) return;
+  visit(root, Inherited{.toPixels = toPixels});
+}
+
+void RenderPass::keepHidden(std::uint32_t slot) {
+  const NodeData& node = model_.nodes[slot];
+  if (!node.live) return;
+  for (const PicturePath& picture : node.pictures) textures_.keepPicture(picture);
+  if (node.kind == NodeKind::text) textures_.keepText(node.text, node.textStyle, pixelsPerPoint_);
+  for (const std::uint32_t child : node.children) {
+    if (child < model_.nodes.size()) keepHidden(child);
+  }
+}
+
+void RenderPass::visit(std::uint32_t slot, const Inherited& from) {
+  const NodeData& node = model_.nodes[slot];
+  if (!node.live) return;
+  // Hidden objects still hold their textures, so showing them again costs no loading.
+  if (!node.visible || node.alpha <= 0) return keepHidden(slot);
+
+  Inherited here = from;
+  here.toPixels = from.toPixels.then(placementOf(node));
+  here.alpha = from.alpha * node.alpha;
+  if (hasMask(node)) pushMask(node, here);
+
+  switch (node.kind) {
+    case NodeKind::group:
+      for (const std::uint32_t child : node.children) {
+        if (child < model_.nodes.size()) visit(child, here);
+      }
+      return;
+    case NodeKind::image:
+      if (!node.pictures.empty()) drawPicture(node, node.pictures.front(), here);
+      return;
+    case NodeKind::flipBook: {
+      if (node.pictures.empty()) return;
+      const auto shown = static_cast<std::size_t>(std::clamp<int>(node.frame, 0, int(node.pictures.size()) - 1));
+      for (std::size_t i = 0; i < node.pictures.size(); ++i) {
+        if (i != shown) textures_.keepPicture(node.pictures[i]);
+      }
+      drawPicture(node, node.pictures[shown], here);
+      return;
+    }
+    case NodeKind::text: return drawText(node, here);
+    default: return drawShape(node, here);
+  }
+}
+
+void RenderPass::pushMask(const NodeData& node, Inherited& state) {
+  const auto texture = textures_.mask(node.mask.picture);
+  const auto size = resources_.pictureSize(node.mask.picture);
+  // A mask that cannot be read clips nothing, as if it were not set.
+  if (!texture || !size) return;
+  const double width = std::max(size->width * std::abs(node.mask.xScale), 1e-9) * (node.mask.xScale < 0 ? -1 : 1);
+  const double height = std::max(size->height * std::abs(node.mask.yScale), 1e-9) * (node.mask.yScale < 0 ? -1 : 1);
+  const Affine localToMask = Affine::translation(0.5, 0.5)
+                                 .then(Affine::scaling(1 / width, 1 / height))
+                                 .then(Affine::translation(-node.mask.x, -node.mask.y));
+  const MaskLayer layer{.texture = texture->texture, .pixelsToMask = localToMask.then(state.toPixels.inverse())};
+  if (state.maskCount == kMaxMasks) {
+    std::rotate(state.masks.begin(), state.masks.begin() + 1, state.masks.end());
+    state.masks.back() = layer;
+  } else {
+    state.masks[static_cast<std::size_t>(state.maskCount++)] = layer;
+  }
+}
+
+BatchKey RenderPass::keyFor(const NodeData& node, Source source, unsigned texture, const Inherited& state) const {
+  BatchKey key{.shader = {.source = source, .effect = node.effect.kind, .masks = state.maskCount},
+               .texture = texture,
+               .blend = node.blend};
+  for (int i = 0; i < state.maskCount; ++i) key.masks[static_cast<std::size_t>(i)] = state.masks[i].texture;
+  // Read each frame, so a tween of the parameters shows at once.
+  if (node.effect.kind != Effect::none) {
+    std::transform(node.effect.params.begin(), node.effect.params.end(), key.params.begin(),
+                   [](double value) { return static_cast<float>(value); });
+  }
+  return key;
+}
+
+void RenderPass::openBatch(const BatchKey& key, std::size_t vertices) {
+  if (out_.batches.empty() || !(out_.batches.back().key == key)) {
+    out_.batches.push_back({.key = key, .first = out_.vertices.size(), .count = 0});
+  }
+  out_.batches.back().count += vertices;
+}
+
+void RenderPass::emit(const BatchKey& key, Point local, float u, float v, const std::uint8_t (&color)[4],
+                      const Inherited& state) {
+  const Point pixel = state.toPixels.apply(local);
+  Vertex vertex{.x = static_cast<float>(pixel.x),
+                .y = static_cast<float>(pixel.y),
+                .u = u,
+                .v = v,
+                .mask = {},
+                .color = {color[0], color[1], color[2], color[3]}};
+  for (int i = 0; i < key.shader.masks; ++i) {
+    const Point at = state.masks[static_cast<std::size_t>(i)].pixelsToMask.apply(pixel);
+    vertex.mask[i][0] = static_cast<float>(at.x);
+    vertex.mask[i][1] = static_cast<float>(at.y);
+  }
+  out_.vertices.push_back(vertex);
+}
+
+void RenderPass::emitQuad(const BatchKey& key, Bounds box, const TextureView& view, Color color,
+                          const Inherited& state) {
+  std::uint8_t rgba[4];
+  premultiplied(color, state.alpha, rgba);
+  if (rgba[3] == 0 && key.shader.effect != Effect::polynomial) return;
+  openBatch(key, 6);
+  const Point corners[4] = {{box.xMin, box.yMin}, {box.xMax, box.yMin}, {box.xMax, box.yMax}, {box.xMin, box.yMax}};
+  const float us[4] = {view.u0, view.u1, view.u1, view.u0};
+  const float vs[4] = {view.v0, view.v0, view.v1, view.v1};
+  for (const int i : {0, 1, 2, 0, 2, 3}) emit(key, corners[i], us[i], vs[i], rgba, state);
+}
+
+void RenderPass::emitTriangles(const BatchKey& key, const Triangles& triangles, Color color, const Inherited& state) {
+  std::uint8_t rgba[4];
+  premultiplied(color, state.alpha, rgba);
+  if (triangles.empty() || (rgba[3] == 0 && key.shader.effect != Effect::polynomial)) return;
+  openBatch(key, triangles.size());
+  for (const Point& point : triangles) emit(key, point, 0, 0, rgba, state);
+}
+
+void RenderPass::drawPicture(const NodeData& node, const PicturePath& picture, const Inherited& state) {
+  const auto view = textures_.picture(picture);
+  if (!view) return;
+  const Point corner = contentCorner(node);
+  emitQuad(keyFor(node, Source::picture, view->texture, state),
+           {corner.x, corner.y, corner.x + node.width, corner.y + node.height}, *view, node.fill, state);
+}
+
+void RenderPass::drawText(const NodeData& node, const Inherited& state) {
+  if (node.text.empty()) return;
+  const TextTexture* text = textures_.text(node.text, node.textStyle, pixelsPerPoint_);
+  if (!text) return;
+  const Point corner = contentCorner(node);
+  const double left = corner.x - text->originX;
+  const double top = corner.y - text->originY;
+  emitQuad(keyFor(node, Source::coverage, text->view.texture, state),
+           {left, top, left + text->width, top + text->height}, text->view, node.fill, state);
+}
+
+void RenderPass::drawShape(const NodeData& node, const Inherited& state) {
+  const double fineness = pixelsPerUnit(state.toPixels);
+  const Point corner = contentCorner(node);
+  const Bounds box{corner.x, corner.y, corner.x + node.width, corner.y + node.height};
+  const BatchKey key = keyFor(node, Source::solid, 0, state);
+  std::vector<Point> outline;
+  switch (node.kind) {
+    case NodeKind::rect: outline = roundedRectOutline(box, 0, fineness); break;
+    case NodeKind::roundedRect: outline = roundedRectOutline(box, node.cornerRadius, fineness); break;
+    case NodeKind::circle: {
+      const Point centre = centreOffset(node);
+      outline = circleOutline(centre, node.width / 2, fineness);
+      break;
+    }
+    case NodeKind::polygon: {
+      const Point offset = centreOffset(node);
+      for (const Point& vertex : node.vertices) outline.push_back({vertex.x + offset.x, vertex.y + offset.y});
+      break;
+    }
+    case NodeKind::line:
+      // A line is its stroke: drawn in its colour, one point wide unless given a width.
+      emitTriangles(key, strokePolyline(node.vertices, node.strokeWidth > 0 ? node.strokeWidth : 1), node.fill, state);
+      return;
+    default: return;
+  }
+  emitTriangles(key, fillPolygon(outline), node.fill, state);
+  if (node.strokeWidth > 0) emitTriangles(key, strokeOutline(outline, node.strokeWidth), node.stroke, state);
+}
+
+}  // namespace hm

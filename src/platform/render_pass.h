@@ -1,0 +1,90 @@
+// One frame's drawing as data: the tree walked into a single vertex array, cut into batches that share a texture,
+// shader, blend mode, masks and effect, so each batch is one draw call.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/display_model.h"
+#include "platform/render_geometry.h"
+#include "platform/render_shaders.h"
+#include "platform/texture_cache.h"
+
+namespace hm {
+
+struct Vertex {
+  float x, y;  // framebuffer pixels
+  float u, v;
+  float mask[kMaxMasks][2];
+  std::uint8_t color[4];  // premultiplied
+};
+
+struct BatchKey {
+  ShaderKey shader;
+  unsigned texture = 0;
+  BlendMode blend = BlendMode::normal;
+  std::array<unsigned, kMaxMasks> masks{};
+  std::array<float, 16> params{};
+
+  bool operator==(const BatchKey&) const = default;
+};
+
+struct Batch {
+  BatchKey key;
+  std::size_t first = 0;  // vertex index
+  std::size_t count = 0;
+};
+
+struct PassOutput {
+  std::vector<Vertex> vertices;
+  std::vector<Batch> batches;
+
+  void clear() {
+    vertices.clear();
+    batches.clear();
+  }
+};
+
+// Walks the tree below `root`, whose parent's space maps to framebuffer pixels by `toPixels`.
+class RenderPass {
+ public:
+  RenderPass(const DisplayModel& model, TextureCache& textures, Resources& resources, double pixelsPerPoint,
+             PassOutput& out)
+      : model_(model), textures_(textures), resources_(resources), pixelsPerPoint_(pixelsPerPoint), out_(out) {}
+
+  void run(std::uint32_t root, const Affine& toPixels);
+
+ private:
+  struct MaskLayer {
+    unsigned texture = 0;
+    Affine pixelsToMask;  // framebuffer pixels to the mask's 0..1 coordinates
+  };
+  struct Inherited {
+    Affine toPixels;
+    double alpha = 1;
+    std::array<MaskLayer, kMaxMasks> masks{};
+    int maskCount = 0;
+  };
+
+  void visit(std::uint32_t slot, const Inherited& from);
+  void keepHidden(std::uint32_t slot);
+  void pushMask(const NodeData& node, Inherited& state);
+  void drawPicture(const NodeData& node, const PicturePath& picture, const Inherited& state);
+  void drawText(const NodeData& node, const Inherited& state);
+  void drawShape(const NodeData& node, const Inherited& state);
+  BatchKey keyFor(const NodeData& node, Source source, unsigned texture, const Inherited& state) const;
+  // A box in the node's space, with the texture's corners.
+  void emitQuad(const BatchKey& key, Bounds box, const TextureView& view, Color color, const Inherited& state);
+  void emitTriangles(const BatchKey& key, const Triangles& triangles, Color color, const Inherited& state);
+  void emit(const BatchKey& key, Point local, float u, float v, const std::uint8_t (&color)[4], const Inherited& state);
+  void openBatch(const BatchKey& key, std::size_t vertices);
+
+  const DisplayModel& model_;
+  TextureCache& textures_;
+  Resources& resources_;
+  double pixelsPerPoint_;
+  PassOutput& out_;
+};
+
+}  // namespace hm

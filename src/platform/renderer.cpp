@@ -1,0 +1,167 @@
+// GL state and draw calls for the batches a render pass built.
+#include "platform/renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace hm {
+
+namespace {
+
+// Premultiplied colour throughout; the framebuffer's alpha always gathers coverage the same way, so a capture's
+// transparent parts come out right.
+void setBlend(BlendMode mode) {
+  switch (mode) {
+    case BlendMode::normal: glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::add: glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    // src * dst + dst * (1 - src alpha): the colour beneath, darkened where the object is.
+    case BlendMode::multiply:
+      glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case BlendMode::screen: glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+  }
+}
+
+// A path's parents from the stage down to it, so a captured object keeps its place.
+Affine parentsPlacement(const DisplayModel& model, std::uint32_t slot) {
+  Affine placement;
+  std::uint32_t parent = slot < model.nodes.size() ? model.nodes[slot].parent : kNoNode;
+  while (parent != kNoNode && parent < model.nodes.size()) {
+    placement = placementOf(model.nodes[parent]).then(placement);
+    if (parent == DisplayModel::kStage) break;
+    parent = model.nodes[parent].parent;
+  }
+  return placement;
+}
+
+}  // namespace
+
+Viewport Viewport::letterbox(int framebufferWidth, int framebufferHeight) {
+  const double scale = std::min(framebufferWidth / kCanvasWidth, framebufferHeight / kCanvasHeight);
+  return {.framebufferWidth = framebufferWidth,
+          .framebufferHeight = framebufferHeight,
+          .scale = scale,
+          .offsetX = (framebufferWidth - kCanvasWidth * scale) / 2,
+          .offsetY = (framebufferHeight - kCanvasHeight * scale) / 2};
+}
+
+Renderer::Renderer(Resources& resources) : resources_(resources), textures_(resources) {}
+
+Result<std::unique_ptr<Renderer>> Renderer::create(Resources& resources) {
+  if (!glGetString(GL_VERSION)) return Failure{"no GL context is current"};
+  std::unique_ptr<Renderer> renderer(new Renderer(resources));
+  // The simplest program proves the driver takes our shaders before anything is drawn.
+  if (!renderer->shaders_.get({})) return Failure{"the GL driver refused a shader: " + renderer->shaders_.lastError()};
+  glGenBuffers(1, &renderer->vertexBuffer_);
+  return renderer;
+}
+
+Renderer::~Renderer() {
+  if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+}
+
+void Renderer::draw(const DisplayModel& model, const Viewport& viewport) {
+  glViewport(0, 0, viewport.framebufferWidth, viewport.framebufferHeight);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  // Objects may reach past the canvas; the bars beside it stay clean.
+  glEnable(GL_SCISSOR_TEST);
+  const auto left = static_cast<int>(std::lround(viewport.offsetX));
+  const auto top = static_cast<int>(std::lround(viewport.offsetY));
+  const auto width = static_cast<int>(std::lround(kCanvasWidth * viewport.scale));
+  const auto height = static_cast<int>(std::lround(kCanvasHeight * viewport.scale));
+  glScissor(left, viewport.framebufferHeight - top - height, width, height);
+  const Affine toPixels{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
+  render(model, DisplayModel::kStage, toPixels, viewport);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::drawAlone(const DisplayModel& model, std::uint32_t root, const Viewport& viewport) {
+  glViewport(0, 0, viewport.framebufferWidth, viewport.framebufferHeight);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const Affine toPixels{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
+  render(model, root, toPixels.then(parentsPlacement(model, root)), viewport);
+}
+
+void Renderer::render(const DisplayModel& model, std::uint32_t root, const Affine& toPixels, const Viewport& viewport) {
+  textures_.beginFrame();
+  pass_.clear();
+  RenderPass(model, textures_, resources_, viewport.scale, pass_).run(root, toPixels);
+  submit(viewport);
+  textures_.collect();
+  resources_.endFrame();
+  stats_.textures = textures_.stats();
+}
+
+void Renderer::submit(const Viewport& viewport) {
+  stats_.drawCalls = 0;
+  stats_.vertices = pass_.vertices.size();
+  if (pass_.vertices.empty()) return;
+
+  glEnable(GL_BLEND);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  // One upload for the whole frame; the batches are ranges of it.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass_.vertices.size() * sizeof(Vertex)), pass_.vertices.data(),
+               GL_STREAM_DRAW);
+  constexpr auto kStride = static_cast<GLsizei>(sizeof(Vertex));
+  const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+  glEnableVertexAttribArray(kPosition);
+  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(Vertex, x)));
+  glEnableVertexAttribArray(kTexCoord);
+  glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(Vertex, u)));
+  glEnableVertexAttribArray(kColor);
+  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, at(offsetof(Vertex, color)));
+  for (unsigned i = 0; i < kMaxMasks; ++i) {
+    glEnableVertexAttribArray(kFirstMaskCoord + i);
+    glVertexAttribPointer(kFirstMaskCoord + i, 2, GL_FLOAT, GL_FALSE, kStride,
+                          at(offsetof(Vertex, mask) + i * 2 * sizeof(float)));
+  }
+
+  // Pixels (y down) to clip space (y up).
+  const float toClip[4] = {2.0f / static_cast<float>(viewport.framebufferWidth),
+                           -2.0f / static_cast<float>(viewport.framebufferHeight), -1.0f, 1.0f};
+  const ShaderProgram* current = nullptr;
+  std::vector<const ShaderProgram*> prepared;
+  std::optional<BlendMode> blend;
+  std::array<unsigned, 1 + kMaxMasks> bound{};
+  bound.fill(~0u);
+  const auto bindUnit = [&bound](std::size_t unit, unsigned texture) {
+    if (bound[unit] == texture) return;
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, texture);
+    bound[unit] = texture;
+  };
+
+  for (const Batch& batch : pass_.batches) {
+    const ShaderProgram* program = shaders_.get(batch.key.shader);
+    if (!program) continue;
+    if (program != current) {
+      glUseProgram(program->program);
+      current = program;
+      if (std::find(prepared.begin(), prepared.end(), program) == prepared.end()) {
+        glUniform4fv(program->pixelToClip, 1, toClip);
+        prepared.push_back(program);
+      }
+    }
+    if (batch.key.shader.effect != Effect::none) glUniform4fv(program->params, 4, batch.key.params.data());
+    if (blend != batch.key.blend) {
+      setBlend(batch.key.blend);
+      blend = batch.key.blend;
+    }
+    if (batch.key.shader.source != Source::solid) bindUnit(0, batch.key.texture);
+    for (int i = 0; i < batch.key.shader.masks; ++i) {
+      bindUnit(1 + static_cast<std::size_t>(i), batch.key.masks[static_cast<std::size_t>(i)]);
+    }
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+    ++stats_.drawCalls;
+  }
+  glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace hm

@@ -1,0 +1,231 @@
+// Texture loading, atlas pages and freeing.
+#include "platform/texture_cache.h"
+
+#include <GLES2/gl2.h>
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cstring>
+
+namespace hm {
+
+namespace {
+
+constexpr int kPageSize = 1024;
+// Pictures at most this large in both directions share pages; bigger ones (backdrops) are textures of their own.
+constexpr int kLargestShared = 256;
+// Pixels repeated around each picture on a page, so filtering at its edges never reaches a neighbour.
+constexpr int kGutter = 2;
+
+GLuint makeTexture(int width, int height, GLenum format, const void* pixels) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+  return texture;
+}
+
+// The picture with its edge pixels repeated `kGutter` times on every side.
+std::vector<std::uint8_t> withGutter(const RgbaImage& image) {
+  const int width = image.width + 2 * kGutter;
+  const int height = image.height + 2 * kGutter;
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    const int sourceY = std::clamp(y - kGutter, 0, image.height - 1);
+    for (int x = 0; x < width; ++x) {
+      const int sourceX = std::clamp(x - kGutter, 0, image.width - 1);
+      std::memcpy(&out[(static_cast<std::size_t>(y) * width + x) * 4], image.at(sourceX, sourceY), 4);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(Resources& resources) : resources_(resources) {}
+
+TextureCache::~TextureCache() {
+  for (auto& [path, entry] : pictures_) release(entry);
+  for (auto& [path, entry] : masks_) release(entry);
+  for (auto& [key, entry] : texts_) {
+    if (entry.texture) glDeleteTextures(1, &entry.texture->view.texture);
+  }
+  for (auto& page : pages_) {
+    if (page) glDeleteTextures(1, &page->texture);
+  }
+}
+
+void TextureCache::beginFrame() {
+  ++frame_;
+  for (const PicturePath& path : resources_.takeForgotten()) {
+    for (auto* entries : {&pictures_, &masks_}) {
+      if (const auto found = entries->find(path); found != entries->end()) {
+        release(found->second);
+        entries->erase(found);
+      }
+    }
+  }
+}
+
+std::optional<TextureView> TextureCache::placeOnPage(const RgbaImage& image, int& pageIndex) {
+  const int width = image.width + 2 * kGutter;
+  const int height = image.height + 2 * kGutter;
+  std::optional<PixelRect> place;
+  for (std::size_t i = 0; i < pages_.size() && !place; ++i) {
+    if (!pages_[i]) continue;
+    place = pages_[i]->packer.place(width, height);
+    if (place) pageIndex = static_cast<int>(i);
+  }
+  if (!place) {
+    auto page = std::make_unique<Page>(Page{.texture = makeTexture(kPageSize, kPageSize, GL_RGBA, nullptr),
+                                            .packer = ShelfPacker(kPageSize, kPageSize),
+                                            .live = 0});
+    place = page->packer.place(width, height);
+    const auto hole = std::find(pages_.begin(), pages_.end(), nullptr);
+    pageIndex = static_cast<int>(hole - pages_.begin());
+    if (hole == pages_.end()) {
+      pages_.push_back(std::move(page));
+    } else {
+      *hole = std::move(page);
+    }
+  }
+  Page& page = *pages_[static_cast<std::size_t>(pageIndex)];
+  ++page.live;
+  const auto padded = withGutter(image);
+  glBindTexture(GL_TEXTURE_2D, page.texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, place->x, place->y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
+  constexpr float kSide = kPageSize;
+  return TextureView{.texture = page.texture,
+                     .u0 = static_cast<float>(place->x + kGutter) / kSide,
+                     .v0 = static_cast<float>(place->y + kGutter) / kSide,
+                     .u1 = static_cast<float>(place->x + kGutter + image.width) / kSide,
+                     .v1 = static_cast<float>(place->y + kGutter + image.height) / kSide};
+}
+
+TextureCache::Entry TextureCache::load(const PicturePath& path, bool mayShare) {
+  Entry entry{.view = std::nullopt, .page = -1, .bytes = 0, .lastUsed = frame_};
+  const auto image = resources_.takePixels(path);
+  if (!image) return entry;
+  if (mayShare && image->width <= kLargestShared && image->height <= kLargestShared) {
+    entry.view = placeOnPage(*image, entry.page);
+    return entry;
+  }
+  entry.view = TextureView{.texture = makeTexture(image->width, image->height, GL_RGBA, image->pixels.data())};
+  entry.bytes = image->pixels.size();
+  return entry;
+}
+
+void TextureCache::release(Entry& entry) {
+  if (!entry.view) return;
+  if (entry.page < 0) {
+    glDeleteTextures(1, &entry.view->texture);
+  } else if (auto& page = pages_[static_cast<std::size_t>(entry.page)]; --page->live == 0) {
+    glDeleteTextures(1, &page->texture);
+    page.reset();
+  }
+  entry.view.reset();
+}
+
+std::optional<TextureView> TextureCache::picture(const PicturePath& path) {
+  auto found = pictures_.find(path);
+  if (found == pictures_.end()) found = pictures_.emplace(path, load(path, true)).first;
+  found->second.lastUsed = frame_;
+  return found->second.view;
+}
+
+std::optional<TextureView> TextureCache::mask(const PicturePath& path) {
+  auto found = masks_.find(path);
+  if (found == masks_.end()) found = masks_.emplace(path, load(path, false)).first;
+  found->second.lastUsed = frame_;
+  return found->second.view;
+}
+
+std::string TextureCache::textKey(std::string_view text, const TextStyle& style, double pixelsPerPoint) {
+  return fmt::format("{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}", text, style.font, style.size, style.boxWidth,
+                     style.boxHeight, static_cast<int>(style.align), pixelsPerPoint);
+}
+
+const TextTexture* TextureCache::text(std::string_view text, const TextStyle& style, double pixelsPerPoint) {
+  const std::string key = textKey(text, style, pixelsPerPoint);
+  auto found = texts_.find(key);
+  if (found == texts_.end()) {
+    TextEntry entry{.texture = std::nullopt, .bytes = 0, .lastUsed = frame_};
+    const GlyphBitmap bitmap = resources_.text().rasterize(text, style, pixelsPerPoint);
+    if (!bitmap.empty() && bitmap.coverage.size() >= static_cast<std::size_t>(bitmap.width) * bitmap.height) {
+      entry.texture =
+          TextTexture{.view = {.texture = makeTexture(bitmap.width, bitmap.height, GL_ALPHA, bitmap.coverage.data())},
+                      .width = bitmap.width / pixelsPerPoint,
+                      .height = bitmap.height / pixelsPerPoint,
+                      .originX = bitmap.originX / pixelsPerPoint,
+                      .originY = bitmap.originY / pixelsPerPoint};
+      entry.bytes = bitmap.coverage.size();
+    }
+    found = texts_.emplace(key, std::move(entry)).first;
+  }
+  found->second.lastUsed = frame_;
+  return found->second.texture ? &*found->second.texture : nullptr;
+}
+
+void TextureCache::keepPicture(const PicturePath& path) {
+  if (const auto found = pictures_.find(path); found != pictures_.end()) found->second.lastUsed = frame_;
+}
+
+void TextureCache::keepText(std::string_view text, const TextStyle& style, double pixelsPerPoint) {
+  if (const auto found = texts_.find(textKey(text, style, pixelsPerPoint)); found != texts_.end()) {
+    found->second.lastUsed = frame_;
+  }
+}
+
+void TextureCache::collect() {
+  const auto stale = [this](std::int64_t lastUsed) { return frame_ - lastUsed >= kKeepFrames; };
+  for (auto* entries : {&pictures_, &masks_}) {
+    for (auto item = entries->begin(); item != entries->end();) {
+      if (!stale(item->second.lastUsed)) {
+        ++item;
+        continue;
+      }
+      release(item->second);
+      item = entries->erase(item);
+    }
+  }
+  std::erase_if(texts_, [&](auto& item) {
+    if (!stale(item.second.lastUsed)) return false;
+    if (item.second.texture) glDeleteTextures(1, &item.second.texture->view.texture);
+    return true;
+  });
+}
+
+TextureStats TextureCache::stats() const {
+  TextureStats stats;
+  for (const auto* entries : {&pictures_, &masks_}) {
+    for (const auto& [path, entry] : *entries) {
+      if (!entry.view) continue;
+      ++stats.pictures;
+      if (entry.page < 0) {
+        ++stats.textures;
+        stats.bytes += entry.bytes;
+      }
+    }
+  }
+  for (const auto& [key, entry] : texts_) {
+    if (!entry.texture) continue;
+    ++stats.texts;
+    ++stats.textures;
+    stats.bytes += entry.bytes;
+  }
+  for (const auto& page : pages_) {
+    if (!page) continue;
+    ++stats.atlasPages;
+    ++stats.textures;
+    stats.bytes += static_cast<std::size_t>(kPageSize) * kPageSize * 4;
+  }
+  return stats;
+}
+
+}  // namespace hm

@@ -1,0 +1,99 @@
+// The renderer's textures: one for each picture file (small ones share atlas pages), one for each mask picture, and
+// one for each text rasterisation (text, style and pixel density), shared by every node that shows it. What no node
+// has used for a few frames is freed. Needs the GL context current for its whole life.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/resources.h"
+#include "platform/texture_atlas.h"
+
+namespace hm {
+
+// A picture's place on a texture.
+struct TextureView {
+  unsigned texture = 0;
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+// A text's coverage, with its size and where the text's box lies in it, in points.
+struct TextTexture {
+  TextureView view;
+  double width = 0;
+  double height = 0;
+  double originX = 0;
+  double originY = 0;
+};
+
+struct TextureStats {
+  int textures = 0;  // GL textures alive, atlas pages included
+  int atlasPages = 0;
+  int pictures = 0;  // pictures and masks with pixels on the GPU
+  int texts = 0;
+  std::size_t bytes = 0;
+};
+
+class TextureCache {
+ public:
+  // What nothing used for this many frames is freed; a short wait keeps a picture that disappears for one frame.
+  static constexpr std::int64_t kKeepFrames = 3;
+
+  explicit TextureCache(Resources& resources);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  void beginFrame();
+  // Loads when needed and marks as used this frame. Nothing when the picture is missing or damaged.
+  std::optional<TextureView> picture(const PicturePath& path);
+  // A mask on a texture of its own, so that its coordinates run from 0 to 1.
+  std::optional<TextureView> mask(const PicturePath& path);
+  // Nothing for an empty text.
+  const TextTexture* text(std::string_view text, const TextStyle& style, double pixelsPerPoint);
+  // Keeps what a hidden node shows, without loading it.
+  void keepPicture(const PicturePath& path);
+  void keepText(std::string_view text, const TextStyle& style, double pixelsPerPoint);
+  // Frees what has not been used lately.
+  void collect();
+
+  TextureStats stats() const;
+
+ private:
+  struct Page {
+    unsigned texture = 0;
+    ShelfPacker packer;
+    int live = 0;
+  };
+  struct Entry {
+    std::optional<TextureView> view;  // nothing: known to be missing
+    int page = -1;                    // -1: a texture of its own (or none)
+    std::size_t bytes = 0;
+    std::int64_t lastUsed = 0;
+  };
+  struct TextEntry {
+    std::optional<TextTexture> texture;
+    std::size_t bytes = 0;
+    std::int64_t lastUsed = 0;
+  };
+
+  Entry load(const PicturePath& path, bool mayShare);
+  std::optional<TextureView> placeOnPage(const RgbaImage& image, int& pageIndex);
+  void release(Entry& entry);
+  static std::string textKey(std::string_view text, const TextStyle& style, double pixelsPerPoint);
+
+  Resources& resources_;
+  std::int64_t frame_ = 0;
+  std::map<PicturePath, Entry> pictures_;
+  std::map<PicturePath, Entry> masks_;
+  std::map<std::string, TextEntry> texts_;
+  std::vector<std::unique_ptr<Page>> pages_;  // an empty slot once its page is freed
+};
+
+}  // namespace hm
