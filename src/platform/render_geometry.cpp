@@ -54,23 +54,6 @@ Point unitNormal(Point from, Point to) {
 
 }  // namespace
 
-Affine Affine::inverse() const {
-  const double det = a * d - b * c;
-  if (std::abs(det) < kTinyArea) return {0, 0, 0, 0, 1e9, 1e9};
-  const double ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
-  return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
-}
-
-Affine placementOf(const NodeData& node) {
-  const double radians = node.rotation * std::numbers::pi / 180;
-  const double cosine = std::cos(radians);
-  const double sine = std::sin(radians);
-  // The canvas's y axis points down, so this turns clockwise on screen.
-  return {cosine * node.xScale, sine * node.xScale, -sine * node.yScale, cosine * node.yScale, node.x, node.y};
-}
-
-Point contentCorner(const NodeData& node) { return {-node.anchorX * node.width, -node.anchorY * node.height}; }
-
 std::vector<Point> roundedRectOutline(Bounds box, double radius, double pixelsPerUnit) {
   radius = std::clamp(radius, 0.0, std::min(box.width(), box.height()) / 2);
   if (radius <= 0) return {{box.xMin, box.yMin}, {box.xMax, box.yMin}, {box.xMax, box.yMax}, {box.xMin, box.yMax}};

@@ -24,10 +24,8 @@ double pixelsPerUnit(const Affine& toPixels) {
   return std::sqrt(std::max(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c), 1e-6));
 }
 
-// Circles and polygons are placed by their centre; an anchor moves them as it moves a box of their size.
-Point centreOffset(const NodeData& node) {
-  return {(0.5 - node.anchorX) * node.width, (0.5 - node.anchorY) * node.height};
-}
+Affine translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
+Affine scaling(double x, double y) { return {x, 0, 0, y, 0, 0}; }
 
 }  // namespace
 
@@ -53,7 +51,7 @@ void RenderPass::visit(std::uint32_t slot, const Inherited& from) {
   if (!node.visible || node.alpha <= 0) return keepHidden(slot);
 
   Inherited here = from;
-  here.toPixels = from.toPixels.then(placementOf(node));
+  here.toPixels = from.toPixels * localTransform(model_, slot);
   here.alpha = from.alpha * node.alpha;
   if (hasMask(node)) pushMask(node, here);
 
@@ -87,10 +85,9 @@ void RenderPass::pushMask(const NodeData& node, Inherited& state) {
   if (!texture || !size) return;
   const double width = std::max(size->width * std::abs(node.mask.xScale), 1e-9) * (node.mask.xScale < 0 ? -1 : 1);
   const double height = std::max(size->height * std::abs(node.mask.yScale), 1e-9) * (node.mask.yScale < 0 ? -1 : 1);
-  const Affine localToMask = Affine::translation(0.5, 0.5)
-                                 .then(Affine::scaling(1 / width, 1 / height))
-                                 .then(Affine::translation(-node.mask.x, -node.mask.y));
-  const MaskLayer layer{.texture = texture->texture, .pixelsToMask = localToMask.then(state.toPixels.inverse())};
+  const Affine localToMask =
+      translation(0.5, 0.5) * scaling(1 / width, 1 / height) * translation(-node.mask.x, -node.mask.y);
+  const MaskLayer layer{.texture = texture->texture, .pixelsToMask = localToMask * state.toPixels.inverse()};
   if (state.maskCount == kMaxMasks) {
     std::rotate(state.masks.begin(), state.masks.begin() + 1, state.masks.end());
     state.masks.back() = layer;
@@ -159,41 +156,30 @@ void RenderPass::emitTriangles(const BatchKey& key, const Triangles& triangles, 
 void RenderPass::drawPicture(const NodeData& node, const PicturePath& picture, const Inherited& state) {
   const auto view = textures_.picture(picture);
   if (!view) return;
-  const Point corner = contentCorner(node);
-  emitQuad(keyFor(node, Source::picture, view->texture, state),
-           {corner.x, corner.y, corner.x + node.width, corner.y + node.height}, *view, node.fill, state);
+  emitQuad(keyFor(node, Source::picture, view->texture, state), ownBox(node), *view, node.fill, state);
 }
 
 void RenderPass::drawText(const NodeData& node, const Inherited& state) {
   if (node.text.empty()) return;
   const TextTexture* text = textures_.text(node.text, node.textStyle, pixelsPerPoint_);
   if (!text) return;
-  const Point corner = contentCorner(node);
-  const double left = corner.x - text->originX;
-  const double top = corner.y - text->originY;
+  const Bounds box = ownBox(node);
+  const double left = box.xMin - text->originX;
+  const double top = box.yMin - text->originY;
   emitQuad(keyFor(node, Source::coverage, text->view.texture, state),
            {left, top, left + text->width, top + text->height}, text->view, node.fill, state);
 }
 
 void RenderPass::drawShape(const NodeData& node, const Inherited& state) {
   const double fineness = pixelsPerUnit(state.toPixels);
-  const Point corner = contentCorner(node);
-  const Bounds box{corner.x, corner.y, corner.x + node.width, corner.y + node.height};
+  const Bounds box = ownBox(node);
   const BatchKey key = keyFor(node, Source::solid, 0, state);
   std::vector<Point> outline;
   switch (node.kind) {
     case NodeKind::rect: outline = roundedRectOutline(box, 0, fineness); break;
     case NodeKind::roundedRect: outline = roundedRectOutline(box, node.cornerRadius, fineness); break;
-    case NodeKind::circle: {
-      const Point centre = centreOffset(node);
-      outline = circleOutline(centre, node.width / 2, fineness);
-      break;
-    }
-    case NodeKind::polygon: {
-      const Point offset = centreOffset(node);
-      for (const Point& vertex : node.vertices) outline.push_back({vertex.x + offset.x, vertex.y + offset.y});
-      break;
-    }
+    case NodeKind::circle: outline = circleOutline(box.centre(), box.width() / 2, fineness); break;
+    case NodeKind::polygon: outline = node.vertices; break;
     case NodeKind::line:
       // A line is its stroke: drawn in its colour, one point wide unless given a width.
       emitTriangles(key, strokePolyline(node.vertices, node.strokeWidth > 0 ? node.strokeWidth : 1), node.fill, state);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display_model.h"
+#include "platform/display_transform.h"
 #include "platform/render_geometry.h"
 #include "platform/render_shaders.h"
 #include "platform/texture_cache.h"

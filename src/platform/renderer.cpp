@@ -25,18 +25,6 @@ void setBlend(BlendMode mode) {
   }
 }
 
-// A path's parents from the stage down to it, so a captured object keeps its place.
-Affine parentsPlacement(const DisplayModel& model, std::uint32_t slot) {
-  Affine placement;
-  std::uint32_t parent = slot < model.nodes.size() ? model.nodes[slot].parent : kNoNode;
-  while (parent != kNoNode && parent < model.nodes.size()) {
-    placement = placementOf(model.nodes[parent]).then(placement);
-    if (parent == DisplayModel::kStage) break;
-    parent = model.nodes[parent].parent;
-  }
-  return placement;
-}
-
 }  // namespace
 
 Viewport Viewport::letterbox(int framebufferWidth, int framebufferHeight) {
@@ -86,7 +74,9 @@ void Renderer::drawAlone(const DisplayModel& model, std::uint32_t root, const Vi
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
   const Affine toPixels{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
-  render(model, root, toPixels.then(parentsPlacement(model, root)), viewport);
+  // The object keeps its place on the canvas.
+  const std::uint32_t parent = root < model.nodes.size() ? model.nodes[root].parent : kNoNode;
+  render(model, root, parent == kNoNode ? toPixels : toPixels * canvasTransform(model, parent), viewport);
 }
 
 void Renderer::render(const DisplayModel& model, std::uint32_t root, const Affine& toPixels, const Viewport& viewport) {

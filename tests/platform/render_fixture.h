@@ -12,6 +12,7 @@
 
 #include "base/file_io.h"
 #include "platform/capture.h"
+#include "platform/display.h"
 #include "platform/gl_offscreen.h"
 #include "platform/picture_file.h"
 #include "platform/renderer.h"

@@ -1,4 +1,4 @@
-// Shapes are cut into triangles that cover what they should, and placements compose as the tree does.
+// Shapes are cut into triangles that cover what they should.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,25 +50,6 @@ TEST(RenderGeometryTest, StrokesAreAsWideAsAsked) {
   const std::vector<Point> square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
   EXPECT_NEAR(area(strokeOutline(square, 2)), 12 * 12 - 8 * 8, 1e-9);
   EXPECT_NEAR(area(strokePolyline({{0, 0}, {10, 0}}, 2)), 12 * 2, 1e-9);
-}
-
-TEST(RenderGeometryTest, PlacementsComposeAndInvert) {
-  NodeData node;
-  node.x = 10;
-  node.y = 20;
-  node.rotation = 90;
-  node.xScale = 2;
-  const Affine placed = placementOf(node);
-  const Point p = placed.apply({1, 0});  // 2 along x, then turned clockwise (y down): straight down
-  EXPECT_NEAR(p.x, 10, 1e-9);
-  EXPECT_NEAR(p.y, 22, 1e-9);
-  const Affine parent = Affine::translation(100, 0).then(Affine::scaling(3, 3));
-  const Point q = parent.then(placed).apply({1, 0});
-  EXPECT_NEAR(q.x, 130, 1e-9);
-  EXPECT_NEAR(q.y, 66, 1e-9);
-  const Point back = parent.then(placed).inverse().apply(q);
-  EXPECT_NEAR(back.x, 1, 1e-9);
-  EXPECT_NEAR(back.y, 0, 1e-9);
 }
 
 }  // namespace

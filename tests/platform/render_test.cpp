@@ -222,3 +222,32 @@ TEST_F(RenderTest, LetterboxFitsTheCanvasAndCentresIt) {
 
 }  // namespace
 }  // namespace hm::test
+
+namespace hm::test {
+namespace {
+
+TEST_F(RenderTest, DrawsWhereTheTreeSaysObjectsAre) {
+  Display display(*resources_);
+  display.rect(10, 20, 30, 10).color({255, 0, 0, 255});  // by its top-left corner: 10..40 by 20..30
+  const auto picture = writePicture("green.png", 20, 20, [](int, int) { return Color{0, 255, 0, 255}; });
+  display.image(picture).anchor(0, 0).at(100, 100);  // 10 points square, top-left on (100, 100)
+  Node holder = display.group();
+  holder.at(200, 200).rotation(90);
+  Node arm = display.rect(0, 0, 40, 4);
+  holder.insert(arm);
+  arm.anchor(0, 0.5).at(0, 0).color({0, 0, 255, 255});  // from the holder's origin, turned to point down
+  const RgbaImage shot = captureToMemory(*renderer_, display.model(), {.pixelsPerPoint = 1}).operator*();
+  EXPECT_THAT(pixel(shot, 11, 21), NearColor(Rgba{255, 0, 0, 255}, 0));
+  EXPECT_THAT(pixel(shot, 39, 29), NearColor(Rgba{255, 0, 0, 255}, 0));
+  EXPECT_THAT(pixel(shot, 41, 25), NearColor(kBlack, 0));
+  EXPECT_THAT(pixel(shot, 101, 101), NearColor(Rgba{0, 255, 0, 255}, 0));
+  EXPECT_THAT(pixel(shot, 98, 101), NearColor(kBlack, 0));
+  EXPECT_THAT(pixel(shot, 200, 235), NearColor(Rgba{0, 0, 255, 255}, 0));
+  EXPECT_THAT(pixel(shot, 230, 200), NearColor(kBlack, 0));
+  const Point end = arm.toCanvas({20, 0});  // the far end of the arm's own box
+  EXPECT_NEAR(end.x, 200, 1e-9);
+  EXPECT_NEAR(end.y, 240, 1e-9);
+}
+
+}  // namespace
+}  // namespace hm::test
