@@ -1,6 +1,6 @@
 // harrowmere [--lang ja|zh-Hans|zh-Hant] [--data-dir DIR] [--settings FILE] [--veteran] [--simulator]
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include "app/app.h"
 

@@ -3,15 +3,22 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
-#include <map>
 
 namespace hm {
 
 void addGameOptions(CLI::App& cli, GameOptions& options) {
-  const std::map<std::string, Language> languages{
-      {"ja", Language::ja}, {"zh-Hans", Language::zHs}, {"zh-Hant", Language::zHt}};
-  cli.add_option("--lang", options.language, "The language: ja, zh-Hans or zh-Hant (default: the system's)")
-      ->transform(CLI::CheckedTransformer(languages))
+  cli.add_option_function<std::string>(
+         "--lang",
+         [&options](const std::string& code) {
+           options.language = code == "zh-Hans" ? Language::zHs : code == "zh-Hant" ? Language::zHt : Language::ja;
+         },
+         "The language: ja, zh-Hans or zh-Hant (default: the system's)")
+      ->check(CLI::Validator(
+          [](const std::string& code) {
+            const bool known = code == "ja" || code == "zh-Hans" || code == "zh-Hant";
+            return known ? std::string() : code + " is none of ja, zh-Hans and zh-Hant";
+          },
+          "LANG"))
       ->option_text("LANG");
   cli.add_option("--data-dir", options.dataDir, "Where the game keeps its files (default: the user's data folder)")
       ->option_text("DIR");

@@ -16,7 +16,8 @@ Result<Settings> loadSettings(const std::string& shippedPath, const std::string&
     if (!overrides->isObject()) return Failure{"--settings: " + overridesPath + " holds no JSON object"};
     for (const Json::Member& member : overrides->members()) {
       const auto& known = shipped->members();
-      if (std::none_of(known.begin(), known.end(), [&](const Json::Member& field) { return field.key == member.key; })) {
+      if (std::none_of(known.begin(), known.end(),
+                       [&](const Json::Member& field) { return field.key == member.key; })) {
         return Failure{"--settings: " + overridesPath + " sets \"" + member.key + "\", which is no setting"};
       }
     }

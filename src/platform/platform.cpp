@@ -33,20 +33,14 @@ Platform::Platform(const PlatformOptions& options, Files openedFiles, Language l
                 text),
       seen(resources),
       display(seen),
-      tweens(display, lifetimes, clock),
-      frameListeners(lifetimes),
       audio(clock, lifetimes, {.device = options.headless ? AudioDevice::none : AudioDevice::ifAvailable}),
       http(std::make_unique<CurlHttpClient>(lifetimes)),
       nativeLayer(display.group()),
-      alerts(display, nativeLayer),
-      textFields(display, seen, tweens, nativeLayer, [this] { return pasteboard.text(); }),
       device({.simulator = options.simulator}) {}
 
 void Platform::step() {
   clock.advance();
   http->poll();
-  tweens.advance();
-  frameListeners.run();
   audio.advance();
   // Screens add their layers to the stage as they open; native UI must stay above them all.
   if (display.stage().childCount() > 0 && display.stage().child(display.stage().childCount() - 1) != nativeLayer) {
@@ -58,7 +52,6 @@ void Platform::touch(const TouchEvent& event) { display.dispatchTouch(event); }
 
 void Platform::key(const KeyEvent& event) {
   // A focused field takes its editing keys; Escape there gives the keyboard up rather than leaving the screen.
-  if (event.phase == KeyPhase::down && textFields.focused() && textFields.keyDown(event)) return;
   if (keyListener_) keyListener_(event);
 }
 
@@ -68,10 +61,14 @@ void Platform::system(SystemEvent event) {
   if (systemListener_) systemListener_(event);
 }
 
-bool Platform::textInput(std::string_view text) { return textFields.textInput(text); }
+bool Platform::textInput(std::string_view text) {
+  (void)text;
+  return false;
+}
 
 bool Platform::textEditing(std::string_view composition, int cursor) {
-  return textFields.textEditing(composition, cursor);
+  (void)composition, (void)cursor;
+  return false;
 }
 
 }  // namespace hm

@@ -15,7 +15,6 @@
 
 #include "base/language.h"
 #include "base/result.h"
-#include "platform/alert.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/device.h"
@@ -27,8 +26,6 @@
 #include "platform/pasteboard.h"
 #include "platform/resources.h"
 #include "platform/text_engine.h"
-#include "platform/text_field.h"
-#include "platform/tween.h"
 
 namespace hm {
 
@@ -50,7 +47,9 @@ class MissingPictures final : public DisplayResources {
   explicit MissingPictures(DisplayResources& inner) : inner_(inner) {}
   std::optional<Size> pictureSize(const PicturePath& picture) override;
   Size measureText(std::string_view text, const TextStyle& style) override { return inner_.measureText(text, style); }
-  double maskOpacity(const PicturePath& mask, Point fromCentre) override { return inner_.maskOpacity(mask, fromCentre); }
+  double maskOpacity(const PicturePath& mask, Point fromCentre) override {
+    return inner_.maskOpacity(mask, fromCentre);
+  }
   const std::set<PicturePath>& missing() const { return missing_; }
 
  private:
@@ -90,14 +89,10 @@ class Platform {
   Resources resources;
   MissingPictures seen;
   Display display;
-  Tweens tweens;
-  FrameListeners frameListeners;
   Audio audio;
   std::unique_ptr<HttpClient> http;
   // Native UI lies in a layer of its own, kept above everything the game draws.
   Node nativeLayer;
-  Alerts alerts;
-  TextFields textFields;
   Device device;
   Pasteboard pasteboard;
 

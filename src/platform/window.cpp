@@ -61,9 +61,7 @@ struct Window::State {
   bool handle(const SDL_Event& event, Platform& platform, FramePacer& pacer) {
     const double now = platform.clock.now();
     switch (event.type) {
-      case SDL_QUIT:
-        platform.system(SystemEvent::applicationExit);
-        return false;
+      case SDL_QUIT: platform.system(SystemEvent::applicationExit); return false;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !suspended) {
           suspended = true;
@@ -101,14 +99,9 @@ struct Window::State {
                         .phase = event.type == SDL_KEYDOWN ? KeyPhase::down : KeyPhase::up});
         }
         break;
-      case SDL_TEXTINPUT:
-        platform.textInput(event.text.text);
-        break;
-      case SDL_TEXTEDITING:
-        platform.textEditing(event.edit.text, event.edit.start);
-        break;
-      default:
-        break;
+      case SDL_TEXTINPUT: platform.textInput(event.text.text); break;
+      case SDL_TEXTEDITING: platform.textEditing(event.edit.text, event.edit.start); break;
+      default: break;
     }
     return true;
   }
@@ -129,9 +122,8 @@ Result<std::unique_ptr<Window>> Window::open(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   // Masks are drawn through the stencil buffer.
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-  state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.width, options.height,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                   options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!state->window) return Failure{std::string("cannot open a window: ") + SDL_GetError()};
   state->context = SDL_GL_CreateContext(state->window);
   if (!state->context) return Failure{std::string("cannot draw with GL ES 2: ") + SDL_GetError()};

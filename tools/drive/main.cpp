@@ -1,6 +1,6 @@
 // harrowmere-drive [the game's options] [--seed N] [SCRIPT]: plays the game headless, one command a line.
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include <fstream>
 #include <iostream>
