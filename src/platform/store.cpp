@@ -1,0 +1,80 @@
+#include "platform/store.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "base/json.h"
+
+namespace hm {
+
+Store::Store(Alerts& alerts, StoreOptions options)
+    : alerts_(alerts), options_(std::move(options)), next_(options_.firstTransaction) {}
+
+Store::~Store() {
+  // A confirmation left open would call back into a store that is gone.
+  for (const AlertId id : asking_) alerts_.close(id);
+}
+
+const Product* Store::find(const std::string& id) const {
+  const auto found = std::find_if(options_.catalogue.begin(), options_.catalogue.end(),
+                                  [&id](const Product& product) { return product.id == id; });
+  return found == options_.catalogue.end() ? nullptr : &*found;
+}
+
+void Store::loadProducts(
+    const std::vector<std::string>& ids,
+    const std::function<void(const std::vector<Product>&, const std::vector<std::string>&)>& done) const {
+  std::vector<Product> found;
+  std::vector<std::string> unknown;
+  for (const std::string& id : ids) {
+    if (const Product* product = find(id)) {
+      found.push_back(*product);
+    } else {
+      unknown.push_back(id);
+    }
+  }
+  if (done) done(found, unknown);
+}
+
+void Store::report(const Transaction& transaction) {
+  if (transaction.state == PurchaseState::purchased) pending_.push_back(transaction);
+  if (options_.onTransaction) options_.onTransaction(transaction);
+}
+
+void Store::purchase(const std::string& productId) {
+  const Product* product = find(productId);
+  if (product == nullptr || !options_.confirmation) {
+    report({.productId = productId, .state = PurchaseState::failed});
+    return;
+  }
+  PurchaseConfirmation texts = options_.confirmation(*product);
+  const auto id = std::make_shared<AlertId>();
+  *id = alerts_.show(
+      {.title = std::move(texts.title),
+       .message = std::move(texts.message),
+       .buttons = {std::move(texts.decline), std::move(texts.confirm)},
+       .onAnswer = [this, productId, id](int button) {
+         std::erase(asking_, *id);
+         if (button != 2) {
+           report({.productId = productId, .state = PurchaseState::cancelled});
+           return;
+         }
+         const std::string number = "local." + std::to_string(next_++);
+         report(
+             {.id = number,
+              .productId = productId,
+              .state = PurchaseState::purchased,
+              .receipt = Json::object({{"store", "local"}, {"product", productId}, {"transaction", number}}).dump()});
+       }});
+  asking_.push_back(*id);
+}
+
+void Store::restore(const std::function<void(const std::vector<Transaction>&)>& done) const {
+  if (done) done({});
+}
+
+void Store::finish(const std::string& transactionId) {
+  std::erase_if(pending_, [&](const Transaction& transaction) { return transaction.id == transactionId; });
+}
+
+}  // namespace hm

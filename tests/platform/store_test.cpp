@@ -1,0 +1,99 @@
+#include "platform/store.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "base/json.h"
+#include "native_ui_fixture.h"
+
+namespace hm {
+namespace {
+
+struct StoreTest : test::NativeUiFixture, ::testing::Test {
+  Alerts alerts{display, layer};
+  std::vector<Transaction> reported;
+  std::unique_ptr<Store> store = makeStore();
+
+  std::unique_ptr<Store> makeStore() {
+    return std::make_unique<Store>(
+        alerts, StoreOptions{.catalogue = {{"gem_60", "60 gems", "¥120"}, {"gem_300", "300 gems", "¥600"}},
+                             .confirmation =
+                                 [](const Product& product) {
+                                   return PurchaseConfirmation{.title = product.title,
+                                                               .message = product.price + " (nothing is charged)",
+                                                               .confirm = "Buy",
+                                                               .decline = "Cancel"};
+                                 },
+                             .onTransaction = [this](const Transaction& t) { reported.push_back(t); },
+                             .firstTransaction = 41});
+  }
+};
+
+TEST_F(StoreTest, LoadingKeepsTheOrderAskedAndNamesTheUnknownIds) {
+  std::vector<std::string> titles;
+  std::vector<std::string> unknown;
+  store->loadProducts({"gem_300", "gem_9999", "gem_60"},
+                      [&](const std::vector<Product>& found, const std::vector<std::string>& missing) {
+                        for (const Product& product : found) titles.push_back(product.title);
+                        unknown = missing;
+                      });
+  EXPECT_EQ(titles, (std::vector<std::string>{"300 gems", "60 gems"}));
+  EXPECT_EQ(unknown, (std::vector<std::string>{"gem_9999"}));
+}
+
+TEST_F(StoreTest, AConfirmedPurchaseIsPendingWithAReceiptUntilFinished) {
+  store->purchase("gem_300");
+  ASSERT_EQ(alerts.openCount(), 1);
+  EXPECT_EQ(alerts.topmost()->message, "¥600 (nothing is charged)");
+  EXPECT_TRUE(reported.empty());
+  tap("Buy");
+  ASSERT_EQ(reported.size(), 1u);
+  const Transaction& bought = reported[0];
+  EXPECT_EQ(bought.state, PurchaseState::purchased);
+  EXPECT_EQ(bought.productId, "gem_300");
+  EXPECT_EQ(bought.id, "local.41");
+  const Result<Json> receipt = Json::parse(bought.receipt);
+  ASSERT_TRUE(receipt);
+  EXPECT_EQ((*receipt)["product"].text(""), "gem_300");
+  EXPECT_EQ((*receipt)["transaction"].text(""), "local.41");
+  ASSERT_EQ(store->pending().size(), 1u);
+
+  store->purchase("gem_60");
+  alerts.answer(2);
+  EXPECT_EQ(reported.back().id, "local.42");
+  store->finish("local.41");
+  ASSERT_EQ(store->pending().size(), 1u);
+  EXPECT_EQ(store->pending()[0].id, "local.42");
+}
+
+TEST_F(StoreTest, ADeclinedPurchaseIsCancelledAndLeavesNothingPending) {
+  store->purchase("gem_60");
+  tap("Cancel");
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(reported[0].state, PurchaseState::cancelled);
+  EXPECT_EQ(reported[0].productId, "gem_60");
+  EXPECT_TRUE(reported[0].receipt.empty());
+  EXPECT_TRUE(store->pending().empty());
+  EXPECT_EQ(alerts.openCount(), 0);
+}
+
+TEST_F(StoreTest, AnUnknownProductFailsWithoutAsking) {
+  store->purchase("gem_free");
+  EXPECT_EQ(alerts.openCount(), 0);
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(reported[0].state, PurchaseState::failed);
+}
+
+TEST_F(StoreTest, RestoringFindsNothingAndAGoneStoreLeavesNoQuestionOpen) {
+  bool restored = false;
+  store->purchase("gem_60");
+  store->restore([&](const std::vector<Transaction>& found) { restored = found.empty(); });
+  EXPECT_TRUE(restored);
+  store.reset();
+  EXPECT_EQ(alerts.openCount(), 0);
+  EXPECT_TRUE(reported.empty());
+}
+
+}  // namespace
+}  // namespace hm

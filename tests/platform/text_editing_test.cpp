@@ -1,0 +1,86 @@
+#include "platform/text_editing.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "base/strings.h"
+
+namespace hm {
+namespace {
+
+TEST(TextEditing, EditsAtTheCaretInCharactersNotBytes) {
+  struct Case {
+    const char* name;
+    std::function<void(TextEditing&)> edit;
+    std::string text;
+    std::size_t caret;
+  };
+  const Case cases[] = {
+      {"insert in the middle", [](TextEditing& e) { e.setText("勇者"), e.left(), e.insert("の"); }, "勇の者", 2},
+      {"backspace before the caret", [](TextEditing& e) { e.setText("竜魂石"), e.left(), e.backspace(); }, "竜石", 1},
+      {"delete after the caret", [](TextEditing& e) { e.setText("竜魂石"), e.home(), e.deleteForward(); }, "魂石", 0},
+      {"backspace at the start does nothing", [](TextEditing& e) { e.setText("ab"), e.home(), e.backspace(); }, "ab",
+       0},
+      {"delete at the end does nothing", [](TextEditing& e) { e.setText("ab"), e.deleteForward(); }, "ab", 2},
+      {"right stops at the end", [](TextEditing& e) { e.setText("ab"), e.home(), e.right(), e.right(), e.right(); },
+       "ab", 2},
+      {"line breaks and tabs are dropped", [](TextEditing& e) { e.insert("AB\r\n\tC\n"); }, "ABC", 3},
+      {"home then typing goes first", [](TextEditing& e) { e.setText("gems"), e.home(), e.insert("200 "); }, "200 gems",
+       4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextEditing editing;
+    c.edit(editing);
+    EXPECT_EQ(editing.text(), c.text);
+    EXPECT_EQ(editing.caret(), c.caret);
+    EXPECT_EQ(editing.length(), utf8Length(editing.text()));
+  }
+}
+
+TEST(TextEditing, TheMaximumLengthCountsCharactersAndDropsTheRest) {
+  TextEditing editing(4);
+  editing.setText("ゆうしゃさま");
+  EXPECT_EQ(editing.text(), "ゆうしゃ");
+  EXPECT_FALSE(editing.insert("x"));
+  editing.home();
+  editing.deleteForward();
+  EXPECT_TRUE(editing.insert("勇者"));
+  EXPECT_EQ(editing.text(), "勇うしゃ");
+  EXPECT_EQ(editing.caret(), 1u);
+}
+
+TEST(TextEditing, ACompositionShowsAtTheCaretUntilItIsCommitted) {
+  TextEditing editing;
+  editing.setText("名前");
+  editing.left();
+  editing.compose("かな", 1);
+  EXPECT_EQ(editing.text(), "名前");
+  EXPECT_EQ(editing.shown(), "名かな前");
+  EXPECT_EQ(editing.shownCaret(), 2u);
+
+  EXPECT_TRUE(editing.insert("仮名"));
+  EXPECT_FALSE(editing.composing());
+  EXPECT_EQ(editing.text(), "名仮名前");
+  EXPECT_EQ(editing.shown(), editing.text());
+  EXPECT_EQ(editing.caret(), 3u);
+
+  // Abandoned: the committed text is as it was.
+  editing.compose("あ", 5);
+  EXPECT_EQ(editing.compositionCursor(), 1u);
+  editing.compose("", 0);
+  EXPECT_EQ(editing.shown(), "名仮名前");
+}
+
+TEST(TextEditing, BrokenBytesBecomeOneReplacementEach) {
+  TextEditing editing;
+  editing.insert(
+      "a\xff"
+      "b");
+  EXPECT_EQ(editing.text(), "a\uFFFDb");
+  EXPECT_EQ(editing.length(), 3u);
+}
+
+}  // namespace
+}  // namespace hm
