@@ -16,15 +16,15 @@ Language languageFromLocale(std::string_view language, std::string_view country)
   return traditional ? Language::zHt : Language::zHs;
 }
 
-Result<std::unique_ptr<Platform>> Platform::create(const PlatformOptions& options) {
+Result<std::unique_ptr<Platform>> Platform::create(const PlatformOptions& options, StoreOptions storeOptions) {
   Result<Files> files = Files::open({.dataDir = options.dataDir, .resourceDir = options.resourceDir});
   if (!files) return files.failure();
   const Device probe({.simulator = options.simulator});
   const Language language = options.language.value_or(languageFromLocale(probe.language(), probe.country()));
-  return std::unique_ptr<Platform>(new Platform(options, std::move(*files), language));
+  return std::unique_ptr<Platform>(new Platform(options, std::move(*files), language, std::move(storeOptions)));
 }
 
-Platform::Platform(const PlatformOptions& options, Files openedFiles, Language language)
+Platform::Platform(const PlatformOptions& options, Files openedFiles, Language language, StoreOptions storeOptions)
     : options(options),
       files(std::move(openedFiles)),
       text(language),
@@ -36,7 +36,11 @@ Platform::Platform(const PlatformOptions& options, Files openedFiles, Language l
       audio(clock, lifetimes, {.device = options.headless ? AudioDevice::none : AudioDevice::ifAvailable}),
       http(std::make_unique<CurlHttpClient>(lifetimes)),
       nativeLayer(display.group()),
-      device({.simulator = options.simulator}) {}
+      alerts(display, nativeLayer),
+      webView(display, nativeLayer, [this](std::string_view url) { return browser.open(url); }),
+      device({.simulator = options.simulator}),
+      notifications(files),
+      store(alerts, std::move(storeOptions)) {}
 
 void Platform::step() {
   clock.advance();

@@ -15,6 +15,7 @@
 
 #include "base/language.h"
 #include "base/result.h"
+#include "platform/alert.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/device.h"
@@ -23,9 +24,13 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/lifetime.h"
+#include "platform/notifications.h"
 #include "platform/pasteboard.h"
 #include "platform/resources.h"
+#include "platform/store.h"
 #include "platform/text_engine.h"
+#include "platform/web_view.h"
+#include "platform/web_view_browser.h"
 
 namespace hm {
 
@@ -62,7 +67,7 @@ Language languageFromLocale(std::string_view language, std::string_view country)
 
 class Platform {
  public:
-  static Result<std::unique_ptr<Platform>> create(const PlatformOptions& options);
+  static Result<std::unique_ptr<Platform>> create(const PlatformOptions& options, StoreOptions storeOptions = {});
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
 
@@ -93,11 +98,17 @@ class Platform {
   std::unique_ptr<HttpClient> http;
   // Native UI lies in a layer of its own, kept above everything the game draws.
   Node nativeLayer;
+  Alerts alerts;
+  SystemBrowser browser;
+  WebView webView;
   Device device;
+  Notifications notifications;
   Pasteboard pasteboard;
+  // What the store sells and what becomes of a purchase is the game's to say: it sets them through storeOptions.
+  Store store;
 
  private:
-  Platform(const PlatformOptions& options, Files files, Language language);
+  Platform(const PlatformOptions& options, Files files, Language language, StoreOptions storeOptions);
 
   std::function<void(const KeyEvent&)> keyListener_;
   std::function<void(SystemEvent)> systemListener_;

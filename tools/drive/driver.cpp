@@ -89,13 +89,18 @@ Json Driver::run(const Command& command) {
       platform_.key({.keyName = "back", .phase = KeyPhase::down});
       platform_.key({.keyName = "back", .phase = KeyPhase::up});
       return ok();
-    case Verb::answer: return failed("no alert is open");
+    case Verb::answer:
+      if (!platform_.alerts.topmost()) return failed("no alert is open");
+      if (!platform_.alerts.answer(command.number)) {
+        return failed("the alert has no button " + std::to_string(command.number));
+      }
+      return ok();
     case Verb::suspend: platform_.system(SystemEvent::applicationSuspend); return ok();
     case Verb::resume: platform_.system(SystemEvent::applicationResume); return ok();
     case Verb::untilText:
       return until([&] { return findVisible(platform_.display, VisibleNode::Kind::text, command.text).has_value(); },
                    "no text \"" + command.text + "\"");
-    case Verb::untilAlert: return until([&] { return false; }, "no alert");
+    case Verb::untilAlert: return until([&] { return platform_.alerts.topmost().has_value(); }, "no alert");
     case Verb::untilIdle: return until([&] { return !platform_.http->anyOut(); }, "a request is out");
     case Verb::state: {
       Json answer = stateOf(platform_);

@@ -56,6 +56,9 @@ Json stateOf(Platform& platform) {
                          {"h", rounded(node.bounds.height())}});
   });
   Json alert = nullptr;
+  if (const auto top = platform.alerts.topmost()) {
+    alert = Json::object({{"title", top->title}, {"message", top->message}, {"buttons", Json::arrayOf(top->buttons)}});
+  }
   Json missing = Json::arrayOf(platform.seen.missing(), [](const PicturePath& picture) { return Json(picture.path); });
   return Json::object({{"scene", nullptr},
                        {"alert", std::move(alert)},
