@@ -44,7 +44,7 @@ App::App(Settings settings, std::unique_ptr<Platform> platform)
 
 void App::step() { platform_->step(); }
 
-Result<> App::runWindow() {
+Result<> App::runWindow(std::function<bool()> presented) {
   Result<std::unique_ptr<Window>> window = Window::open();
   if (!window) return window.failure();
   Result<std::unique_ptr<Renderer>> renderer = Renderer::create(platform_->resources);
@@ -61,6 +61,7 @@ Result<> App::runWindow() {
                                                           .offsetX = static_cast<double>(box.left),
                                                           .offsetY = static_cast<double>(box.top)});
                                      },
+                                 .presented = std::move(presented),
                              });
   return {};
 }

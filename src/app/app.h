@@ -2,6 +2,7 @@
 // runs it in a window; the driver runs it headless, a frame at a time.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/options.h"
@@ -22,8 +23,8 @@ class App {
 
   // One game frame.
   void step();
-  // Opens the window and plays until it is closed.
-  Result<> runWindow();
+  // Opens the window and plays until it is closed, or until `presented` (called after each picture) says to stop.
+  Result<> runWindow(std::function<bool()> presented = {});
 
   Platform& platform() { return *platform_; }
   const Settings& settings() const { return settings_; }

@@ -162,9 +162,12 @@ void Window::run(Platform& platform, const FrameHooks& hooks) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glViewport(box.left, box.viewportBottom(), box.width, box.height);
     if (hooks.render) hooks.render(box);
     SDL_GL_SwapWindow(state_->window);
+    if (hooks.presented && !hooks.presented()) {
+      platform.system(SystemEvent::applicationExit);
+      return;
+    }
   }
 }
 

@@ -23,8 +23,10 @@ struct WindowOptions {
 struct FrameHooks {
   // One game frame: the platform's step and whatever the game runs on it.
   std::function<void()> step;
-  // Draws the canvas into the window's GL context, whose viewport is already the letterbox.
+  // Draws the canvas into the window's framebuffer, cleared to black, where the letterbox lies.
   std::function<void(const Letterbox&)> render;
+  // After each picture is shown; false ends the loop as closing the window would (the first-frame benchmark).
+  std::function<bool()> presented;
 };
 
 class Window {
