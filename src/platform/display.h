@@ -60,6 +60,8 @@ class Node {
 
   // The box that the object and everything in it covers, on the canvas. Empty when nothing is drawn.
   Bounds contentBounds() const;
+  // Own space: for a shape, picture or text centred on the object whatever its anchor; for a polygon or line, that of
+  // its vertices; for a group, the space its children lie in (display_transform.h).
   Point toCanvas(Point local) const;
   Point fromCanvas(Point canvas) const;
 

@@ -3,6 +3,7 @@
 // A touch goes top-down: each object under it, then that object's groups, until a listener consumes it. Once objects
 // have taken the focus, the rest of that touch goes to them alone, in the order they took it. Listeners are copied
 // before they run, because a listener may remove its own object (and so its own slot's listener).
+#include <algorithm>
 #include <cmath>
 
 #include "platform/display.h"

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +50,7 @@ struct TweenId {
 class Tweens {
  public:
   Tweens(Display& display, Lifetimes& lifetimes, FrameClock& clock);
+  ~Tweens();
   Tweens(const Tweens&) = delete;
   Tweens& operator=(const Tweens&) = delete;
 
@@ -77,12 +80,25 @@ class Tweens {
 
  private:
   struct Entry;
-  // Defined in tween.cpp.
-  struct State;
-  Display& display_;
+  // Tweens and timers share one kind of entry: a timer is a tween of nothing whose end comes round again.
+  TweenId add(std::unique_ptr<Entry> entry);
+  Entry* find(TweenId id);
+  const Entry* find(TweenId id) const;
+  void fire(Entry& entry);
+  void start(Entry& entry);
+  void apply(Entry& entry, double time);
+  void cancelWhere(const std::function<bool(const Entry&)>& match);
+  void pauseWhere(const std::function<bool(const Entry&)>& match, bool pause);
+
+  // The objects' own handles reach the tree, so nothing here needs it yet.
+  [[maybe_unused]] Display& display_;
   Lifetimes& lifetimes_;
   FrameClock& clock_;
-  std::vector<Entry*> placeholder_;  // replaced by the implementation's own members
+  // In the order they were made, so that equal due times keep it. Entries stay where they are while callbacks run.
+  std::vector<std::unique_ptr<Entry>> entries_;
+  std::uint64_t lastId_ = 0;
+  bool advancing_ = false;
+  double now_ = 0;
 };
 
 // Listeners that run once every frame, in the order they were added. One may add or remove any, itself included.
@@ -95,7 +111,18 @@ class FrameListeners {
   void run();
 
  private:
+  struct Entry {
+    std::uint64_t id = 0;
+    std::function<void()> listener;
+    LifetimeId lifetime = kGameLifetime;
+    bool removed = false;
+  };
+
   Lifetimes& lifetimes_;
+  // A deque, so that a listener added while another runs leaves the running one where it is.
+  std::deque<Entry> entries_;
+  std::uint64_t lastId_ = 0;
+  bool running_ = false;
 };
 
 }  // namespace hm
