@@ -33,10 +33,13 @@ Platform::Platform(const PlatformOptions& options, Files openedFiles, Language l
                 text),
       seen(resources),
       display(seen),
+      tweens(display, lifetimes, clock),
+      frameListeners(lifetimes),
       audio(clock, lifetimes, {.device = options.headless ? AudioDevice::none : AudioDevice::ifAvailable}),
       http(std::make_unique<CurlHttpClient>(lifetimes)),
       nativeLayer(display.group()),
       alerts(display, nativeLayer),
+      textFields(display, seen, tweens, nativeLayer, [this] { return pasteboard.text(); }),
       webView(display, nativeLayer, [this](std::string_view url) { return browser.open(url); }),
       device({.simulator = options.simulator}),
       notifications(files),
@@ -45,6 +48,8 @@ Platform::Platform(const PlatformOptions& options, Files openedFiles, Language l
 void Platform::step() {
   clock.advance();
   http->poll();
+  tweens.advance();
+  frameListeners.run();
   audio.advance();
   // Screens add their layers to the stage as they open; native UI must stay above them all.
   if (display.stage().childCount() > 0 && display.stage().child(display.stage().childCount() - 1) != nativeLayer) {
@@ -56,6 +61,8 @@ void Platform::touch(const TouchEvent& event) { display.dispatchTouch(event); }
 
 void Platform::key(const KeyEvent& event) {
   // A focused field takes its editing keys; Escape there gives the keyboard up rather than leaving the screen.
+  if (event.phase == KeyPhase::down && textFields.focused() && textFields.keyDown(event)) return;
+  // A focused field takes its editing keys; Escape there gives the keyboard up rather than leaving the screen.
   if (keyListener_) keyListener_(event);
 }
 
@@ -65,14 +72,10 @@ void Platform::system(SystemEvent event) {
   if (systemListener_) systemListener_(event);
 }
 
-bool Platform::textInput(std::string_view text) {
-  (void)text;
-  return false;
-}
+bool Platform::textInput(std::string_view text) { return textFields.textInput(text); }
 
 bool Platform::textEditing(std::string_view composition, int cursor) {
-  (void)composition, (void)cursor;
-  return false;
+  return textFields.textEditing(composition, cursor);
 }
 
 }  // namespace hm

@@ -29,6 +29,8 @@
 #include "platform/resources.h"
 #include "platform/store.h"
 #include "platform/text_engine.h"
+#include "platform/text_field.h"
+#include "platform/tween.h"
 #include "platform/web_view.h"
 #include "platform/web_view_browser.h"
 
@@ -94,11 +96,14 @@ class Platform {
   Resources resources;
   MissingPictures seen;
   Display display;
+  Tweens tweens;
+  FrameListeners frameListeners;
   Audio audio;
   std::unique_ptr<HttpClient> http;
   // Native UI lies in a layer of its own, kept above everything the game draws.
   Node nativeLayer;
   Alerts alerts;
+  TextFields textFields;
   SystemBrowser browser;
   WebView webView;
   Device device;

@@ -88,6 +88,14 @@ TEST_F(DriverTest, ReportsAndAnswersTheTopmostAlert) {
   EXPECT_TRUE(run("state")["alert"].isNull());
 }
 
+TEST_F(DriverTest, TypesIntoTheFieldThatHasTheKeyboard) {
+  EXPECT_FALSE(run("type Alice")["ok"].flag());
+  const TextFieldId field = platform().textFields.add({});
+  platform().textFields.focus(field);
+  EXPECT_TRUE(run("type Alice of the Lake")["ok"].flag());
+  EXPECT_EQ(platform().textFields.text(field), "Alice of the Lake");
+}
+
 TEST_F(DriverTest, GivesUpWaitingAfterTenGameMinutes) {
   const Json answer = run("until text Victory");
   EXPECT_FALSE(answer["ok"].flag());
