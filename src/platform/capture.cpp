@@ -6,43 +6,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/gl_offscreen.h"
 #include "platform/picture_file.h"
 
 namespace hm {
 
 namespace {
-
-// A colour texture bound as the framebuffer for the life of this object; the one bound before comes back after.
-class OffscreenTarget {
- public:
-  OffscreenTarget(int width, int height) {
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous_);
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-    complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  }
-  ~OffscreenTarget() {
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous_));
-    glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteTextures(1, &texture_);
-  }
-  OffscreenTarget(const OffscreenTarget&) = delete;
-  OffscreenTarget& operator=(const OffscreenTarget&) = delete;
-
-  bool complete() const { return complete_; }
-
- private:
-  GLint previous_ = 0;
-  GLuint texture_ = 0;
-  GLuint framebuffer_ = 0;
-  bool complete_ = false;
-};
 
 // The largest side a capture may have; far beyond any screen, well within what drivers offer.
 constexpr int kLargestSide = 8192;
@@ -55,7 +24,7 @@ Result<RgbaImage> captureToMemory(Renderer& renderer, const DisplayModel& model,
   if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) {
     return Failure{"nothing to capture in that region"};
   }
-  const OffscreenTarget target(width, height);
+  const GlFramebuffer target(width, height);
   if (!target.complete()) return Failure{"the GL driver cannot draw offscreen"};
 
   const Viewport viewport{.framebufferWidth = width,

@@ -1,6 +1,7 @@
 // An offscreen GL ES 2 context through SDL.
 #include "platform/gl_offscreen.h"
 
+#include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 
 #include <string>
@@ -37,6 +38,27 @@ OffscreenGl::~OffscreenGl() {
 
 void OffscreenGl::makeCurrent() {
   SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window_), static_cast<SDL_GLContext>(context_));
+}
+
+void OffscreenGl::finish() { glFinish(); }
+
+GlFramebuffer::GlFramebuffer(int width, int height) {
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous_);
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+  complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+GlFramebuffer::~GlFramebuffer() {
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous_));
+  glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteTextures(1, &texture_);
 }
 
 }  // namespace hm
