@@ -3,6 +3,7 @@
 
 #include "base/strings.h"
 #include "server/masters/master_build.h"
+#include "server/masters/stories.h"
 #include "server/rules/heroes.h"
 #include "server/rules/skills.h"
 #include "server/world.h"
@@ -198,8 +199,11 @@ MasterTable advMasters(const World& world, std::string_view language) {
 }
 
 MasterTable advTextMasters(const World& world, std::string_view language) {
-  return table("advTextMasters", {{"no", "INTEGER"}, {"data", "TEXT", "steps"}},
-               world.file("stories")["stories"].items(), language);
+  std::vector<Json> entries;
+  for (const Json& story : world.file("stories")["stories"].items()) {
+    entries.push_back(Json::object({{"no", story["no"]}, {"steps", storySteps(world, story, language)}}));
+  }
+  return table("advTextMasters", {{"no", "INTEGER"}, {"data", "TEXT", "steps"}}, entries, language);
 }
 
 }  // namespace
