@@ -60,7 +60,8 @@ std::vector<Rival> makeRivals(const World& world) {
     taken.push_back(rival.name);
     rival.lv = count > 1 ? low + (high - low) * i / (count - 1) : low;
     random.shuffle(cast);
-    for (int k = 0; k < 5; ++k) rival.team.push_back(rivalHero(world, random, cast[static_cast<std::size_t>(k)], rival.lv));
+    for (int k = 0; k < 5; ++k)
+      rival.team.push_back(rivalHero(world, random, cast[static_cast<std::size_t>(k)], rival.lv));
     rival.avatar = rival.team.front().no;
     rival.guild = places[static_cast<std::size_t>(i)];
     made.push_back(std::move(rival));

@@ -114,8 +114,9 @@ void seedGuilds(SQLite::Database& db, const World& world, std::int64_t now) {
       strongest.bind(1, id);
       master = strongest.executeStep() ? strongest.getColumn(0).getInt() : 0;
     }
-    SQLite::Statement write(db, "INSERT OR REPLACE INTO guilds (id, name, logo, manifest, announcement, master, at)"
-                                " VALUES (?, ?, ?, ?, ?, ?, ?)");
+    SQLite::Statement write(db,
+                            "INSERT OR REPLACE INTO guilds (id, name, logo, manifest, announcement, master, at)"
+                            " VALUES (?, ?, ?, ?, ?, ?, ?)");
     write.bind(1, id);
     write.bind(2, texts(guild["name"]).dump());
     write.bind(3, guild["logo"].text(""));

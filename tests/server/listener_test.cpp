@@ -1,6 +1,6 @@
 // The server answers real HTTP on loopback exactly as it answers in-process.
-#include <gtest/gtest.h>
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 #include <httplib.h>
 
 #include "server_fixture.h"

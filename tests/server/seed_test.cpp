@@ -1,14 +1,14 @@
 // What a data folder starts with: rivals whose teams are real heroes fitting their levels, guilds drawn from them,
 // and a veteran account with everything a late-game player has. The same world makes the same of all of it.
-#include <gtest/gtest.h>
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include <set>
 
 #include "server/rules/experience.h"
 #include "server/seed/seed.h"
-#include "server_fixture.h"
 #include "server/world.h"
+#include "server_fixture.h"
 
 namespace hm::server {
 namespace {

@@ -1,10 +1,10 @@
 // Skill powers: what the hero screen shows is what the battle reads, and each power has the kind its script needs.
-#include <gtest/gtest.h>
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "base/strings.h"
 #include "server/masters/master_build.h"
@@ -74,9 +74,9 @@ TEST(SkillPowers, EachPowerHasTheKindItsScriptReads) {
   };
   // A few scripts whose readings are easy to get wrong: a chance before a damage, a stat's fall, a count of hits.
   const Case cases[] = {
-      {10001, 1, {"damage", "chance"}},   {10001, 3, {"down", "chance", "damage"}},
-      {10014, 2, {"chance", "damage"}},   {10016, 2, {"seconds"}},
-      {10030, 3, {"up", "up", "up"}},     {10044, 2, {"damage", "count"}},
+      {10001, 1, {"damage", "chance"}},       {10001, 3, {"down", "chance", "damage"}},
+      {10014, 2, {"chance", "damage"}},       {10016, 2, {"seconds"}},
+      {10030, 3, {"up", "up", "up"}},         {10044, 2, {"damage", "count"}},
       {10025, 3, {"none", "none", "chance"}},
   };
   for (const Case& c : cases) {
