@@ -28,10 +28,8 @@ class TextTable {
   // The text in the current language, or the Japanese one when its translation is empty; the empty text for an id
   // the table does not hold. A place without a value reads as the empty text.
   std::string get(TextId id, const std::vector<std::string>& values = {}) const;
-  // One value fills the first place. Numbers are written as a player reads them.
+  // A number fills the first place, written as a player reads it. A single text goes in braces: get(id, {name}).
   std::string get(TextId id, double value) const;
-  std::string get(TextId id, const std::string& value) const { return get(id, std::vector<std::string>{value}); }
-  std::string get(TextId id, const char* value) const { return get(id, std::string(value)); }
 
   Language language() const { return language_; }
   bool empty() const { return entries_.empty(); }
