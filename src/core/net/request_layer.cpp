@@ -45,7 +45,8 @@ std::string RequestLayer::rewriteHost(std::string url) {
   const std::vector<std::string> hosts = hostList(parts_.session);
   if (hosts.empty()) return url;
   const std::string& replaced = chosen.empty() ? defaultHost : chosen;
-  const std::string& drawn = hosts[static_cast<std::size_t>(parts_.random.between(1, static_cast<int>(hosts.size())) - 1)];
+  const std::string& drawn =
+      hosts[static_cast<std::size_t>(parts_.random.between(1, static_cast<int>(hosts.size())) - 1)];
   if (replaced.empty()) return url;
   return replaceAll(url, replaced, drawn);
 }
@@ -54,29 +55,28 @@ void RequestLayer::send(std::string url, std::string payload, ReplyHandler onRep
   sendGame(0, std::move(url), std::move(payload), std::move(onReply), lifetime);
 }
 
-void RequestLayer::sendGame(int sent, std::string url, std::string payload, ReplyHandler onReply,
-                            LifetimeId lifetime) {
+void RequestLayer::sendGame(int sent, std::string url, std::string payload, ReplyHandler onReply, LifetimeId lifetime) {
   std::string rewritten = rewriteHost(std::move(url));
   // Built afresh at every send: the device id may have been read meanwhile.
   HttpRequest request = post(rewritten, gameBody(payload, parts_.session.udid));
-  parts_.http.send(std::move(request), [this, sent, rewritten, payload, onReply = std::move(onReply),
-                                        lifetime](HttpReply reply) mutable {
-    if (!parts_.lifetimes.alive(lifetime)) return;
-    if (reply.networkFailure && sent + 1 < kGameSends) {
-      sendGame(sent + 1, std::move(rewritten), std::move(payload), std::move(onReply), lifetime);
-      return;
-    }
-    const ReplyEvent event = eventOf(reply);
-    if (!event.isError && replySays(event.response, "maintenanceMode")) {
-      showOnce(nettext::maintenanceTitle, "", nettext::maintenanceMessage);
-      return;
-    }
-    if (!event.isError && replySays(event.response, "BAN")) {
-      showOnce({}, "ERROR", nettext::bannedMessage);
-      return;
-    }
-    if (onReply) onReply(event);
-  });
+  parts_.http.send(std::move(request),
+                   [this, sent, rewritten, payload, onReply = std::move(onReply), lifetime](HttpReply reply) mutable {
+                     if (!parts_.lifetimes.alive(lifetime)) return;
+                     if (reply.networkFailure && sent + 1 < kGameSends) {
+                       sendGame(sent + 1, std::move(rewritten), std::move(payload), std::move(onReply), lifetime);
+                       return;
+                     }
+                     const ReplyEvent event = eventOf(reply);
+                     if (!event.isError && replySays(event.response, "maintenanceMode")) {
+                       showOnce(nettext::maintenanceTitle, "", nettext::maintenanceMessage);
+                       return;
+                     }
+                     if (!event.isError && replySays(event.response, "BAN")) {
+                       showOnce({}, "ERROR", nettext::bannedMessage);
+                       return;
+                     }
+                     if (onReply) onReply(event);
+                   });
 }
 
 void RequestLayer::sendForm(std::string url, std::vector<std::pair<std::string, std::string>> fields,
@@ -88,15 +88,15 @@ void RequestLayer::sendForm(std::string url, std::vector<std::pair<std::string, 
 void RequestLayer::sendStatement(int sent, std::string url, std::string body, ReplyHandler onReply,
                                  LifetimeId lifetime) {
   HttpRequest request = post(url, body);
-  parts_.http.send(std::move(request), [this, sent, url, body, onReply = std::move(onReply),
-                                        lifetime](HttpReply reply) mutable {
-    if (!parts_.lifetimes.alive(lifetime)) return;
-    if (reply.networkFailure && sent + 1 < kStatementSends) {
-      sendStatement(sent + 1, std::move(url), std::move(body), std::move(onReply), lifetime);
-      return;
-    }
-    if (onReply) onReply(eventOf(reply));
-  });
+  parts_.http.send(std::move(request),
+                   [this, sent, url, body, onReply = std::move(onReply), lifetime](HttpReply reply) mutable {
+                     if (!parts_.lifetimes.alive(lifetime)) return;
+                     if (reply.networkFailure && sent + 1 < kStatementSends) {
+                       sendStatement(sent + 1, std::move(url), std::move(body), std::move(onReply), lifetime);
+                       return;
+                     }
+                     if (onReply) onReply(eventOf(reply));
+                   });
 }
 
 // A burst of maintenance replies from requests sent side by side makes one alert: none opens over another.

@@ -40,14 +40,13 @@ void TableService::loadDB(std::string_view table, const Json& condition, ReplyHa
   auto orDefault = [](const std::string& given, std::string_view fallback) {
     return given.empty() ? std::string(fallback) : given;
   };
-  const std::string text =
-      payload({{"type", options.type},
-               {"findCase", "load"},
-               {"table", table},
-               {"key", key},
-               {"limit", orDefault(options.limit, "1")},
-               {"offset", orDefault(options.offset, "0")},
-               {"order", orDefault(options.order, "id ASC")}});
+  const std::string text = payload({{"type", options.type},
+                                    {"findCase", "load"},
+                                    {"table", table},
+                                    {"key", key},
+                                    {"limit", orDefault(options.limit, "1")},
+                                    {"offset", orDefault(options.offset, "0")},
+                                    {"order", orDefault(options.order, "id ASC")}});
   requests_.send(requests_.settings().urlMain, text, std::move(onReply), lifetime);
 }
 
@@ -71,11 +70,10 @@ void TableService::getDBtime(ReplyHandler onReply, LifetimeId lifetime) {
   requests_.send(requests_.settings().urlMain, "getTime", std::move(onReply), lifetime);
 }
 
-void TableService::getDBsql(std::string_view table, const Json& parameters, ReplyHandler onReply,
-                            LifetimeId lifetime) {
+void TableService::getDBsql(std::string_view table, const Json& parameters, ReplyHandler onReply, LifetimeId lifetime) {
   const Json args = parameters.isObject() ? parameters : Json::object();
-  requests_.sendForm(requests_.statementUrl(), {{"sql", std::string(table)}, {"args", args.dump()}},
-                     std::move(onReply), lifetime);
+  requests_.sendForm(requests_.statementUrl(), {{"sql", std::string(table)}, {"args", args.dump()}}, std::move(onReply),
+                     lifetime);
 }
 
 void TableService::loadRow(std::string_view table, const Json& condition, std::function<void(RowReply)> onReply,

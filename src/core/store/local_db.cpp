@@ -119,8 +119,8 @@ std::string LocalDb::readName(std::string_view table) const {
   for (const Json& name : copies.items()) listed = listed || name.text("") == table;
   if (!listed) return std::string(table);
   // One settings row serves both Chinese languages, so a copy may carry the language's code after the suffix.
-  for (const std::string& name : {fmt::format("{}{}{}", table, suffix, languageCode(impl_->language)),
-                                 fmt::format("{}{}", table, suffix)}) {
+  for (const std::string& name :
+       {fmt::format("{}{}{}", table, suffix, languageCode(impl_->language)), fmt::format("{}{}", table, suffix)}) {
     if (isOpen(name)) return name;
   }
   return std::string(table);
@@ -137,11 +137,11 @@ Result<std::vector<Json>> LocalDb::select(const Query& query) const {
 
   std::vector<Json> rows;
   try {
-    std::string sql = fmt::format("SELECT {} FROM {}", join(query.columns, ", "),
-                                  tableInside(*database, name, query.table));
+    std::string sql =
+        fmt::format("SELECT {} FROM {}", join(query.columns, ", "), tableInside(*database, name, query.table));
     for (std::size_t at = 0; at < query.where.size(); ++at)
-    sql += fmt::format("{}({})", at == 0 ? " WHERE " : " AND ", query.where[at].sql);
-  if (!query.order.empty()) sql += " ORDER BY " + query.order;
+      sql += fmt::format("{}({})", at == 0 ? " WHERE " : " AND ", query.where[at].sql);
+    if (!query.order.empty()) sql += " ORDER BY " + query.order;
     sql += fmt::format(" LIMIT {}", query.limit);
 
     SQLite::Statement statement(*database, sql);

@@ -8,8 +8,8 @@ namespace hm {
 namespace {
 
 std::vector<Column> heroColumns() {
-  std::vector<Column> columns{{"mid", {}},  {"no", {}},    {"lv", {}},    {"exp", 0},
-                              {"rank", {}}, {"color", {}}, {"power", 0},  {"state", 0}};
+  std::vector<Column> columns{{"mid", {}},  {"no", {}},    {"lv", {}},   {"exp", 0},
+                              {"rank", {}}, {"color", {}}, {"power", 0}, {"state", 0}};
   for (int slot = 1; slot <= 6; ++slot)
     for (const char* part : {"no", "lv", "exp"}) columns.push_back({fmt::format("slot{}{}", slot, part), 0});
   for (int skill = 1; skill <= 5; ++skill) columns.push_back({fmt::format("skill{}lv", skill), skill == 1 ? 1 : 0});
@@ -76,8 +76,7 @@ Result<ItemCount> controlLocalItems(LocalDb& db, int aid, int no, std::int64_t d
     return ItemCount{no, delta};
   }
   const std::int64_t after = (**held)["qty"].int64(0) + delta;
-  if (Result<> changed =
-          db.execute("items", "UPDATE items SET qty = ? WHERE id = ?", {after, (**held)["id"].int64(0)});
+  if (Result<> changed = db.execute("items", "UPDATE items SET qty = ? WHERE id = ?", {after, (**held)["id"].int64(0)});
       !changed)
     return changed.failure();
   return ItemCount{no, after};

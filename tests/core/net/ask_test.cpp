@@ -93,7 +93,8 @@ TEST_F(AskTest, EachKindOfFailureIsOneTroubleAndNeverASuccess) {
 TEST_F(AskTest, AnEmptyReplyIsSuccessWhereNothingIsRead) {
   http.answer = [](const HttpRequest&) { return test::ScriptedHttp::reply(""); };
   int saved = 0;
-  asker.ask(SaveRequest{}, kGameLifetime, [&](Done) { ++saved; }, [&](Trouble) { FAIL(); });
+  asker.ask(
+      SaveRequest{}, kGameLifetime, [&](Done) { ++saved; }, [&](Trouble) { FAIL(); });
   http.settle();
   EXPECT_EQ(saved, 1);
 }

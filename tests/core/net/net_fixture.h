@@ -13,9 +13,9 @@
 #include "core/net/ask.h"
 #include "core/net/net_texts.h"
 #include "core/net/request_layer.h"
+#include "core/net/scripted_http.h"
 #include "core/session.h"
 #include "core/store/text_table.h"
-#include "core/net/scripted_http.h"
 #include "platform/alert.h"
 #include "platform/native_ui_fixture.h"
 

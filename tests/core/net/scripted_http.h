@@ -33,7 +33,9 @@ class ScriptedHttp : public HttpClient {
   void settle(int most = 100) {
     for (int round = 0; round < most && !waiting_.empty(); ++round) poll();
   }
-  void cancel(RequestId id) override { std::erase_if(waiting_, [id](const Waiting& w) { return w.id == id; }); }
+  void cancel(RequestId id) override {
+    std::erase_if(waiting_, [id](const Waiting& w) { return w.id == id; });
+  }
   std::size_t pending() const override { return waiting_.size(); }
 
  protected:

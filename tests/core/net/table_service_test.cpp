@@ -63,9 +63,9 @@ TEST_F(TableServiceTest, ASaveKeepsTextsAsTextsAndSendsItsFlag) {
 
 TEST_F(TableServiceTest, SavesSucceedOnlyOnTheirTwoWords) {
   const std::pair<HttpReply, bool> cases[] = {
-      {test::ScriptedHttp::reply("INSERT"), true},   {test::ScriptedHttp::reply("UPDATE"), true},
-      {test::ScriptedHttp::reply("error"), false},   {test::ScriptedHttp::reply(""), false},
-      {{.status = 500, .body = "INSERT"}, false},    {test::ScriptedHttp::deadNetwork(), false},
+      {test::ScriptedHttp::reply("INSERT"), true}, {test::ScriptedHttp::reply("UPDATE"), true},
+      {test::ScriptedHttp::reply("error"), false}, {test::ScriptedHttp::reply(""), false},
+      {{.status = 500, .body = "INSERT"}, false},  {test::ScriptedHttp::deadNetwork(), false},
   };
   for (const auto& [reply, saved] : cases) {
     http.answer = [&](const HttpRequest&) { return reply; };
@@ -77,8 +77,8 @@ TEST_F(TableServiceTest, SavesSucceedOnlyOnTheirTwoWords) {
 }
 
 TEST_F(TableServiceTest, ARowLoadTellsNoDataFromFailure) {
-  const std::pair<std::string, int> cases[] = {{"NoData", 0}, {R"({"id":"4","oudid":"x"})", 1}, {"error", 2},
-                                               {"", 2},       {"[1]", 2}};
+  const std::pair<std::string, int> cases[] = {
+      {"NoData", 0}, {R"({"id":"4","oudid":"x"})", 1}, {"error", 2}, {"", 2}, {"[1]", 2}};
   for (const auto& [reply, expected] : cases) {
     http.answer = [&](const HttpRequest&) { return test::ScriptedHttp::reply(reply); };
     std::optional<TableService::RowReply> heard;
@@ -91,8 +91,11 @@ TEST_F(TableServiceTest, ARowLoadTellsNoDataFromFailure) {
 
 TEST_F(TableServiceTest, TheClockIsSetOnlyFromAWholeNumber) {
   session.timeMaster = 1000;
-  const std::pair<std::string, std::int64_t> cases[] = {
-      {"1700000123", 1700000123}, {"error", 1700000123}, {"", 1700000123}, {"17e5", 1700000123}, {" 1700000200\n", 1700000200}};
+  const std::pair<std::string, std::int64_t> cases[] = {{"1700000123", 1700000123},
+                                                        {"error", 1700000123},
+                                                        {"", 1700000123},
+                                                        {"17e5", 1700000123},
+                                                        {" 1700000200\n", 1700000200}};
   for (const auto& [reply, clock] : cases) {
     http.answer = [&](const HttpRequest&) { return test::ScriptedHttp::reply(reply); };
     tables.refreshClock(session);

@@ -42,9 +42,10 @@ TEST_F(LocalDbTest, ValuesAreBoundSoTextCannotBecomeAStatement) {
   EXPECT_FALSE(db.select({.table = "items", .columns = {"qty FROM items; --"}}));
   EXPECT_FALSE(db.select({.table = "items", .order = "qty; DROP TABLE items"}));
 
-  const Result<std::vector<Json>> both =
-      db.select({.table = "items", .where = {{"no = ? OR no = ?", {50000, "50001"}}, {"qty > ?", {0}}},
-                 .order = "no DESC", .limit = 9999});
+  const Result<std::vector<Json>> both = db.select({.table = "items",
+                                                    .where = {{"no = ? OR no = ?", {50000, "50001"}}, {"qty > ?", {0}}},
+                                                    .order = "no DESC",
+                                                    .limit = 9999});
   ASSERT_TRUE(both);
   ASSERT_EQ(both->size(), 2u);
   EXPECT_EQ(both->at(0)["no"], Json(50001));
@@ -81,7 +82,8 @@ TEST_F(LocalDbTest, TheOwnedTablesHaveTheirFilesAndColumnsForTheSqliteTool) {
   auto columns = [&](const std::string& table) {
     return test::sqliteTool(documents() + "server_2/dbdata/" + table,
                             "SELECT group_concat(name || ':' || type || ':' || ifnull(dflt_value, ''), ' ') FROM "
-                            "pragma_table_info('" + table + "')");
+                            "pragma_table_info('" +
+                                table + "')");
   };
   EXPECT_EQ(columns("items"), "id:INTEGER: mid:INTEGER: no:INTEGER: qty:INTEGER:\n");
   EXPECT_EQ(columns("dragonSouls"), "id:INTEGER: mid:INTEGER: no:INTEGER: lv:INTEGER: qty:INTEGER:\n");
@@ -117,9 +119,8 @@ TEST_F(LocalDbTest, AListedMasterIsReadFromItsOpenLanguageCopy) {
     bool copyOpen;
     std::string name;
   };
-  const Case cases[] = {{Language::zHt, true, "zHt name"},
-                        {Language::zHt, false, "ja name"},
-                        {Language::ja, true, "ja name"}};
+  const Case cases[] = {
+      {Language::zHt, true, "zHt name"}, {Language::zHt, false, "ja name"}, {Language::ja, true, "ja name"}};
   for (const Case& c : cases) {
     LocalDb db(files, session, c.language);
     ASSERT_TRUE(db.open("itemMasters", TableHome::master));

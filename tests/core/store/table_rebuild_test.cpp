@@ -108,8 +108,9 @@ TEST_F(TableRebuildTest, FourHundredAndFiftyHeroesAreNumberedInReplyOrderWithDef
   EXPECT_EQ(test::sqliteTool(file("heroes"), "SELECT count(*), min(id), max(id) FROM heroes"), "450|1|450\n");
   EXPECT_EQ(test::sqliteTool(file("heroes"), "SELECT no FROM heroes WHERE id IN (1, 201, 450) ORDER BY id"),
             "10450\n10250\n10001\n");
-  EXPECT_EQ(test::sqliteTool(file("heroes"), "SELECT lv, exp, power, slot2lv, slot6no, skill1lv, skill2lv, merTime "
-                                             "FROM heroes WHERE id = 2"),
+  EXPECT_EQ(test::sqliteTool(file("heroes"),
+                             "SELECT lv, exp, power, slot2lv, slot6no, skill1lv, skill2lv, merTime "
+                             "FROM heroes WHERE id = 2"),
             "2|0|0|4|0|1|0|0\n");
 }
 
@@ -124,7 +125,8 @@ TEST_F(TableRebuildTest, ARebuildThatCannotBeWrittenWholeWritesNothing) {
 TEST_F(TableRebuildTest, AnEndedVisitHearsNothingButTheRowsAreStillWritten) {
   auto visit = std::make_unique<Lifetime>(lifetimes);
   http.answer = [](const HttpRequest&) { return test::ScriptedHttp::reply(R"([{"mid":7,"no":50009,"qty":1}])"); };
-  rebuilds->rebuild(OwnedTable::items, 7, [this](bool replaced) { done.push_back(replaced); }, visit->id());
+  rebuilds->rebuild(
+      OwnedTable::items, 7, [this](bool replaced) { done.push_back(replaced); }, visit->id());
   visit.reset();
   http.settle();
   EXPECT_TRUE(done.empty());

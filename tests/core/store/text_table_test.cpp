@@ -24,12 +24,11 @@ TEST(TextTable, EmptyTranslationsFallBackToJapaneseAndUnknownIdsToNothing) {
     std::string text;
   };
   const Case cases[] = {
-      {Language::ja, 10001, "OK"},      {Language::zHs, 10001, "确定"},   {Language::zHt, 10001, "OK"},
-      {Language::zHt, 600001, "共通"},  {Language::ja, 0, "ダイヤ"},    {Language::zHt, 0, "鑽石"},
-      {Language::ja, 1, ""},            {Language::zHs, 100, ""},
+      {Language::ja, 10001, "OK"},     {Language::zHs, 10001, "确定"}, {Language::zHt, 10001, "OK"},
+      {Language::zHt, 600001, "共通"}, {Language::ja, 0, "ダイヤ"},    {Language::zHt, 0, "鑽石"},
+      {Language::ja, 1, ""},           {Language::zHs, 100, ""},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(TextTable(c.language, entries()).get(TextId{c.id}), c.text) << c.id;
+  for (const Case& c : cases) EXPECT_EQ(TextTable(c.language, entries()).get(TextId{c.id}), c.text) << c.id;
   EXPECT_EQ(TextTable(Language::ja, entries()).get(TextId{}), "ダイヤ");
 }
 
@@ -66,7 +65,7 @@ TEST(TextRoutines, CharactersAreCountedAndCutWholeFromEitherEnd) {
     long last;
     std::string cut;
   };
-  const Case cases[] = {{2, 2, "者"}, {-1, -1, "a"}, {1, -1, "勇者a"}, {0, 1, "勇"},
+  const Case cases[] = {{2, 2, "者"}, {-1, -1, "a"},  {1, -1, "勇者a"}, {0, 1, "勇"},
                         {3, 2, ""},   {2, 99, "者a"}, {-2, -1, "者a"}};
   for (const Case& c : cases) EXPECT_EQ(utf8Sub(three, c.first, c.last), c.cut) << c.first << ".." << c.last;
   EXPECT_EQ(utf8Sub("勇者様", -1), "様");
