@@ -86,7 +86,9 @@ PushButton push(Toolkit& kit, Node node, std::function<void()> onPush, const Pus
                                  kit.tapping = {};
                                  auto state = weak.lock();
                                  // A copy, since the handler may replace itself or remove its button.
-                                 if (state && state->onPush) std::function<void()>(state->onPush)();
+                                 if (!state || !state->onPush) return;
+                                 auto handler = state->onPush;
+                                 handler();
                                },
                                lifetime);
                          }});

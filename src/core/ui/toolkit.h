@@ -4,6 +4,7 @@
 // The game owns one Toolkit; tests make their own over a display of their own.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +31,27 @@ struct KeyValues {
   std::function<void(std::string_view key, std::string_view value)> write;
 };
 
+struct OwnedHero {
+  int lv = 0;
+  int rank = 0;
+  int color = 1;
+};
+
+// What the widgets read of the player's tables and the masters. Each answers nothing when it does not know.
+struct ToolkitLookups {
+  std::function<std::optional<int>(int soulNo)> soulLevel;
+  std::function<std::optional<std::int64_t>(int itemNo)> ownedQuantity;  // souls and items alike
+  std::function<std::optional<int>(int itemNo)> itemColor;
+  std::function<std::optional<std::string>(int itemNo)> itemName;
+  std::function<std::optional<OwnedHero>(int heroNo)> ownedHero;
+  std::function<std::optional<int>(int heroNo)> heroType;
+  std::function<std::optional<std::string>(int heroNo)> heroName;
+  std::function<std::optional<std::string>(int stageNo)> stageName;
+  std::function<std::optional<std::string>(int stageNo)> stageMapPicture;  // the `img` of the stage's map
+  // The home screen's cached state, which an unlocked facility makes stale.
+  std::function<void()> forgetHomeState;
+};
+
 inline constexpr std::string_view kClickSound = "sound/click.wav";
 
 struct Toolkit {
@@ -42,6 +64,7 @@ struct Toolkit {
   SoundPlayer playSound;
   TextLookup text;
   KeyValues keys;
+  ToolkitLookups lookups;
   // Told of every picture that was asked for and not found (the driver lists them).
   std::function<void(const PicturePath&)> onMissingPicture;
   // Saves a picture of an object to a file (the renderer's capture); nothing where there is no renderer.
