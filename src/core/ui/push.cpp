@@ -64,6 +64,7 @@ PushButton push(Toolkit& kit, Node node, std::function<void()> onPush, const Pus
     });
   }
 
+  // The timers run whatever becomes of the screen, so the block on every button always lifts.
   node.onTap([&kit, state = button.state_, weak, baseScale, lifetime = options.lifetime](const TapEvent&) {
     if (kit.buttonsBlocked()) return true;
     Node object = state->node;
@@ -78,22 +79,21 @@ PushButton push(Toolkit& kit, Node node, std::function<void()> onPush, const Pus
           if (!object.live()) return;
           TweenTarget rest{.xScale = base.x, .yScale = base.y};
           kit.tweens.to(object, rest,
-                        {.time = kTapReturnMs, .lifetime = lifetime, .onComplete = [&kit, weak, object, lifetime] {
+                        {.time = kTapReturnMs, .onComplete = [&kit, weak, object, lifetime] {
                            if (!object.live()) return;
                            kit.tweens.after(
                                kTapSettleMs,
-                               [&kit, weak] {
+                               [&kit, weak, lifetime] {
                                  kit.tapping = {};
                                  auto state = weak.lock();
+                                 if (!kit.lifetimes.alive(lifetime)) return;
                                  // A copy, since the handler may replace itself or remove its button.
                                  if (!state || !state->onPush) return;
                                  auto handler = state->onPush;
                                  handler();
-                               },
-                               lifetime);
+                               });
                          }});
-        },
-        lifetime);
+        });
     return true;
   });
   return button;
