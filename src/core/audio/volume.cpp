@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "core/store/key_values.h"
 
 namespace hm {
 
@@ -14,6 +13,6 @@ double storedVolume(const std::optional<std::string>& text) {
   return std::clamp(*number, 0.0, 1.0);
 }
 
-double storedVolume(const KeyValues& keys, std::string_view key) { return storedVolume(keys.load(key)); }
+double storedVolume(const KeyValues& keys, std::string_view key) { return keys.read ? storedVolume(keys.read(key)) : 1; }
 
 }  // namespace hm

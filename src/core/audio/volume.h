@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace hm {
+#include "core/ui/toolkit.h"
 
-class KeyValues;
+namespace hm {
 
 inline constexpr std::string_view kMusicVolumeKey = "bgmVol";
 inline constexpr std::string_view kEffectVolumeKey = "seVol";

@@ -6,7 +6,7 @@
 
 #include "core/audio/audio_fixture.h"
 #include "core/audio/volume.h"
-#include "core/store/key_values.h"
+#include <map>
 
 namespace hm {
 namespace {
@@ -103,10 +103,16 @@ TEST(StoredVolume, FullUnlessTheKeyHoldsANumberWhichIsKeptBetweenSilenceAndFull)
   };
   for (const auto& [text, volume] : cases) EXPECT_DOUBLE_EQ(storedVolume(text), volume) << text.value_or("none");
 
-  MemoryKeyValues keys;
+  std::map<std::string, std::string, std::less<>> stored;
+  const KeyValues keys{.read = [&](std::string_view key) -> std::optional<std::string> {
+    const auto found = stored.find(key);
+    if (found == stored.end()) return std::nullopt;
+    return found->second;
+  }};
   EXPECT_DOUBLE_EQ(storedVolume(keys, kMusicVolumeKey), 1);
-  ASSERT_TRUE(keys.save(kMusicVolumeKey, "0"));
+  stored["bgmVol"] = "0";
   EXPECT_DOUBLE_EQ(storedVolume(keys, kMusicVolumeKey), 0);
+  EXPECT_DOUBLE_EQ(storedVolume(KeyValues{}, kMusicVolumeKey), 1);
 }
 
 }  // namespace
