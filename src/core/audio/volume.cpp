@@ -13,6 +13,8 @@ double storedVolume(const std::optional<std::string>& text) {
   return std::clamp(*number, 0.0, 1.0);
 }
 
-double storedVolume(const KeyValues& keys, std::string_view key) { return keys.read ? storedVolume(keys.read(key)) : 1; }
+double storedVolume(const KeyValues& keys, std::string_view key) {
+  return keys.read ? storedVolume(keys.read(key)) : 1;
+}
 
 }  // namespace hm

@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
+#include <map>
 #include "core/audio/audio_fixture.h"
 #include "core/audio/volume.h"
-#include <map>
 
 namespace hm {
 namespace {
