@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "base/safe_path.h"
 #include "base/strings.h"
+#include "core/net/reply_words.h"
 
 namespace hm {
 namespace {
@@ -56,20 +57,6 @@ std::string checkMapText(const CheckMap& map) {
 std::int64_t parseStamp(const std::optional<std::string>& text) {
   if (!text) return 0;
   return toInt64(*text).value_or(0);
-}
-
-bool replySays(std::string_view reply, std::string_view word) {
-  const auto json = Json::parse(reply);
-  if (!json || !(json->isObject() || json->isArray())) return contains(reply, word);
-  const auto isWord = [&](const Json& value) { return value.isText() && value.text("") == word; };
-  for (const auto& member : json->members()) {
-    if (contains(member.key, word) || isWord(member.value)) return true;
-    if (member.key == "result" && member.value.isText() && contains(member.value.text(""), word)) return true;
-  }
-  for (const Json& item : json->items()) {
-    if (isWord(item)) return true;
-  }
-  return false;
 }
 
 Listing parseListing(const ServiceReply& reply) {

@@ -53,10 +53,6 @@ std::string checkMapText(const CheckMap& map);
 // 0 for a missing, empty or damaged stamp.
 std::int64_t parseStamp(const std::optional<std::string>& text);
 
-// Whether a reply says the word: in a JSON object or list only as a top-level key, in the top-level `result`, or as
-// the whole of a top-level value, so a file or player named "MISSION" says nothing; in any other reply, anywhere.
-bool replySays(std::string_view reply, std::string_view word);
-
 enum class ListingKind { files, nothing, failed };
 struct Listing {
   ListingKind kind = ListingKind::failed;

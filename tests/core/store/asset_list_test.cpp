@@ -65,21 +65,6 @@ TEST(Listing, WordsEndAPassOnlyWhereTheyAreTheReply) {
   EXPECT_TRUE(partial.files.empty());
 }
 
-TEST(ReplySays, AWordCountsInTopLevelKeysTheResultOrAsAWholeValue) {
-  const std::vector<std::pair<std::string, bool>> cases = {
-      {"MISS", true},
-      {"a MISS b", true},
-      {R"({"MISS":1})", true},
-      {R"({"result":"MISS now"})", true},
-      {R"({"state":"MISS"})", true},
-      {R"(["MISS"])", true},
-      {R"({"name":"MISSION"})", false},
-      {R"([{"name":"MISS"}])", false},
-      {R"({"manifest":"no MISS"})", false},
-  };
-  for (const auto& [reply, says] : cases) EXPECT_EQ(replySays(reply, "MISS"), says) << reply;
-}
-
 TEST(FileLocation, WordsAndRecordsWithoutABaseAreFailures) {
   for (const char* reply : {"NoData", "MISS", "null", "an error", "", "{}", R"({"token":"t"})", "[1]"}) {
     EXPECT_FALSE(parseFileLocation({.text = reply})) << reply;
