@@ -1,0 +1,64 @@
+// What the player sees while files download: the sepia title picture, a blinking line, the gauge with its figure, and
+// tips that fade in and out over the picture. Touching the picture moves the tips on.
+#pragma once
+
+#include <optional>
+
+#include "base/ids.h"
+#include "base/random.h"
+#include "core/ui/toolkit.h"
+
+namespace hm {
+
+enum class TipsMode { none, orderedFirst, random };
+
+namespace download_text {
+// The ids of the asset table's texts, by the names it gives them.
+inline constexpr TextId serverError{600001};
+inline constexpr TextId askSoundDownload{600100};
+inline constexpr TextId firstOrderedTip{600101};
+inline constexpr int orderedTips = 6;
+inline constexpr TextId firstRandomTip{600107};
+inline constexpr int randomTips = 14;
+inline constexpr TextId downloading{600121};
+inline constexpr TextId confirmTitle{10003};
+inline constexpr TextId agree{10004};
+inline constexpr TextId decline{10005};
+// A text with no entry, which reads empty: the failure alert's title is only its code.
+inline constexpr TextId untitled{1};
+}  // namespace download_text
+
+class DownloadScreen {
+ public:
+  // Draws into `layer`, which it owns until it is destroyed; tweens and tips belong to `lifetime`.
+  DownloadScreen(Toolkit& kit, Node layer, Random& random, TipsMode tips, LifetimeId lifetime);
+  ~DownloadScreen();
+  DownloadScreen(const DownloadScreen&) = delete;
+  DownloadScreen& operator=(const DownloadScreen&) = delete;
+
+  // The share of entries taken, from 0 to 100.
+  void showProgress(double percent);
+  // The figure as shown: "12.5 / 100%".
+  static std::string progressText(double percent);
+
+ private:
+  enum class TipPhase { fadingIn, staying, fadingOut };
+  void nextTip();
+  TextId drawTipId();
+  void fadeOutTip();
+
+  Toolkit& kit_;
+  Node layer_;
+  Random& random_;
+  TipsMode tips_;
+  LifetimeId lifetime_;
+  Node bar_;
+  Node figure_;
+  Node tip_;
+  TipPhase tipPhase_ = TipPhase::fadingIn;
+  TweenId tipTimer_;
+  int orderedShown_ = 0;
+  std::optional<int> lastRandom_;
+};
+
+}  // namespace hm
