@@ -115,7 +115,7 @@ TEST_F(TableServiceTest, StatementsGoToTheStatementHostWithTheirArgumentsAsJson)
   EXPECT_EQ(last().body, "sql=loadfiles&args=%7B%7D&val=d%2D1");
 }
 
-TEST(DigitTest, EveryByteIsADigitAndTheEmptyTextPasses) {
+TEST(HanAlphaNumTest, EveryByteIsADigitAndTheEmptyTextPasses) {
   EXPECT_TRUE(isHanAlphaNum("0123"));
   EXPECT_TRUE(isHanAlphaNum(""));
   EXPECT_FALSE(isHanAlphaNum("12 "));
