@@ -24,14 +24,35 @@ bool scanned(const std::string& file) {
 
 }  // namespace
 
-Result<PngSize> pngSize(const std::string& bytes) {
+namespace {
+
+Result<PictureSize> jpegSize(const std::string& bytes) {
+  auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+  // Markers follow one another, each with its length, until a frame header gives the size.
+  std::size_t at = 2;
+  while (at + 9 < bytes.size()) {
+    if (byte(at) != 0xff) return Failure{"a JPEG file whose markers are broken"};
+    const unsigned marker = byte(at + 1);
+    const std::size_t length = (byte(at + 2) << 8) | byte(at + 3);
+    const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (frame) return PictureSize{(byte(at + 7) << 8) | byte(at + 8), (byte(at + 5) << 8) | byte(at + 6)};
+    at += 2 + length;
+  }
+  return Failure{"a JPEG file without a frame header"};
+}
+
+}  // namespace
+
+Result<PictureSize> pictureSize(const std::string& bytes) {
   static constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
-  if (bytes.size() < 24 || bytes.compare(0, kSignature.size(), kSignature) != 0) return Failure{"not a PNG file"};
+  if (bytes.size() >= 4 && static_cast<unsigned char>(bytes[0]) == 0xff && static_cast<unsigned char>(bytes[1]) == 0xd8)
+    return jpegSize(bytes);
+  if (bytes.size() < 24 || bytes.compare(0, kSignature.size(), kSignature) != 0) return Failure{"neither PNG nor JPEG"};
   auto word = [&](std::size_t at) {
     return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
            (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
   };
-  return PngSize{static_cast<int>(word(16)), static_cast<int>(word(20))};
+  return PictureSize{static_cast<int>(word(16)), static_cast<int>(word(20))};
 }
 
 std::vector<std::string> assetPathsIn(const std::string& text) {
@@ -64,7 +85,7 @@ std::vector<std::string> checkAssets(const SourceFolders& sources, const std::st
       problems.push_back(fmt::format("{}: missing (assets/pictures.json lists it)", file));
       continue;
     }
-    const Result<PngSize> size = pngSize(*bytes);
+    const Result<PictureSize> size = pictureSize(*bytes);
     if (!size) {
       problems.push_back(fmt::format("{}: {}", file, size.error()));
     } else if (size->width != picture.width || size->height != picture.height) {

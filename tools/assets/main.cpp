@@ -71,6 +71,6 @@ int main(int argc, char** argv) {
   const hm::assets::RunReport report = hm::assets::runJobs(
       *all, {.outputFolder = shareFolder(), .generatorVersion = generatorVersion(), .threads = std::min(jobs, cores)});
   for (const std::string& failure : report.failures) fmt::print(stderr, "{}\n", failure);
-  fmt::print("assets: {} made, {} up to date\n", report.made, report.skipped);
+  fmt::print("assets: {} made, {} up to date, {} stale removed\n", report.made, report.skipped, report.removed);
   return report.failures.empty() ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/catalogue.h"
+#include "assets/paint/canvas.h"
 #include "assets/check.h"
 #include "assets/picture_table.h"
 #include "assets/pictures/painters.h"
@@ -68,13 +69,22 @@ TEST(Check, FindsAssetLiteralsButNotPathsBuiltAtRunTime) {
   EXPECT_EQ(textNamesIn(code), (std::vector<std::string>{"networkError", "ok", "x"}));
 }
 
-TEST(Check, ReadsTheSizeOfAPngAndRefusesOtherFiles) {
+TEST(Check, ReadsTheSizeOfPngAndJpegPicturesAndRefusesOtherFiles) {
   const std::string header = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + std::string("\0\0\x02\x80\0\0\0\x46", 8);
-  const Result<PngSize> size = pngSize(header);
+  const Result<PictureSize> size = pictureSize(header);
   ASSERT_TRUE(size);
   EXPECT_EQ(size->width, 640);
   EXPECT_EQ(size->height, 70);
-  EXPECT_FALSE(pngSize("GIF89a and more bytes than a header"));
+  EXPECT_FALSE(pictureSize("GIF89a and more bytes than a header"));
+
+  // The generator's own JPEG writer, read back: a header of other markers comes before the frame's size.
+  Canvas canvas(48, 20);
+  const Result<PictureSize> jpeg = pictureSize(canvas.jpeg(90));
+  ASSERT_TRUE(jpeg) << jpeg.error();
+  EXPECT_EQ(jpeg->width, 48);
+  EXPECT_EQ(jpeg->height, 20);
+  EXPECT_EQ(canvas.encodeFor("image/bg.jpg"), canvas.jpeg(90)) << "the same drawing gives the same bytes";
+  EXPECT_FALSE(pictureSize(std::string("\xff\xd8\xff\xe0\0\x10JFIF", 10) + std::string(8, 'x')));
 }
 
 }  // namespace
