@@ -9,6 +9,7 @@
 #include "assets/picture_table.h"
 #include "assets/texts/text_table.h"
 #include "base/file_io.h"
+#include "base/json.h"
 #include "base/strings.h"
 
 namespace hm::assets {
@@ -39,6 +40,27 @@ Result<PictureSize> jpegSize(const std::string& bytes) {
     at += 2 + length;
   }
   return Failure{"a JPEG file without a frame header"};
+}
+
+// The downloaded pictures the server's world implies without naming them: each item's icon, each dragon soul's
+// three tiers, each map's panorama. Hero art (thumbnails, illustrations, rigs) comes with the characters.
+std::vector<std::pair<std::string, std::string>> worldPictures(const std::string& sourceTree) {
+  std::vector<std::pair<std::string, std::string>> wanted;  // path, the file that asks for it
+  const std::string world = sourceTree + "/server/world/";
+  if (const Result<Json> items = Json::parseFile(world + "items.json")) {
+    for (const Json& item : (*items)["items"].items())
+      wanted.emplace_back(fmt::format("image/document/item/{}.png", item["no"].text("")), "server/world/items.json");
+  }
+  if (const Result<Json> souls = Json::parseFile(world + "souls.json")) {
+    for (const Json& soul : (*souls)["souls"].items())
+      for (int tier = 1; tier <= 3; ++tier)
+        wanted.emplace_back(fmt::format("image/document/soul/{}_{}.png", soul["no"].text(""), tier), "server/world/souls.json");
+  }
+  if (const Result<Json> campaign = Json::parseFile(world + "campaign.json")) {
+    for (const Json& map : (*campaign)["maps"].items())
+      wanted.emplace_back(fmt::format("image/document/map/{}.png", map["img"].text("")), "server/world/campaign.json");
+  }
+  return wanted;
 }
 
 }  // namespace
@@ -108,6 +130,11 @@ std::vector<std::string> checkAssets(const SourceFolders& sources, const std::st
   std::set<std::string> textNames;
   for (const TextEntry& entry : texts ? *texts : std::vector<TextEntry>{}) textNames.insert(entry.name);
   for (const std::string& problem : textProblems(texts ? *texts : std::vector<TextEntry>{})) problems.push_back(problem);
+
+  for (const auto& [path, where] : worldPictures(sourceTree)) {
+    if (!fileExists(shareFolder + "/server/" + path))
+      problems.push_back(fmt::format("{}: implies {}, which is not generated", where, path));
+  }
 
   // What code and data ask for by name.
   for (const char* folder : kScannedFolders) {

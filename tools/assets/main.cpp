@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "assets/banner.h"
 #include "assets/catalogue.h"
 #include "assets/check.h"
 #include "assets/texts/text_table.h"
@@ -38,16 +39,25 @@ int main(int argc, char** argv) {
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::string textHeader;
   std::vector<std::string> sheet;
+  std::string banner;
+  std::string bannerLanguage = "ja";
   app.add_flag("--check", check, "Validate every asset that data or code asks for, and the texts");
   app.add_option("--jobs", jobs, "Threads to use (at most the machine's cores)");
   app.add_option("--text-header", textHeader, "Write the header of text names to this file and stop");
   app.add_option("--sheet", sheet, "ID OUT.png: draw a character's motions (not yet available)")->expected(2);
+  app.add_option("--banner", banner, "Compose the README banner (title picture, name and subtitle) into this PNG and stop");
+  app.add_option("--banner-language", bannerLanguage, "The banner's subtitle language: ja, zHs or zHt");
   CLI11_PARSE(app, argc, argv);
 
   const hm::assets::SourceFolders sources{hm::install::sourceFolder() + "/assets"};
   if (!sheet.empty()) {
     fmt::print(stderr, "--sheet: the character sheets are not drawn yet\n");
     return 2;
+  }
+  if (!banner.empty()) {
+    const hm::Result<> written = hm::assets::writeBanner(sources, banner, bannerLanguage);
+    if (!written) fmt::print(stderr, "{}\n", written.error());
+    return written ? 0 : 1;
   }
   if (!textHeader.empty()) {
     const hm::Result<> written = hm::assets::writeTextHeader(sources.texts(), textHeader);
