@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "assets/catalogue.h"
 #include "assets/paint/canvas.h"
 #include "assets/check.h"
@@ -31,6 +33,24 @@ TEST(PictureTable, ExpandsPlaceholdersAndLocalisedVariants) {
                                              "image/yes_zHs.png:zHs", "image/yes_zHt.png:zHt"}));
   EXPECT_EQ((*pictures)[3].params["style"].text(""), "y");
   EXPECT_EQ((*pictures)[3].params["n"].text(""), "2");
+}
+
+TEST(PictureTable, GivesEachValueItsOwnParametersOverTheEntrysOwn) {
+  const TemporaryFolder folder;
+  const Result<std::vector<Picture>> pictures = tableOf(folder, R"({"pictures": {
+    "image/item/{no}_{tier}.png": {"size": [4, 4], "paint": "itemIcon", "params": {"icon": "box", "grade": 1},
+      "each": {"no": {"7": {"icon": "sword"}, "8": {"grade": 3}}, "tier": {"from": 1, "to": 2}}}
+  }})");
+  ASSERT_TRUE(pictures) << pictures.error();
+  ASSERT_EQ(pictures->size(), 4u);
+  const Picture& sword = (*pictures)[1];
+  EXPECT_EQ(sword.path, "image/item/7_2.png");
+  EXPECT_EQ(sword.params["icon"].text(""), "sword");
+  EXPECT_EQ(sword.params["grade"].integer(0), 1) << "what the value does not give comes from the entry";
+  EXPECT_EQ(sword.params["tier"].text(""), "2");
+  const Picture& eight = (*pictures)[2];
+  EXPECT_EQ(eight.params["icon"].text(""), "box");
+  EXPECT_EQ(eight.params["grade"].integer(0), 3);
 }
 
 TEST(PictureTable, RefusesEntriesItCannotDraw) {
@@ -67,6 +87,29 @@ TEST(Check, FindsAssetLiteralsButNotPathsBuiltAtRunTime) {
   EXPECT_EQ(assetPathsIn(code), (std::vector<std::string>{"image/ui/button_yes.png", "sound/click.wav",
                                                           "extension/logo/logo_vertical.png"}));
   EXPECT_EQ(textNamesIn(code), (std::vector<std::string>{"networkError", "ok", "x"}));
+}
+
+// The world names items, souls and maps by number; their pictures follow from the numbers, and a new item without
+// its icon would show white in every thumbnail.
+TEST(Check, NamesTheWorldFileWhenAnItemSoulOrMapHasNoPicture) {
+  const TemporaryFolder tree;
+  ASSERT_TRUE(writeFile(tree.path() + "/server/world/items.json", R"({"items": [{"no": 1001}, {"no": 1002}]})"));
+  ASSERT_TRUE(writeFile(tree.path() + "/server/world/souls.json", R"({"souls": [{"no": 30001}]})"));
+  ASSERT_TRUE(writeFile(tree.path() + "/server/world/campaign.json", R"({"maps": [{"img": "map_1"}]})"));
+  ASSERT_TRUE(writeFile(tree.path() + "/assets/pictures.json", R"({"pictures": {}})"));
+  ASSERT_TRUE(writeFile(tree.path() + "/share/server/image/document/item/1001.png", "drawn"));
+  ASSERT_TRUE(writeFile(tree.path() + "/share/server/image/document/soul/30001_2.png", "drawn"));
+
+  const std::vector<std::string> problems =
+      checkAssets(SourceFolders{tree.path() + "/assets"}, tree.path(), tree.path() + "/share");
+  const auto reported = [&](const std::string& problem) {
+    return std::find(problems.begin(), problems.end(), problem) != problems.end();
+  };
+  EXPECT_TRUE(reported("server/world/items.json: implies image/document/item/1002.png, which is not generated"));
+  EXPECT_FALSE(reported("server/world/items.json: implies image/document/item/1001.png, which is not generated"));
+  EXPECT_TRUE(reported("server/world/souls.json: implies image/document/soul/30001_1.png, which is not generated"));
+  EXPECT_TRUE(reported("server/world/souls.json: implies image/document/soul/30001_3.png, which is not generated"));
+  EXPECT_TRUE(reported("server/world/campaign.json: implies image/document/map/map_1.png, which is not generated"));
 }
 
 TEST(Check, ReadsTheSizeOfPngAndJpegPicturesAndRefusesOtherFiles) {
