@@ -14,6 +14,7 @@
 #include "server/downloads.h"
 #include "server/exchange.h"
 #include "server/masters/master_build.h"
+#include "server/seed/seed.h"
 #include "server/store.h"
 #include "server/world.h"
 
@@ -91,6 +92,8 @@ Result<std::unique_ptr<LocalServer>> LocalServer::open(ServerOptions options) {
   if (auto built = updateMasters(*world, madeFolder); !built) return built.failure();
   auto db = openState(options.dataFolder + "/state.sqlite");
   if (!db) return db.failure();
+  const std::int64_t seededAt = ServerClock(options.clockStart).now();
+  if (auto seeded = seedState(**db, *world, seededAt); !seeded) return seeded.failure();
   const std::string assets = options.assetFolder.empty() ? install::downloadFolder() : options.assetFolder;
   Downloads downloads = listDownloads(madeFolder, assets, world->file("downloads"));
   auto impl = std::make_unique<Impl>(std::move(*world), std::move(*db), std::move(downloads), options.clockStart);

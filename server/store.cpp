@@ -51,6 +51,13 @@ CREATE TABLE IF NOT EXISTS logs (
 CREATE TABLE IF NOT EXISTS mails (
   id INTEGER PRIMARY KEY, mid INTEGER NOT NULL DEFAULT 0, title TEXT NOT NULL DEFAULT '',
   text TEXT NOT NULL DEFAULT '', at INTEGER NOT NULL DEFAULT 0);
+-- The guilds of the lake. Texts the game shows are {"ja", "zHs", "zHt"} as JSON, for each player's language.
+CREATE TABLE IF NOT EXISTS guilds (
+  id INTEGER PRIMARY KEY, name TEXT NOT NULL DEFAULT '', logo TEXT NOT NULL DEFAULT '',
+  manifest TEXT NOT NULL DEFAULT '', announcement TEXT NOT NULL DEFAULT '', master INTEGER NOT NULL DEFAULT 0,
+  at INTEGER NOT NULL DEFAULT 0);
+-- What was made from the world at first start (rivals, guilds, the veteran), so that it is made once.
+CREATE TABLE IF NOT EXISTS seeds (name TEXT PRIMARY KEY, at INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS black (
   id INTEGER PRIMARY KEY, mid INTEGER NOT NULL DEFAULT 0, reason TEXT NOT NULL DEFAULT '',
   at INTEGER NOT NULL DEFAULT 0);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "server/rules/skills.h"
 #include "server/world_files.h"
 
 namespace hm::server {
@@ -54,6 +55,7 @@ Result<World> loadWorld() {
         std::tuple{"campaign", "stages", &world.stages_}}) {
     if (auto indexed = indexByNumber(world, file, list, *index); !indexed) return indexed.failure();
   }
+  if (auto checked = checkSkills(world); !checked) return checked.failure();
   return world;
 }
 

@@ -3,7 +3,9 @@
 
 #include "base/strings.h"
 #include "server/masters/master_build.h"
+#include "server/masters/stories.h"
 #include "server/rules/heroes.h"
+#include "server/rules/skills.h"
 #include "server/world.h"
 
 namespace hm::server {
@@ -85,12 +87,24 @@ MasterTable heroParaMasters(const World& world, std::string_view language) {
 
 MasterTable skillMasters(const World& world, std::string_view language) {
   std::vector<Column> columns{{"no", "INTEGER"}};
-  for (int k = 1; k <= 3; ++k) {
+  std::vector<Json> entries;
+  for (const Json& hero : world.file("heroes")["heroes"].items()) {
+    const int no = hero["no"].integer(0);
+    Json entry = Json::object({{"no", no}});
+    for (int k = 1; k <= kSkillCount; ++k) {
+      const Json fields = skillMasterFields(world, no, k, language);
+      for (const auto& field : fields.members()) {
+        entry.set(fmt::format("skill{}{}", k, field.key), field.value);
+      }
+    }
+    entries.push_back(std::move(entry));
+  }
+  for (int k = 1; k <= kSkillCount; ++k) {
     for (const char* field : {"name", "dis", "res", "def", "growth"}) {
-      columns.push_back({fmt::format("skill{}{}", k, field), "TEXT", fmt::format("skills.{}.{}", k - 1, field)});
+      columns.push_back({fmt::format("skill{}{}", k, field), "TEXT"});
     }
   }
-  MasterTable made = table("skillMasters", columns, world.file("heroes")["heroes"].items(), language);
+  MasterTable made = table("skillMasters", columns, entries, language);
   // The game looks a hero's skills up by an id that is the hero's number.
   for (auto& row : made.rows) row[0] = row[1];
   return made;
@@ -185,8 +199,11 @@ MasterTable advMasters(const World& world, std::string_view language) {
 }
 
 MasterTable advTextMasters(const World& world, std::string_view language) {
-  return table("advTextMasters", {{"no", "INTEGER"}, {"data", "TEXT", "steps"}},
-               world.file("stories")["stories"].items(), language);
+  std::vector<Json> entries;
+  for (const Json& story : world.file("stories")["stories"].items()) {
+    entries.push_back(Json::object({{"no", story["no"]}, {"steps", storySteps(world, story, language)}}));
+  }
+  return table("advTextMasters", {{"no", "INTEGER"}, {"data", "TEXT", "steps"}}, entries, language);
 }
 
 }  // namespace

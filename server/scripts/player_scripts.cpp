@@ -65,6 +65,14 @@ Reply playerRecord(Exchange& exchange) {
   }
   const World& world = exchange.world;
   std::string guildName;
+  if (player->guildId != 0) {
+    SQLite::Statement guild(exchange.db, "SELECT name FROM guilds WHERE id = ?");
+    guild.bind(1, player->guildId);
+    if (guild.executeStep()) {
+      auto names = Json::parse(guild.getColumn(0).getString());
+      if (names) guildName = inLanguage(*names, player->country == 1 ? "ja" : "zHs");
+    }
+  }
   const Json& settings = world.settings();
   // Some numbers go as text, as the real service sends them: the game must read both.
   return Json::object({{"name", player->name},

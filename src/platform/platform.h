@@ -1,7 +1,122 @@
 // Everything the game asks of the machine, owned in one place and handed down by reference. Nothing here is global, so
-// two games can run side by side in one test.
+// two games can run side by side in one test. Members are made in the order they are declared, each from those above
+// it, and destroyed in the reverse order.
 //
-// The frame loop (window.h for a real window, the driver for a headless run) calls step() sixty times a game second.
+// The frame loop (window.h for a real window, the driver for a headless run) calls step() sixty times a game second,
+// and hands the player's and the system's events to touch(), key(), system(), textInput() and textEditing().
 #pragma once
 
-// Wiring only: each member's own header says what it does. Filled in as the platform layer is built.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "base/language.h"
+#include "base/result.h"
+#include "platform/alert.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/lifetime.h"
+#include "platform/notifications.h"
+#include "platform/pasteboard.h"
+#include "platform/resources.h"
+#include "platform/store.h"
+#include "platform/text_engine.h"
+#include "platform/text_field.h"
+#include "platform/tween.h"
+#include "platform/web_view.h"
+#include "platform/web_view_browser.h"
+
+namespace hm {
+
+struct PlatformOptions {
+  // Headless: no sound device and nothing on screen; the driver and the tests.
+  bool headless = true;
+  // The documents folder; empty for the user's data folder.
+  std::string dataDir;
+  // Empty for the installed resources.
+  std::string resourceDir;
+  bool simulator = false;
+  // Nothing: the device's language.
+  std::optional<Language> language;
+};
+
+// What the display asked for and did not find, for the driver's `state`. Wraps the real resources.
+class MissingPictures final : public DisplayResources {
+ public:
+  explicit MissingPictures(DisplayResources& inner) : inner_(inner) {}
+  std::optional<Size> pictureSize(const PicturePath& picture) override;
+  Size measureText(std::string_view text, const TextStyle& style) override { return inner_.measureText(text, style); }
+  double maskOpacity(const PicturePath& mask, Point fromCentre) override {
+    return inner_.maskOpacity(mask, fromCentre);
+  }
+  const std::set<PicturePath>& missing() const { return missing_; }
+
+ private:
+  DisplayResources& inner_;
+  std::set<PicturePath> missing_;
+};
+
+// The language the device asks for, as one of the game's three: Chinese by script or region, Japanese otherwise.
+Language languageFromLocale(std::string_view language, std::string_view country);
+
+class Platform {
+ public:
+  static Result<std::unique_ptr<Platform>> create(const PlatformOptions& options, StoreOptions storeOptions = {});
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  // One frame: the clock moves on, replies arrive, tweens and timers run, then the frame listeners, then the sound.
+  void step();
+
+  // The player's and the system's events. Native UI (an open alert, a focused text field) takes them first.
+  void touch(const TouchEvent& event);
+  void key(const KeyEvent& event);
+  void system(SystemEvent event);
+  // False when no text field has the keyboard.
+  bool textInput(std::string_view text);
+  bool textEditing(std::string_view composition, int cursor);
+
+  // Where the game's core hears keys and system events. One listener each; setting one replaces the last.
+  void onKey(std::function<void(const KeyEvent&)> listener) { keyListener_ = std::move(listener); }
+  void onSystem(std::function<void(SystemEvent)> listener) { systemListener_ = std::move(listener); }
+
+  const PlatformOptions options;
+  FrameClock clock;
+  Lifetimes lifetimes;
+  Files files;
+  TextEngine text;
+  Resources resources;
+  MissingPictures seen;
+  Display display;
+  Tweens tweens;
+  FrameListeners frameListeners;
+  Audio audio;
+  std::unique_ptr<HttpClient> http;
+  // Native UI lies in a layer of its own, kept above everything the game draws.
+  Node nativeLayer;
+  Alerts alerts;
+  TextFields textFields;
+  SystemBrowser browser;
+  WebView webView;
+  Device device;
+  Notifications notifications;
+  Pasteboard pasteboard;
+  // What the store sells and what becomes of a purchase is the game's to say: it sets them through storeOptions.
+  Store store;
+
+ private:
+  Platform(const PlatformOptions& options, Files files, Language language, StoreOptions storeOptions);
+
+  std::function<void(const KeyEvent&)> keyListener_;
+  std::function<void(SystemEvent)> systemListener_;
+};
+
+}  // namespace hm

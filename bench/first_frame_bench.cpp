@@ -1,0 +1,70 @@
+// The time from a process's start to its first picture on screen: the game against a bare SDL window that makes one
+// GL ES draw. Each program is started afresh several times and the median is reported.
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Milliseconds from the start of `program` to the line it writes once its first frame is presented; -1 on failure.
+double firstFrameMs(const std::string& program) {
+  int out[2];
+  if (pipe(out) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (spawned != 0) return close(out[0]), -1;
+  char byte = 0;
+  const bool heard = read(out[0], &byte, 1) == 1;
+  const auto end = std::chrono::steady_clock::now();
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!heard || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+double median(const std::string& program, int runs) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    const double ms = firstFrameMs(program);
+    if (ms < 0) return -1;
+    times.push_back(ms);
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+  const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
+  constexpr int kRuns = 7;
+  const double bare = median(here / "first_frame_bare", kRuns);
+  const double game = median(here / "first_frame_game", kRuns);
+  if (bare < 0 || game < 0) {
+    fmt::print(stderr, "first_frame_bench: a program did not show its first frame\n");
+    return 1;
+  }
+  fmt::print("first frame, median of {} starts\n", kRuns);
+  fmt::print("  bare SDL window, one GL ES draw: {:7.1f} ms\n", bare);
+  fmt::print("  harrowmere:                      {:7.1f} ms ({:.2f} times the bare window; target 1.5)\n", game,
+             game / bare);
+  return 0;
+}

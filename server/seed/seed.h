@@ -1,0 +1,36 @@
+// What a data folder holds at first start beside the players' own accounts: the rivals with their teams, the guilds
+// and the veteran account, all made from the world the same way on every run.
+#pragma once
+
+#include <SQLiteCpp/Database.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/result.h"
+#include "server/rules/heroes.h"
+
+namespace hm::server {
+
+struct World;
+
+struct Rival {
+  int mid = 0;
+  std::string name;  // in one of the three scripts, as a player from that land would write it
+  int lv = 1;
+  int avatar = 0;
+  int guild = 0;
+  std::vector<HeroRow> team;
+};
+
+// The rivals of the world, in order of their account ids.
+std::vector<Rival> makeRivals(const World& world);
+
+// The account bound to the veteran device id, 0 before it is made.
+int veteranMid(SQLite::Database& db, const World& world);
+
+// Writes the rivals, the guilds and the veteran account unless this state holds them already.
+Result<> seedState(SQLite::Database& db, const World& world, std::int64_t now);
+
+}  // namespace hm::server

@@ -1,0 +1,102 @@
+// A typed request: a struct names its script and payload and how its reply becomes a struct; `ask` shows the cover,
+// sends, tells failure from success and parses, so a screen sees either its reply struct or one failure value.
+//
+//   struct HeroList {
+//     using Reply = std::vector<HeroRecord>;
+//     static constexpr std::string_view script = "heropage.php";
+//     int aid;
+//     std::string payload() const { return hm::payload({{"proc", "allhero"}, {"mid", std::to_string(aid)}}); }
+//     static std::optional<Reply> parse(std::string_view reply);
+//   };
+//   asker.ask(HeroList{aid}, visit(), [this](HeroList::Reply heroes) { show(heroes); });
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/net/loading_cover.h"
+#include "core/net/request_layer.h"
+
+namespace hm {
+
+// Why a request brought nothing to use.
+enum class Trouble {
+  network,      // no reply after the resends, an error status or a cut transfer
+  refused,      // the server answered "error"
+  empty,        // nothing came where a record is read
+  undecodable,  // the reply is not what the request reads
+};
+
+template <class Request>
+concept Askable = requires(const Request& request, std::string_view reply) {
+  typename Request::Reply;
+  { Request::script } -> std::convertible_to<std::string_view>;
+  { request.payload() } -> std::convertible_to<std::string>;
+  { Request::parse(reply) } -> std::same_as<std::optional<typename Request::Reply>>;
+};
+
+enum class Cover {
+  spinner,    // the loading cover, swallowing touches
+  invisible,  // counts towards the time-out, draws nothing
+  none,
+};
+
+struct AskOptions {
+  Cover cover = Cover::spinner;
+  // Requests sent again after an "error" reply before the player is told (5 makes six requests in all).
+  int retries = 0;
+};
+
+// What the player is told of a trouble when the screen does not handle it: the network alert, which leads back to
+// the title, or a notice.
+struct TroubleNotices {
+  std::function<void(const std::string& text)> notice;
+};
+
+class Asker {
+ public:
+  Asker(RequestLayer& requests, LoadingCover& cover, TroubleNotices notices)
+      : requests_(requests), cover_(cover), notices_(std::move(notices)) {}
+
+  // The reply goes to `onReply` when it parses, else `onTrouble`, or the player is told when there is none. Both end
+  // with `lifetime`; the cover stops before either runs, except after a success, where it stops after `onReply`
+  // returns, so a screen that asks again at once keeps one cover.
+  template <Askable Request>
+  void ask(const Request& request, LifetimeId lifetime, std::function<void(typename Request::Reply)> onReply,
+           std::function<void(Trouble)> onTrouble = {}, AskOptions options = {}) {
+    using Reply = typename Request::Reply;
+    askText(
+        std::string(Request::script), request.payload(), lifetime,
+        [onReply = std::move(onReply)](const std::string& text) -> std::optional<Trouble> {
+          std::optional<Reply> parsed = Request::parse(text);
+          if (!parsed) return text.empty() ? Trouble::empty : Trouble::undecodable;
+          if (onReply) onReply(std::move(*parsed));
+          return std::nullopt;
+        },
+        std::move(onTrouble), options);
+  }
+
+  // Tells the player of a trouble as a screen without its own handling would be told.
+  void tell(Trouble trouble, const AskOptions& options = {});
+
+  RequestLayer& requests() { return requests_; }
+
+ private:
+  // Gives the reply text to the parser, which calls the screen and answers nothing, or names the trouble.
+  using Parser = std::function<std::optional<Trouble>(const std::string& text)>;
+
+  void askText(std::string script, std::string payload, LifetimeId lifetime, Parser parse,
+               std::function<void(Trouble)> onTrouble, AskOptions options, int tried = 0);
+  void startCover(Cover cover);
+  void stopCover(Cover cover);
+
+  RequestLayer& requests_;
+  LoadingCover& cover_;
+  TroubleNotices notices_;
+};
+
+}  // namespace hm

@@ -1,0 +1,140 @@
+#include "core/net/request_layer.h"
+
+#include <fmt/core.h>
+
+#include "base/random.h"
+#include "base/strings.h"
+#include "core/net/net_texts.h"
+#include "core/net/reply_words.h"
+#include "core/net/wire_form.h"
+#include "core/store/text_table.h"
+
+namespace hm {
+namespace {
+
+ReplyEvent eventOf(const HttpReply& reply) {
+  return {.isError = reply.networkFailure, .status = reply.status, .response = reply.body};
+}
+
+// The host list travels as JSON inside a text field; it may also come already decoded.
+std::vector<std::string> hostList(const Session& session) {
+  std::vector<std::string> hosts;
+  if (!session.appMasters) return hosts;
+  const Json list = (*session.appMasters)["loadserver"].decoded();
+  for (const Json& host : list.items())
+    if (std::optional<std::string> name = host.text(); name && !name->empty()) hosts.push_back(std::move(*name));
+  return hosts;
+}
+
+}  // namespace
+
+HttpRequest RequestLayer::post(std::string url, std::string body) const {
+  HttpRequest request{.method = HttpMethod::post, .url = std::move(url)};
+  request.headers = {{"Content-Type", "application/x-www-form-urlencoded"},
+                     {"Accept-Language", "en-US"},
+                     {"Content-Length", std::to_string(body.size())}};
+  request.body = std::move(body);
+  return request;
+}
+
+std::string RequestLayer::rewriteHost(std::string url) {
+  const std::string& chosen = parts_.session.serverMainName;
+  const std::string& defaultHost = parts_.settings.urlMainName;
+  if (!chosen.empty() && !defaultHost.empty()) url = replaceAll(url, defaultHost, chosen);
+
+  const std::vector<std::string> hosts = hostList(parts_.session);
+  if (hosts.empty()) return url;
+  const std::string& replaced = chosen.empty() ? defaultHost : chosen;
+  const std::string& drawn =
+      hosts[static_cast<std::size_t>(parts_.random.between(1, static_cast<int>(hosts.size())) - 1)];
+  if (replaced.empty()) return url;
+  return replaceAll(url, replaced, drawn);
+}
+
+void RequestLayer::send(std::string url, std::string payload, ReplyHandler onReply, LifetimeId lifetime) {
+  sendGame(0, std::move(url), std::move(payload), std::move(onReply), lifetime);
+}
+
+void RequestLayer::sendGame(int sent, std::string url, std::string payload, ReplyHandler onReply, LifetimeId lifetime) {
+  std::string rewritten = rewriteHost(std::move(url));
+  // Built afresh at every send: the device id may have been read meanwhile.
+  HttpRequest request = post(rewritten, gameBody(payload, parts_.session.udid));
+  parts_.http.send(std::move(request),
+                   [this, sent, rewritten, payload, onReply = std::move(onReply), lifetime](HttpReply reply) mutable {
+                     if (!parts_.lifetimes.alive(lifetime)) return;
+                     if (reply.networkFailure && sent + 1 < kGameSends) {
+                       sendGame(sent + 1, std::move(rewritten), std::move(payload), std::move(onReply), lifetime);
+                       return;
+                     }
+                     const ReplyEvent event = eventOf(reply);
+                     if (!event.isError && replySays(event.response, "maintenanceMode")) {
+                       showOnce(nettext::maintenanceTitle, "", nettext::maintenanceMessage);
+                       return;
+                     }
+                     if (!event.isError && replySays(event.response, "BAN")) {
+                       showOnce({}, "ERROR", nettext::bannedMessage);
+                       return;
+                     }
+                     if (onReply) onReply(event);
+                   });
+}
+
+void RequestLayer::sendForm(std::string url, std::vector<std::pair<std::string, std::string>> fields,
+                            ReplyHandler onReply, LifetimeId lifetime) {
+  fields.emplace_back("val", parts_.session.udid);
+  sendStatement(0, std::move(url), formBody(fields), std::move(onReply), lifetime);
+}
+
+void RequestLayer::sendStatement(int sent, std::string url, std::string body, ReplyHandler onReply,
+                                 LifetimeId lifetime) {
+  HttpRequest request = post(url, body);
+  parts_.http.send(std::move(request),
+                   [this, sent, url, body, onReply = std::move(onReply), lifetime](HttpReply reply) mutable {
+                     if (!parts_.lifetimes.alive(lifetime)) return;
+                     if (reply.networkFailure && sent + 1 < kStatementSends) {
+                       sendStatement(sent + 1, std::move(url), std::move(body), std::move(onReply), lifetime);
+                       return;
+                     }
+                     if (onReply) onReply(eventOf(reply));
+                   });
+}
+
+// A burst of maintenance replies from requests sent side by side makes one alert: none opens over another.
+void RequestLayer::showOnce(TextId title, std::string titleText, TextId message) {
+  if (parts_.alerts.openCount() > 0) return;
+  const TextTable& texts = parts_.texts;
+  parts_.alerts.show({.title = titleText.empty() ? texts.get(title) : std::move(titleText),
+                      .message = texts.get(message),
+                      .buttons = {texts.get(nettext::ok)},
+                      .onAnswer = {}});
+}
+
+void RequestLayer::networkErrorMessage() {
+  const TextTable& texts = parts_.texts;
+  parts_.alerts.show({.title = texts.get(nettext::networkErrorTitle),
+                      .message = texts.get(nettext::networkError),
+                      .buttons = {texts.get(nettext::ok)},
+                      .onAnswer = [this](int) {
+                        if (backToTitle_) backToTitle_();
+                      }});
+}
+
+std::string RequestLayer::serverErrorMessage() const { return parts_.texts.get(nettext::serverError); }
+
+std::string RequestLayer::serverUrl(std::string_view table, std::string_view suffix) const {
+  std::string kind = "main";
+  if (parts_.session.appMasters) {
+    const Json servers = (*parts_.session.appMasters)["server"].decoded();
+    if (std::optional<std::string> named = servers[table].text(); named && !named->empty()) kind = *named;
+  }
+  const auto found = parts_.settings.kinds.find(kind + std::string(suffix));
+  return found == parts_.settings.kinds.end() ? std::string() : found->second;
+}
+
+std::string RequestLayer::statementUrl() const {
+  const std::string& host = parts_.session.serverSqlName;
+  if (host.empty()) return parts_.settings.urlMainSql;
+  return fmt::format("{}://{}/hmrphp/dbiosql.php", parts_.settings.scheme(), host);
+}
+
+}  // namespace hm

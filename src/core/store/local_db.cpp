@@ -1,0 +1,198 @@
+#include "core/store/local_db.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
+
+#include "base/numbers.h"
+#include "base/strings.h"
+#include "core/session.h"
+#include "platform/files.h"
+
+namespace hm {
+namespace {
+
+// "lv DESC, no" and the like: columns that are plain words, each with an optional direction.
+bool isOrdering(std::string_view order) {
+  for (const std::string& part : split(order, ",")) {
+    const std::vector<std::string> pieces = words(part);
+    if (pieces.empty() || pieces.size() > 2 || !isIdentifier(pieces[0])) return false;
+    if (pieces.size() == 2 && pieces[1] != "ASC" && pieces[1] != "DESC") return false;
+  }
+  return true;
+}
+
+void bindValue(SQLite::Statement& statement, int place, const Json& value) {
+  switch (value.kind()) {
+    case Json::Kind::null: statement.bind(place); return;
+    case Json::Kind::boolean: statement.bind(place, value.flag() ? 1 : 0); return;
+    case Json::Kind::number:
+      if (const std::optional<std::int64_t> whole = wholeNumber(*value.number())) {
+        statement.bind(place, static_cast<std::int64_t>(*whole));
+      } else {
+        statement.bind(place, *value.number());
+      }
+      return;
+    case Json::Kind::text: statement.bind(place, *value.text()); return;
+    case Json::Kind::array:
+    case Json::Kind::object: statement.bind(place, value.dump()); return;
+  }
+}
+
+// A language copy's file may hold its table under the copy's name or under the master's.
+std::string tableInside(SQLite::Database& database, const std::string& name, const std::string& master) {
+  return database.tableExists(name) || !database.tableExists(master) ? name : master;
+}
+
+Json columnValue(const SQLite::Column& column) {
+  if (column.isInteger()) return Json(static_cast<double>(column.getInt64()));
+  if (column.isFloat()) return Json(column.getDouble());
+  if (column.isNull()) return Json();
+  return Json(column.getString());
+}
+
+}  // namespace
+
+class LocalDb::Impl {
+ public:
+  Files& files;
+  const Session& session;
+  Language language;
+  std::map<std::string, std::unique_ptr<SQLite::Database>, std::less<>> open;
+
+  SQLite::Database* find(std::string_view name) const {
+    const auto found = open.find(name);
+    return found == open.end() ? nullptr : found->second.get();
+  }
+};
+
+LocalDb::LocalDb(Files& files, const Session& session, Language language)
+    : impl_(std::make_unique<Impl>(Impl{files, session, language, {}})) {}
+
+LocalDb::~LocalDb() = default;
+
+Result<std::string> LocalDb::pathOf(std::string_view name, TableHome home) const {
+  if (!isIdentifier(name)) return Failure{fmt::format("\"{}\" is no table name", name)};
+  if (home == TableHome::master) return fmt::format("localdb/{}", name);
+  if (!impl_->session.serverNo) return Failure{fmt::format("the table {} needs a chosen server", name)};
+  return fmt::format("server_{}/dbdata/{}", *impl_->session.serverNo, name);
+}
+
+Result<> LocalDb::open(std::string_view name, TableHome home) {
+  const Result<std::string> relative = pathOf(name, home);
+  if (!relative) return relative.failure();
+  return openFile(name, *relative);
+}
+
+Result<> LocalDb::openFile(std::string_view name, const std::string& relativePath) {
+  if (!isIdentifier(name)) return Failure{fmt::format("\"{}\" is no table name", name)};
+  const Result<std::string> full = impl_->files.path(Folder::documents, relativePath);
+  if (!full) return full.failure();
+  const std::size_t slash = relativePath.rfind('/');
+  if (slash != std::string::npos) {
+    if (Result<> made = impl_->files.makeFolder(Folder::documents, relativePath.substr(0, slash)); !made) return made;
+  }
+  close(name);
+  try {
+    impl_->open.emplace(std::string(name),
+                        std::make_unique<SQLite::Database>(*full, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE));
+  } catch (const SQLite::Exception& failure) {
+    return Failure{fmt::format("the table {} cannot be opened: {}", name, failure.what())};
+  }
+  return {};
+}
+
+void LocalDb::close(std::string_view name) {
+  if (const auto found = impl_->open.find(name); found != impl_->open.end()) impl_->open.erase(found);
+}
+
+void LocalDb::closeAll() { impl_->open.clear(); }
+
+bool LocalDb::isOpen(std::string_view name) const { return impl_->find(name) != nullptr; }
+
+std::string LocalDb::readName(std::string_view table) const {
+  const Session& session = impl_->session;
+  if (impl_->language == Language::ja || !session.appMasters) return std::string(table);
+  const Json copies = (*session.appMasters)["langLDB"].decoded();
+  const std::string suffix = (*session.appMasters)["langLDBname"].text("");
+  if (suffix.empty() || !isIdentifier(suffix)) return std::string(table);
+  bool listed = false;
+  for (const Json& name : copies.items()) listed = listed || name.text("") == table;
+  if (!listed) return std::string(table);
+  // One settings row serves both Chinese languages, so a copy may carry the language's code after the suffix.
+  for (const std::string& name :
+       {fmt::format("{}{}{}", table, suffix, languageCode(impl_->language)), fmt::format("{}{}", table, suffix)}) {
+    if (isOpen(name)) return name;
+  }
+  return std::string(table);
+}
+
+Result<std::vector<Json>> LocalDb::select(const Query& query) const {
+  const std::string name = readName(query.table);
+  SQLite::Database* database = impl_->find(name);
+  if (!database) return Failure{fmt::format("the table {} is not open", query.table)};
+  for (const std::string& column : query.columns)
+    if (column != "*" && !isIdentifier(column)) return Failure{fmt::format("\"{}\" is no column", column)};
+  if (!query.order.empty() && !isOrdering(query.order)) return Failure{fmt::format("\"{}\" is no order", query.order)};
+  if (query.limit < 1) return Failure{"a query needs a limit of one row or more"};
+
+  std::vector<Json> rows;
+  try {
+    std::string sql =
+        fmt::format("SELECT {} FROM {}", join(query.columns, ", "), tableInside(*database, name, query.table));
+    for (std::size_t at = 0; at < query.where.size(); ++at)
+      sql += fmt::format("{}({})", at == 0 ? " WHERE " : " AND ", query.where[at].sql);
+    if (!query.order.empty()) sql += " ORDER BY " + query.order;
+    sql += fmt::format(" LIMIT {}", query.limit);
+
+    SQLite::Statement statement(*database, sql);
+    int place = 0;
+    for (const Clause& clause : query.where)
+      for (const Json& value : clause.values) bindValue(statement, ++place, value);
+    while (statement.executeStep()) {
+      Json row = Json::object();
+      for (int column = 0; column < statement.getColumnCount(); ++column)
+        row.set(statement.getColumnName(column), columnValue(statement.getColumn(column)));
+      rows.push_back(std::move(row));
+    }
+  } catch (const SQLite::Exception& failure) {
+    return Failure{fmt::format("reading {}: {}", query.table, failure.what())};
+  }
+  return rows;
+}
+
+Result<std::optional<Json>> LocalDb::selectOne(Query query) const {
+  query.limit = 1;
+  Result<std::vector<Json>> rows = select(query);
+  if (!rows) return rows.failure();
+  if (rows->empty()) return std::optional<Json>();
+  return std::optional<Json>(std::move(rows->front()));
+}
+
+Result<> LocalDb::execute(std::string_view table, const std::string& sql, const std::vector<Json>& values) {
+  return transaction(table, {{sql, values}});
+}
+
+Result<> LocalDb::transaction(std::string_view table,
+                              const std::vector<std::pair<std::string, std::vector<Json>>>& steps) {
+  SQLite::Database* database = impl_->find(table);
+  if (!database) return Failure{fmt::format("the table {} is not open", table)};
+  try {
+    SQLite::Transaction transaction(*database);
+    for (const auto& [sql, values] : steps) {
+      SQLite::Statement statement(*database, sql);
+      for (std::size_t at = 0; at < values.size(); ++at) bindValue(statement, static_cast<int>(at + 1), values[at]);
+      statement.exec();
+    }
+    transaction.commit();
+  } catch (const SQLite::Exception& failure) {
+    return Failure{fmt::format("writing {}: {}", table, failure.what())};
+  }
+  return {};
+}
+
+std::int64_t LocalDb::lastInsertId(std::string_view table) const {
+  SQLite::Database* database = impl_->find(table);
+  return database ? database->getLastInsertRowid() : 0;
+}
+
+}  // namespace hm

@@ -1,0 +1,82 @@
+// The player's tables on one server and the downloaded master databases: one SQLite file per table, held open by
+// name for the run. Reads go through `select`, whose values are always bound and whose names must be plain words;
+// a master table is read from its language copy when the settings row names one and it is open.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/json.h"
+#include "base/language.h"
+#include "base/result.h"
+
+namespace hm {
+
+class Files;
+struct Session;
+
+// One condition of a query, written by the caller as fixed text with "?" where its values go: {"no = ?", {no}}.
+struct Clause {
+  std::string sql;
+  std::vector<Json> values;
+};
+
+struct Query {
+  std::string table;
+  std::vector<std::string> columns{"*"};
+  // Joined by AND.
+  std::vector<Clause> where;
+  // Columns, each with ASC or DESC: "lv DESC, no ASC".
+  std::string order;
+  int limit = 1;
+};
+
+// Where the tables lie in the documents folder.
+enum class TableHome {
+  server,  // server_<N>/dbdata/<table>
+  master,  // localdb/<table>
+};
+
+class LocalDb {
+ public:
+  LocalDb(Files& files, const Session& session, Language language);
+  ~LocalDb();
+  LocalDb(const LocalDb&) = delete;
+  LocalDb& operator=(const LocalDb&) = delete;
+
+  // Opens (creating when missing) the table's file under `name`; reopening closes the old handle first.
+  Result<> open(std::string_view name, TableHome home);
+  // A master database under another name than its file's (a language copy).
+  Result<> openFile(std::string_view name, const std::string& relativePath);
+  void close(std::string_view name);
+  void closeAll();
+  bool isOpen(std::string_view name) const;
+  // The relative path of a table's file, or a failure for a name that is no plain word or a server table before
+  // server choice.
+  Result<std::string> pathOf(std::string_view name, TableHome home) const;
+
+  // The rows in the order the query gives them; integers come as numbers and texts as texts.
+  Result<std::vector<Json>> select(const Query& query) const;
+  // The first row, or none.
+  Result<std::optional<Json>> selectOne(Query query) const;
+  // The name a read of `table` uses: its open language copy, else itself.
+  std::string readName(std::string_view table) const;
+
+  // A statement with bound values ("UPDATE items SET qty = ? WHERE id = ?"), for the routines that change tables.
+  Result<> execute(std::string_view table, const std::string& sql, const std::vector<Json>& values = {});
+  // The statements run in one transaction: all are written or none.
+  Result<> transaction(std::string_view table, const std::vector<std::pair<std::string, std::vector<Json>>>& steps);
+  // The row id of the last insert into the table's database.
+  std::int64_t lastInsertId(std::string_view table) const;
+
+  class Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace hm

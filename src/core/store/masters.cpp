@@ -1,0 +1,57 @@
+#include "core/store/masters.h"
+
+#include "base/numbers.h"
+#include "core/store/local_db.h"
+
+namespace hm {
+namespace {
+
+// More than any master table holds.
+constexpr int kAllRows = 9999;
+
+const Json& nullRow() {
+  static const Json none;
+  return none;
+}
+
+}  // namespace
+
+const Json& Masters::find(const std::map<int, Json>& rows, int no) {
+  const auto found = rows.find(no);
+  return found == rows.end() ? nullRow() : found->second;
+}
+
+const Json& Masters::item(std::string_view no) const {
+  const std::optional<int> number = toInt(no);
+  return number ? find(items_, *number) : nullRow();
+}
+
+const Json& Masters::hero(std::string_view no) const {
+  const std::optional<int> number = toInt(no);
+  return number ? find(heroes_, *number) : nullRow();
+}
+
+std::map<int, const Json*> Masters::playableHeroes() const {
+  std::map<int, const Json*> heroes;
+  for (const auto& [no, row] : heroes_)
+    if (no < kFirstMonster) heroes.emplace(no, &row);
+  return heroes;
+}
+
+Result<> Masters::load(const LocalDb& db) {
+  for (auto [table, rows] : {std::pair{"itemMasters", &items_}, std::pair{"heroMasters", &heroes_}}) {
+    Result<std::vector<Json>> read = db.select({.table = table, .limit = kAllRows});
+    if (!read) return read.failure();
+    rows->clear();
+    for (Json& row : *read)
+      if (const std::optional<int> no = row["no"].integer()) rows->insert_or_assign(*no, std::move(row));
+  }
+  return {};
+}
+
+void Masters::clear() {
+  items_.clear();
+  heroes_.clear();
+}
+
+}  // namespace hm

@@ -1,0 +1,42 @@
+// The item and hero master rows the download loads, by number: what every screen reads for a name, a picture or a
+// colour. Hero numbers below 20000 are heroes; from 20000 on they are monsters and bosses.
+#pragma once
+
+#include <map>
+#include <string_view>
+
+#include "base/ids.h"
+#include "base/json.h"
+#include "base/result.h"
+
+namespace hm {
+
+class LocalDb;
+
+inline constexpr int kFirstMonster = 20000;
+
+class Masters {
+ public:
+  // Null when the number has no row, also before the masters are loaded.
+  const Json& item(ItemId no) const { return find(items_, no.value); }
+  const Json& hero(HeroId no) const { return find(heroes_, no.value); }
+  // A number that came as text, as replies give them.
+  const Json& item(std::string_view no) const;
+  const Json& hero(std::string_view no) const;
+  // Every hero the player can own, without monsters and bosses, by number.
+  std::map<int, const Json*> playableHeroes() const;
+
+  void setItem(int no, Json row) { items_[no] = std::move(row); }
+  void setHero(int no, Json row) { heroes_[no] = std::move(row); }
+  // Reads every row of itemMasters and heroMasters (their language copies where open), keyed by `no`.
+  Result<> load(const LocalDb& db);
+  void clear();
+
+ private:
+  static const Json& find(const std::map<int, Json>& rows, int no);
+
+  std::map<int, Json> items_;
+  std::map<int, Json> heroes_;
+};
+
+}  // namespace hm

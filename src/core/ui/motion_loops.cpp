@@ -1,0 +1,243 @@
+#include "core/ui/motion_loops.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace hm {
+namespace {
+
+struct Rest {
+  double x, y, xScale, yScale, alpha, rotation;
+};
+
+Rest restOf(Node node) {
+  return {node.x(), node.y(), node.xScale(), node.yScale(), node.alpha(), node.rotation()};
+}
+
+TweenTarget towards(const Pose& pose, const Rest& rest) {
+  TweenTarget target;
+  target.x = pose.x.value_or(rest.x);
+  target.y = pose.y.value_or(rest.y);
+  target.xScale = pose.xScale.value_or(rest.xScale);
+  target.yScale = pose.yScale.value_or(rest.yScale);
+  target.alpha = pose.alpha.value_or(rest.alpha);
+  target.rotation = pose.rotation.value_or(rest.rotation);
+  return target;
+}
+
+TweenTarget towards(const Rest& rest) { return towards(Pose{}, rest); }
+
+void jump(Node node, const TweenTarget& to) {
+  node.at(*to.x, *to.y).scale(*to.xScale, *to.yScale).alpha(*to.alpha).rotation(*to.rotation);
+}
+
+// A wait that belongs to the object, so that cancelling its tweens ends the loop too.
+void wait(Toolkit& kit, Node node, double ms, std::function<void()> then) {
+  kit.tweens.to(node, {}, {.time = ms, .onComplete = std::move(then)});
+}
+
+// Every loop starts a millisecond late, after the caller has finished placing the object.
+void startLoop(Toolkit& kit, Node node, std::function<void()> first) { wait(kit, node, 1, std::move(first)); }
+
+}  // namespace
+
+void repeatMotion(Toolkit& kit, Node node, double time, const Pose& target) {
+  if (!node) return;
+  const Rest rest = restOf(node);
+  kit.setRestScale(node, {rest.xScale, rest.yScale});
+  auto leg = std::make_shared<std::function<void()>>();
+  *leg = [&kit, node, time, rest, to = towards(target, rest), weak = std::weak_ptr(leg)] {
+    auto self = weak.lock();
+    kit.tweens.to(node, to, {.time = time, .onComplete = [node, rest, self] {
+                               if (!node.live()) return;
+                               jump(node, towards(rest));
+                               (*self)();
+                             }});
+  };
+  startLoop(kit, node, [leg] { (*leg)(); });
+}
+
+void repeatMotionB(Toolkit& kit, Node node, double time, const Pose& target) {
+  if (!node) return;
+  const Rest rest = restOf(node);
+  kit.setRestScale(node, {rest.xScale, rest.yScale});
+  auto leg = std::make_shared<std::function<void()>>();
+  *leg = [&kit, node, time, rest, to = towards(target, rest), weak = std::weak_ptr(leg)] {
+    auto self = weak.lock();
+    kit.tweens.to(node, to, {.time = time, .onComplete = [&kit, node, time, rest, self] {
+                               if (!node.live()) return;
+                               kit.tweens.to(node, towards(rest), {.time = time, .onComplete = [node, self] {
+                                                                     if (!node.live()) return;
+                                                                     (*self)();
+                                                                   }});
+                             }});
+  };
+  startLoop(kit, node, [leg] { (*leg)(); });
+}
+
+void roopMotion(Toolkit& kit, Node node, double time, const std::vector<Pose>& poses) {
+  if (!node) return;
+  const Rest rest = restOf(node);
+  kit.setRestScale(node, {rest.xScale, rest.yScale});
+  auto index = std::make_shared<std::size_t>(0);
+  auto leg = std::make_shared<std::function<void()>>();
+  *leg = [&kit, node, time, rest, poses, index, weak = std::weak_ptr(leg)] {
+    auto self = weak.lock();
+    wait(kit, node, time, [node, rest, poses, index, self] {
+      if (!node.live()) return;
+      if (*index < poses.size()) {
+        jump(node, towards(poses[(*index)++], rest));
+      } else {
+        jump(node, towards(rest));
+        *index = 0;
+      }
+      (*self)();
+    });
+  };
+  startLoop(kit, node, [leg] { (*leg)(); });
+}
+
+void breathing(Toolkit& kit, Node node, double time, double factor) {
+  if (!node) return;
+  const double restX = node.xScale();
+  const double restY = node.yScale();
+  auto leg = std::make_shared<std::function<void()>>();
+  *leg = [&kit, node, time, restX, restY, factor, weak = std::weak_ptr(leg)] {
+    auto self = weak.lock();
+    TweenTarget out{.xScale = restX * factor, .yScale = restY * factor};
+    kit.tweens.to(node, out, {.time = time, .onComplete = [&kit, node, time, restX, restY, self] {
+                                if (!node.live()) return;
+                                TweenTarget back{.xScale = restX, .yScale = restY};
+                                kit.tweens.to(node, back, {.time = time, .onComplete = [node, self] {
+                                                             if (!node.live()) return;
+                                                             (*self)();
+                                                           }});
+                              }});
+  };
+  startLoop(kit, node, [leg] { (*leg)(); });
+}
+
+void breathingB(Toolkit& kit, Node node, double time, double factor, double alpha) {
+  if (!node) return;
+  const double restX = node.xScale();
+  const double restY = node.yScale();
+  const double restAlpha = node.alpha();
+  auto leg = std::make_shared<std::function<void()>>();
+  *leg = [&kit, node, time, restX, restY, restAlpha, factor, alpha, weak = std::weak_ptr(leg)] {
+    auto self = weak.lock();
+    wait(kit, node, time, [&kit, node, time, restX, restY, restAlpha, factor, alpha, self] {
+      if (!node.live()) return;
+      Node(node).scale(restX * factor, restY * factor).alpha(alpha);
+      wait(kit, node, time, [node, restX, restY, restAlpha, self] {
+        if (!node.live()) return;
+        Node(node).scale(restX, restY).alpha(restAlpha);
+        (*self)();
+      });
+    });
+  };
+  startLoop(kit, node, [leg] { (*leg)(); });
+}
+
+void flashing(Toolkit& kit, Node image) {
+  if (!image) return;
+  FillEffect exposure{.kind = Effect::exposure};
+  image.effect(exposure);
+  auto leg = std::make_shared<std::function<void()>>();
+  *leg = [&kit, image, weak = std::weak_ptr(leg)] {
+    auto self = weak.lock();
+    kit.tweens.to(image, {.effectParams = {{0, 0.5}}}, {.time = 300, .onComplete = [&kit, image, self] {
+                                                          if (!image.live()) return;
+                                                          kit.tweens.to(image, {.effectParams = {{0, 0}}},
+                                                                        {.time = 300, .onComplete = [image, self] {
+                                                                           if (!image.live()) return;
+                                                                           (*self)();
+                                                                         }});
+                                                        }});
+  };
+  startLoop(kit, image, [leg] { (*leg)(); });
+}
+
+Node del(Node node) {
+  if (!node.live()) return node;
+  node.remove();
+  return {};
+}
+
+void resetView(const std::vector<Node>& groups) {
+  for (Node group : groups) resetViewB(group);
+}
+
+void resetViewB(Node group) {
+  for (int i = group.childCount(); i-- > 0;) del(group.child(i));
+}
+
+void simpleAnimationFunc(FlipBook& book, double speed) {
+  Node node = book.anim.node();
+  if (!node) return;
+  book.animTimer += speed;
+  if (book.animTimer < book.fps) return;
+  ++book.frame;
+  if (book.frame > book.maxFrame) {
+    if (book.loop == 0) {
+      book.frame = 1;
+    } else if (book.loop > 1) {
+      --book.loop;
+      book.frame = 1;
+    } else {
+      node.remove();
+      return;
+    }
+  }
+  book.anim.stopAtFrame(book.frame);
+  book.animTimer = 0;
+}
+
+void transSimpleAnimationFunc(Toolkit& kit, std::shared_ptr<FlipBook> book, std::function<void()> onEnd,
+                              LifetimeId lifetime) {
+  auto tick = std::make_shared<std::function<void()>>();
+  *tick = [&kit, book, onEnd = std::move(onEnd), lifetime, weak = std::weak_ptr(tick)] {
+    if (!book->anim.node()) return;
+    simpleAnimationFunc(*book, book->speed);
+    if (!book->anim.node()) {
+      if (onEnd) onEnd();
+      return;
+    }
+    if (auto again = weak.lock()) kit.tweens.after(kFrameMs, [again] { (*again)(); }, lifetime);
+  };
+  kit.tweens.after(kFrameMs, [tick] { (*tick)(); }, lifetime);
+}
+
+void screenshot(Toolkit& kit, Node object, std::string_view fileName, Folder folder) {
+  if (object && kit.capture) kit.capture(object, fileName, folder);
+}
+
+std::time_t mkTime(const LocalTime& when) {
+  const std::time_t now = std::time(nullptr);
+  std::tm today{};
+  localtime_r(&now, &today);
+  std::tm moment{};
+  moment.tm_year = when.year ? *when.year - 1900 : today.tm_year;
+  moment.tm_mon = when.month ? *when.month - 1 : today.tm_mon;
+  moment.tm_mday = when.day.value_or(today.tm_mday);
+  moment.tm_hour = when.hour;
+  moment.tm_min = when.minute;
+  moment.tm_sec = when.second;
+  moment.tm_isdst = -1;
+  return std::mktime(&moment);
+}
+
+Heading getAngle(Point from, Point to, double steps) {
+  const double dx = to.x - from.x;
+  const double dy = to.y - from.y;
+  Heading heading;
+  heading.distance = std::hypot(dx, dy);
+  heading.angle = std::atan2(dy, dx) * 180 / std::numbers::pi;
+  const double length = steps > 0 ? heading.distance / steps : -steps;
+  if (heading.distance > 0) {
+    heading.stepX = dx / heading.distance * length;
+    heading.stepY = dy / heading.distance * length;
+  }
+  return heading;
+}
+
+}  // namespace hm

@@ -1,0 +1,80 @@
+// The endless small motions that decorate screens (spins, pulses, blinks, bobs, flashes), the safe ways to delete
+// objects, the flip-book drivers, and three small utilities.
+//
+// A loop lives on its object: removing the object ends it at the end of its current leg, and cancelling the object's
+// tweens (as a tap on a button does) ends it at once. So a screen never has to stop one.
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/ui/frame_animation.h"
+#include "core/ui/toolkit.h"
+
+namespace hm {
+
+// What a loop moves; a field left empty keeps the value the object had when the loop started.
+struct Pose {
+  std::optional<double> x, y, xScale, yScale, alpha, rotation;
+};
+
+// From the rest pose to the target in time ms, then a jump back: an endless spin.
+void repeatMotion(Toolkit& kit, Node node, double time, const Pose& target);
+// To the target and back, each in time ms: pulses, blinks, bobs.
+void repeatMotionB(Toolkit& kit, Node node, double time, const Pose& target);
+// Waits time ms before jumping to each pose in turn, then back to the rest pose.
+void roopMotion(Toolkit& kit, Node node, double time, const std::vector<Pose>& poses);
+// Scales to rest x factor and back, each in time ms.
+void breathing(Toolkit& kit, Node node, double time = 1000, double factor = 1.05);
+// Jumps between the rest and rest x factor with the given alpha, every time ms.
+void breathingB(Toolkit& kit, Node node, double time = 1000, double factor = 1.05, double alpha = 1);
+// An exposure that rises to 0.5 and falls back, 300 ms each way.
+void flashing(Toolkit& kit, Node image);
+
+// Removes a live object and gives an empty handle; gives anything else back as it was: `x = del(x)`.
+Node del(Node node);
+// Empties each group, leaving the groups themselves.
+void resetView(const std::vector<Node>& groups);
+void resetViewB(Node group);
+
+// A flip-book run on a tick counter by its owner.
+struct FlipBook {
+  FrameAnimation anim;
+  double fps = 1;  // ticks per picture
+  double animTimer = 0;
+  int frame = 0;
+  int maxFrame = 1;
+  int loop = 0;  // 0 for ever, n passes, 1 one pass
+  double speed = 1;
+};
+
+// One tick: after fps ticks the next picture; past the last pass the animation is removed.
+void simpleAnimationFunc(FlipBook& book, double speed = 1);
+// Ticks the flip-book by itself, 60 times a second, until its passes are done or it is removed.
+void transSimpleAnimationFunc(Toolkit& kit, std::shared_ptr<FlipBook> book, std::function<void()> onEnd = {},
+                              LifetimeId lifetime = kGameLifetime);
+
+void screenshot(Toolkit& kit, Node object, std::string_view fileName = "screenshot.jpg",
+                Folder folder = Folder::documents);
+
+// Seconds since the epoch of a local date and time; a missing date part is today's, a missing time part 0.
+struct LocalTime {
+  std::optional<int> year, month, day;
+  int hour = 0, minute = 0, second = 0;
+};
+std::time_t mkTime(const LocalTime& when);
+
+struct Heading {
+  double distance = 0;
+  double angle = 0;  // degrees
+  double stepX = 0;
+  double stepY = 0;
+};
+// A step of distance / steps when steps > 0, else a step of length -steps.
+Heading getAngle(Point from, Point to, double steps);
+
+}  // namespace hm

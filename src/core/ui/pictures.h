@@ -1,0 +1,41 @@
+// Loading interface pictures: the language's own version of a picture, downloaded pictures from the documents folder
+// and shipped ones from the resources, and a white stand-in for what is missing, so a screen always gets an object.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/ui/toolkit.h"
+
+namespace hm {
+
+inline constexpr std::string_view kWhitePicture = "image/ui/white.png";
+
+// Which language version of a picture to load.
+struct Localised {
+  enum Kind { none, current, tag } kind = none;
+  std::string tagName;  // for `tag`: "tw" serves both Chinese languages
+
+  static Localised off() { return {}; }
+  static Localised game() { return {current, {}}; }
+  static Localised as(std::string_view name) { return {tag, std::string(name)}; }
+};
+
+// "a/b.png" in the tag's version is "a/b_<tag>.png". Japanese pictures are the plain ones.
+std::string localisedPath(std::string_view path, Language language, const Localised& localised);
+
+// Where a path names a picture: downloaded ones live below "image/document/" in the documents folder. Nothing when the
+// path is absolute or leaves its folder, since such paths come from servers and other players.
+std::optional<PicturePath> picturePath(std::string_view path);
+
+// A picture object at one point a pixel, the size every screen's scales are written for: pictures are drawn at twice
+// the canvas size, so they show at their intended size at scale 0.5.
+Node fullResolution(Node picture);
+
+// A new picture object at full resolution, never an empty one.
+Node setImage(Toolkit& kit, std::string_view path, const Localised& localised = {});
+// Whether the picture (in the game's language) is there.
+bool setImageCheck(Toolkit& kit, std::string_view path, bool localised = true);
+
+}  // namespace hm

@@ -1,0 +1,113 @@
+#include "core/ui/push.h"
+
+#include "core/ui/pictures.h"
+
+namespace hm {
+
+namespace {
+constexpr double kPressGrowth = 1.1;
+constexpr double kTapGrowth = 1.2;
+constexpr double kTapHoldMs = 40;
+constexpr double kTapReturnMs = 40;
+constexpr double kTapSettleMs = 10;
+}  // namespace
+
+struct PushButton::State {
+  Node node;
+  std::function<void()> onPush;
+  bool focus = false;
+  Point pressedFrom{1, 1};  // the scales the press began at, restored at release
+};
+
+Node PushButton::node() const { return state_ ? state_->node : Node(); }
+bool PushButton::pressed() const { return state_ && state_->focus; }
+void PushButton::handler(std::function<void()> onPush) {
+  if (state_) state_->onPush = std::move(onPush);
+}
+
+PushButton push(Toolkit& kit, Node node, std::function<void()> onPush, const PushOptions& options) {
+  PushButton button;
+  button.state_ = std::make_shared<PushButton::State>();
+  button.state_->node = node;
+  button.state_->onPush = std::move(onPush);
+  std::weak_ptr<PushButton::State> weak = button.state_;
+
+  // A looping button grows from its rest size, not from where its loop has it now.
+  const auto baseScale = [&kit](Node object) {
+    if (auto rest = kit.restScale(object)) {
+      object.scale(rest->x, rest->y);
+      return *rest;
+    }
+    return Point{object.xScale(), object.yScale()};
+  };
+
+  const bool swallow = options.swallowTouches;
+  if (!options.pressEffect && swallow) node.onTouch([](const TouchEvent&) { return true; });
+  if (options.pressEffect) {
+    node.onTouch([&kit, state = button.state_, baseScale, swallow](const TouchEvent& event) {
+      Node object = state->node;
+      if (kit.buttonsBlocked()) return swallow;
+      if (event.phase == TouchPhase::began) {
+        kit.tweens.pause(object);
+        kit.display.setFocus(object);
+        state->focus = true;
+        state->pressedFrom = {object.xScale(), object.yScale()};
+        const Point base = baseScale(object);
+        object.scale(base.x * kPressGrowth, base.y * kPressGrowth);
+      } else if (state->focus && (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled)) {
+        kit.display.setFocus({});
+        state->focus = false;
+        object.scale(state->pressedFrom.x, state->pressedFrom.y);
+        kit.tweens.resume(object);
+      }
+      return swallow;
+    });
+  }
+
+  // The timers run whatever becomes of the screen, so the block on every button always lifts.
+  node.onTap([&kit, state = button.state_, weak, baseScale, lifetime = options.lifetime](const TapEvent&) {
+    if (kit.buttonsBlocked()) return true;
+    Node object = state->node;
+    kit.play(kClickSound);
+    kit.tapping = object;
+    kit.tweens.cancel(object);
+    const Point base = baseScale(object);
+    object.scale(base.x * kTapGrowth, base.y * kTapGrowth);
+    kit.tweens.after(
+        kTapHoldMs,
+        [&kit, weak, object, base, lifetime] {
+          if (!object.live()) return;
+          TweenTarget rest{.xScale = base.x, .yScale = base.y};
+          kit.tweens.to(object, rest,
+                        {.time = kTapReturnMs, .onComplete = [&kit, weak, object, lifetime] {
+                           if (!object.live()) return;
+                           kit.tweens.after(
+                               kTapSettleMs,
+                               [&kit, weak, lifetime] {
+                                 kit.tapping = {};
+                                 auto state = weak.lock();
+                                 if (!kit.lifetimes.alive(lifetime)) return;
+                                 // A copy, since the handler may replace itself or remove its button.
+                                 if (!state || !state->onPush) return;
+                                 auto handler = state->onPush;
+                                 handler();
+                               });
+                         }});
+        });
+    return true;
+  });
+  return button;
+}
+
+Node makeFreeButton(Toolkit& kit, Node parent, std::string_view caption, const FreeButtonOptions& options) {
+  Node group = kit.display.group();
+  parent.insert(group);
+  group.insert(setImage(kit, "image/ui/button.png").scale(0.5).at(0, 0));
+  Node label = drawText(kit, group, caption, {.size = 13, .color = options.color, .outline = options.outline});
+  label.at(1, 0);
+  const double width = label.childCount() > 0 ? label.child(label.childCount() - 1).width() : 0;
+  if (width >= 42) label.xScale(42 / width);
+  return group;
+}
+
+}  // namespace hm

@@ -1,0 +1,59 @@
+// The vertical list every screen scrolls: drag with a rubber band past the ends, fling with decaying speed, settle
+// back inside with an ease-out, a thin bar, and a held press that repeats a row's handler. The caller masks the
+// content to the visible area. An idle list costs nothing: its frame listeners run only from a touch until it settles,
+// and stop when the list is removed.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/ui/toolkit.h"
+
+namespace hm {
+
+struct ScrollBarStyle {
+  double dx = 1.5;  // from the visible area's left edge
+  double dy = 0;
+  Color color{85, 85, 85, 255};
+  double width = 2.5;
+};
+
+struct ScrollViewOptions {
+  Node content;  // rows from y 0 downwards
+  // The visible area, which takes the touches: centre, width, height.
+  double centreX = 160;
+  double centreY = 240;
+  double width = 320;
+  double height = 480;
+  double scrollHeight = 0;  // how far the content reaches beyond the visible height
+  std::optional<ScrollBarStyle> bar;
+  bool longPress = false;
+};
+
+class ScrollView {
+ public:
+  ScrollView() = default;
+
+  Node node() const;
+  void setViewHeight(double height);
+  void setYpos(double y, double ms = 400);
+  // How far the list is scrolled down.
+  double getYpos() const;
+  // The handler a held press repeats; rows set it as they are pressed.
+  void setLongFunc(std::function<void()> handler);
+  double barLength() const;
+  bool moving() const;
+
+ private:
+  friend ScrollView makeScrollView(Toolkit& kit, const ScrollViewOptions& options);
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
+// Bar length for a visible height: in proportion, kept between 30 and 70.
+double scrollBarLength(double visibleHeight, double scrollHeight);
+
+ScrollView makeScrollView(Toolkit& kit, const ScrollViewOptions& options);
+
+}  // namespace hm

@@ -1,0 +1,37 @@
+// The tutorial spotlight: darkens the screen but for a hole over the one control to touch next, or, without a hole,
+// dims it behind a message and closes on any tap. One spot at a time over a group that belongs to it alone.
+#pragma once
+
+#include <functional>
+
+#include "core/ui/toolkit.h"
+
+namespace hm {
+
+struct SpotOptions {
+  bool noMask = false;  // no hole: a tap anywhere closes the spot
+  double alpha = 1;     // the cover's final alpha
+};
+
+class TutorialSpot {
+ public:
+  TutorialSpot(Toolkit& kit, Node group) : kit_(kit), group_(group) {}
+
+  // Nothing while a spot is shown. `shown` gets the spotlight's group once the cover has faded in.
+  void set(Point hole, Point scale, std::function<void(Node group)> shown = {}, std::function<void()> ended = {},
+           const SpotOptions& options = {});
+  // Fades out and deletes what the spot put in the group, then calls its end once; 0 does it at once.
+  void remove(double ms = 100);
+  bool shown() const { return shown_; }
+  Node group() const { return group_; }
+
+ private:
+  Toolkit& kit_;
+  Node group_;
+  bool shown_ = false;
+  std::function<void()> ended_;
+};
+
+inline constexpr std::string_view kSpotMask = "image/mask/mask_c.png";
+
+}  // namespace hm

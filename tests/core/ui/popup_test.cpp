@@ -1,0 +1,149 @@
+// Message boxes, toasts and popups.
+#include <gmock/gmock.h>
+
+#include "core/ui/message_box.h"
+#include "core/ui/toast.h"
+#include "core/ui/windows.h"
+#include "ui_fixture.h"
+
+namespace hm::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(MessageWindowSize, GrowsWithLinesButALongTextStaysMidHeight) {
+  const auto text = [](int lines, int characters) {
+    std::string made;
+    for (int i = 0; i < characters; ++i) made += (i > 0 && i < lines) ? '\n' : 'x';
+    return made;
+  };
+  struct Case {
+    int lines, characters;
+    double height;
+  };
+  for (const Case& c : {Case{3, 40, 175}, Case{6, 60, 255}, Case{12, 70, 375}, Case{12, 90, 255}, Case{1, 80, 255}}) {
+    EXPECT_DOUBLE_EQ(messageWindowSize(text(c.lines, c.characters)).height, c.height)
+        << c.lines << " lines of " << c.characters;
+  }
+}
+
+class MessageTest : public UiTest {
+ protected:
+  Node layer = display.group();
+  std::vector<std::string> log;
+};
+
+TEST_F(MessageTest, TouchesTurnThePagesAndCloseAfterTheLast) {
+  ASSERT_TRUE(makeMessage(kit, layer, {{.text = "one"}, {.text = "two"}},
+                          {.onClose = [&] { log.push_back("closed@" + std::to_string(int(tweens.now()))); }}));
+  tap({20, 20});  // before the cover has faded in: nothing
+  EXPECT_TRUE(texts(layer).empty());
+  until(250);
+  EXPECT_THAT(texts(layer), ElementsAre("one"));
+  tap({20, 20});
+  EXPECT_THAT(texts(layer), ElementsAre("two"));
+  EXPECT_EQ(sounds.size(), 1u);
+  tap({160, 240});  // on the window counts too
+  EXPECT_FALSE(kit.messageOpen());
+  const double closedAt = clock.now();
+  until(closedAt + 400);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(layer.childCount(), 0);
+  EXPECT_TRUE(makeMessage(kit, layer, {{.text = "again"}}));
+}
+
+TEST_F(MessageTest, ATouchBesideTheButtonsClosesWithoutEitherHandler) {
+  ASSERT_TRUE(makeMessage(kit, layer, confirmPage("sure?", [&] { log.push_back("yes"); }),
+                          {.onClose = [&] { log.push_back("closed"); }}));
+  until(250);
+  tap({160, 200});
+  until(700);
+  EXPECT_THAT(log, ElementsAre("closed"));
+}
+
+TEST_F(MessageTest, YesClosesTheBoxThenActs) {
+  ASSERT_TRUE(makeMessage(kit, layer, confirmPage("sure?", [&] { log.push_back("yes"); }),
+                          {.onClose = [&] { log.push_back("closed"); }}));
+  until(250);
+  tap({100, 320});
+  until(800);
+  EXPECT_THAT(log, ElementsAre("yes", "closed"));
+}
+
+TEST_F(MessageTest, ASecondBoxIsDroppedAndAShowOnceBoxShowsOnce) {
+  ASSERT_TRUE(makeMessage(kit, layer, {{.text = "first"}}, {.onceKey = "intro"}));
+  EXPECT_FALSE(makeMessage(kit, layer, {{.text = "second"}}));
+  until(250);
+  tap({20, 20});
+  until(700);
+  EXPECT_EQ(keyFiles["msg_intro"], "true");
+  EXPECT_FALSE(makeMessage(kit, layer, {{.text = "first"}}, {.onceKey = "intro"}));
+}
+
+TEST_F(MessageTest, ABoxRemovedWithItsLayerCountsAsClosed) {
+  ASSERT_TRUE(makeMessage(kit, layer, {{.text = "first"}}));
+  until(250);
+  layer.removeChildren();
+  EXPECT_TRUE(makeMessage(kit, layer, {{.text = "next"}}));
+}
+
+TEST_F(MessageTest, ClosingClearsOtherPopupsOnTheLayer) {
+  Node other = display.group();
+  layer.insert(other);
+  ASSERT_TRUE(makeMessage(kit, layer, {{.text = "first"}}));
+  until(250);
+  tap({20, 20});
+  EXPECT_FALSE(other.live());
+}
+
+class ToastTest : public UiTest {};
+
+TEST_F(ToastTest, ANewToastReplacesTheOldAtOnceAndLastsTwoSeconds) {
+  makeNoticeWindow(kit, "first");
+  Node first = kit.toast.group;
+  until(500);
+  makeNoticeWindow(kit, "second");
+  EXPECT_FALSE(first.live());
+  Node second = kit.toast.group;
+  const double shownAt = clock.now();
+  until(shownAt + 1490);
+  EXPECT_DOUBLE_EQ(second.alpha(), 1);
+  until(shownAt + 1980);
+  EXPECT_TRUE(second.live());
+  EXPECT_LT(second.alpha(), 0.1);
+  until(shownAt + 2020);
+  EXPECT_FALSE(second.live());
+}
+
+TEST_F(ToastTest, TouchesPassThroughAToast) {
+  int touched = 0;
+  Node beneath = display.rect(0, 0, 320, 480);
+  beneath.onTouch([&](const TouchEvent&) { return ++touched > 0; });
+  makeNoticeWindow(kit, "hello");
+  tap({160, 240});
+  EXPECT_EQ(touched, 2);
+}
+
+class PopupTest : public UiTest {};
+
+TEST_F(PopupTest, AClosedPopupOpensAgainAtFullSize) {
+  Node popup = display.group();
+  Node dim = display.rect(0, 0, 320, 480);
+  popup.insert(dim);
+  int done = 0;
+  popupWindow(kit, popup, dim, {100, 100}, 250, PopupMode::open, [&] { ++done; });
+  until(300);
+  popupWindow(kit, popup, dim, {100, 100}, 250, PopupMode::close, [&] { ++done; });
+  until(600);
+  EXPECT_EQ(done, 2);
+  EXPECT_DOUBLE_EQ(popup.xScale(), 1);
+  popupWindow(kit, popup, dim, {100, 100}, 250, PopupMode::open);
+  until(900);
+  EXPECT_DOUBLE_EQ(popup.alpha(), 1);
+  EXPECT_DOUBLE_EQ(popup.x(), 0);
+  // No blocker is left behind.
+  EXPECT_EQ(display.stage().childCount(), 1);
+}
+
+}  // namespace
+}  // namespace hm::test

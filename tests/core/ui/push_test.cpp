@@ -1,0 +1,118 @@
+// Buttons: press feedback, exclusive taps, and their life with tween loops.
+#include <gmock/gmock.h>
+
+#include "core/ui/motion_loops.h"
+#include "core/ui/push.h"
+#include "ui_fixture.h"
+
+namespace hm::test {
+namespace {
+
+class PushTest : public UiTest {
+ protected:
+  Node button(Point at) {
+    Node face = display.rect(at.x - 20, at.y - 10, 40, 20);
+    return face;
+  }
+};
+
+TEST_F(PushTest, TwoQuickTapsOnTwoButtonsRunOneHandlerWithOneClick) {
+  int first = 0, second = 0;
+  push(kit, button({50, 50}), [&] { ++first; });
+  push(kit, button({150, 50}), [&] { ++second; });
+  tap({50, 50});
+  step(3);
+  tap({150, 50});
+  tap({50, 50});
+  until(200);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  EXPECT_EQ(sounds.size(), 1u);
+  // Once the handler has run, the next tap works.
+  tap({150, 50});
+  until(400);
+  EXPECT_EQ(second, 1);
+}
+
+TEST_F(PushTest, HandlerRunsNinetyMillisecondsAfterTheTapAtTheRestSize) {
+  double ranAt = -1;
+  Node face = button({50, 50});
+  face.scale(0.5);
+  push(kit, face, [&] { ranAt = tweens.now(); });
+  tap({50, 50});
+  step();
+  EXPECT_DOUBLE_EQ(face.xScale(), 0.6);
+  until(200);
+  EXPECT_GE(ranAt, 90);
+  EXPECT_LT(ranAt, 90 + kFrameMs * 2);
+  EXPECT_DOUBLE_EQ(face.xScale(), 0.5);
+}
+
+TEST_F(PushTest, APulsePausesWhilePressedAndEndsAtItsRestScaleAfterATap) {
+  Node face = button({50, 50});
+  repeatMotionB(kit, face, 500, {.xScale = 0.8, .yScale = 0.8});
+  push(kit, face, [] {});
+  until(250);
+  ++touchId;
+  touch(TouchPhase::began, {50, 50}, {50, 50});
+  EXPECT_DOUBLE_EQ(face.xScale(), 1.1);  // from the rest size, not the pulse's
+  step(10);
+  const double held = face.xScale();
+  step(10);
+  EXPECT_DOUBLE_EQ(face.xScale(), held);
+  touch(TouchPhase::ended, {50, 50}, {50, 50});  // and its tap
+  until(700);
+  EXPECT_DOUBLE_EQ(face.xScale(), 1);
+  step(30);
+  EXPECT_DOUBLE_EQ(face.xScale(), 1);  // the pulse has ended for good
+}
+
+TEST_F(PushTest, AReplacedHandlerIsTheOneThatRuns) {
+  std::string ran;
+  PushButton pushed = push(kit, button({50, 50}), [&] { ran = "old"; });
+  pushed.handler([&] { ran = "new"; });
+  tap({50, 50});
+  until(200);
+  EXPECT_EQ(ran, "new");
+}
+
+TEST_F(PushTest, AHandlerMayRemoveItsOwnButtonAndTheNextButtonWorksAtOnce) {
+  int other = 0;
+  Node face = button({50, 50});
+  push(kit, face, [&] { face.remove(); });
+  push(kit, button({150, 50}), [&] { ++other; });
+  tap({50, 50});
+  until(200);
+  EXPECT_FALSE(face.live());
+  tap({150, 50});
+  until(400);
+  EXPECT_EQ(other, 1);
+}
+
+TEST_F(PushTest, AButtonRemovedDuringItsTapNeverRunsAndBlocksNothing) {
+  int first = 0, second = 0;
+  Node face = button({50, 50});
+  push(kit, face, [&] { ++first; });
+  push(kit, button({150, 50}), [&] { ++second; });
+  tap({50, 50});
+  step();
+  face.remove();
+  tap({150, 50});
+  until(300);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+}
+
+TEST_F(PushTest, AHandlerOfAnEndedVisitNeverRuns) {
+  int ran = 0;
+  Lifetime visit(lifetimes);
+  push(kit, button({50, 50}), [&] { ++ran; }, {.lifetime = visit.id()});
+  tap({50, 50});
+  visit.end();
+  until(200);
+  EXPECT_EQ(ran, 0);
+  EXPECT_FALSE(kit.buttonsBlocked());
+}
+
+}  // namespace
+}  // namespace hm::test

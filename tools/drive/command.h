@@ -1,0 +1,45 @@
+// The driver's commands, one a line: what a walkthrough script or a test harness asks of the game.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/result.h"
+#include "platform/geometry.h"
+
+namespace hm::drive {
+
+enum class Verb {
+  step,
+  tap,       // at `at`
+  tapText,   // the centre of a visible text equal to `text`
+  tapImage,  // the centre of a visible picture whose path ends with `text`
+  drag,      // from `at` to `to` over `frames`
+  hold,      // at `at` for `frames`
+  type,
+  back,
+  answer,  // button `number` of the open alert, from 1
+  suspend,
+  resume,
+  untilText,
+  untilAlert,
+  untilIdle,
+  state,
+  shot,  // to the file `text`
+  requests,
+};
+
+struct Command {
+  Verb verb = Verb::state;
+  int number = 0;  // frames for step, drag and hold; the button for answer
+  Point at;
+  Point to;
+  std::string text;
+};
+
+// Nothing for a blank line or a comment ('#' to the end of the line). A line that is no command is a failure that
+// says what was expected.
+Result<std::optional<Command>> parseCommand(std::string_view line);
+
+}  // namespace hm::drive

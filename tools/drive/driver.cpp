@@ -1,0 +1,117 @@
+#include "tools/drive/driver.h"
+
+#include "platform/capture.h"
+#include "platform/gl_offscreen.h"
+#include "platform/renderer.h"
+#include "tools/drive/state.h"
+
+namespace hm::drive {
+namespace {
+
+Json ok() { return Json::object({{"ok", true}}); }
+Json failed(std::string error) { return Json::object({{"ok", false}, {"error", std::move(error)}}); }
+
+}  // namespace
+
+Driver::Driver(App& app) : app_(app), platform_(app.platform()) {}
+Driver::~Driver() = default;
+
+void Driver::frame() {
+  if (finger_.held()) platform_.touch(finger_.frame(platform_.clock.now()));
+  app_.step();
+}
+
+void Driver::touchDown(Point at) { platform_.touch(finger_.press(at.x, at.y, platform_.clock.now())); }
+void Driver::touchUp(Point at) { platform_.touch(finger_.release(at.x, at.y, platform_.clock.now())); }
+
+Json Driver::tap(Point at) {
+  touchDown(at);
+  frame();
+  touchUp(at);
+  return ok();
+}
+
+Json Driver::until(const std::function<bool()>& holds, const std::string& what) {
+  for (int frames = 0;; ++frames) {
+    if (holds()) return ok();
+    if (frames == kUntilFrames) return failed("after ten game minutes, still " + what);
+    frame();
+  }
+}
+
+Json Driver::shot(const std::string& path) {
+  if (!renderer_) {
+    Result<std::unique_ptr<OffscreenGl>> gl = OffscreenGl::create();
+    if (!gl) return failed(gl.error());
+    gl_ = std::move(*gl);
+    Result<std::unique_ptr<Renderer>> renderer = Renderer::create(platform_.resources);
+    if (!renderer) return failed(renderer.error());
+    renderer_ = std::move(*renderer);
+  }
+  gl_->makeCurrent();
+  if (Result<> written = captureToPng(*renderer_, platform_.display.model(), {}, path); !written) {
+    return failed(written.error());
+  }
+  return ok();
+}
+
+Json Driver::run(const Command& command) {
+  switch (command.verb) {
+    case Verb::step:
+      for (int i = 0; i < command.number; ++i) frame();
+      return ok();
+    case Verb::tap: return tap(command.at);
+    case Verb::tapText:
+    case Verb::tapImage: {
+      const bool text = command.verb == Verb::tapText;
+      const auto found =
+          findVisible(platform_.display, text ? VisibleNode::Kind::text : VisibleNode::Kind::image, command.text);
+      if (!found)
+        return failed(std::string(text ? "no visible text \"" : "no visible picture ending \"") + command.text + "\"");
+      return tap(found->bounds.centre());
+    }
+    case Verb::drag:
+    case Verb::hold: {
+      const Point to = command.verb == Verb::drag ? command.to : command.at;
+      touchDown(command.at);
+      for (int i = 1; i <= command.number; ++i) {
+        const double share = static_cast<double>(i) / command.number;
+        finger_.moveTo(command.at.x + (to.x - command.at.x) * share, command.at.y + (to.y - command.at.y) * share);
+        frame();
+      }
+      touchUp(to);
+      return ok();
+    }
+    case Verb::type:
+      if (!platform_.textInput(command.text)) return failed("no text field has the keyboard");
+      return ok();
+    case Verb::back:
+      platform_.key({.keyName = "back", .phase = KeyPhase::down});
+      platform_.key({.keyName = "back", .phase = KeyPhase::up});
+      return ok();
+    case Verb::answer:
+      if (!platform_.alerts.topmost()) return failed("no alert is open");
+      if (!platform_.alerts.answer(command.number)) {
+        return failed("the alert has no button " + std::to_string(command.number));
+      }
+      return ok();
+    case Verb::suspend: platform_.system(SystemEvent::applicationSuspend); return ok();
+    case Verb::resume: platform_.system(SystemEvent::applicationResume); return ok();
+    case Verb::untilText:
+      return until([&] { return findVisible(platform_.display, VisibleNode::Kind::text, command.text).has_value(); },
+                   "no text \"" + command.text + "\"");
+    case Verb::untilAlert: return until([&] { return platform_.alerts.topmost().has_value(); }, "no alert");
+    case Verb::untilIdle: return until([&] { return !platform_.http->anyOut(); }, "a request is out");
+    case Verb::state: {
+      Json answer = stateOf(platform_);
+      Json reply = ok();
+      reply.merge(answer);
+      return reply;
+    }
+    case Verb::shot: return shot(command.text);
+    case Verb::requests: return Json::object({{"ok", true}, {"requests", Json::array()}});
+  }
+  return failed("unknown command");
+}
+
+}  // namespace hm::drive

@@ -1,0 +1,50 @@
+// Plays the real game headless on the stepped clock, one command at a time, and answers each with a JSON object
+// holding "ok" (and "error" when it is false). Touches go through the same dispatch as the window's.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/app.h"
+#include "base/json.h"
+#include "platform/frame_loop.h"
+#include "tools/drive/command.h"
+
+namespace hm {
+class OffscreenGl;
+class Renderer;
+}  // namespace hm
+
+namespace hm::drive {
+
+// `until` gives up after ten game minutes.
+inline constexpr int kUntilFrames = 10 * 60 * kFramesPerSecond;
+
+class Driver {
+ public:
+  explicit Driver(App& app);
+  ~Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  Json run(const Command& command);
+
+ private:
+  // One frame, with the finger's move when it is down.
+  void frame();
+  void touchDown(Point at);
+  void touchUp(Point at);
+  Json tap(Point at);
+  Json until(const std::function<bool()>& holds, const std::string& what);
+  Json shot(const std::string& path);
+
+  App& app_;
+  Platform& platform_;
+  Finger finger_;
+  // Made at the first shot, so a run that takes none needs no GL.
+  std::unique_ptr<OffscreenGl> gl_;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace hm::drive

@@ -1,0 +1,61 @@
+// harrowmere-drive [the game's options] [--seed N] [SCRIPT]: plays the game headless, one command a line.
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+
+#include "app/app.h"
+#include "base/file_io.h"
+#include "tools/drive/command.h"
+#include "tools/drive/driver.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Plays Harrowmere headless on the stepped clock, one command a line, one JSON answer each.",
+               "harrowmere-drive"};
+  hm::GameOptions options;
+  hm::addGameOptions(cli, options);
+  std::uint64_t seed = 1;
+  std::string script;
+  cli.add_option("--seed", seed, "Seeds the game's random source, so a run can be repeated");
+  cli.add_option("SCRIPT", script, "The commands (default: standard input)")->check(CLI::ExistingFile);
+  const hm::Result<hm::Parsed> parsed = hm::parseCommandLine(cli, argc, argv);
+  if (!parsed) {
+    fmt::print(stderr, "harrowmere-drive: {}\n", parsed.error());
+    return 2;
+  }
+  if (*parsed == hm::Parsed::helpShown) return 0;
+
+  // A run leaves nothing behind unless it was given a folder to keep.
+  hm::TemporaryFolder scratch;
+  if (options.dataDir.empty()) {
+    if (!scratch) {
+      fmt::print(stderr, "harrowmere-drive: no room for a temporary data folder\n");
+      return 1;
+    }
+    options.dataDir = scratch.path();
+  }
+  hm::Result<std::unique_ptr<hm::App>> app = hm::App::create(options, hm::Screen::headless);
+  if (!app) {
+    fmt::print(stderr, "harrowmere-drive: {}\n", app.error());
+    return 1;
+  }
+  hm::drive::Driver driver(**app);
+
+  std::ifstream file;
+  if (!script.empty()) file.open(script);
+  std::istream& input = script.empty() ? std::cin : file;
+  std::string line;
+  for (int number = 1; std::getline(input, line); ++number) {
+    const auto command = hm::drive::parseCommand(line);
+    hm::Json answer = command ? (*command ? driver.run(**command) : hm::Json())
+                              : hm::Json::object({{"ok", false}, {"error", command.error()}});
+    if (answer.isNull()) continue;
+    if (!answer["ok"].flag() && !script.empty()) {
+      answer.set("line", number);
+    }
+    std::cout << answer.dump() << std::endl;
+    if (!answer["ok"].flag()) return 1;
+  }
+  return 0;
+}

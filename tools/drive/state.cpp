@@ -1,0 +1,70 @@
+#include "tools/drive/state.h"
+
+#include <cmath>
+
+namespace hm::drive {
+namespace {
+
+double rounded(double value) { return std::round(value * 10) / 10; }
+
+bool onCanvas(const Bounds& bounds) {
+  return !bounds.empty() && bounds.xMax >= 0 && bounds.yMax >= 0 && bounds.xMin <= kCanvasWidth &&
+         bounds.yMin <= kCanvasHeight;
+}
+
+void collect(const Display& display, std::uint32_t slot, std::vector<VisibleNode>& found) {
+  const NodeData& data = display.model().nodes[slot];
+  if (!data.live || !data.visible || data.alpha <= 0) return;
+  if (data.kind == NodeKind::text || data.kind == NodeKind::image || data.kind == NodeKind::flipBook) {
+    const Node node = display.handle(slot);
+    const Bounds bounds = node.contentBounds();
+    const bool isText = data.kind == NodeKind::text;
+    const int frame = data.kind == NodeKind::flipBook ? data.frame : 0;
+    if (onCanvas(bounds) && (isText ? !data.text.empty() : frame < static_cast<int>(data.pictures.size()))) {
+      found.push_back({.kind = isText ? VisibleNode::Kind::text : VisibleNode::Kind::image,
+                       .name = isText ? data.text : data.pictures[frame].path,
+                       .bounds = bounds});
+    }
+  }
+  for (std::uint32_t child : data.children) collect(display, child, found);
+}
+
+}  // namespace
+
+std::vector<VisibleNode> visibleNodes(const Display& display) {
+  std::vector<VisibleNode> found;
+  collect(display, DisplayModel::kStage, found);
+  return found;
+}
+
+std::optional<VisibleNode> findVisible(const Display& display, VisibleNode::Kind kind, const std::string& name) {
+  const std::vector<VisibleNode> nodes = visibleNodes(display);
+  for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+    if (node->kind != kind) continue;
+    if (kind == VisibleNode::Kind::text ? node->name == name : node->name.ends_with(name)) return *node;
+  }
+  return std::nullopt;
+}
+
+Json stateOf(Platform& platform) {
+  Json nodes = Json::arrayOf(visibleNodes(platform.display), [](const VisibleNode& node) {
+    const Point centre = node.bounds.centre();
+    return Json::object({{node.kind == VisibleNode::Kind::text ? "text" : "image", node.name},
+                         {"x", rounded(centre.x)},
+                         {"y", rounded(centre.y)},
+                         {"w", rounded(node.bounds.width())},
+                         {"h", rounded(node.bounds.height())}});
+  });
+  Json alert = nullptr;
+  if (const auto top = platform.alerts.topmost()) {
+    alert = Json::object({{"title", top->title}, {"message", top->message}, {"buttons", Json::arrayOf(top->buttons)}});
+  }
+  Json missing = Json::arrayOf(platform.seen.missing(), [](const PicturePath& picture) { return Json(picture.path); });
+  return Json::object({{"scene", nullptr},
+                       {"alert", std::move(alert)},
+                       {"player", Json::object()},
+                       {"nodes", std::move(nodes)},
+                       {"missing", std::move(missing)}});
+}
+
+}  // namespace hm::drive
