@@ -54,7 +54,8 @@ std::vector<std::pair<std::string, std::string>> worldPictures(const std::string
   if (const Result<Json> souls = Json::parseFile(world + "souls.json")) {
     for (const Json& soul : (*souls)["souls"].items())
       for (int tier = 1; tier <= 3; ++tier)
-        wanted.emplace_back(fmt::format("image/document/soul/{}_{}.png", soul["no"].text(""), tier), "server/world/souls.json");
+        wanted.emplace_back(fmt::format("image/document/soul/{}_{}.png", soul["no"].text(""), tier),
+                            "server/world/souls.json");
   }
   if (const Result<Json> campaign = Json::parseFile(world + "campaign.json")) {
     for (const Json& map : (*campaign)["maps"].items())
@@ -80,8 +81,10 @@ Result<PictureSize> pictureSize(const std::string& bytes) {
 std::vector<std::string> assetPathsIn(const std::string& text) {
   static const std::regex kPath(R"re("((?:image|sound|bgm|extension)/[^"<>{}%\s]*\.(?:png|jpg|wav))")re");
   std::vector<std::string> paths;
-  for (auto match = std::sregex_iterator(text.begin(), text.end(), kPath); match != std::sregex_iterator(); ++match)
-    paths.push_back((*match)[1]);
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), kPath); match != std::sregex_iterator(); ++match) {
+    // "image/document/....png" in a comment stands for any path; no real asset path holds "..".
+    if (!contains((*match)[1].str(), "..")) paths.push_back((*match)[1]);
+  }
   return paths;
 }
 
@@ -122,14 +125,16 @@ std::vector<std::string> checkAssets(const SourceFolders& sources, const std::st
     if (!jobs) problems.push_back(jobs.error());
     for (const Job& job : jobs ? *jobs : std::vector<Job>{})
       for (const std::string& output : job.outputs)
-        if (!fileExists(shareFolder + "/" + output)) problems.push_back(fmt::format("{}/{}: missing", shareFolder, output));
+        if (!fileExists(shareFolder + "/" + output))
+          problems.push_back(fmt::format("{}/{}: missing", shareFolder, output));
   }
 
   const Result<std::vector<TextEntry>> texts = readTexts(sources.texts());
   if (!texts) problems.push_back(texts.error());
   std::set<std::string> textNames;
   for (const TextEntry& entry : texts ? *texts : std::vector<TextEntry>{}) textNames.insert(entry.name);
-  for (const std::string& problem : textProblems(texts ? *texts : std::vector<TextEntry>{})) problems.push_back(problem);
+  for (const std::string& problem : textProblems(texts ? *texts : std::vector<TextEntry>{}))
+    problems.push_back(problem);
 
   for (const auto& [path, where] : worldPictures(sourceTree)) {
     if (!fileExists(shareFolder + "/server/" + path))

@@ -1,7 +1,7 @@
 // harrowmere-assets: generates the game's pictures, sounds and texts into the build's share/ folder, or with --check
 // validates every asset that data and code ask for.
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <thread>
@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
   app.add_option("--jobs", jobs, "Threads to use (at most the machine's cores)");
   app.add_option("--text-header", textHeader, "Write the header of text names to this file and stop");
   app.add_option("--sheet", sheet, "ID OUT.png: draw a character's motions (not yet available)")->expected(2);
-  app.add_option("--banner", banner, "Compose the README banner (title picture, name and subtitle) into this PNG and stop");
+  app.add_option("--banner", banner,
+                 "Compose the README banner (title picture, name and subtitle) into this PNG and stop");
   app.add_option("--banner-language", bannerLanguage, "The banner's subtitle language: ja, zHs or zHt");
   CLI11_PARSE(app, argc, argv);
 

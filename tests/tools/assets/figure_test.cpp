@@ -22,11 +22,11 @@ std::string face(const std::string& params) {
 TEST(Figure, EachParameterChangesTheFaceAndTheSameParametersGiveTheSameBytes) {
   const std::string plain = face("{}");
   EXPECT_EQ(plain, face("{}"));
-  for (const char* changed : {R"({"hair": "f0e0a0"})", R"({"skin": "8a5a3a"})", R"({"eyes": "c03030"})",
-                              R"({"cloak": "7a2a3a"})", R"({"hairStyle": "long"})", R"({"hairStyle": "spiky"})",
-                              R"({"hairStyle": "tied"})", R"({"headgear": "hood"})", R"({"headgear": "crown"})",
-                              R"({"headgear": "horns"})", R"({"headgear": "witchHat"})", R"({"headgear": "band"})",
-                              R"({"smile": false})"}) {
+  for (const char* changed :
+       {R"({"hair": "f0e0a0"})", R"({"skin": "8a5a3a"})", R"({"eyes": "c03030"})", R"({"cloak": "7a2a3a"})",
+        R"({"hairStyle": "long"})", R"({"hairStyle": "spiky"})", R"({"hairStyle": "tied"})", R"({"headgear": "hood"})",
+        R"({"headgear": "crown"})", R"({"headgear": "horns"})", R"({"headgear": "witchHat"})",
+        R"({"headgear": "band"})", R"({"smile": false})"}) {
     EXPECT_NE(face(changed), plain) << changed;
   }
 }

@@ -83,7 +83,8 @@ TEST(PictureTable, EveryPictureOfTheGameHasAPainter) {
 TEST(Check, FindsAssetLiteralsButNotPathsBuiltAtRunTime) {
   const std::string code = R"(setImage("image/ui/button_yes.png", "tw"); play("sound/click.wav");
     load("bgm/M" + n + ".wav"); font("image/font/" + prefix); thumb("image/document/item/<no>.png");
-    logo("extension/logo/logo_vertical.png"); text::networkError; text::ok, hm::text::x;)";
+    logo("extension/logo/logo_vertical.png"); // every "image/document/....png" a story shows
+    text::networkError; text::ok, hm::text::x;)";
   EXPECT_EQ(assetPathsIn(code), (std::vector<std::string>{"image/ui/button_yes.png", "sound/click.wav",
                                                           "extension/logo/logo_vertical.png"}));
   EXPECT_EQ(textNamesIn(code), (std::vector<std::string>{"networkError", "ok", "x"}));

@@ -2,8 +2,8 @@
 
 #include <cairo.h>
 // jpeglib.h needs FILE and size_t declared before it.
-#include <cstdio>
 #include <jpeglib.h>
+#include <cstdio>
 
 #include <cstdint>
 #include <cstdlib>
@@ -73,8 +73,6 @@ std::string Canvas::jpeg(int quality) const {
   return bytes;
 }
 
-std::string Canvas::encodeFor(const std::string& path) const {
-  return path.ends_with(".jpg") ? jpeg(90) : png();
-}
+std::string Canvas::encodeFor(const std::string& path) const { return path.ends_with(".jpg") ? jpeg(90) : png(); }
 
 }  // namespace hm::assets

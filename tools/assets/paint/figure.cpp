@@ -34,14 +34,18 @@ void paintBody(Canvas& canvas, const Frame& f, const Figure& figure) {
   const double r = f.headR;
   cairo_new_path(context);
   cairo_move_to(context, f.cx - r * 1.05, f.bottom);
-  cairo_curve_to(context, f.cx - r * 1.0, f.headY + r * 1.2, f.cx - r * 0.6, f.headY + r * 0.95, f.cx, f.headY + r * 0.95);
-  cairo_curve_to(context, f.cx + r * 0.6, f.headY + r * 0.95, f.cx + r * 1.0, f.headY + r * 1.2, f.cx + r * 1.05, f.bottom);
+  cairo_curve_to(context, f.cx - r * 1.0, f.headY + r * 1.2, f.cx - r * 0.6, f.headY + r * 0.95, f.cx,
+                 f.headY + r * 0.95);
+  cairo_curve_to(context, f.cx + r * 0.6, f.headY + r * 0.95, f.cx + r * 1.0, f.headY + r * 1.2, f.cx + r * 1.05,
+                 f.bottom);
   cairo_close_path(context);
-  shadePath(canvas, {f.cx - r, f.headY + r * 0.9, 2 * r, f.bottom - f.headY - r * 0.9}, shadeOf(figure.cloak, f.line, 0.25));
+  shadePath(canvas, {f.cx - r, f.headY + r * 0.9, 2 * r, f.bottom - f.headY - r * 0.9},
+            shadeOf(figure.cloak, f.line, 0.25));
   // The collar's trim and its clasp.
   cairo_new_path(context);
   cairo_move_to(context, f.cx - r * 0.55, f.headY + r * 1.0);
-  cairo_curve_to(context, f.cx - r * 0.2, f.headY + r * 1.35, f.cx + r * 0.2, f.headY + r * 1.35, f.cx + r * 0.55, f.headY + r * 1.0);
+  cairo_curve_to(context, f.cx - r * 0.2, f.headY + r * 1.35, f.cx + r * 0.2, f.headY + r * 1.35, f.cx + r * 0.55,
+                 f.headY + r * 1.0);
   cairo_set_line_width(context, r * 0.12);
   cairo_set_source_rgba(context, figure.accent.r, figure.accent.g, figure.accent.b, 1);
   cairo_stroke(context);
@@ -56,9 +60,11 @@ void paintBackHair(Canvas& canvas, const Frame& f, const Figure& figure) {
   if (figure.hairStyle == Hair::long_) {
     cairo_new_path(context);
     cairo_move_to(context, f.cx - r * 1.02, f.headY);
-    cairo_curve_to(context, f.cx - r * 1.15, f.headY + r * 1.1, f.cx - r * 0.9, f.headY + r * 1.5, f.cx - r * 0.6, f.headY + r * 1.55);
+    cairo_curve_to(context, f.cx - r * 1.15, f.headY + r * 1.1, f.cx - r * 0.9, f.headY + r * 1.5, f.cx - r * 0.6,
+                   f.headY + r * 1.55);
     cairo_line_to(context, f.cx + r * 0.6, f.headY + r * 1.55);
-    cairo_curve_to(context, f.cx + r * 0.9, f.headY + r * 1.5, f.cx + r * 1.15, f.headY + r * 1.1, f.cx + r * 1.02, f.headY);
+    cairo_curve_to(context, f.cx + r * 0.9, f.headY + r * 1.5, f.cx + r * 1.15, f.headY + r * 1.1, f.cx + r * 1.02,
+                   f.headY);
     cairo_close_path(context);
     shadePath(canvas, {f.cx - r, f.headY, 2 * r, r * 1.55}, shadeOf(figure.hair, f.line, 0.15));
   } else if (figure.hairStyle == Hair::tied) {
@@ -134,9 +140,12 @@ void paintFringe(Canvas& canvas, const Frame& f, const Figure& figure) {
       cairo_line_to(context, x, f.headY - r * (point % 2 == 0 ? 0.08 : 0.42));
     }
   } else {
-    cairo_curve_to(context, f.cx + r * 0.8, f.headY - r * 0.2, f.cx + r * 0.5, f.headY - r * 0.35, f.cx + r * 0.25, f.headY - r * 0.3);
-    cairo_curve_to(context, f.cx + r * 0.1, f.headY - r * 0.5, f.cx - r * 0.3, f.headY - r * 0.2, f.cx - r * 0.45, f.headY - r * 0.35);
-    cairo_curve_to(context, f.cx - r * 0.65, f.headY - r * 0.15, f.cx - r * 0.9, f.headY - r * 0.1, f.cx - r * 1.04, f.headY + r * 0.2);
+    cairo_curve_to(context, f.cx + r * 0.8, f.headY - r * 0.2, f.cx + r * 0.5, f.headY - r * 0.35, f.cx + r * 0.25,
+                   f.headY - r * 0.3);
+    cairo_curve_to(context, f.cx + r * 0.1, f.headY - r * 0.5, f.cx - r * 0.3, f.headY - r * 0.2, f.cx - r * 0.45,
+                   f.headY - r * 0.35);
+    cairo_curve_to(context, f.cx - r * 0.65, f.headY - r * 0.15, f.cx - r * 0.9, f.headY - r * 0.1, f.cx - r * 1.04,
+                   f.headY + r * 0.2);
   }
   cairo_close_path(context);
   shadePath(canvas, {f.cx - r, top, 2 * r, r * 1.2}, shadeOf(figure.hair, f.line, 0.35));
@@ -159,15 +168,16 @@ void paintHeadgear(Canvas& canvas, const Frame& f, const Figure& figure) {
   const double top = f.headY - r * 1.02;
   const Shade metal = shadeOf(figure.accent, f.line, 0.5);
   switch (figure.headgear) {
-    case Headgear::none:
-      return;
+    case Headgear::none: return;
     case Headgear::hood: {
       cairo_new_path(context);
       cairo_move_to(context, f.cx - r * 1.2, f.headY + r * 0.9);
       cairo_curve_to(context, f.cx - r * 1.35, f.headY - r * 0.6, f.cx - r * 0.7, top - r * 0.25, f.cx, top - r * 0.25);
-      cairo_curve_to(context, f.cx + r * 0.7, top - r * 0.25, f.cx + r * 1.35, f.headY - r * 0.6, f.cx + r * 1.2, f.headY + r * 0.9);
+      cairo_curve_to(context, f.cx + r * 0.7, top - r * 0.25, f.cx + r * 1.35, f.headY - r * 0.6, f.cx + r * 1.2,
+                     f.headY + r * 0.9);
       cairo_curve_to(context, f.cx + r * 1.0, f.headY, f.cx + r * 0.7, f.headY - r * 0.55, f.cx, f.headY - r * 0.62);
-      cairo_curve_to(context, f.cx - r * 0.7, f.headY - r * 0.55, f.cx - r * 1.0, f.headY, f.cx - r * 1.2, f.headY + r * 0.9);
+      cairo_curve_to(context, f.cx - r * 0.7, f.headY - r * 0.55, f.cx - r * 1.0, f.headY, f.cx - r * 1.2,
+                     f.headY + r * 0.9);
       cairo_close_path(context);
       shadePath(canvas, {f.cx - r, top - r * 0.25, 2 * r, r * 2}, shadeOf(figure.cloak, f.line, 0.3));
       return;
@@ -192,8 +202,10 @@ void paintHeadgear(Canvas& canvas, const Frame& f, const Figure& figure) {
       for (const int side : {-1, 1}) {
         cairo_new_path(context);
         cairo_move_to(context, f.cx + side * r * 0.45, top + r * 0.25);
-        cairo_curve_to(context, f.cx + side * r * 0.75, top - r * 0.1, f.cx + side * r * 0.95, top - r * 0.35, f.cx + side * r * 0.85, top - r * 0.6);
-        cairo_curve_to(context, f.cx + side * r * 1.15, top - r * 0.2, f.cx + side * r * 0.95, top + r * 0.3, f.cx + side * r * 0.78, top + r * 0.45);
+        cairo_curve_to(context, f.cx + side * r * 0.75, top - r * 0.1, f.cx + side * r * 0.95, top - r * 0.35,
+                       f.cx + side * r * 0.85, top - r * 0.6);
+        cairo_curve_to(context, f.cx + side * r * 1.15, top - r * 0.2, f.cx + side * r * 0.95, top + r * 0.3,
+                       f.cx + side * r * 0.78, top + r * 0.45);
         cairo_close_path(context);
         shadePath(canvas, {f.cx - r, top - r * 0.6, 2 * r, r}, shadeOf(rgb(0xe8dcc0), f.line, 0.4));
       }
@@ -202,22 +214,28 @@ void paintHeadgear(Canvas& canvas, const Frame& f, const Figure& figure) {
     case Headgear::witchHat: {
       cairo_new_path(context);
       ellipse(context, f.cx, top + r * 0.3, r * 1.25, r * 0.22);
-      shadePath(canvas, {f.cx - r * 1.25, top + r * 0.08, r * 2.5, r * 0.44}, shadeOf(figure.cloak.lighter(-0.2), f.line, 0.2));
+      shadePath(canvas, {f.cx - r * 1.25, top + r * 0.08, r * 2.5, r * 0.44},
+                shadeOf(figure.cloak.lighter(-0.2), f.line, 0.2));
       cairo_new_path(context);
       cairo_move_to(context, f.cx - r * 0.7, top + r * 0.3);
-      cairo_curve_to(context, f.cx - r * 0.4, top - r * 0.4, f.cx + r * 0.1, top - r * 0.9, f.cx + r * 0.75, top - r * 0.95);
-      cairo_curve_to(context, f.cx + r * 0.35, top - r * 0.6, f.cx + r * 0.6, top - r * 0.1, f.cx + r * 0.7, top + r * 0.3);
+      cairo_curve_to(context, f.cx - r * 0.4, top - r * 0.4, f.cx + r * 0.1, top - r * 0.9, f.cx + r * 0.75,
+                     top - r * 0.95);
+      cairo_curve_to(context, f.cx + r * 0.35, top - r * 0.6, f.cx + r * 0.6, top - r * 0.1, f.cx + r * 0.7,
+                     top + r * 0.3);
       cairo_close_path(context);
-      shadePath(canvas, {f.cx - r * 0.7, top - r * 0.95, r * 1.45, r * 1.25}, shadeOf(figure.cloak.lighter(-0.1), f.line, 0.3));
+      shadePath(canvas, {f.cx - r * 0.7, top - r * 0.95, r * 1.45, r * 1.25},
+                shadeOf(figure.cloak.lighter(-0.1), f.line, 0.3));
       shadedBox(canvas, {f.cx - r * 0.66, top + r * 0.08, r * 1.34, r * 0.16}, r * 0.05, metal);
       return;
     }
     case Headgear::band: {
       cairo_new_path(context);
       cairo_move_to(context, f.cx - r * 0.98, f.headY - r * 0.3);
-      cairo_curve_to(context, f.cx - r * 0.5, f.headY - r * 0.62, f.cx + r * 0.5, f.headY - r * 0.62, f.cx + r * 0.98, f.headY - r * 0.3);
+      cairo_curve_to(context, f.cx - r * 0.5, f.headY - r * 0.62, f.cx + r * 0.5, f.headY - r * 0.62, f.cx + r * 0.98,
+                     f.headY - r * 0.3);
       cairo_line_to(context, f.cx + r * 0.96, f.headY - r * 0.12);
-      cairo_curve_to(context, f.cx + r * 0.5, f.headY - r * 0.44, f.cx - r * 0.5, f.headY - r * 0.44, f.cx - r * 0.96, f.headY - r * 0.12);
+      cairo_curve_to(context, f.cx + r * 0.5, f.headY - r * 0.44, f.cx - r * 0.5, f.headY - r * 0.44, f.cx - r * 0.96,
+                     f.headY - r * 0.12);
       cairo_close_path(context);
       shadePath(canvas, {f.cx - r, f.headY - r * 0.62, 2 * r, r * 0.5}, metal);
       starPath(canvas, f.cx, f.headY - r * 0.45, r * 0.14, r * 0.06, 4);
@@ -242,7 +260,10 @@ Figure figureFromJson(const Json& params) {
   figure.cloak = colourFromHex(params["cloak"].text(""), figure.cloak);
   figure.accent = colourFromHex(params["accent"].text(""), figure.accent);
   const std::string hair = params["hairStyle"].text("short");
-  figure.hairStyle = hair == "long" ? Hair::long_ : hair == "spiky" ? Hair::spiky : hair == "tied" ? Hair::tied : Hair::short_;
+  figure.hairStyle = hair == "long"    ? Hair::long_
+                     : hair == "spiky" ? Hair::spiky
+                     : hair == "tied"  ? Hair::tied
+                                       : Hair::short_;
   const std::string gear = params["headgear"].text("none");
   figure.headgear = gear == "hood"       ? Headgear::hood
                     : gear == "crown"    ? Headgear::crown

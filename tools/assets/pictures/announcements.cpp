@@ -66,7 +66,8 @@ void paintSoulStone(Canvas& canvas, const Picture& picture) {
   const int tier = std::clamp(picture.params["tier"].integer(1), 1, 3);
   glow(canvas, c, c, w * (0.3 + tier * 0.06), colour.lighter(0.4).withAlpha(0.35 + tier * 0.15));
   gemPath(canvas, c, c, w * 0.62, w * 0.62);
-  shadePath(canvas, {0, c - w * 0.31, w, w * 0.62}, {colour.lighter(0.5), colour.lighter(-0.5), colour.lighter(-0.8), 2.5, 0.35});
+  shadePath(canvas, {0, c - w * 0.31, w, w * 0.62},
+            {colour.lighter(0.5), colour.lighter(-0.5), colour.lighter(-0.8), 2.5, 0.35});
   // The facets.
   cairo_set_line_width(context, 1.2);
   cairo_set_source_rgba(context, 1, 1, 1, 0.55);
@@ -107,8 +108,9 @@ void paintDragonSoul(Canvas& canvas, const Picture& picture) {
       const double angle = std::numbers::pi / 2 + (claw - 1) * 0.9;
       cairo_new_path(context);
       cairo_move_to(context, cx + size * 0.2 * std::cos(angle - 0.5), cy + size * 0.2 * std::sin(angle - 0.5));
-      cairo_curve_to(context, cx + size * 0.6 * std::cos(angle), cy + size * 0.6 * std::sin(angle), cx + size * 0.62 * std::cos(angle - 0.3),
-                     cy + size * 0.62 * std::sin(angle - 0.3), cx + size * 0.45 * std::cos(angle - 0.55), cy + size * 0.45 * std::sin(angle - 0.55));
+      cairo_curve_to(context, cx + size * 0.6 * std::cos(angle), cy + size * 0.6 * std::sin(angle),
+                     cx + size * 0.62 * std::cos(angle - 0.3), cy + size * 0.62 * std::sin(angle - 0.3),
+                     cx + size * 0.45 * std::cos(angle - 0.55), cy + size * 0.45 * std::sin(angle - 0.55));
       cairo_close_path(context);
       shadePath(canvas, {cx - size * 0.6, cy - size * 0.6, size * 1.2, size * 1.2}, shade::brass());
     }
@@ -153,12 +155,17 @@ void paintOnceBadge(Canvas& canvas, const Picture& picture) {
   const double h = canvas.height();
   ribbon(canvas, {4, h * 0.2, w - 8, h * 0.62}, shade::berry());
   lettering(canvas, labelOf(picture), w / 2, h * 0.5,
-            {.font = fontFor(picture), .size = h * 0.36, .top = rgb(0xfffbe0), .bottom = rgb(0xf2c14e),
-             .outline = rgb(0x3a0a10), .outlineWidth = h * 0.05, .maxWidth = w * 0.64});
+            {.font = fontFor(picture),
+             .size = h * 0.36,
+             .top = rgb(0xfffbe0),
+             .bottom = rgb(0xf2c14e),
+             .outline = rgb(0x3a0a10),
+             .outlineWidth = h * 0.05,
+             .maxWidth = w * 0.64});
 }
 
 constexpr std::array kPainters{
-    PainterEntry{"facility", paintFacility},   PainterEntry{"soulStone", paintSoulStone},
+    PainterEntry{"facility", paintFacility},     PainterEntry{"soulStone", paintSoulStone},
     PainterEntry{"dragonSoul", paintDragonSoul}, PainterEntry{"itemIcon", paintItemIcon},
     PainterEntry{"onceBadge", paintOnceBadge},
 };

@@ -135,7 +135,8 @@ void paintStagingEmblem(Canvas& canvas, const Picture& picture) {
   starPath(canvas, c, c, w * 0.3, w * 0.06, 4);
   shadePath(canvas, {0, c - w * 0.3, w, w * 0.6}, shade::gold());
   cairo_arc(context, c, c, w * 0.1, 0, kTau);
-  shadePath(canvas, {c - w * 0.1, c - w * 0.1, w * 0.2, w * 0.2}, {rgb(0xfff2b8), rgb(0xf08a28), rgb(0x5a2008), 3, 0.4});
+  shadePath(canvas, {c - w * 0.1, c - w * 0.1, w * 0.2, w * 0.2},
+            {rgb(0xfff2b8), rgb(0xf08a28), rgb(0x5a2008), 3, 0.4});
   (void)picture;
 }
 
@@ -165,8 +166,10 @@ void paintRichFrame(Canvas& canvas, const Picture& picture) {
   cairo_set_source_rgba(context, 0.2, 0.1, 0.02, 0.9);
   cairo_set_line_width(context, 3);
   cairo_stroke(context);
-  for (const auto& [x, y] : {std::pair{outer.x + band, outer.y + band}, {outer.x + outer.w - band, outer.y + band},
-                             {outer.x + band, outer.y + outer.h - band}, {outer.x + outer.w - band, outer.y + outer.h - band}}) {
+  for (const auto& [x, y] : {std::pair{outer.x + band, outer.y + band},
+                             {outer.x + outer.w - band, outer.y + band},
+                             {outer.x + band, outer.y + outer.h - band},
+                             {outer.x + outer.w - band, outer.y + outer.h - band}}) {
     starPath(canvas, x, y, band * 1.3, band * 0.45, 4);
     shadePath(canvas, {x - band, y - band, 2 * band, 2 * band}, shade::gold());
     gemPath(canvas, x, y, band * 0.7, band * 0.6);
@@ -188,8 +191,13 @@ void paintStagingLabel(Canvas& canvas, const Picture& picture) {
   const double h = canvas.height();
   ribbon(canvas, {6, h * 0.2, w - 12, h * 0.6}, shadeNamed(picture.params["face"].text("berry")));
   lettering(canvas, labelOf(picture), w / 2, h * 0.5,
-            {.font = fontFor(picture), .size = h * 0.36, .top = rgb(0xfffbe0), .bottom = rgb(0xf2c14e),
-             .outline = rgb(0x3a0a10), .outlineWidth = h * 0.045, .maxWidth = w * 0.66});
+            {.font = fontFor(picture),
+             .size = h * 0.36,
+             .top = rgb(0xfffbe0),
+             .bottom = rgb(0xf2c14e),
+             .outline = rgb(0x3a0a10),
+             .outlineWidth = h * 0.045,
+             .maxWidth = w * 0.66});
 }
 
 // The plate under the hero's nickname and name, which are written in yellow over it: dark glass in brass.
@@ -220,9 +228,12 @@ void paintNamePlate(Canvas& canvas, const Picture& picture) {
 }
 
 constexpr std::array kPainters{
-    PainterEntry{"stagingBackdrop", paintStagingBackdrop}, PainterEntry{"stagingGlow", paintStagingGlow},
-    PainterEntry{"stagingSparkle", paintStagingSparkle},   PainterEntry{"stagingEmblem", paintStagingEmblem},
-    PainterEntry{"richFrame", paintRichFrame},             PainterEntry{"stagingLabel", paintStagingLabel},
+    PainterEntry{"stagingBackdrop", paintStagingBackdrop},
+    PainterEntry{"stagingGlow", paintStagingGlow},
+    PainterEntry{"stagingSparkle", paintStagingSparkle},
+    PainterEntry{"stagingEmblem", paintStagingEmblem},
+    PainterEntry{"richFrame", paintRichFrame},
+    PainterEntry{"stagingLabel", paintStagingLabel},
     PainterEntry{"namePlate", paintNamePlate},
 };
 

@@ -62,13 +62,15 @@ void paintHeroFrame(Canvas& canvas, const Picture& picture) {
   squareRing(canvas, outer, band, w * 0.1, metalShade(grade, 3));
   // Corner stones, bigger from the fourth grade.
   const double stone = w * (level >= 4 ? 0.075 : 0.055);
-  for (const auto& [x, y] : {std::pair{outer.x + band / 2, outer.y + band / 2}, {outer.x + outer.w - band / 2, outer.y + band / 2},
+  for (const auto& [x, y] : {std::pair{outer.x + band / 2, outer.y + band / 2},
+                             {outer.x + outer.w - band / 2, outer.y + band / 2},
                              {outer.x + band / 2, outer.y + outer.h - band / 2},
                              {outer.x + outer.w - band / 2, outer.y + outer.h - band / 2}}) {
     cairo_arc(canvas.context(), x, y, stone, 0, kTau);
     shadePath(canvas, {x - stone, y - stone, 2 * stone, 2 * stone}, metalShade(grade, 2));
     gemPath(canvas, x, y, stone * 1.1, stone);
-    shadePath(canvas, {x - stone / 2, y - stone / 2, stone, stone}, {grade.gem.lighter(0.5), grade.gem.lighter(-0.4), grade.dark, 1, 0.6});
+    shadePath(canvas, {x - stone / 2, y - stone / 2, stone, stone},
+              {grade.gem.lighter(0.5), grade.gem.lighter(-0.4), grade.dark, 1, 0.6});
   }
   // From the third grade a crest rides the top edge.
   if (level >= 3) {
@@ -87,10 +89,13 @@ void paintItemFrame(Canvas& canvas, const Picture& picture) {
   cairo_t* context = canvas.context();
   for (int side = 0; side < 4; ++side) {
     for (const double along : {0.3, 0.7}) {
-      const double x = side % 2 == 0 ? outer.x + outer.w * along : (side == 1 ? outer.x + outer.w - band / 2 : outer.x + band / 2);
-      const double y = side % 2 == 1 ? outer.y + outer.h * along : (side == 0 ? outer.y + band / 2 : outer.y + outer.h - band / 2);
+      const double x =
+          side % 2 == 0 ? outer.x + outer.w * along : (side == 1 ? outer.x + outer.w - band / 2 : outer.x + band / 2);
+      const double y =
+          side % 2 == 1 ? outer.y + outer.h * along : (side == 0 ? outer.y + band / 2 : outer.y + outer.h - band / 2);
       cairo_arc(context, x, y, band * 0.22, 0, kTau);
-      shadePath(canvas, {x - band * 0.22, y - band * 0.22, band * 0.44, band * 0.44}, {grade.light.lighter(0.5), grade.dark, grade.dark, 1, 0.5});
+      shadePath(canvas, {x - band * 0.22, y - band * 0.22, band * 0.44, band * 0.44},
+                {grade.light.lighter(0.5), grade.dark, grade.dark, 1, 0.5});
     }
   }
 }
@@ -166,7 +171,8 @@ void paintTypeBadge(Canvas& canvas, const Picture& picture) {
   cairo_arc(context, cx, cy, r, 0, kTau);
   shadePath(canvas, {cx - r, cy - r, 2 * r, 2 * r}, shade::brass());
   cairo_arc(context, cx, cy, r * 0.78, 0, kTau);
-  shadePath(canvas, {cx - r, cy - r, 2 * r, 2 * r}, {sign.face.lighter(0.2), sign.face.lighter(-0.3), sign.face.lighter(-0.6), 1, 0.25});
+  shadePath(canvas, {cx - r, cy - r, 2 * r, 2 * r},
+            {sign.face.lighter(0.2), sign.face.lighter(-0.3), sign.face.lighter(-0.6), 1, 0.25});
   const double s = r * 0.55;
   switch (attribute) {
     case 2: dropPath(context, cx, cy - s * 0.1, s); break;
@@ -304,11 +310,35 @@ void paintHeroFace(Canvas& canvas, const Picture& picture) {
   paintFigure(canvas, {w * 0.06, h * 0.12, w * 0.88, h * 0.88}, figure);
 }
 
+// A character standing in a story, feet at the bottom edge: the same figure, its cloak falling to the ground, with
+// a soft shadow under it. Clear around, so it stands over any backdrop.
+void paintStoryFigure(Canvas& canvas, const Picture& picture) {
+  cairo_t* context = canvas.context();
+  const double w = canvas.width();
+  const double h = canvas.height();
+  Figure figure = figureFromJson(picture.params);
+  cairo_save(context);
+  cairo_translate(context, w / 2, h - w * 0.06);
+  cairo_scale(context, w * 0.4, w * 0.06);
+  cairo_arc(context, 0, 0, 1, 0, kTau);
+  cairo_restore(context);
+  cairo_set_source_rgba(context, 0, 0, 0, 0.35);
+  cairo_fill(context);
+  const double ghost = picture.params["alpha"].number(1);
+  if (ghost < 1) cairo_push_group(context);
+  paintFigure(canvas, {w * 0.06, h * 0.3, w * 0.88, h * 0.66}, figure);
+  if (ghost < 1) {
+    cairo_pop_group_to_source(context);
+    cairo_paint_with_alpha(context, ghost);
+  }
+}
+
 constexpr std::array kPainters{
-    PainterEntry{"heroFrame", paintHeroFrame},       PainterEntry{"itemFrame", paintItemFrame},
-    PainterEntry{"typeBadge", paintTypeBadge},       PainterEntry{"soulBack", paintSoulBack},
-    PainterEntry{"soulFrame", paintSoulFrame},       PainterEntry{"levelFrame", paintLevelFrame},
-    PainterEntry{"avatarFrame", paintAvatarFrame},   PainterEntry{"heroFace", paintHeroFace},
+    PainterEntry{"storyFigure", paintStoryFigure}, PainterEntry{"heroFrame", paintHeroFrame},
+    PainterEntry{"itemFrame", paintItemFrame},     PainterEntry{"typeBadge", paintTypeBadge},
+    PainterEntry{"soulBack", paintSoulBack},       PainterEntry{"soulFrame", paintSoulFrame},
+    PainterEntry{"levelFrame", paintLevelFrame},   PainterEntry{"avatarFrame", paintAvatarFrame},
+    PainterEntry{"heroFace", paintHeroFace},
 };
 
 }  // namespace
