@@ -5,12 +5,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <thread>
 
 #include "platform/frame_loop.h"
 #include "platform/platform.h"
+#include "platform/window_keys.h"
 
 namespace hm {
 namespace {
@@ -20,11 +20,10 @@ double realMs() {
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::string keyName(SDL_Keycode key) {
-  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) return "back";
-  std::string name = SDL_GetKeyName(key);
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  return name;
+std::string keyName(const SDL_Keysym& key) {
+  return gameKeyName(SDL_GetKeyName(key.sym), {.control = (key.mod & KMOD_CTRL) != 0,
+                                               .shift = (key.mod & KMOD_SHIFT) != 0,
+                                               .command = (key.mod & KMOD_GUI) != 0});
 }
 
 }  // namespace
@@ -95,7 +94,7 @@ struct Window::State {
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         if (event.key.repeat == 0 || event.type == SDL_KEYDOWN) {
-          platform.key({.keyName = keyName(event.key.keysym.sym),
+          platform.key({.keyName = keyName(event.key.keysym),
                         .phase = event.type == SDL_KEYDOWN ? KeyPhase::down : KeyPhase::up});
         }
         break;
