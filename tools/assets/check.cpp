@@ -79,14 +79,16 @@ std::vector<std::string> checkAssets(const SourceFolders& sources, const std::st
     if (!jobs) problems.push_back(jobs.error());
     for (const Job& job : jobs ? *jobs : std::vector<Job>{})
       for (const std::string& output : job.outputs)
-        if (!fileExists(shareFolder + "/" + output)) problems.push_back(fmt::format("{}/{}: missing", shareFolder, output));
+        if (!fileExists(shareFolder + "/" + output))
+          problems.push_back(fmt::format("{}/{}: missing", shareFolder, output));
   }
 
   const Result<std::vector<TextEntry>> texts = readTexts(sources.texts());
   if (!texts) problems.push_back(texts.error());
   std::set<std::string> textNames;
   for (const TextEntry& entry : texts ? *texts : std::vector<TextEntry>{}) textNames.insert(entry.name);
-  for (const std::string& problem : textProblems(texts ? *texts : std::vector<TextEntry>{})) problems.push_back(problem);
+  for (const std::string& problem : textProblems(texts ? *texts : std::vector<TextEntry>{}))
+    problems.push_back(problem);
 
   // What code and data ask for by name.
   for (const char* folder : kScannedFolders) {

@@ -1,7 +1,7 @@
 // harrowmere-assets: generates the game's pictures, sounds and texts into the build's share/ folder, or with --check
 // validates every asset that data and code ask for.
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <thread>

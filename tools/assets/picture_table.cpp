@@ -69,7 +69,8 @@ Result<std::vector<Picture>> readPictureTable(const std::string& file) {
         continue;
       }
       for (const auto& [suffix, language] : kVariants)
-        pictures.push_back({withVariant(binding.path, suffix), width, height, painter, binding.params, language, shelf});
+        pictures.push_back(
+            {withVariant(binding.path, suffix), width, height, painter, binding.params, language, shelf});
     }
   }
   std::sort(pictures.begin(), pictures.end(), [](const Picture& a, const Picture& b) { return a.path < b.path; });

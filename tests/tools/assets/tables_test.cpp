@@ -53,8 +53,7 @@ TEST(PictureTable, RefusesEntriesItCannotDraw) {
 
 // The game's own table: every entry must have a painter, or the build fails late and far from the typo.
 TEST(PictureTable, EveryPictureOfTheGameHasAPainter) {
-  const Result<std::vector<Picture>> pictures =
-      readPictureTable(install::sourceFolder() + "/assets/pictures.json");
+  const Result<std::vector<Picture>> pictures = readPictureTable(install::sourceFolder() + "/assets/pictures.json");
   ASSERT_TRUE(pictures) << pictures.error();
   for (const Picture& picture : *pictures) EXPECT_NE(findPainter(picture.painter), nullptr) << picture.path;
 }
@@ -69,7 +68,8 @@ TEST(Check, FindsAssetLiteralsButNotPathsBuiltAtRunTime) {
 }
 
 TEST(Check, ReadsTheSizeOfAPngAndRefusesOtherFiles) {
-  const std::string header = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + std::string("\0\0\x02\x80\0\0\0\x46", 8);
+  const std::string header =
+      std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + std::string("\0\0\x02\x80\0\0\0\x46", 8);
   const Result<PngSize> size = pngSize(header);
   ASSERT_TRUE(size);
   EXPECT_EQ(size->width, 640);
