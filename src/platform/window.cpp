@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <thread>
 
 #include "platform/frame_loop.h"
@@ -31,7 +33,7 @@ std::string keyName(const SDL_Keysym& key) {
 struct Window::State {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
-  bool suspended = false;
+  Suspension suspension;
   Finger finger;
 
   ~State() {
@@ -61,18 +63,17 @@ struct Window::State {
     const double now = platform.clock.now();
     switch (event.type) {
       case SDL_QUIT: platform.system(SystemEvent::applicationExit); return false;
-      case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !suspended) {
-          suspended = true;
-          platform.system(SystemEvent::applicationSuspend);
-        } else if ((event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
-                    event.window.event == SDL_WINDOWEVENT_EXPOSED) &&
-                   suspended) {
-          suspended = false;
-          pacer.restart(realMs());
-          platform.system(SystemEvent::applicationResume);
+      case SDL_WINDOWEVENT: {
+        const std::uint8_t what = event.window.event;
+        std::optional<SystemEvent> change;
+        if (what == SDL_WINDOWEVENT_MINIMIZED) change = suspension.minimised();
+        if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_EXPOSED) {
+          change = suspension.shownAgain();
+          if (change) pacer.restart(realMs());
         }
+        if (change) platform.system(*change);
         break;
+      }
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && !finger.held()) {
           const Point at = canvasPoint(event.button.x, event.button.y);
@@ -139,11 +140,12 @@ void Window::run(Platform& platform, const FrameHooks& hooks) {
   for (;;) {
     SDL_Event event;
     // Minimised, the game is suspended: it waits for the window to come back without spending the processor.
-    if (state_->suspended && SDL_WaitEventTimeout(&event, 100) && !state_->handle(event, platform, pacer)) return;
+    if (state_->suspension.suspended() && SDL_WaitEventTimeout(&event, 100) && !state_->handle(event, platform, pacer))
+      return;
     while (SDL_PollEvent(&event)) {
       if (!state_->handle(event, platform, pacer)) return;
     }
-    if (state_->suspended) continue;
+    if (state_->suspension.suspended()) continue;
 
     const int due = pacer.stepsDue(realMs());
     for (int i = 0; i < due; ++i) {
