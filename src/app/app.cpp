@@ -30,6 +30,7 @@ Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen scre
       .resourceDir = resources,
       .simulator = options.simulator,
       .language = options.language,
+      .seed = options.seed,
   });
   if (!platform) return platform.failure();
   return std::unique_ptr<App>(new App(std::move(*settings), std::move(*platform)));

@@ -2,6 +2,7 @@
 // [--lang ja|zh-Hans|zh-Hant] [--data-dir DIR] [--settings FILE] [--veteran] [--simulator].
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,8 @@ struct GameOptions {
   // Plays the local server's prepared late-game account, in a data folder of its own.
   bool veteran = false;
   bool simulator = false;
+  // The driver's --seed, so that a headless run can be repeated; nothing for an unpredictable one.
+  std::optional<std::uint64_t> seed;
 };
 
 void addGameOptions(CLI::App& cli, GameOptions& options);

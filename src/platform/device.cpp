@@ -57,6 +57,12 @@ HostLocale parseLocaleName(std::string_view name) {
   return {.language = language, .country = country};
 }
 
+Language gameLanguage(std::string_view hostLanguage) {
+  if (hostLanguage == "zh-Hans") return Language::zHs;
+  if (hostLanguage == "zh-Hant") return Language::zHt;
+  return Language::ja;
+}
+
 HostLocale hostLocale(const EnvironmentLookup& environment) {
   std::string messages;
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "base/language.h"
+
 namespace hm {
 
 struct HostLocale {
@@ -19,6 +21,10 @@ struct HostLocale {
 
 // The locale of one locale name as the host writes it: "ja_JP.UTF-8", "zh_TW", "en_GB@euro", "zh-Hant".
 HostLocale parseLocaleName(std::string_view name);
+
+// The game's language for the host's: Chinese in the script the host names (parseLocaleName has already settled it from
+// the region), Japanese for every other language.
+Language gameLanguage(std::string_view hostLanguage);
 
 using EnvironmentLookup = std::function<std::string(const char* name)>;
 // From LANGUAGE, LC_ALL, LC_MESSAGES and LANG, in the order the C library reads them for messages. "C", "POSIX" and

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/events.h"
@@ -58,7 +59,7 @@ struct PicturePath {
   std::string path;
 
   bool operator==(const PicturePath&) const = default;
-  auto operator<=>(const PicturePath&) const = default;
+  bool operator<(const PicturePath& other) const { return std::tie(folder, path) < std::tie(other.folder, other.path); }
 };
 
 struct Mask {

@@ -41,4 +41,16 @@ TouchEvent Finger::event(TouchPhase phase, double timeMs) const {
   return {.phase = phase, .x = x_, .y = y_, .xStart = xStart_, .yStart = yStart_, .time = timeMs, .id = id_};
 }
 
+std::optional<SystemEvent> Suspension::minimised() {
+  if (suspended_) return std::nullopt;
+  suspended_ = true;
+  return SystemEvent::applicationSuspend;
+}
+
+std::optional<SystemEvent> Suspension::shownAgain() {
+  if (!suspended_) return std::nullopt;
+  suspended_ = false;
+  return SystemEvent::applicationResume;
+}
+
 }  // namespace hm

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/events.h"
 
@@ -47,6 +48,18 @@ class Finger {
   double xStart_ = 0;
   double yStart_ = 0;
   std::int64_t id_ = 0;
+};
+
+// Whether the game is away: minimising the window suspends it, and the window coming back resumes it. A desktop sends
+// several events for one return (restored, shown, exposed), and the game must hear each change once.
+class Suspension {
+ public:
+  std::optional<SystemEvent> minimised();
+  std::optional<SystemEvent> shownAgain();
+  bool suspended() const { return suspended_; }
+
+ private:
+  bool suspended_ = false;
 };
 
 }  // namespace hm

@@ -126,6 +126,10 @@ void CurlHttpClient::start(RequestId id, HttpRequest request, ReplyCallback deli
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  // The requests carry the player's account: an https server must prove, by the system's authorities, that it is the
+  // host it claims to be. These are curl's defaults, stated so that nobody turns them off by accident.
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   if (request.method == HttpMethod::post) {
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));

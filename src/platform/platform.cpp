@@ -10,22 +10,17 @@ std::optional<Size> MissingPictures::pictureSize(const PicturePath& picture) {
   return size;
 }
 
-Language languageFromLocale(std::string_view language, std::string_view country) {
-  if (language != "zh") return Language::ja;
-  const bool traditional = country == "TW" || country == "HK" || country == "MO" || country == "Hant";
-  return traditional ? Language::zHt : Language::zHs;
-}
-
 Result<std::unique_ptr<Platform>> Platform::create(const PlatformOptions& options, StoreOptions storeOptions) {
   Result<Files> files = Files::open({.dataDir = options.dataDir, .resourceDir = options.resourceDir});
   if (!files) return files.failure();
   const Device probe({.simulator = options.simulator});
-  const Language language = options.language.value_or(languageFromLocale(probe.language(), probe.country()));
+  const Language language = options.language.value_or(gameLanguage(probe.language()));
   return std::unique_ptr<Platform>(new Platform(options, std::move(*files), language, std::move(storeOptions)));
 }
 
 Platform::Platform(const PlatformOptions& options, Files openedFiles, Language language, StoreOptions storeOptions)
     : options(options),
+      random(options.seed ? *options.seed : secureRandom.next()),
       files(std::move(openedFiles)),
       text(language),
       resources(folderLocator(files.folder(Folder::resource), files.folder(Folder::documents),
@@ -62,7 +57,6 @@ void Platform::touch(const TouchEvent& event) { display.dispatchTouch(event); }
 void Platform::key(const KeyEvent& event) {
   // A focused field takes its editing keys; Escape there gives the keyboard up rather than leaving the screen.
   if (event.phase == KeyPhase::down && textFields.focused() && textFields.keyDown(event)) return;
-  // A focused field takes its editing keys; Escape there gives the keyboard up rather than leaving the screen.
   if (keyListener_) keyListener_(event);
 }
 

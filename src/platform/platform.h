@@ -6,6 +6,7 @@
 // and hands the player's and the system's events to touch(), key(), system(), textInput() and textEditing().
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "base/language.h"
+#include "base/random.h"
 #include "base/result.h"
 #include "platform/alert.h"
 #include "platform/audio.h"
@@ -27,6 +29,7 @@
 #include "platform/notifications.h"
 #include "platform/pasteboard.h"
 #include "platform/resources.h"
+#include "platform/secure_random.h"
 #include "platform/store.h"
 #include "platform/text_engine.h"
 #include "platform/text_field.h"
@@ -46,6 +49,8 @@ struct PlatformOptions {
   bool simulator = false;
   // Nothing: the device's language.
   std::optional<Language> language;
+  // Seeds the game's random source, so that a run can be repeated; nothing for an unpredictable seed.
+  std::optional<std::uint64_t> seed;
 };
 
 // What the display asked for and did not find, for the driver's `state`. Wraps the real resources.
@@ -63,9 +68,6 @@ class MissingPictures final : public DisplayResources {
   DisplayResources& inner_;
   std::set<PicturePath> missing_;
 };
-
-// The language the device asks for, as one of the game's three: Chinese by script or region, Japanese otherwise.
-Language languageFromLocale(std::string_view language, std::string_view country);
 
 class Platform {
  public:
@@ -90,6 +92,10 @@ class Platform {
 
   const PlatformOptions options;
   FrameClock clock;
+  // For what must not be guessed: ids and passwords.
+  SecureRandom secureRandom;
+  // The game's one random source for play: the request layer and the screens all draw from it.
+  Random random;
   Lifetimes lifetimes;
   Files files;
   TextEngine text;

@@ -2,10 +2,10 @@
 // masks), compiled when first asked for.
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "platform/display_model.h"
 
@@ -22,7 +22,10 @@ struct ShaderKey {
   Effect effect = Effect::none;
   int masks = 0;
 
-  auto operator<=>(const ShaderKey&) const = default;
+  bool operator==(const ShaderKey&) const = default;
+  bool operator<(const ShaderKey& other) const {
+    return std::tie(source, effect, masks) < std::tie(other.source, other.effect, other.masks);
+  }
 };
 
 // Vertex attributes, bound to the same slots in every program.

@@ -166,7 +166,7 @@ const TextTexture* TextureCache::text(std::string_view text, const TextStyle& st
                       .originY = bitmap.originY / pixelsPerPoint};
       entry.bytes = bitmap.coverage.size();
     }
-    found = texts_.emplace(key, std::move(entry)).first;
+    found = texts_.emplace(key, entry).first;
   }
   found->second.lastUsed = frame_;
   return found->second.texture ? &*found->second.texture : nullptr;

@@ -5,12 +5,14 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <thread>
 
 #include "platform/frame_loop.h"
 #include "platform/platform.h"
+#include "platform/window_keys.h"
 
 namespace hm {
 namespace {
@@ -20,11 +22,10 @@ double realMs() {
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::string keyName(SDL_Keycode key) {
-  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) return "back";
-  std::string name = SDL_GetKeyName(key);
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  return name;
+std::string keyName(const SDL_Keysym& key) {
+  return gameKeyName(SDL_GetKeyName(key.sym), {.control = (key.mod & KMOD_CTRL) != 0,
+                                               .shift = (key.mod & KMOD_SHIFT) != 0,
+                                               .command = (key.mod & KMOD_GUI) != 0});
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ std::string keyName(SDL_Keycode key) {
 struct Window::State {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
-  bool suspended = false;
+  Suspension suspension;
   Finger finger;
 
   ~State() {
@@ -62,18 +63,17 @@ struct Window::State {
     const double now = platform.clock.now();
     switch (event.type) {
       case SDL_QUIT: platform.system(SystemEvent::applicationExit); return false;
-      case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !suspended) {
-          suspended = true;
-          platform.system(SystemEvent::applicationSuspend);
-        } else if ((event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
-                    event.window.event == SDL_WINDOWEVENT_EXPOSED) &&
-                   suspended) {
-          suspended = false;
-          pacer.restart(realMs());
-          platform.system(SystemEvent::applicationResume);
+      case SDL_WINDOWEVENT: {
+        const std::uint8_t what = event.window.event;
+        std::optional<SystemEvent> change;
+        if (what == SDL_WINDOWEVENT_MINIMIZED) change = suspension.minimised();
+        if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_EXPOSED) {
+          change = suspension.shownAgain();
+          if (change) pacer.restart(realMs());
         }
+        if (change) platform.system(*change);
         break;
+      }
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && !finger.held()) {
           const Point at = canvasPoint(event.button.x, event.button.y);
@@ -95,7 +95,7 @@ struct Window::State {
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         if (event.key.repeat == 0 || event.type == SDL_KEYDOWN) {
-          platform.key({.keyName = keyName(event.key.keysym.sym),
+          platform.key({.keyName = keyName(event.key.keysym),
                         .phase = event.type == SDL_KEYDOWN ? KeyPhase::down : KeyPhase::up});
         }
         break;
@@ -140,11 +140,12 @@ void Window::run(Platform& platform, const FrameHooks& hooks) {
   for (;;) {
     SDL_Event event;
     // Minimised, the game is suspended: it waits for the window to come back without spending the processor.
-    if (state_->suspended && SDL_WaitEventTimeout(&event, 100) && !state_->handle(event, platform, pacer)) return;
+    if (state_->suspension.suspended() && SDL_WaitEventTimeout(&event, 100) && !state_->handle(event, platform, pacer))
+      return;
     while (SDL_PollEvent(&event)) {
       if (!state_->handle(event, platform, pacer)) return;
     }
-    if (state_->suspended) continue;
+    if (state_->suspension.suspended()) continue;
 
     const int due = pacer.stepsDue(realMs());
     for (int i = 0; i < due; ++i) {

@@ -31,6 +31,19 @@ TEST(Device, LocaleNamesBecomeTheGamesLanguages) {
   }
 }
 
+TEST(Device, TheGamesLanguageFollowsTheChineseScriptAndIsJapaneseOtherwise) {
+  struct Case {
+    const char* name;
+    Language language;
+  };
+  for (const Case& c :
+       {Case{"zh_TW.UTF-8", Language::zHt}, Case{"zh_HK", Language::zHt}, Case{"zh-Hant", Language::zHt},
+        Case{"zh_CN.UTF-8", Language::zHs}, Case{"zh_SG", Language::zHs}, Case{"zh", Language::zHs},
+        Case{"ja_JP.UTF-8", Language::ja}, Case{"en_US.UTF-8", Language::ja}, Case{"C", Language::ja}}) {
+    EXPECT_EQ(gameLanguage(parseLocaleName(c.name).language), c.language) << c.name;
+  }
+}
+
 TEST(Device, TheHostLocaleIsReadInTheCLibrarysOrder) {
   using Environment = std::map<std::string, std::string>;
   struct Case {

@@ -95,5 +95,21 @@ TEST(Finger, SendsOneTouchWithItsStartAndIdThroughEveryPhase) {
   EXPECT_EQ(second.xStart, 0);
 }
 
+TEST(Suspension, TheGameHearsEachChangeOnceHoweverManyEventsTheWindowSends) {
+  using enum SystemEvent;
+  Suspension suspension;
+  // Shown before it was ever minimised (the first exposure): nothing to resume.
+  EXPECT_EQ(suspension.shownAgain(), std::nullopt);
+  EXPECT_EQ(suspension.minimised(), applicationSuspend);
+  EXPECT_EQ(suspension.minimised(), std::nullopt);
+  EXPECT_TRUE(suspension.suspended());
+  // Coming back sends restored, shown and exposed together.
+  EXPECT_EQ(suspension.shownAgain(), applicationResume);
+  EXPECT_EQ(suspension.shownAgain(), std::nullopt);
+  EXPECT_EQ(suspension.shownAgain(), std::nullopt);
+  EXPECT_FALSE(suspension.suspended());
+  EXPECT_EQ(suspension.minimised(), applicationSuspend);
+}
+
 }  // namespace
 }  // namespace hm

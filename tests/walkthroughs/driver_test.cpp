@@ -30,6 +30,21 @@ class DriverTest : public ::testing::Test {
   std::unique_ptr<Driver> driver_;
 };
 
+TEST(Seed, TheSameSeedPlaysTheSameDrawsAndAnotherDoesNot) {
+  const auto firstDraws = [](std::optional<std::uint64_t> seed) {
+    TemporaryFolder data;
+    Result<std::unique_ptr<App>> app = App::create({.dataDir = data.path(), .seed = seed}, Screen::headless);
+    EXPECT_TRUE(app) << app.error();
+    std::vector<std::uint64_t> draws;
+    for (int i = 0; i < 4 && app; ++i) draws.push_back((*app)->platform().random.next());
+    return draws;
+  };
+  EXPECT_EQ(firstDraws(7), firstDraws(7));
+  EXPECT_NE(firstDraws(7), firstDraws(8));
+  // Unseeded, as in the window, two runs play differently.
+  EXPECT_NE(firstDraws(std::nullopt), firstDraws(std::nullopt));
+}
+
 TEST_F(DriverTest, StepsTheGameClockByFrames) {
   EXPECT_TRUE(run("step 90")["ok"].flag());
   EXPECT_EQ(platform().clock.frame(), 90);

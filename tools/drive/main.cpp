@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (*parsed == hm::Parsed::helpShown) return 0;
+  options.seed = seed;
 
   // A run leaves nothing behind unless it was given a folder to keep.
   hm::TemporaryFolder scratch;

@@ -32,7 +32,7 @@ TEST(Jobs, RedoesOnlyWhatChangedOrWentMissing) {
   EXPECT_EQ(report.skipped, 3);
 
   jobs[1] = counted("game/b.png", "b2", calls);
-  ASSERT_TRUE(writeFile(folder.path() + "/game/a.png", "")) ;
+  ASSERT_TRUE(writeFile(folder.path() + "/game/a.png", ""));
   std::filesystem::remove(folder.path() + "/server/c.wav");
   report = runJobs(jobs, options);
   // b changed its sources and c lost its file; a was overwritten by hand, which a run does not look for.

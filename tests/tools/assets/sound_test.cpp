@@ -42,7 +42,8 @@ TEST(Synth, ALoopingTrackHasNoSeam) {
   EXPECT_EQ(track->left.size(), 22050u * 4);
   for (const std::vector<float>* side : {&track->left, &track->right}) {
     std::vector<float> steps;
-    for (std::size_t index = 1; index < side->size(); ++index) steps.push_back(std::abs((*side)[index] - (*side)[index - 1]));
+    for (std::size_t index = 1; index < side->size(); ++index)
+      steps.push_back(std::abs((*side)[index] - (*side)[index - 1]));
     std::sort(steps.begin(), steps.end());
     const float seam = std::abs(side->front() - side->back());
     EXPECT_LE(seam, steps[steps.size() * 999 / 1000]) << "the loop clicks";

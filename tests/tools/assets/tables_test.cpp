@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "assets/catalogue.h"
-#include "assets/paint/canvas.h"
 #include "assets/check.h"
+#include "assets/paint/canvas.h"
 #include "assets/picture_table.h"
 #include "assets/pictures/painters.h"
 #include "base/file_io.h"
@@ -74,8 +74,7 @@ TEST(PictureTable, RefusesEntriesItCannotDraw) {
 
 // The game's own table: every entry must have a painter, or the build fails late and far from the typo.
 TEST(PictureTable, EveryPictureOfTheGameHasAPainter) {
-  const Result<std::vector<Picture>> pictures =
-      readPictureTable(install::sourceFolder() + "/assets/pictures.json");
+  const Result<std::vector<Picture>> pictures = readPictureTable(install::sourceFolder() + "/assets/pictures.json");
   ASSERT_TRUE(pictures) << pictures.error();
   for (const Picture& picture : *pictures) EXPECT_NE(findPainter(picture.painter), nullptr) << picture.path;
 }
@@ -114,7 +113,8 @@ TEST(Check, NamesTheWorldFileWhenAnItemSoulOrMapHasNoPicture) {
 }
 
 TEST(Check, ReadsTheSizeOfPngAndJpegPicturesAndRefusesOtherFiles) {
-  const std::string header = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + std::string("\0\0\x02\x80\0\0\0\x46", 8);
+  const std::string header =
+      std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + std::string("\0\0\x02\x80\0\0\0\x46", 8);
   const Result<PictureSize> size = pictureSize(header);
   ASSERT_TRUE(size);
   EXPECT_EQ(size->width, 640);

@@ -47,7 +47,8 @@ TEST(Texts, ProblemsNameTheFileTheEntryAndTheReason) {
 }
 
 TEST(Texts, TheTableFileIsTheSameBytesEveryTimeAndHoldsEveryLanguage) {
-  const std::vector<TextEntry> entries{entry(0, "gem", "ダイヤ", "钻石", "鑽石"), entry(60001, "reminder", "{1}時", "{1}点", "{1}點")};
+  const std::vector<TextEntry> entries{entry(0, "gem", "ダイヤ", "钻石", "鑽石"),
+                                       entry(60001, "reminder", "{1}時", "{1}点", "{1}點")};
   const Result<std::string> first = textTableFile(entries);
   const Result<std::string> second = textTableFile(entries);
   ASSERT_TRUE(first) << first.error();

@@ -22,8 +22,8 @@ void setColour(cairo_t* context, Colour colour) {
 
 // A ridge line made of a few overlapping waves, the same for a seed.
 double ridge(double x, double phase, double scale) {
-  return std::sin(x * 2.1 + phase) * 0.5 + std::sin(x * 5.3 + phase * 1.7) * 0.25 + std::sin(x * 11.0 + phase * 0.3) * 0.1 *
-                                                                                     scale;
+  return std::sin(x * 2.1 + phase) * 0.5 + std::sin(x * 5.3 + phase * 1.7) * 0.25 +
+         std::sin(x * 11.0 + phase * 0.3) * 0.1 * scale;
 }
 
 void hillRange(cairo_t* context, double w, double base, double height, double phase, Colour top, Colour bottom,

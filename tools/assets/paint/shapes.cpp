@@ -152,8 +152,8 @@ void panel(Canvas& canvas, Box box, const PanelOptions& options) {
   for (double y = woodBox.y + 4; y < woodBox.y + woodBox.h; y += 7) {
     setColour(context, rgb(0x000000, 0.12));
     cairo_move_to(context, woodBox.x, y);
-    cairo_curve_to(context, woodBox.x + woodBox.w * 0.3, y + 2, woodBox.x + woodBox.w * 0.7, y - 2, woodBox.x + woodBox.w,
-                   y + 1);
+    cairo_curve_to(context, woodBox.x + woodBox.w * 0.3, y + 2, woodBox.x + woodBox.w * 0.7, y - 2,
+                   woodBox.x + woodBox.w, y + 1);
     cairo_stroke(context);
   }
   cairo_restore(context);
@@ -167,7 +167,8 @@ void panel(Canvas& canvas, Box box, const PanelOptions& options) {
   roundedBox(canvas, field, fieldRadius);
   cairo_clip(context);
   const double reach = std::max(field.w, field.h) * 0.7;
-  cairo_pattern_t* vignette = cairo_pattern_create_radial(field.cx(), field.cy(), reach * 0.45, field.cx(), field.cy(), reach);
+  cairo_pattern_t* vignette =
+      cairo_pattern_create_radial(field.cx(), field.cy(), reach * 0.45, field.cx(), field.cy(), reach);
   addStop(vignette, 0, rgb(0x6b4a1c, 0));
   addStop(vignette, 1, rgb(0x6b4a1c, 0.28));
   cairo_set_source(context, vignette);
@@ -177,15 +178,19 @@ void panel(Canvas& canvas, Box box, const PanelOptions& options) {
 
   if (options.rivets && box.w > 60 && box.h > 60) {
     const double at = options.frame / 2 + 1.5;
-    for (const auto& [x, y] : {std::pair{box.x + at, box.y + at}, {box.x + box.w - at, box.y + at},
-                               {box.x + at, box.y + box.h - at}, {box.x + box.w - at, box.y + box.h - at}}) {
+    for (const auto& [x, y] : {std::pair{box.x + at, box.y + at},
+                               {box.x + box.w - at, box.y + at},
+                               {box.x + at, box.y + box.h - at},
+                               {box.x + box.w - at, box.y + box.h - at}}) {
       cairo_arc(context, x, y, options.frame * 0.32, 0, 2 * std::numbers::pi);
       shadePath(canvas, {x - 4, y - 4, 8, 8}, {rgb(0xfff0b8), rgb(0x9a6b1e), rgb(0x3a250a), 1, 0.5});
     }
   }
 }
 
-Box buttonFace(Box box, const ButtonOptions& options) { return {box.x + 3, box.y + 3, box.w - 6, box.h - 6 - options.lip}; }
+Box buttonFace(Box box, const ButtonOptions& options) {
+  return {box.x + 3, box.y + 3, box.w - 6, box.h - 6 - options.lip};
+}
 
 void button(Canvas& canvas, Box box, const ButtonOptions& options) {
   cairo_t* context = cr(canvas);

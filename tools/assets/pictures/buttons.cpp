@@ -20,14 +20,16 @@ Box whole(const Canvas& canvas, double margin) {
 // A button without words; the screen writes its label in white over the dark face.
 void paintButton(Canvas& canvas, const Picture& picture) {
   const double h = canvas.height();
-  const ButtonOptions options{.face = shadeNamed(picture.params["face"].text("teal")), .radius = h * 0.3, .lip = h * 0.09};
+  const ButtonOptions options{
+      .face = shadeNamed(picture.params["face"].text("teal")), .radius = h * 0.3, .lip = h * 0.09};
   const Box box = whole(canvas, std::max(2.0, h * 0.04));
   button(canvas, box, options);
   const std::string label = labelOf(picture);
   if (!label.empty()) {
     const Box face = buttonFace(box, options);
-    lettering(canvas, label, face.cx(), face.cy(),
-              {.font = fontFor(picture), .size = face.h * 0.52, .outlineWidth = face.h * 0.07, .maxWidth = face.w * 0.8});
+    lettering(
+        canvas, label, face.cx(), face.cy(),
+        {.font = fontFor(picture), .size = face.h * 0.52, .outlineWidth = face.h * 0.07, .maxWidth = face.w * 0.8});
   }
 }
 
@@ -197,10 +199,14 @@ void paintCross(Canvas& canvas, const Picture& picture) {
 }
 
 constexpr std::array kPainters{
-    PainterEntry{"button", paintButton},     PainterEntry{"plate", paintPlate},
-    PainterEntry{"bar", paintBar},           PainterEntry{"footer", paintFooter},
-    PainterEntry{"tab", paintTab},           PainterEntry{"valueFrame", paintValueFrame},
-    PainterEntry{"roundButton", paintRoundButton}, PainterEntry{"badge", paintBadge},
+    PainterEntry{"button", paintButton},
+    PainterEntry{"plate", paintPlate},
+    PainterEntry{"bar", paintBar},
+    PainterEntry{"footer", paintFooter},
+    PainterEntry{"tab", paintTab},
+    PainterEntry{"valueFrame", paintValueFrame},
+    PainterEntry{"roundButton", paintRoundButton},
+    PainterEntry{"badge", paintBadge},
     PainterEntry{"cross", paintCross},
 };
 

@@ -90,8 +90,13 @@ void paintStudioLogo(Canvas& canvas, const Picture& picture) {
   lettering(canvas, "HARROWMERE", w / 2, cy + unit * 0.45,
             {.font = "Noto Serif CJK JP Black", .size = unit * 0.1, .letterSpacing = unit * 0.012});
   lettering(canvas, "LANTERN  WORKS", w / 2, cy + unit * 0.56,
-            {.font = "M PLUS 2 Bold", .size = unit * 0.04, .top = palette::lantern, .bottom = palette::brass,
-             .outlineWidth = 0, .letterSpacing = unit * 0.02, .shadow = false});
+            {.font = "M PLUS 2 Bold",
+             .size = unit * 0.04,
+             .top = palette::lantern,
+             .bottom = palette::brass,
+             .outlineWidth = 0,
+             .letterSpacing = unit * 0.02,
+             .shadow = false});
   (void)picture;
 }
 
@@ -130,8 +135,10 @@ void heroFromBehind(Canvas& canvas, double cx, double foot, double size, Colour 
   const Shade cloakShade{cloak.lighter(0.2), cloak.lighter(-0.4), rgb(0x0a0608), size * 0.03, 0.25};
   cairo_new_path(context);
   cairo_move_to(context, cx - size * 0.34, foot);
-  cairo_curve_to(context, cx - size * 0.3, foot - size * 0.4, cx - size * 0.24, foot - size * 0.62, cx, foot - size * 0.66);
-  cairo_curve_to(context, cx + size * 0.24, foot - size * 0.62, cx + size * 0.3, foot - size * 0.4, cx + size * 0.34, foot);
+  cairo_curve_to(context, cx - size * 0.3, foot - size * 0.4, cx - size * 0.24, foot - size * 0.62, cx,
+                 foot - size * 0.66);
+  cairo_curve_to(context, cx + size * 0.24, foot - size * 0.62, cx + size * 0.3, foot - size * 0.4, cx + size * 0.34,
+                 foot);
   cairo_close_path(context);
   shadePath(canvas, {cx - size * 0.34, foot - size * 0.66, size * 0.68, size * 0.66}, cloakShade);
   cairo_arc(context, cx, foot - size * 0.92, size * 0.36, 0, kTau);
@@ -156,8 +163,14 @@ void paintTitleLettering(Canvas& canvas, const Picture& picture) {
   const double h = canvas.height();
   glow(canvas, w / 2, h / 2, w * 0.45, rgb(0xffd070, 0.25));
   lettering(canvas, "HARROWMERE", w / 2, h * 0.46,
-            {.font = "Noto Serif CJK JP Black", .size = h * 0.5, .top = rgb(0xfff6d0), .bottom = rgb(0xe8a838),
-             .outline = rgb(0x2a1206), .outlineWidth = h * 0.04, .maxWidth = w * 0.92, .letterSpacing = h * 0.02});
+            {.font = "Noto Serif CJK JP Black",
+             .size = h * 0.5,
+             .top = rgb(0xfff6d0),
+             .bottom = rgb(0xe8a838),
+             .outline = rgb(0x2a1206),
+             .outlineWidth = h * 0.04,
+             .maxWidth = w * 0.92,
+             .letterSpacing = h * 0.02});
   // A thin flourish under the name.
   cairo_t* context = canvas.context();
   cairo_set_line_width(context, 3);
@@ -313,12 +326,18 @@ void paintStar(Canvas& canvas, const Picture& picture) {
 }
 
 constexpr std::array kPainters{
-    PainterEntry{"studioLogo", paintStudioLogo}, PainterEntry{"scenery", paintScenery},
-    PainterEntry{"title", paintTitle},           PainterEntry{"titleLettering", paintTitleLettering},
-    PainterEntry{"titleLogo", paintTitleLogo},   PainterEntry{"spark", paintSpark},
-    PainterEntry{"sparkle", paintSparkle},       PainterEntry{"spinner", paintSpinner},
-    PainterEntry{"festival", paintFestival},     PainterEntry{"gemFrame", paintGemFrame},
-    PainterEntry{"coin", paintCoin},             PainterEntry{"flame", paintFlame},
+    PainterEntry{"studioLogo", paintStudioLogo},
+    PainterEntry{"scenery", paintScenery},
+    PainterEntry{"title", paintTitle},
+    PainterEntry{"titleLettering", paintTitleLettering},
+    PainterEntry{"titleLogo", paintTitleLogo},
+    PainterEntry{"spark", paintSpark},
+    PainterEntry{"sparkle", paintSparkle},
+    PainterEntry{"spinner", paintSpinner},
+    PainterEntry{"festival", paintFestival},
+    PainterEntry{"gemFrame", paintGemFrame},
+    PainterEntry{"coin", paintCoin},
+    PainterEntry{"flame", paintFlame},
     PainterEntry{"star", paintStar},
 };
 

@@ -112,8 +112,8 @@ void addNote(std::vector<float>& into, int rate, double start, double length, do
   for (std::size_t index = 0; index < count; ++index) {
     const double t = static_cast<double>(index) / rate;
     const double along = std::min(t / std::max(total, 1e-3), 1.0);
-    const double bend = std::pow(tone.glide, along) * std::pow(2.0, tone.vibrato / 1200.0 * std::sin(kTau * 5.5 * t) *
-                                                                         std::min(1.0, t / 0.3));
+    const double bend = std::pow(tone.glide, along) *
+                        std::pow(2.0, tone.vibrato / 1200.0 * std::sin(kTau * 5.5 * t) * std::min(1.0, t / 0.3));
     const double freq = frequency * bend;
     double value;
     if (tone.wave == "kick") {
@@ -148,7 +148,8 @@ void addNote(std::vector<float>& into, int rate, double start, double length, do
       band += f * high;
       value = low;
     }
-    const double level = drum && tone.wave != "noise" ? (t < length + tone.release ? 1.0 : 0.0) : envelope(tone, t, length);
+    const double level =
+        drum && tone.wave != "noise" ? (t < length + tone.release ? 1.0 : 0.0) : envelope(tone, t, length);
     into[first + index] += static_cast<float>(value * level * velocity * tone.gain);
   }
 }
@@ -194,8 +195,10 @@ double noteFrequency(const std::string& name) {
   if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return 0;
   int step = kSteps[name[0] - 'A'];
   std::size_t at = 1;
-  if (name[at] == '#') ++step, ++at;
-  else if (name[at] == 'b') --step, ++at;
+  if (name[at] == '#')
+    ++step, ++at;
+  else if (name[at] == 'b')
+    --step, ++at;
   if (at >= name.size() || name[at] < '0' || name[at] > '8') return 0;
   const int octave = name[at] - '0';
   const int fromA4 = (octave - 4) * 12 + step - 9;

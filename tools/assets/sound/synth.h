@@ -10,16 +10,16 @@
 namespace hm::assets {
 
 struct Tone {
-  std::string wave = "sine";  // sine, triangle, saw, square, organ (sine partials), bell, pluck, noise, kick, snare, hat
+  std::string wave =
+      "sine";  // sine, triangle, saw, square, organ (sine partials), bell, pluck, noise, kick, snare, hat
   double attack = 0.01, decay = 0.2, sustain = 0.6, release = 0.25;  // seconds; sustain is a level
-  double cutoff = 6000;       // Hz; the filter opens to cutoff at the attack and falls towards cutoffEnd
-  double cutoffEnd = 0;       // 0 keeps it at cutoff
-  double detune = 0;          // cents between two oscillators, for width
-  double vibrato = 0;         // cents
-  double glide = 1;           // the pitch ends at this multiple of where it started
+  double cutoff = 6000;  // Hz; the filter opens to cutoff at the attack and falls towards cutoffEnd
+  double cutoffEnd = 0;  // 0 keeps it at cutoff
+  double detune = 0;     // cents between two oscillators, for width
+  double vibrato = 0;    // cents
+  double glide = 1;      // the pitch ends at this multiple of where it started
   double gain = 1;
-  double pan = 0;             // -1 left to 1 right
-
+  double pan = 0;  // -1 left to 1 right
 };
 
 // A tone's settings from JSON; what the JSON leaves out comes from `base`.

@@ -18,9 +18,7 @@ namespace {
 // Screens ask for these, but the text they should read is the empty one.
 constexpr int kAbsentIds[] = {1, 100};
 
-bool isName(const std::string& name) {
-  return isIdentifier(name) && name.front() >= 'a' && name.front() <= 'z';
-}
+bool isName(const std::string& name) { return isIdentifier(name) && name.front() >= 'a' && name.front() <= 'z'; }
 
 }  // namespace
 
@@ -32,8 +30,13 @@ Result<std::vector<TextEntry>> readTexts(const std::string& folder) {
     const Result<Json> source = Json::parseFile(path);
     if (!source) return source.failure();
     for (const Json& item : (*source)["texts"].items()) {
-      TextEntry entry{item["id"].integer(-1), item["name"].text(""), item["note"].text(""), item["ja"].text(""),
-                      item["zHs"].text(""), item["zHt"].text(""), path};
+      TextEntry entry{item["id"].integer(-1),
+                      item["name"].text(""),
+                      item["note"].text(""),
+                      item["ja"].text(""),
+                      item["zHs"].text(""),
+                      item["zHt"].text(""),
+                      path};
       if (entry.id < 0) return Failure{fmt::format("{}: an entry has no id", path)};
       entries.push_back(std::move(entry));
     }
