@@ -58,6 +58,31 @@ struct Window::State {
     return box.toCanvas(x * xRatio, y * yRatio);
   }
 
+  // The input method shows its candidates beside the field being typed into, in window points.
+  void placeCandidates(const Platform& platform) {
+    const auto field = platform.textFields.focused();
+    if (!field) return;
+    const Bounds bounds = platform.textFields.bounds(*field);
+    if (bounds.empty()) return;
+    int pointsWide = 0, pointsHigh = 0;
+    SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
+    const Letterbox box = letterbox();
+    if (box.drawableWidth <= 0 || box.drawableHeight <= 0) return;
+    const double xRatio = static_cast<double>(pointsWide) / box.drawableWidth;
+    const double yRatio = static_cast<double>(pointsHigh) / box.drawableHeight;
+    const auto toWindowX = [&](double x) { return static_cast<int>((box.left + x * box.scale()) * xRatio); };
+    const auto toWindowY = [&](double y) { return static_cast<int>((box.top + y * box.scale()) * yRatio); };
+    SDL_Rect rect{toWindowX(bounds.xMin), toWindowY(bounds.yMin), 0, 0};
+    rect.w = std::max(1, toWindowX(bounds.xMax) - rect.x);
+    rect.h = std::max(1, toWindowY(bounds.yMax) - rect.y);
+    if (rect.x != candidates.x || rect.y != candidates.y || rect.w != candidates.w || rect.h != candidates.h) {
+      candidates = rect;
+      SDL_SetTextInputRect(&rect);
+    }
+  }
+
+  SDL_Rect candidates{};
+
   // False once the window is closed.
   bool handle(const SDL_Event& event, Platform& platform, FramePacer& pacer) {
     const double now = platform.clock.now();
@@ -152,6 +177,7 @@ void Window::run(Platform& platform, const FrameHooks& hooks) {
       if (state_->finger.held()) platform.touch(state_->finger.frame(platform.clock.now()));
       hooks.step();
     }
+    state_->placeCandidates(platform);
     if (due == 0) {
       const double wait = pacer.nextDueMs() - realMs();
       if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::min(wait, 8.0)));
