@@ -39,15 +39,47 @@ bool listed(const auto& columns, std::string_view column) {
   return std::find(std::begin(columns), std::end(columns), column) != std::end(columns);
 }
 
+// The game writes a value of digits alone as a bare JSON number with those very digits, so a transfer code "01234"
+// arrives as 01234, which no JSON reader takes, and a long run of digits would lose its last ones in a number. Every
+// value is compared and stored as text here, so each bare number becomes the text of its digits before parsing.
+std::string numbersAsText(std::string_view json) {
+  std::string out;
+  out.reserve(json.size() + 16);
+  bool inText = false;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (inText) {
+      out += c;
+      if (c == '\\' && i + 1 < json.size()) {
+        out += json[++i];
+      } else if (c == '"') {
+        inText = false;
+      }
+    } else if (c == '"') {
+      inText = true;
+      out += c;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      const std::size_t end = json.find_first_not_of("+-.0123456789eE", i);
+      out += '"';
+      out += json.substr(i, end - i);
+      out += '"';
+      i = (end == std::string_view::npos ? json.size() : end) - 1;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 // A map of the request, sent as JSON text: empty text is an empty map.
 Result<Json> decodeMap(std::string_view text) {
   if (text.empty()) return Json::object();
-  auto map = Json::parse(text);
+  auto map = Json::parse(numbersAsText(text));
   if (!map || !map->isObject()) return refused("not a map");
   return std::move(*map);
 }
 
-// Condition values come as numbers when they are digits and as text otherwise; compare them as text either way.
+// Condition values come as numbers when they are digits and as text otherwise; both are text once decoded.
 std::string valueText(const Json& value) { return value.text(""); }
 
 Reply idsRow(Exchange& exchange, const Json& condition) {
@@ -143,11 +175,14 @@ Reply saveIds(Exchange& exchange, const Json& key, const Json& values) {
   std::sort(keys.begin(), keys.end());
 
   if (keys == std::vector<std::string>{"id"} && valueText(key["id"]).empty()) {
-    // A new account, bound to the device that asks, and only one for each device.
+    // A new account, bound to the device that asks, and only one for each device. The game resends when an answer
+    // is lost on the way, and waits for ever on any answer but "INSERT": a resend gets it again and makes nothing,
+    // and the game's next look-up finds the one account.
     if (values.size() != 1 || valueText(values["oudid"]) != device) return refused("an account for another device");
     SQLite::Statement insert(exchange.db, "INSERT OR IGNORE INTO ids (oudid) VALUES (?)");
     insert.bind(1, device);
-    return insert.exec() == 1 ? Reply(std::string("INSERT")) : refused("this device has an account");
+    insert.exec();
+    return std::string("INSERT");
   }
   if (keys == std::vector<std::string>{"id"}) {
     // The account's own device sets its transfer code.
