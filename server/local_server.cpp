@@ -108,6 +108,9 @@ Result<int> LocalServer::start(int port) {
   if (impl_->port_ != 0) return impl_->port_;
   auto& http = impl_->http_;
   http.set_payload_max_length(kMaxBodyBytes);
+  // A reply goes out in more than one write; held back for the game's delayed acknowledgement, each request over
+  // loopback took some 60 ms instead of a fraction of one.
+  http.set_tcp_nodelay(true);
   http.Post(R"(/.*)",
             [this](const httplib::Request& request, httplib::Response& response) { impl_->serve(request, response); });
   http.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
