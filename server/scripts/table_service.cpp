@@ -82,6 +82,35 @@ Result<Json> decodeMap(std::string_view text) {
 // Condition values come as numbers when they are digits and as text otherwise; both are text once decoded.
 std::string valueText(const Json& value) { return value.text(""); }
 
+// A code is five digits, quickly guessed one request after another: the fifth wrong try at an account's code spends
+// it, and the account's own device must make a new one. A wrong try is answered, not refused, so that it counts.
+constexpr int kCodeTries = 5;
+
+bool codeOpens(Exchange& exchange, std::string_view idText, const std::string& pass) {
+  const auto id = toInt(idText);
+  if (!id || pass.empty()) return false;
+  SQLite::Statement code(exchange.db, "SELECT pass FROM ids WHERE id = ?");
+  code.bind(1, *id);
+  if (!code.executeStep() || code.getColumn(0).getString().empty()) return false;
+  const bool opens = code.getColumn(0).getString() == pass;
+  SQLite::Statement miss(exchange.db, opens ? "DELETE FROM transfer_misses WHERE id = ?1"
+                                            : "INSERT INTO transfer_misses (id, misses) VALUES (?1, 1)"
+                                              " ON CONFLICT (id) DO UPDATE SET misses = misses + 1");
+  miss.bind(1, *id);
+  miss.exec();
+  SQLite::Statement misses(exchange.db, "SELECT misses FROM transfer_misses WHERE id = ?1");
+  misses.bind(1, *id);
+  if (misses.executeStep() && misses.getColumn(0).getInt() >= kCodeTries) {
+    SQLite::Statement spend(exchange.db, "UPDATE ids SET pass = '' WHERE id = ?1");
+    spend.bind(1, *id);
+    spend.exec();
+    SQLite::Statement forget(exchange.db, "DELETE FROM transfer_misses WHERE id = ?1");
+    forget.bind(1, *id);
+    forget.exec();
+  }
+  return opens;
+}
+
 Reply idsRow(Exchange& exchange, const Json& condition) {
   const auto& device = exchange.request.device();
   std::vector<std::string> keys;
@@ -101,6 +130,7 @@ Reply idsRow(Exchange& exchange, const Json& condition) {
   } else if (keys == std::vector<std::string>{"id", "pass"}) {
     // A transfer code opens the account it was made for, once, and an empty one opens nothing.
     if (valueText(condition["pass"]).empty()) return refused("no transfer code");
+    if (!codeOpens(exchange, valueText(condition["id"]), valueText(condition["pass"]))) return std::string("NoData");
     sql += "id = ? AND pass = ?";
     values = {valueText(condition["id"]), valueText(condition["pass"])};
   } else {
@@ -192,7 +222,11 @@ Reply saveIds(Exchange& exchange, const Json& key, const Json& values) {
     SQLite::Statement update(exchange.db, "UPDATE ids SET pass = ? WHERE id = ?");
     update.bind(1, valueText(values["pass"]));
     update.bind(2, *id);
-    return update.exec() == 1 ? Reply(std::string("UPDATE")) : refused("no such account");
+    if (update.exec() != 1) return refused("no such account");
+    SQLite::Statement fresh(exchange.db, "DELETE FROM transfer_misses WHERE id = ?");
+    fresh.bind(1, *id);
+    fresh.exec();
+    return std::string("UPDATE");
   }
   if (keys == std::vector<std::string>{"id", "pass"}) {
     // A transfer: the holder of the code binds the account to a new device and spends the code.
@@ -200,6 +234,7 @@ Reply saveIds(Exchange& exchange, const Json& key, const Json& values) {
     const std::string newDevice = valueText(values["oudid"]);
     const bool wellFormed = values.size() == 2 && values.has("pass") && valueText(values["pass"]).empty();
     if (pass.empty() || newDevice.empty() || !wellFormed) return refused("not a transfer");
+    if (!codeOpens(exchange, valueText(key["id"]), pass)) return std::string("NoData");
     SQLite::Statement update(exchange.db,
                              "UPDATE ids SET oudid = ?, pass = '' WHERE id = ? AND pass = ?"
                              " AND NOT EXISTS (SELECT 1 FROM ids WHERE oudid = ?)");

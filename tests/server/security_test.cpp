@@ -106,7 +106,7 @@ TEST_F(Security, AccountRowsAreReadAndChangedOnlyByTheirDeviceOrTheirCode) {
       {mine, R"({"pass":"99999"})"},                             // a code set by another device
       {mine, fmt::format(R"({{"oudid":"{}"}})", kOtherDevice)},  // a device id set by the id alone
       {fmt::format(R"({{"id":{},"pass":""}})", me), fmt::format(R"({{"oudid":"{}","pass":""}})", kOtherDevice)},
-      {fmt::format(R"({{"id":{},"pass":01235}})", me), R"({"oudid":"NEW-1","pass":""})"},
+
       {fmt::format(R"({{"id":{},"pass":01234}})", me), R"({"oudid":"NEW-1","pass":"01234"})"},  // a code kept
       {fmt::format(R"({{"id":{},"pass":01234}})", me), R"({"oudid":"NEW-1","pass":"","id":7})"},
       {R"({"id":""})", R"({"oudid":"NEW-1"})"},  // an account for another device
@@ -114,6 +114,10 @@ TEST_F(Security, AccountRowsAreReadAndChangedOnlyByTheirDeviceOrTheirCode) {
   for (const auto& [key, values] : refusedSaves) {
     EXPECT_EQ(ask("dbio.php", idsSave(key, values), kOtherDevice), "error") << key << " " << values;
   }
+  // A wrong code is answered, so that the miss counts.
+  EXPECT_EQ(ask("dbio.php", idsSave(fmt::format(R"({{"id":{},"pass":01235}})", me), R"({"oudid":"NEW-1","pass":""})"),
+                kOtherDevice),
+            "NoData");
   // Nothing of that moved the account.
   EXPECT_EQ(askJson("dbio.php", idsLoad(fmt::format(R"({{"oudid":"{}"}})", kDevice)))["pass"].text(""), "01234");
 
@@ -124,6 +128,32 @@ TEST_F(Security, AccountRowsAreReadAndChangedOnlyByTheirDeviceOrTheirCode) {
                 kOtherDevice),
             "UPDATE");
   EXPECT_EQ(askJson("dbio.php", idsLoad(R"({"oudid":"NEW-1"})"), "NEW-1")["id"].integer(), me);
+}
+
+TEST_F(Security, FiveWrongTriesSpendATransferCode) {
+  const int me = signUp();
+  const std::string mine = fmt::format(R"({{"id":{}}})", me);
+  ASSERT_EQ(ask("dbio.php", idsSave(mine, R"({"pass":"40417"})")), "UPDATE");
+  const auto tryCode = [&](std::string_view code) {
+    return ask("dbio.php", idsLoad(fmt::format(R"({{"id":{},"pass":"{}"}})", me, code)), kOtherDevice);
+  };
+  const auto move = [&](std::string_view code) {
+    return ask("dbio.php",
+               idsSave(fmt::format(R"({{"id":{},"pass":"{}"}})", me, code), R"({"oudid":"NEW-2","pass":""})"),
+               kOtherDevice);
+  };
+  // Four misses, by look-up and by save alike, then the right code still opens; a right try starts the count anew.
+  for (const char* wrong : {"00000", "11111"}) EXPECT_EQ(tryCode(wrong), "NoData");
+  for (const char* wrong : {"22222", "33333"}) EXPECT_EQ(move(wrong), "NoData");
+  EXPECT_EQ(
+      askJson("dbio.php", idsLoad(fmt::format(R"({{"id":{},"pass":"40417"}})", me)), kOtherDevice)["id"].integer(), me);
+  for (const char* wrong : {"00001", "00002", "00003", "00004"}) EXPECT_EQ(tryCode(wrong), "NoData");
+  EXPECT_EQ(move("00005"), "NoData");
+  EXPECT_EQ(tryCode("40417"), "NoData") << "the fifth miss in a row spent the code";
+  EXPECT_EQ(move("40417"), "NoData");
+  // The account's own device makes a new one, which opens.
+  ASSERT_EQ(ask("dbio.php", idsSave(mine, R"({"pass":"51234"})")), "UPDATE");
+  EXPECT_EQ(move("51234"), "UPDATE");
 }
 
 TEST_F(Security, ARefusalLeavesNothingOfWhatTheRequestHadWritten) {

@@ -121,7 +121,7 @@ TEST_F(ServerTest, ATransferCodeMovesTheAccountOnceToANewDevice) {
   const std::string move = "findCase@save&table@ids&key@" + byCode + "&values@" +
                            escape(fmt::format(R"({{"oudid":"{}","pass":""}})", kOtherDevice)) + "&autoTime@false";
   EXPECT_EQ(ask("dbio.php", move, kOtherDevice), "UPDATE");
-  EXPECT_EQ(ask("dbio.php", move, kOtherDevice), "error");  // the code served once
+  EXPECT_EQ(ask("dbio.php", move, kOtherDevice), "NoData");  // the code served once
   EXPECT_EQ(ask("getPlayerData.php", "proc@mainStatus&mid@" + mid(me)), "error");
   EXPECT_NE(ask("getPlayerData.php", "proc@mainStatus&mid@" + mid(me), kOtherDevice), "error");
 }
