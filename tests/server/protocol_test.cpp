@@ -70,7 +70,8 @@ TEST_F(Protocol, TheRoadsRepliesCarryTheFieldsTheGameReads) {
     for (const Json& row : rows.items()) expectFields(row, list.fields, list.payload);
   }
   // Dragon souls are kept apart from the items.
-  for (const Json& row : askJson("item.php", "proc@allqty&mid@" + mid, device).items()) {
+  const Json items = askJson("item.php", "proc@allqty&mid@" + mid, device);
+  for (const Json& row : items.items()) {
     const int no = row["no"].integer(0);
     EXPECT_FALSE(no >= 30000 && no < 40000) << no;
   }
