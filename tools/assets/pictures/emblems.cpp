@@ -90,8 +90,13 @@ void paintStudioLogo(Canvas& canvas, const Picture& picture) {
   lettering(canvas, "HARROWMERE", w / 2, cy + unit * 0.45,
             {.font = "Noto Serif CJK JP Black", .size = unit * 0.1, .letterSpacing = unit * 0.012});
   lettering(canvas, "LANTERN  WORKS", w / 2, cy + unit * 0.56,
-            {.font = "M PLUS 2 Bold", .size = unit * 0.04, .top = palette::lantern, .bottom = palette::brass,
-             .outlineWidth = 0, .letterSpacing = unit * 0.02, .shadow = false});
+            {.font = "M PLUS 2 Bold",
+             .size = unit * 0.04,
+             .top = palette::lantern,
+             .bottom = palette::brass,
+             .outlineWidth = 0,
+             .letterSpacing = unit * 0.02,
+             .shadow = false});
   (void)picture;
 }
 
@@ -130,8 +135,10 @@ void heroFromBehind(Canvas& canvas, double cx, double foot, double size, Colour 
   const Shade cloakShade{cloak.lighter(0.2), cloak.lighter(-0.4), rgb(0x0a0608), size * 0.03, 0.25};
   cairo_new_path(context);
   cairo_move_to(context, cx - size * 0.34, foot);
-  cairo_curve_to(context, cx - size * 0.3, foot - size * 0.4, cx - size * 0.24, foot - size * 0.62, cx, foot - size * 0.66);
-  cairo_curve_to(context, cx + size * 0.24, foot - size * 0.62, cx + size * 0.3, foot - size * 0.4, cx + size * 0.34, foot);
+  cairo_curve_to(context, cx - size * 0.3, foot - size * 0.4, cx - size * 0.24, foot - size * 0.62, cx,
+                 foot - size * 0.66);
+  cairo_curve_to(context, cx + size * 0.24, foot - size * 0.62, cx + size * 0.3, foot - size * 0.4, cx + size * 0.34,
+                 foot);
   cairo_close_path(context);
   shadePath(canvas, {cx - size * 0.34, foot - size * 0.66, size * 0.68, size * 0.66}, cloakShade);
   cairo_arc(context, cx, foot - size * 0.92, size * 0.36, 0, kTau);
@@ -177,7 +184,8 @@ void paintTitle(Canvas& canvas, const Picture& picture) {
   const double w = canvas.width();
   const double h = canvas.height();
   if (picture.params.has("cloudBank"))
-    cloudBank(canvas, picture.params["cloudBank"].number(0.29), static_cast<std::uint64_t>(picture.params["seed"].integer(1)));
+    cloudBank(canvas, picture.params["cloudBank"].number(0.29),
+              static_cast<std::uint64_t>(picture.params["seed"].integer(1)));
   heroFromBehind(canvas, w * 0.36, h * 0.94, w * 0.13, rgb(0x7a2a3a), rgb(0xe0b060));
   heroFromBehind(canvas, w * 0.5, h * 0.955, w * 0.15, rgb(0x1f5f6b), rgb(0x3a2a20));
   heroFromBehind(canvas, w * 0.64, h * 0.94, w * 0.12, rgb(0x4a3a7e), rgb(0xf4f0e8));
@@ -194,8 +202,14 @@ void paintTitleLettering(Canvas& canvas, const Picture& picture) {
   const double span = 2 * std::min(cx, w - cx);
   glow(canvas, cx, h / 2, span * 0.45, rgb(0xffd070, 0.25));
   lettering(canvas, "HARROWMERE", cx, h * 0.46,
-            {.font = "Noto Serif CJK JP Black", .size = h * 0.5, .top = rgb(0xfff6d0), .bottom = rgb(0xe8a838),
-             .outline = rgb(0x2a1206), .outlineWidth = h * 0.04, .maxWidth = span * 0.92, .letterSpacing = h * 0.02});
+            {.font = "Noto Serif CJK JP Black",
+             .size = h * 0.5,
+             .top = rgb(0xfff6d0),
+             .bottom = rgb(0xe8a838),
+             .outline = rgb(0x2a1206),
+             .outlineWidth = h * 0.04,
+             .maxWidth = span * 0.92,
+             .letterSpacing = h * 0.02});
   // A thin flourish under the name.
   cairo_t* context = canvas.context();
   cairo_set_line_width(context, 3);
@@ -350,12 +364,18 @@ void paintStar(Canvas& canvas, const Picture& picture) {
 }
 
 constexpr std::array kPainters{
-    PainterEntry{"studioLogo", paintStudioLogo}, PainterEntry{"scenery", paintScenery},
-    PainterEntry{"title", paintTitle},           PainterEntry{"titleLettering", paintTitleLettering},
-    PainterEntry{"titleLogo", paintTitleLogo},   PainterEntry{"spark", paintSpark},
-    PainterEntry{"sparkle", paintSparkle},       PainterEntry{"spinner", paintSpinner},
-    PainterEntry{"festival", paintFestival},     PainterEntry{"gemFrame", paintGemFrame},
-    PainterEntry{"coin", paintCoin},             PainterEntry{"flame", paintFlame},
+    PainterEntry{"studioLogo", paintStudioLogo},
+    PainterEntry{"scenery", paintScenery},
+    PainterEntry{"title", paintTitle},
+    PainterEntry{"titleLettering", paintTitleLettering},
+    PainterEntry{"titleLogo", paintTitleLogo},
+    PainterEntry{"spark", paintSpark},
+    PainterEntry{"sparkle", paintSparkle},
+    PainterEntry{"spinner", paintSpinner},
+    PainterEntry{"festival", paintFestival},
+    PainterEntry{"gemFrame", paintGemFrame},
+    PainterEntry{"coin", paintCoin},
+    PainterEntry{"flame", paintFlame},
     PainterEntry{"star", paintStar},
 };
 

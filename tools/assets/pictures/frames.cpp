@@ -92,7 +92,8 @@ void paintWindowEdge(Canvas& canvas, const Picture& picture) {
   cairo_close_path(context);
   shadePath(canvas, {0, 0, w, h}, {metal.light, metal.mid.lighter(-0.2), metal.dark, 2, 0.45});
   gemPath(canvas, w * 0.5, h / 2, w * 0.4, h * 0.3);
-  shadePath(canvas, {w * 0.3, h * 0.35, w * 0.4, h * 0.3}, {metal.gem.lighter(0.5), metal.gem.lighter(-0.4), metal.dark, 1, 0.6});
+  shadePath(canvas, {w * 0.3, h * 0.35, w * 0.4, h * 0.3},
+            {metal.gem.lighter(0.5), metal.gem.lighter(-0.4), metal.dark, 1, 0.6});
 }
 
 // Over the whole canvas it is clear; what lies beyond it shows on screens of another shape, as a carved surround.
@@ -257,12 +258,18 @@ void paintGaugeBar(Canvas& canvas, const Picture& picture) {
 }
 
 constexpr std::array kPainters{
-    PainterEntry{"windowLine", paintWindowLine}, PainterEntry{"windowCorner", paintWindowCorner},
-    PainterEntry{"windowEdge", paintWindowEdge}, PainterEntry{"surround", paintSurround},
-    PainterEntry{"maskBox", paintMaskBox},       PainterEntry{"maskHole", paintMaskHole},
-    PainterEntry{"plain", paintPlain},           PainterEntry{"divider", paintDivider},
-    PainterEntry{"storyWindow", paintStoryWindow}, PainterEntry{"gaugeCap", paintGaugeCap},
-    PainterEntry{"gaugeLine", paintGaugeLine},   PainterEntry{"gaugeBar", paintGaugeBar},
+    PainterEntry{"windowLine", paintWindowLine},
+    PainterEntry{"windowCorner", paintWindowCorner},
+    PainterEntry{"windowEdge", paintWindowEdge},
+    PainterEntry{"surround", paintSurround},
+    PainterEntry{"maskBox", paintMaskBox},
+    PainterEntry{"maskHole", paintMaskHole},
+    PainterEntry{"plain", paintPlain},
+    PainterEntry{"divider", paintDivider},
+    PainterEntry{"storyWindow", paintStoryWindow},
+    PainterEntry{"gaugeCap", paintGaugeCap},
+    PainterEntry{"gaugeLine", paintGaugeLine},
+    PainterEntry{"gaugeBar", paintGaugeBar},
 };
 
 }  // namespace
