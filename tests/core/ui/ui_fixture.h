@@ -17,7 +17,7 @@
 
 namespace hm::test {
 
-// Pictures are given in pixels and measured at half, as the real ones are. Each character of a text is half its size
+// Pictures are given in pixels and shown one point a pixel, as the real ones are. Each character of a text is half its size
 // wide and a line is its size high.
 class UiResources : public DisplayResources {
  public:
@@ -33,7 +33,7 @@ class UiResources : public DisplayResources {
   std::optional<Size> pictureSize(const PicturePath& picture) override {
     auto found = pixels.find(picture.path);
     if (found == pixels.end()) return std::nullopt;
-    return Size{found->second.width / kPictureScale, found->second.height / kPictureScale};
+    return found->second;
   }
   Size measureText(std::string_view text, const TextStyle& style) override {
     double widest = 0;
