@@ -54,7 +54,8 @@ struct Color {
 // The logical canvas that every screen draws on, whatever the window's size.
 inline constexpr double kCanvasWidth = 320;
 inline constexpr double kCanvasHeight = 480;
-// Pictures are drawn at twice the canvas size: one point is two pixels of a picture.
+// Pictures are drawn at twice the canvas size and shown at their full resolution, one point a pixel, so screens show
+// them at scale 0.5; a capture of the whole canvas is drawn at this many pixels a point.
 inline constexpr double kPictureScale = 2;
 
 }  // namespace hm

@@ -49,11 +49,9 @@ uniform vec4 u_params[4];
 
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 
-// Outside the mask picture nothing shows, whatever its edge pixels hold.
-float maskAt(sampler2D mask, vec2 at) {
-  vec2 inside = step(vec2(0.0), at) * step(at, vec2(1.0));
-  return texture2D(mask, at).a * inside.x * inside.y;
-}
+// A mask shows where it is light (its colour is premultiplied, so this is luminance times alpha). Beyond the picture
+// its edge pixels go on.
+float maskAt(sampler2D mask, vec2 at) { return dot(texture2D(mask, clamp(at, 0.0, 1.0)).rgb, kLuma); }
 
 // c.x + c.y x + c.z x^2 + c.w x^3
 float poly(float x, vec4 c) { return c.x + x * (c.y + x * (c.z + x * c.w)); }

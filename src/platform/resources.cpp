@@ -1,6 +1,7 @@
 // Pictures and texts on the CPU side.
 #include "platform/resources.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -34,7 +35,7 @@ std::optional<Size> Resources::pictureSize(const PicturePath& picture) {
   auto image = decode(picture);
   std::optional<Size> size;
   if (image) {
-    size = Size{image->width / kPictureScale, image->height / kPictureScale};
+    size = Size{static_cast<double>(image->width), static_cast<double>(image->height)};
     decoded_[picture] = std::move(*image);
   }
   sizes_[picture] = size;
@@ -45,7 +46,7 @@ std::optional<RgbaImage> Resources::takePixels(const PicturePath& picture) {
   if (auto kept = decoded_.extract(picture)) return std::move(kept.mapped());
   auto image = decode(picture);
   sizes_[picture] =
-      image ? std::optional(Size{image->width / kPictureScale, image->height / kPictureScale}) : std::nullopt;
+      image ? std::optional(Size{static_cast<double>(image->width), static_cast<double>(image->height)}) : std::nullopt;
   return image;
 }
 
@@ -57,10 +58,14 @@ double Resources::maskOpacity(const PicturePath& mask, Point fromCentre) {
     std::optional<MaskPixels> pixels;
     if (const auto file = locate_(mask)) {
       if (auto image = readPicture(*file)) {
-        // Only the alpha decides, so a quarter of the picture is kept.
+        // A mask shows where it is light: its luminance times its alpha, as the renderer reads it.
         MaskPixels kept{.width = image->width, .height = image->height, .alpha = {}};
         kept.alpha.reserve(static_cast<std::size_t>(image->width) * image->height);
-        for (std::size_t i = 3; i < image->pixels.size(); i += 4) kept.alpha.push_back(image->pixels[i]);
+        for (std::size_t i = 0; i + 3 < image->pixels.size(); i += 4) {
+          const auto* p = &image->pixels[i];
+          const double light = (0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]) * p[3] / 255.0;
+          kept.alpha.push_back(static_cast<std::uint8_t>(std::lround(light)));
+        }
         pixels = std::move(kept);
       }
     }
@@ -68,9 +73,10 @@ double Resources::maskOpacity(const PicturePath& mask, Point fromCentre) {
   }
   if (!known->second) return 0;
   const MaskPixels& pixels = *known->second;
-  const double px = std::floor(fromCentre.x * kPictureScale + pixels.width / 2.0);
-  const double py = std::floor(fromCentre.y * kPictureScale + pixels.height / 2.0);
-  if (px < 0 || py < 0 || px >= pixels.width || py >= pixels.height) return 0;
+  if (pixels.width <= 0 || pixels.height <= 0) return 0;
+  // Beyond the picture its edge pixels go on, so a cover with a hole covers everything around it.
+  const double px = std::clamp(std::floor(fromCentre.x + pixels.width / 2.0), 0.0, pixels.width - 1.0);
+  const double py = std::clamp(std::floor(fromCentre.y + pixels.height / 2.0), 0.0, pixels.height - 1.0);
   return pixels.alpha[static_cast<std::size_t>(py) * pixels.width + static_cast<std::size_t>(px)] / 255.0;
 }
 

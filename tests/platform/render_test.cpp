@@ -86,16 +86,16 @@ TEST_F(RenderTest, GroupsPlaceTheirChildrenAndHiddenOnesDrawNothing) {
 }
 
 TEST_F(RenderTest, NegativeScaleMirrorsAPicture) {
-  // 20 x 10 pixels, red on the left and blue on the right: 10 x 5 points.
+  // 20 x 10 pixels, red on the left and blue on the right: 20 x 10 points.
   const auto picture = writePicture("halves.png", 20, 10, [](int x, int) {
     return x < 10 ? kRed : Color{0, 0, 255, 255};
   });
   NodeData upright = image(picture, 80, 240);
-  upright.xScale = upright.yScale = 4;  // 40 x 20 points
+  upright.xScale = upright.yScale = 2;  // 40 x 20 points
   add(upright);
   NodeData mirrored = upright;
   mirrored.x = 240;
-  mirrored.xScale = -4;
+  mirrored.xScale = -2;
   add(mirrored);
   const RgbaImage shot = shoot();
   EXPECT_THAT(pixel(shot, 70, 240), NearColor(Rgba{255, 0, 0, 255}, 2));
@@ -116,7 +116,7 @@ TEST_F(RenderTest, FlipBookShowsOnlyItsCurrentFrame) {
 }
 
 TEST_F(RenderTest, MaskClipsAGroupAndNestedMasksMultiply) {
-  // 20 x 20 pixels (10 x 10 points): opaque on the left half, clear on the right.
+  // 20 x 20 pixels (20 x 20 points): opaque white on the left half, clear on the right.
   const auto leftHalf = writePicture("mask_left.png", 20, 20, [](int x, int) {
     return Color{255, 255, 255, static_cast<std::uint8_t>(x < 10 ? 255 : 0)};
   });
@@ -124,22 +124,20 @@ TEST_F(RenderTest, MaskClipsAGroupAndNestedMasksMultiply) {
     return Color{255, 255, 255, static_cast<std::uint8_t>(y < 10 ? 255 : 0)};
   });
   NodeData clipped = group(160, 240);
-  clipped.mask = {.picture = leftHalf, .x = 0, .y = 0, .xScale = 4, .yScale = 4};  // 40 x 40 points
+  clipped.mask = {.picture = leftHalf, .x = 0, .y = 0, .xScale = 2, .yScale = 2};  // 40 x 40 points
   const auto outer = add(clipped);
   add(rect(0, 0, 100, 100, kWhite), outer);
-  NodeData inner = group(0, 100);  // below the outer mask's reach: all clipped
-  const auto lower = add(inner, outer);
-  add(rect(0, 0, 10, 10, kWhite), lower);
   const RgbaImage shot = shoot();
   EXPECT_THAT(pixel(shot, 150, 230), NearColor(Rgba{255, 255, 255, 255}, 0));
   EXPECT_THAT(pixel(shot, 150, 250), NearColor(Rgba{255, 255, 255, 255}, 0));
   EXPECT_THAT(pixel(shot, 170, 240), NearColor(kBlack, 0));  // the clear half
-  EXPECT_THAT(pixel(shot, 130, 240), NearColor(kBlack, 0));  // past the mask's edge
-  EXPECT_THAT(pixel(shot, 160, 340), NearColor(kBlack, 0));
+  // Beyond the mask's edges its edge pixels go on: its opaque side to the left, its clear side to the right.
+  EXPECT_THAT(pixel(shot, 125, 240), NearColor(Rgba{255, 255, 255, 255}, 0));
+  EXPECT_THAT(pixel(shot, 195, 240), NearColor(kBlack, 0));
 
   // A rectangle inside with a mask of its own shows only where both masks are opaque: the top-left quarter.
   model_.nodes[outer].children.resize(1);
-  node(model_.nodes[outer].children[0]).mask = {.picture = topHalf, .x = 0, .y = 0, .xScale = 4, .yScale = 4};
+  node(model_.nodes[outer].children[0]).mask = {.picture = topHalf, .x = 0, .y = 0, .xScale = 2, .yScale = 2};
   const RgbaImage both = shoot();
   EXPECT_THAT(pixel(both, 150, 230), NearColor(Rgba{255, 255, 255, 255}, 0));
   EXPECT_THAT(pixel(both, 150, 250), NearColor(kBlack, 0));
@@ -152,7 +150,7 @@ TEST_F(RenderTest, MaskFollowsTheMaskedObjectsScale) {
   });
   NodeData box = rect(160, 240, 40, 40, kWhite);
   box.xScale = -1;  // mirrored: the mask's opaque half lands on the right
-  box.mask = {.picture = leftHalf, .x = 0, .y = 0, .xScale = 4, .yScale = 4};
+  box.mask = {.picture = leftHalf, .x = 0, .y = 0, .xScale = 2, .yScale = 2};
   add(box);
   const RgbaImage shot = shoot();
   EXPECT_THAT(pixel(shot, 170, 240), NearColor(Rgba{255, 255, 255, 255}, 0));
@@ -230,7 +228,7 @@ TEST_F(RenderTest, DrawsWhereTheTreeSaysObjectsAre) {
   Display display(*resources_);
   display.rect(10, 20, 30, 10).color({255, 0, 0, 255});  // by its top-left corner: 10..40 by 20..30
   const auto picture = writePicture("green.png", 20, 20, [](int, int) { return Color{0, 255, 0, 255}; });
-  display.image(picture).anchor(0, 0).at(100, 100);  // 10 points square, top-left on (100, 100)
+  display.image(picture).anchor(0, 0).at(100, 100);  // 20 points square, top-left on (100, 100)
   Node holder = display.group();
   holder.at(200, 200).rotation(90);
   Node arm = display.rect(0, 0, 40, 4);

@@ -35,7 +35,7 @@ TEST_F(RenderTest, FourHundredSpritesOfThreePicturesTakeFewDrawCalls) {
   std::vector<PicturePath> pictures;
   for (int i = 0; i < 3; ++i) {
     pictures.push_back(
-        writePicture("sprite" + std::to_string(i) + ".png", 16, 16, [&](int, int) { return colours[i]; }));
+        writePicture("sprite" + std::to_string(i) + ".png", 8, 8, [&](int, int) { return colours[i]; }));
   }
   // 8 points wide, 20 to a row 16 points apart.
   for (int i = 0; i < 400; ++i) add(image(pictures[i % 3], 8 + i % 20 * 16, 8 + i / 20 * 24));
@@ -68,16 +68,19 @@ TEST_F(RenderTest, MissingOrDamagedPictureIsAFailedLoad) {
   EXPECT_THAT(pixel(shoot(), 160, 240), NearColor(Rgba{255, 0, 0, 255}, 0));
 }
 
-TEST_F(RenderTest, PictureSizeIsHalfItsPixelsAndMaskOpacityReadsItsAlpha) {
-  // 40 x 20 pixels: opaque left half, alpha 64 on the right.
+TEST_F(RenderTest, PictureSizeIsItsPixelsAndMaskOpacityReadsItsLightness) {
+  // 40 x 20 pixels: opaque white on the left, white at alpha 64 in the middle, opaque black on the right.
   const auto mask = writePicture("mask.png", 40, 20, [](int x, int) {
-    return Color{0, 0, 0, static_cast<std::uint8_t>(x < 20 ? 255 : 64)};
+    if (x < 20) return Color{255, 255, 255, 255};
+    return x < 30 ? Color{255, 255, 255, 64} : Color{0, 0, 0, 255};
   });
-  EXPECT_EQ(resources_->pictureSize(mask), (Size{20, 10}));
-  EXPECT_DOUBLE_EQ(resources_->maskOpacity(mask, {-5, 0}), 1);
+  EXPECT_EQ(resources_->pictureSize(mask), (Size{40, 20}));
+  EXPECT_DOUBLE_EQ(resources_->maskOpacity(mask, {-10, 0}), 1);
   EXPECT_NEAR(resources_->maskOpacity(mask, {5, 4}), 64 / 255.0, 1e-9);
-  EXPECT_DOUBLE_EQ(resources_->maskOpacity(mask, {10.5, 0}), 0);  // past its right edge
-  EXPECT_DOUBLE_EQ(resources_->maskOpacity(mask, {0, -5.5}), 0);
+  EXPECT_DOUBLE_EQ(resources_->maskOpacity(mask, {15, 0}), 0);  // black hides, opaque or not
+  // Beyond its edges the edge pixels go on.
+  EXPECT_DOUBLE_EQ(resources_->maskOpacity(mask, {-25, -30}), 1);
+  EXPECT_DOUBLE_EQ(resources_->maskOpacity(mask, {30.5, 0}), 0);
 }
 
 TEST(ShelfPackerTest, PlacesWithoutOverlapUntilFull) {

@@ -24,7 +24,7 @@ Result<std::vector<Job>> pictureJobs(const SourceFolders& sources) {
     job.make = [picture, painter]() -> Result<std::vector<std::string>> {
       Canvas canvas(picture.width, picture.height);
       painter(canvas, picture);
-      return std::vector<std::string>{canvas.png()};
+      return std::vector<std::string>{canvas.encodeFor(picture.path)};
     };
     jobs.push_back(std::move(job));
   }

@@ -9,6 +9,7 @@
 #include "assets/picture_table.h"
 #include "assets/texts/text_table.h"
 #include "base/file_io.h"
+#include "base/json.h"
 #include "base/strings.h"
 
 namespace hm::assets {
@@ -24,21 +25,66 @@ bool scanned(const std::string& file) {
 
 }  // namespace
 
-Result<PngSize> pngSize(const std::string& bytes) {
+namespace {
+
+Result<PictureSize> jpegSize(const std::string& bytes) {
+  auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+  // Markers follow one another, each with its length, until a frame header gives the size.
+  std::size_t at = 2;
+  while (at + 9 < bytes.size()) {
+    if (byte(at) != 0xff) return Failure{"a JPEG file whose markers are broken"};
+    const unsigned marker = byte(at + 1);
+    const std::size_t length = (byte(at + 2) << 8) | byte(at + 3);
+    const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (frame) return PictureSize{(byte(at + 7) << 8) | byte(at + 8), (byte(at + 5) << 8) | byte(at + 6)};
+    at += 2 + length;
+  }
+  return Failure{"a JPEG file without a frame header"};
+}
+
+// The downloaded pictures the server's world implies without naming them: each item's icon, each dragon soul's
+// three tiers, each map's panorama. Hero art (thumbnails, illustrations, rigs) comes with the characters.
+std::vector<std::pair<std::string, std::string>> worldPictures(const std::string& sourceTree) {
+  std::vector<std::pair<std::string, std::string>> wanted;  // path, the file that asks for it
+  const std::string world = sourceTree + "/server/world/";
+  if (const Result<Json> items = Json::parseFile(world + "items.json")) {
+    for (const Json& item : (*items)["items"].items())
+      wanted.emplace_back(fmt::format("image/document/item/{}.png", item["no"].text("")), "server/world/items.json");
+  }
+  if (const Result<Json> souls = Json::parseFile(world + "souls.json")) {
+    for (const Json& soul : (*souls)["souls"].items())
+      for (int tier = 1; tier <= 3; ++tier)
+        wanted.emplace_back(fmt::format("image/document/soul/{}_{}.png", soul["no"].text(""), tier),
+                            "server/world/souls.json");
+  }
+  if (const Result<Json> campaign = Json::parseFile(world + "campaign.json")) {
+    for (const Json& map : (*campaign)["maps"].items())
+      wanted.emplace_back(fmt::format("image/document/map/{}.png", map["img"].text("")), "server/world/campaign.json");
+  }
+  return wanted;
+}
+
+}  // namespace
+
+Result<PictureSize> pictureSize(const std::string& bytes) {
   static constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
-  if (bytes.size() < 24 || bytes.compare(0, kSignature.size(), kSignature) != 0) return Failure{"not a PNG file"};
+  if (bytes.size() >= 4 && static_cast<unsigned char>(bytes[0]) == 0xff && static_cast<unsigned char>(bytes[1]) == 0xd8)
+    return jpegSize(bytes);
+  if (bytes.size() < 24 || bytes.compare(0, kSignature.size(), kSignature) != 0) return Failure{"neither PNG nor JPEG"};
   auto word = [&](std::size_t at) {
     return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
            (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
   };
-  return PngSize{static_cast<int>(word(16)), static_cast<int>(word(20))};
+  return PictureSize{static_cast<int>(word(16)), static_cast<int>(word(20))};
 }
 
 std::vector<std::string> assetPathsIn(const std::string& text) {
   static const std::regex kPath(R"re("((?:image|sound|bgm|extension)/[^"<>{}%\s]*\.(?:png|jpg|wav))")re");
   std::vector<std::string> paths;
-  for (auto match = std::sregex_iterator(text.begin(), text.end(), kPath); match != std::sregex_iterator(); ++match)
-    paths.push_back((*match)[1]);
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), kPath); match != std::sregex_iterator(); ++match) {
+    // "image/document/....png" in a comment stands for any path; no real asset path holds "..".
+    if (!contains((*match)[1].str(), "..")) paths.push_back((*match)[1]);
+  }
   return paths;
 }
 
@@ -64,7 +110,7 @@ std::vector<std::string> checkAssets(const SourceFolders& sources, const std::st
       problems.push_back(fmt::format("{}: missing (assets/pictures.json lists it)", file));
       continue;
     }
-    const Result<PngSize> size = pngSize(*bytes);
+    const Result<PictureSize> size = pictureSize(*bytes);
     if (!size) {
       problems.push_back(fmt::format("{}: {}", file, size.error()));
     } else if (size->width != picture.width || size->height != picture.height) {
@@ -79,14 +125,21 @@ std::vector<std::string> checkAssets(const SourceFolders& sources, const std::st
     if (!jobs) problems.push_back(jobs.error());
     for (const Job& job : jobs ? *jobs : std::vector<Job>{})
       for (const std::string& output : job.outputs)
-        if (!fileExists(shareFolder + "/" + output)) problems.push_back(fmt::format("{}/{}: missing", shareFolder, output));
+        if (!fileExists(shareFolder + "/" + output))
+          problems.push_back(fmt::format("{}/{}: missing", shareFolder, output));
   }
 
   const Result<std::vector<TextEntry>> texts = readTexts(sources.texts());
   if (!texts) problems.push_back(texts.error());
   std::set<std::string> textNames;
   for (const TextEntry& entry : texts ? *texts : std::vector<TextEntry>{}) textNames.insert(entry.name);
-  for (const std::string& problem : textProblems(texts ? *texts : std::vector<TextEntry>{})) problems.push_back(problem);
+  for (const std::string& problem : textProblems(texts ? *texts : std::vector<TextEntry>{}))
+    problems.push_back(problem);
+
+  for (const auto& [path, where] : worldPictures(sourceTree)) {
+    if (!fileExists(shareFolder + "/server/" + path))
+      problems.push_back(fmt::format("{}: implies {}, which is not generated", where, path));
+  }
 
   // What code and data ask for by name.
   for (const char* folder : kScannedFolders) {

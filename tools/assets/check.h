@@ -20,10 +20,10 @@ std::vector<std::string> assetPathsIn(const std::string& text);
 // The names used as text::name in a source file.
 std::vector<std::string> textNamesIn(const std::string& text);
 
-// The width and height a PNG file's header gives, or nothing when it is no PNG.
-struct PngSize {
+// The width and height a PNG or JPEG file's header gives, or a failure when it is neither.
+struct PictureSize {
   int width = 0, height = 0;
 };
-Result<PngSize> pngSize(const std::string& bytes);
+Result<PictureSize> pictureSize(const std::string& bytes);
 
 }  // namespace hm::assets

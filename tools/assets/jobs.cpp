@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "base/file_io.h"
@@ -94,8 +96,24 @@ RunReport runJobs(const std::vector<Job>& jobs, const RunOptions& options) {
   work();
   for (std::thread& thread : pool) thread.join();
 
+  // What an earlier run made and no job makes any more (a picture taken out of the table, a renamed track) goes, so
+  // that the game and the server's downloads hold only what the sources describe. Files the generator did not make
+  // are never touched.
+  std::set<std::string> current;
+  for (const Job& job : jobs) current.insert(job.outputs.begin(), job.outputs.end());
+  for (auto entry = manifest.begin(); entry != manifest.end();) {
+    if (current.contains(entry->first)) {
+      ++entry;
+      continue;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(options.outputFolder + "/" + entry->first, ignored);
+    ++report.removed;
+    entry = manifest.erase(entry);
+  }
+
   std::sort(report.failures.begin(), report.failures.end());
-  if (report.made > 0 || !report.failures.empty()) {
+  if (report.made > 0 || report.removed > 0 || !report.failures.empty()) {
     Json written = Json::object();
     for (const auto& [output, key] : manifest) written.set(output, key);
     if (Result<> saved = writeFile(manifestPath, written.dump()); !saved) report.failures.push_back(saved.error());

@@ -30,10 +30,12 @@ struct RunOptions {
 struct RunReport {
   int made = 0;
   int skipped = 0;
+  int removed = 0;  // files of earlier runs that no job makes any more
   std::vector<std::string> failures;  // "path: reason"
 };
 
-// Makes the jobs that are out of date. A failed job leaves its old files and is tried again next run.
+// Makes the jobs that are out of date, and removes what earlier runs made that no job makes now. A failed job leaves
+// its old files and is tried again next run.
 RunReport runJobs(const std::vector<Job>& jobs, const RunOptions& options);
 
 }  // namespace hm::assets

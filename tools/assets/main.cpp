@@ -1,11 +1,12 @@
 // harrowmere-assets: generates the game's pictures, sounds and texts into the build's share/ folder, or with --check
 // validates every asset that data and code ask for.
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <thread>
 
+#include "assets/banner.h"
 #include "assets/catalogue.h"
 #include "assets/check.h"
 #include "assets/texts/text_table.h"
@@ -38,16 +39,26 @@ int main(int argc, char** argv) {
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::string textHeader;
   std::vector<std::string> sheet;
+  std::string banner;
+  std::string bannerLanguage = "ja";
   app.add_flag("--check", check, "Validate every asset that data or code asks for, and the texts");
   app.add_option("--jobs", jobs, "Threads to use (at most the machine's cores)");
   app.add_option("--text-header", textHeader, "Write the header of text names to this file and stop");
   app.add_option("--sheet", sheet, "ID OUT.png: draw a character's motions (not yet available)")->expected(2);
+  app.add_option("--banner", banner,
+                 "Compose the README banner (title picture, name and subtitle) into this PNG and stop");
+  app.add_option("--banner-language", bannerLanguage, "The banner's subtitle language: ja, zHs or zHt");
   CLI11_PARSE(app, argc, argv);
 
   const hm::assets::SourceFolders sources{hm::install::sourceFolder() + "/assets"};
   if (!sheet.empty()) {
     fmt::print(stderr, "--sheet: the character sheets are not drawn yet\n");
     return 2;
+  }
+  if (!banner.empty()) {
+    const hm::Result<> written = hm::assets::writeBanner(sources, banner, bannerLanguage);
+    if (!written) fmt::print(stderr, "{}\n", written.error());
+    return written ? 0 : 1;
   }
   if (!textHeader.empty()) {
     const hm::Result<> written = hm::assets::writeTextHeader(sources.texts(), textHeader);
@@ -71,6 +82,6 @@ int main(int argc, char** argv) {
   const hm::assets::RunReport report = hm::assets::runJobs(
       *all, {.outputFolder = shareFolder(), .generatorVersion = generatorVersion(), .threads = std::min(jobs, cores)});
   for (const std::string& failure : report.failures) fmt::print(stderr, "{}\n", failure);
-  fmt::print("assets: {} made, {} up to date\n", report.made, report.skipped);
+  fmt::print("assets: {} made, {} up to date, {} stale removed\n", report.made, report.skipped, report.removed);
   return report.failures.empty() ? 0 : 1;
 }

@@ -9,14 +9,22 @@
 namespace hm::assets {
 namespace {
 
-// The values a placeholder takes: a list, or {"from": 1, "to": 10}.
-std::vector<std::string> valuesOf(const Json& spec) {
-  std::vector<std::string> values;
+struct Value {
+  std::string text;
+  Json params;  // what this value brings with it, merged into the entry's parameters
+};
+
+// The values a placeholder takes: a list, {"from": 1, "to": 10}, or an object whose keys are the values and whose
+// members give each value's own parameters ({"1": {"icon": "sword"}, "2": {"icon": "staff"}}).
+std::vector<Value> valuesOf(const Json& spec) {
+  std::vector<Value> values;
   if (spec.isArray()) {
-    for (const Json& item : spec.items()) values.push_back(item.text(""));
-  } else {
+    for (const Json& item : spec.items()) values.push_back({item.text(""), Json::object()});
+  } else if (spec.has("from")) {
     for (int value = spec["from"].integer(0); value <= spec["to"].integer(-1); ++value)
-      values.push_back(std::to_string(value));
+      values.push_back({std::to_string(value), Json::object()});
+  } else {
+    for (const Json::Member& member : spec.members()) values.push_back({member.key, member.value});
   }
   return values;
 }
@@ -32,10 +40,11 @@ std::vector<Binding> expand(const std::string& path, const Json& entry) {
   for (const Json::Member& placeholder : entry["each"].members()) {
     std::vector<Binding> next;
     for (const Binding& binding : bindings) {
-      for (const std::string& value : valuesOf(placeholder.value)) {
+      for (const Value& value : valuesOf(placeholder.value)) {
         Json params = binding.params;
-        params.set(placeholder.key, value);
-        next.push_back({replaceAll(binding.path, "{" + placeholder.key + "}", value), std::move(params)});
+        params.set(placeholder.key, value.text);
+        params.merge(value.params);
+        next.push_back({replaceAll(binding.path, "{" + placeholder.key + "}", value.text), std::move(params)});
       }
     }
     bindings = std::move(next);
@@ -69,7 +78,8 @@ Result<std::vector<Picture>> readPictureTable(const std::string& file) {
         continue;
       }
       for (const auto& [suffix, language] : kVariants)
-        pictures.push_back({withVariant(binding.path, suffix), width, height, painter, binding.params, language, shelf});
+        pictures.push_back(
+            {withVariant(binding.path, suffix), width, height, painter, binding.params, language, shelf});
     }
   }
   std::sort(pictures.begin(), pictures.end(), [](const Picture& a, const Picture& b) { return a.path < b.path; });

@@ -43,12 +43,12 @@ FrameAnimation newAnim(Toolkit& kit, const std::vector<std::string>& paths) {
     if (path.empty()) break;
     auto picture = picturePath(path);
     if (picture) picture->folder = documents ? Folder::documents : Folder::resource;
-    Node frame = picture ? fullResolution(kit.display.image(*picture)) : Node();
+    Node frame = picture ? kit.display.image(*picture) : Node();
     if (frame) {
       shown = picture;
     } else {
       if (kit.onMissingPicture) kit.onMissingPicture({documents ? Folder::documents : Folder::resource, path});
-      frame = shown ? fullResolution(kit.display.image(*shown)) : setImage(kit, kWhitePicture);
+      frame = shown ? kit.display.image(*shown) : setImage(kit, kWhitePicture);
     }
     state.frames.push_back(frame);
   }

@@ -21,11 +21,6 @@ std::optional<PicturePath> picturePath(std::string_view path) {
   return PicturePath{.folder = folder, .path = std::move(*safe)};
 }
 
-Node fullResolution(Node picture) {
-  if (picture) picture.size(picture.width() * kPictureScale, picture.height() * kPictureScale);
-  return picture;
-}
-
 namespace {
 
 Node tryImage(Toolkit& kit, std::string_view path) {
@@ -34,7 +29,7 @@ Node tryImage(Toolkit& kit, std::string_view path) {
     if (kit.onMissingPicture) kit.onMissingPicture({Folder::resource, std::string(path)});
     return {};
   }
-  Node image = fullResolution(kit.display.image(*picture));
+  Node image = kit.display.image(*picture);
   if (!image && kit.onMissingPicture) kit.onMissingPicture(*picture);
   return image;
 }
@@ -43,7 +38,7 @@ Node tryImage(Toolkit& kit, std::string_view path) {
 
 Node setImage(Toolkit& kit, std::string_view path, const Localised& localised) {
   if (Node image = tryImage(kit, localisedPath(path, kit.language, localised))) return image;
-  if (Node white = fullResolution(kit.display.image({Folder::resource, std::string(kWhitePicture)}))) return white;
+  if (Node white = kit.display.image({Folder::resource, std::string(kWhitePicture)})) return white;
   // Not even the stand-in ships: a white square of its size keeps the screen's layout.
   return kit.display.rect(-8, -8, 16, 16);
 }

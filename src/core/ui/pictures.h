@@ -29,10 +29,6 @@ std::string localisedPath(std::string_view path, Language language, const Locali
 // path is absolute or leaves its folder, since such paths come from servers and other players.
 std::optional<PicturePath> picturePath(std::string_view path);
 
-// A picture object at one point a pixel, the size every screen's scales are written for: pictures are drawn at twice
-// the canvas size, so they show at their intended size at scale 0.5.
-Node fullResolution(Node picture);
-
 // A new picture object at full resolution, never an empty one.
 Node setImage(Toolkit& kit, std::string_view path, const Localised& localised = {});
 // Whether the picture (in the game's language) is there.

@@ -56,16 +56,18 @@ class WidgetShots : public testing::Test {
     display_ = std::make_unique<Display>(*resources_);
     tweens_ = std::make_unique<Tweens>(*display_, lifetimes_, clock_);
     frames_ = std::make_unique<FrameListeners>(lifetimes_);
-    kit_ = std::make_unique<Toolkit>(Toolkit{
-        .display = *display_,
-        .tweens = *tweens_,
-        .frames = *frames_,
-        .lifetimes = lifetimes_,
-        .text = [](TextId id, const std::vector<std::string>& arguments) {
-          if (id.value == 600087) return (arguments.empty() ? std::string() : arguments[0]) + " が仲間になった！";
-          return std::string("日");
-        },
-        .onMissingPicture = [this](const PicturePath& picture) { missing_.insert(picture.path); }});
+    kit_ = std::make_unique<Toolkit>(
+        Toolkit{.display = *display_,
+                .tweens = *tweens_,
+                .frames = *frames_,
+                .lifetimes = lifetimes_,
+                .text =
+                    [](TextId id, const std::vector<std::string>& arguments) {
+                      if (id.value == 600087)
+                        return (arguments.empty() ? std::string() : arguments[0]) + " が仲間になった！";
+                      return std::string("日");
+                    },
+                .onMissingPicture = [this](const PicturePath& picture) { missing_.insert(picture.path); }});
     auto renderer = Renderer::create(*resources_);
     ASSERT_TRUE(renderer) << renderer.error();
     renderer_ = std::move(*renderer);
@@ -188,7 +190,9 @@ TEST_F(WidgetShots, AnnouncementAndSpotlight) {
   spot.set({160, 300}, {1.2, 1.2});
   run(200);
   const RgbaImage shot = shoot("spotlight");
-  EXPECT_LT(at(shot, 20, 20).b, 20);  // dark away from the hole
+  EXPECT_LT(at(shot, 20, 20).b, 20);  // dark away from the hole, beyond the mask picture too
+  EXPECT_LT(at(shot, 300, 470).b, 20);
+  EXPECT_EQ(at(shot, 160, 300), (Color{34, 52, 74, 255}));  // clear in the hole
 }
 
 TEST_F(WidgetShots, ScrollingList) {
@@ -197,8 +201,12 @@ TEST_F(WidgetShots, ScrollingList) {
     makeGeneralWindow(kit(), rows, 160, 30 + i * 56, 260, 50, {.color = {60, 40, 30, 230}});
     drawText(kit(), rows, "一覧の行 " + std::to_string(i + 1), {.size = 13}).at(160, 30 + i * 56);
   }
-  ScrollView view = makeScrollView(kit(), {.content = rows, .centreX = 160, .centreY = 240, .width = 280,
-                                           .height = 400, .scrollHeight = 12 * 56 - 400,
+  ScrollView view = makeScrollView(kit(), {.content = rows,
+                                           .centreX = 160,
+                                           .centreY = 240,
+                                           .width = 280,
+                                           .height = 400,
+                                           .scrollHeight = 12 * 56 - 400,
                                            .bar = ScrollBarStyle{.dx = 274, .color = {150, 122, 85, 255}, .width = 3}});
   stage().insert(view.node());
   view.setYpos(120, 0);

@@ -45,6 +45,27 @@ TEST(Jobs, RedoesOnlyWhatChangedOrWentMissing) {
   EXPECT_EQ(report.made, 3) << "a new generator redraws everything";
 }
 
+TEST(Jobs, RemovesWhatEarlierRunsMadeAndNoJobMakesNowButNothingElse) {
+  const TemporaryFolder folder;
+  std::atomic<int> calls = 0;
+  const RunOptions options{.outputFolder = folder.path(), .threads = 2};
+  ASSERT_TRUE(writeFile(folder.path() + "/game/placed_by_hand.png", "kept"));
+  RunReport report = runJobs({counted("game/old.png", "o", calls), counted("game/kept.png", "k", calls)}, options);
+  ASSERT_EQ(report.made, 2);
+
+  report = runJobs({counted("game/kept.png", "k", calls)}, options);
+  EXPECT_EQ(report.removed, 1);
+  EXPECT_FALSE(fileExists(folder.path() + "/game/old.png"));
+  EXPECT_TRUE(fileExists(folder.path() + "/game/kept.png"));
+  EXPECT_TRUE(fileExists(folder.path() + "/game/placed_by_hand.png"));
+
+  // Taken out and put back: made again, not believed to be still there.
+  report = runJobs({counted("game/kept.png", "k", calls), counted("game/old.png", "o", calls)}, options);
+  EXPECT_EQ(report.made, 1);
+  EXPECT_EQ(report.removed, 0);
+  EXPECT_TRUE(fileExists(folder.path() + "/game/old.png"));
+}
+
 TEST(Jobs, NamesTheFileOfAFailedJobAndTriesItAgainNextRun) {
   const TemporaryFolder folder;
   std::atomic<int> calls = 0;

@@ -24,6 +24,11 @@ class Canvas {
 
   // The picture as PNG bytes. Cairo's writer stores no time stamps, so equal drawings give equal bytes.
   std::string png() const;
+  // The picture as baseline JPEG bytes, for opaque backdrops where a PNG would be large. libjpeg writes no time
+  // stamps either; what shows through a transparent pixel is black.
+  std::string jpeg(int quality) const;
+  // PNG or JPEG, by the file name's extension.
+  std::string encodeFor(const std::string& path) const;
 
  private:
   int width_;

@@ -13,17 +13,6 @@ namespace {
 
 constexpr double kTau = 2 * std::numbers::pi;
 
-Shade shadeNamed(const std::string& name) {
-  if (name == "plum") return shade::plum();
-  if (name == "berry") return shade::berry();
-  if (name == "leaf") return shade::leaf();
-  if (name == "gold") return shade::gold();
-  if (name == "brass") return shade::brass();
-  if (name == "wood") return shade::wood();
-  if (name == "parchment") return shade::parchment();
-  return shade::teal();
-}
-
 Box whole(const Canvas& canvas, double margin) {
   return Box{0, 0, static_cast<double>(canvas.width()), static_cast<double>(canvas.height())}.inset(margin);
 }

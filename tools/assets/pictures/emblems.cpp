@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "assets/paint/figure.h"
 #include "assets/paint/kit.h"
 #include "assets/paint/landscape.h"
 #include "assets/pictures/painters.h"
@@ -107,6 +108,19 @@ void paintScenery(Canvas& canvas, const Picture& picture) {
     // The water is drawn on the near layer from the horizon down only.
   } else {
     assets::paintScenery(canvas, scenery);
+  }
+  // A wash over everything gives each place its own air: fog in the forest, dawn at the castle.
+  const std::string tint = picture.params["tint"].text("");
+  if (!tint.empty()) {
+    const Colour wash = colourFromHex(tint, rgb(0xffffff)).withAlpha(picture.params["tintAlpha"].number(0.3));
+    cairo_t* context = canvas.context();
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, canvas.height());
+    addStop(fade, 0, wash.withAlpha(wash.a * 0.6));
+    addStop(fade, scenery.horizon, wash);
+    addStop(fade, 1, wash.withAlpha(wash.a * 0.4));
+    cairo_set_source(context, fade);
+    cairo_paint(context);
+    cairo_pattern_destroy(fade);
   }
 }
 

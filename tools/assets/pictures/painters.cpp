@@ -3,11 +3,23 @@
 namespace hm::assets {
 
 Painter findPainter(std::string_view name) {
-  for (const auto family : {framePainters(), buttonPainters(), emblemPainters(), digitPainters()}) {
+  for (const auto family : {framePainters(), buttonPainters(), emblemPainters(), digitPainters(), thumbnailPainters(),
+                             presentationPainters(), announcementPainters()}) {
     for (const PainterEntry& entry : family)
       if (entry.name == name) return entry.paint;
   }
   return nullptr;
+}
+
+Shade shadeNamed(const std::string& name) {
+  if (name == "plum") return shade::plum();
+  if (name == "berry") return shade::berry();
+  if (name == "leaf") return shade::leaf();
+  if (name == "gold") return shade::gold();
+  if (name == "brass") return shade::brass();
+  if (name == "wood") return shade::wood();
+  if (name == "parchment") return shade::parchment();
+  return shade::teal();
 }
 
 std::string labelOf(const Picture& picture) {

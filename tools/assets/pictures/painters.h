@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "assets/paint/canvas.h"
+#include "assets/paint/kit.h"
 #include "assets/picture_table.h"
 
 namespace hm::assets {
@@ -24,9 +25,14 @@ std::span<const PainterEntry> framePainters();
 std::span<const PainterEntry> buttonPainters();
 std::span<const PainterEntry> emblemPainters();
 std::span<const PainterEntry> digitPainters();
+std::span<const PainterEntry> thumbnailPainters();
+std::span<const PainterEntry> presentationPainters();
+std::span<const PainterEntry> announcementPainters();
 
 // The label a picture carries in its language: params.label is {"ja": ..., "zHs": ..., "zHt": ...}.
 std::string labelOf(const Picture& picture);
+// A shade of the family by its name in the table: teal, plum, berry, leaf, gold, brass, wood or parchment.
+Shade shadeNamed(const std::string& name);
 // The face that letters the picture's language: M PLUS lacks many Chinese characters.
 std::string fontFor(const Picture& picture, bool bold = true);
 

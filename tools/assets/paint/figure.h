@@ -1,0 +1,37 @@
+// A small hero with a large head, from a handful of parameters: the face the thumbnails, avatars and presentations
+// show until a hero has art of its own, and the base the character art builds on. Two heroes with different hair,
+// headgear and cloak read apart at 64 points.
+#pragma once
+
+#include <string>
+
+#include "assets/paint/kit.h"
+#include "base/json.h"
+
+namespace hm::assets {
+
+enum class Hair { short_, long_, spiky, tied };
+enum class Headgear { none, hood, crown, horns, witchHat, band };
+
+struct Figure {
+  Colour skin = rgb(0xf6d2b0);
+  Colour hair = rgb(0x6a3a1e);
+  Colour eyes = rgb(0x2a6a8a);
+  Colour cloak = rgb(0x1f5f6b);
+  Colour accent = palette::gold;  // trim of the cloak and the headgear
+  Hair hairStyle = Hair::short_;
+  Headgear headgear = Headgear::none;
+  bool smile = true;
+};
+
+// Reads {skin, hair, eyes, cloak, accent: "rrggbb"; hairStyle: short|long|spiky|tied;
+// headgear: none|hood|crown|horns|witchHat|band; smile: bool}. What is left out keeps the default.
+Figure figureFromJson(const Json& params);
+
+// Draws the figure from the chest up, filling `box` (the head takes about two thirds of the height).
+void paintFigure(Canvas& canvas, Box box, const Figure& figure);
+
+// "rrggbb" as a colour, or the fallback when the text is no colour.
+Colour colourFromHex(const std::string& hex, Colour fallback);
+
+}  // namespace hm::assets
