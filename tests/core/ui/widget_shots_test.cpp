@@ -13,11 +13,13 @@
 
 #include "base/file_io.h"
 #include "core/ui/announcement.h"
+#include "core/ui/auto_scroll_list.h"
 #include "core/ui/digits.h"
 #include "core/ui/gauges.h"
 #include "core/ui/message_box.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/push.h"
+#include "core/ui/scroll_test_page.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/spotlight.h"
 #include "core/ui/text.h"
@@ -211,6 +213,42 @@ TEST_F(WidgetShots, ScrollingList) {
   stage().insert(view.node());
   view.setYpos(120, 0);
   shoot("scroll_view");
+}
+
+class QuietCover : public LoadingCover {
+ public:
+  void play() override {}
+  void noImagePlay() override {}
+  void stop() override {}
+};
+
+TEST_F(WidgetShots, ScrollTestPageAndAutoScrollingList) {
+  Node camera = display_->group();
+  stage().insert(camera);
+  QuietCover cover;
+  {
+    ScrollTestPage page(kit(), camera, cover, kGameLifetime);
+    page.buttons().y(-60);
+    const RgbaImage shot = shoot("scroll_test_page");
+    // The tinted area shows red over the backdrop, beside the bar and below it.
+    const Color tinted = at(shot, 160, 395);
+    EXPECT_GT(tinted.r, tinted.b);
+    EXPECT_EQ(at(shot, 40, 200), (Color{34, 52, 74, 255}));
+  }
+  Node parent = display_->group();
+  stage().insert(parent);
+  Node rows = display_->group();
+  parent.insert(rows);
+  for (int i = 0; i < 14; ++i) {
+    makeGeneralWindow(kit(), rows, 0, -350 + i * 50, 280, 44, {.color = {60, 40, 30, 230}});
+    drawText(kit(), rows, "自動の行 " + std::to_string(i + 1), {.size = 13}).at(0, -350 + i * 50);
+  }
+  rows.at(160, 350);
+  AutoScrollList list = setScrollFunc(kit(), parent, rows, {.top = 350, .lowestEdge = 470});
+  list.moveTo(200);
+  run(250);
+  const RgbaImage shot = shoot("auto_scroll_list");
+  EXPECT_GT(at(shot, 317, list.bar().y()).r, 200);  // the bar shows white while the list moves
 }
 
 }  // namespace
