@@ -85,8 +85,8 @@ App::App(Settings settings, std::unique_ptr<server::LocalServer> server, std::un
   game_ = std::make_unique<Game>(
       *platform_, GameSetup{.settings = settings_.values, .seed = seed, .language = platform_->options.language});
   registerScenes(*game_);
-  // The road starts at the logo; until its screen is built the request is refused and the dusk shows.
-  game_->scenes.setView(Route::mode_logo);
+  // The road starts at the logo. Until the start-up screens are built, the developer's scroll test page stands in.
+  if (!game_->scenes.setView(Route::mode_logo)) game_->scenes.setView(Route::mode_advtest);
 }
 
 App::~App() {

@@ -154,7 +154,7 @@ Game::Game(Platform& platform, GameSetup setup)
   Node frame = platform.display.image({Folder::resource, "image/frame.png"});
   if (frame) {
     letterbox_.insert(frame);
-    frame.at(160, 240).scale(0.5);
+    frame.at(160, 240);
   }
 
   platform.display.onUnconsumedTouch([this](const TouchEvent& event) { return scenes.touch(event); });

@@ -53,7 +53,7 @@ inline constexpr std::array kFooterTabs{
     FooterTab{"daily", text::tabDaily, Route::mode_daily},
 };
 
-// The tab's tint: the current screen's tab glows orange.
+// The tab's tint: the current screen's tab glows orange; the others have none.
 FillEffect tabTint(bool current);
 
 // Whether a badge reply lists a finished entry whose reward waits (an entry with `flag` 1).

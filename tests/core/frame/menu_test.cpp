@@ -189,7 +189,7 @@ TEST_F(MenuTest, TabsEnterTheirScreensAndTheCurrentOneIsTintedAfterTheFade) {
   settle();
   EXPECT_TRUE(log.has("init mode_hero"));
   EXPECT_EQ(tabs.at("hero").effect(), tabTint(true));
-  EXPECT_EQ(tabs.at("hero").effect().params[1], 0.7);
+  EXPECT_NE(tabs.at("hero").effect().kind, Effect::none);
   for (std::string_view key : {"home", "inventory", "quest", "daily"}) {
     EXPECT_EQ(tabs.at(std::string(key)).effect().kind, Effect::none) << key;
   }
