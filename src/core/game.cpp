@@ -137,6 +137,10 @@ Game::Game(Platform& platform, GameSetup setup)
   kit.keys = {.read = [this](std::string_view key) { return keys.load(key); },
               .write = [this](std::string_view key, std::string_view value) { (void)keys.save(key, value); }};
   kit.overlay = scenes.layers().overlay;
+  // What the widgets read of the masters; the rest of their lookups come with the screens that own those tables.
+  kit.lookups.itemName = [this](int no) { return masters.item(ItemId{no})["name"].text(); };
+  kit.lookups.itemColor = [this](int no) { return masters.item(ItemId{no})["color"].integer(); };
+  kit.lookups.heroName = [this](int no) { return masters.hero(HeroId{no})["name"].text(); };
   const double musicVolume = storedVolume(kit.keys, kMusicVolumeKey);
   bgm.volume = musicVolume;
   sound.volume = storedVolume(kit.keys, kEffectVolumeKey);
