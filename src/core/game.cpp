@@ -132,8 +132,14 @@ Game::Game(Platform& platform, GameSetup setup)
               .texts = texts,
               .device = platform.device}) {
   platform.text.setLanguage(language.game);
-  kit.playSound = [this](std::string_view path) { sound.play(path); };
-  kit.text = [this](TextId id, const std::vector<std::string>& values) { return texts.get(id, values); };
+  kit.playSound = [this](std::string_view path) {
+    if (!sound.play(path) && !this->platform.files.exists(Folder::documents, path)) missing.emplace(path);
+  };
+  kit.text = [this](TextId id, const std::vector<std::string>& values) {
+    std::string words = texts.get(id, values);
+    if (words.empty()) missing.insert("text " + std::to_string(id.value));
+    return words;
+  };
   kit.keys = {.read = [this](std::string_view key) { return keys.load(key); },
               .write = [this](std::string_view key, std::string_view value) { (void)keys.save(key, value); }};
   kit.overlay = scenes.layers().overlay;

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "base/json.h"
@@ -100,6 +101,9 @@ struct Game {
   Hooks hooks;
   Menu menu;
   AppEvents events;
+
+  // Sounds and texts that were asked for and not found, for the driver: "sound/click.wav", "text 600008".
+  std::set<std::string> missing;
 
   // The text in the game's language.
   std::string text(TextId id, const std::vector<std::string>& values = {}) const { return texts.get(id, values); }

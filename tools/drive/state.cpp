@@ -72,6 +72,7 @@ Json stateOf(Platform& platform, const Game& game) {
     alert = Json::object({{"title", top->title}, {"message", top->message}, {"buttons", Json::arrayOf(top->buttons)}});
   }
   Json missing = Json::arrayOf(platform.seen.missing(), [](const PicturePath& picture) { return Json(picture.path); });
+  for (const std::string& other : game.missing) missing.push(other);
   const std::optional<Route> route = game.scenes.currentRoute();
   Json scene = route ? Json(std::string(routeName(*route))) : Json(nullptr);
   return Json::object({{"scene", std::move(scene)},
