@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/ui/motion_loops.h"
+#include "core/ui/pictures.h"
 #include "core/ui/windows.h"
 
 namespace hm {
@@ -158,8 +159,7 @@ void SceneManager::sparkle(Point at) {
   static constexpr double kScales[] = {0.1, 0.2, 0.3, 0.4, 0.5};
   Random& random = parts_.random;
   for (int i = 0; i < kSparkles; ++i) {
-    Node spark = parts_.kit.display.image({Folder::resource, std::string(kSparklePicture)});
-    if (!spark) continue;
+    Node spark = setImage(parts_.kit, kSparklePicture);
     layers_.touchEffect.insert(spark);
     const double scale = kScales[random.between(0, 4)];
     const double distance = random.between(35, 45);
