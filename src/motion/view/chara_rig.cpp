@@ -68,7 +68,7 @@ int CharaRig::variantCount(PartIndex part) const {
 Node CharaRig::variant(PartIndex part, int number) const {
   const std::vector<Node>& variants = parts_[static_cast<std::size_t>(part)].variants;
   return number >= 0 && number < static_cast<int>(variants.size()) ? variants[static_cast<std::size_t>(number)]
-                                                                    : Node();
+                                                                   : Node();
 }
 
 std::vector<int> CharaRig::shownVariants(PartIndex part) const {

@@ -56,7 +56,7 @@ class EffectPlayback {
 
   const EffectTimeline* timeline_;
   int frame_ = 1;
-  std::optional<double> counter_;  // The fraction behind `frame_`.
+  std::optional<double> counter_;           // The fraction behind `frame_`.
   std::vector<EffectSpriteState> sprites_;  // In the order made, the last on top.
   long made_ = 0;
   bool ended_ = false;

@@ -5,7 +5,10 @@
 namespace hm {
 
 RigActor::RigActor(Toolkit& kit, std::unique_ptr<CharaRig> rig, ActorOptions options)
-    : kit_(kit), rig_(std::move(rig)), options_(std::move(options)), clock_(rig_->tables()),
+    : kit_(kit),
+      rig_(std::move(rig)),
+      options_(std::move(options)),
+      clock_(rig_->tables()),
       host_(*rig_, options_.onJudge) {}
 
 void RigActor::change(std::string_view motion, MotionEnd onEnd) {

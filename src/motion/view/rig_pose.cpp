@@ -64,7 +64,8 @@ void CharaRig::pose(const Motion& motion, const PlayedFrame& what) {
       return;
     }
     case PlayedFrame::Kind::blendAdvance:
-      for (const BlendTurn& turn : blend_) setField(turn.part, Field::rotation, turn.from + (turn.to - turn.from) * what.blend);
+      for (const BlendTurn& turn : blend_)
+        setField(turn.part, Field::rotation, turn.from + (turn.to - turn.from) * what.blend);
       return;
     case PlayedFrame::Kind::frame: break;
   }

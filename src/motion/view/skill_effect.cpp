@@ -95,8 +95,7 @@ void SkillEffect::makePicture(Drawn& drawn, const EffectSpriteState& sprite) {
 }
 
 std::vector<std::unique_ptr<SkillEffect>> spawnEffects(Toolkit& kit, Node layer, const CharaTables& tables,
-                                                       std::string_view motion, Node owner,
-                                                       EffectPlacement placement) {
+                                                       std::string_view motion, Node owner, EffectPlacement placement) {
   std::vector<std::unique_ptr<SkillEffect>> made;
   for (const std::string& name : tables.effects.forMotion(motion)) {
     auto set = tables.effectSets.find(name);

@@ -63,8 +63,7 @@ class SkillEffect {
 // The effects a motion starts: one per set that the character's list names for it and whose timeline covers the
 // motion. A set without such a timeline starts nothing.
 std::vector<std::unique_ptr<SkillEffect>> spawnEffects(Toolkit& kit, Node layer, const CharaTables& tables,
-                                                       std::string_view motion, Node owner,
-                                                       EffectPlacement placement);
+                                                       std::string_view motion, Node owner, EffectPlacement placement);
 
 // Resolves "../<folder>/<stem>" against an effect folder "image/document/<Folder>/".
 std::string effectPicturePath(std::string_view folder, std::string_view stem, int number);
