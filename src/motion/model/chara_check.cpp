@@ -44,7 +44,8 @@ Result<> checkMotion(const Motion& motion, std::size_t parts) {
   }
   for (const JudgeFrame& judged : motion.actions) {
     if (judged.frame < 1 || judged.frame > motion.length()) {
-      return Failure{fmt::format("{}: judge values at frame {}, outside 1 to {}", where, judged.frame, motion.length())};
+      return Failure{
+          fmt::format("{}: judge values at frame {}, outside 1 to {}", where, judged.frame, motion.length())};
     }
   }
   return {};
@@ -83,7 +84,8 @@ Result<> checkTables(const CharaTables& tables) {
   }
   for (const auto& [motion, sets] : tables.effects.byMotion) {
     for (const std::string& set : sets) {
-      if (!tables.effectSets.contains(set)) return Failure{"\"" + motion + "\" lists the effect set \"" + set + "\", which is not there"};
+      if (!tables.effectSets.contains(set))
+        return Failure{"\"" + motion + "\" lists the effect set \"" + set + "\", which is not there"};
     }
   }
   return {};

@@ -108,9 +108,7 @@ bool CharaTables::hasActiveSkill() const {
   return skill && skill->keys.size() > 1;
 }
 
-bool EffectTimeline::empty() const {
-  return frames.size() == 1 && frames.front().sprites.empty();
-}
+bool EffectTimeline::empty() const { return frames.size() == 1 && frames.front().sprites.empty(); }
 
 const EffectTimeline* EffectSet::timeline(std::string_view motion) const {
   auto it = timelines.find(motion);

@@ -21,7 +21,7 @@ using PartIndex = int;
 inline constexpr PartIndex kBase = 0;
 
 struct Layer {
-  std::string name;  // Also the stem of its image files and its key in the motions, letter for letter.
+  std::string name;               // Also the stem of its image files and its key in the motions, letter for letter.
   double pivotX = 0, pivotY = 0;  // In the base's coordinates, whatever the parent.
   PartIndex parent = kBase;
   double imageX = 0, imageY = 0, imageRotation = 0, imageScale = 1;

@@ -37,9 +37,9 @@ struct EffectFrame {
 };
 
 struct EffectTimeline {
-  std::vector<EffectFrame> frames;  // Ascending; frames.front() is frame 1, frames.back() ends the timeline.
-  int idMax = 1;                    // Above every sprite id.
-  bool hasPlayFlags = false;        // The timeline carries `Anim`.
+  std::vector<EffectFrame> frames;   // Ascending; frames.front() is frame 1, frames.back() ends the timeline.
+  int idMax = 1;                     // Above every sprite id.
+  bool hasPlayFlags = false;         // The timeline carries `Anim`.
   std::vector<std::string> waitFor;  // Sprite groups ("k<id>") that keep the effect alive while they exist.
   bool holdsInBetween = false;       // `isPlay`: keys-only sprites stay between keys.
 
@@ -48,8 +48,8 @@ struct EffectTimeline {
 };
 
 struct EffectSet {
-  std::string folder;               // "image/<Folder>/", with the final slash.
-  std::vector<std::string> images;  // A catalogue only.
+  std::string folder;                                            // "image/<Folder>/", with the final slash.
+  std::vector<std::string> images;                               // A catalogue only.
   std::map<std::string, EffectTimeline, std::less<>> timelines;  // By motion.
 
   // Nothing for a motion without a timeline: such an effect spawns nothing.

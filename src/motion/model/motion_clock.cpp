@@ -26,6 +26,7 @@ void MotionClock::change(std::string_view motion, MotionEnd onEnd) {
   if (motion_ == &next) return;
   motion_ = &next;
   frame_ = -kMorphing;
+  blendCounting_ = true;
   blendStep_ = 0;  // The old motion's blend must not play its frame 1 into the new one.
   onEnd_ = onEnd ? std::move(onEnd) : MotionEnd(backToIdle);
   ++generation_;
@@ -36,6 +37,7 @@ void MotionClock::set(std::string_view motion) {
   if (motion_ == next) return;
   motion_ = next;
   blendStep_ = 0;
+  blendCounting_ = false;
   onEnd_ = {};
   ++generation_;
 }
@@ -60,12 +62,14 @@ MotionClock::State MotionClock::state() const {
           .frame = frame_,
           .accumulator = accumulator_,
           .blendStep = blendStep_,
-          .hasEnd = static_cast<bool>(onEnd_)};
+          .hasEnd = static_cast<bool>(onEnd_),
+          .blendCounting = blendCounting_};
 }
 
 void MotionClock::playFrame(MotionHost& host) {
   if (!motion_) return;
-  if (frame_ < 1) {
+  // Frame 0 after a loop's last key is no blend: the next call plays key 1 again.
+  if (frame_ < 0 || (frame_ == 0 && blendCounting_)) {
     playBlendFrame(host);
   } else {
     play(host);
@@ -100,6 +104,7 @@ void MotionClock::advanceBlend(MotionHost& host) {
 void MotionClock::play(MotionHost& host) {
   const Motion& motion = *motion_;
   const long generation = generation_;
+  blendCounting_ = false;
   frame_ = std::max(frame_, 0) + 1;
   const int frame = frame_;
   report(host, {.kind = PlayedFrame::Kind::frame, .frame = frame});

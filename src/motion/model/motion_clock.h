@@ -80,6 +80,7 @@ class MotionClock {
     int accumulator = 0;  // Thousandths of a step.
     int blendStep = 0;    // 0: none pending.
     bool hasEnd = false;
+    bool blendCounting = false;
     bool operator==(const State&) const = default;
   };
   State state() const;
@@ -96,6 +97,7 @@ class MotionClock {
   int frame_ = 0;
   int accumulator_ = 0;
   int blendStep_ = 0;
+  bool blendCounting_ = false;  // From a change until key 1 plays: frames up to 1 only count.
   MotionEnd onEnd_;
   long generation_ = 0;  // Counts real changes, so that play() can tell whether a judge or end call made one.
 };

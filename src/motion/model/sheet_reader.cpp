@@ -1,7 +1,7 @@
 #include "motion/model/sheet_reader.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <set>
 
 #include "base/numbers.h"
@@ -9,6 +9,8 @@
 
 namespace hm {
 namespace {
+
+const std::string kBaseName = "base";
 
 Result<LayerTable> readLayers(const Json& sheet, const BodyPlan& plan, std::vector<std::string>& roles) {
   LayerTable rig;
@@ -19,7 +21,8 @@ Result<LayerTable> readLayers(const Json& sheet, const BodyPlan& plan, std::vect
     layer.name = entry["name"].text("");
     const std::string role = entry["role"].text("");
     const BodyRole* defaults = plan.role(role);
-    if (!role.empty() && !defaults) return Failure{fmt::format("layer \"{}\": the plan has no role \"{}\"", layer.name, role)};
+    if (!role.empty() && !defaults)
+      return Failure{fmt::format("layer \"{}\": the plan has no role \"{}\"", layer.name, role)};
     const BodyRole none;
     const BodyRole& d = defaults ? *defaults : none;
     layer.pivotX = entry["at"].at(0).number(d.pivotX) + entry["shift"].at(0).number(0);
@@ -104,6 +107,17 @@ Result<Motion> readMotion(const std::string& name, const Json& entry, const Laye
       for (std::size_t part = 0; part < values.size(); ++part) {
         PartValues v = values[part];
         if (hidden.contains(static_cast<PartIndex>(part))) v.set(Field::alpha, 0);
+        // Fields the sheet pins, such as an effect layer keyed away from its rest place, stand at every key.
+        const std::string& name = part == kBase ? kBaseName : rig.layers[part - 1].name;
+        // Then the values the sheet gives one key, such as the given lowering of a figure at one key of its idle.
+        for (const Json* given : {&entry["hold"][name], &entry["set"][std::to_string(frame)][name]}) {
+          for (const Json::Member& field : given->members()) {
+            static constexpr const char* kFields[] = {"x", "y", "rotation", "xScale", "yScale", "alpha"};
+            for (std::size_t f = 0; f < kFieldCount; ++f) {
+              if (field.key == kFields[f]) v.set(static_cast<Field>(f), field.value.number(0));
+            }
+          }
+        }
         key.parts.push_back({.part = static_cast<PartIndex>(part), .values = v});
       }
     }
