@@ -179,6 +179,9 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
   auto add = [&](std::string output, std::string recipe, int w, int h, std::function<void(Canvas&)> paint) {
     if (claimed.insert(output).second) all.push_back({std::move(output), std::move(recipe), std::move(paint), w, h});
   };
+  // Under every unit in the battle and the previews, squeezed flat there (0.4 by 0.132).
+  add("game/image/battle/bottom_shadow.png", "shadow", 256, 256,
+      [](Canvas& canvas) { glow(canvas, 128, 128, 128, rgb(0x000000, 0.9)); });
   for (const auto& [number, params] : (*table)["characters"].members()) {
     const CharaLook look = lookFromJson(params);
     const Result<const CharaTables*> loaded = library.load(HeroId(std::stoi(number)));
