@@ -31,9 +31,9 @@ double tabX(std::size_t index) { return 38 + 61 * static_cast<double>(index); }
 
 FillEffect tabTint(bool current) {
   if (!current) return {};
-  // Orange (1, 0.7, 0) in the light parts and a deep amber in the shadows, so the tab's picture still reads.
-  FillEffect tint{.kind = Effect::duotone};
-  tint.params = {0.35, 0.18, 0, 1, 1, 0.7, 0, 1};
+  // The picture in shades of orange, so it still reads.
+  FillEffect tint{.kind = Effect::monotone};
+  tint.params = {1, 0.7, 0, 1};
   return tint;
 }
 

@@ -20,7 +20,7 @@ enum class BlendMode : std::uint8_t { normal, add, multiply, screen };
 
 enum class Effect : std::uint8_t {
   none,
-  monotone,    // r, g, b, a: the colour that replaces the picture's, then `a` its strength
+  monotone,    // r, g, b, a: the picture in shades of that colour (its luminance times it), `a` the strength
   duotone,     // dark r, g, b, a, then light r, g, b, a: luminance mapped from the dark colour to the light one
   brightness,  // intensity: added to each component
   exposure,    // exposure: the colour times 2 to its power

@@ -60,7 +60,7 @@ vec4 applyEffect(vec4 premultiplied) {
   float alpha = premultiplied.a;
   vec3 rgb = alpha > 0.0 ? premultiplied.rgb / alpha : vec3(0.0);
 #if EFFECT == 1
-  rgb = mix(rgb, u_params[0].rgb, u_params[0].a);
+  rgb = mix(rgb, dot(rgb, kLuma) * u_params[0].rgb, u_params[0].a);
 #elif EFFECT == 2
   float luma = dot(rgb, kLuma);
   vec4 toned = mix(u_params[0], u_params[1], luma);

@@ -23,7 +23,7 @@ FillEffect effect(Effect kind, std::initializer_list<double> params) {
 // Worked by hand from (200, 100, 50): its luminance is 0.299 r + 0.587 g + 0.114 b = 124.2.
 const EffectCase kEffects[] = {
     {"none", {}, {200, 100, 50, 255}},
-    {"monotone_half_blue", effect(Effect::monotone, {0, 0, 1, 0.5}), {100, 50, 153, 255}},
+    {"monotone_half_blue", effect(Effect::monotone, {0, 0, 1, 0.5}), {100, 50, 87, 255}},
     {"duotone_black_to_white", effect(Effect::duotone, {0, 0, 0, 1, 1, 1, 1, 1}), {124, 124, 124, 255}},
     {"duotone_blue_to_red", effect(Effect::duotone, {0, 0, 1, 1, 1, 0, 0, 1}), {124, 0, 131, 255}},
     {"brightness", effect(Effect::brightness, {0.2}), {251, 151, 101, 255}},
