@@ -11,6 +11,8 @@ constexpr double kPanelWidth = 268;
 constexpr double kPadding = 18;
 constexpr double kButtonHeight = 34;
 constexpr double kButtonGap = 8;
+// A button's label has this much less room than the button: its brass edge and a margin.
+constexpr double kLabelInset = 12;
 // Each later alert sits a little lower and to the right, so a stack shows that there is more than one.
 constexpr double kStackStep = 6;
 
@@ -28,6 +30,16 @@ AlertId Alerts::show(AlertOptions options) {
   return id;
 }
 
+bool Alerts::labelsFitOneLine(const std::vector<std::string>& labels, double width) {
+  for (const std::string& label : labels) {
+    Node probe = display_.text(label, {.font = std::string(native_look::kFont), .size = native_look::kButtonTextSize});
+    const double needed = probe.width();
+    probe.remove();
+    if (needed > width) return false;
+  }
+  return true;
+}
+
 Node Alerts::draw(const AlertTexts& texts, AlertId id, bool first) {
   using namespace native_look;
   Node root = display_.group();
@@ -43,7 +55,8 @@ Node Alerts::draw(const AlertTexts& texts, AlertId id, bool first) {
   Node message = texts.message.empty() ? Node{} : display_.text(texts.message, messageStyle);
 
   const int count = static_cast<int>(texts.buttons.size());
-  const bool row = count <= 2;
+  // Two buttons stand side by side when both labels fit on one line there; otherwise they stack.
+  const bool row = count <= 2 && labelsFitOneLine(texts.buttons, (textWidth - kButtonGap) / 2 - kLabelInset);
   const double buttonsHeight = count == 0 ? 0 : row ? kButtonHeight : count * kButtonHeight + (count - 1) * kButtonGap;
   double height = 2 * kPadding + buttonsHeight;
   if (title) height += title.height() + 10;

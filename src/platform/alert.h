@@ -66,6 +66,7 @@ class Alerts {
     Node root;
   };
   Node draw(const AlertTexts& texts, AlertId id, bool first);
+  bool labelsFitOneLine(const std::vector<std::string>& labels, double width);
 
   Display& display_;
   Node layer_;

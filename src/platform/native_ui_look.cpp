@@ -51,7 +51,7 @@ Node button(Display& display, Node parent, Bounds box, std::string_view label, B
   shade.alpha(0);
 
   const TextStyle style{
-      .font = std::string(kFont), .size = 13, .boxWidth = face.width() - 8, .align = TextAlign::center};
+      .font = std::string(kFont), .size = kButtonTextSize, .boxWidth = face.width() - 8, .align = TextAlign::center};
   Node text = display.text(label, style);
   text.color(kParchment).at(box.centre().x, box.centre().y);
   group.insert(text);

@@ -23,6 +23,7 @@ inline constexpr Color kPlum{88, 50, 86};
 inline constexpr Color kPlumLight{124, 76, 118};
 
 inline constexpr std::string_view kFont = "mgenplus-1c-medium";
+inline constexpr double kButtonTextSize = 13;
 
 // A layer-wide cover that dims what lies beneath and takes every touch and tap, so the game waits for the panel.
 Node cover(Display& display, Node parent, Color color = kDim);

@@ -116,5 +116,14 @@ TEST_F(AlertsTest, TheTextsAndButtonsAreDrawnInsideThePanel) {
   EXPECT_LT(find("message of A title long enough to wrap over two lines of the panel")->y, find("One")->y);
 }
 
+// A label too long for half the panel once wrapped onto two lines inside its button.
+TEST_F(AlertsTest, TwoButtonsStackWhenALabelWouldNotFitBesideTheOther) {
+  ask("short", {"Wait", "Go"});
+  EXPECT_DOUBLE_EQ(find("Wait")->y, find("Go")->y);
+  alerts.answer(1);
+  ask("long", {"Wait", "Go back to the title screen once"});
+  EXPECT_LT(find("Wait")->y, find("Go back to the title screen once")->y);
+}
+
 }  // namespace
 }  // namespace hm
