@@ -19,7 +19,8 @@ ItemMaster itemMasterFrom(const Json& row) {
                   .soul = row["soul"].number(),
                   .equipLevel = row["equipLevel"].integer(0),
                   .stats = statValuesFrom(row)};
-  for (const Json& material : row["recipe"].decoded()["recipe"].items()) {
+  const Json recipe = row["recipe"].decoded();
+  for (const Json& material : recipe["recipe"].items()) {
     const std::optional<int> no = material["no"].integer();
     if (!no) continue;
     item.recipe.push_back({ItemId{*no}, material["qty"].int64(0)});
