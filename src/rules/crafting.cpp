@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "rules/holdings.h"
 #include "rules/item_master.h"
 
 namespace hm {
@@ -71,6 +72,13 @@ CraftCheck compositionCheck(ItemId item, std::optional<int> heroLevel, const Ite
   const bool levelShort = heroLevel && *heroLevel > 0 && *heroLevel < equipLevel;
   if (walk.crafts == 0) return levelShort ? CraftCheck::equipLevelShort : CraftCheck::equip;
   return levelShort ? CraftCheck::craftLevelShort : CraftCheck::craft;
+}
+
+Result<CraftCheck> compositionCheck(ItemId item, std::optional<int> heroLevel, const ItemCatalog& catalog,
+                                    const LocalDb& db) {
+  Result<std::map<int, std::int64_t>> held = readItemCounts(db);
+  if (!held) return held.failure();
+  return compositionCheck(item, heroLevel, catalog, std::move(*held));
 }
 
 }  // namespace hm

@@ -8,10 +8,12 @@
 #include <string_view>
 
 #include "base/ids.h"
+#include "base/result.h"
 
 namespace hm {
 
 class ItemCatalog;
+class LocalDb;
 
 enum class CraftCheck {
   equip,            // held
@@ -32,5 +34,8 @@ inline bool obtainable(CraftCheck check) { return check != CraftCheck::none; }
 // can never be made.
 CraftCheck compositionCheck(ItemId item, std::optional<int> heroLevel, const ItemCatalog& catalog,
                             std::map<int, std::int64_t> held);
+// The same over what the items table holds now.
+Result<CraftCheck> compositionCheck(ItemId item, std::optional<int> heroLevel, const ItemCatalog& catalog,
+                                    const LocalDb& db);
 
 }  // namespace hm

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "rules_fixture.h"
+#include "tables_fixture.h"
 
 namespace hm {
 namespace {
@@ -98,6 +99,20 @@ TEST_F(CraftingTest, AnswersFromWhatIsHeldAndWhatTheRecipesMake) {
               craftCheckWord(each.expected))
         << each.what;
   }
+}
+
+class CraftingTables : public test::TablesTest {};
+
+TEST_F(CraftingTables, ChecksWhatTheItemsTableHoldsNow) {
+  Masters masters;
+  masters.setItem(1101, equipment(1101, recipeOf({{5002, 2}}), 20));
+  const ItemCatalog catalog(masters);
+  hold(5002, 1);
+  EXPECT_EQ(*compositionCheck(ItemId{1101}, 30, catalog, db), CraftCheck::none);
+  ASSERT_TRUE(db.execute("items", "UPDATE items SET qty = 2"));
+  EXPECT_EQ(*compositionCheck(ItemId{1101}, 30, catalog, db), CraftCheck::craft);
+  db.close("items");
+  EXPECT_FALSE(compositionCheck(ItemId{1101}, 30, catalog, db));
 }
 
 }  // namespace
