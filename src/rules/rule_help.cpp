@@ -45,19 +45,21 @@ std::optional<HelpRecord> RuleHelpRequest::parse(std::string_view reply) {
 }
 
 RuleHelp::RuleHelp(Toolkit& kit, Asker& asker, Node layer, LifetimeId visit)
-    : kit_(kit), asker_(asker), layer_(layer), visit_(visit) {}
+    : kit_(kit), asker_(asker), layer_(layer), visit_(visit), asking_(kit.lifetimes) {}
 
 void RuleHelp::open(std::string_view topic, int aid) {
   clear();
   const int ticket = ++opened_;
+  // Asked under the help's own lifetime, so a reply after the help is gone never reaches it; the visit decides
+  // whether it still shows.
   asker_.ask(
-      RuleHelpRequest{.topic = std::string(topic), .aid = aid, .language = kit_.language}, visit_,
+      RuleHelpRequest{.topic = std::string(topic), .aid = aid, .language = kit_.language}, asking_.id(),
       [this, ticket](HelpRecord help) {
-        if (ticket == opened_) show(help);
+        if (ticket == opened_ && kit_.lifetimes.alive(visit_)) show(help);
       },
       [this](Trouble trouble) {
         // The help is an aside: a refusal or a reply that is not help leaves the screen as it was.
-        if (trouble == Trouble::network) asker_.tell(trouble);
+        if (trouble == Trouble::network && kit_.lifetimes.alive(visit_)) asker_.tell(trouble);
       });
 }
 

@@ -72,6 +72,8 @@ class RuleHelp {
   std::optional<ScrollView> scroll_;
   double contentHeight_ = 0;
   bool closing_ = false;
+  // The replies' lifetime: as long as this object.
+  Lifetime asking_;
   // The shown help's tweens and buttons.
   std::unique_ptr<Lifetime> popup_;
 };

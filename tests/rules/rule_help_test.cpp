@@ -247,5 +247,13 @@ TEST_F(RuleHelpTest, NothingComesBackOnceTheVisitIsOver) {
   EXPECT_FALSE(help.shown());
 }
 
+TEST_F(RuleHelpTest, AHelpGoneBeforeItsReplyIsLeftAlone) {
+  auto shortLived = std::make_unique<RuleHelp>(kit, asker, messages, visit.id());
+  shortLived->open("gold", aid);
+  shortLived.reset();
+  settle();
+  EXPECT_EQ(messages.childCount(), 0);
+}
+
 }  // namespace
 }  // namespace hm
