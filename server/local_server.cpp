@@ -108,6 +108,9 @@ Result<int> LocalServer::start(int port) {
   if (impl_->port_ != 0) return impl_->port_;
   auto& http = impl_->http_;
   http.set_payload_max_length(kMaxBodyBytes);
+  // A reply goes out in more than one write; held back for the game's delayed acknowledgement, each request over
+  // loopback took some 60 ms instead of a fraction of one.
+  http.set_tcp_nodelay(true);
   http.Post(R"(/.*)",
             [this](const httplib::Request& request, httplib::Response& response) { impl_->serve(request, response); });
   http.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
@@ -117,6 +120,11 @@ Result<int> LocalServer::start(int port) {
       return;
     }
     response.set_content(std::move(*bytes), "application/octet-stream");
+  });
+  // What the transport itself refuses (a body beyond the limit, a broken request line) reaches no script; the game
+  // reads refusals from the text, so a refused post says "error" as a script's refusal does.
+  http.set_error_handler([](const httplib::Request& request, httplib::Response& response) {
+    if (request.method == "POST") response.set_content(std::string(kError), "text/plain; charset=utf-8");
   });
   const int bound = port == 0 ? http.bind_to_any_port("127.0.0.1") : (http.bind_to_port("127.0.0.1", port) ? port : -1);
   if (bound <= 0) return Failure{fmt::format("cannot listen on port {}", port)};

@@ -129,7 +129,9 @@ Json translated(const Json& value, std::string_view language) {
 Json appMastersRow(const World& world) {
   Json row = Json::object({{"id", "1"}});
   Json translatedNames = Json::arrayOf(translatedTables());
-  row.set("server", "{}").set("loadserver", "[]");
+  // No other hosts: the game draws a host from `loadserver` whenever that text is not empty, and from "[]" it would
+  // draw among none.
+  row.set("server", "{}").set("loadserver", "");
   row.set("langLDB", translatedNames.dump()).set("langLDBname", std::string(kCopySuffix));
   for (const auto& member : world.settings()["appMasters"].members()) {
     const Json& value = member.value;

@@ -32,6 +32,10 @@ bool nameTaken(Exchange& exchange, int mid, const std::string& name) {
   return query.executeStep();
 }
 
+// The game tests replies for these words anywhere in their text: a name that held one would turn every later reply
+// that carries it (the player data, the answer to the naming itself) into a ban, an error or a refusal.
+constexpr std::array kReplyWords{"error", "BAN", "maintenanceMode", "long", "MISS", "NoData"};
+
 // A name is 1 to 10 characters of printable text that no other player carries.
 Reply changeName(Exchange& exchange) {
   auto player = boundPlayer(exchange);
@@ -50,6 +54,7 @@ Reply changeName(Exchange& exchange) {
                          });
   bool barred = !printable || nameTaken(exchange, player->mid, name);
   for (const Json& word : rules["barred"].items()) barred = barred || contains(name, word.text(""));
+  for (const char* word : kReplyWords) barred = barred || contains(name, word);
   if (barred) return std::string("name");
   player->name = name;
   savePlayer(exchange.db, *player);

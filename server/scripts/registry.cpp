@@ -16,7 +16,8 @@ Script findScript(std::string_view name) {
       Entry{"dbio.php", scripts::tableService}, Entry{"dbiosql.php", scripts::statements},
       Entry{"init.php", scripts::init},         Entry{"getPlayerData.php", scripts::playerData},
       Entry{"heropage.php", scripts::heroPage}, Entry{"item.php", scripts::item},
-      Entry{"rulehelp.php", scripts::ruleHelp},
+      Entry{"rulehelp.php", scripts::ruleHelp}, Entry{"dailyevent.php", scripts::dailyEvent},
+      Entry{"quest.php", scripts::quest},
   };
   for (const Entry& entry : kScripts) {
     if (entry.name == name) return entry.run;

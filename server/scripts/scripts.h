@@ -14,5 +14,7 @@ Reply playerData(Exchange& exchange);    // getPlayerData.php: player data, wall
 Reply heroPage(Exchange& exchange);      // heropage.php
 Reply item(Exchange& exchange);          // item.php
 Reply ruleHelp(Exchange& exchange);      // rulehelp.php
+Reply dailyEvent(Exchange& exchange);    // dailyevent.php: daily missions
+Reply quest(Exchange& exchange);         // quest.php: quests
 
 }  // namespace hm::server::scripts

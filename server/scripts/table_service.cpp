@@ -39,16 +39,77 @@ bool listed(const auto& columns, std::string_view column) {
   return std::find(std::begin(columns), std::end(columns), column) != std::end(columns);
 }
 
+// The game writes a value of digits alone as a bare JSON number with those very digits, so a transfer code "01234"
+// arrives as 01234, which no JSON reader takes, and a long run of digits would lose its last ones in a number. Every
+// value is compared and stored as text here, so each bare number becomes the text of its digits before parsing.
+std::string numbersAsText(std::string_view json) {
+  std::string out;
+  out.reserve(json.size() + 16);
+  bool inText = false;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (inText) {
+      out += c;
+      if (c == '\\' && i + 1 < json.size()) {
+        out += json[++i];
+      } else if (c == '"') {
+        inText = false;
+      }
+    } else if (c == '"') {
+      inText = true;
+      out += c;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      const std::size_t end = json.find_first_not_of("+-.0123456789eE", i);
+      out += '"';
+      out += json.substr(i, end - i);
+      out += '"';
+      i = (end == std::string_view::npos ? json.size() : end) - 1;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 // A map of the request, sent as JSON text: empty text is an empty map.
 Result<Json> decodeMap(std::string_view text) {
   if (text.empty()) return Json::object();
-  auto map = Json::parse(text);
+  auto map = Json::parse(numbersAsText(text));
   if (!map || !map->isObject()) return refused("not a map");
   return std::move(*map);
 }
 
-// Condition values come as numbers when they are digits and as text otherwise; compare them as text either way.
+// Condition values come as numbers when they are digits and as text otherwise; both are text once decoded.
 std::string valueText(const Json& value) { return value.text(""); }
+
+// A code is five digits, quickly guessed one request after another: the fifth wrong try at an account's code spends
+// it, and the account's own device must make a new one. A wrong try is answered, not refused, so that it counts.
+constexpr int kCodeTries = 5;
+
+bool codeOpens(Exchange& exchange, std::string_view idText, const std::string& pass) {
+  const auto id = toInt(idText);
+  if (!id || pass.empty()) return false;
+  SQLite::Statement code(exchange.db, "SELECT pass FROM ids WHERE id = ?");
+  code.bind(1, *id);
+  if (!code.executeStep() || code.getColumn(0).getString().empty()) return false;
+  const bool opens = code.getColumn(0).getString() == pass;
+  SQLite::Statement miss(exchange.db, opens ? "DELETE FROM transfer_misses WHERE id = ?1"
+                                            : "INSERT INTO transfer_misses (id, misses) VALUES (?1, 1)"
+                                              " ON CONFLICT (id) DO UPDATE SET misses = misses + 1");
+  miss.bind(1, *id);
+  miss.exec();
+  SQLite::Statement misses(exchange.db, "SELECT misses FROM transfer_misses WHERE id = ?1");
+  misses.bind(1, *id);
+  if (misses.executeStep() && misses.getColumn(0).getInt() >= kCodeTries) {
+    SQLite::Statement spend(exchange.db, "UPDATE ids SET pass = '' WHERE id = ?1");
+    spend.bind(1, *id);
+    spend.exec();
+    SQLite::Statement forget(exchange.db, "DELETE FROM transfer_misses WHERE id = ?1");
+    forget.bind(1, *id);
+    forget.exec();
+  }
+  return opens;
+}
 
 Reply idsRow(Exchange& exchange, const Json& condition) {
   const auto& device = exchange.request.device();
@@ -69,6 +130,7 @@ Reply idsRow(Exchange& exchange, const Json& condition) {
   } else if (keys == std::vector<std::string>{"id", "pass"}) {
     // A transfer code opens the account it was made for, once, and an empty one opens nothing.
     if (valueText(condition["pass"]).empty()) return refused("no transfer code");
+    if (!codeOpens(exchange, valueText(condition["id"]), valueText(condition["pass"]))) return std::string("NoData");
     sql += "id = ? AND pass = ?";
     values = {valueText(condition["id"]), valueText(condition["pass"])};
   } else {
@@ -143,11 +205,14 @@ Reply saveIds(Exchange& exchange, const Json& key, const Json& values) {
   std::sort(keys.begin(), keys.end());
 
   if (keys == std::vector<std::string>{"id"} && valueText(key["id"]).empty()) {
-    // A new account, bound to the device that asks, and only one for each device.
+    // A new account, bound to the device that asks, and only one for each device. The game resends when an answer
+    // is lost on the way, and waits for ever on any answer but "INSERT": a resend gets it again and makes nothing,
+    // and the game's next look-up finds the one account.
     if (values.size() != 1 || valueText(values["oudid"]) != device) return refused("an account for another device");
     SQLite::Statement insert(exchange.db, "INSERT OR IGNORE INTO ids (oudid) VALUES (?)");
     insert.bind(1, device);
-    return insert.exec() == 1 ? Reply(std::string("INSERT")) : refused("this device has an account");
+    insert.exec();
+    return std::string("INSERT");
   }
   if (keys == std::vector<std::string>{"id"}) {
     // The account's own device sets its transfer code.
@@ -157,7 +222,11 @@ Reply saveIds(Exchange& exchange, const Json& key, const Json& values) {
     SQLite::Statement update(exchange.db, "UPDATE ids SET pass = ? WHERE id = ?");
     update.bind(1, valueText(values["pass"]));
     update.bind(2, *id);
-    return update.exec() == 1 ? Reply(std::string("UPDATE")) : refused("no such account");
+    if (update.exec() != 1) return refused("no such account");
+    SQLite::Statement fresh(exchange.db, "DELETE FROM transfer_misses WHERE id = ?");
+    fresh.bind(1, *id);
+    fresh.exec();
+    return std::string("UPDATE");
   }
   if (keys == std::vector<std::string>{"id", "pass"}) {
     // A transfer: the holder of the code binds the account to a new device and spends the code.
@@ -165,6 +234,7 @@ Reply saveIds(Exchange& exchange, const Json& key, const Json& values) {
     const std::string newDevice = valueText(values["oudid"]);
     const bool wellFormed = values.size() == 2 && values.has("pass") && valueText(values["pass"]).empty();
     if (pass.empty() || newDevice.empty() || !wellFormed) return refused("not a transfer");
+    if (!codeOpens(exchange, valueText(key["id"]), pass)) return std::string("NoData");
     SQLite::Statement update(exchange.db,
                              "UPDATE ids SET oudid = ?, pass = '' WHERE id = ? AND pass = ?"
                              " AND NOT EXISTS (SELECT 1 FROM ids WHERE oudid = ?)");

@@ -2,45 +2,97 @@
 
 #include <cstdlib>
 
+#include <fmt/core.h>
+
+#include "app/local_transport.h"
 #include "base/install.h"
+#include "core/net/net_settings.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
+#include "server/local_server.h"
 
 namespace hm {
 namespace {
 
-// Dusk over the lake: what shows where no screen draws yet.
+// Dusk over the lake: what shows where no screen draws.
 constexpr Color kDusk{22, 58, 66};
+constexpr std::string_view kLoginFolder = "/hmrlogin/app/webroot/hmrphp/";
 
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
 }
 
+// Every address of the settings on the local server's host.
+void pointAt(Json& values, const std::string& host) {
+  const NetSettings net = NetSettings::forHost(host);
+  values.set("url_login", "http://" + host + std::string(kLoginFolder));
+  values.set("url_main_name", net.urlMainName);
+  values.set("url_php", net.urlPhp);
+  values.set("url_main", net.urlMain);
+  values.set("url_main_sql", net.urlMainSql);
+}
+
 }  // namespace
 
-Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen screen) {
+Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen screen, std::uint64_t seed) {
   const std::string resources = install::resourceFolder();
   Result<Settings> settings = loadSettings(resources + "/setting.json", options.settingsFile);
   if (!settings) return settings.failure();
   const std::string userFolder = documentsFolderFor(environment("XDG_DATA_HOME"), environment("HOME"));
+  const std::string dataFolder = dataFolderFor(options, userFolder);
   Result<std::unique_ptr<Platform>> platform = Platform::create({
       .headless = screen == Screen::headless,
-      .dataDir = dataFolderFor(options, userFolder),
+      .dataDir = dataFolder,
       .resourceDir = resources,
       .simulator = options.simulator,
       .language = options.language,
       .seed = options.seed,
   });
   if (!platform) return platform.failure();
-  return std::unique_ptr<App>(new App(std::move(*settings), std::move(*platform)));
+
+  std::unique_ptr<server::LocalServer> server;
+  if (settings->urlLogin.empty()) {
+    // A headless run is answered in-process on the stepped clock, so it is exact; a window speaks real HTTP to the
+    // server on a free loopback port, as it would to any other.
+    std::optional<std::int64_t> clock;
+    if (screen == Screen::headless) clock = kHeadlessClockStart;
+    Result<std::unique_ptr<server::LocalServer>> opened =
+        server::LocalServer::open({.dataFolder = (*platform)->files.folder(Folder::documents) + "/local_server",
+                                   .assetFolder = {},
+                                   .clockStart = clock});
+    if (!opened) return Failure{"the local server: " + opened.error()};
+    server = std::move(*opened);
+    if (screen == Screen::headless) {
+      pointAt(settings->values, "127.0.0.1");
+      (*platform)->http = std::make_unique<LocalTransport>((*platform)->lifetimes, *server);
+    } else {
+      Result<int> port = server->start();
+      if (!port) return Failure{"the local server: " + port.error()};
+      pointAt(settings->values, fmt::format("127.0.0.1:{}", *port));
+    }
+  }
+  return std::unique_ptr<App>(new App(std::move(*settings), std::move(server), std::move(*platform), seed));
 }
 
-App::App(Settings settings, std::unique_ptr<Platform> platform)
-    : settings_(std::move(settings)), platform_(std::move(platform)) {
-  // Until the screens come, the canvas shows an empty dusk sky.
+App::App(Settings settings, std::unique_ptr<server::LocalServer> server, std::unique_ptr<Platform> platform,
+         std::uint64_t seed)
+    : settings_(std::move(settings)), server_(std::move(server)), platform_(std::move(platform)) {
+  auto watched = std::make_unique<WatchedHttp>(platform_->lifetimes, std::move(platform_->http));
+  watched_ = watched.get();
+  platform_->http = std::move(watched);
   canvas_ = platform_->display.rect(0, 0, kCanvasWidth, kCanvasHeight);
   canvas_.color(kDusk).toBack();
+  game_ = std::make_unique<Game>(
+      *platform_, GameSetup{.settings = settings_.values, .seed = seed, .language = platform_->options.language});
+  registerScenes(*game_);
+  // The road starts at the logo. Until the start-up screens are built, the developer's scroll test page stands in.
+  if (!game_->scenes.setView(Route::mode_logo)) game_->scenes.setView(Route::mode_advtest);
+}
+
+App::~App() {
+  game_.reset();
+  if (server_) server_->stop();
 }
 
 void App::step() { platform_->step(); }

@@ -1,23 +1,35 @@
-// The game as one object: its settings and the platform it runs on, made from the command line's options. main.cpp
-// runs it in a window; the driver runs it headless, a frame at a time.
+// The game as one object: its settings, the platform it runs on, the local server when no other is set, and the game
+// itself, made from the command line's options. main.cpp runs it in a window; the driver runs it headless, a frame
+// at a time.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "app/options.h"
 #include "app/settings.h"
+#include "app/watched_http.h"
 #include "base/result.h"
+#include "core/game.h"
 #include "platform/platform.h"
 
 namespace hm {
 
+namespace server {
+class LocalServer;
+}
+
 enum class Screen { window, headless };
+
+// Where the local server's clock stands in a headless run until the driver moves it: the same on every run.
+inline constexpr std::int64_t kHeadlessClockStart = 1'800'000'000;
 
 class App {
  public:
   // A failure is one line for the player: which setting or folder is wrong, and why.
-  static Result<std::unique_ptr<App>> create(const GameOptions& options, Screen screen);
+  static Result<std::unique_ptr<App>> create(const GameOptions& options, Screen screen, std::uint64_t seed = 1);
+  ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
@@ -27,14 +39,26 @@ class App {
   Result<> runWindow(std::function<bool()> presented = {});
 
   Platform& platform() { return *platform_; }
+  Game& game() { return *game_; }
   const Settings& settings() const { return settings_; }
+  // Every request passes through it; the driver scripts replies and failures there.
+  WatchedHttp& http() { return *watched_; }
+  // None when the settings name another server.
+  server::LocalServer* localServer() { return server_.get(); }
 
  private:
-  App(Settings settings, std::unique_ptr<Platform> platform);
+  App(Settings settings, std::unique_ptr<server::LocalServer> server, std::unique_ptr<Platform> platform,
+      std::uint64_t seed);
 
   Settings settings_;
+  std::unique_ptr<server::LocalServer> server_;
   std::unique_ptr<Platform> platform_;
+  WatchedHttp* watched_ = nullptr;
+  std::unique_ptr<Game> game_;
   Node canvas_;
 };
+
+// The scenes that are built, by route.
+void registerScenes(Game& game);
 
 }  // namespace hm

@@ -27,6 +27,7 @@ Result<Settings> loadSettings(const std::string& shippedPath, const std::string&
   const Json& urlLogin = (*shipped)["url_login"];
   if (!urlLogin.isNull() && !urlLogin.isText()) return Failure{"the setting url_login must be a text"};
   settings.urlLogin = urlLogin.text("");
+  settings.values = *shipped;
   return settings;
 }
 

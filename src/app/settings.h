@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/json.h"
 #include "base/result.h"
 
 namespace hm {
@@ -10,6 +11,8 @@ namespace hm {
 struct Settings {
   // The folder that holds login.php. Empty: the local server answers, on a free loopback port.
   std::string urlLogin;
+  // Every field, as the game reads them.
+  Json values = Json::object();
 };
 
 // Reads the shipped settings and lays the fields of `overridesPath` (when not empty) over them. An override may only

@@ -13,6 +13,7 @@ namespace hm {
 struct Visit {
   Route route = Route::mode_home;
   Post post;
+  bool operator==(const Visit&) const = default;
 };
 
 struct Navigation {

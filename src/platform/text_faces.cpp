@@ -28,12 +28,13 @@ bool mentions(std::string_view font, std::string_view word) {
 FaceChoice chooseFace(std::string_view font, Language language) {
   const std::string sans(cjkSans(language));
   if (font == kGameFont) {
-    // Emoji come last so that icon texts find a face for them before the generic fallback does.
+    // No emoji face is named: the emoji face also holds digits, drawn an em and a quarter wide, and the fallback finds
+    // it anyway for the icons that need it.
     if (language == Language::ja)
-      return {.families = std::string(kRounded) + "," + sans + ",Noto Color Emoji", .medium = true};
-    return {.families = sans + "," + std::string(kRounded) + ",Noto Color Emoji", .medium = true};
+      return {.families = std::string(kRounded) + "," + sans, .medium = true};
+    return {.families = sans + "," + std::string(kRounded), .medium = true};
   }
-  return {.families = sans + ",DejaVu Sans,Noto Color Emoji", .bold = mentions(font, "bold")};
+  return {.families = sans + ",DejaVu Sans", .bold = mentions(font, "bold")};
 }
 
 std::string_view languageTag(Language language) {

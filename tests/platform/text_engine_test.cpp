@@ -28,6 +28,17 @@ TEST(TextEngine, MeasuredWidthGrowsWithTheTextAndTheSize) {
   EXPECT_EQ(engine.measure("", sized(14)).width, 0);
 }
 
+// Digits once came from the emoji face, which draws them an em and a quarter apart: the top bar's gold ran under its
+// button. The game's face sets them close, in every language.
+TEST(TextEngine, DigitsStandCloseInTheGameFace) {
+  for (const Language language : kLanguages) {
+    TextEngine engine(language);
+    const Size digits = engine.measure("123456", {.size = 10});
+    EXPECT_LT(digits.width, 6 * 8.0) << languageCode(language);
+    EXPECT_GT(digits.width, 6 * 4.0) << languageCode(language);
+  }
+}
+
 TEST(TextEngine, CjkTextWrapsBetweenCharactersInANarrowBox) {
   // No spaces at all: only breaks between the characters can make it fit.
   const std::string line = "湖畔の灯火が夕暮れの空を照らしている";

@@ -26,9 +26,59 @@ TEST_F(ServerTest, AnswersOverLoopbackAsInProcess) {
   ASSERT_TRUE(unknown);
   EXPECT_EQ(unknown->body, "error");
 
+  // A body beyond what the transport takes never reaches a script, and is still refused in words.
+  const auto huge = client.Post("/hmrphp/init.php", std::string(300 * 1024, 'a'), "application/x-www-form-urlencoded");
+  ASSERT_TRUE(huge);
+  EXPECT_EQ(huge->body, "error");
+  EXPECT_EQ(client.Post("/hmrphp/login.php", body(payload, kDevice), "application/x-www-form-urlencoded")->body,
+            login->body);
+
   server->stop();
   EXPECT_EQ(server->port(), 0);
   EXPECT_FALSE(client.Post("/hmrphp/login.php", body(payload, kDevice), "application/x-www-form-urlencoded"));
+}
+
+}  // namespace
+}  // namespace hm::server
+
+namespace hm::server {
+namespace {
+
+// The game fetches each listed file from the download base followed by its folder and name.
+TEST_F(ServerTest, ServesListedFilesAtTheDownloadBaseAndNothingBeyondIt) {
+  ASSERT_TRUE(writeFile(folder.path() + "/assets/image/title/title_1.png", "picture"));
+  ASSERT_TRUE(writeFile(folder.path() + "/secret.txt", "secret"));
+  reopen();
+  const auto port = server->start(0);
+  ASSERT_TRUE(port);
+  httplib::Client client("127.0.0.1", *port);
+  const Json location = askJson("filedl.php", "type@0");
+  const std::string base = location["url"].text("");
+  const std::string prefix = fmt::format("http://127.0.0.1:{}", *port);
+  ASSERT_TRUE(base.starts_with(prefix)) << base;
+  const std::string path = base.substr(prefix.size());
+
+  const auto picture = client.Get(path + "image/title/title_1.png");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->status, 200);
+  EXPECT_EQ(picture->body, "picture");
+  const auto master = client.Get(path + "localdb/heroMasters");
+  ASSERT_TRUE(master);
+  EXPECT_EQ(master->body.substr(0, 15), "SQLite format 3");
+  for (const char* outside : {"../secret.txt", "..%2Fsecret.txt", "image/..%2F..%2Fsecret.txt", "%2Fetc%2Fpasswd",
+                              "../data/state.sqlite", "state.sqlite", ""}) {
+    const auto refused = client.Get(path + outside);
+    ASSERT_TRUE(refused) << outside;
+    EXPECT_EQ(refused->status, 404) << outside;
+    EXPECT_EQ(refused->body.find("secret"), std::string::npos) << outside;
+  }
+  // The asset list comes over the same port as an ordinary form.
+  const auto listing = client.Post(
+      "/hmrphp/dbiosql.php",
+      "sql=loadfiles&args=" + escape(R"({"typeStamps":{"5":"0"},"withMasters":0})") + "&val=" + std::string(kDevice),
+      "application/x-www-form-urlencoded");
+  ASSERT_TRUE(listing);
+  EXPECT_NE(listing->body.find("title_1.png"), std::string::npos) << listing->body.substr(0, 200);
 }
 
 }  // namespace

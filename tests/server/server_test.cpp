@@ -58,8 +58,17 @@ TEST_F(ServerTest, NamesFollowTheRules) {
       askJson("init.php", "proc@changeName&mid@" + mid(other) + "&name@Taken", kOtherDevice)["afterName"].text(""),
       "Taken");
   const std::vector<std::pair<std::string, std::string>> cases{
-      {"", "none"},      {escape("   "), "none"}, {escape("湖の国のとても長い名前です"), "long"},
-      {"Taken", "name"}, {escape("GM1"), "name"}, {escape("a\tb"), "name"}};
+      {"", "none"},
+      {escape("   "), "none"},
+      {escape("湖の国のとても長い名前です"), "long"},
+      {"Taken", "name"},
+      {escape("GM1"), "name"},
+      {escape("a\tb"), "name"},
+      // Names the game would read as a reply word, in the naming's own answer or in every later player record.
+      {"along", "name"},
+      {"BANjo", "name"},
+      {"terror", "name"},
+      {"MISSy", "name"}};
   for (const auto& [name, answer] : cases) {
     EXPECT_EQ(ask("init.php", "proc@changeName&mid@" + mid(me) + "&name@" + name), answer) << name;
   }
@@ -112,7 +121,7 @@ TEST_F(ServerTest, ATransferCodeMovesTheAccountOnceToANewDevice) {
   const std::string move = "findCase@save&table@ids&key@" + byCode + "&values@" +
                            escape(fmt::format(R"({{"oudid":"{}","pass":""}})", kOtherDevice)) + "&autoTime@false";
   EXPECT_EQ(ask("dbio.php", move, kOtherDevice), "UPDATE");
-  EXPECT_EQ(ask("dbio.php", move, kOtherDevice), "error");  // the code served once
+  EXPECT_EQ(ask("dbio.php", move, kOtherDevice), "NoData");  // the code served once
   EXPECT_EQ(ask("getPlayerData.php", "proc@mainStatus&mid@" + mid(me)), "error");
   EXPECT_NE(ask("getPlayerData.php", "proc@mainStatus&mid@" + mid(me), kOtherDevice), "error");
 }
@@ -141,9 +150,10 @@ TEST_F(ServerTest, ProgressSurvivesARestart) {
   ASSERT_EQ(askJson("init.php", "proc@changeName&mid@" + mid(me) + "&name@Keeper")["afterName"].text(""), "Keeper");
   reopen();
   EXPECT_EQ(askJson("getPlayerData.php", "proc@pdata&mid@" + mid(me))["name"].text(""), "Keeper");
-  // The device cannot make a second account, and still finds its first.
+  // A resent creation is answered as the first was, so the game goes on to look its account up, and makes no second.
   const std::string device = escape(fmt::format(R"({{"oudid":"{}"}})", kDevice));
-  EXPECT_EQ(ask("dbio.php", "findCase@save&table@ids&key@" + escape(R"({"id":""})") + "&values@" + device), "error");
+  EXPECT_EQ(ask("dbio.php", "findCase@save&table@ids&key@" + escape(R"({"id":""})") + "&values@" + device), "INSERT");
+  EXPECT_EQ(ask("dbio.php", "type@all&findCase@count&table@ids"), "1");
   EXPECT_EQ(askJson("dbio.php", "type@first&findCase@load&table@ids&key@" + device)["id"].integer(), me);
 }
 

@@ -130,6 +130,47 @@ TEST_F(DriverTest, SendsTheBackKeyAndSystemEventsToTheGame) {
   EXPECT_EQ(heard, (std::vector<std::string>{"back+", "back-", "suspend", "resume"}));
 }
 
+TEST_F(DriverTest, WaitsForScenesEntersThemAndReportsThePlayer) {
+  EXPECT_TRUE(run("until scene mode_advtest")["ok"].flag());
+  const Json state = run("state");
+  EXPECT_EQ(state["scene"].text(""), "mode_advtest");
+  EXPECT_EQ(state["player"]["AID"].integer(), 0);
+  EXPECT_TRUE(state["player"].has("MONEY"));
+  EXPECT_FALSE(run("enter mode_nowhere")["ok"].flag());
+  // A screen that is not built yet is refused, and the driver says so.
+  EXPECT_FALSE(run("enter mode_home")["ok"].flag());
+  EXPECT_TRUE(run("until idle")["ok"].flag());
+}
+
+TEST_F(DriverTest, ScriptedRepliesAndFailuresReachTheRequestLog) {
+  ASSERT_TRUE(run("until idle")["ok"].flag());
+  run("requests");
+  ASSERT_TRUE(run("reply dbio.php 1800000777")["ok"].flag());
+  run("suspend");
+  run("resume");
+  ASSERT_TRUE(run("until idle")["ok"].flag());
+  EXPECT_EQ(app_->game().session.timeMaster, 1800000777);
+  Json log = run("requests");
+  ASSERT_EQ(log["requests"].size(), 1u);
+  EXPECT_EQ(log["requests"].at(0)["script"].text(""), "dbio.php");
+  EXPECT_EQ(log["requests"].at(0)["payload"].text(""), "getTime");
+  EXPECT_EQ(log["requests"].at(0)["reply"].text(""), "1800000777");
+
+  // Ten failed sends of one clock read give up; the clock stays where it was.
+  ASSERT_TRUE(run("fail * 10")["ok"].flag());
+  run("suspend");
+  run("resume");
+  ASSERT_TRUE(run("until idle")["ok"].flag());
+  EXPECT_EQ(run("requests")["requests"].size(), 10u);
+  EXPECT_EQ(app_->game().session.timeMaster, 1800000777);
+  // The next read reaches the local server, whose clock the driver moves.
+  ASSERT_TRUE(run("clock 100")["ok"].flag());
+  run("suspend");
+  run("resume");
+  ASSERT_TRUE(run("until idle")["ok"].flag());
+  EXPECT_EQ(app_->game().session.timeMaster, kHeadlessClockStart + 100);
+}
+
 TEST(DriverCommands, ReadEachLineOrSayWhatIsExpected) {
   struct Case {
     std::string line;
@@ -152,6 +193,11 @@ TEST(DriverCommands, ReadEachLineOrSayWhatIsExpected) {
       {"until text OK", Verb::untilText, 0, {}, {}, "OK"},
       {"until idle", Verb::untilIdle},
       {"shot out/home.png", Verb::shot, 0, {}, {}, "out/home.png"},
+      {"until scene mode_home", Verb::untilScene, 0, {}, {}, "mode_home"},
+      {"enter mode_hero", Verb::enter, 0, {}, {}, "mode_hero"},
+      {"clock 360", Verb::clock, 360},
+      {"reply login.php [{\"no\": 1}]", Verb::reply, 0, {}, {}, "[{\"no\": 1}]"},
+      {"fail * 3", Verb::fail, 3},
   };
   for (const Case& c : cases) {
     Result<std::optional<Command>> command = parseCommand(c.line);
@@ -168,8 +214,10 @@ TEST(DriverCommands, ReadEachLineOrSayWhatIsExpected) {
     ASSERT_TRUE(command) << blank;
     EXPECT_FALSE(*command) << blank;
   }
-  for (const char* wrong : {"step", "step -1", "step 2.5", "tap 1", "tap x y", "drag 1 2 3 30", "hold 1 2 0",
-                            "answer 0", "until", "until dawn", "type", "back now", "fly 1"}) {
+  for (const char* wrong :
+       {"step",       "step -1",         "step 2.5", "tap 1",    "tap x y", "drag 1 2 3 30", "hold 1 2 0", "answer 0",
+        "until",      "until dawn",      "type",     "back now", "fly 1",   "until scene",   "enter",      "clock",
+        "clock soon", "reply login.php", "fail *",   "fail * 0"}) {
     EXPECT_FALSE(parseCommand(wrong)) << wrong;
   }
 }

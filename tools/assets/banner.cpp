@@ -60,7 +60,11 @@ Result<> writeBanner(const SourceFolders& sources, const std::string& path, cons
   Canvas banner(kWidth, kHeight);
   cairo_t* context = banner.context();
   place(context, **scene, kWidth / 2.0, kHeight / 2.0, 1);
-  place(context, **name, kWidth / 2.0, kHeight * 0.17, 1.3);
+  // The name stands off the picture's centre (the screens place the picture right of the middle); centre the name.
+  const auto lettering = std::find_if(pictures->begin(), pictures->end(),
+                                      [](const Picture& p) { return p.path == "image/title/title_3.png"; });
+  const double lettersAt = lettering->params["lettersAt"].number(0.5);
+  place(context, **name, kWidth / 2.0 + (0.5 - lettersAt) * (*name)->width() * 1.3, kHeight * 0.17, 1.3);
   place(context, **subtitle, kWidth / 2.0, kHeight * 0.34, 0.9);
   return writeFile(path, banner.png());
 }

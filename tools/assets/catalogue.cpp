@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "assets/chara/chara_art.h"
 #include "assets/paint/canvas.h"
 #include "assets/picture_table.h"
 #include "assets/pictures/painters.h"
@@ -33,7 +34,7 @@ Result<std::vector<Job>> pictureJobs(const SourceFolders& sources) {
 
 Result<std::vector<Job>> allJobs(const SourceFolders& sources) {
   std::vector<Job> jobs;
-  for (auto* family : {soundJobs, textJobs, pictureJobs}) {
+  for (auto* family : {soundJobs, textJobs, pictureJobs, characterJobs}) {
     Result<std::vector<Job>> made = family(sources);
     if (!made) return made.failure();
     for (Job& job : *made) jobs.push_back(std::move(job));

@@ -50,7 +50,8 @@ std::optional<int> count(std::string_view word) {
 // What each verb takes, for the failure that tells a script's author how to write it.
 constexpr std::string_view kUsage =
     "step N | tap X Y | tap text TEXT | tap image PATH | drag X1 Y1 X2 Y2 FRAMES | hold X Y FRAMES | type TEXT | back "
-    "| answer N | suspend | resume | until text TEXT | until alert | until idle | state | shot FILE | requests";
+    "| answer N | suspend | resume | until scene NAME | until text TEXT | until alert | until idle | enter SCENE | "
+    "clock SECONDS | reply SCRIPT TEXT | fail SCRIPT N | state | shot FILE | requests";
 
 Failure misused(std::string_view line) {
   return Failure{"cannot read \"" + std::string(line) + "\"; the commands are: " + std::string(kUsage)};
@@ -120,9 +121,26 @@ Result<std::optional<Command>> parseCommand(std::string_view line) {
   if (verb == "shot") return withText(Verb::shot, 1);
   if (verb == "until") {
     if (second == "text") return withText(Verb::untilText, 2);
+    if (second == "scene" && size == 3)
+      return std::optional<Command>(Command{.verb = Verb::untilScene, .text = all.rest(2)});
     if (second == "alert" && size == 2) return std::optional<Command>(Command{.verb = Verb::untilAlert});
     if (second == "idle" && size == 2) return std::optional<Command>(Command{.verb = Verb::untilIdle});
     return misused(line);
+  }
+  if (verb == "enter" && size == 2)
+    return std::optional<Command>(Command{.verb = Verb::enter, .text = std::string(second)});
+  if (verb == "clock") {
+    const auto seconds = size == 2 ? count(second) : std::nullopt;
+    if (!seconds) return misused(line);
+    return std::optional<Command>(Command{.verb = Verb::clock, .number = *seconds});
+  }
+  if (verb == "reply" && size >= 3) {
+    return std::optional<Command>(Command{.verb = Verb::reply, .text = all.rest(2), .script = std::string(second)});
+  }
+  if (verb == "fail") {
+    const auto sends = size == 3 ? count(all.words[2]) : std::nullopt;
+    if (!sends || *sends < 1) return misused(line);
+    return std::optional<Command>(Command{.verb = Verb::fail, .number = *sends, .script = std::string(second)});
   }
   if (verb == "back") return simple(Verb::back);
   if (verb == "suspend") return simple(Verb::suspend);

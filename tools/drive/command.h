@@ -22,12 +22,17 @@ enum class Verb {
   answer,  // button `number` of the open alert, from 1
   suspend,
   resume,
+  untilScene,  // the scene named `text` is current and no change runs
   untilText,
   untilAlert,
   untilIdle,
   state,
   shot,  // to the file `text`
   requests,
+  enter,  // the scene named `text`, without a post
+  clock,  // moves the local server's clock on by `number` seconds
+  reply,  // the next request to `script` gets `text`
+  fail,   // the next `number` sends to `script` fail
 };
 
 struct Command {
@@ -36,6 +41,7 @@ struct Command {
   Point at;
   Point to;
   std::string text;
+  std::string script;  // "*" for any
 };
 
 // Nothing for a blank line or a comment ('#' to the end of the line). A line that is no command is a failure that

@@ -3,6 +3,7 @@
 #include "platform/capture.h"
 #include "platform/gl_offscreen.h"
 #include "platform/renderer.h"
+#include "server/local_server.h"
 #include "tools/drive/state.h"
 
 namespace hm::drive {
@@ -13,7 +14,7 @@ Json failed(std::string error) { return Json::object({{"ok", false}, {"error", s
 
 }  // namespace
 
-Driver::Driver(App& app) : app_(app), platform_(app.platform()) {}
+Driver::Driver(App& app) : app_(app), platform_(app.platform()) { app.http().recording = true; }
 Driver::~Driver() = default;
 
 void Driver::frame() {
@@ -101,15 +102,50 @@ Json Driver::run(const Command& command) {
       return until([&] { return findVisible(platform_.display, VisibleNode::Kind::text, command.text).has_value(); },
                    "no text \"" + command.text + "\"");
     case Verb::untilAlert: return until([&] { return platform_.alerts.topmost().has_value(); }, "no alert");
-    case Verb::untilIdle: return until([&] { return !platform_.http->anyOut(); }, "a request is out");
+    case Verb::untilIdle: {
+      Game& game = app_.game();
+      return until(
+          [&] {
+            return !platform_.http->anyOut() && !game.scenes.loading().shown() && !game.scenes.changing() &&
+                   !game.scenes.pending();
+          },
+          "a request, the loading cover or a scene change is under way");
+    }
+    case Verb::untilScene: {
+      const std::optional<Route> route = routeNamed(command.text);
+      if (!route) return failed("no scene is named \"" + command.text + "\"");
+      Game& game = app_.game();
+      return until(
+          [&] { return game.scenes.currentRoute() == route && !game.scenes.changing() && !game.scenes.pending(); },
+          "not on " + command.text);
+    }
+    case Verb::enter: {
+      const std::optional<Route> route = routeNamed(command.text);
+      if (!route) return failed("no scene is named \"" + command.text + "\"");
+      if (!app_.game().scenes.setView(*route)) return failed("the game refused to enter " + command.text);
+      return ok();
+    }
+    case Verb::clock:
+      if (!app_.localServer()) return failed("the game plays against another server, whose clock is its own");
+      app_.localServer()->advanceClock(command.number);
+      return ok();
+    case Verb::reply: app_.http().scriptReply(command.script, command.text); return ok();
+    case Verb::fail: app_.http().scriptFailure(command.script, command.number); return ok();
     case Verb::state: {
-      Json answer = stateOf(platform_);
+      Json answer = stateOf(platform_, app_.game());
       Json reply = ok();
       reply.merge(answer);
       return reply;
     }
     case Verb::shot: return shot(command.text);
-    case Verb::requests: return Json::object({{"ok", true}, {"requests", Json::array()}});
+    case Verb::requests: {
+      Json list = Json::arrayOf(app_.http().takeRecord(), [](const WatchedRequest& request) {
+        return Json::object({{"script", request.script},
+                             {"payload", request.payload},
+                             {"reply", request.reply ? Json(*request.reply) : Json(nullptr)}});
+      });
+      return Json::object({{"ok", true}, {"requests", std::move(list)}});
+    }
   }
   return failed("unknown command");
 }

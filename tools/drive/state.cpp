@@ -46,7 +46,19 @@ std::optional<VisibleNode> findVisible(const Display& display, VisibleNode::Kind
   return std::nullopt;
 }
 
-Json stateOf(Platform& platform) {
+Json playerOf(const Player& player) {
+  const Wallet& wallet = player.wallet;
+  return Json::object({{"AID", player.aid},
+                       {"NAME", player.name},
+                       {"LEVEL", player.level},
+                       {"VIPLV", player.vipLv},
+                       {"MONEY", wallet.money},
+                       {"GEM", wallet.gem},
+                       {"STAMINA", wallet.stamina},
+                       {"STAMINA_MAX", wallet.staminaMax}});
+}
+
+Json stateOf(Platform& platform, const Game& game) {
   Json nodes = Json::arrayOf(visibleNodes(platform.display), [](const VisibleNode& node) {
     const Point centre = node.bounds.centre();
     return Json::object({{node.kind == VisibleNode::Kind::text ? "text" : "image", node.name},
@@ -60,9 +72,12 @@ Json stateOf(Platform& platform) {
     alert = Json::object({{"title", top->title}, {"message", top->message}, {"buttons", Json::arrayOf(top->buttons)}});
   }
   Json missing = Json::arrayOf(platform.seen.missing(), [](const PicturePath& picture) { return Json(picture.path); });
-  return Json::object({{"scene", nullptr},
+  for (const std::string& other : game.missing) missing.push(other);
+  const std::optional<Route> route = game.scenes.currentRoute();
+  Json scene = route ? Json(std::string(routeName(*route))) : Json(nullptr);
+  return Json::object({{"scene", std::move(scene)},
                        {"alert", std::move(alert)},
-                       {"player", Json::object()},
+                       {"player", playerOf(game.player)},
                        {"nodes", std::move(nodes)},
                        {"missing", std::move(missing)}});
 }

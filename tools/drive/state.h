@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "core/game.h"
 #include "platform/geometry.h"
 #include "platform/platform.h"
 
@@ -25,6 +26,7 @@ std::vector<VisibleNode> visibleNodes(const Display& display);
 // The topmost (last drawn) node of that kind whose name matches: equal for texts, ending with `name` for pictures.
 std::optional<VisibleNode> findVisible(const Display& display, VisibleNode::Kind kind, const std::string& name);
 
-Json stateOf(Platform& platform);
+Json playerOf(const Player& player);
+Json stateOf(Platform& platform, const Game& game);
 
 }  // namespace hm::drive

@@ -1,8 +1,8 @@
 #include "core/net/ask.h"
 
-#include "core/net/net_texts.h"
 #include "core/net/reply_words.h"
 #include "core/store/text_table.h"
+#include "text/ids.h"
 
 namespace hm {
 
@@ -24,7 +24,7 @@ void Asker::tell(Trouble trouble, const AskOptions& options) {
   const TextTable& texts = requests_.texts();
   switch (trouble) {
     case Trouble::refused:
-      notices_.notice(texts.get(options.retries > 0 ? nettext::retryGaveUp : nettext::requestFailed));
+      notices_.notice(texts.get(options.retries > 0 ? text::retryGaveUp : text::requestFailed));
       return;
     case Trouble::empty:
     case Trouble::undecodable: notices_.notice(requests_.serverErrorMessage()); return;

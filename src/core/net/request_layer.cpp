@@ -4,10 +4,10 @@
 
 #include "base/random.h"
 #include "base/strings.h"
-#include "core/net/net_texts.h"
 #include "core/net/reply_words.h"
 #include "core/net/wire_form.h"
 #include "core/store/text_table.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -68,11 +68,11 @@ void RequestLayer::sendGame(int sent, std::string url, std::string payload, Repl
                      }
                      const ReplyEvent event = eventOf(reply);
                      if (!event.isError && replySays(event.response, "maintenanceMode")) {
-                       showOnce(nettext::maintenanceTitle, "", nettext::maintenanceMessage);
+                       showOnce(text::maintenanceTitle, "", text::maintenanceMessage);
                        return;
                      }
                      if (!event.isError && replySays(event.response, "BAN")) {
-                       showOnce({}, "ERROR", nettext::bannedMessage);
+                       showOnce({}, "ERROR", text::bannedMessage);
                        return;
                      }
                      if (onReply) onReply(event);
@@ -105,21 +105,21 @@ void RequestLayer::showOnce(TextId title, std::string titleText, TextId message)
   const TextTable& texts = parts_.texts;
   parts_.alerts.show({.title = titleText.empty() ? texts.get(title) : std::move(titleText),
                       .message = texts.get(message),
-                      .buttons = {texts.get(nettext::ok)},
+                      .buttons = {texts.get(text::ok)},
                       .onAnswer = {}});
 }
 
 void RequestLayer::networkErrorMessage() {
   const TextTable& texts = parts_.texts;
-  parts_.alerts.show({.title = texts.get(nettext::networkErrorTitle),
-                      .message = texts.get(nettext::networkError),
-                      .buttons = {texts.get(nettext::ok)},
+  parts_.alerts.show({.title = texts.get(text::networkErrorTitle),
+                      .message = texts.get(text::networkError),
+                      .buttons = {texts.get(text::ok)},
                       .onAnswer = [this](int) {
                         if (backToTitle_) backToTitle_();
                       }});
 }
 
-std::string RequestLayer::serverErrorMessage() const { return parts_.texts.get(nettext::serverError); }
+std::string RequestLayer::serverErrorMessage() const { return parts_.texts.get(text::serverError); }
 
 std::string RequestLayer::serverUrl(std::string_view table, std::string_view suffix) const {
   std::string kind = "main";

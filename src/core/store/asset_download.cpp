@@ -6,8 +6,13 @@
 
 #include "base/strings.h"
 #include "core/audio/bgm_player.h"
+#include "text/ids.h"
 
 namespace hm {
+namespace {
+// The failure alert's title: an id with no entry, which reads empty, so the title is only its code.
+constexpr TextId kNoEntry{1};
+}  // namespace
 
 struct AssetDownload::Slot {
   std::optional<std::size_t> entry;  // the list position it works on; none when free
@@ -109,9 +114,9 @@ void AssetDownload::listed(ServiceReply reply) {
   if (!pass.sound) return goOn();
 
   const auto text = [&](TextId id) { return services_.kit.lookup(id); };
-  services_.alerts.show({.title = text(download_text::confirmTitle),
-                         .message = text(download_text::askSoundDownload),
-                         .buttons = {text(download_text::decline), text(download_text::agree)},
+  services_.alerts.show({.title = text(text::confirmTitle),
+                         .message = text(text::askSoundDownload),
+                         .buttons = {text(text::decline), text(text::agree)},
                          // Declining writes no stamp, so the next sound pass asks again.
                          .onAnswer = forThisPass([this](int button) { button == 1 ? finish() : goOn(); })});
 }
@@ -295,8 +300,8 @@ void AssetDownload::fail() {
 void AssetDownload::failForGood() {
   pass_->failedForGood = true;
   const auto text = [&](TextId id) { return services_.kit.lookup(id); };
-  services_.alerts.show({.title = text(download_text::untitled) + "t2022",
-                         .message = text(download_text::serverError),
+  services_.alerts.show({.title = text(kNoEntry) + "t2022",
+                         .message = text(text::serverError),
                          .buttons = {"ＯＫ"},
                          .onAnswer = [this](int) {
                            if (services_.toTitle) services_.toTitle();

@@ -7,6 +7,7 @@
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -15,6 +16,10 @@ constexpr double kGaugeWidth = 200;
 constexpr double kGaugeHeight = 10;
 constexpr double kTipFadeMs = 500;
 constexpr double kTipStayMs = 7000;
+// The first six tips teach the game in order; the fourteen after them come at random.
+constexpr int kOrderedTips = 6;
+constexpr TextId kFirstRandomTip = text::tip7;
+constexpr int kRandomTips = 14;
 
 Node sepia(Node picture) {
   FillEffect effect{.kind = Effect::sepia};
@@ -48,7 +53,7 @@ DownloadScreen::DownloadScreen(Toolkit& kit, Node layer, Random& random, TipsMod
   festival.at(160, 380).scale(0.5);
   layer_.insert(festival);
 
-  Node line = drawText(kit_, layer_, kit_.lookup(download_text::downloading), {.size = 16, .outline = Outline::full});
+  Node line = drawText(kit_, layer_, kit_.lookup(text::downloading), {.size = 16, .outline = Outline::full});
   line.at(160, 360).alpha(1);
   repeatMotionB(kit_, line, 1000, {.alpha = 0.2});
 
@@ -86,14 +91,14 @@ void DownloadScreen::showProgress(double percent) {
 }
 
 TextId DownloadScreen::drawTipId() {
-  if (tips_ == TipsMode::orderedFirst && orderedShown_ < download_text::orderedTips) {
-    return TextId{download_text::firstOrderedTip.value + orderedShown_++};
+  if (tips_ == TipsMode::orderedFirst && orderedShown_ < kOrderedTips) {
+    return TextId{text::tip1.value + orderedShown_++};
   }
   // Uniform over the fourteen, never the one just shown.
-  int pick = random_.between(0, download_text::randomTips - 2);
+  int pick = random_.between(0, kRandomTips - 2);
   if (lastRandom_ && pick >= *lastRandom_) ++pick;
   lastRandom_ = pick;
-  return TextId{download_text::firstRandomTip.value + pick};
+  return TextId{kFirstRandomTip.value + pick};
 }
 
 void DownloadScreen::nextTip() {

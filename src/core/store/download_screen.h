@@ -12,22 +12,6 @@ namespace hm {
 
 enum class TipsMode { none, orderedFirst, random };
 
-namespace download_text {
-// The ids of the asset table's texts, by the names it gives them.
-inline constexpr TextId serverError{600001};
-inline constexpr TextId askSoundDownload{600100};
-inline constexpr TextId firstOrderedTip{600101};
-inline constexpr int orderedTips = 6;
-inline constexpr TextId firstRandomTip{600107};
-inline constexpr int randomTips = 14;
-inline constexpr TextId downloading{600121};
-inline constexpr TextId confirmTitle{10003};
-inline constexpr TextId agree{10004};
-inline constexpr TextId decline{10005};
-// A text with no entry, which reads empty: the failure alert's title is only its code.
-inline constexpr TextId untitled{1};
-}  // namespace download_text
-
 class DownloadScreen {
  public:
   // Draws into `layer`, which it owns until it is destroyed; tweens and tips belong to `lifetime`.

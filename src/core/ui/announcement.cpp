@@ -8,8 +8,8 @@
 #include "base/strings.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
-#include "core/ui/ui_texts.h"
 #include "core/ui/windows.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -21,15 +21,15 @@ struct Facility {
 };
 
 constexpr std::array kFacilities{
-    Facility{"rareshop", "image/ui/home/rareshop.png", uitext::unlockRareShop},
-    Facility{"gacha", "image/ui/home/chest.png", uitext::unlockSummon},
-    Facility{"arena", "image/ui/home/arena.png", uitext::unlockArena},
-    Facility{"trial", "image/ui/home/trial.png", uitext::unlockTrial},
-    Facility{"eqimp", "image/ui/home/eqimp.png", uitext::unlockEquipImprove},
-    Facility{"timerift", "image/ui/home/timerift.png", uitext::unlockTimeRift},
-    Facility{"crusade", "image/ui/home/expedition.png", uitext::unlockCrusade},
-    Facility{"grandarena", "image/ui/home/grandarena.png", uitext::unlockGrandArena},
-    Facility{"compound", "image/ui/home/compound.png", uitext::unlockCompound},
+    Facility{"rareshop", "image/ui/home/rareshop.png", text::unlockRareShop},
+    Facility{"gacha", "image/ui/home/chest.png", text::unlockSummon},
+    Facility{"arena", "image/ui/home/arena.png", text::unlockArena},
+    Facility{"trial", "image/ui/home/trial.png", text::unlockTrial},
+    Facility{"eqimp", "image/ui/home/eqimp.png", text::unlockEquipImprove},
+    Facility{"timerift", "image/ui/home/timerift.png", text::unlockTimeRift},
+    Facility{"crusade", "image/ui/home/expedition.png", text::unlockCrusade},
+    Facility{"grandarena", "image/ui/home/grandarena.png", text::unlockGrandArena},
+    Facility{"compound", "image/ui/home/compound.png", text::unlockCompound},
 };
 
 std::string part(const std::vector<std::string>& parts, std::size_t index) {
@@ -53,7 +53,7 @@ struct Jump {
   Easing easing;
   double y, xScale, yScale;
 };
-constexpr std::array kJumps{Jump{100, Easing::linear, -30, 1, 0.1},   Jump{50, Easing::linear, -40, 0.25, 0.25},
+constexpr std::array kJumps{Jump{100, Easing::linear, -30, 1, 0.1},     Jump{50, Easing::linear, -40, 0.25, 0.25},
                             Jump{200, Easing::outExpo, -140, 0.5, 0.7}, Jump{200, Easing::inExpo, -40, 0.6, 0.5},
                             Jump{50, Easing::linear, -25, 0.5, 0.4},    Jump{100, Easing::linear, -40, 0.5, 0.5}};
 
@@ -86,9 +86,8 @@ struct Popup {
     }
     TweenTarget to{.y = leg.y, .xScale = leg.xScale, .yScale = leg.yScale};
     if (step == 0) to.alpha = 1;
-    kit.tweens.to(picture, to, {.time = leg.ms, .easing = leg.easing, .onComplete = [this, step, self] {
-                                  jump(step + 1, self);
-                                }});
+    kit.tweens.to(picture, to,
+                  {.time = leg.ms, .easing = leg.easing, .onComplete = [this, step, self] { jump(step + 1, self); }});
   }
 };
 
@@ -109,20 +108,23 @@ Announcement announcementFor(Toolkit& kit, std::string_view viewKey) {
     const std::string img = orEmpty(look.stageMapPicture, no);
     return img.empty() ? std::string() : "image/document/map/" + img + ".png";
   };
-  if (contains(viewKey, "newhero")) return {heroPicture(), kit.lookup(uitext::newHeroJoined, {orEmpty(look.heroName, no)})};
+  if (contains(viewKey, "newhero"))
+    return {heroPicture(), kit.lookup(text::newHeroJoined, {orEmpty(look.heroName, no)})};
   if (contains(viewKey, "changehero")) {
-    return {heroPicture(), kit.lookup(uitext::heroBecameStones, {orEmpty(look.heroName, no), count})};
+    return {heroPicture(), kit.lookup(text::heroBecameStones, {orEmpty(look.heroName, no), count})};
   }
-  if (contains(viewKey, "campopen")) return {stagePicture(), kit.lookup(uitext::stageOpened, {orEmpty(look.stageName, no)})};
+  if (contains(viewKey, "campopen"))
+    return {stagePicture(), kit.lookup(text::stageOpened, {orEmpty(look.stageName, no)})};
   if (contains(viewKey, "subQuest")) {
-    return {stagePicture(), kit.lookup(uitext::sideQuestOpened, {orEmpty(look.stageName, no)})};
+    return {stagePicture(), kit.lookup(text::sideQuestOpened, {orEmpty(look.stageName, no)})};
   }
-  if (contains(viewKey, "firstDS")) return {"image/ui/dragonsoul/dsimg.png", kit.lookup(uitext::firstSoulSlot)};
-  if (contains(viewKey, "secondDS")) return {"image/ui/dragonsoul/dsimg_rot.png", kit.lookup(uitext::secondSoulSlot)};
+  if (contains(viewKey, "firstDS")) return {"image/ui/dragonsoul/dsimg.png", kit.lookup(text::firstSoulSlot)};
+  if (contains(viewKey, "secondDS")) return {"image/ui/dragonsoul/dsimg_rot.png", kit.lookup(text::secondSoulSlot)};
   const int level = number(parts, 2);
-  if (contains(viewKey, "dsnew")) return {soulPicture(no, level), kit.lookup(uitext::newSoul, {orEmpty(look.itemName, no)})};
+  if (contains(viewKey, "dsnew"))
+    return {soulPicture(no, level), kit.lookup(text::newSoul, {orEmpty(look.itemName, no)})};
   if (contains(viewKey, "dslvup")) {
-    return {soulPicture(no, level), kit.lookup(uitext::soulLevelUp, {orEmpty(look.itemName, no), count})};
+    return {soulPicture(no, level), kit.lookup(text::soulLevelUp, {orEmpty(look.itemName, no), count})};
   }
   return {};
 }

@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "core/ui/ui_texts.h"
+#include "text/ids.h"
 
 namespace hm {
 
@@ -18,7 +18,7 @@ std::string makeCountDown(const Toolkit& kit, double seconds) {
   std::int64_t left = seconds > 0 ? static_cast<std::int64_t>(std::floor(seconds)) : 0;
   std::string text;
   if (left >= kDay) {
-    text += fmt::format("{}{}", left / kDay, kit.lookup(uitext::daysSuffix));
+    text += fmt::format("{}{}", left / kDay, kit.lookup(text::daysSuffix));
     left %= kDay;
   }
   if (left >= kHour) {
@@ -31,10 +31,10 @@ std::string makeCountDown(const Toolkit& kit, double seconds) {
 
 std::string makeCountDownB(const Toolkit& kit, double seconds) {
   const std::int64_t whole = seconds > 0 ? static_cast<std::int64_t>(std::floor(seconds)) : 0;
-  if (whole >= kDay) return fmt::format("{}{}", whole / kDay, kit.lookup(uitext::daysSuffix));
-  if (whole >= kHour) return fmt::format("{}{}", whole / kHour, kit.lookup(uitext::hoursSuffix));
-  if (whole >= kMinute) return fmt::format("{}{}", whole / kMinute, kit.lookup(uitext::minutesSuffix));
-  return fmt::format("{}{}", whole, kit.lookup(uitext::secondsSuffix));
+  if (whole >= kDay) return fmt::format("{}{}", whole / kDay, kit.lookup(text::daysSuffix));
+  if (whole >= kHour) return fmt::format("{}{}", whole / kHour, kit.lookup(text::hoursSuffix));
+  if (whole >= kMinute) return fmt::format("{}{}", whole / kMinute, kit.lookup(text::minutesSuffix));
+  return fmt::format("{}{}", whole, kit.lookup(text::secondsSuffix));
 }
 
 }  // namespace hm

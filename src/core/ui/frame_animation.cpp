@@ -1,5 +1,7 @@
 #include "core/ui/frame_animation.h"
 
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "core/ui/pictures.h"
@@ -20,7 +22,50 @@ struct FrameAnimation::State {
   bool hadOptions = false;
   bool forwards = true;
   std::optional<std::uint64_t> stepper;
+  std::optional<AnimDrag> drag;
+  bool listening = false;
+  Point offset;  // from the animation to the finger, as the touch began
+
+  bool touch(const TouchEvent& event);
 };
+
+bool FrameAnimation::State::touch(const TouchEvent& event) {
+  if (!drag) return false;
+  const AnimDrag options = *drag;  // a call-back may change the dragging
+  const Node parent = group.parent();
+  const Point at = parent.fromCanvas({event.x, event.y});
+  const Point start = parent.fromCanvas({event.xStart, event.yStart});
+  switch (event.phase) {
+    case TouchPhase::began:
+      kit->display.setFocus(group);
+      offset = {at.x - group.x(), at.y - group.y()};
+      if (options.onPress) options.onPress(event);
+      break;
+    case TouchPhase::moved:
+      if (!options.transpose) {
+        double x = options.limitX ? group.x() : at.x - offset.x;
+        double y = options.limitY ? group.y() : at.y - offset.y;
+        if (options.bounds) {
+          const DragBounds& b = *options.bounds;
+          x = std::clamp(x, b.left, b.left + b.width);
+          y = std::clamp(y, b.top, b.top + b.height);
+        }
+        group.at(x, y);
+      } else {
+        // Turned a quarter: measured from the remembered offset, without bounds.
+        if (!options.limitX) group.x(offset.x - (start.y - at.y));
+        if (!options.limitY) group.y(offset.y + (start.x - at.x));
+      }
+      if (options.onDrag) options.onDrag(event);
+      break;
+    case TouchPhase::ended:
+    case TouchPhase::cancelled:
+      kit->display.setFocus({});
+      if (options.onRelease) options.onRelease(event);
+      break;
+  }
+  return true;
+}
 
 namespace {
 
@@ -98,6 +143,17 @@ void FrameAnimation::previousFrame() {
 void FrameAnimation::setLabels(const std::map<std::string, int>& labels) {
   if (!state_) return;
   for (const auto& [label, frame] : labels) state_->labels[frame] = label;
+}
+
+void FrameAnimation::setDrag(std::optional<AnimDrag> drag) {
+  if (!state_) return;
+  state_->drag = std::move(drag);
+  if (state_->listening || !state_->drag) return;
+  state_->listening = true;
+  state_->group.onTouch([weak = std::weak_ptr(state_)](const TouchEvent& event) {
+    auto self = weak.lock();
+    return self && self->touch(event);
+  });
 }
 
 void FrameAnimation::play(std::optional<AnimPlay> options) { begin(true, std::move(options)); }

@@ -4,6 +4,7 @@
 // The handle is cheap to copy; copies share one animation. Stepping ends with the animation's object.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,24 @@ struct AnimPlay {
   std::optional<int> endFrame;
   std::optional<int> loop;  // passes; 0 for ever
   std::optional<bool> remove;
+};
+
+// A rectangle by its top-left corner, which a dragged animation's position keeps within.
+struct DragBounds {
+  double left = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
+};
+
+struct AnimDrag {
+  bool limitX = false;     // x stays
+  bool limitY = false;     // y stays
+  bool transpose = false;  // the finger's vertical travel moves it sideways and its sideways travel up and down
+  std::optional<DragBounds> bounds;
+  std::function<void(const TouchEvent&)> onPress;
+  std::function<void(const TouchEvent&)> onDrag;
+  std::function<void(const TouchEvent&)> onRelease;
 };
 
 class FrameAnimation {
@@ -40,6 +59,8 @@ class FrameAnimation {
   void reverse(std::optional<AnimPlay> options = std::nullopt);
   void playAtFrame(int frame);
   void setLabels(const std::map<std::string, int>& labels);
+  // The animation follows touches on itself and consumes them; nothing ends the dragging and forgets its bounds.
+  void setDrag(std::optional<AnimDrag> drag);
 
  private:
   friend FrameAnimation newAnim(Toolkit& kit, const std::vector<std::string>& paths);

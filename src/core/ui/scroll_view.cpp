@@ -16,6 +16,7 @@ constexpr double kHoldSlack = 5;
 constexpr int kLongAfter = 15;
 constexpr int kRepeatAfter = 20;
 constexpr int kRepeatEvery = 5;
+constexpr double kAreaMaskLight = 92;  // of the mask's 100 pixels, those inside its border
 
 }  // namespace
 
@@ -104,11 +105,10 @@ struct ScrollView::State : std::enable_shared_from_this<State> {
   void settle() {
     const double target = offset() > 0 ? 0 : offset() < limit ? limit : offset();
     if (target == offset()) return settled();
-    settles.push_back(kit.tweens.to(holder, {.y = target},
-                                    {.time = kSettleMs, .easing = Easing::outExpo,
-                                     .onComplete = [weak = weak_from_this()] {
-                                       if (auto self = weak.lock(); self && !self->gone()) self->settled();
-                                     }}));
+    settles.push_back(kit.tweens.to(
+        holder, {.y = target}, {.time = kSettleMs, .easing = Easing::outExpo, .onComplete = [weak = weak_from_this()] {
+                                  if (auto self = weak.lock(); self && !self->gone()) self->settled();
+                                }}));
   }
 
   bool touch(const TouchEvent& event) {
@@ -230,6 +230,11 @@ void ScrollView::setYpos(double y, double ms) {
   };
   if (ms <= 0) return arrive();
   s.positioning = s.kit.tweens.to(s.holder, {.y = -y}, {.time = ms, .easing = Easing::outExpo, .onComplete = arrive});
+}
+
+void maskToArea(Node group, double centreX, double centreY, double width, double height) {
+  group.mask({Folder::resource, std::string(kAreaMask)}, centreX, centreY, width / kAreaMaskLight,
+             height / kAreaMaskLight);
 }
 
 }  // namespace hm

@@ -56,4 +56,10 @@ double scrollBarLength(double visibleHeight, double scrollHeight);
 
 ScrollView makeScrollView(Toolkit& kit, const ScrollViewOptions& options);
 
+// Light inside a dark border 4 pixels wide; a mask shows where it is light, and its dark edge goes on beyond it.
+inline constexpr std::string_view kAreaMask = "image/mask/mask_100.png";
+// Masks the group that holds a list so that only the visible area (centre, width and height in the group's own
+// space) shows its rows and passes touches to them.
+void maskToArea(Node group, double centreX, double centreY, double width, double height);
+
 }  // namespace hm

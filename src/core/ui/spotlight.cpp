@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/ui/motion_loops.h"
-#include "core/ui/pictures.h"
 
 namespace hm {
 
@@ -23,38 +22,22 @@ void TutorialSpot::set(Point hole, Point scale, std::function<void(Node)> shown,
 
   Node cover = kit_.display.group();
   group_.insert(cover);
-  const auto dark = [&](double left, double top, double width, double height) {
-    if (width <= 0 || height <= 0) return Node();
-    Node part = kit_.display.rect(left, top, width, height);
-    part.color(kCover);
-    cover.insert(part);
-    part.onTouch([](const TouchEvent&) { return true; });
-    return part;
-  };
   // The screen and 50 points beyond every edge.
-  constexpr double kLeft = -50, kTop = -50, kRight = 370, kBottom = 530;
+  Node dark = kit_.display.rect(-50, -50, 420, 580);
+  dark.color(kCover);
+  cover.insert(dark);
+  dark.onTouch([](const TouchEvent&) { return true; });
   if (options.noMask) {
-    Node all = dark(kLeft, kTop, kRight - kLeft, kBottom - kTop);
-    all.onTap([this](const TapEvent&) {
+    dark.onTap([this](const TapEvent&) {
       remove();
       return true;
     });
   } else {
-    // The mask picture shapes the hole; around its box the cover is plain, so the hole may be anywhere.
-    Node probe = setImage(kit_, kSpotMask);
-    const double width = probe.width() * std::abs(scale.x);
-    const double height = probe.height() * std::abs(scale.y);
-    probe.remove();
-    const double left = hole.x - width / 2, top = hole.y - height / 2;
-    const double right = hole.x + width / 2, bottom = hole.y + height / 2;
-    dark(kLeft, kTop, kRight - kLeft, std::max(0.0, top - kTop));
-    dark(kLeft, bottom, kRight - kLeft, std::max(0.0, kBottom - bottom));
-    dark(kLeft, top, std::max(0.0, left - kLeft), height);
-    dark(right, top, std::max(0.0, kRight - right), height);
-    Node around = dark(left, top, width, height);
-    // The mask's pixels are measured at half their number, and a spot's scale counts one point a pixel.
-    around.mask({Folder::resource, std::string(kSpotMask)}, 0, 0, scale.x * kPictureScale, scale.y * kPictureScale);
-    for (Node part : cover.children()) part.onTap([](const TapEvent&) { return true; });
+    dark.onTap([](const TapEvent&) { return true; });
+    // The mask is light but for its dark hole, and its light edge goes on beyond it, so one masked rectangle covers
+    // the whole screen but the hole wherever the hole lies. A rectangle's own space is centred on it.
+    const Point centre{dark.x(), dark.y()};
+    dark.mask({Folder::resource, std::string(kSpotMask)}, hole.x - centre.x, hole.y - centre.y, scale.x, scale.y);
   }
   cover.alpha(0.1);
   kit_.tweens.to(cover, {.alpha = options.alpha}, {.time = kFadeInMs, .onComplete = [shown, group = group_, cover] {

@@ -32,6 +32,7 @@ class TutorialSpot {
   std::function<void()> ended_;
 };
 
+// Light with a dark round hole in its middle: the cover shows where it is light.
 inline constexpr std::string_view kSpotMask = "image/mask/mask_c.png";
 
 }  // namespace hm

@@ -11,13 +11,13 @@
 
 #include "base/random.h"
 #include "core/net/ask.h"
-#include "core/net/net_texts.h"
 #include "core/net/request_layer.h"
 #include "core/net/scripted_http.h"
 #include "core/session.h"
 #include "core/store/text_table.h"
 #include "platform/alert.h"
 #include "platform/native_ui_fixture.h"
+#include "text/ids.h"
 
 namespace hm::test {
 
@@ -32,15 +32,15 @@ struct CountingCover : LoadingCover {
 
 inline TextTable netTexts() {
   std::map<int, TextWording> entries;
-  for (const auto& [id, wording] : std::map<TextId, std::string>{{nettext::ok, "OK"},
-                                                                 {nettext::requestFailed, "failed"},
-                                                                 {nettext::networkError, "no network"},
-                                                                 {nettext::networkErrorTitle, "network"},
-                                                                 {nettext::serverError, "server error"},
-                                                                 {nettext::maintenanceTitle, "maintenance"},
-                                                                 {nettext::maintenanceMessage, "come back later"},
-                                                                 {nettext::retryGaveUp, "gave up"},
-                                                                 {nettext::bannedMessage, "banned"}})
+  for (const auto& [id, wording] : std::map<TextId, std::string>{{text::ok, "OK"},
+                                                                 {text::requestFailed, "failed"},
+                                                                 {text::networkError, "no network"},
+                                                                 {text::networkErrorTitle, "network"},
+                                                                 {text::serverError, "server error"},
+                                                                 {text::maintenanceTitle, "maintenance"},
+                                                                 {text::maintenanceMessage, "come back later"},
+                                                                 {text::retryGaveUp, "gave up"},
+                                                                 {text::bannedMessage, "banned"}})
     entries[id.value] = {wording, "", ""};
   return TextTable(Language::ja, std::move(entries));
 }

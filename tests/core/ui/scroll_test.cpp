@@ -14,8 +14,13 @@ using testing::ElementsAre;
 class ScrollTest : public UiTest {
  protected:
   ScrollView list(double scrollHeight, bool longPress = false) {
-    return makeScrollView(kit, {.content = display.group(), .centreX = 160, .centreY = 240, .width = 300,
-                                .height = 300, .scrollHeight = scrollHeight, .bar = ScrollBarStyle{},
+    return makeScrollView(kit, {.content = display.group(),
+                                .centreX = 160,
+                                .centreY = 240,
+                                .width = 300,
+                                .height = 300,
+                                .scrollHeight = scrollHeight,
+                                .bar = ScrollBarStyle{},
                                 .longPress = longPress});
   }
   // Moves of 10 points each from (160, 300).
@@ -207,16 +212,56 @@ TEST_F(SpotlightTest, WithoutAHoleATapAnywhereCloses) {
   EXPECT_EQ(ended, 1);
 }
 
-TEST_F(SpotlightTest, TouchesReachTheControlThroughTheHoleOnly) {
-  int reached = 0;
-  Node control = display.rect(150, 230, 20, 20);
-  control.onTap([&](const TapEvent&) { return ++reached > 0; });
-  TutorialSpot spot(kit, display.group());
-  spot.set({160, 240}, {1, 1});
-  until(150);
-  tap({160, 240});
-  tap({10, 10});
-  EXPECT_EQ(reached, 1);
+TEST_F(SpotlightTest, TouchesReachTheControlThroughTheHoleOnlyWhereverTheHoleLies) {
+  // A hole near a corner leaves the screen beyond the mask picture covered too.
+  for (Point hole : {Point{160, 240}, Point{30, 450}, Point{300, 20}}) {
+    SCOPED_TRACE(testing::Message() << hole.x << ", " << hole.y);
+    Node layer = display.group();
+    int reached = 0;
+    Node control = display.rect(0, 0, 320, 480);
+    layer.insert(control);
+    control.onTap([&](const TapEvent&) { return ++reached > 0; });
+    TutorialSpot spot(kit, display.group());
+    spot.set(hole, {1.2, 1.2});
+    until(clock.now() + 150);
+    tap(hole);
+    const double inwards = hole.x < 160 ? 1 : -1;
+    tap({hole.x + 45 * inwards, hole.y});  // inside the hole at this scale
+    EXPECT_EQ(reached, 2);
+    for (Point away : {Point{5, 5}, Point{315, 475}, Point{hole.x + 70 * inwards, hole.y},
+                       Point{160, hole.y < 240 ? 470.0 : 10.0}}) {
+      tap(away);
+    }
+    EXPECT_EQ(reached, 2);
+    spot.remove(0);
+    layer.remove();
+  }
+}
+
+TEST_F(ScrollTest, AMaskedListShowsAndPassesTouchesOnlyInsideItsArea) {
+  Node holder = display.group();
+  holder.at(0, 40);
+  Node rows = display.group();
+  std::vector<int> tapped;
+  for (int i = 0; i < 10; ++i) {
+    Node row = display.rect(20, i * 50.0, 280, 48);
+    rows.insert(row);
+    row.onTap([&tapped, i](const TapEvent&) {
+      tapped.push_back(i);
+      return true;
+    });
+  }
+  ScrollView view = makeScrollView(
+      kit, {.content = rows, .centreX = 160, .centreY = 100, .width = 280, .height = 200, .scrollHeight = 300});
+  holder.insert(view.node());
+  maskToArea(holder, 160, 100, 280, 200);
+  // On the canvas the area runs from y 40 to 240: rows 0 to 3 show.
+  for (double y : {45.0, 230.0, 260.0, 20.0, 400.0}) tap({160, y});
+  EXPECT_THAT(tapped, ElementsAre(0, 3));
+  tapped.clear();
+  tap({15, 60});  // beside the area, on no row
+  tap({305, 60});
+  EXPECT_TRUE(tapped.empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -17,17 +18,24 @@
 
 namespace hm::test {
 
-// Pictures are given in pixels and shown one point a pixel, as the real ones are. Each character of a text is half its size
-// wide and a line is its size high.
+// Pictures are given in pixels and shown one point a pixel, as the real ones are. Each character of a text is half its
+// size wide and a line is its size high.
 class UiResources : public DisplayResources {
  public:
   std::map<std::string, Size> pixels{
-      {"image/ui/white.png", {16, 16}},         {"image/ui/button.png", {110, 56}},
-      {"image/ui/window/line_1.png", {1, 16}},  {"image/ui/window/corner_1.png", {52, 52}},
-      {"image/ui/gauge/edge.png", {16, 32}},    {"image/ui/gauge/gauge_line.png", {100, 4}},
-      {"image/ui/gauge/gauge_bar.png", {100, 8}}, {"image/ui/general/thum_star.png", {44, 44}},
-      {"image/mask/mask_c.png", {128, 128}},    {"image/ui/button_yes.png", {220, 84}},
-      {"image/ui/button_no.png", {220, 84}},    {"image/ui/general/close_button.png", {64, 64}},
+      {"image/ui/white.png", {16, 16}},
+      {"image/ui/button.png", {110, 56}},
+      {"image/ui/window/line_1.png", {1, 16}},
+      {"image/ui/window/corner_1.png", {52, 52}},
+      {"image/ui/gauge/edge.png", {16, 32}},
+      {"image/ui/gauge/gauge_line.png", {100, 4}},
+      {"image/ui/gauge/gauge_bar.png", {100, 8}},
+      {"image/ui/general/thum_star.png", {44, 44}},
+      {"image/mask/mask_c.png", {128, 128}},
+      {"image/mask/mask_100.png", {100, 100}},
+      {"image/ui/button_yes.png", {220, 84}},
+      {"image/ui/button_no.png", {220, 84}},
+      {"image/ui/general/close_button.png", {64, 64}},
   };
 
   std::optional<Size> pictureSize(const PicturePath& picture) override {
@@ -51,8 +59,17 @@ class UiResources : public DisplayResources {
     if (style.boxWidth > 0) return {style.boxWidth, std::max(lines, std::ceil(widest / style.boxWidth)) * style.size};
     return {widest, lines * style.size};
   }
-  double maskOpacity(const PicturePath&, Point fromCentre) override {
-    return std::hypot(fromCentre.x, fromCentre.y) <= 20 ? 0 : 1;
+  // The two masks as they are drawn: light but for a dark round hole, and light inside a dark border. Beyond the
+  // picture its edge pixels go on.
+  double maskOpacity(const PicturePath& mask, Point fromCentre) override {
+    auto found = pixels.find(mask.path);
+    if (found == pixels.end()) return 0;
+    const double halfWidth = found->second.width / 2, halfHeight = found->second.height / 2;
+    const double x = std::clamp(fromCentre.x, -halfWidth, halfWidth - 1);
+    const double y = std::clamp(fromCentre.y, -halfHeight, halfHeight - 1);
+    if (mask.path == "image/mask/mask_c.png") return std::hypot(x, y) <= 40 ? 0 : 1;
+    if (mask.path == "image/mask/mask_100.png") return std::max(std::abs(x), std::abs(y)) >= halfWidth - 4 ? 0 : 1;
+    return 1;
   }
 };
 
@@ -100,8 +117,13 @@ class UiTest : public testing::Test {
 
   std::int64_t touchId = 0;
   void touch(TouchPhase phase, Point at, Point start) {
-    display.dispatchTouch({.phase = phase, .x = at.x, .y = at.y, .xStart = start.x, .yStart = start.y,
-                           .time = clock.now(), .id = touchId});
+    display.dispatchTouch({.phase = phase,
+                           .x = at.x,
+                           .y = at.y,
+                           .xStart = start.x,
+                           .yStart = start.y,
+                           .time = clock.now(),
+                           .id = touchId});
   }
   // A touch that begins, stays and ends where it began: a tap.
   void tap(Point at) {

@@ -13,11 +13,13 @@
 
 #include "base/file_io.h"
 #include "core/ui/announcement.h"
+#include "core/ui/auto_scroll_list.h"
 #include "core/ui/digits.h"
 #include "core/ui/gauges.h"
 #include "core/ui/message_box.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/push.h"
+#include "core/ui/scroll_test_page.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/spotlight.h"
 #include "core/ui/text.h"
@@ -56,16 +58,18 @@ class WidgetShots : public testing::Test {
     display_ = std::make_unique<Display>(*resources_);
     tweens_ = std::make_unique<Tweens>(*display_, lifetimes_, clock_);
     frames_ = std::make_unique<FrameListeners>(lifetimes_);
-    kit_ = std::make_unique<Toolkit>(Toolkit{
-        .display = *display_,
-        .tweens = *tweens_,
-        .frames = *frames_,
-        .lifetimes = lifetimes_,
-        .text = [](TextId id, const std::vector<std::string>& arguments) {
-          if (id.value == 600087) return (arguments.empty() ? std::string() : arguments[0]) + " が仲間になった！";
-          return std::string("日");
-        },
-        .onMissingPicture = [this](const PicturePath& picture) { missing_.insert(picture.path); }});
+    kit_ = std::make_unique<Toolkit>(
+        Toolkit{.display = *display_,
+                .tweens = *tweens_,
+                .frames = *frames_,
+                .lifetimes = lifetimes_,
+                .text =
+                    [](TextId id, const std::vector<std::string>& arguments) {
+                      if (id.value == 600087)
+                        return (arguments.empty() ? std::string() : arguments[0]) + " が仲間になった！";
+                      return std::string("日");
+                    },
+                .onMissingPicture = [this](const PicturePath& picture) { missing_.insert(picture.path); }});
     auto renderer = Renderer::create(*resources_);
     ASSERT_TRUE(renderer) << renderer.error();
     renderer_ = std::move(*renderer);
@@ -188,7 +192,9 @@ TEST_F(WidgetShots, AnnouncementAndSpotlight) {
   spot.set({160, 300}, {1.2, 1.2});
   run(200);
   const RgbaImage shot = shoot("spotlight");
-  EXPECT_LT(at(shot, 20, 20).b, 20);  // dark away from the hole
+  EXPECT_LT(at(shot, 20, 20).b, 20);  // dark away from the hole, beyond the mask picture too
+  EXPECT_LT(at(shot, 300, 470).b, 20);
+  EXPECT_EQ(at(shot, 160, 300), (Color{34, 52, 74, 255}));  // clear in the hole
 }
 
 TEST_F(WidgetShots, ScrollingList) {
@@ -197,12 +203,52 @@ TEST_F(WidgetShots, ScrollingList) {
     makeGeneralWindow(kit(), rows, 160, 30 + i * 56, 260, 50, {.color = {60, 40, 30, 230}});
     drawText(kit(), rows, "一覧の行 " + std::to_string(i + 1), {.size = 13}).at(160, 30 + i * 56);
   }
-  ScrollView view = makeScrollView(kit(), {.content = rows, .centreX = 160, .centreY = 240, .width = 280,
-                                           .height = 400, .scrollHeight = 12 * 56 - 400,
+  ScrollView view = makeScrollView(kit(), {.content = rows,
+                                           .centreX = 160,
+                                           .centreY = 240,
+                                           .width = 280,
+                                           .height = 400,
+                                           .scrollHeight = 12 * 56 - 400,
                                            .bar = ScrollBarStyle{.dx = 274, .color = {150, 122, 85, 255}, .width = 3}});
   stage().insert(view.node());
   view.setYpos(120, 0);
   shoot("scroll_view");
+}
+
+class QuietCover : public LoadingCover {
+ public:
+  void play() override {}
+  void noImagePlay() override {}
+  void stop() override {}
+};
+
+TEST_F(WidgetShots, ScrollTestPageAndAutoScrollingList) {
+  Node camera = display_->group();
+  stage().insert(camera);
+  QuietCover cover;
+  {
+    ScrollTestPage page(kit(), camera, cover, kGameLifetime);
+    page.buttons().y(-60);
+    const RgbaImage shot = shoot("scroll_test_page");
+    // The tinted area shows red over the backdrop, beside the bar and below it.
+    const Color tinted = at(shot, 160, 395);
+    EXPECT_GT(tinted.r, tinted.b);
+    EXPECT_EQ(at(shot, 40, 200), (Color{34, 52, 74, 255}));
+  }
+  Node parent = display_->group();
+  stage().insert(parent);
+  Node rows = display_->group();
+  parent.insert(rows);
+  for (int i = 0; i < 14; ++i) {
+    makeGeneralWindow(kit(), rows, 0, -350 + i * 50, 280, 44, {.color = {60, 40, 30, 230}});
+    drawText(kit(), rows, "自動の行 " + std::to_string(i + 1), {.size = 13}).at(0, -350 + i * 50);
+  }
+  rows.at(160, 350);
+  AutoScrollList list = setScrollFunc(kit(), parent, rows, {.top = 350, .lowestEdge = 470});
+  list.moveTo(200);
+  run(250);
+  const RgbaImage shot = shoot("auto_scroll_list");
+  EXPECT_GT(at(shot, 317, list.bar().y()).r, 200);  // the bar shows white while the list moves
 }
 
 }  // namespace

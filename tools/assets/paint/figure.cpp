@@ -275,6 +275,14 @@ Figure figureFromJson(const Json& params) {
   return figure;
 }
 
+void paintHead(Canvas& canvas, double cx, double cy, double r, const Figure& figure) {
+  const Frame frame{cx, cy, r, std::max(1.0, r * 0.06), cy + r};
+  paintBackHair(canvas, frame, figure);
+  paintFace(canvas, frame, figure);
+  paintFringe(canvas, frame, figure);
+  paintHeadgear(canvas, frame, figure);
+}
+
 void paintFigure(Canvas& canvas, Box box, const Figure& figure) {
   const double r = std::min(box.w * 0.36, box.h * 0.33);
   const Frame frame{box.cx(), box.y + box.h * 0.46, r, std::max(1.0, r * 0.05), box.y + box.h};

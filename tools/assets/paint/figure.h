@@ -31,6 +31,10 @@ Figure figureFromJson(const Json& params);
 // Draws the figure from the chest up, filling `box` (the head takes about two thirds of the height).
 void paintFigure(Canvas& canvas, Box box, const Figure& figure);
 
+// The head alone, for a rig's head layer: back hair, face, fringe and headgear, the head a circle of radius `r`
+// centred on (cx, cy).
+void paintHead(Canvas& canvas, double cx, double cy, double r, const Figure& figure);
+
 // "rrggbb" as a colour, or the fallback when the text is no colour.
 Colour colourFromHex(const std::string& hex, Colour fallback);
 

@@ -147,10 +147,45 @@ void heroFromBehind(Canvas& canvas, double cx, double foot, double size, Colour 
 }
 
 // The title: the lake at dusk with the town across it and three heroes on the near shore.
+// A bank of moonlit cloud across the sky. The download screen writes its tips in dark red over this part of the title
+// picture, under a sepia wash, so the band must stay pale enough to read them on.
+void cloudBank(Canvas& canvas, double centre, std::uint64_t seed) {
+  cairo_t* context = canvas.context();
+  const double w = canvas.width();
+  const double h = canvas.height();
+  const double cy = h * centre;
+  cairo_pattern_t* band = cairo_pattern_create_linear(0, cy - h * 0.075, 0, cy + h * 0.075);
+  addStop(band, 0, rgb(0xf6e4c4, 0));
+  addStop(band, 0.3, rgb(0xf6e4c4, 0.78));
+  addStop(band, 0.7, rgb(0xf0cfb0, 0.78));
+  addStop(band, 1, rgb(0xe0a890, 0));
+  cairo_set_source(context, band);
+  cairo_rectangle(context, 0, cy - h * 0.075, w, h * 0.15);
+  cairo_fill(context);
+  cairo_pattern_destroy(band);
+  // Billows along both rims, so the band reads as cloud and not as a stripe.
+  Random random(seed);
+  for (int billow = 0; billow < 14; ++billow) {
+    const double bx = w * (billow % 7 + random.real(0.1, 0.9)) / 7;
+    const double by = cy + (billow < 7 ? -1 : 1) * h * random.real(0.035, 0.055);
+    const double radius = w * random.real(0.07, 0.11);
+    cairo_pattern_t* puff = cairo_pattern_create_radial(bx, by, 0, bx, by, radius);
+    addStop(puff, 0, rgb(billow < 7 ? 0xfff4dc : 0xf2c0a0, 0.7));
+    addStop(puff, 1, rgb(0xf6e4c4, 0));
+    cairo_set_source(context, puff);
+    cairo_arc(context, bx, by, radius, 0, kTau);
+    cairo_fill(context);
+    cairo_pattern_destroy(puff);
+  }
+}
+
 void paintTitle(Canvas& canvas, const Picture& picture) {
   paintScenery(canvas, picture);
   const double w = canvas.width();
   const double h = canvas.height();
+  if (picture.params.has("cloudBank"))
+    cloudBank(canvas, picture.params["cloudBank"].number(0.29),
+              static_cast<std::uint64_t>(picture.params["seed"].integer(1)));
   heroFromBehind(canvas, w * 0.36, h * 0.94, w * 0.13, rgb(0x7a2a3a), rgb(0xe0b060));
   heroFromBehind(canvas, w * 0.5, h * 0.955, w * 0.15, rgb(0x1f5f6b), rgb(0x3a2a20));
   heroFromBehind(canvas, w * 0.64, h * 0.94, w * 0.12, rgb(0x4a3a7e), rgb(0xf4f0e8));
@@ -158,29 +193,32 @@ void paintTitle(Canvas& canvas, const Picture& picture) {
 }
 
 // The game's name in lantern gold, for the top of the title.
+// The game's name in lantern gold, for the top of the title. "lettersAt" is where across the picture the name is
+// centred: the screens stand this picture right of the canvas's middle, and the name should not.
 void paintTitleLettering(Canvas& canvas, const Picture& picture) {
   const double w = canvas.width();
   const double h = canvas.height();
-  glow(canvas, w / 2, h / 2, w * 0.45, rgb(0xffd070, 0.25));
-  lettering(canvas, "HARROWMERE", w / 2, h * 0.46,
+  const double cx = w * picture.params["lettersAt"].number(0.5);
+  const double span = 2 * std::min(cx, w - cx);
+  glow(canvas, cx, h / 2, span * 0.45, rgb(0xffd070, 0.25));
+  lettering(canvas, "HARROWMERE", cx, h * 0.46,
             {.font = "Noto Serif CJK JP Black",
              .size = h * 0.5,
              .top = rgb(0xfff6d0),
              .bottom = rgb(0xe8a838),
              .outline = rgb(0x2a1206),
              .outlineWidth = h * 0.04,
-             .maxWidth = w * 0.92,
+             .maxWidth = span * 0.92,
              .letterSpacing = h * 0.02});
   // A thin flourish under the name.
   cairo_t* context = canvas.context();
   cairo_set_line_width(context, 3);
   cairo_set_source_rgb(context, 0.95, 0.78, 0.35);
-  cairo_move_to(context, w * 0.15, h * 0.86);
-  cairo_curve_to(context, w * 0.35, h * 0.78, w * 0.65, h * 0.94, w * 0.85, h * 0.86);
+  cairo_move_to(context, cx - span * 0.35, h * 0.86);
+  cairo_curve_to(context, cx - span * 0.15, h * 0.78, cx + span * 0.15, h * 0.94, cx + span * 0.35, h * 0.86);
   cairo_stroke(context);
-  starPath(canvas, w / 2, h * 0.86, h * 0.09, h * 0.03, 4);
-  shadePath(canvas, {w / 2 - 10, h * 0.8, 20, 20}, shade::gold());
-  (void)picture;
+  starPath(canvas, cx, h * 0.86, h * 0.09, h * 0.03, 4);
+  shadePath(canvas, {cx - 10, h * 0.8, 20, 20}, shade::gold());
 }
 
 // The subtitle on a ribbon, in the player's language.

@@ -33,19 +33,23 @@ Metal metalOf(const Picture& picture) {
   return {rgb(0xfbe39a), rgb(0xc08e34), rgb(0x3e2708), rgb(0xe8475e)};
 }
 
-// The profile across a frame's side, outside first.
+// The profile across a frame's side, outside first. The window centres the picture on the panel's edge, so only the
+// inner half is painted: the frame then lies within the panel, and where two sides meet at a corner no square of the
+// screen behind shows between them.
 void paintWindowLine(Canvas& canvas, const Picture& picture) {
   cairo_t* context = canvas.context();
   const Metal metal = metalOf(picture);
   cairo_pattern_t* profile = cairo_pattern_create_linear(0, 0, 0, canvas.height());
-  addStop(profile, 0.0, metal.dark.withAlpha(0.9));
-  addStop(profile, 0.12, metal.dark);
-  addStop(profile, 0.2, metal.light);
-  addStop(profile, 0.45, metal.mid);
-  addStop(profile, 0.62, metal.dark);
-  addStop(profile, 0.72, metal.mid.lighter(-0.3));
-  addStop(profile, 0.86, metal.dark);
-  addStop(profile, 1.0, metal.dark.withAlpha(0));
+  addStop(profile, 0.0, metal.dark.withAlpha(0));
+  addStop(profile, 0.5, metal.dark.withAlpha(0));
+  addStop(profile, 0.5, metal.dark);
+  addStop(profile, 0.56, metal.dark);
+  addStop(profile, 0.62, metal.light);
+  addStop(profile, 0.74, metal.mid);
+  addStop(profile, 0.82, metal.dark);
+  addStop(profile, 0.88, metal.mid.lighter(-0.3));
+  addStop(profile, 0.95, metal.dark);
+  addStop(profile, 1.0, metal.dark.withAlpha(0.2));
   cairo_set_source(context, profile);
   cairo_paint(context);
   cairo_pattern_destroy(profile);

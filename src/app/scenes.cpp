@@ -1,0 +1,13 @@
+#include "app/app.h"
+#include "core/ui/scroll_test_page.h"
+
+namespace hm {
+
+void registerScenes(Game& game) {
+  // Only what is built: the start-up road and the main screens come with the next pieces of work.
+  game.registry.add(Route::mode_advtest, [](Game& g) {
+    return std::make_unique<ScrollTestScene>(g, g.kit, g.scenes.layers().camera, g.scenes.loading());
+  });
+}
+
+}  // namespace hm

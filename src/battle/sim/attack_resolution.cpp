@@ -1,0 +1,181 @@
+// One queued attack, resolved target by target: critical hit, defence, the floor for small damage, immunities, dodge,
+// modifiers, attribute, rules, barrier, the HP change, flinch and gauge gains. The draws come in a fixed order, which
+// is part of the replay record: critical, small damage, dodge roll, dodge coin, then the heavy-hit coin.
+#include <algorithm>
+#include <cmath>
+
+#include "battle/sim/battle_parts.h"
+
+namespace hm::fight {
+namespace {
+
+struct Multiplier {
+  double factor;
+  const char* label;
+};
+
+// Attack attribute against target attribute: 1 beats 4, 4 beats 3, 3 beats 2, 2 beats 1; 5 and 6 beat each other.
+std::optional<Multiplier> attributeRule(int attack, int target) {
+  constexpr std::pair<int, int> kStrong[] = {{1, 4}, {2, 1}, {3, 2}, {4, 3}, {5, 6}, {6, 5}};
+  constexpr std::pair<int, int> kWeak[] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
+  for (const auto& [a, t] : kStrong) {
+    if (a == attack && t == target) return Multiplier{1.5, "strong"};
+  }
+  for (const auto& [a, t] : kWeak) {
+    if (a == attack && t == target) return Multiplier{0.5, "weak"};
+  }
+  return std::nullopt;
+}
+
+void flinch(Battle& battle, const BattleUnit& attacker, BattleUnit& t, double dmg, bool critical) {
+  if (t.has(StateKey::stop) || t.has(StateKey::noFlinch) || attacker.clon) return;
+  t.ac = t.ac - 1;
+  if (!(t.ac < 0 || critical)) return;
+  t.ac = std::floor(param(battle, t, Stat::maxac));
+  bool full = critical;
+  if (dmg > 0.1 * t.maxhp) {
+    const std::int64_t coin = battle.draw.draw(0, 1);
+    full = full || coin == 1;
+  }
+  if (!full) {
+    const double r = std::clamp((dmg + param(battle, attacker, Stat::STR)) / (0.2 * t.maxhp), 0.15, 1.0);
+    battle.tweens.add(ObjectRef::unit(t.id), std::ceil(500 * r), {}, TweenTag::none, [&battle, id = t.id] {
+      BattleUnit& u = battle.unit(id);
+      if (motionIs(u, "damage")) u.actionMotion = false;
+    });
+  }
+  if (!motionIs(t, "idle") && !motionIs(t, "walk")) {
+    t.atkInterval = t.atkInterval - param(battle, t, Stat::maxatkInterval) * dmg / (0.2 * t.maxhp);
+  }
+  if (t.actionMotion && skillRunning(battle, t)) specialEnd(battle, t);
+  t.actionMotion = true;
+  changeMotion(battle, t, "damage", [](Battle& b, BattleUnit& u) {
+    u.actionMotion = false;
+    if (skillRunning(b, u)) specialEnd(b, u);
+    changeMotion(b, u, "idle");
+  });
+}
+
+// What a hit takes from the target's HP; the number and the statistics follow it.
+bool hit(Battle& battle, BattleUnit& t, double amount, const char* label, bool critical) {
+  const bool killed = queueHp(battle, t, -amount);
+  BattleEvent event{.kind = BattleEvent::Kind::damage, .unit = t.id, .amount = amount, .critical = critical};
+  if (label) event.name = label;
+  emit(battle, std::move(event));
+  return killed;
+}
+
+}  // namespace
+
+void resolveAttack(Battle& battle, const AttackRecord& attack) {
+  if (battle.phase != Phase::running) return;
+  BattleUnit& a = battle.unit(attack.attacker);
+  const HitType type = attack.type;
+  const bool magic = type == HitType::magical;
+  const double raw = attack.damage ? *attack.damage : param(battle, a, magic ? Stat::matk : Stat::atk);
+  const double base = std::floor(raw);
+  double total = 0;
+  for (const int targetId : attack.targets) {
+    BattleUnit& t = battle.unit(targetId);
+    if (a.has(StateKey::confusion) && t.side == a.side && t.index == a.index) continue;
+    if (!t.aliveFlag) continue;
+    if (t.noDamage) {
+      t.damageCount += 1;
+      continue;
+    }
+    double dmg = base;
+    bool killed = false, critical = false, dodged = false;
+    double c = magic ? param(battle, a, Stat::magicCritical) + 0.2 * param(battle, a, Stat::INT) -
+                           0.2 * param(battle, t, Stat::INT)
+                     : param(battle, a, Stat::atkCritical) - 0.4 * param(battle, t, Stat::AGI);
+    if (c < 1) c = 1;
+    else if (c >= 75) c = 75;
+    const std::int64_t r = battle.draw.draw(1, 100);
+    if (r <= c) {
+      dmg = std::ceil(dmg * (2 + param(battle, a, Stat::criticalPlus)));
+      critical = true;
+    }
+    dmg = magic ? dmg - param(battle, t, Stat::mr) + param(battle, a, Stat::passMatk)
+                : dmg - param(battle, t, Stat::def) + param(battle, a, Stat::passAtk);
+    if (dmg < 1) dmg = static_cast<double>(battle.draw.draw(1, 20));
+    if (t.has(StateKey::invincible)) {
+      dmg = 0;
+    } else if ((type == HitType::physical && t.has(StateKey::physicsDisabled)) ||
+               (magic && t.has(StateKey::magicDisabled)) ||
+               (a.entry.gender == "m" && t.has(StateKey::maleDisabled)) ||
+               (a.entry.gender == "f" && t.has(StateKey::femaleDisabled))) {
+      dmg = 0;
+    } else {
+      const std::int64_t roll = battle.draw.draw(1, 100);
+      const double evasion = param(battle, t, Stat::eva) + 0.2 * param(battle, t, Stat::AGI) -
+                             (param(battle, a, Stat::hit) + 0.2 * param(battle, a, Stat::AGI));
+      if (evasion >= static_cast<double>(roll) && !t.has(StateKey::stop)) {
+        const std::int64_t coin = battle.draw.draw(0, type == HitType::physical ? 1 : 2);
+        if (coin == 0) {
+          dmg = 0;
+          dodged = true;
+        }
+      }
+    }
+    if (dmg > 0) {
+      if (t.has(StateKey::femaleReduction) && a.entry.gender == "f") dmg = std::ceil(dmg * 0.5);
+      if (t.has(StateKey::maleReduction) && a.entry.gender == "m") dmg = std::ceil(dmg * 0.5);
+      if (t.has(StateKey::noFlinch)) dmg = std::ceil(dmg * 0.75);
+    }
+    const char* label = nullptr;
+    if (const auto rule = attributeRule(attack.attribute, t.entry.atb)) {
+      dmg = std::ceil(dmg * rule->factor);
+      label = rule->label;
+    }
+    if (battle.setup.rule == 200 && t.side == Side::enemy && dmg > 1) dmg = 1;
+    if (battle.setup.rule == 208 && t.side == Side::enemy && !t.has(StateKey::stop)) {
+      dmg = 0;
+      dodged = true;
+    }
+    if (dodged) {
+      emit(battle, {.kind = BattleEvent::Kind::dodge, .unit = t.id});
+    } else if (dmg == 0) {
+      emit(battle, {.kind = BattleEvent::Kind::miss, .unit = t.id});
+    } else if (t.barrier > 0 && t.barrierType && (*t.barrierType == type)) {
+      double absorbed = dmg;
+      t.barrier = t.barrier - dmg;
+      if (t.barrier < 0) {
+        dmg = -t.barrier;
+        absorbed = absorbed - dmg;
+        killed = hit(battle, t, dmg, label, critical);
+      } else {
+        dmg = 0;
+        critical = false;
+      }
+      if (t.barrierToEnergy) queueEnergy(battle, t, std::ceil(absorbed / t.maxhp * t.maxenergy));
+    } else {
+      killed = hit(battle, t, dmg, label, critical);
+    }
+    if (killed) {
+      const double k = std::min(std::ceil(0.1 * a.maxenergy + 0.5 * param(battle, a, Stat::energyRecoverPlus)), 300.0) +
+                       std::ceil(0.3 * param(battle, a, Stat::energyRecover));
+      queueEnergy(battle, a, k);
+    } else if (dmg != 0) {
+      t.damageCount += 1;
+      flinch(battle, a, t, dmg, critical);
+      const double h =
+          std::min(std::ceil(dmg / t.maxhp * t.maxenergy * 0.65 + 0.25 * param(battle, t, Stat::energyRecoverPlus)),
+                   200.0) +
+          std::ceil(0.2 * param(battle, t, Stat::energyRecover));
+      queueEnergy(battle, t, h);
+    }
+    total = total + dmg;
+  }
+  battle.tweens.add(ObjectRef::unit(a.id), 100, {}, TweenTag::none, [&battle, id = a.id, total] {
+    BattleUnit& u = battle.unit(id);
+    if (total <= 0 || !u.aliveFlag || param(battle, u, Stat::hpAbsorption) <= 0 || u.hp >= param(battle, u, Stat::maxhp)) {
+      return;
+    }
+    double heal = std::ceil(param(battle, u, Stat::hpAbsorption) * 0.004 * (total + param(battle, u, Stat::hpRecover)));
+    if (0.4 * total < heal) heal = std::ceil(0.4 * total);
+    queueHp(battle, u, heal);
+    emit(battle, {.kind = BattleEvent::Kind::heal, .unit = u.id, .amount = heal});
+  });
+}
+
+}  // namespace hm::fight

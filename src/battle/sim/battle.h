@@ -1,0 +1,124 @@
+// The whole fight as plain data and one step(). It owns all that can change an outcome: the units in depth order, their
+// motion clocks, the frame tweens, the waits counted in steps, the queues, the recorded draw and the flags of pause and
+// freeze. It takes commands between steps and leaves events for the view; it draws nothing and plays nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/sim/battle_draw.h"
+#include "battle/sim/battle_io.h"
+#include "battle/sim/battle_setup.h"
+#include "battle/sim/battle_unit.h"
+#include "battle/sim/field_object.h"
+#include "battle/sim/frame_tweens.h"
+#include "battle/sim/step_timers.h"
+
+namespace hm {
+
+enum class Phase : int {
+  loading = 0,
+  running = 1,
+  paused = 30,
+  nextWaveDue = 90,
+  changingWave = 91,
+  victory = 102,
+  victoryPose = 103,
+  defeat = 104,
+  defeatShown = 105,
+  defeatPause = 106,
+  victoryOver = 1000,
+  defeatOver = 2000,
+  scriptedDefeat = 9999,
+};
+
+enum class Outcome : std::uint8_t { undecided, won, lost };
+
+struct AttackRecord {
+  int attacker;
+  std::vector<int> targets;
+  std::optional<double> damage;
+  HitType type;
+  int attribute;
+};
+struct HpRecord {
+  int unit;
+  double delta;
+};
+struct EnergyRecord {
+  int unit;
+  double amount;
+};
+
+// A sprite of a skill script or an effect stub of a motion: it takes part in the depth order, and its size comes from
+// data, since walls test boxes and its end ends its hits.
+struct FieldSprite {
+  int owner = -1;
+  bool effect = false;  // An effect stub: waits for its owner's blend, then runs `stepsLeft` steps.
+  double x = 0, y = 0, width = 0, height = 0, xScale = 1, yScale = 1, alpha = 1, rotation = 0, adjY = 0;
+  int frame = 0, maxFrame = 1, fps = 2, loop = 1, animTimer = 0;
+  double stepsLeft = 0;
+  bool removed = false;
+};
+
+class Battle {
+ public:
+  // The tables must outlive the battle. Fails when a unit's character cannot be loaded.
+  static Result<std::unique_ptr<Battle>> start(BattleSetup setup, const TableLookup& tables);
+  Battle(const Battle&) = delete;
+  Battle& operator=(const Battle&) = delete;
+
+  void command(const BattleCommand& command);
+  // One battle step, then what the phase asks of the frame. Returns the events of this step.
+  const BattleEvents& step();
+
+  Outcome outcome() const { return outcome_; }
+  bool decided() const { return outcome_ != Outcome::undecided; }
+  std::int64_t steps() const { return stepCount_; }
+  // A fingerprint of every number that decides what happens next.
+  std::uint64_t hash() const;
+
+  // The state, for the view, the tests and the parts of the step. Changed only by step() and command().
+  BattleSetup setup;
+  BattleDraw draw;
+  const TableLookup* tables = nullptr;
+  std::vector<std::unique_ptr<BattleUnit>> units;  // Every unit of the battle, by id; old waves stay addressable.
+  std::vector<FieldSprite> sprites;
+  std::vector<ObjectRef> field;  // Depth order, back to front.
+  std::array<std::vector<int>, 2> sideLists;  // Living units of the own side and of the enemies, front first.
+  FrameTweens tweens;
+  StepTimers timers;
+  std::vector<AttackRecord> attackQueue;
+  std::vector<HpRecord> hpQueue;
+  std::vector<EnergyRecord> enQueue;
+  BattleEvents events;
+  Phase phase = Phase::loading;
+  int wave = 0;
+  int playerIndex = 1, enemyIndex = 1;
+  std::vector<std::pair<double, double>> carried;  // hp and energy of own units by index, between waves.
+  bool carriedSet = false;
+  bool advanceRequested = false;
+  bool nextArrowShown = false;
+  bool paused = false;  // The battle pause: units, effects and battle tweens stand.
+  std::vector<std::pair<int, bool>> runningSkills;  // Unit id and whether its skill runs, in starting order.
+  double masterSpeed = 1;
+  int timeLeft = 0;
+  int clockSteps = 0;
+  int starCount = 3;
+  double goldWon = 0;
+  std::int64_t stepCount_ = 0;
+  Outcome outcome_ = Outcome::undecided;
+
+  BattleUnit& unit(int id) { return *units[static_cast<std::size_t>(id)]; }
+  const BattleUnit& unit(int id) const { return *units[static_cast<std::size_t>(id)]; }
+  bool skip() const { return masterSpeed > 5; }
+
+ private:
+  Battle(BattleSetup setup, const TableLookup& tables);
+};
+
+}  // namespace hm

@@ -1,0 +1,37 @@
+// What crosses the fight's edge: commands in, between steps (the player's taps), and events out, for the view to
+// read after each step. The view reads; nothing it does reaches back into the fight but commands.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hm {
+
+struct BattleCommand {
+  enum class Kind : std::uint8_t {
+    activeSkill,  // A tap on an own hero's face icon; `unit` is its index on the own side.
+    autoOn,
+    autoOff,
+    speed,  // `value`: the battle speed. Above 5 sounds are left out; the fight is the same.
+    pause,
+    resume,
+    advance,  // The tap on the next-wave arrow.
+  };
+  Kind kind;
+  int unit = 0;
+  double value = 1;
+};
+
+struct BattleEvent {
+  enum class Kind : std::uint8_t { damage, heal, energy, miss, dodge, death, sound, voice, skill, wave, outcome };
+  Kind kind;
+  int unit = -1;       // The unit's id in the battle, or -1.
+  double amount = 0;   // Damage, heal or gauge amount; for a voice, the stem's position in its list.
+  bool critical = false;
+  std::string name;    // Sound name, voice occasion, attribute label ("strong", "weak").
+};
+
+using BattleEvents = std::vector<BattleEvent>;
+
+}  // namespace hm

@@ -1,0 +1,75 @@
+// The parts of one battle step, each in a file of its own, working on the plain state of Battle. Only the battle's
+// own files include this; the view and the scripts see battle.h and script_host.h.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "battle/sim/battle.h"
+#include "battle/sim/script_host.h"
+#include "battle/sim/sim_constants.h"
+
+namespace hm::fight {
+
+// stat_lookup.cpp: a stat with the unit's buffs and debuffs.
+double param(const Battle& battle, const BattleUnit& unit, Stat stat);
+
+// depth_order.cpp
+void stepUnits(Battle& battle);
+void rebuildSideLists(Battle& battle);
+std::vector<int>& sideList(Battle& battle, int d);
+const std::vector<int>& sideList(const Battle& battle, int d);
+
+// unit_build.cpp
+int buildBattleUnit(Battle& battle, Side side, const UnitEntry& entry);
+bool noMove(HeroId no);
+
+// wave_setup.cpp
+void startWave(Battle& battle);
+void formation(Battle& battle, int d);
+
+// motion_judge.cpp
+using UnitEnd = std::function<void(Battle&, BattleUnit&)>;
+void changeMotion(Battle& battle, BattleUnit& unit, std::string_view motion, UnitEnd end = {});
+bool motionIs(const BattleUnit& unit, std::string_view motion);
+void stepMotions(Battle& battle);
+ScriptHost& scriptHost(Battle& battle);
+
+// unit_ai.cpp
+void runUnitAi(Battle& battle, BattleUnit& unit, bool frozen);
+
+// targeting.cpp
+std::vector<int> inRange(const Battle& battle, const BattleUnit& unit, SideWord side, Area area);
+std::optional<int> nearTarget(Battle& battle, BattleUnit& unit);
+
+// attack_resolution.cpp
+void resolveAttack(Battle& battle, const AttackRecord& attack);
+
+// hp_change.cpp
+bool queueHp(Battle& battle, const BattleUnit& unit, double delta);
+bool applyHp(Battle& battle, BattleUnit& unit, double delta);
+void unitDeath(Battle& battle, BattleUnit& unit, bool quiet);
+
+// skill_gauge.cpp
+void queueEnergy(Battle& battle, const BattleUnit& unit, double amount);
+void applyEnergy(Battle& battle, BattleUnit& unit, double amount);
+void iconFlashCheck(Battle& battle, BattleUnit& unit);
+
+// active_skill.cpp
+bool startActiveSkill(Battle& battle, BattleUnit& unit);
+void specialEnd(Battle& battle, BattleUnit& unit);
+bool skillFreezeActive(const Battle& battle);
+bool skillRunning(const Battle& battle, const BattleUnit& unit);
+void setBattlePause(Battle& battle, bool pause);
+
+// win_check.cpp
+void winCheck(Battle& battle);
+void nextWave(Battle& battle);
+void victoryPose(Battle& battle);
+
+// Events for the view.
+void emit(Battle& battle, BattleEvent event);
+void sound(Battle& battle, std::string_view name);
+void voice(Battle& battle, const BattleUnit& unit, std::string_view occasion);
+
+}  // namespace hm::fight

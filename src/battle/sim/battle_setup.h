@@ -1,0 +1,39 @@
+// Everything a fight starts from: the unit entries of the own side and of each wave, the seed, the kind's flags,
+// the rule and the clock. Read from JSON for the command line and the replay record.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+#include "base/result.h"
+#include "battle/sim/battle_draw.h"
+#include "battle/sim/unit_entry.h"
+#include "motion/model/chara_tables.h"
+
+namespace hm {
+
+// The tables of a character number, or nullptr when it cannot be loaded.
+using TableLookup = std::function<const CharaTables*(HeroId)>;
+
+struct BattleSetup {
+  std::vector<UnitEntry> players;
+  std::vector<std::vector<UnitEntry>> waves;
+  std::uint64_t seed = 1;
+  std::optional<std::string> draws;  // A replay's record.
+  int timeLimit = 180;               // Seconds of the battle clock.
+  int rule = 0;
+  bool autoOn = true;
+  bool autoForced = false;
+  bool enemySkillBlackout = false;
+  bool shownSideIsPlayer = true;
+};
+
+// {"seed", "timeLimit", "rule", "auto", "autoForced", "enemySkillBlackout", "players": [record...],
+//  "waves": [[record...]...]}. Enemy records get their dataIndex from their wave and place.
+Result<BattleSetup> readSetup(const Json& setup);
+
+}  // namespace hm

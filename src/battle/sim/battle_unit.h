@@ -1,0 +1,71 @@
+// A fighter on the field in the current wave: a copy of its entry's numbers, its motion clock and its run-time state.
+// Built afresh for every wave from its UnitEntry; only hp and energy carry over between waves.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/sim/unit_entry.h"
+#include "battle/sim/sim_constants.h"
+#include "battle/sim/unit_states.h"
+#include "motion/model/motion_clock.h"
+
+namespace hm {
+
+enum class Side : std::uint8_t { player, enemy };
+
+class ScriptHost;
+struct BattleUnit;
+// The skill script of one motion of one character: called with each judge value of the frames it plays.
+using SkillScript = void (*)(ScriptHost& host, BattleUnit& unit, std::optional<int> target, int value);
+// By the motion that runs them: attack, a.skill, skill1, skill2.
+enum class ScriptKind : std::uint8_t { attack, activeSkill, skill2, skill3 };
+enum class CycleType : std::uint8_t { start, loop };
+
+struct BattleUnit {
+  BattleUnit(const CharaTables& tables, UnitEntry copied) : entry(std::move(copied)), clock(tables) {}
+
+  UnitEntry entry;  // The copied fields; the battle changes range, cycles, special and hit on it.
+  MotionClock clock;
+  int id = -1;  // Position in the battle's unit list, for the whole battle.
+  Side side = Side::player;
+  int index = 0;  // 1-based build order on its side in this wave.
+  int d = 1;      // 1 own side, -1 enemies.
+  int direction = 1;
+  double x = -200, y = 280, alpha = 1;
+  double imgScaleX = 1, imgScaleY = 1;  // The picture's facing and size.
+  double hp = 0, maxhp = 0, energy = 0, maxenergy = kMaxEnergyDefault;
+  double atkInterval = 0;
+  double ac = 0;
+  double startXpos = 0;
+  CycleType cycleType = CycleType::start;
+  int cycleIndex = 1;
+  int special = 1;
+  bool specialFlag = false;
+  bool actionMotion = false;
+  bool aliveFlag = true;
+  bool noDamage = false;
+  int damageCount = 0;
+  bool motionPlayFlag = true;
+  std::optional<int> attackTarget;
+  UnitStates abn;
+  double barrier = 0, maxbarrier = 0;
+  std::optional<HitType> barrierType;
+  bool barrierToEnergy = false;
+  std::optional<int> openSkill, deadSkill;
+  bool clon = false;
+  double hpGaugeAlpha = 0;
+  std::array<SkillScript, 4> scripts{};
+
+  static constexpr double kMaxEnergyDefault = 1000;
+
+  double stat(Stat which) const { return entry.stats[slot(which)]; }
+  double& stat(Stat which) { return entry.stats[slot(which)]; }
+  bool has(StateKey key) const { return abn.has(key); }
+  bool facesRight() const { return d * direction > 0; }
+  double aimY() const { return y - 32; }
+};
+
+}  // namespace hm

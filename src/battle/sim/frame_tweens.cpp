@@ -1,0 +1,75 @@
+#include "battle/sim/frame_tweens.h"
+
+#include <cstring>
+
+#include "battle/sim/sim_constants.h"
+
+namespace hm {
+
+void FrameTweens::add(ObjectRef object, double ms, std::vector<Move> moves, TweenTag tag, Done done) {
+  entries_.push_back({.object = object, .time = steps(ms), .moves = std::move(moves), .tag = tag,
+                      .done = std::move(done)});
+}
+
+void FrameTweens::play(const Resolve& resolve) {
+  // Completions may add tweens; those wait for the next pass, and the entries must not move under us meanwhile.
+  const std::size_t present = entries_.size();
+  for (std::size_t i = 0; i < present; ++i) {
+    if (entries_[i].dropped || held(entries_[i].tag)) continue;
+    Entry& entry = entries_[i];
+    entry.now += 1;
+    if (entry.now <= entry.time) {
+      for (Move& move : entry.moves) {
+        double* value = resolve(entry.object, move.field);
+        if (!value) {
+          entry.dropped = true;
+          break;
+        }
+        if (!move.start) move.start = *value;
+        double next = *move.start + (move.target - *move.start) / entry.time * entry.now;
+        if (next == 0 && (move.field == TweenField::xScale || move.field == TweenField::yScale)) next = 0.0001;
+        *value = next;
+      }
+      continue;
+    }
+    entry.dropped = true;
+    // The callback may add entries and so reallocate; take it out first.
+    Done done = std::move(entry.done);
+    if (done) done();
+  }
+  std::erase_if(entries_, [](const Entry& entry) { return entry.dropped; });
+}
+
+void FrameTweens::clear() {
+  entries_.clear();
+  battleHeld_ = specialHeld_ = false;
+}
+
+void FrameTweens::hold(TweenTag tag, bool held) {
+  if (tag == TweenTag::battle) battleHeld_ = held;
+  if (tag == TweenTag::special) specialHeld_ = held;
+}
+
+bool FrameTweens::held(TweenTag tag) const {
+  return (tag == TweenTag::battle && battleHeld_) || (tag == TweenTag::special && specialHeld_);
+}
+
+std::uint64_t FrameTweens::hash(std::uint64_t h) const {
+  const auto mix = [&h](const auto& value) {
+    char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    h = hashBytes({bytes, sizeof bytes}, h);
+  };
+  mix(entries_.size());
+  for (const Entry& entry : entries_) {
+    mix(entry.object.id);
+    mix(entry.time);
+    mix(entry.now);
+    for (const Move& move : entry.moves) mix(move.start.value_or(-1e300));
+  }
+  mix(battleHeld_);
+  mix(specialHeld_);
+  return h;
+}
+
+}  // namespace hm

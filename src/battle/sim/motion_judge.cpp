@@ -1,0 +1,62 @@
+// The units' motion clocks in the battle: switching motions, stepping them once per battle step, and turning the judge
+// values of the frames they play into skill-script calls.
+#include "battle/sim/battle_parts.h"
+
+namespace hm::fight {
+namespace {
+
+std::optional<ScriptKind> scriptFor(const BattleUnit& unit, std::string_view motion) {
+  if (motion == "attack") return ScriptKind::attack;
+  if (motion.find("a.skill") != std::string_view::npos) return ScriptKind::activeSkill;
+  // Shadows play their owner's skill motions without their scripts.
+  if (motion == "skill1" && !unit.clon) return ScriptKind::skill2;
+  if (motion == "skill2" && !unit.clon) return ScriptKind::skill3;
+  return std::nullopt;
+}
+
+class UnitMotionHost final : public MotionHost {
+ public:
+  UnitMotionHost(Battle& battle, BattleUnit& unit) : battle_(battle), unit_(unit) {}
+  void judge(MotionClock&, const Motion& motion, int value) override {
+    if (battle_.phase != Phase::running) return;
+    const auto kind = scriptFor(unit_, motion.name);
+    if (!kind) return;
+    const SkillScript script = unit_.scripts[static_cast<std::size_t>(*kind)];
+    if (script) script(scriptHost(battle_), unit_, unit_.attackTarget, value);
+  }
+
+ private:
+  Battle& battle_;
+  BattleUnit& unit_;
+};
+
+}  // namespace
+
+bool motionIs(const BattleUnit& unit, std::string_view motion) {
+  return unit.clock.motion() && unit.clock.motion()->name == motion;
+}
+
+void changeMotion(Battle& battle, BattleUnit& unit, std::string_view motion, UnitEnd end) {
+  const Motion& next = unit.clock.tables().motionOrIdle(motion);
+  if (unit.clock.motion() == &next) return;
+  MotionEnd onEnd;
+  if (end) {
+    onEnd = [&battle, id = unit.id, end = std::move(end)](MotionClock&) { end(battle, battle.unit(id)); };
+  }
+  unit.clock.change(motion, std::move(onEnd));
+  unit.motionPlayFlag = true;
+}
+
+void stepMotions(Battle& battle) {
+  // From the front-most down, as the field stands after this step's sort.
+  const std::vector<ObjectRef> order(battle.field.rbegin(), battle.field.rend());
+  for (const ObjectRef& object : order) {
+    if (object.kind != ObjectRef::Kind::unit) continue;
+    BattleUnit& unit = battle.unit(object.id);
+    if (!unit.motionPlayFlag) continue;
+    UnitMotionHost host(battle, unit);
+    unit.clock.step(host, param(battle, unit, Stat::animSpeed));
+  }
+}
+
+}  // namespace hm::fight

@@ -1,0 +1,67 @@
+// The fingerprint of a battle: every number that decides what happens next, in a fixed order, so that two runs agree
+// step by step or name the first step where they part.
+#include <cstring>
+
+#include "base/hash.h"
+#include "battle/sim/battle.h"
+
+namespace hm {
+
+std::uint64_t Battle::hash() const {
+  std::uint64_t h = kHashSeed;
+  const auto mix = [&h](const auto& value) {
+    char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    h = hashBytes({bytes, sizeof bytes}, h);
+  };
+  mix(static_cast<int>(phase));
+  mix(wave);
+  mix(timeLeft);
+  mix(clockSteps);
+  mix(starCount);
+  mix(draw.position());
+  mix(paused);
+  mix(advanceRequested);
+  for (const ObjectRef& object : field) {
+    mix(object.kind);
+    mix(object.id);
+  }
+  for (const auto& side : sideLists) {
+    for (const int id : side) mix(id);
+  }
+  for (const auto& unit : units) {
+    const BattleUnit& u = *unit;
+    for (const double value : {u.x, u.y, u.alpha, u.imgScaleX, u.hp, u.energy, u.atkInterval, u.ac, u.startXpos,
+                               u.barrier}) {
+      mix(value);
+    }
+    mix(u.direction);
+    mix(u.cycleIndex);
+    mix(u.cycleType);
+    mix(u.specialFlag);
+    mix(u.actionMotion);
+    mix(u.aliveFlag);
+    mix(u.motionPlayFlag);
+    mix(u.attackTarget.value_or(-1));
+    const MotionClock::State clock = u.clock.state();
+    mix(clock.motion);
+    mix(clock.frame);
+    mix(clock.accumulator);
+    mix(clock.blendStep);
+    mix(clock.hasEnd);
+    for (const auto& flag : u.abn.flags) mix(flag.value_or(-1));
+  }
+  for (const FieldSprite& s : sprites) {
+    mix(s.removed);
+    mix(s.x);
+    mix(s.y);
+    mix(s.stepsLeft);
+  }
+  for (const auto& r : attackQueue) mix(r.attacker);
+  for (const auto& r : hpQueue) mix(r.delta);
+  for (const auto& r : enQueue) mix(r.amount);
+  timers.hash(mix);
+  return tweens.hash(h);
+}
+
+}  // namespace hm

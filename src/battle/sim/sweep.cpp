@@ -1,0 +1,101 @@
+#include "battle/sim/sweep.h"
+
+#include "base/random.h"
+#include "battle/sim/battle.h"
+
+namespace hm {
+namespace {
+
+// Ten minutes of fight at speed 1 is far beyond any time limit the sweep sets.
+constexpr std::int64_t kMaxSteps = 60 * 60 * 10;
+
+Json randomRecord(Random& chance, HeroId no) {
+  const char* lines[] = {"front", "middle", "back"};
+  return Json::object({{"no", no},
+                       {"gender", chance.between(0, 1) ? "m" : "f"},
+                       {"STR", chance.between(10, 400)},
+                       {"AGI", chance.between(10, 1200)},
+                       {"INT", chance.between(10, 400)},
+                       {"atb", chance.between(0, 6)},
+                       {"maxhp", chance.between(800, 6000)},
+                       {"hpRecover", chance.between(0, 50)},
+                       {"energyRecover", chance.between(0, 60)},
+                       {"ac", chance.between(0, 5)},
+                       {"atk", chance.between(80, 600)},
+                       {"matk", chance.between(80, 600)},
+                       {"def", chance.between(0, 120)},
+                       {"mr", chance.between(0, 120)},
+                       {"eva", chance.between(0, 40)},
+                       {"atkCritical", chance.between(0, 40)},
+                       {"magicCritical", chance.between(0, 40)},
+                       {"hpAbsorption", chance.between(0, 30)},
+                       {"range", chance.between(40, 220)},
+                       {"line", lines[chance.between(0, 2)]},
+                       {"startCycle", "[0]"},
+                       {"loopCycle", "[0, 0]"},
+                       {"skill1type", chance.between(0, 1) ? "p" : "m"},
+                       {"lv", chance.between(1, 80)}});
+}
+
+}  // namespace
+
+BattleSetup randomSetup(const std::vector<HeroId>& cast, std::uint64_t seed) {
+  Random chance(seed);
+  BattleSetup setup;
+  setup.seed = seed * 2654435761u + 1;
+  setup.timeLimit = 90;
+  const int own = chance.between(1, 5), waves = chance.between(1, 3);
+  for (int i = 0; i < own; ++i) {
+    UnitEntry entry = *makeUnitEntry(randomRecord(chance, chance.pick(cast)));
+    entry.dataIndex = std::to_string(i + 1);
+    setup.players.push_back(std::move(entry));
+  }
+  for (int w = 0; w < waves; ++w) {
+    std::vector<UnitEntry> enemies;
+    const int count = chance.between(1, 5);
+    for (int i = 0; i < count; ++i) {
+      UnitEntry entry = *makeUnitEntry(randomRecord(chance, chance.pick(cast)));
+      entry.dataIndex = std::to_string(w + 1) + "_" + std::to_string(i + 1);
+      enemies.push_back(std::move(entry));
+    }
+    setup.waves.push_back(std::move(enemies));
+  }
+  return setup;
+}
+
+std::int64_t fightOut(Battle& battle, std::int64_t maxSteps, std::vector<std::uint64_t>* trace) {
+  while (!battle.decided() && battle.steps() < maxSteps) {
+    battle.step();
+    if (trace) trace->push_back(battle.hash());
+  }
+  return battle.steps();
+}
+
+SweepResult sweep(const std::vector<HeroId>& cast, const TableLookup& tables, int battles, std::uint64_t seed) {
+  SweepResult result;
+  for (int i = 0; i < battles; ++i) {
+    const BattleSetup setup = randomSetup(cast, seed + static_cast<std::uint64_t>(i));
+    auto live = Battle::start(setup, tables);
+    if (!live) continue;
+    std::vector<std::uint64_t> liveTrace, replayTrace;
+    result.steps += fightOut(**live, kMaxSteps, &liveTrace);
+    BattleSetup again = setup;
+    again.draws = (*live)->draw.recordText();
+    again.seed = setup.seed ^ 0x5bd1e995u;
+    auto replay = Battle::start(again, tables);
+    fightOut(**replay, kMaxSteps, &replayTrace);
+    ++result.battles;
+    bool same = (*replay)->draw.freshDraws() == 0 && liveTrace.size() == replayTrace.size();
+    for (std::size_t s = 0; same && s < liveTrace.size(); ++s) {
+      if (liveTrace[s] != replayTrace[s]) {
+        same = false;
+        if (result.firstMismatchStep < 0) result.firstMismatchStep = static_cast<std::int64_t>(s + 1);
+      }
+    }
+    if (!same) ++result.mismatches;
+    result.hash = result.hash * 1099511628211u ^ (*live)->hash();
+  }
+  return result;
+}
+
+}  // namespace hm

@@ -1,0 +1,28 @@
+// Many random fights, each replayed from its record under another seed and compared step by step: the check that a
+// replay is exact and takes no fresh draw.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "battle/sim/battle.h"
+
+namespace hm {
+
+struct SweepResult {
+  std::int64_t battles = 0;
+  std::int64_t mismatches = 0;  // Replays that parted from their fight or drew afresh.
+  std::int64_t steps = 0;
+  std::uint64_t hash = 0;       // Of every battle's last hash, in order.
+  std::int64_t firstMismatchStep = -1;
+};
+
+// A line-up of one to five against one to five, drawn from `cast` with a chance source of its own.
+BattleSetup randomSetup(const std::vector<HeroId>& cast, std::uint64_t seed);
+
+// Steps until decided or `maxSteps`; the per-step hashes when `trace` is given.
+std::int64_t fightOut(Battle& battle, std::int64_t maxSteps, std::vector<std::uint64_t>* trace = nullptr);
+
+SweepResult sweep(const std::vector<HeroId>& cast, const TableLookup& tables, int battles, std::uint64_t seed);
+
+}  // namespace hm

@@ -1,0 +1,61 @@
+// The first two records a fighter passes through on its way to the field: the record a server or a setup file gives
+// (read leniently from JSON) and the battle-ready UnitEntry with its derived combat numbers. Entries last the whole
+// battle; each wave builds its BattleUnits from them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/ids.h"
+#include "base/json.h"
+#include "base/result.h"
+#include "battle/sim/stats.h"
+
+namespace hm {
+
+enum class Line : std::uint8_t { front, middle, back };
+// "p" and "m"; a type that is neither counts as physical for the damage rule but meets only its own barriers.
+enum class HitType : std::uint8_t { physical, magical, other };
+
+Line lineNamed(std::string_view name);  // An unknown line is front.
+HitType hitTypeNamed(std::string_view name);
+
+struct SkillSlot {
+  std::vector<double> power;
+  double lv = 0;
+  HitType type = HitType::physical;
+};
+
+struct UnitEntry {
+  HeroId no;
+  std::string dataIndex;
+  std::string gender;
+  int atb = 0;
+  StatValues stats{};  // STR ... sizeWidth; maxac mirrors ac, maxatkInterval mirrors atkInterval.
+  double hp = 0;
+  double energy = 0;
+  double maxenergy = 1000;
+  double atkInterval = 140;
+  std::vector<int> startCycle, loopCycle;
+  Line line = Line::front;
+  std::array<SkillSlot, 3> skills;  // Skill 1 is the active skill; 2 and 3 play the motions skill1 and skill2.
+  HeroId motionFile, voiceFile;
+  std::vector<ItemId> drop;
+  std::optional<double> gold;
+  std::optional<int> lv, color, rank, masterNo;
+  std::optional<HitType> attackType;
+  std::optional<std::string> size;
+  bool bigUnit = false;
+  std::optional<std::string> resist;
+  std::optional<int> openSkill, deadSkill;
+
+  double stat(Stat which) const { return stats[slot(which)]; }
+};
+
+// A unit record, with the numbers as the server sends them (text or number). `no`, STR, AGI, INT, maxhp, hpRecover,
+// ac and def are required; an absent `lv` is 1.
+Result<UnitEntry> makeUnitEntry(const Json& record);
+
+}  // namespace hm

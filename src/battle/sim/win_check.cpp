@@ -1,0 +1,107 @@
+// Whether the shown side has won or lost the wave, the battle clock while nothing is decided, the recovery and march
+// between waves, and the start of the victory and the defeat.
+#include <algorithm>
+#include <cmath>
+
+#include "battle/sim/battle_parts.h"
+
+namespace hm::fight {
+namespace {
+
+bool anyStanding(const Battle& battle, int d) {
+  const auto& side = sideList(battle, d);
+  return std::any_of(side.begin(), side.end(), [&](int id) {
+    const BattleUnit& unit = battle.unit(id);
+    return unit.aliveFlag && !unit.clon;
+  });
+}
+
+void waveAutoRecovery(Battle& battle, BattleUnit& unit) {
+  const double heal = unit.stat(Stat::hpRecover) + 5;
+  applyHp(battle, unit, heal);
+  emit(battle, {.kind = BattleEvent::Kind::heal, .unit = unit.id, .amount = heal});
+  const double gain = std::min(std::ceil(param(battle, unit, Stat::energyRecoverPlus)), 200.0) +
+                      std::ceil(1.5 * param(battle, unit, Stat::energyRecover)) + 5;
+  applyEnergy(battle, unit, gain);
+  emit(battle, {.kind = BattleEvent::Kind::energy, .unit = unit.id, .amount = gain});
+}
+
+void decide(Battle& battle, Outcome outcome) {
+  battle.outcome_ = outcome;
+  battle.masterSpeed = 1;
+  emit(battle, {.kind = BattleEvent::Kind::outcome, .amount = outcome == Outcome::won ? 1.0 : 0.0});
+}
+
+void waveWon(Battle& battle) {
+  if (battle.wave < static_cast<int>(battle.setup.waves.size())) {
+    if (!battle.advanceRequested && !battle.setup.autoOn) {
+      battle.nextArrowShown = true;
+      return;
+    }
+    battle.advanceRequested = true;
+    battle.nextArrowShown = false;
+    battle.carried.clear();
+    battle.carriedSet = true;
+    const std::vector<int> side = sideList(battle, 1);
+    for (const int id : side) {
+      BattleUnit& unit = battle.unit(id);
+      if (unit.clon) {
+        unit.aliveFlag = false;
+        battle.tweens.add(ObjectRef::unit(id), 500, {{.field = TweenField::alpha, .target = 0}});
+        continue;
+      }
+      waveAutoRecovery(battle, unit);
+      const auto at = static_cast<std::size_t>(unit.index - 1);
+      if (battle.carried.size() <= at) battle.carried.resize(at + 1, {0.0, 0.0});
+      battle.carried[at] = {unit.hp, unit.energy};
+      unit.actionMotion = false;
+      if (skillRunning(battle, unit)) specialEnd(battle, unit);
+      unit.hpGaugeAlpha = 0;
+    }
+    battle.phase = Phase::nextWaveDue;
+    return;
+  }
+  battle.phase = Phase::victory;
+  decide(battle, Outcome::won);
+  battle.timers.add(3000, true, [&battle] { battle.phase = Phase::victoryOver; });
+}
+
+}  // namespace
+
+void winCheck(Battle& battle) {
+  if (battle.phase != Phase::running) return;
+  const bool enemyGone = !anyStanding(battle, -1);
+  bool won = enemyGone, lost = false;
+  if (!enemyGone) {
+    lost = !anyStanding(battle, 1);
+    if (battle.timeLeft <= 0) lost = true;
+  }
+  if (!battle.setup.shownSideIsPlayer) std::swap(won, lost);
+  if (won) {
+    waveWon(battle);
+  } else if (lost) {
+    battle.phase = battle.setup.rule == 100 ? Phase::scriptedDefeat : Phase::defeat;
+    decide(battle, Outcome::lost);
+  } else if (!skillFreezeActive(battle)) {
+    battle.clockSteps += 1;
+    if (battle.clockSteps >= kStepsPerSecond) {
+      battle.timeLeft = std::max(0, battle.timeLeft - 1);
+      battle.clockSteps = 0;
+    }
+  }
+}
+
+void nextWave(Battle& battle) {
+  battle.phase = Phase::changingWave;
+  // The black fade of the wave change: 750 ms, then 300 ms to full black, where the next wave is set up.
+  battle.timers.add(750, true, [&battle] { battle.timers.add(300, true, [&battle] { startWave(battle); }); });
+}
+
+void victoryPose(Battle& battle) {
+  for (const int id : sideList(battle, battle.setup.shownSideIsPlayer ? 1 : -1)) {
+    BattleUnit& unit = battle.unit(id);
+    if (!unit.actionMotion) changeMotion(battle, unit, "victory", [](Battle&, BattleUnit&) {});
+  }
+}
+
+}  // namespace hm::fight

@@ -1,0 +1,133 @@
+#include "core/app_events.h"
+
+#include <fmt/core.h>
+
+#include "core/net/table_service.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/local_db.h"
+#include "core/store/text_table.h"
+#include "core/ui/text.h"
+#include "core/ui/windows.h"
+#include "platform/device.h"
+#include "text/ids.h"
+
+namespace hm {
+
+LanguageChoice chooseLanguage(std::string_view preference, std::string_view country, bool simulator,
+                              bool autoTraditional) {
+  LanguageChoice choice{.game = Language::ja, .master = std::string(preference), .isJapan = false};
+  if (preference == "ja" || preference == "日本語") {
+    choice.master = "ja";
+  } else if (preference == "zh-Hans") {
+    choice.game = Language::zHs;
+  } else if (preference == "zh-Hant") {
+    choice.game = Language::zHt;
+  } else if (preference == "中文") {
+    choice.game = country == "CN" ? Language::zHs : Language::zHt;
+  }
+  if (simulator) choice.game = Language::ja;
+  for (std::string_view mark : {"日本", "JP", "jp", "ja", "1041"}) {
+    if (preference.find(mark) != std::string_view::npos) choice.isJapan = true;
+  }
+  if (autoTraditional) {
+    choice.game = Language::zHt;
+    choice.isJapan = false;
+  }
+  return choice;
+}
+
+BackKeyAction backKeyAction(const Navigation& navigation, bool coverShown, bool changing) {
+  if (!navigation.backKeyActive) return BackKeyAction::nothing;
+  if (!navigation.backStack) {
+    if (navigation.buttonCase == "title") return BackKeyAction::askQuit;
+    if (navigation.buttonCase == "home") return BackKeyAction::askReturnToTitle;
+    return BackKeyAction::nothing;
+  }
+  if (coverShown || changing) return BackKeyAction::nothing;
+  return BackKeyAction::goHome;
+}
+
+AppEvents::AppEvents(Parts parts) : parts_(parts) {}
+
+AppEvents::~AppEvents() {
+  if (prompt_) parts_.alerts.close(prompt_);
+}
+
+void AppEvents::ask(TextId message, std::function<void()> onYes) {
+  // One prompt at a time, however often the key is pressed.
+  if (prompt_ && parts_.alerts.isOpen(prompt_)) return;
+  const TextTable& texts = parts_.texts;
+  prompt_ = parts_.alerts.show({.title = texts.get(text::confirmTitle),
+                                .message = texts.get(message),
+                                .buttons = {texts.get(text::decline), texts.get(text::agree)},
+                                .onAnswer = [this, onYes = std::move(onYes)](int button) {
+                                  prompt_ = {};
+                                  if (button == 2) onYes();
+                                }});
+}
+
+bool AppEvents::onKey(const KeyEvent& event) {
+  if (event.keyName != "back" || event.phase != KeyPhase::up) return false;
+  SceneManager& scenes = parts_.scenes;
+  Navigation& navigation = parts_.navigation;
+  switch (backKeyAction(navigation, scenes.loading().shown(), scenes.changing())) {
+    case BackKeyAction::nothing: break;
+    case BackKeyAction::askQuit:
+      ask(text::askQuitGame, [this] {
+        parts_.scenes.final();
+        if (quit) quit();
+      });
+      break;
+    case BackKeyAction::askReturnToTitle:
+      ask(text::askReturnToTitle, [this] {
+        parts_.navigation.buttonCase.clear();
+        parts_.scenes.layers().frontMessage.removeChildren();
+        parts_.scenes.setView(Route::mode_title);
+      });
+      break;
+    case BackKeyAction::goHome:
+      navigation.backStack.reset();
+      scenes.setView(Route::mode_home);
+      break;
+  }
+  return true;
+}
+
+void AppEvents::onSystem(SystemEvent event) {
+  switch (event) {
+    case SystemEvent::applicationSuspend:
+      // A second suspend without a resume between them keeps the one cover.
+      if (suspendCover_.live()) return;
+      suspendCover_ = blocker(parts_.kit, parts_.kit.display.stage(), -100, -100, 680, 680, {0, 0, 0, 150});
+      break;
+    case SystemEvent::applicationResume:
+      suspendCover_.remove();
+      suspendCover_ = {};
+      parts_.tables.refreshClock(parts_.session);
+      break;
+    case SystemEvent::applicationExit: parts_.db.closeAll(); break;
+    case SystemEvent::applicationStart: break;
+  }
+}
+
+void AppEvents::monitorMemory() {
+  Display& display = parts_.kit.display;
+  if (!monitor_.live()) {
+    monitor_ = display.group();
+  } else {
+    monitor_.removeChildren();
+  }
+  const Color red{255, 50, 50, 200};
+  const auto line = [&](const std::string& words, double y) {
+    Node text = display.text(words, {.font = "sans", .size = 12});
+    monitor_.insert(text);
+    text.color(red).anchor(0, 0.5).at(5, y);
+  };
+  line(fmt::format("MemUsage: {}", Device::memoryInUse() / 1024), 425);
+  // The renderer keeps its textures to itself; what the device allows is all there is to show.
+  line(fmt::format("TexMem:   0 _ {}", parts_.device.maxTextureSize()), 438);
+  monitor_.toFront();
+}
+
+}  // namespace hm

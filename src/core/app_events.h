@@ -1,0 +1,87 @@
+// What the game does with the application's own events: the language it speaks from the device's, the back key's
+// decisions, the dim cover while the app is suspended, the clock read again on resume, the tables closed on exit,
+// and the simulator's memory read-out.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "base/ids.h"
+#include "base/language.h"
+#include "core/navigation.h"
+#include "platform/alert.h"
+#include "platform/events.h"
+
+namespace hm {
+
+struct LanguageChoice {
+  Language game = Language::ja;
+  // "ja" for a Japanese interface, else the interface language as reported.
+  std::string master;
+  bool isJapan = false;
+};
+
+// From the interface language preference and, for "中文", the locale's country. The simulator always plays Japanese,
+// and the traditional-Chinese build setting overrides both.
+LanguageChoice chooseLanguage(std::string_view preference, std::string_view country, bool simulator,
+                              bool autoTraditional);
+
+enum class BackKeyAction {
+  nothing,
+  askQuit,           // on the title screen
+  askReturnToTitle,  // on the home screen
+  goHome,            // from any screen with a way back; it does not retrace the way
+};
+
+// The release of the back key. `coverShown`: the loading cover is up; `changing`: a scene change runs.
+BackKeyAction backKeyAction(const Navigation& navigation, bool coverShown, bool changing);
+
+class LocalDb;
+class SceneManager;
+class TableService;
+class TextTable;
+class Device;
+struct Session;
+struct Toolkit;
+
+class AppEvents {
+ public:
+  struct Parts {
+    Toolkit& kit;
+    Alerts& alerts;
+    SceneManager& scenes;
+    Navigation& navigation;
+    Session& session;
+    TableService& tables;
+    LocalDb& db;
+    const TextTable& texts;
+    const Device& device;
+  };
+
+  explicit AppEvents(Parts parts);
+  ~AppEvents();
+  AppEvents(const AppEvents&) = delete;
+  AppEvents& operator=(const AppEvents&) = delete;
+
+  // True when the key was consumed: the release of "back" always is, so the system's own back action never runs.
+  bool onKey(const KeyEvent& event);
+  // After the scene manager has had the event.
+  void onSystem(SystemEvent event);
+  // Once a frame in the simulator.
+  void monitorMemory();
+
+  bool suspended() const { return suspendCover_.live(); }
+  // Where the quit prompt's yes leads on a device; nothing on the desktop, where the process stays.
+  std::function<void()> quit;
+
+ private:
+  void ask(TextId message, std::function<void()> onYes);
+
+  Parts parts_;
+  Node suspendCover_;
+  Node monitor_;
+  AlertId prompt_;
+};
+
+}  // namespace hm

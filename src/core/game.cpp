@@ -1,0 +1,189 @@
+#include "core/game.h"
+
+#include "core/audio/volume.h"
+#include "core/net/wire_form.h"
+#include "core/scene.h"
+#include "core/ui/toast.h"
+#include "core/ui/windows.h"
+#include "text/ids.h"
+
+namespace hm {
+namespace {
+
+constexpr std::string_view kTextTable = "text/hmr_text_data.sqlite";
+
+TextTable openTexts(const Files& files, Language language) {
+  Result<TextTable> table = TextTable::open(files.folder(Folder::resource) + "/" + std::string(kTextTable), language);
+  return table ? std::move(*table) : TextTable(language, {});
+}
+
+LanguageChoice languageFor(const Platform& platform, const GameSetup& setup, bool autoTraditional) {
+  LanguageChoice choice = chooseLanguage(platform.device.language(), platform.device.country(),
+                                         platform.device.isSimulator(), autoTraditional);
+  // A language given on the command line is the player's own choice and wins.
+  if (setup.language) choice.game = *setup.language;
+  return choice;
+}
+
+ServiceReply serviceReply(const ReplyEvent& event) { return {.failed = !event.arrived(), .text = event.response}; }
+
+}  // namespace
+
+GameSettings GameSettings::fromJson(const Json& values) {
+  GameSettings settings;
+  settings.values = values;
+  settings.net = NetSettings::fromJson(values);
+  settings.urlLogin = values["url_login"].text("");
+  settings.autoTraditional = values["flag_autoTw"].flag();
+  settings.serverLoad = values["serverLoad"].text("");
+  return settings;
+}
+
+std::unique_ptr<Scene> SceneRegistry::make(Route route, Game& game) const {
+  const auto found = factories_.find(route);
+  return found == factories_.end() ? nullptr : found->second(game);
+}
+
+Scene::Scene(Game& game) : game_(game), visit_(game.platform.lifetimes) {}
+
+Game::Game(Platform& platform, GameSetup setup)
+    : platform(platform),
+      settings(GameSettings::fromJson(setup.settings)),
+      language(languageFor(platform, setup, settings.autoTraditional)),
+      random(setup.seed),
+      texts(openTexts(platform.files, language.game)),
+      keys(platform.files, session),
+      db(platform.files, session, language.game),
+      kit{.display = platform.display,
+          .tweens = platform.tweens,
+          .frames = platform.frameListeners,
+          .lifetimes = platform.lifetimes,
+          .language = language.game},
+      sound(platform.audio, platform.files, 1),
+      soundSensor(platform.audio, platform.frameListeners),
+      bgm(platform.audio, platform.files, platform.frameListeners, 1),
+      requests({*platform.http, platform.lifetimes, session, settings.net, random, platform.alerts, texts}),
+      tables(requests),
+      scenes({.kit = kit,
+              .alerts = platform.alerts,
+              .random = random,
+              .navigation = navigation,
+              .make = [this](Route route) { return registry.make(route, *this); },
+              .has = [this](Route route) { return registry.has(route); },
+              .loadingTexts =
+                  [this] {
+                    return LoadingTexts{.title = text(text::loadingTimeoutTitle),
+                                        .message = text(text::loadingTimeoutMessage),
+                                        .wait = text(text::loadingTimeoutWait),
+                                        .back = text(text::loadingTimeoutBack)};
+                  }}),
+      asker(requests, scenes.loading(), {.notice = [this](const std::string& words) { makeNoticeWindow(kit, words); }}),
+      store(platform.alerts, {}),
+      download({.kit = kit,
+                .keys = kit.keys,
+                .files = platform.files,
+                .http = *platform.http,
+                .alerts = platform.alerts,
+                .device = platform.device,
+                .random = random,
+                .layer = scenes.layers().frontMessage,
+                .listing =
+                    [this](const Json& args, ServiceAnswer answer) {
+                      tables.getDBsql("loadfiles", args, [answer = std::move(answer)](const ReplyEvent& event) {
+                        answer(serviceReply(event));
+                      });
+                    },
+                .location =
+                    [this](ServiceAnswer answer) {
+                      requests.send(
+                          settings.urlLogin + "filedl.php", payload({{"type", settings.serverLoad}}),
+                          [answer = std::move(answer)](const ReplyEvent& event) { answer(serviceReply(event)); });
+                    },
+                .networkError = [this] { requests.networkErrorMessage(); },
+                .loading =
+                    [this](bool shown) {
+                      if (shown) {
+                        scenes.loading().play();
+                      } else {
+                        scenes.loading().stop();
+                      }
+                    },
+                .openMaster = [this](std::string_view name, const std::string& path) { (void)db.openFile(name, path); },
+                .mastersOpened = [this] { (void)masters.load(db); },
+                .toTitle = [this] { scenes.setView(Route::mode_title); },
+                .music = &bgm,
+                .appMasters = &session.appMasters}),
+      menu({.kit = kit,
+            .scenes = scenes,
+            .navigation = navigation,
+            .player = player,
+            .session = session,
+            .asker = asker,
+            .tables = tables,
+            .db = db,
+            .hooks = hooks}),
+      events({.kit = kit,
+              .alerts = platform.alerts,
+              .scenes = scenes,
+              .navigation = navigation,
+              .session = session,
+              .tables = tables,
+              .db = db,
+              .texts = texts,
+              .device = platform.device}) {
+  platform.text.setLanguage(language.game);
+  kit.playSound = [this](std::string_view path) {
+    if (!sound.play(path) && !this->platform.files.exists(Folder::documents, path)) missing.emplace(path);
+  };
+  kit.text = [this](TextId id, const std::vector<std::string>& values) {
+    std::string words = texts.get(id, values);
+    if (words.empty()) missing.insert("text " + std::to_string(id.value));
+    return words;
+  };
+  kit.keys = {.read = [this](std::string_view key) { return keys.load(key); },
+              .write = [this](std::string_view key, std::string_view value) { (void)keys.save(key, value); }};
+  kit.overlay = scenes.layers().overlay;
+  // What the widgets read of the masters; the rest of their lookups come with the screens that own those tables.
+  kit.lookups.itemName = [this](int no) { return masters.item(ItemId{no})["name"].text(); };
+  kit.lookups.itemColor = [this](int no) { return masters.item(ItemId{no})["color"].integer(); };
+  kit.lookups.heroName = [this](int no) { return masters.hero(HeroId{no})["name"].text(); };
+  const double musicVolume = storedVolume(kit.keys, kMusicVolumeKey);
+  bgm.volume = musicVolume;
+  sound.volume = storedVolume(kit.keys, kEffectVolumeKey);
+  store.initProduct();
+  store.updateValidProduct();
+  requests.setBackToTitle([this] { scenes.setView(Route::mode_title); });
+  scenes.afterFadeSwap = [this] { menu.tintTabs(); };
+  scenes.onLoadingGiveUp = [this] { scenes.setView(Route::mode_title_server, ServerChoicePost{.skip = false}); };
+
+  // The letterbox: black bands above and below the canvas that take every touch, and the frame picture over all the
+  // layers.
+  letterbox_ = platform.display.group();
+  blocker(kit, letterbox_, 0, -100, 480, 100, {0, 0, 0, 255});
+  blocker(kit, letterbox_, 0, kCanvasHeight, 480, 100, {0, 0, 0, 255});
+  Node frame = platform.display.image({Folder::resource, "image/frame.png"});
+  if (frame) {
+    letterbox_.insert(frame);
+    frame.at(160, 240);
+  }
+
+  platform.display.onUnconsumedTouch([this](const TouchEvent& event) { return scenes.touch(event); });
+  frameListener_ = platform.frameListeners.add([this] { scenes.play(); });
+  platform.onSystem([this](SystemEvent event) {
+    scenes.onSystem(event);
+    events.onSystem(event);
+  });
+  platform.onKey([this](const KeyEvent& event) { events.onKey(event); });
+  if (platform.device.isSimulator()) monitorListener_ = platform.frameListeners.add([this] { events.monitorMemory(); });
+}
+
+Game::~Game() {
+  platform.frameListeners.remove(frameListener_);
+  if (monitorListener_) platform.frameListeners.remove(monitorListener_);
+  platform.display.onUnconsumedTouch({});
+  platform.onSystem({});
+  platform.onKey({});
+  letterbox_.remove();
+}
+
+}  // namespace hm

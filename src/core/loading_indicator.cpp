@@ -1,0 +1,101 @@
+#include "core/loading_indicator.h"
+
+#include "core/ui/pictures.h"
+#include "core/ui/text.h"
+#include "core/ui/windows.h"
+
+namespace hm {
+
+LoadingIndicator::LoadingIndicator(Toolkit& kit, Alerts& alerts, std::function<LoadingTexts()> texts,
+                                   std::function<void()> giveUp)
+    : kit_(kit), alerts_(alerts), texts_(std::move(texts)), giveUp_(std::move(giveUp)) {
+  Display& display = kit.display;
+  cover_ = display.group();
+  blocker_ = blocker(kit, cover_, -50, -50, kCanvasWidth + 50, kCanvasHeight + 50, {0, 0, 0, 1});
+  window_ = makeGeneralWindow(kit, cover_, 160, 240, 200, 60, {.color = {100, 100, 100, 200}, .style = "1"});
+  spinner_ = display.group();
+  cover_.insert(spinner_);
+  spinner_.at(160, 240);
+  imageA_ = setImage(kit, "image/loading/1.png");
+  imageB_ = setImage(kit, "image/loading/2.png");
+  for (Node image : {imageA_, imageB_}) {
+    spinner_.insert(image);
+    image.at(-50, 0).scale(0.2);
+  }
+  label_ =
+      drawText(kit, spinner_, "Now Loading...", {.size = 10, .color = color::black, .outline = Outline::fullWhite});
+  label_.at(20, 0);
+  cover_.alpha(0);
+}
+
+LoadingIndicator::~LoadingIndicator() {
+  cancelTick();
+  if (timeoutAlert_) alerts_.close(timeoutAlert_);
+}
+
+bool LoadingIndicator::otherAlertOpen() const {
+  const int own = timeoutAlert_ && alerts_.isOpen(timeoutAlert_) ? 1 : 0;
+  return alerts_.openCount() > own;
+}
+
+void LoadingIndicator::cancelTick() {
+  kit_.tweens.cancel(turnA_);
+  kit_.tweens.cancel(turnB_);
+  turnA_ = {};
+  turnB_ = {};
+}
+
+void LoadingIndicator::setContentAlpha(double alpha) {
+  for (Node part : {blocker_, window_, imageA_, imageB_, label_}) part.alpha(alpha);
+}
+
+void LoadingIndicator::tick() {
+  // While another alert is open the player is already being asked something; the wait starts again after it.
+  if (otherAlertOpen()) {
+    count_ = 0;
+  } else {
+    ++count_;
+  }
+  if (count_ != kLoadingTimeoutTicks) return;
+  const LoadingTexts texts = texts_ ? texts_() : LoadingTexts{};
+  timeoutAlert_ = alerts_.show({.title = texts.title,
+                                .message = texts.message,
+                                .buttons = {texts.wait, texts.back},
+                                .onAnswer = [this](int button) {
+                                  timeoutAlert_ = {};
+                                  if (button == 1) {
+                                    count_ = 0;
+                                  } else if (giveUp_) {
+                                    giveUp_();
+                                  }
+                                }});
+}
+
+void LoadingIndicator::play() {
+  cancelTick();
+  cover_.alpha(1);
+  tick();
+  turnA_ = kit_.tweens.to(imageA_, {.rotation = 5}, {.time = kLoadingTickMs, .delta = true, .onComplete = [this] {
+                                                       turnA_ = {};
+                                                       play();
+                                                     }});
+  turnB_ = kit_.tweens.to(imageB_, {.rotation = -5}, {.time = kLoadingTickMs, .delta = true});
+}
+
+void LoadingIndicator::noImagePlay() {
+  cancelTick();
+  cover_.alpha(1);
+  setContentAlpha(0);
+  tick();
+}
+
+void LoadingIndicator::stop() {
+  cancelTick();
+  setContentAlpha(1);
+  imageA_.rotation(0);
+  imageB_.rotation(0);
+  count_ = 0;
+  cover_.alpha(0);
+}
+
+}  // namespace hm

@@ -1,0 +1,62 @@
+// The loading cover: a spinner in a small window over a cover that swallows touches, shown while a screen waits for a
+// reply. Every show counts a tick and a running spinner ticks every 50 ms; after 600 ticks with no other alert open
+// the player may keep waiting or go back to server choice.
+#pragma once
+
+#include <functional>
+
+#include "core/net/loading_cover.h"
+#include "core/ui/toolkit.h"
+#include "platform/alert.h"
+
+namespace hm {
+
+inline constexpr int kLoadingTimeoutTicks = 600;
+inline constexpr double kLoadingTickMs = 50;
+
+struct LoadingTexts {
+  std::string title, message, wait, back;
+};
+
+class LoadingIndicator final : public LoadingCover {
+ public:
+  // `giveUp` is the time-out alert's second button: back to server choice.
+  LoadingIndicator(Toolkit& kit, Alerts& alerts, std::function<LoadingTexts()> texts, std::function<void()> giveUp);
+  ~LoadingIndicator() override;
+  LoadingIndicator(const LoadingIndicator&) = delete;
+  LoadingIndicator& operator=(const LoadingIndicator&) = delete;
+
+  void play() override;
+  void noImagePlay() override;
+  void stop() override;
+
+  // The cover counts as shown for the back key and the driver even when it draws nothing.
+  bool shown() const { return cover_.alpha() >= 1; }
+  int count() const { return count_; }
+  Node cover() const { return cover_; }
+
+ private:
+  void tick();
+  void cancelTick();
+  void setContentAlpha(double alpha);
+  // An alert open that is not this cover's own time-out alert.
+  bool otherAlertOpen() const;
+
+  Toolkit& kit_;
+  Alerts& alerts_;
+  std::function<LoadingTexts()> texts_;
+  std::function<void()> giveUp_;
+  Node cover_;
+  Node blocker_;
+  Node window_;
+  Node spinner_;
+  Node imageA_;
+  Node imageB_;
+  Node label_;
+  TweenId turnA_;
+  TweenId turnB_;
+  int count_ = 0;
+  AlertId timeoutAlert_;
+};
+
+}  // namespace hm

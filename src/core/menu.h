@@ -1,0 +1,125 @@
+// The furniture of the main screens, kept in the shared front layer across scene changes: the top bar with its "+"
+// buttons, the footer with the five main-screen tabs and their badges, and the return button over the back stack.
+// A screen that wants it calls makeMenu(set) and then setupBackKey(set) in its init; a bare screen calls
+// makeMenu(del).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/navigation.h"
+#include "core/routes.h"
+#include "core/top_bar.h"
+#include "core/ui/push.h"
+#include "core/ui/spotlight.h"
+#include "text/ids.h"
+
+namespace hm {
+
+class LocalDb;
+class RequestLayer;
+class Scene;
+class SceneManager;
+class TableService;
+
+// What later screens hang on the bar; src/app/ fills them. Each gets the scene current when it is pressed.
+struct Hooks {
+  std::function<void(Scene&)> goldCharge;
+  std::function<void(Scene&)> gemCharge;
+  std::function<void(Scene&)> staminaCharge;
+  // Places or clears the badge on the hero tab, by the hero rules.
+  std::function<void(Scene&, Node heroTab)> heroBadge;
+};
+
+enum class MenuMode { set, del };
+enum class Badge { daily, quest, hero };
+inline constexpr std::array kAllBadges{Badge::daily, Badge::quest, Badge::hero};
+
+struct FooterTab {
+  std::string_view key;
+  TextId label;
+  Route route;
+};
+inline constexpr std::array kFooterTabs{
+    FooterTab{"home", text::tabHome, Route::mode_home},
+    FooterTab{"hero", text::tabHero, Route::mode_hero},
+    FooterTab{"inventory", text::tabInventory, Route::mode_inventory},
+    FooterTab{"quest", text::tabQuest, Route::mode_quest},
+    FooterTab{"daily", text::tabDaily, Route::mode_daily},
+};
+
+// The tab's tint: the current screen's tab glows orange; the others have none.
+FillEffect tabTint(bool current);
+
+// Whether a badge reply lists a finished entry whose reward waits (an entry with `flag` 1).
+bool rewardWaiting(std::string_view reply);
+
+enum class BackButtonMode { set, title, del };
+
+class Menu {
+ public:
+  struct Parts {
+    Toolkit& kit;
+    SceneManager& scenes;
+    Navigation& navigation;
+    Player& player;
+    Session& session;
+    Asker& asker;
+    TableService& tables;
+    const LocalDb& db;
+    Hooks& hooks;
+  };
+
+  explicit Menu(Parts parts);
+  ~Menu();
+  Menu(const Menu&) = delete;
+  Menu& operator=(const Menu&) = delete;
+
+  void makeMenu(Scene& scene, MenuMode mode, const std::vector<Badge>& badges = {});
+  void drawTopValue(std::int64_t money, std::int64_t gem, int stamina, int staminaMax,
+                    const std::vector<TopValue>& changed = {}) {
+    topBar_.drawValues(money, gem, stamina, staminaMax, changed);
+  }
+  void setTopValue(bool redraw, bool quiet) { topBar_.setTopValue(redraw, quiet); }
+  // The return button: "set" pushes the current screen and leads back along the stack, else to the fallback;
+  // "title" asks whether to go back to the title; "del" removes it and the stack.
+  void setupBackKey(Scene& scene, BackButtonMode mode, Route fallback = Route::mode_home, Post fallbackPost = NoPost{});
+
+  // After a faded scene change.
+  void tintTabs();
+
+  std::optional<MenuMode> mode() const { return mode_; }
+  const std::map<std::string, Node, std::less<>>& tabs() const { return tabs_; }
+  Node badge(Badge badge) const;
+  Node backButton() const { return backButton_; }
+  TopBar& topBar() { return topBar_; }
+  TutorialSpot* tutorial() { return tutorial_.get(); }
+
+ private:
+  void buildTopBar();
+  void buildFooter();
+  void askBadge(Badge badge, std::string_view script);
+  void tutorialMark();
+  void pressTab(const FooterTab& tab);
+  void charge(const std::function<void(Scene&)>& hook);
+  void clearLayers();
+
+  Parts parts_;
+  TopBar topBar_;
+  std::optional<MenuMode> mode_;
+  std::map<std::string, Node, std::less<>> tabs_;
+  std::map<Badge, Node> badges_;
+  Node tutoGroup_;
+  std::unique_ptr<TutorialSpot> tutorial_;
+  Node backButton_;
+  bool backButtonMade_ = false;
+  // Ends the bar's requests and timers with the bar: each rebuild starts a new one.
+  std::unique_ptr<Lifetime> built_;
+};
+
+}  // namespace hm

@@ -1,0 +1,190 @@
+#include "core/scene_manager.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/ui/motion_loops.h"
+#include "core/ui/pictures.h"
+#include "core/ui/windows.h"
+
+namespace hm {
+namespace {
+
+Point slideOffset(Slide slide) {
+  switch (slide) {
+    case Slide::left: return {100, 0};
+    case Slide::right: return {-100, 0};
+    case Slide::up: return {0, 100};
+    case Slide::down: return {0, -100};
+    case Slide::downUp: return {0, 100};
+  }
+  return {};
+}
+
+}  // namespace
+
+SceneManager::SceneManager(Parts parts) : parts_(std::move(parts)), fade_(parts_.kit.display) {
+  Display& display = parts_.kit.display;
+  Node stage = display.stage();
+  // Each layer goes on top as it is made, so the order here is the order on screen.
+  const auto layer = [&] {
+    Node group = display.group();
+    stage.insert(group);
+    return group;
+  };
+  layers_.backUi = layer();
+  layers_.camera = layer();
+  stage.insert(fade_.group());
+  layers_.fade = fade_.group();
+  layers_.frontUi = layer();
+  layers_.statusView = layer();
+  layers_.buttonUi = layer();
+  layers_.frontAdv = layer();
+  layers_.frontMessage = layer();
+  layers_.nowFront = layer();
+  layers_.webView = layer();
+  layers_.touchEffect = layer();
+  layers_.overlay = layer();
+  loading_ = std::make_unique<LoadingIndicator>(parts_.kit, parts_.alerts, parts_.loadingTexts, [this] {
+    if (onLoadingGiveUp) onLoadingGiveUp();
+  });
+  stage.insert(loading_->cover());
+  slideCover_ = display.group();
+  stage.insert(slideCover_);
+  blocker(parts_.kit, slideCover_, -50, -50, kCanvasWidth + 50, kCanvasHeight + 50, {0, 0, 0, 1});
+  slideCover_.alpha(0);
+}
+
+SceneManager::~SceneManager() {
+  // The scene's visit ends before the layers it drew into.
+  current_.reset();
+}
+
+bool SceneManager::changing() const {
+  if (phase_ == Phase::idle) return false;
+  return !(phase_ == Phase::fadingIn && fade_.state() == FadeState::complete);
+}
+
+bool SceneManager::setView(Route route, std::optional<Post> post, std::optional<Slide> slide) {
+  if (changing()) return false;
+  if (parts_.has && !parts_.has(route)) return false;
+  next_ = route;
+  if (post) post_ = std::move(post);
+  parts_.navigation.lastVisit = Visit{route, post.value_or(NoPost{})};
+  layers_.nowFront.removeChildren();
+  if (slide) slide_ = slide;
+  return true;
+}
+
+void SceneManager::play() {
+  const bool sliding = phase_ == Phase::slidingOut || phase_ == Phase::slidingIn;
+  if (!slide_ && !sliding) fade_.play();
+  if (current_) current_->play();
+  if (next_) {
+    layers_.statusView.removeChildren();
+    // A change asked for on a fade's last frame: that fade is over, and the new change starts from nothing.
+    if (phase_ == Phase::fadingIn && fade_.state() == FadeState::complete) {
+      fade_.show(true);
+      fade_.stop();
+      phase_ = Phase::idle;
+    }
+    if (!slide_) {
+      if (phase_ == Phase::fadingOut && fade_.state() == FadeState::complete) {
+        swap();
+        fade_.setFade(1, 0, kFadeFrames);
+        phase_ = Phase::fadingIn;
+        if (afterFadeSwap) afterFadeSwap();
+      } else if (phase_ == Phase::idle) {
+        fade_.setFade(0, 1, kFadeFrames);
+        phase_ = Phase::fadingOut;
+      }
+    } else if (phase_ == Phase::idle && fade_.state() == FadeState::stop) {
+      startSlide(*slide_);
+    }
+  }
+  const bool slidingNow = phase_ == Phase::slidingOut || phase_ == Phase::slidingIn;
+  if (!slidingNow && fade_.state() == FadeState::complete) {
+    fade_.show(true);
+    fade_.stop();
+    if (phase_ == Phase::fadingIn) phase_ = Phase::idle;
+  }
+}
+
+void SceneManager::swap() {
+  if (current_) current_->final();
+  // The old visit ends here, with everything it left running.
+  current_.reset();
+  const Route route = *next_;
+  next_.reset();
+  const Post post = post_.value_or(NoPost{});
+  post_.reset();
+  slide_.reset();
+  current_ = parts_.make ? parts_.make(route) : nullptr;
+  currentRoute_ = route;
+  if (current_) current_->init(post);
+}
+
+void SceneManager::startSlide(Slide slide) {
+  phase_ = Phase::slidingOut;
+  slideCover_.alpha(1);
+  const Point offset = slideOffset(slide);
+  Tweens& tweens = parts_.kit.tweens;
+  tweens.to(layers_.camera, {.x = offset.x, .y = offset.y, .alpha = 0},
+            {.time = kSlideMs, .easing = Easing::outExpo, .onComplete = [this, slide, offset] {
+               if (slide == Slide::downUp) {
+                 layers_.camera.at(0, 100);
+               } else {
+                 layers_.camera.at(-offset.x, -offset.y);
+               }
+               phase_ = Phase::slidingIn;
+               if (next_) swap();
+               parts_.kit.tweens.to(layers_.camera, {.x = 0, .y = 0, .alpha = 1},
+                                    {.time = kSlideMs, .easing = Easing::outExpo, .onComplete = [this] {
+                                       slideCover_.alpha(0);
+                                       phase_ = Phase::idle;
+                                     }});
+             }});
+}
+
+bool SceneManager::touch(const TouchEvent& event) {
+  if (changing()) return false;
+  if (!current_) return true;
+  current_->touch(event);
+  if (event.phase == TouchPhase::began && parts_.navigation.touchSparkles) sparkle({event.x, event.y});
+  return true;
+}
+
+void SceneManager::sparkle(Point at) {
+  layers_.touchEffect.removeChildren();
+  static constexpr double kScales[] = {0.1, 0.2, 0.3, 0.4, 0.5};
+  Random& random = parts_.random;
+  for (int i = 0; i < kSparkles; ++i) {
+    Node spark = setImage(parts_.kit, kSparklePicture);
+    layers_.touchEffect.insert(spark);
+    const double scale = kScales[random.between(0, 4)];
+    const double distance = random.between(35, 45);
+    const double angle = random.between(0, 359) * std::numbers::pi / 180;
+    const double turns = random.between(-2, 2) * 360.0;
+    spark.at(at.x, at.y).scale(scale);
+    parts_.kit.tweens.to(spark,
+                         {.x = at.x + distance * std::cos(angle),
+                          .y = at.y + distance * std::sin(angle),
+                          .xScale = 0.01,
+                          .yScale = 0.01,
+                          .rotation = turns},
+                         {.time = 500, .onComplete = [spark]() mutable { spark.remove(); }});
+  }
+}
+
+void SceneManager::onSystem(SystemEvent event) {
+  if (changing() || !current_) return;
+  current_->onSystem(event);
+}
+
+void SceneManager::final() {
+  if (current_) current_->final();
+  layers_.camera.removeChildren();
+  fade_.group().removeChildren();
+}
+
+}  // namespace hm

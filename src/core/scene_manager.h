@@ -1,0 +1,110 @@
+// The one owner of the screen: the stack of layers every screen draws into, the current scene, and the change from one
+// scene to the next by a white fade (15 frames, the swap on the 8th) or a camera slide (300 ms out, 300 ms back).
+// While a change runs, requests for another are refused and touches and system events go nowhere.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "base/random.h"
+#include "core/fade.h"
+#include "core/loading_indicator.h"
+#include "core/navigation.h"
+#include "core/scene.h"
+#include "core/ui/toolkit.h"
+
+namespace hm {
+
+enum class Slide { left, right, up, down, downUp };
+
+// The shared layers, bottom to top as they are drawn.
+struct Layers {
+  Node backUi;
+  Node camera;  // every scene's root group goes here; slides move it
+  Node fade;
+  Node frontUi;     // top bar, footer, return button
+  Node statusView;  // emptied every frame while a change is pending
+  Node buttonUi;
+  Node frontAdv;      // the story player
+  Node frontMessage;  // modal windows and popups
+  Node nowFront;      // emptied by every accepted change
+  Node webView;
+  Node touchEffect;  // the touch sparkles
+  Node overlay;      // toasts and the widgets' touch blockers, above every screen
+};
+
+inline constexpr int kFadeFrames = 5;
+inline constexpr double kSlideMs = 300;
+inline constexpr int kSparkles = 20;
+inline constexpr std::string_view kSparklePicture = "image/effect/fever_screenB.png";
+
+class SceneManager {
+ public:
+  struct Parts {
+    Toolkit& kit;
+    Alerts& alerts;
+    Random& random;
+    Navigation& navigation;
+    // A fresh scene for the route, or none for a route that has no screen.
+    std::function<std::unique_ptr<Scene>(Route)> make;
+    // Whether the route has a screen; a request for one that has none is refused.
+    std::function<bool(Route)> has;
+    std::function<LoadingTexts()> loadingTexts;
+  };
+
+  explicit SceneManager(Parts parts);
+  ~SceneManager();
+  SceneManager(const SceneManager&) = delete;
+  SceneManager& operator=(const SceneManager&) = delete;
+
+  // Asks for a change, carried out by the next frame steps. Refused (false) while a change runs or for a route with
+  // no screen. Without a post the pending one stays; without a slide the pending kind stays (none: a white fade).
+  bool setView(Route route, std::optional<Post> post = std::nullopt, std::optional<Slide> slide = std::nullopt);
+
+  // Once a frame, from the platform's frame listeners.
+  void play();
+  // A touch that no object consumed.
+  bool touch(const TouchEvent& event);
+  void onSystem(SystemEvent event);
+  // When the game quits: the scene's `final`, then the camera and the fade emptied.
+  void final();
+
+  // From the accepted request until the change is over. A fade's last frame already counts as over, so a scene's
+  // `play` may ask for the next change then.
+  bool changing() const;
+  bool pending() const { return next_.has_value(); }
+  Scene* current() { return current_.get(); }
+  std::optional<Route> currentRoute() const { return currentRoute_; }
+
+  const Layers& layers() const { return layers_; }
+  Layers& layers() { return layers_; }
+  ScreenFade& fade() { return fade_; }
+  LoadingIndicator& loading() { return *loading_; }
+
+  // After the swap of a white fade: the footer re-tints its tabs.
+  std::function<void()> afterFadeSwap;
+  // Given the loading cover's way back to server choice; set by the game.
+  std::function<void()> onLoadingGiveUp;
+
+ private:
+  enum class Phase { idle, fadingOut, fadingIn, slidingOut, slidingIn };
+
+  void swap();
+  void startSlide(Slide slide);
+  void sparkle(Point at);
+
+  Parts parts_;
+  Layers layers_;
+  ScreenFade fade_;
+  std::unique_ptr<LoadingIndicator> loading_;
+  Node slideCover_;
+  std::unique_ptr<Scene> current_;
+  std::optional<Route> currentRoute_;
+  std::optional<Route> next_;
+  std::optional<Post> post_;
+  std::optional<Slide> slide_;
+  Phase phase_ = Phase::idle;
+};
+
+}  // namespace hm

@@ -1,0 +1,147 @@
+#include "core/top_bar.h"
+
+#include "base/json.h"
+#include "core/net/reply_words.h"
+#include "core/net/table_service.h"
+#include "core/net/wire_form.h"
+#include "core/ui/countdown.h"
+#include "core/ui/text.h"
+
+namespace hm {
+namespace {
+
+constexpr double kBarY = 17.5;
+constexpr TextOptions kValueStyle{.size = 10, .color = color::white, .outline = Outline::full};
+
+std::optional<std::int64_t> field(const Json& reply, std::string_view key) { return reply[key].int64(); }
+
+}  // namespace
+
+std::string MainStatus::payload() const { return hm::payload({{"proc", "mainStatus"}, {"mid", std::to_string(aid)}}); }
+
+std::optional<Wallet> MainStatus::parse(std::string_view reply) {
+  const Result<Json> json = Json::parse(reply);
+  if (!json || !json->isObject()) return std::nullopt;
+  const auto money = field(*json, "money");
+  const auto gem = field(*json, "gem");
+  const auto stamina = field(*json, "stamina");
+  const auto staminaMax = field(*json, "staminaMax");
+  const auto staminaTime = field(*json, "staminaTime");
+  if (!money || !gem || !stamina || !staminaMax || !staminaTime) return std::nullopt;
+  return Wallet{.money = *money,
+                .gem = *gem,
+                .stamina = static_cast<int>(*stamina),
+                .staminaMax = static_cast<int>(*staminaMax),
+                .staminaTime = *staminaTime};
+}
+
+std::string StaminaCheck::payload() const {
+  return hm::payload({{"proc", "stamina"}, {"mid", std::to_string(aid)}, {"tm", std::to_string(timeMaster)}});
+}
+
+std::optional<StaminaCheck::Reply> StaminaCheck::parse(std::string_view reply) {
+  const Result<Json> json = Json::parse(reply);
+  if (!json || !json->isObject()) return std::nullopt;
+  const auto stamina = field(*json, "stamina");
+  const auto staminaTime = field(*json, "staminaTime");
+  if (!stamina || !staminaTime) return std::nullopt;
+  return Reply{.stamina = static_cast<int>(*stamina),
+               .staminaTime = *staminaTime,
+               .recovered = (*json)["status"].text("") == "recover"};
+}
+
+bool staminaDue(std::int64_t staminaTime, std::int64_t now) { return staminaTime + kStaminaRecoverySeconds <= now; }
+
+std::string staminaCountdown(const Toolkit& kit, std::int64_t staminaTime, std::int64_t now) {
+  const std::int64_t left = staminaTime + kStaminaRecoverySeconds - now;
+  return std::string(kStaminaLeft) + makeCountDown(kit, static_cast<double>(left));
+}
+
+std::vector<TopValue> changedValues(const Wallet& held, const Wallet& came) {
+  std::vector<TopValue> changed;
+  if (held.money != came.money) changed.push_back(TopValue::money);
+  if (held.gem != came.gem) changed.push_back(TopValue::gem);
+  if (held.stamina != came.stamina) changed.push_back(TopValue::stamina);
+  return changed;
+}
+
+TopBar::~TopBar() { cancelTimer(); }
+
+void TopBar::setBuilt(bool built) {
+  built_ = built;
+  if (built) return;
+  money_ = gem_ = stamina_ = countdown_ = {};
+}
+
+Node TopBar::valueText(Node old, const std::string& words, double rightEdge) {
+  old.remove();
+  Node text = drawText(parts_.kit, parts_.layer, words, kValueStyle);
+  text.at(rightEdge - text.contentBounds().width() / 2, kBarY);
+  return text;
+}
+
+void TopBar::pulse(Node text) {
+  Tweens& tweens = parts_.kit.tweens;
+  tweens.to(text, {.xScale = 1.3, .yScale = 1.3},
+            {.time = 500, .easing = Easing::outCubic, .onComplete = [&tweens, text] {
+               tweens.to(text, {.xScale = 1, .yScale = 1}, {.time = 500, .easing = Easing::outCubic});
+             }});
+}
+
+void TopBar::drawValues(std::int64_t money, std::int64_t gem, int stamina, int staminaMax,
+                        const std::vector<TopValue>& changed) {
+  if (!built_) return;
+  money_ = valueText(money_, std::to_string(money), 117.5);
+  gem_ = valueText(gem_, std::to_string(gem), 208);
+  stamina_ = valueText(stamina_, std::to_string(stamina) + "/" + std::to_string(staminaMax), 298);
+  for (TopValue value : changed) {
+    pulse(value == TopValue::money ? money_ : value == TopValue::gem ? gem_ : stamina_);
+  }
+}
+
+void TopBar::cancelTimer() {
+  parts_.kit.tweens.cancel(timer_);
+  timer_ = {};
+}
+
+void TopBar::setTopValue(bool redraw, bool quiet) {
+  parts_.asker.ask(MainStatus{parts_.player.aid}, kGameLifetime,
+                   [this, redraw, quiet](Wallet came) {
+                     Wallet& wallet = parts_.player.wallet;
+                     const std::vector<TopValue> changed =
+                         quiet ? std::vector<TopValue>{} : changedValues(wallet, came);
+                     wallet = came;
+                     cancelTimer();
+                     timer_ = parts_.kit.tweens.every(kStaminaTimerMs, [this] { tick(); });
+                     tick();
+                     if (redraw) drawValues(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, changed);
+                   },
+                   {}, {.cover = Cover::spinner, .retries = 5});
+}
+
+void TopBar::tick() {
+  Wallet& wallet = parts_.player.wallet;
+  const std::int64_t since = wallet.staminaTime;
+  Session& session = parts_.session;
+  if (staminaDue(since, session.timeMaster)) {
+    parts_.asker.ask(
+        StaminaCheck{parts_.player.aid, session.timeMaster}, kGameLifetime,
+        [this](StaminaCheck::Reply reply) {
+          Wallet& held = parts_.player.wallet;
+          held.stamina = reply.stamina;
+          held.staminaTime = reply.staminaTime;
+          if (reply.recovered) drawValues(held.money, held.gem, held.stamina, held.staminaMax, {TopValue::stamina});
+          parts_.tables.refreshClock(parts_.session);
+        },
+        // A refused or failed check changes nothing; the next tick asks again while it is due.
+        [this](Trouble) { parts_.tables.refreshClock(parts_.session); }, {.cover = Cover::none});
+  }
+  countdown_ = countdown_.live() ? (countdown_.remove(), Node{}) : Node{};
+  if (wallet.stamina < wallet.staminaMax && menuSet) {
+    countdown_ = drawText(parts_.kit, parts_.layer, staminaCountdown(parts_.kit, since, session.timeMaster),
+                          {.size = 10, .color = color::white, .outline = Outline::none});
+    countdown_.at(310 - countdown_.contentBounds().width() / 2, 30);
+  }
+}
+
+}  // namespace hm

@@ -1,0 +1,108 @@
+// The top bar's three values (gold, gems, stamina) and what keeps them true: the wallet fetched again from the server,
+// and the one stamina timer, which asks for recovery when it is due and shows the time to the next one.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/session.h"
+#include "core/ui/toolkit.h"
+
+namespace hm {
+
+class TableService;
+
+inline constexpr std::int64_t kStaminaRecoverySeconds = 360;
+inline constexpr double kStaminaTimerMs = 990;
+// Put before the time to the next recovery, in every language.
+inline constexpr std::string_view kStaminaLeft = "あと";
+
+enum class TopValue { money, gem, stamina };
+
+// The wallet as getPlayerData.php gives it for proc@mainStatus.
+struct MainStatus {
+  using Reply = Wallet;
+  static constexpr std::string_view script = "getPlayerData.php";
+  int aid = 0;
+  std::string payload() const;
+  // Every field must be there; numbers may come as text.
+  static std::optional<Wallet> parse(std::string_view reply);
+};
+
+// The reply to proc@stamina: where stamina stands and whether this request added to it.
+struct StaminaCheck {
+  struct Reply {
+    int stamina = 0;
+    std::int64_t staminaTime = 0;
+    bool recovered = false;
+  };
+  static constexpr std::string_view script = "getPlayerData.php";
+  int aid = 0;
+  std::int64_t timeMaster = 0;
+  std::string payload() const;
+  static std::optional<Reply> parse(std::string_view reply);
+};
+
+// Whether the next recovery is due at the server time `now`.
+bool staminaDue(std::int64_t staminaTime, std::int64_t now);
+// "あと04:20": the time left to the next recovery.
+std::string staminaCountdown(const Toolkit& kit, std::int64_t staminaTime, std::int64_t now);
+// The values that differ between the wallet held and the one that came, in the bar's order.
+std::vector<TopValue> changedValues(const Wallet& held, const Wallet& came);
+
+class TopBar {
+ public:
+  struct Parts {
+    Toolkit& kit;
+    Node layer;  // the shared front layer
+    Player& player;
+    Session& session;
+    Asker& asker;
+    TableService& tables;
+  };
+
+  explicit TopBar(Parts parts) : parts_(parts) {}
+  ~TopBar();
+  TopBar(const TopBar&) = delete;
+  TopBar& operator=(const TopBar&) = delete;
+
+  // The value texts are placed by their right edges; the bar's pictures are the menu's.
+  void drawValues(std::int64_t money, std::int64_t gem, int stamina, int staminaMax,
+                  const std::vector<TopValue>& changed = {});
+  // Fetches the wallet, keeps it, redraws when asked (pulsing what changed unless quiet), and restarts the timer.
+  void setTopValue(bool redraw, bool quiet);
+  void cancelTimer();
+  bool timerRunning() const { return static_cast<bool>(timer_); }
+  // One tick of the stamina timer.
+  void tick();
+
+  // Whether the bar's texts exist; drawValues does nothing until the menu builds the bar.
+  bool built() const { return built_; }
+  void setBuilt(bool built);
+  // The countdown shows only while the menu is set.
+  bool menuSet = false;
+
+  Node moneyText() const { return money_; }
+  Node gemText() const { return gem_; }
+  Node staminaText() const { return stamina_; }
+  Node countdownText() const { return countdown_; }
+
+ private:
+  Node valueText(Node old, const std::string& words, double rightEdge);
+  void pulse(Node text);
+
+  Parts parts_;
+  bool built_ = false;
+  Node money_;
+  Node gem_;
+  Node stamina_;
+  Node countdown_;
+  TweenId timer_;
+};
+
+}  // namespace hm

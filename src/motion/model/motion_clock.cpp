@@ -1,0 +1,129 @@
+#include "motion/model/motion_clock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace hm {
+namespace {
+
+// Speeds are counted in thousandths of a frame step, so that the battle's sums are exact on every machine.
+constexpr int kWhole = 1000;
+
+int thousandths(double speed) {
+  const double held = std::clamp(speed, 0.5, 1.5);
+  return static_cast<int>(std::lround(held * kWhole));
+}
+
+void backToIdle(MotionClock& clock) {
+  clock.change("idle", [](MotionClock&) {});
+}
+
+}  // namespace
+
+void MotionClock::change(std::string_view motion, MotionEnd onEnd) {
+  const Motion& next = tables_->motionOrIdle(motion);
+  if (motion_ == &next) return;
+  motion_ = &next;
+  frame_ = -kMorphing;
+  blendCounting_ = true;
+  blendStep_ = 0;  // The old motion's blend must not play its frame 1 into the new one.
+  onEnd_ = onEnd ? std::move(onEnd) : MotionEnd(backToIdle);
+  ++generation_;
+}
+
+void MotionClock::set(std::string_view motion) {
+  const Motion* next = &tables_->motionOrIdle(motion);
+  if (motion_ == next) return;
+  motion_ = next;
+  blendStep_ = 0;
+  blendCounting_ = false;
+  onEnd_ = {};
+  ++generation_;
+}
+
+void MotionClock::step(MotionHost& host, double speed) {
+  advanceBlend(host);
+  accumulator_ += thousandths(speed);
+  while (accumulator_ >= kWhole) {
+    accumulator_ -= 2 * kWhole;
+    playFrame(host);
+  }
+}
+
+void MotionClock::tick(MotionHost& host, TickOptions options) {
+  if (!motion_) return;
+  if (options.repeatOnce && frame_ > motion_->length()) frame_ = 1;
+  play(host);
+}
+
+MotionClock::State MotionClock::state() const {
+  return {.motion = motion_ ? static_cast<int>(motion_ - tables_->motions.data()) : -1,
+          .frame = frame_,
+          .accumulator = accumulator_,
+          .blendStep = blendStep_,
+          .hasEnd = static_cast<bool>(onEnd_),
+          .blendCounting = blendCounting_};
+}
+
+void MotionClock::playFrame(MotionHost& host) {
+  if (!motion_) return;
+  // Frame 0 after a loop's last key is no blend: the next call plays key 1 again.
+  if (frame_ < 0 || (frame_ == 0 && blendCounting_)) {
+    playBlendFrame(host);
+  } else {
+    play(host);
+  }
+}
+
+void MotionClock::playBlendFrame(MotionHost& host) {
+  ++frame_;
+  // Only the first call after a change starts the blend; the others only count, so that the tween's end plays key 1.
+  if (frame_ != 1 - kMorphing) return;
+  report(host, {.kind = PlayedFrame::Kind::blendBegin, .frame = frame_});
+  const Key& first = motion_->keys.front();
+  if (!first.partsGiven || first.parts.empty()) {
+    play(host);
+    return;
+  }
+  blendStep_ = 1;
+}
+
+void MotionClock::advanceBlend(MotionHost& host) {
+  if (blendStep_ == 0) return;
+  if (blendStep_ < kBlendSteps) {
+    // The tween moves linearly over 40 ms counted as 2.4 steps, so it stands at 1/2.4 and 2/2.4 before it ends.
+    report(host, {.kind = PlayedFrame::Kind::blendAdvance, .frame = frame_, .blend = blendStep_ / 2.4});
+    ++blendStep_;
+    return;
+  }
+  blendStep_ = 0;
+  play(host);
+}
+
+void MotionClock::play(MotionHost& host) {
+  const Motion& motion = *motion_;
+  const long generation = generation_;
+  blendCounting_ = false;
+  frame_ = std::max(frame_, 0) + 1;
+  const int frame = frame_;
+  report(host, {.kind = PlayedFrame::Kind::frame, .frame = frame});
+  if (const JudgeFrame* judged = motion.judgeAt(frame)) {
+    // The list is read from the shared table, which a change of motion inside a judge call leaves alone.
+    for (int value : judged->values) host.judge(*this, motion, value);
+  }
+  if (generation_ != generation || frame < motion.length()) return;
+  if (motion.loop) {
+    frame_ = 0;
+    return;
+  }
+  if (!onEnd_) return;
+  // Taken out before the call, which may start another motion with an end of its own.
+  MotionEnd end = std::move(onEnd_);
+  onEnd_ = {};
+  end(*this);
+}
+
+void MotionClock::report(MotionHost& host, PlayedFrame what) const { host.played(*this, *motion_, what); }
+
+}  // namespace hm

@@ -1,0 +1,105 @@
+// The motion clock of one rig, with no display: which motion plays, its frame, the blend into it, its judge values and
+// its end. The battle simulation steps it in battle steps and hashes its state; the screens step it the same way or
+// in 17 ms ticks, and the view poses the rig from what it reports.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "motion/model/chara_tables.h"
+
+namespace hm {
+
+class MotionClock;
+
+// What a clock has just played, for the side that poses the rig.
+struct PlayedFrame {
+  enum class Kind {
+    blendBegin,    // Key 1's fields but rotation jump; rotations start turning towards key 1. No key 1: nothing.
+    blendAdvance,  // Rotations stand `blend` of the way from where the blend began towards key 1.
+    frame,         // Frame `frame` of the motion: a key, or a frame between keys or after the last.
+  };
+  Kind kind = Kind::frame;
+  int frame = 0;
+  double blend = 0;
+};
+
+// Whoever runs clocks. Both calls happen inside `step` or `tick`.
+class MotionHost {
+ public:
+  // A judge value of the frame just played, in list order. It may change the clock's motion.
+  virtual void judge(MotionClock& clock, const Motion& motion, int value) = 0;
+  // Called before the frame's judge values.
+  virtual void played(const MotionClock& /*clock*/, const Motion& /*motion*/, const PlayedFrame& /*what*/) {}
+
+ protected:
+  ~MotionHost() = default;
+};
+
+// Runs once when a motion that plays once reaches its last key, after that frame's judge values.
+using MotionEnd = std::function<void(MotionClock&)>;
+
+class MotionClock {
+ public:
+  // Blend-in frames: a change sets the frame this far below 1.
+  static constexpr int kMorphing = 4;
+  // The blend's tween is 40 ms, which the fixed-step hosts round to three steps: two advances, then the end.
+  static constexpr int kBlendSteps = 3;
+
+  explicit MotionClock(const CharaTables& tables) : tables_(&tables) {}
+
+  // Starts a motion with the blend-in; a name the table lacks plays "idle". Without `onEnd` the clock goes to
+  // "idle" when a motion that plays once ends. Asking for the motion already playing changes nothing, not even
+  // its end. A change cancels a blend still pending.
+  void change(std::string_view motion, MotionEnd onEnd = {});
+  // The light hosts: the motion starts where the frame stands (0 after loading), with no blend and no end. A name
+  // the table lacks plays "idle" here too.
+  void set(std::string_view motion);
+
+  // One host step at the unit's animation speed (held within 0.5 and 1.5): one motion frame every two steps at 1.
+  void step(MotionHost& host, double speed = 1);
+  struct TickOptions {
+    // The challenge screen: a motion that plays once goes on from frame 2 one frame after its last key.
+    bool repeatOnce = false;
+  };
+  // One 17 ms tick of a light host: exactly one frame.
+  void tick(MotionHost& host, TickOptions options);
+  void tick(MotionHost& host) { tick(host, {}); }
+
+  const CharaTables& tables() const { return *tables_; }
+  // Nothing before the first change or set.
+  const Motion* motion() const { return motion_; }
+  // The frame last played: 0 after loading and after the last key of a loop, negative during the blend-in.
+  int frame() const { return frame_; }
+  bool blending() const { return blendStep_ > 0; }
+
+  // Everything that decides what happens next, for hashing and replay checks. The end callback is not in it.
+  struct State {
+    int motion = -1;  // Index in the table's motions.
+    int frame = 0;
+    int accumulator = 0;  // Thousandths of a step.
+    int blendStep = 0;    // 0: none pending.
+    bool hasEnd = false;
+    bool blendCounting = false;
+    bool operator==(const State&) const = default;
+  };
+  State state() const;
+
+ private:
+  void playFrame(MotionHost& host);
+  void playBlendFrame(MotionHost& host);
+  void advanceBlend(MotionHost& host);
+  void play(MotionHost& host);
+  void report(MotionHost& host, PlayedFrame what) const;
+
+  const CharaTables* tables_;
+  const Motion* motion_ = nullptr;
+  int frame_ = 0;
+  int accumulator_ = 0;
+  int blendStep_ = 0;
+  bool blendCounting_ = false;  // From a change until key 1 plays: frames up to 1 only count.
+  MotionEnd onEnd_;
+  long generation_ = 0;  // Counts real changes, so that play() can tell whether a judge or end call made one.
+};
+
+}  // namespace hm

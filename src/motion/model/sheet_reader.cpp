@@ -1,0 +1,262 @@
+#include "motion/model/sheet_reader.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <set>
+
+#include "base/numbers.h"
+#include "base/strings.h"
+
+namespace hm {
+namespace {
+
+const std::string kBaseName = "base";
+
+Result<LayerTable> readLayers(const Json& sheet, const BodyPlan& plan, std::vector<std::string>& roles) {
+  LayerTable rig;
+  rig.folder = sheet["folder"].text("");
+  if (!isIdentifier(rig.folder)) return Failure{"the art folder \"" + rig.folder + "\" is no plain folder name"};
+  for (const Json& entry : sheet["layers"].items()) {
+    Layer layer;
+    layer.name = entry["name"].text("");
+    const std::string role = entry["role"].text("");
+    const BodyRole* defaults = plan.role(role);
+    if (!role.empty() && !defaults)
+      return Failure{fmt::format("layer \"{}\": the plan has no role \"{}\"", layer.name, role)};
+    const BodyRole none;
+    const BodyRole& d = defaults ? *defaults : none;
+    layer.pivotX = entry["at"].at(0).number(d.pivotX) + entry["shift"].at(0).number(0);
+    layer.pivotY = entry["at"].at(1).number(d.pivotY) + entry["shift"].at(1).number(0);
+    layer.parent = entry["parent"].integer(0);
+    layer.imageX = entry["image"].at(0).number(d.imageX);
+    layer.imageY = entry["image"].at(1).number(d.imageY);
+    layer.imageRotation = entry["turn"].number(0);
+    layer.imageScale = entry["scale"].number(1);
+    rig.layers.push_back(std::move(layer));
+    roles.push_back(role);
+  }
+  for (Layer& layer : rig.layers) {
+    if (layer.parent < 0 || layer.parent > static_cast<int>(rig.layers.size())) continue;  // checkTables names it.
+    layer.restX = layer.pivotX - (layer.parent == kBase ? 0 : rig.layer(layer.parent).pivotX);
+    layer.restY = layer.pivotY - (layer.parent == kBase ? 0 : rig.layer(layer.parent).pivotY);
+  }
+  return rig;
+}
+
+std::optional<int> frameNumber(const std::string& text) { return toInt(text); }
+
+ImageKey readImage(PartIndex part, const Json& json) {
+  ImageKey image{.part = part};
+  if (json.has("min")) image.min = json["min"].integer(0);
+  if (json.has("max")) image.max = json["max"].integer(0);
+  if (json.has("spd")) image.spd = json["spd"].integer(0);
+  return image;
+}
+
+Result<Motion> readMotion(const std::string& name, const Json& entry, const LayerTable& rig, const BodyPlan& plan,
+                          const std::vector<std::string>& roles, AuthoringKit& kit) {
+  const std::string where = "motion \"" + name + "\"";
+  auto shape = kit.motionTemplate(entry["template"].text("still"));
+  if (!shape) return Failure{where + ": " + shape.error()};
+  Motion motion;
+  motion.name = name;
+  motion.loop = entry.has("loop") ? entry["loop"].flag() : (*shape)->loop;
+
+  for (const Json::Member& judged : entry["judge"].members()) {
+    auto frame = frameNumber(judged.key);
+    if (!frame) return Failure{where + ": the judge frame \"" + judged.key + "\" is no number"};
+    motion.actions.push_back({.frame = *frame, .values = judged.value.map([](const Json& v) { return v.integer(0); })});
+  }
+  std::sort(motion.actions.begin(), motion.actions.end(),
+            [](const JudgeFrame& a, const JudgeFrame& b) { return a.frame < b.frame; });
+
+  std::set<int> frames;
+  for (const Json& frame : entry["keys"].items()) frames.insert(frame.integer(0));
+  const bool keysGiven = !frames.empty();
+  int length = keysGiven ? *frames.rbegin() : entry["length"].integer(0);
+  if (length < 1) return Failure{where + ": give its \"keys\" or its \"length\""};
+  const int strike = entry["strike"].integer(motion.actions.empty() ? (length + 1) / 2 : motion.actions.front().frame);
+  if (!keysGiven) {
+    frames = {1, length};
+    for (const TemplateKey& key : (*shape)->keys) {
+      const int at = key.at ? static_cast<int>(std::lround(1 + *key.at * (length - 1))) : strike + *key.fromStrike;
+      frames.insert(std::clamp(at, 1, length));
+    }
+  }
+
+  std::set<PartIndex> hidden;
+  for (const Json& layer : entry["hidden"].items()) {
+    auto part = rig.find(layer.text(""));
+    if (!part || *part == kBase) return Failure{where + ": no layer \"" + layer.text("") + "\" to hide"};
+    hidden.insert(*part);
+  }
+  std::set<int> emptyKeys, bareKeys;
+  for (const Json& frame : entry["emptyKeys"].items()) emptyKeys.insert(frame.integer(0));
+  for (const Json& frame : entry["bareKeys"].items()) bareKeys.insert(frame.integer(0));
+  if (!keysGiven) {
+    frames.insert(emptyKeys.begin(), emptyKeys.end());
+    frames.insert(bareKeys.begin(), bareKeys.end());
+  }
+
+  for (int frame : frames) {
+    Key key{.frame = frame};
+    if (bareKeys.contains(frame)) {
+      key.partsGiven = false;
+    } else if (!emptyKeys.contains(frame)) {
+      const auto values = poseInRig(rig, plan, roles, sampleTemplate(**shape, frame, length, strike));
+      for (std::size_t part = 0; part < values.size(); ++part) {
+        PartValues v = values[part];
+        if (hidden.contains(static_cast<PartIndex>(part))) v.set(Field::alpha, 0);
+        // Fields the sheet pins, such as an effect layer keyed away from its rest place, stand at every key.
+        const std::string& name = part == kBase ? kBaseName : rig.layers[part - 1].name;
+        // Then the values the sheet gives one key, such as the given lowering of a figure at one key of its idle.
+        for (const Json* given : {&entry["hold"][name], &entry["set"][std::to_string(frame)][name]}) {
+          for (const Json::Member& field : given->members()) {
+            static constexpr const char* kFields[] = {"x", "y", "rotation", "xScale", "yScale", "alpha"};
+            for (std::size_t f = 0; f < kFieldCount; ++f) {
+              if (field.key == kFields[f]) v.set(static_cast<Field>(f), field.value.number(0));
+            }
+          }
+        }
+        key.parts.push_back({.part = static_cast<PartIndex>(part), .values = v});
+      }
+    }
+    if (frame == 1) {
+      // Every layer starts on its first image, or on the flip-book the sheet starts there.
+      for (std::size_t i = 1; i <= rig.layers.size(); ++i) {
+        const Json& flip = entry["flip"][rig.layers[i - 1].name];
+        key.images.push_back(flip.isObject() ? readImage(static_cast<PartIndex>(i), flip)
+                                             : ImageKey{.part = static_cast<PartIndex>(i), .min = 0});
+      }
+    }
+    motion.keys.push_back(std::move(key));
+  }
+  for (const Json::Member& at : entry["images"].members()) {
+    auto frame = frameNumber(at.key);
+    Key* key = nullptr;
+    for (Key& k : motion.keys) {
+      if (frame && k.frame == *frame) key = &k;
+    }
+    if (!key) return Failure{where + ": images at \"" + at.key + "\", which is no key"};
+    for (const Json::Member& image : at.value.members()) {
+      auto part = rig.find(image.key);
+      if (!part || *part == kBase) continue;  // An image entry for a layer the rig lacks is passed over.
+      std::erase_if(key->images, [&](const ImageKey& k) { return k.part == *part; });
+      key->images.push_back(readImage(*part, image.value));
+    }
+    std::sort(key->images.begin(), key->images.end(),
+              [](const ImageKey& a, const ImageKey& b) { return a.part < b.part; });
+  }
+  return motion;
+}
+
+EffectSprite readSprite(const Json& json) {
+  EffectSprite sprite;
+  sprite.id = json["id"].integer(1);
+  sprite.label = json["label"].text("new" + std::to_string(sprite.id));
+  if (json.has("image")) {
+    sprite.image = EffectImage{.stem = json["image"].text(""),
+                               .min = json["min"].integer(0),
+                               .max = json["max"].integer(json["min"].integer(0)),
+                               .spd = json["spd"].number(40)};
+  }
+  auto optional = [&](const char* field) -> std::optional<double> {
+    return json.has(field) ? json[field].number() : std::nullopt;
+  };
+  sprite.x = optional("x");
+  sprite.y = optional("y");
+  sprite.xScale = optional("xScale");
+  sprite.yScale = optional("yScale");
+  sprite.rotation = optional("rotation");
+  sprite.hitWidth = optional("hitWidth");
+  sprite.hitHeight = optional("hitHeight");
+  sprite.remove = json["remove"].flag();
+  sprite.keysOnly = json["keysOnly"].flag();
+  return sprite;
+}
+
+Result<EffectTimeline> readTimeline(const std::string& motion, const Json& json) {
+  EffectTimeline timeline;
+  timeline.hasPlayFlags = !json["plain"].flag();
+  timeline.frames.push_back({.frame = 1});
+  for (const Json::Member& at : json["frames"].members()) {
+    auto frame = frameNumber(at.key);
+    if (!frame || *frame < 1) return Failure{"effect of \"" + motion + "\": the frame \"" + at.key + "\" is no number"};
+    EffectFrame* entry = *frame == 1 ? &timeline.frames.front() : &timeline.frames.emplace_back(EffectFrame{*frame});
+    for (const Json& sprite : at.value.items()) entry->sprites.push_back(readSprite(sprite));
+    std::sort(entry->sprites.begin(), entry->sprites.end(),
+              [](const EffectSprite& a, const EffectSprite& b) { return a.id < b.id; });
+    for (const EffectSprite& sprite : entry->sprites) timeline.idMax = std::max(timeline.idMax, sprite.id + 1);
+  }
+  std::sort(timeline.frames.begin(), timeline.frames.end(),
+            [](const EffectFrame& a, const EffectFrame& b) { return a.frame < b.frame; });
+  return timeline;
+}
+
+void readVoices(HeroId id, const Json& json, VoiceLists& voices) {
+  for (const Json::Member& occasion : json.members()) {
+    std::vector<std::string> stems;
+    for (const Json& stem : occasion.value.items()) {
+      const std::string text = stem.text("");
+      // "004" stands for the character's own line id_004; anything longer is written out whole.
+      stems.push_back(isDigits(text) && text.size() == 3 ? fmt::format("{}_{}", id, text) : text);
+    }
+    voices.occasions.emplace_back(occasion.key, std::move(stems));
+  }
+}
+
+}  // namespace
+
+Result<CharaTables> readSheet(HeroId id, const Json& sheet, AuthoringKit& kit) {
+  CharaTables tables;
+  tables.id = id;
+  auto plan = kit.plan(sheet["plan"].text("figure"));
+  if (!plan) return plan.failure();
+  std::vector<std::string> roles;
+  auto rig = readLayers(sheet, **plan, roles);
+  if (!rig) return rig.failure();
+  tables.rig = std::move(*rig);
+  if (auto checked = checkTables(tables); !checked) return checked.failure();  // The rig first: motions pose it.
+
+  for (const Json::Member& entry : sheet["motions"].members()) {
+    auto motion = readMotion(entry.key, entry.value, tables.rig, **plan, roles, kit);
+    if (!motion) return motion.failure();
+    tables.motions.push_back(std::move(*motion));
+  }
+  std::sort(tables.motions.begin(), tables.motions.end(),
+            [](const Motion& a, const Motion& b) { return a.name < b.name; });
+
+  EffectSet set{.folder = "image/" + sheet["effectFolder"].text(tables.rig.folder) + "/"};
+  std::set<std::string> stems;
+  for (const Json::Member& entry : sheet["effects"].members()) {
+    auto timeline = readTimeline(entry.key, entry.value);
+    if (!timeline) return timeline.failure();
+    for (const EffectFrame& frame : timeline->frames) {
+      for (const EffectSprite& sprite : frame.sprites) {
+        if (sprite.image) stems.insert(sprite.image->stem);
+      }
+    }
+    set.timelines.emplace(entry.key, std::move(*timeline));
+  }
+  set.images.assign(stems.begin(), stems.end());
+
+  // Unless the sheet lists them, a motion lists the set exactly when the set has something to show for it.
+  const Json& lists = sheet["effectLists"];
+  for (const char* motion : {"a.skill", "skill1", "skill2", "attack"}) {
+    const EffectTimeline* timeline = set.timeline(motion);
+    if (!lists.isObject() && timeline && !timeline->empty()) tables.effects.byMotion[motion] = {"1"};
+  }
+  for (const Json::Member& entry : lists.members()) {
+    if (entry.key == "change") {
+      for (const Json& form : entry.value.items()) tables.effects.secondForms.emplace_back(form.integer(0));
+      continue;
+    }
+    auto names = entry.value.map([](const Json& name) { return name.text(""); });
+    if (!names.empty()) tables.effects.byMotion[entry.key] = std::move(names);
+  }
+  if (!set.timelines.empty() || !tables.effects.byMotion.empty()) tables.effectSets.emplace("1", std::move(set));
+  readVoices(id, sheet["voices"], tables.voices);
+  return tables;
+}
+
+}  // namespace hm

@@ -1,0 +1,116 @@
+#include "motion/view/chara_rig.h"
+
+#include <algorithm>
+#include <string>
+
+#include <fmt/core.h>
+
+#include "core/ui/pictures.h"
+
+namespace hm {
+namespace {
+
+// No layer has anywhere near this many variants; it only bounds the search for the first missing file.
+constexpr int kMostVariants = 64;
+
+}  // namespace
+
+CharaRig::CharaRig(Toolkit& kit, const CharaTables& tables, RigScale scale) : tables_(&tables) { build(kit, scale); }
+
+CharaRig::~CharaRig() {
+  root_.remove();
+  shadow_.remove();
+}
+
+void CharaRig::build(Toolkit& kit, RigScale scale) {
+  const LayerTable& table = tables_->rig;
+  root_ = kit.display.group();
+  root_.scale(0.5 * scale.size);
+  parts_.resize(table.layers.size() + 1);
+  parts_[0].group = kit.display.group();
+  for (std::size_t i = 0; i < table.layers.size(); ++i) {
+    const Layer& layer = table.layers[i];
+    Part& part = parts_[i + 1];
+    part.group = kit.display.group();
+    part.group.at(layer.restX, layer.restY);
+    // Variants run from the unnumbered file up to the first number that is missing.
+    for (int n = 0; n < kMostVariants; ++n) {
+      const std::string path = fmt::format("image/document/{}/{}{}.png", table.folder, layer.name,
+                                           n == 0 ? std::string() : std::to_string(n));
+      const std::optional<PicturePath> picture = picturePath(path);
+      Node image = picture ? kit.display.image(*picture) : Node();
+      if (!image) break;
+      image.at(layer.imageX, layer.imageY)
+          .rotation(layer.imageRotation)
+          .scale(layer.imageScale / scale.imageSize)
+          .alpha(n == 0 ? 1 : 0);
+      part.variants.push_back(image);
+    }
+  }
+  // Nesting and stacking follow the table's drawing order, in which kBase stands for the parent's own pictures.
+  for (PartIndex parent = 0; parent <= static_cast<PartIndex>(table.layers.size()); ++parent) {
+    Part& holder = parts_[static_cast<std::size_t>(parent)];
+    for (PartIndex child : table.drawingOrder(parent)) {
+      if (child == kBase) {
+        for (Node image : holder.variants) holder.group.insert(image);
+      } else {
+        holder.group.insert(parts_[static_cast<std::size_t>(child)].group);
+      }
+    }
+  }
+  root_.insert(parts_[0].group);
+}
+
+int CharaRig::variantCount(PartIndex part) const {
+  return static_cast<int>(parts_[static_cast<std::size_t>(part)].variants.size());
+}
+
+Node CharaRig::variant(PartIndex part, int number) const {
+  const std::vector<Node>& variants = parts_[static_cast<std::size_t>(part)].variants;
+  return number >= 0 && number < static_cast<int>(variants.size()) ? variants[static_cast<std::size_t>(number)]
+                                                                   : Node();
+}
+
+std::vector<int> CharaRig::shownVariants(PartIndex part) const {
+  std::vector<int> shown;
+  const std::vector<Node>& variants = parts_[static_cast<std::size_t>(part)].variants;
+  for (std::size_t n = 0; n < variants.size(); ++n) {
+    if (variants[n].alpha() > 0) shown.push_back(static_cast<int>(n));
+  }
+  return shown;
+}
+
+std::vector<Node> CharaRig::pictures() const {
+  std::vector<Node> all;
+  for (const Part& part : parts_) all.insert(all.end(), part.variants.begin(), part.variants.end());
+  return all;
+}
+
+void CharaRig::setShadow(Node shadow, ShadowRest rest) {
+  shadow_ = shadow;
+  shadowRest_ = rest;
+  shadow_.alpha(rest.alpha).scale(rest.xScale, rest.yScale);
+}
+
+void CharaRig::moveShadow() {
+  if (!shadow_) return;
+  const Node base = part(kBase);
+  shadow_.x(base.x() * root_.xScale() * facing_);
+  const double height = base.y();
+  double k = 1;
+  if (!alive_) {
+    shadow_.scale(shadowRest_.xScale, shadowRest_.yScale);
+    return;
+  }
+  // Whole up to 10 units off the ground, then shrinking in a straight line to a hundredth from 70 units up.
+  if (height < 0) k = std::clamp(1 - (height + 10) / -60, 0.01, 1.0);
+  shadow_.alpha(shadowRest_.alpha * k).scale(shadowRest_.xScale * k, shadowRest_.yScale * k);
+}
+
+Result<std::unique_ptr<CharaRig>> loadCharaRig(Toolkit& kit, CharaLibrary& library, HeroId id, RigScale scale) {
+  const Result<const CharaTables*> tables = library.load(id);
+  if (!tables) return tables.failure();
+  return std::make_unique<CharaRig>(kit, **tables, scale);
+}
+
+}  // namespace hm

@@ -1,0 +1,111 @@
+// A character on screen: a group holding the base, under which every layer of the character's layer table hangs in
+// its parent with its picture variants, plus the ground shadow the motions move. The rig draws what the motion clock
+// reports (`pose`); it keeps no clock and starts no timer, so deleting it leaves nothing behind.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/result.h"
+#include "core/ui/toolkit.h"
+#include "motion/model/chara_library.h"
+#include "motion/model/motion_clock.h"
+
+namespace hm {
+
+// A screen's character scale: the rig is drawn at half of `size`, and part pictures at their layer scale over
+// `imageSize`. The battle and the previews use 0.8, the cave, the challenge and the presentation 1.4.
+struct RigScale {
+  double size = 0.8;
+  double imageSize = 0.7;
+};
+inline constexpr RigScale kBattleScale{.size = 0.8};
+inline constexpr RigScale kPresentationScale{.size = 1.4};
+
+// The ground shadow's rest look; the battle and the previews draw one under every unit.
+struct ShadowRest {
+  double alpha = 0.8;
+  double xScale = 0.4;
+  double yScale = 0.132;
+};
+inline constexpr const char* kShadowPicture = "image/battle/bottom_shadow.png";
+
+class CharaRig {
+ public:
+  CharaRig(Toolkit& kit, const CharaTables& tables, RigScale scale = {});
+  ~CharaRig();
+  CharaRig(const CharaRig&) = delete;
+  CharaRig& operator=(const CharaRig&) = delete;
+
+  Node node() const { return root_; }
+  const CharaTables& tables() const { return *tables_; }
+  // The base (kBase) or a layer's group.
+  Node part(PartIndex part) const { return parts_[static_cast<std::size_t>(part)].group; }
+  int variantCount(PartIndex part) const;
+  Node variant(PartIndex part, int number) const;
+  // The variant a key last chose; a running flip-book shows others.
+  int chosenVariant(PartIndex part) const { return parts_[static_cast<std::size_t>(part)].chosen; }
+  bool flipBookRunning(PartIndex part) const { return parts_[static_cast<std::size_t>(part)].flip.running; }
+  // The variants shown now, for tests and the contact sheet.
+  std::vector<int> shownVariants(PartIndex part) const;
+  // Every picture of the rig, layer by layer, for tinting the whole figure.
+  std::vector<Node> pictures() const;
+
+  // What the clock played: the blend into a motion, or one of its frames.
+  void pose(const Motion& motion, const PlayedFrame& what);
+  // Runs the part flip-books on by host milliseconds (the battle's scaled by its speeds).
+  void advanceFlipBooks(double ms);
+
+  // The shadow follows the base sideways, and shrinks and fades as the figure rises. `facing` is the unit's
+  // direction times its side; a dead unit's shadow keeps its size and is faded by its host.
+  void setShadow(Node shadow, ShadowRest rest = {});
+  void setFacing(double facing) { facing_ = facing; }
+  void setAlive(bool alive) { alive_ = alive; }
+
+ private:
+  struct FlipBook {
+    bool running = false;
+    int min = 0, max = 0, now = 0;
+    double spd = 0;
+    double elapsed = 0;
+  };
+  struct Part {
+    Node group;
+    std::vector<Node> variants;
+    int chosen = 0;  // The shown-variant index.
+    std::optional<int> keyMax;
+    std::optional<double> keySpd;
+    FlipBook flip;
+  };
+  struct BlendTurn {
+    PartIndex part;
+    double from, to;
+  };
+
+  void build(Toolkit& kit, RigScale scale);
+  void setField(PartIndex part, Field field, double value);
+  double field(PartIndex part, Field field) const;
+  void setValues(const PartKey& key, bool withRotation = true);
+  void interpolate(const Key& previous, const Key& next, int frame);
+  void applyImages(const Key& key, bool startFlipBooks);
+  void choose(PartIndex part, int number);
+  void startFlipBook(PartIndex part);
+  void stopFlipBook(PartIndex part);
+  void tick(PartIndex part);
+  void moveShadow();
+
+  const CharaTables* tables_;
+  Node root_;
+  std::vector<Part> parts_;  // parts_[0] is the base.
+  std::vector<BlendTurn> blend_;
+  Node shadow_;
+  ShadowRest shadowRest_;
+  double facing_ = 1;
+  bool alive_ = true;
+};
+
+// Builds the rig of a known character, its pictures from "image/document/<folder>/". The rig lies on top of the
+// stage until the caller inserts it.
+Result<std::unique_ptr<CharaRig>> loadCharaRig(Toolkit& kit, CharaLibrary& library, HeroId id, RigScale scale = {});
+
+}  // namespace hm

@@ -1,0 +1,110 @@
+#include "motion/view/skill_effect.h"
+
+#include <fmt/core.h>
+
+namespace hm {
+
+std::string effectPicturePath(std::string_view folder, std::string_view stem, int number) {
+  std::string base(folder);
+  std::string_view rest = stem;
+  // Each "../" climbs out of the set's folder into a neighbour's, as the stems that borrow pictures write it.
+  while (rest.starts_with("../")) {
+    rest.remove_prefix(3);
+    if (base.ends_with('/')) base.pop_back();
+    base = base.substr(0, base.rfind('/') + 1);
+  }
+  return fmt::format("{}{}{}.png", base, rest, number == 0 ? std::string() : std::to_string(number));
+}
+
+SkillEffect::SkillEffect(Toolkit& kit, Node layer, const EffectSet& set, const EffectTimeline& timeline, Node owner,
+                         EffectPlacement placement, double imageSize)
+    : kit_(kit), playback_(timeline), owner_(owner), imageSize_(imageSize) {
+  folder_ = set.folder;
+  if (folder_.starts_with("image/") && !folder_.starts_with("image/document/")) folder_.insert(6, "document/");
+  root_ = kit.display.group();
+  layer.insert(root_);
+  root_.at(placement.x, placement.y).scale(placement.xScale, placement.yScale);
+  objects_ = kit.display.group();
+  root_.insert(objects_);
+}
+
+SkillEffect::~SkillEffect() { root_.remove(); }
+
+Node SkillEffect::sprite(int id) const {
+  auto found = drawn_.find(id);
+  return found == drawn_.end() ? Node() : found->second.group;
+}
+
+bool SkillEffect::step(double ownerSpeed) {
+  if (!root_.live()) return false;
+  if (!owner_.live() || !playback_.step(ownerSpeed)) {
+    root_.remove();
+    drawn_.clear();
+    return false;
+  }
+  draw();
+  return true;
+}
+
+std::string SkillEffect::picture(const std::string& stem, int number) const {
+  return effectPicturePath(folder_, stem, number);
+}
+
+void SkillEffect::draw() {
+  std::erase_if(drawn_, [&](auto& entry) {
+    const EffectSpriteState* state = playback_.sprite(entry.first);
+    if (state && state->made == entry.second.made) return false;
+    Node(entry.second.group).remove();
+    return true;
+  });
+  for (const EffectSpriteState& sprite : playback_.sprites()) {
+    auto [it, made] = drawn_.try_emplace(sprite.id);
+    Drawn& drawn = it->second;
+    if (made) {
+      drawn.group = kit_.display.group();
+      objects_.insert(drawn.group);
+      drawn.made = sprite.made;
+    }
+    drawn.group.at(sprite.x, sprite.y).scale(sprite.xScale, sprite.yScale).rotation(sprite.rotation);
+    if (drawn.pictureMade != sprite.pictureMade) makePicture(drawn, sprite);
+    if (sprite.look == EffectSpriteState::Look::flipBook) drawn.animation.stopAtFrame(sprite.shown);
+  }
+}
+
+void SkillEffect::makePicture(Drawn& drawn, const EffectSpriteState& sprite) {
+  drawn.group.removeChildren();
+  drawn.pictureMade = sprite.pictureMade;
+  std::vector<std::string> paths;
+  if (sprite.look == EffectSpriteState::Look::flipBook) {
+    const int step = sprite.image.max < sprite.image.min ? -1 : 1;
+    for (int n = sprite.image.min;; n += step) {
+      paths.push_back(picture(sprite.image.stem, n));
+      if (n == sprite.image.max) break;
+    }
+  } else if (sprite.look == EffectSpriteState::Look::still) {
+    paths.push_back(picture(sprite.image.stem, sprite.image.min));
+  } else {
+    return;
+  }
+  drawn.animation = newAnim(kit_, paths);
+  Node image = drawn.animation.node();
+  drawn.group.insert(image);
+  // The lower edge rests on the sprite's point. A flip-book's frames are drawn larger than a still of the same file.
+  const double scale = sprite.look == EffectSpriteState::Look::flipBook ? 1 / imageSize_ : 1;
+  image.at(0, -image.height() * 0.5 * scale).scale(scale);
+}
+
+std::vector<std::unique_ptr<SkillEffect>> spawnEffects(Toolkit& kit, Node layer, const CharaTables& tables,
+                                                       std::string_view motion, Node owner, EffectPlacement placement) {
+  std::vector<std::unique_ptr<SkillEffect>> made;
+  for (const std::string& name : tables.effects.forMotion(motion)) {
+    auto set = tables.effectSets.find(name);
+    if (set == tables.effectSets.end()) continue;
+    const EffectTimeline* timeline = set->second.timeline(motion);
+    if (!timeline) continue;
+    made.push_back(std::make_unique<SkillEffect>(kit, layer, set->second, *timeline, owner, placement));
+  }
+  return made;
+}
+
+}  // namespace hm

@@ -1,0 +1,47 @@
+// A small cast of made-up characters with the motions a fight needs, so the fight can be tested without the game's
+// character files: an attack that strikes at frame 5, a four-key active skill, and short damage and die motions.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "battle/sim/battle_setup.h"
+
+namespace hm::testing {
+
+inline Motion motion(std::string name, bool loop, int length, std::vector<JudgeFrame> actions = {}) {
+  Motion m{.name = std::move(name), .loop = loop};
+  m.keys.push_back(Key{.frame = 1});
+  m.keys.push_back(Key{.frame = length});
+  m.actions = std::move(actions);
+  return m;
+}
+
+inline std::unique_ptr<CharaTables> fixtureTables(HeroId id) {
+  auto tables = std::make_unique<CharaTables>();
+  tables->id = id;
+  tables->motions = {motion("a.skill", false, 20, {{.frame = 8, .values = {1}}}),
+                     motion("attack", false, 10, {{.frame = 5, .values = {1}}}),
+                     motion("damage", false, 6),
+                     motion("die", false, 10),
+                     motion("idle", true, 12),
+                     motion("open", false, 6),
+                     motion("skill1", false, 10),
+                     motion("skill2", false, 10),
+                     motion("victory", false, 8),
+                     motion("walk", true, 8)};
+  tables->voices.occasions = {{"attack", {"a1", "a2", "a3"}}, {"die", {"d1"}}};
+  return tables;
+}
+
+struct FixtureCast {
+  std::map<HeroId, std::unique_ptr<CharaTables>> tables;
+  TableLookup lookup = [this](HeroId id) -> const CharaTables* {
+    auto& slot = tables[id];
+    if (!slot) slot = fixtureTables(id);
+    return slot.get();
+  };
+  std::vector<HeroId> cast = {HeroId(10001), HeroId(10002), HeroId(20001), HeroId(20002)};
+};
+
+}  // namespace hm::testing

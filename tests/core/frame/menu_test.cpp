@@ -1,0 +1,233 @@
+#include "core/menu.h"
+
+#include <gtest/gtest.h>
+
+#include "core/back_stack.h"
+#include "core/frame/game_fixture.h"
+#include "core/ui/push.h"
+
+namespace hm::test {
+namespace {
+
+Visit at(Route route, bool skip = false) { return Visit{route, ServerChoicePost{.skip = skip}}; }
+
+TEST(BackStack, ReturnLeadsToTheScreenBeforeAndTakesTwoOff) {
+  struct Case {
+    std::vector<Visit> stack;  // newest first
+    std::optional<Visit> back;
+    std::vector<Visit> left;
+  };
+  const Visit c = at(Route::mode_hero), b = at(Route::mode_map, true), a = at(Route::mode_home);
+  const Case cases[] = {
+      {{c, b, a}, b, {a}},
+      {{b, a}, a, {}},
+      // At the start of the way the caller takes its fixed screen, and the stack stays.
+      {{c}, std::nullopt, {c}},
+      {{}, std::nullopt, {}},
+      // A screen that pushed itself twice is returned to first.
+      {{c, c, b}, c, {b}},
+  };
+  for (const Case& test : cases) {
+    std::optional<std::vector<Visit>> stack = test.stack;
+    EXPECT_EQ(popBack(stack), test.back);
+    EXPECT_EQ(stack, test.left);
+  }
+  std::optional<std::vector<Visit>> none;
+  pushVisit(none, a);
+  EXPECT_EQ(none, std::vector<Visit>{a});
+}
+
+class MenuTest : public GameTest {
+ protected:
+  MenuTest() {
+    http->answer = [this](const HttpRequest& request) {
+      if (request.url.ends_with("dbio.php")) return ScriptedHttp::reply(std::to_string(serverClock));
+      const std::string body = percentBody(request);
+      if (body.find("proc@mainStatus") != std::string::npos) return ScriptedHttp::reply(mainStatus);
+      if (body.find("proc@stamina") != std::string::npos) return ScriptedHttp::reply(staminaReply);
+      return ScriptedHttp::reply("[]");
+    };
+  }
+  static std::string percentBody(const HttpRequest& request) {
+    std::string out;
+    const std::string& text = request.body;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '%' && i + 2 < text.size()) {
+        out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+        i += 2;
+      } else {
+        out += text[i];
+      }
+    }
+    return out;
+  }
+  int staminaRequests() const {
+    int count = 0;
+    for (const HttpRequest& request : http->sent)
+      count += percentBody(request).find("proc@stamina") != std::string::npos;
+    return count;
+  }
+  void press(Node button) {
+    const Point centre = button.contentBounds().centre();
+    const TouchEvent began{.phase = TouchPhase::began,
+                           .x = centre.x,
+                           .y = centre.y,
+                           .xStart = centre.x,
+                           .yStart = centre.y,
+                           .time = platform->clock.now(),
+                           .id = ++touchId_};
+    platform->touch(began);
+    step();
+    TouchEvent ended = began;
+    ended.phase = TouchPhase::ended;
+    ended.time = platform->clock.now();
+    platform->touch(ended);
+    step(10);
+  }
+
+  std::int64_t serverClock = 1'800'000'000;
+  std::string mainStatus = R"({"money":"1200","gem":30,"stamina":"5","staminaMax":"20","staminaTime":"1799999900"})";
+  std::string staminaReply = R"({"stamina":6,"staminaTime":1800000000,"status":"recover"})";
+  std::int64_t touchId_ = 0;
+};
+
+TEST_F(MenuTest, StaminaCountdownAndTheDueRule) {
+  struct Case {
+    std::int64_t sinceRecovery;
+    bool due;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {100, false, "あと04:20"}, {359, false, "あと00:01"}, {360, true, "あと00:00"},
+      {500, true, "あと00:00"},  {0, false, "あと06:00"},
+  };
+  for (const Case& c : cases) {
+    const std::int64_t since = 1'800'000'000;
+    EXPECT_EQ(staminaDue(since, since + c.sinceRecovery), c.due) << c.sinceRecovery;
+    EXPECT_EQ(staminaCountdown(game->kit, since, since + c.sinceRecovery), c.shown);
+  }
+}
+
+TEST_F(MenuTest, ATickAsksForStaminaWhenDueEvenAtTheCap) {
+  enter(Route::mode_home);
+  Wallet& wallet = game->player.wallet;
+  TopBar& bar = game->menu.topBar();
+  game->session.timeMaster = 1'800'000'000;
+  wallet = {.stamina = 20, .staminaMax = 20, .staminaTime = 1'800'000'000 - 360};
+  bar.tick();
+  EXPECT_EQ(staminaRequests(), 1);
+  http->settle();
+  // The reply is kept, and the clock read again after it.
+  EXPECT_EQ(wallet.stamina, 6);
+  EXPECT_EQ(wallet.staminaTime, 1'800'000'000);
+  EXPECT_EQ(sentTo("dbio.php").size(), 1u);
+  // Not yet due: no request.
+  game->session.timeMaster = 1'800'000'000 + 359;
+  bar.tick();
+  EXPECT_EQ(staminaRequests(), 1);
+}
+
+TEST_F(MenuTest, TheBarShowsTheWalletAndTheCountdownOnlyBelowTheCap) {
+  enter(Route::mode_home);
+  game->session.timeMaster = 1'800'000'000;
+  game->menu.makeMenu(*game->scenes.current(), MenuMode::set, {kAllBadges.begin(), kAllBadges.end()});
+  http->settle();
+  TopBar& bar = game->menu.topBar();
+  EXPECT_EQ(game->player.wallet.money, 1200);
+  EXPECT_TRUE(bar.timerRunning());
+  ASSERT_TRUE(bar.staminaText().live());
+  // The bar's texts are groups of outline copies with the text on top.
+  const auto words = [](Node text) { return text.child(text.childCount() - 1).text(); };
+  EXPECT_EQ(words(bar.moneyText()), "1200");
+  EXPECT_EQ(words(bar.staminaText()), "5/20");
+  ASSERT_TRUE(bar.countdownText().live());
+  EXPECT_EQ(words(bar.countdownText()), "あと04:20");
+  EXPECT_NEAR(bar.countdownText().contentBounds().xMax, 310, 1);
+
+  game->player.wallet.stamina = 20;
+  step(60);
+  EXPECT_FALSE(bar.countdownText().live());
+
+  // A second refresh leaves one timer; removing the menu stops it.
+  game->menu.setTopValue(true, false);
+  http->settle();
+  const std::size_t before = http->sent.size();
+  game->menu.makeMenu(*game->scenes.current(), MenuMode::del);
+  EXPECT_FALSE(bar.timerRunning());
+  game->player.wallet.staminaTime = 0;
+  step(180);
+  EXPECT_EQ(http->sent.size(), before);
+}
+
+TEST_F(MenuTest, BadgesMarkTabsWhoseRewardsWait) {
+  EXPECT_TRUE(rewardWaiting(R"([{"flag":0},{"flag":"1"}])"));
+  EXPECT_FALSE(rewardWaiting(R"([{"flag":0}])"));
+  EXPECT_FALSE(rewardWaiting(R"({"flag":1})"));
+  EXPECT_FALSE(rewardWaiting("error"));
+  http->answer = [this](const HttpRequest& request) {
+    if (request.url.ends_with("dailyevent.php")) return ScriptedHttp::reply(R"([{"flag":1}])");
+    if (request.url.ends_with("quest.php")) return ScriptedHttp::reply("error");
+    return ScriptedHttp::reply(mainStatus);
+  };
+  enter(Route::mode_home);
+  game->menu.makeMenu(*game->scenes.current(), MenuMode::set, {Badge::daily, Badge::quest});
+  http->settle();
+  EXPECT_TRUE(game->menu.badge(Badge::daily).live());
+  EXPECT_FALSE(game->menu.badge(Badge::quest).live());
+}
+
+TEST_F(MenuTest, TabsEnterTheirScreensAndTheCurrentOneIsTintedAfterTheFade) {
+  enter(Route::mode_home);
+  game->menu.makeMenu(*game->scenes.current(), MenuMode::set);
+  http->settle();
+  const auto& tabs = game->menu.tabs();
+  ASSERT_EQ(tabs.size(), 5u);
+  press(tabs.at("hero"));
+  EXPECT_EQ(game->navigation.buttonCase, "hero");
+  // Not before the swap: the tint comes with the new screen.
+  EXPECT_EQ(tabs.at("hero").effect().kind, Effect::none);
+  settle();
+  EXPECT_TRUE(log.has("init mode_hero"));
+  EXPECT_EQ(tabs.at("hero").effect(), tabTint(true));
+  EXPECT_NE(tabs.at("hero").effect().kind, Effect::none);
+  for (std::string_view key : {"home", "inventory", "quest", "daily"}) {
+    EXPECT_EQ(tabs.at(std::string(key)).effect().kind, Effect::none) << key;
+  }
+  // The current screen's tab does nothing more.
+  log.events.clear();
+  press(tabs.at("hero"));
+  EXPECT_FALSE(game->scenes.pending());
+  // A tab pressed during a change does nothing either.
+  ASSERT_TRUE(game->scenes.setView(Route::mode_map));
+  step();
+  press(tabs.at("quest"));
+  EXPECT_EQ(game->navigation.buttonCase, "hero");
+}
+
+TEST_F(MenuTest, ReturnButtonWalksBackAlongTheStackWithThePosts) {
+  // home -> map (with a post) -> hero, each pushing itself as it opens.
+  const auto open = [&](Route route, Post post) {
+    ASSERT_TRUE(game->scenes.setView(route, post));
+    settle();
+    game->menu.makeMenu(*game->scenes.current(), MenuMode::set);
+    game->menu.setupBackKey(*game->scenes.current(), BackButtonMode::set, Route::mode_home);
+  };
+  open(Route::mode_home, NoPost{});
+  open(Route::mode_map, ServerChoicePost{.skip = true});
+  open(Route::mode_hero, NoPost{});
+  ASSERT_EQ(game->navigation.backStack->size(), 3u);
+  log.posts.clear();
+  press(game->menu.backButton());
+  settle();
+  EXPECT_TRUE(log.has("init mode_map"));
+  EXPECT_EQ(log.posts.back(), Post(ServerChoicePost{.skip = true}));
+  EXPECT_EQ(*game->navigation.backStack, (std::vector<Visit>{Visit{Route::mode_home, NoPost{}}}));
+
+  // "del" after the menu's own "del" still clears the stack.
+  game->menu.makeMenu(*game->scenes.current(), MenuMode::del);
+  game->menu.setupBackKey(*game->scenes.current(), BackButtonMode::del);
+  EXPECT_FALSE(game->navigation.backStack.has_value());
+}
+
+}  // namespace
+}  // namespace hm::test

@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include "base/file_io.h"
+#include "motion/model/cast.h"
+#include "motion/model/chara_library.h"
+
+namespace hm {
+namespace {
+
+using testing::HasSubstr;
+
+// The tests run from the build tree; the shipped sheets lie in the source tree beside it.
+std::string shippedData() {
+  for (std::string up : {".", "..", "../..", "../../..", "../../../.."}) {
+    if (fileExists(up + "/data/chara/plans/figure.json")) return up + "/data";
+  }
+  return "data";
+}
+
+const int kFirstCast[] = {10031, 10032, 10028, 10007, 10020, 10006, 10017,
+                          10022, 13,    20001, 20002, 20003, 20004, 20005};
+
+TEST(CharaLibrary, RefusesNumbersOutsideTheCastAndNamesTheFileAndReasonOfABadSheet) {
+  TemporaryFolder folder;
+  ASSERT_TRUE(folder);
+  CharaLibrary library(folder.path());
+  EXPECT_THAT(library.load(HeroId(99999)).error(), HasSubstr("not one of the cast"));
+  EXPECT_THAT(library.load(HeroId(-1)).error(), HasSubstr("not one of the cast"));
+  EXPECT_FALSE(isKnownCharacter(HeroId(10057)));
+  EXPECT_EQ(wholeCast().size(), 122u);
+
+  ASSERT_TRUE(writeFile(folder.path() + "/chara/plans/figure.json", R"({"roles": {"torso": {"at": [0, -80]}}})"));
+  ASSERT_TRUE(writeFile(folder.path() + "/chara/motions/still.json", R"({"keys": [{"at": 0, "pose": {}}]})"));
+  const std::string goodLayers = R"("folder": "01_Test", "layers": [{"name": "01_torso", "role": "torso"}])";
+  struct Case {
+    int id;
+    std::string sheet, reason;
+  } cases[] = {
+      {10001, "{", "10001/sheet.json:"},
+      {10002, "{" + goodLayers + R"(, "motions": {"walk": {"length": 4}}})", "no \"idle\""},
+      {10003, R"({"folder": "../up", "layers": [{"name": "01_a"}]})", "no plain folder name"},
+      {10004, R"({"folder": "a", "layers": [{"name": "01_a", "parent": 1}]})", "no layer 1 to hang on"},
+      {10005, R"({"folder": "a", "layers": [{"name": "01_a", "parent": 2}, {"name": "02_b", "parent": 1}]})", "ring"},
+      {10006, R"({"folder": "a", "layers": [{"name": "base"}]})", "no usable layer name"},
+      {10007, R"({"folder": "a", "layers": [{"name": "01_a"}, {"name": "01_a"}]})", "twice"},
+      {10008, "{" + goodLayers + R"(, "motions": {"idle": {"length": 4, "judge": {"9": [1]}}}})", "outside 1 to 4"},
+      {10009, "{" + goodLayers + R"(, "motions": {"idle": {"template": "spin", "length": 4}}})", "spin.json"},
+      {10010, "{" + goodLayers + R"(, "motions": {"idle": {"length": 4, "hidden": ["02_x"]}}})", "no layer \"02_x\""},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(writeFile(fmt::format("{}/chara/{}/sheet.json", folder.path(), c.id), c.sheet));
+    auto loaded = library.load(HeroId(c.id));
+    EXPECT_THAT(loaded.error(), HasSubstr(c.reason)) << c.id;
+    EXPECT_THAT(loaded.error(), HasSubstr(fmt::format("{}/sheet.json", c.id)));
+  }
+  EXPECT_THAT(library.load(HeroId(10011)).error(), HasSubstr("10011/sheet.json"));
+}
+
+TEST(CharaLibrary, LoadsEachCharacterOnceAndSharesIt) {
+  CharaLibrary library(shippedData());
+  auto first = library.load(HeroId(10032));
+  ASSERT_TRUE(first) << first.error();
+  EXPECT_EQ(*first, *library.load(HeroId(10032)));
+}
+
+TEST(FirstCast, EveryMotionKeepsTheRulesTheBattleDependsOn) {
+  CharaLibrary library(shippedData());
+  for (int id : kFirstCast) {
+    auto tables = library.load(HeroId(id));
+    ASSERT_TRUE(tables) << tables.error();
+    const CharaTables& t = **tables;
+    for (const char* name : {"idle", "walk", "die", "victory", "open", "attack", "damage"}) {
+      EXPECT_TRUE(t.motion(name)) << id << " lacks " << name;
+    }
+    EXPECT_EQ(t.hasActiveSkill(), id > 10000 && id < 20000) << id;
+    for (const Motion& motion : t.motions) {
+      const Key& first = motion.keys.front();
+      // Key 1 is full: every layer and the base with all six fields, and an image entry for every layer.
+      EXPECT_EQ(first.parts.size(), t.rig.layers.size() + 1) << id << " " << motion.name;
+      for (const PartKey& part : first.parts) EXPECT_EQ(part.values.given, 0b111111) << id << " " << motion.name;
+      EXPECT_EQ(first.images.size(), t.rig.layers.size()) << id << " " << motion.name;
+      for (const JudgeFrame& judged : motion.actions) {
+        EXPECT_GE(judged.frame, 2) << id << " " << motion.name;
+        EXPECT_LE(judged.frame, motion.length() - 1) << id << " " << motion.name;
+      }
+    }
+    for (const auto& [motion, sets] : t.effects.byMotion) {
+      for (const std::string& set : sets) EXPECT_TRUE(t.effectSets.at(set).timeline(motion)) << id << " " << motion;
+    }
+    if (id < 10000 || id > 20000) {
+      EXPECT_TRUE(t.voices.occasions.empty()) << id;
+      EXPECT_FALSE(t.motion("a.skill")) << id;
+    }
+  }
+}
+
+std::vector<int> keyFrames(const Motion& motion) {
+  std::vector<int> frames;
+  for (const Key& key : motion.keys) frames.push_back(key.frame);
+  return frames;
+}
+
+std::vector<int> judgeValues(const Motion& motion) {
+  std::vector<int> values;
+  for (auto [frame, value] : motion.judgeOrder()) values.push_back(value);
+  return values;
+}
+
+TEST(FirstCast, GivenRigsMotionsJudgeValuesAndVoicesStandAsGiven) {
+  CharaLibrary library(shippedData());
+  using testing::ElementsAre;
+  const CharaTables& zedi = **library.load(HeroId(10032));
+  EXPECT_EQ(zedi.rig.folder, "99_ZediD");
+  const PartIndex head = *zedi.rig.find("09_head");
+  EXPECT_EQ(zedi.rig.layer(head).parent, *zedi.rig.find("08_torso"));
+  EXPECT_DOUBLE_EQ(zedi.rig.layer(head).restX, 3);
+  EXPECT_DOUBLE_EQ(zedi.rig.layer(head).restY, -35);
+  EXPECT_THAT(zedi.rig.drawingOrder(*zedi.rig.find("01_Larm")), ElementsAre(*zedi.rig.find("02_hand"), kBase));
+  const Motion& idle = *zedi.motion("idle");
+  EXPECT_TRUE(idle.loop);
+  EXPECT_THAT(keyFrames(idle), ElementsAre(1, 8, 15, 23, 30));
+  EXPECT_DOUBLE_EQ(idle.keyAt(15)->find(kBase)->values.get(Field::y), 5);
+  EXPECT_EQ(idle.keyAt(1)->find(*zedi.rig.find("15_weapon"))->values.get(Field::alpha), 0);
+  // The first pose matches the rest pose as the rig builds it.
+  EXPECT_DOUBLE_EQ(idle.keyAt(1)->find(head)->values.get(Field::x), 3);
+  EXPECT_THAT(judgeValues(*zedi.motion("a.skill")), ElementsAre(1, 2, 3, 4));
+  EXPECT_THAT(zedi.voices.stems("a.skill"), ElementsAre("10032_004", "10032_003", "10032_010"));
+
+  const CharaTables& healer = **library.load(HeroId(10022));
+  const Motion& breath = *healer.motion("idle");
+  EXPECT_THAT(keyFrames(breath), ElementsAre(1, 14, 26, 38, 45, 52));
+  EXPECT_TRUE(breath.keyAt(52)->partsGiven);
+  EXPECT_TRUE(breath.keyAt(52)->parts.empty());
+  ASSERT_EQ(breath.keyAt(14)->images.size(), 1u);
+  EXPECT_EQ(breath.keyAt(14)->images[0].min, 3);
+  EXPECT_EQ(breath.keyAt(38)->images[0].spd, 0);
+  EXPECT_DOUBLE_EQ(healer.rig.layer(*healer.rig.find("06_Rarm")).pivotX, 13.91);
+
+  const CharaTables& thief = **library.load(HeroId(10007));
+  const Motion& skill2 = *thief.motion("skill2");
+  EXPECT_EQ(skill2.length() - skill2.judgeOrder()[1].first, 37);
+  std::vector<std::string> drawn;
+  for (PartIndex part : thief.rig.drawingOrder(kBase)) {
+    auto visit = [&](auto&& self, PartIndex p) -> void {
+      for (PartIndex child : thief.rig.drawingOrder(p)) {
+        if (child == kBase)
+          drawn.push_back(thief.rig.layer(p).name);
+        else
+          self(self, child);
+      }
+    };
+    visit(visit, part);
+  }
+  EXPECT_THAT(drawn,
+              ElementsAre("07_Lthighs", "08_Lfoot", "03_torso", "02_Larm", "01_ribbon", "04_Bust", "06_hair", "05_face",
+                          "09_Rthighs", "10_Rfoot", "11_Lhand", "12_weapon", "13_Rarm", "14_Rhand", "99_effect"));
+
+  const CharaTables& courier = **library.load(HeroId(10028));
+  auto order = courier.motion("a.skill")->judgeOrder();
+  auto at = [&](int value) {
+    return std::find_if(order.begin(), order.end(), [&](auto p) { return p.second == value; });
+  };
+  EXPECT_LT(at(2), at(7));
+  EXPECT_THAT(courier.voices.stems("a.skill"), ElementsAre("10028_006", "10028_001"));
+
+  const CharaTables& tamer = **library.load(HeroId(10020));
+  EXPECT_EQ(tamer.rig.layers.size(), 25u);
+  EXPECT_EQ(tamer.rig.layer(*tamer.rig.find("02_Larm")).restX, 12);
+  EXPECT_EQ(tamer.rig.layer(*tamer.rig.find("03_Lhand")).restY, 6);
+  const EffectTimeline& spears = *tamer.effectSets.at("1").timeline("a.skill");
+  std::vector<int> effectKeys;
+  for (const EffectFrame& frame : spears.frames) effectKeys.push_back(frame.frame);
+  EXPECT_THAT(effectKeys, ElementsAre(1, 6, 12, 19, 46, 48, 50, 64, 79));
+  EXPECT_EQ(spears.idMax, 6);
+}
+
+}  // namespace
+}  // namespace hm

@@ -1,0 +1,99 @@
+// harrowmere-sim: fights one battle from unit records without a screen, or sweeps many random ones and replays each
+// from its record to show that replays are exact.
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "base/file_io.h"
+#include "battle/sim/sweep.h"
+#include "motion/model/cast.h"
+#include "motion/model/chara_library.h"
+
+namespace {
+
+using namespace hm;
+
+const char* outcomeName(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::won: return "won";
+    case Outcome::lost: return "lost";
+    case Outcome::undecided: break;
+  }
+  return "undecided";
+}
+
+std::string hex(std::uint64_t value) { return fmt::format("{:016x}", value); }
+
+int fightOne(const std::string& setupFile, const std::string& drawsFile, bool trace, const TableLookup& tables) {
+  Result<Json> json = Json::parseFile(setupFile);
+  if (!json) return fmt::print(stderr, "{}\n", json.error()), 1;
+  Result<BattleSetup> setup = readSetup(*json);
+  if (!setup) return fmt::print(stderr, "{}\n", setup.error()), 1;
+  if (!drawsFile.empty()) {
+    Result<std::string> draws = readFile(drawsFile);
+    if (!draws) return fmt::print(stderr, "{}\n", draws.error()), 1;
+    setup->draws = *draws;
+  }
+  auto battle = Battle::start(std::move(*setup), tables);
+  if (!battle) return fmt::print(stderr, "{}\n", battle.error()), 1;
+  std::vector<std::uint64_t> hashes;
+  fightOut(**battle, 60 * 60 * 10, trace ? &hashes : nullptr);
+  Json units = Json::array();
+  for (const auto& unit : (*battle)->units) {
+    units.push(Json::object({{"dataIndex", unit->entry.dataIndex}, {"no", unit->entry.no}, {"wave", 0},
+                             {"hp", unit->hp}, {"energy", unit->energy}, {"alive", unit->aliveFlag}}));
+  }
+  Json out = Json::object({{"outcome", outcomeName((*battle)->outcome())},
+                           {"steps", static_cast<double>((*battle)->steps())},
+                           {"draws", (*battle)->draw.form() == BattleDraw::Form::replay ? "" : (*battle)->draw.recordText()},
+                           {"hash", hex((*battle)->hash())}});
+  out.set("units", std::move(units));
+  if (trace) out.set("trace", Json::arrayOf(hashes, [](std::uint64_t h) { return Json(hex(h)); }));
+  fmt::print("{}\n", out.dump());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Fights battles without a screen"};
+  std::string setupFile, drawsFile, dataDir = "data";
+  bool trace = false;
+  int sweepCount = 0;
+  std::uint64_t seed = 1;
+  app.add_option("SETUP", setupFile, "the battle's setup JSON");
+  app.add_option("--draws", drawsFile, "a draw record to replay");
+  app.add_flag("--trace", trace, "add each step's hash");
+  app.add_option("--sweep", sweepCount, "fight this many random line-ups and replay each");
+  app.add_option("--seed", seed, "the sweep's first seed");
+  app.add_option("--data-dir", dataDir, "the folder that holds chara/");
+  CLI11_PARSE(app, argc, argv);
+
+  CharaLibrary library(dataDir);
+  const TableLookup tables = [&library](HeroId id) -> const CharaTables* {
+    Result<const CharaTables*> loaded = library.load(id);
+    return loaded ? *loaded : nullptr;
+  };
+  if (sweepCount <= 0) {
+    if (setupFile.empty()) return fmt::print(stderr, "give a SETUP file or --sweep N\n"), 2;
+    return fightOne(setupFile, drawsFile, trace, tables);
+  }
+  std::vector<HeroId> cast;
+  for (const HeroId id : wholeCast()) {
+    if (id.value >= 10000 && tables(id)) cast.push_back(id);
+  }
+  if (cast.empty()) return fmt::print(stderr, "no character of the cast loads from {}\n", dataDir), 1;
+  const auto began = std::chrono::steady_clock::now();
+  const SweepResult result = sweep(cast, tables, sweepCount, seed);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  // Each battle is fought twice, live and replayed.
+  const double perSecond = seconds > 0 ? 2.0 * static_cast<double>(result.steps) / seconds : 0;
+  Json out = Json::object({{"battles", static_cast<double>(result.battles)},
+                           {"mismatches", static_cast<double>(result.mismatches)},
+                           {"steps", static_cast<double>(result.steps)},
+                           {"steps_per_second", std::floor(perSecond)},
+                           {"hash", hex(result.hash)}});
+  fmt::print("{}\n", out.dump());
+  return result.mismatches == 0 ? 0 : 1;
+}
