@@ -1,0 +1,113 @@
+#include "rules/descriptions.h"
+
+#include <cmath>
+#include <vector>
+
+#include "base/json.h"
+#include "base/numbers.h"
+#include "base/strings.h"
+#include "core/store/local_db.h"
+#include "core/store/text_table.h"
+#include "rules/holdings.h"
+#include "rules/item_master.h"
+#include "rules/stats.h"
+#include "text/ids.h"
+
+namespace hm {
+namespace {
+
+// The item masters name every recipe "<equipment>の製法図"; the language copies carry their own wording of it.
+constexpr std::string_view kRecipeMark = "の製法図";
+// A soul's `usetype` from here on names one hero.
+constexpr int kFirstHeroUse = 10000;
+
+// Two bonuses a line, the pair joined by a comma.
+std::string equipmentDescription(const ItemMaster& item, const TextTable& texts) {
+  std::vector<std::string> bonuses;
+  for (std::size_t at = 0; at < kStats.size(); ++at) {
+    const std::optional<double>& value = item.stats[at];
+    if (!value || *value == 0) continue;
+    bonuses.push_back(texts.get(kStats[at].name) + "+" + numberText(*value));
+  }
+  std::string description;
+  if (item.equipLevel > 0) description = texts.get(text::itemEquipLevel) + ":" + std::to_string(item.equipLevel) + "\n";
+  for (std::size_t at = 0; at < bonuses.size(); ++at) {
+    description += bonuses[at];
+    if (at + 1 == bonuses.size()) break;
+    description += at % 2 == 0 ? " ,  " : "\n";
+  }
+  return description;
+}
+
+std::string recipeDescription(const ItemMaster& item, const TextTable& texts) {
+  for (const std::string& mark : {std::string(kRecipeMark), texts.get(text::recipeMark)}) {
+    if (!mark.empty() && contains(item.name, mark))
+      return texts.get(text::itemRecipe, {replaceAll(item.name, mark, "")});
+  }
+  return texts.get(text::itemCraftingPart);
+}
+
+std::string soulCount(const ItemMaster& item) { return item.soul ? numberText(*item.soul) : std::string(); }
+
+// A factor such as 1.05 reads as the percent it adds.
+std::string percentOf(double factor) { return numberText((factor - 1) * 100); }
+
+}  // namespace
+
+std::string itemDescription(const ItemMaster& item, const TextTable& texts) {
+  switch (static_cast<ItemType>(item.type)) {
+    case ItemType::equipment: return equipmentDescription(item, texts);
+    case ItemType::soulStone: return texts.get(text::itemSoulStone, {soulCount(item)});
+    case ItemType::material: return texts.get(text::itemMaterial, {item.name});
+    case ItemType::recipe: return recipeDescription(item, texts);
+    case ItemType::experiencePotion: return texts.get(text::itemExperiencePotion);
+    case ItemType::treasure: return texts.get(text::itemTreasure, {numberText(std::trunc(item.price / 2))});
+    case ItemType::staminaPotion: return texts.get(text::itemStaminaPotion, {soulCount(item)});
+    case ItemType::raidTicket: return texts.get(text::itemRaidTicket);
+    case ItemType::soulFragment: {
+      const std::string suffix = texts.get(text::fragmentSuffix);
+      const std::string soulName = suffix.empty() ? item.name : replaceAll(item.name, suffix, "");
+      return texts.get(text::itemFragment, {soulCount(item), soulName});
+    }
+  }
+  return {};
+}
+
+std::string soulDescription(const SoulMaster& master, int level, const TextTable& texts) {
+  if (master.usetype >= kFirstHeroUse) return {};
+  const std::optional<TextId> attribute = attributeText(master.usetype);
+  const bool held = level > 0;
+  std::string description;
+  for (std::size_t at = 0; at < kStats.size(); ++at) {
+    const std::optional<double>& value = master.stats[at];
+    if (!value || *value <= 0) continue;
+    // Each line opens by naming the heroes it serves; a soul of no attribute lists its effects bare.
+    if (attribute) description = texts.get(text::soulAttributeLine, {description + texts.get(*attribute)});
+    const std::string_view key = kStats[at].key;
+    if (key == "ac") {
+      description += texts.get(text::soulArmour);
+      description += held ? texts.get(text::soulArmourOwned, {numberText(*value)}) : texts.get(text::soulArmourUnowned);
+    } else if (key == "atkInterval") {
+      description += texts.get(kStats[at].name) + texts.get(text::soulStatJoin);
+      description +=
+          held ? texts.get(text::soulIntervalOwned, {percentOf(*value)}) : texts.get(text::soulIntervalUnowned);
+    } else {
+      description += texts.get(kStats[at].name) + texts.get(text::soulStatJoin);
+      description += held ? texts.get(text::soulStatOwned, {percentOf(*value)}) : texts.get(text::soulStatUnowned);
+    }
+    description += "\n";
+  }
+  return description;
+}
+
+Result<std::string> soulDescription(const LocalDb& db, int soulNo, const TextTable& texts) {
+  Result<std::optional<Json>> owned = db.selectOne({.table = "dragonSouls", .where = {{"no = ?", {soulNo}}}});
+  if (!owned) return owned.failure();
+  const int level = *owned ? (**owned)["lv"].integer(0) : 0;
+  Result<std::optional<SoulMaster>> master = readSoulMaster(db, soulNo, level > 0 ? level : 1);
+  if (!master) return master.failure();
+  if (!*master) return std::string();
+  return soulDescription(**master, level, texts);
+}
+
+}  // namespace hm

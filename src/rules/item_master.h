@@ -1,0 +1,76 @@
+// An item's master row as the rules read it: its kind, price, the stones or pieces it stands for, the level that may
+// wear it, its recipe and its stat bonuses. Rows become this once, as they are first asked for.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/ids.h"
+#include "rules/stats.h"
+
+namespace hm {
+
+class Json;
+class Masters;
+
+// A hero's soul stones are the item numbered after it.
+inline constexpr int kSoulStoneOffset = 60000;
+inline ItemId soulStonesOf(HeroId hero) { return ItemId{hero.value + kSoulStoneOffset}; }
+
+// The kinds the descriptions tell apart.
+enum class ItemType {
+  equipment = 1,
+  soulStone = 2,
+  material = 3,
+  recipe = 4,
+  experiencePotion = 5,
+  treasure = 6,
+  staminaPotion = 7,
+  raidTicket = 10,
+  soulFragment = 11,
+};
+
+struct Material {
+  ItemId no;
+  std::int64_t qty = 0;
+};
+
+// One value per stat, in the order of kStats; none where the row has no value.
+using StatValues = std::array<std::optional<double>, kStats.size()>;
+
+struct ItemMaster {
+  ItemId no;
+  int type = 0;
+  std::string name;
+  double price = 0;
+  // Soul stones: how many summon the hero. Fragments: how many make the soul.
+  std::optional<double> soul;
+  int equipLevel = 0;
+  // Empty when the item cannot be made.
+  std::vector<Material> recipe;
+  StatValues stats;
+};
+
+// The row leniently: numbers may come as text, and the recipe as JSON inside a text.
+ItemMaster itemMasterFrom(const Json& row);
+StatValues statValuesFrom(const Json& row);
+
+// The item masters by number, each parsed once.
+class ItemCatalog {
+ public:
+  explicit ItemCatalog(const Masters& masters) : masters_(masters) {}
+
+  // Null when the masters hold no row for it.
+  const ItemMaster* find(ItemId no) const;
+
+ private:
+  const Masters& masters_;
+  // Filled as rows are asked for; what a row parses to never changes while the masters stay loaded.
+  mutable std::map<int, std::optional<ItemMaster>> parsed_;
+};
+
+}  // namespace hm

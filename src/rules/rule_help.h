@@ -1,0 +1,81 @@
+// The rule help of a screen: a popup with the title and paragraphs that the game server sends for a topic ("gacha",
+// "arena", a summon frame's own ...), scrolling when they are longer than its window.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/language.h"
+#include "core/ui/scroll_view.h"
+#include "core/ui/toolkit.h"
+
+namespace hm {
+
+class Asker;
+
+struct HelpRecord {
+  std::string title;
+  std::vector<std::string> paragraphs;
+};
+
+struct RuleHelpRequest {
+  using Reply = HelpRecord;
+  static constexpr std::string_view script = "rulehelp.php";
+
+  std::string topic;  // may come from the server, so it travels escaped
+  int aid = 0;
+  // Japanese goes unnamed: a server that knows only the player's country answers in the language it gives.
+  Language language = Language::ja;
+
+  std::string payload() const;
+  // An object with a text `title`, and `text` as one text or a list of them; anything else is no help.
+  static std::optional<HelpRecord> parse(std::string_view reply);
+};
+
+// The window's size and where its content lies, for the screens and tests that read them.
+inline constexpr double kHelpVisibleHeight = 280;
+
+class RuleHelp {
+ public:
+  // `layer` is the scene's message layer; the help's replies and buttons end with `visit`.
+  RuleHelp(Toolkit& kit, Asker& asker, Node layer, LifetimeId visit);
+  RuleHelp(const RuleHelp&) = delete;
+  RuleHelp& operator=(const RuleHelp&) = delete;
+
+  // Asks for the topic's help and shows it; a help shown or on its way is replaced. A refusal or a reply that is no
+  // help shows nothing; a network failure gets the network alert.
+  void open(std::string_view topic, int aid);
+  // Pops the help out and removes it.
+  void close();
+
+  bool shown() const { return group_.live(); }
+  // The popup's group, and its list, while shown.
+  Node group() const { return group_; }
+  const std::optional<ScrollView>& scroll() const { return scroll_; }
+  // How far the help's content reaches below the top of its window.
+  double contentHeight() const { return contentHeight_; }
+
+ private:
+  void show(const HelpRecord& help);
+  void clear();
+
+  Toolkit& kit_;
+  Asker& asker_;
+  Node layer_;
+  LifetimeId visit_;
+  // Counts the opens, so that the reply to one that was replaced shows nothing.
+  int opened_ = 0;
+  Node group_;
+  std::optional<ScrollView> scroll_;
+  double contentHeight_ = 0;
+  bool closing_ = false;
+  // The replies' lifetime: as long as this object.
+  Lifetime asking_;
+  // The shown help's tweens and buttons.
+  std::unique_ptr<Lifetime> popup_;
+};
+
+}  // namespace hm
