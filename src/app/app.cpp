@@ -35,7 +35,7 @@ void pointAt(Json& values, const std::string& host) {
 
 }  // namespace
 
-Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen screen, std::uint64_t seed) {
+Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen screen) {
   const std::string resources = install::resourceFolder();
   Result<Settings> settings = loadSettings(resources + "/setting.json", options.settingsFile);
   if (!settings) return settings.failure();
@@ -72,11 +72,10 @@ Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen scre
       pointAt(settings->values, fmt::format("127.0.0.1:{}", *port));
     }
   }
-  return std::unique_ptr<App>(new App(std::move(*settings), std::move(server), std::move(*platform), seed));
+  return std::unique_ptr<App>(new App(std::move(*settings), std::move(server), std::move(*platform)));
 }
 
-App::App(Settings settings, std::unique_ptr<server::LocalServer> server, std::unique_ptr<Platform> platform,
-         std::uint64_t seed)
+App::App(Settings settings, std::unique_ptr<server::LocalServer> server, std::unique_ptr<Platform> platform)
     : settings_(std::move(settings)), server_(std::move(server)), platform_(std::move(platform)) {
   auto watched = std::make_unique<WatchedHttp>(platform_->lifetimes, std::move(platform_->http));
   watched_ = watched.get();
@@ -84,7 +83,7 @@ App::App(Settings settings, std::unique_ptr<server::LocalServer> server, std::un
   canvas_ = platform_->display.rect(0, 0, kCanvasWidth, kCanvasHeight);
   canvas_.color(kDusk).toBack();
   game_ = std::make_unique<Game>(
-      *platform_, GameSetup{.settings = settings_.values, .seed = seed, .language = platform_->options.language});
+      *platform_, GameSetup{.settings = settings_.values, .language = platform_->options.language});
   registerScenes(*game_);
   // The road starts at the logo. Until the start-up screens are built, the developer's scroll test page stands in.
   if (!game_->scenes.setView(Route::mode_logo)) game_->scenes.setView(Route::mode_advtest);

@@ -28,7 +28,7 @@ inline constexpr std::int64_t kHeadlessClockStart = 1'800'000'000;
 class App {
  public:
   // A failure is one line for the player: which setting or folder is wrong, and why.
-  static Result<std::unique_ptr<App>> create(const GameOptions& options, Screen screen, std::uint64_t seed = 1);
+  static Result<std::unique_ptr<App>> create(const GameOptions& options, Screen screen);
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -47,8 +47,7 @@ class App {
   server::LocalServer* localServer() { return server_.get(); }
 
  private:
-  App(Settings settings, std::unique_ptr<server::LocalServer> server, std::unique_ptr<Platform> platform,
-      std::uint64_t seed);
+  App(Settings settings, std::unique_ptr<server::LocalServer> server, std::unique_ptr<Platform> platform);
 
   Settings settings_;
   std::unique_ptr<server::LocalServer> server_;

@@ -50,7 +50,7 @@ Game::Game(Platform& platform, GameSetup setup)
     : platform(platform),
       settings(GameSettings::fromJson(setup.settings)),
       language(languageFor(platform, setup, settings.autoTraditional)),
-      random(setup.seed),
+      random(platform.random),
       texts(openTexts(platform.files, language.game)),
       keys(platform.files, session),
       db(platform.files, session, language.game),

@@ -52,7 +52,6 @@ struct GameSettings {
 
 struct GameSetup {
   Json settings = Json::object();
-  std::uint64_t seed = 1;
   // Nothing: the device's language, by the language table.
   std::optional<Language> language;
 };
@@ -79,7 +78,8 @@ struct Game {
   Platform& platform;
   GameSettings settings;
   LanguageChoice language;
-  Random random;
+  // The platform's one seeded source, which the request layer and the battle draw from too.
+  Random& random;
   Player player;
   Session session;
   Navigation navigation;

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     }
     options.dataDir = scratch.path();
   }
-  hm::Result<std::unique_ptr<hm::App>> app = hm::App::create(options, hm::Screen::headless, seed);
+  hm::Result<std::unique_ptr<hm::App>> app = hm::App::create(options, hm::Screen::headless);
   if (!app) {
     fmt::print(stderr, "harrowmere-drive: {}\n", app.error());
     return 1;

@@ -49,12 +49,13 @@ class RecordedScene : public Scene {
 class GameTest : public ::testing::Test {
  protected:
   GameTest() {
-    auto made = Platform::create({.headless = true, .dataDir = data_.path(), .resourceDir = install::resourceFolder()});
+    auto made = Platform::create(
+        {.headless = true, .dataDir = data_.path(), .resourceDir = install::resourceFolder(), .seed = 3});
     platform = std::move(*made);
     auto scripted = std::make_unique<ScriptedHttp>(platform->lifetimes);
     http = scripted.get();
     platform->http = std::move(scripted);
-    game = std::make_unique<Game>(*platform, GameSetup{.settings = settings(), .seed = 3, .language = Language::ja});
+    game = std::make_unique<Game>(*platform, GameSetup{.settings = settings(), .language = Language::ja});
     for (Route route : {Route::mode_home, Route::mode_hero, Route::mode_inventory, Route::mode_quest, Route::mode_daily,
                         Route::mode_map, Route::mode_title, Route::mode_title_server}) {
       game->registry.add(route, [this, route](Game& g) { return std::make_unique<RecordedScene>(g, route, log); });
