@@ -1,0 +1,160 @@
+// The rules that the battle and the skill scripts rely on, checked over the enemies, bosses and heroes of this share
+// of the cast, and the family patterns the monsters are written from.
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+#include "base/file_io.h"
+#include "motion/model/chara_library.h"
+
+namespace hm {
+namespace {
+
+using testing::HasSubstr;
+
+std::string shippedData() {
+  for (std::string up : {".", "..", "../..", "../../..", "../../../.."}) {
+    if (fileExists(up + "/data/chara/plans/figure.json")) return up + "/data";
+  }
+  return "data";
+}
+
+std::vector<int> share() {
+  std::vector<int> ids;
+  for (int id = 20006; id <= 20049; ++id) ids.push_back(id);
+  for (int id = 20500; id <= 20514; ++id) ids.push_back(id);
+  return ids;
+}
+
+bool isMonster(int id) { return id >= 20000; }
+
+// Monsters whose active skill the scripts give; every other monster has none.
+bool monsterHasActiveSkill(int id) {
+  for (int boss : {20500, 20501, 20506, 20507, 20509, 20511, 20512, 20513, 20514}) {
+    if (id == boss) return true;
+  }
+  return false;
+}
+
+std::vector<int> judgeValues(const Motion& motion) {
+  std::vector<int> values;
+  for (auto [frame, value] : motion.judgeOrder()) values.push_back(value);
+  return values;
+}
+
+TEST(CastShareB, EveryCharacterKeepsTheRulesTheBattleDependsOn) {
+  CharaLibrary library(shippedData());
+  for (int id : share()) {
+    auto tables = library.load(HeroId(id));
+    ASSERT_TRUE(tables) << tables.error();
+    const CharaTables& t = **tables;
+    for (const char* name : {"idle", "walk", "die", "victory", "open", "attack", "damage", "skill1", "skill2"}) {
+      EXPECT_TRUE(t.motion(name)) << id << " lacks " << name;
+    }
+    EXPECT_EQ(t.hasActiveSkill(), !isMonster(id) || monsterHasActiveSkill(id)) << id;
+    EXPECT_EQ(t.motion("a.skill") != nullptr, t.hasActiveSkill()) << id;
+    for (const Motion& motion : t.motions) {
+      const std::string where = fmt::format("{} {}", id, motion.name);
+      const Key& first = motion.keys.front();
+      EXPECT_EQ(first.parts.size(), t.rig.layers.size() + 1) << where;
+      for (const PartKey& part : first.parts) EXPECT_EQ(part.values.given, 0b111111) << where;
+      EXPECT_EQ(first.images.size(), t.rig.layers.size()) << where;
+      for (const JudgeFrame& judged : motion.actions) {
+        EXPECT_GE(judged.frame, 2) << where;
+        EXPECT_LE(judged.frame, motion.length() - 1) << where;
+      }
+      // A field one key holds, such as a hidden layer's alpha, stands at every key that gives parts.
+      for (const Key& key : motion.keys) {
+        if (key.partsGiven && !key.parts.empty()) {
+          EXPECT_EQ(key.parts.size(), first.parts.size()) << where;
+        }
+      }
+    }
+    for (const auto& [motion, sets] : t.effects.byMotion) {
+      for (const std::string& set : sets) EXPECT_TRUE(t.effectSets.at(set).timeline(motion)) << id << " " << motion;
+    }
+    if (isMonster(id)) {
+      EXPECT_TRUE(t.voices.occasions.empty()) << id;
+    }
+  }
+}
+
+// The steps each skill script acts on, by the motion that runs it ("skill1" runs the second-skill script, "skill2"
+// the third), so that no step a script tests is left unreached.
+TEST(CastShareB, MotionsCarryTheStepsTheirScriptsActOn) {
+  struct Case {
+    int id;
+    const char* motion;
+    std::vector<int> values;
+  } cases[] = {
+      {20006, "attack", {1}},          {20006, "skill1", {1}},          {20008, "attack", {1}},
+      {20009, "skill2", {1}},          {20011, "skill1", {1, 2}},       {20021, "skill1", {1, 2, 3, 4}},
+      {20028, "skill1", {1, 2, 3, 4}}, {20029, "skill1", {1, 2, 3, 4}}, {20049, "skill2", {1}},
+      {20500, "a.skill", {1}},         {20500, "skill1", {1, 2}},       {20501, "a.skill", {1, 2, 3}},
+      {20504, "attack", {1, 2}},       {20504, "skill1", {1, 2}},       {20505, "skill1", {1, 2, 3}},
+      {20506, "a.skill", {1}},         {20506, "skill2", {1, 2}},       {20507, "skill1", {1, 2}},
+      {20508, "skill1", {1, 2}},       {20509, "skill1", {1, 2, 3}},    {20510, "skill2", {1, 2}},
+      {20512, "a.skill", {1, 2, 3}},   {20513, "a.skill", {1, 2, 3}},   {20514, "a.skill", {1, 2, 3}},
+  };
+  CharaLibrary library(shippedData());
+  for (const Case& c : cases) {
+    auto tables = library.load(HeroId(c.id));
+    ASSERT_TRUE(tables) << tables.error();
+    const Motion* motion = (*tables)->motion(c.motion);
+    ASSERT_TRUE(motion) << c.id << " " << c.motion;
+    EXPECT_EQ(judgeValues(*motion), c.values) << c.id << " " << c.motion;
+  }
+  // The behemoth's charge goes on while its active skill is at frame 90 or below, so the motion runs past it; an
+  // active skill without an end step freezes the field for its whole length, so those stay short.
+  EXPECT_GT((*library.load(HeroId(20506)))->length("a.skill"), 90);
+  for (int id : {20500, 20501, 20507, 20509, 20511})
+    EXPECT_LE((*library.load(HeroId(id)))->length("a.skill"), 48) << id;
+}
+
+TEST(CastShareB, FamiliesShareOnePatternAndEachMemberChangesOnlyWhatItGives) {
+  TemporaryFolder folder;
+  ASSERT_TRUE(folder);
+  const std::string chara = folder.path() + "/chara";
+  ASSERT_TRUE(writeFile(chara + "/plans/figure.json", R"({"roles": {"torso": {"at": [0, -80]}}})"));
+  ASSERT_TRUE(writeFile(chara + "/motions/still.json", R"({"keys": [{"at": 0, "pose": {}}]})"));
+  ASSERT_TRUE(writeFile(chara + "/families/b_pack.json", R"({"folder": "00_None",
+      "layers": [{"name": "01_torso", "role": "torso"}],
+      "motions": {"idle": {"length": 20}, "attack": {"length": 20, "judge": {"10": [1]}}, "skill1": {"length": 9}},
+      "voices": {}})"));
+  ASSERT_TRUE(writeFile(chara + "/families/b_loop.json", R"({"family": "b_pack"})"));
+  struct Case {
+    int id;
+    std::string sheet, failure;
+  } cases[] = {
+      {20001,
+       R"({"family": "b_pack", "folder": "101_One", "motions": {"attack": {"length": 30, "judge": {"12": [1]}}}})", ""},
+      {20002, R"({"family": "b_pack", "folder": "102_Two", "motions": {"skill1": null}})", ""},
+      {20003, R"({"family": "b_none", "folder": "103_Three"})", "b_none.json"},
+      {20004, R"({"family": "../b_pack"})", "no family named"},
+      {20005, R"({"family": "b_loop"})", "names a family of its own"},
+  };
+  CharaLibrary library(folder.path());
+  for (const Case& c : cases) ASSERT_TRUE(writeFile(fmt::format("{}/{}/sheet.json", chara, c.id), c.sheet));
+  for (const Case& c : cases) {
+    if (c.failure.empty()) continue;
+    auto loaded = library.load(HeroId(c.id));
+    EXPECT_THAT(loaded.error(), HasSubstr(c.failure)) << c.id;
+    EXPECT_THAT(loaded.error(), HasSubstr(fmt::format("{}/sheet.json", c.id))) << c.id;
+  }
+  const CharaTables& one = **library.load(HeroId(20001));
+  EXPECT_EQ(one.rig.folder, "101_One");
+  EXPECT_EQ(one.length("attack"), 30);
+  EXPECT_EQ(one.motion("attack")->judgeOrder().front().first, 12);
+  EXPECT_EQ(one.length("idle"), 20);  // Untouched motions come from the pattern.
+  EXPECT_EQ(one.length("skill1"), 9);
+  const CharaTables& two = **library.load(HeroId(20002));
+  EXPECT_FALSE(two.motion("skill1"));
+  EXPECT_EQ(two.length("attack"), 20);
+  EXPECT_EQ(two.motion("attack")->judgeOrder().front().first, 10);
+}
+
+}  // namespace
+}  // namespace hm
