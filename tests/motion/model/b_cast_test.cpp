@@ -26,6 +26,7 @@ std::vector<int> share() {
   std::vector<int> ids;
   for (int id = 20006; id <= 20049; ++id) ids.push_back(id);
   for (int id = 20500; id <= 20514; ++id) ids.push_back(id);
+  for (int id = 10033; id <= 10036; ++id) ids.push_back(id);
   return ids;
 }
 
@@ -59,16 +60,18 @@ TEST(CastShareB, EveryCharacterKeepsTheRulesTheBattleDependsOn) {
     for (const Motion& motion : t.motions) {
       const std::string where = fmt::format("{} {}", id, motion.name);
       const Key& first = motion.keys.front();
-      EXPECT_EQ(first.parts.size(), t.rig.layers.size() + 1) << where;
+      // Given keys stay as given: 10035's idle leaves its right blade and effect layer out of key 1.
+      const std::size_t leftOut = id == 10035 && motion.name == "idle" ? 2 : 0;
+      EXPECT_EQ(first.parts.size(), t.rig.layers.size() + 1 - leftOut) << where;
       for (const PartKey& part : first.parts) EXPECT_EQ(part.values.given, 0b111111) << where;
-      EXPECT_EQ(first.images.size(), t.rig.layers.size()) << where;
+      EXPECT_EQ(first.images.size(), t.rig.layers.size() - leftOut) << where;
       for (const JudgeFrame& judged : motion.actions) {
         EXPECT_GE(judged.frame, 2) << where;
         EXPECT_LE(judged.frame, motion.length() - 1) << where;
       }
       // A field one key holds, such as a hidden layer's alpha, stands at every key that gives parts.
       for (const Key& key : motion.keys) {
-        if (key.partsGiven && !key.parts.empty()) {
+        if (key.partsGiven && !key.parts.empty() && leftOut == 0) {
           EXPECT_EQ(key.parts.size(), first.parts.size()) << where;
         }
       }
@@ -112,6 +115,102 @@ TEST(CastShareB, MotionsCarryTheStepsTheirScriptsActOn) {
   EXPECT_GT((*library.load(HeroId(20506)))->length("a.skill"), 90);
   for (int id : {20500, 20501, 20507, 20509, 20511})
     EXPECT_LE((*library.load(HeroId(id)))->length("a.skill"), 48) << id;
+}
+
+std::vector<int> keyFrames(const Motion& motion) {
+  std::vector<int> frames;
+  for (const Key& key : motion.keys) frames.push_back(key.frame);
+  return frames;
+}
+
+// The facts given for each hero: its folder and layers, the keys of its idle, the steps of its scripts, the shape
+// of its effect timelines and its lines.
+TEST(CastShareB, HeroesKeepTheirGivenRigsMotionsTimelinesAndVoices) {
+  struct Given {
+    int id;
+    const char* folder;
+    std::size_t layers;
+    std::vector<int> idleKeys;
+    std::map<std::string, std::vector<int>> judge;
+    const char* timeline;
+    std::size_t timelineKeys;
+    int timelineLast, idMax;
+    std::vector<std::string> skillLines;
+  } heroes[] = {
+      {10033,
+       "33_Claw",
+       14,
+       {1, 10, 20, 30, 40},
+       {{"attack", {1, 2}}, {"a.skill", {1, 2}}, {"skill1", {1, 2}}, {"skill2", {1, 2}}},
+       "a.skill",
+       17,
+       52,
+       4,
+       {"10033_004", "10033_003"}},
+      {10034,
+       "34_ShrineMaiden",
+       14,
+       {1, 21, 42},
+       {{"attack", {1, 2}}, {"a.skill", {1, 2, 3, 4}}, {"skill1", {1}}, {"skill2", {1, 2}}},
+       "a.skill",
+       9,
+       80,
+       4,
+       {"10034_004", "10034_003"}},
+      {10035,
+       "35_SadismSamurai",
+       14,
+       {1, 9, 21, 42, 44},
+       {{"attack", {1, 2}}, {"a.skill", {1, 2, 3}}, {"skill1", {1, 2, 3}}, {"skill2", {1, 2}}},
+       "skill1",
+       20,
+       76,
+       18,
+       {"10035_004", "10035_013", "10035_014"}},
+      {10036,
+       "36_Dragonpeople",
+       18,
+       {1, 10, 17, 37},
+       {{"attack", {1}}, {"a.skill", {1, 2, 3, 4}}, {"skill1", {1, 2, 3, 4}}, {"skill2", {1}}},
+       "a.skill",
+       5,
+       55,
+       4,
+       {"10036_004", "10036_011"}},
+  };
+  CharaLibrary library(shippedData());
+  for (const Given& g : heroes) {
+    auto loaded = library.load(HeroId(g.id));
+    ASSERT_TRUE(loaded) << loaded.error();
+    const CharaTables& t = **loaded;
+    EXPECT_EQ(t.rig.folder, g.folder);
+    EXPECT_EQ(t.rig.layers.size(), g.layers) << g.id;
+    EXPECT_TRUE(t.motion("idle")->loop) << g.id;
+    EXPECT_EQ(keyFrames(*t.motion("idle")), g.idleKeys) << g.id;
+    for (const auto& [motion, values] : g.judge) EXPECT_EQ(judgeValues(*t.motion(motion)), values) << g.id << motion;
+    const EffectTimeline* timeline = t.effectSets.at("1").timeline(g.timeline);
+    ASSERT_TRUE(timeline) << g.id;
+    EXPECT_EQ(timeline->frames.size(), g.timelineKeys) << g.id;
+    EXPECT_EQ(timeline->frames.back().frame, g.timelineLast) << g.id;
+    EXPECT_EQ(timeline->idMax, g.idMax) << g.id;
+    EXPECT_EQ(t.voices.stems("a.skill"), g.skillLines) << g.id;
+  }
+  // Rig facts that the art and the scripts rely on.
+  const CharaTables& claw = **library.load(HeroId(10033));
+  EXPECT_EQ(claw.rig.layer(*claw.rig.find("03_Lclaw")).parent, *claw.rig.find("02_Larm"));
+  ASSERT_EQ(claw.motion("idle")->keys.front().images.size(), 14u);
+  const CharaTables& samurai = **library.load(HeroId(10035));
+  const Layer& blade = samurai.rig.layer(*samurai.rig.find("13_weapon"));
+  EXPECT_DOUBLE_EQ(blade.imageScale, -1);
+  EXPECT_DOUBLE_EQ(blade.imageRotation, -31);
+  EXPECT_DOUBLE_EQ(blade.pivotX, -42);
+  EXPECT_DOUBLE_EQ(blade.imageX, 60);
+  EXPECT_EQ(blade.parent, *samurai.rig.find("12_Rarm"));
+  EXPECT_FALSE(samurai.motion("idle")->keyAt(21)->find(*samurai.rig.find("14_efect")));
+  const CharaTables& maiden = **library.load(HeroId(10034));
+  for (const Key& key : maiden.motion("idle")->keys) {
+    EXPECT_EQ(key.find(*maiden.rig.find("14_weapon"))->values.get(Field::alpha), 0) << key.frame;
+  }
 }
 
 TEST(CastShareB, FamiliesShareOnePatternAndEachMemberChangesOnlyWhatItGives) {
