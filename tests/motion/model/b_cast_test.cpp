@@ -26,7 +26,7 @@ std::vector<int> share() {
   std::vector<int> ids;
   for (int id = 20006; id <= 20049; ++id) ids.push_back(id);
   for (int id = 20500; id <= 20514; ++id) ids.push_back(id);
-  for (int id = 10033; id <= 10036; ++id) ids.push_back(id);
+  for (int id = 10033; id <= 10037; ++id) ids.push_back(id);
   return ids;
 }
 
@@ -177,6 +177,16 @@ TEST(CastShareB, HeroesKeepTheirGivenRigsMotionsTimelinesAndVoices) {
        55,
        4,
        {"10036_004", "10036_011"}},
+      {10037,
+       "37_king",
+       18,
+       {1, 28, 50, 55, 60, 65, 70},
+       {{"attack", {1, 2}}, {"a.skill", {1, 2, 3, 4}}, {"skill1", {1, 2}}, {"skill2", {1, 2}}},
+       "a.skill",
+       10,
+       77,
+       5,
+       {"10037_004", "10037_011"}},
   };
   CharaLibrary library(shippedData());
   for (const Given& g : heroes) {
