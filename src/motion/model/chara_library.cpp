@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "motion/model/authoring_kit.h"
 #include "motion/model/cast.h"
+#include "motion/model/sheet_family.h"
 #include "motion/model/sheet_reader.h"
 
 namespace hm {
@@ -20,7 +21,9 @@ Result<const CharaTables*> CharaLibrary::load(HeroId id) {
   const std::string path = fmt::format("{}/chara/{}/sheet.json", folder_, id);
   auto sheet = Json::parseFile(path);
   if (!sheet) return sheet.failure();
-  auto tables = readSheet(id, *sheet, *kit_);
+  auto whole = withFamily(*sheet, folder_ + "/chara");
+  if (!whole) return Failure{path + ": " + whole.error()};
+  auto tables = readSheet(id, *whole, *kit_);
   if (!tables) return Failure{path + ": " + tables.error()};
   if (auto checked = checkTables(*tables); !checked) return Failure{path + ": " + checked.error()};
   auto& slot = loaded_[id];

@@ -129,6 +129,13 @@ Result<Motion> readMotion(const std::string& name, const Json& entry, const Laye
                                              : ImageKey{.part = static_cast<PartIndex>(i), .min = 0});
       }
     }
+    // A given key that leaves layers out, so that they hold whatever pose they had (also no image at key 1).
+    for (const Json& layer : entry["omit"][std::to_string(frame)].items()) {
+      auto part = rig.find(layer.text(""));
+      if (!part || *part == kBase) return Failure{where + ": no layer \"" + layer.text("") + "\" to leave out"};
+      std::erase_if(key.parts, [&](const PartKey& k) { return k.part == *part; });
+      std::erase_if(key.images, [&](const ImageKey& k) { return k.part == *part; });
+    }
     motion.keys.push_back(std::move(key));
   }
   for (const Json::Member& at : entry["images"].members()) {
@@ -190,6 +197,8 @@ Result<EffectTimeline> readTimeline(const std::string& motion, const Json& json)
   }
   std::sort(timeline.frames.begin(), timeline.frames.end(),
             [](const EffectFrame& a, const EffectFrame& b) { return a.frame < b.frame; });
+  // A timeline may reserve ids beyond its objects; they only widen the sweep that removes its objects.
+  timeline.idMax = std::max(timeline.idMax, json["idMax"].integer(0));
   return timeline;
 }
 
