@@ -59,5 +59,7 @@ class App {
 
 // The scenes that are built, by route.
 void registerScenes(Game& game);
+// Fills the hooks that the top bar and the footer call.
+void connectHooks(Game& game);
 
 }  // namespace hm
