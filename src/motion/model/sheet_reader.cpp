@@ -16,6 +16,10 @@ Result<LayerTable> readLayers(const Json& sheet, const BodyPlan& plan, std::vect
   LayerTable rig;
   rig.folder = sheet["folder"].text("");
   if (!isIdentifier(rig.folder)) return Failure{"the art folder \"" + rig.folder + "\" is no plain folder name"};
+  // Art drawn on a grid of another size: every coordinate of the sheet, and of the plan it falls back to, counts in
+  // steps of `unit` rig units, so that the rig keeps that grid's multiples.
+  const double unit = sheet["unit"].number(1);
+  if (!(unit > 0)) return Failure{"the unit of the coordinates must be above 0"};
   for (const Json& entry : sheet["layers"].items()) {
     Layer layer;
     layer.name = entry["name"].text("");
@@ -25,11 +29,11 @@ Result<LayerTable> readLayers(const Json& sheet, const BodyPlan& plan, std::vect
       return Failure{fmt::format("layer \"{}\": the plan has no role \"{}\"", layer.name, role)};
     const BodyRole none;
     const BodyRole& d = defaults ? *defaults : none;
-    layer.pivotX = entry["at"].at(0).number(d.pivotX) + entry["shift"].at(0).number(0);
-    layer.pivotY = entry["at"].at(1).number(d.pivotY) + entry["shift"].at(1).number(0);
+    layer.pivotX = unit * (entry["at"].at(0).number(d.pivotX) + entry["shift"].at(0).number(0));
+    layer.pivotY = unit * (entry["at"].at(1).number(d.pivotY) + entry["shift"].at(1).number(0));
     layer.parent = entry["parent"].integer(0);
-    layer.imageX = entry["image"].at(0).number(d.imageX);
-    layer.imageY = entry["image"].at(1).number(d.imageY);
+    layer.imageX = unit * entry["image"].at(0).number(d.imageX);
+    layer.imageY = unit * entry["image"].at(1).number(d.imageY);
     layer.imageRotation = entry["turn"].number(0);
     layer.imageScale = entry["scale"].number(1);
     rig.layers.push_back(std::move(layer));
@@ -121,8 +125,9 @@ Result<Motion> readMotion(const std::string& name, const Json& entry, const Laye
         key.parts.push_back({.part = static_cast<PartIndex>(part), .values = v});
       }
     }
-    if (frame == 1) {
-      // Every layer starts on its first image, or on the flip-book the sheet starts there.
+    if (frame == 1 && !emptyKeys.contains(1)) {
+      // Every layer starts on its first image, or on the flip-book the sheet starts there; a key 1 that poses nothing
+      // switches no image either.
       for (std::size_t i = 1; i <= rig.layers.size(); ++i) {
         const Json& flip = entry["flip"][rig.layers[i - 1].name];
         key.images.push_back(flip.isObject() ? readImage(static_cast<PartIndex>(i), flip)
