@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "core/ui/scroll_test_page.h"
+#include "startup/title_scene.h"
 
 namespace hm {
 
@@ -8,6 +9,8 @@ void registerScenes(Game& game) {
   game.registry.add(Route::mode_advtest, [](Game& g) {
     return std::make_unique<ScrollTestScene>(g, g.kit, g.scenes.layers().camera, g.scenes.loading());
   });
+  // The opening story comes with the story player; until then the title goes on as for a story already read.
+  game.registry.add(Route::mode_title, [](Game& g) { return std::make_unique<TitleScene>(g, TitleHooks{}); });
 }
 
 }  // namespace hm
