@@ -29,7 +29,7 @@ std::int64_t secondsIntoLocalDay(std::int64_t unixSeconds) {
 
 }  // namespace
 
-TitleScene::TitleScene(Game& game, TitleHooks hooks) : Scene(game), hooks_(std::move(hooks)) {}
+TitleScene::TitleScene(Game& game, StoryHooks stories) : Scene(game), stories_(std::move(stories)) {}
 
 TitleScene::~TitleScene() = default;
 
@@ -301,16 +301,20 @@ void TitleScene::onward() {
     return;
   }
   auto toDemo = [this] {
-    // The demo battle ends in the naming scene; until it is built the road goes there itself.
+    // The scripted demo battle ends by entering the naming scene.
     Game& g = game();
-    if (!g.registry.has(Route::mode_battle) || !g.scenes.setView(Route::mode_battle)) {
+    const BattlePost demo{.mode = "demo", .cid = 1, .opening = false, .endScene = Route::mode_title_name};
+    if (!g.registry.has(Route::mode_battle)) {
+      // Until the battle is built the road goes on to where the demo would end.
       g.scenes.setView(Route::mode_title_name);
+      return;
     }
+    g.scenes.setView(Route::mode_battle, demo);
   };
-  if (!hooks_.playStoryOnce) return toDemo();
+  if (!stories_.unread || !stories_.play || !stories_.unread(*this, kOpeningStory)) return toDemo();
   g.bgm.free();
   g.kit.tweens.to(background_, {.alpha = 0}, {.time = 3000, .lifetime = visit()});
-  hooks_.playStoryOnce(*this, kOpeningStory, toDemo);
+  stories_.play(*this, kOpeningStory, toDemo);
 }
 
 void TitleScene::resetCache() {

@@ -9,16 +9,11 @@
 #include <string>
 
 #include "core/scene.h"
+#include "startup/story_hooks.h"
 #include "startup/title_transfer.h"
 #include "startup/title_view.h"
 
 namespace hm {
-
-// What the title asks of screens built elsewhere.
-struct TitleHooks {
-  // Plays the story when it is still unread; `ended` runs when it ends, or at once when it was read or is missing.
-  std::function<void(Scene& scene, int story, std::function<void()> ended)> playStoryOnce;
-};
 
 inline constexpr int kOpeningStory = 1618;
 
@@ -34,7 +29,7 @@ enum class TitlePhase {
 
 class TitleScene : public Scene {
  public:
-  TitleScene(Game& game, TitleHooks hooks);
+  TitleScene(Game& game, StoryHooks stories);
   ~TitleScene() override;
 
   void init(const Post& post) override;
@@ -70,7 +65,7 @@ class TitleScene : public Scene {
   void checkBackdrops(int id);
   void showBackdrop(int id, std::vector<std::string> names, std::size_t at);
 
-  TitleHooks hooks_;
+  StoryHooks stories_;
   TitlePhase phase_ = TitlePhase::waiting;
   bool newPlayer_ = false;
   int campState_ = 0;

@@ -10,6 +10,7 @@
 #include "core/store/local_db.h"
 #include "core/store/local_tables.h"
 #include "platform/files.h"
+#include "startup/first_party.h"
 
 namespace hm {
 namespace {
@@ -131,7 +132,7 @@ Result<> openDeviceTables(LocalDb& db, int aid) {
   if (!first) return first.failure();
   if (*first) return {};
   return db.execute("parties", "INSERT INTO parties (mid, campaign) VALUES (?, ?)",
-                    {Json(aid), Json(std::string(kFirstParty))});
+                    {Json(aid), Json(std::string(kFirstCampaignParty))});
 }
 
 void dropMovedTables(LocalDb& db) {

@@ -21,9 +21,6 @@ enum class DeviceTable { parties, advChecks, tutoChecks, eventChecks };
 std::string_view deviceTableName(DeviceTable table);
 std::string deviceTableCreate(DeviceTable table);
 
-// The heroes a first party holds: the player's own and the first companion.
-inline constexpr std::string_view kFirstParty = "10031,10032";
-
 // The old layout is there when its table folder holds a party table and no server has a folder yet.
 bool oldLayoutPresent(const std::vector<std::string>& documents, const std::vector<std::string>& oldTables);
 
