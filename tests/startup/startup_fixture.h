@@ -26,6 +26,13 @@ class StartupTest : public GameTest {
   std::optional<drive::VisibleNode> shown(const std::string& text) const {
     return drive::findVisible(platform->display, drive::VisibleNode::Kind::text, text);
   }
+  // The centres' heights of every shown text that reads so, bottom first.
+  std::vector<double> heightsOf(const std::string& text) const {
+    std::vector<double> found;
+    for (const drive::VisibleNode& node : drive::visibleNodes(platform->display))
+      if (node.kind == drive::VisibleNode::Kind::text && node.name == text) found.push_back(node.bounds.centre().y);
+    return found;
+  }
   std::optional<drive::VisibleNode> picture(const std::string& path) const {
     return drive::findVisible(platform->display, drive::VisibleNode::Kind::image, path);
   }
@@ -35,6 +42,16 @@ class StartupTest : public GameTest {
     step();
     platform->touch(finger_.release(at.x, at.y, platform->clock.now()));
     step(10);
+  }
+  void drag(Point from, Point to, int frames = 20) {
+    platform->touch(finger_.press(from.x, from.y, platform->clock.now()));
+    for (int i = 1; i <= frames; ++i) {
+      finger_.moveTo(from.x + (to.x - from.x) * i / frames, from.y + (to.y - from.y) * i / frames);
+      platform->touch(finger_.frame(platform->clock.now()));
+      step();
+    }
+    platform->touch(finger_.release(to.x, to.y, platform->clock.now()));
+    step(60);
   }
   void tapText(const std::string& text) {
     const std::optional<drive::VisibleNode> found = shown(text);
