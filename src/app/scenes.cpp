@@ -4,6 +4,7 @@
 #include "startup/logo_scene.h"
 #include "startup/naming_scene.h"
 #include "startup/server_choice_scene.h"
+#include "startup/title_scene.h"
 
 namespace hm {
 namespace {
@@ -25,6 +26,7 @@ void registerScenes(Game& game) {
   add<LogoScene>(game, Route::mode_logo);
   add<NoticeScene>(game, Route::mode_title_message);
   add<ServerChoiceScene>(game, Route::mode_title_server);
+  game.registry.add(Route::mode_title, [](Game& g) { return std::make_unique<TitleScene>(g, storyHooks()); });
   game.registry.add(Route::mode_title_name,
                     [](Game& g) { return std::make_unique<NamingScene>(g, storyHooks()); });
   add<RequestTestScene>(game, Route::mode_post_test);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -22,6 +24,8 @@ struct Session {
   TweenId clockTimer;
   // Row 1 of the server's settings table, as it came; none until the title loads it.
   std::optional<Json> appMasters;
+  // The stamina reminders the title scheduled, by "stamina<hour>", so the options can cancel those of one hour.
+  std::map<std::string, std::vector<std::int64_t>> staminaReminders;
 };
 
 }  // namespace hm
