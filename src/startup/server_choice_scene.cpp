@@ -86,8 +86,11 @@ void ServerChoiceScene::showPicker() {
   Node base = kit.display.group();
   Node masked = kit.display.group();
   Node rows = kit.display.group();
+  // The headings lie over the list, so a row scrolled up slides under the second one.
+  Node headings = kit.display.group();
   popup_.insert(base);
   popup_.insert(masked);
+  popup_.insert(headings);
   masked.insert(rows);
 
   blocker(kit, base, 0, 0, kCanvasWidth, kCanvasHeight, {10, 10, 10, 200});
@@ -99,8 +102,8 @@ void ServerChoiceScene::showPicker() {
 
   for (auto [y, heading] : {std::pair{50.0, text::lastServerHeading}, std::pair{130.0, text::chooseServer}}) {
     Node line = setImage(kit, kHeadingLine).at(160, y).scale(0.5);
-    base.insert(line);
-    drawText(kit, base, game().text(heading), {.size = 12, .outline = Outline::none}).at(160, y);
+    headings.insert(line);
+    drawText(kit, headings, game().text(heading), {.size = 12, .outline = Outline::none}).at(160, y);
   }
 
   const std::optional<std::string> stored = game().keys.load(kLoginServerKey);
