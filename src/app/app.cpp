@@ -86,8 +86,8 @@ App::App(Settings settings, std::unique_ptr<server::LocalServer> server, std::un
       *platform_, GameSetup{.settings = settings_.values, .language = platform_->options.language});
   registerScenes(*game_);
   connectHooks(*game_);
-  // The road starts at the logo. Until the start-up screens are built, the developer's scroll test page stands in.
-  if (!game_->scenes.setView(Route::mode_logo)) game_->scenes.setView(Route::mode_advtest);
+  // Every start begins at the logo.
+  game_->scenes.setView(Route::mode_logo);
 }
 
 App::~App() {

@@ -78,6 +78,7 @@ Game::Game(Platform& platform, GameSetup setup)
                                         .back = text(text::loadingTimeoutBack)};
                   }}),
       asker(requests, scenes.loading(), {.notice = [this](const std::string& words) { makeNoticeWindow(kit, words); }}),
+      rebuilds(requests, db, scenes.loading()),
       store(platform.alerts, {}),
       download({.kit = kit,
                 .keys = kit.keys,

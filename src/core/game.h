@@ -30,6 +30,7 @@
 #include "core/store/local_db.h"
 #include "core/store/masters.h"
 #include "core/store/store_info.h"
+#include "core/store/table_rebuild.h"
 #include "core/store/text_table.h"
 #include "core/ui/toolkit.h"
 #include "platform/platform.h"
@@ -96,6 +97,8 @@ struct Game {
   SceneRegistry registry;
   SceneManager scenes;
   Asker asker;
+  // Rebuilds outlive the screen that started them, so they belong to the game.
+  TableRebuild rebuilds;
   StoreInfo store;
   AssetDownload download;
   Hooks hooks;

@@ -27,6 +27,8 @@ struct Player {
   int limitLv = 0;
   int guildId = 0;
   std::string guildName;
+  // The invite features show unless the server hides them for this account.
+  bool inviteVisible = false;
   Wallet wallet;
 
   // The title starts every pass from nothing.

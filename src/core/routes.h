@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -65,6 +66,15 @@ struct ServerChoicePost {
   bool operator==(const ServerChoicePost&) const = default;
 };
 
-using Post = std::variant<NoPost, ServerChoicePost>;
+// A battle, as the screen that starts it names it; the battle returns to `endScene` when it is over.
+struct BattlePost {
+  std::string mode;  // the battle kind: "campaign", "demo" ...
+  int cid = 0;       // the stage
+  bool opening = false;  // the first campaign battle's opening presentation
+  Route endScene = Route::mode_map;
+  bool operator==(const BattlePost&) const = default;
+};
+
+using Post = std::variant<NoPost, ServerChoicePost, BattlePost>;
 
 }  // namespace hm

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <vector>
 #include <optional>
 #include <string>
 
 #include "base/json.h"
+#include "platform/tween.h"
 
 namespace hm {
 
@@ -17,8 +20,12 @@ struct Session {
   std::string udid;            // the device id bound to the account on this server; "" until the title has it
   // The server's clock in Unix seconds: read at server choice and on resume, advanced every second.
   std::int64_t timeMaster = 0;
+  // The one-second timer that advances it; it outlives the screens and runs until server choice starts a new one.
+  TweenId clockTimer;
   // Row 1 of the server's settings table, as it came; none until the title loads it.
   std::optional<Json> appMasters;
+  // The stamina reminders the title scheduled, by "stamina<hour>", so the options can cancel those of one hour.
+  std::map<std::string, std::vector<std::int64_t>> staminaReminders;
 };
 
 }  // namespace hm

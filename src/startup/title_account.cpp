@@ -1,0 +1,98 @@
+#include "startup/title_account.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/numbers.h"
+#include "core/net/wire_form.h"
+#include "core/store/key_files.h"
+
+namespace hm {
+
+std::string makeDeviceId(std::string_view uuid, std::int64_t unixSeconds) {
+  std::string id(uuid);
+  std::ranges::transform(id, id.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return id + "-" + std::to_string(unixSeconds);
+}
+
+std::string deviceKey(int serverNo) { return "uuid_" + std::to_string(serverNo); }
+std::string pendingDeviceKey(int serverNo) { return "uuidMoving_" + std::to_string(serverNo); }
+
+std::optional<std::string> deviceIdFor(KeyFiles& keys, int serverNo, const std::string& fresh) {
+  const std::string key = deviceKey(serverNo);
+  if (std::optional<std::string> own = keys.load(key); own && !own->empty()) return own;
+  std::optional<std::string> old = keys.load(kOldDeviceKey);
+  const std::string id = old && !old->empty() ? *old : fresh;
+  if (!keys.save(key, id)) return std::nullopt;
+  return id;
+}
+
+std::optional<int> accountIdOf(const Json& row) {
+  std::optional<int> id = row["id"].integer();
+  if (!id || *id <= 0) return std::nullopt;
+  return id;
+}
+
+Json settingsRow(Json row) {
+  for (std::string_view field : {"server", "langLDB"}) {
+    if (row[field].isText()) row.set(field, row[field].decoded());
+  }
+  return row;
+}
+
+std::string deviceWord(std::string_view flavour, std::string_view system) {
+  if (flavour == "tester") return system == "iOS" ? "iOS" : "Google";
+  if (flavour == "Google" || flavour == "iOS" || flavour == "ausp") return std::string(flavour);
+  return "";
+}
+
+std::string PlayerDataAsk::payload() const {
+  return hm::payload({{"proc", "pdata"},
+                      {"mid", std::to_string(aid)},
+                      {"device", device},
+                      {"country", japan ? "1" : "0"},
+                      {"ver", escape(version)}});
+}
+
+std::optional<PlayerData> PlayerDataAsk::parse(std::string_view reply) {
+  const Result<Json> parsed = Json::parse(reply);
+  if (!parsed || !parsed->isObject()) return std::nullopt;
+  const Json& json = *parsed;
+  return PlayerData{.name = json["name"].text(""),
+                    .lv = json["lv"].integer(0),
+                    .avatar = json["avatar"].integer(0),
+                    .exp = json["exp"].int64(0),
+                    .nextExp = json["nextexp"].int64(0),
+                    .unitLv = json["unitlv"].integer(0),
+                    .guildId = json["guildId"].integer(0),
+                    .guildName = json["guildName"].text(""),
+                    .vipLevel = json["vipLevel"].integer(0),
+                    .campState = json["campState"].integer(0),
+                    .dsNum = json["dsNum"].integer(0),
+                    .hideInvites = json["hideFlag"].integer(0) == 1};
+}
+
+std::string AccountSetUp::payload() const { return hm::payload({{"proc", "init"}, {"mid", std::to_string(aid)}}); }
+
+bool fillPlayer(Player& player, const PlayerData& data) {
+  player.name = data.name;
+  player.level = data.lv;
+  player.avatar = data.avatar == 0 ? kOwnHero : data.avatar;
+  player.exp = data.exp;
+  player.nextExp = data.nextExp;
+  player.unitLv = data.unitLv;
+  player.guildId = data.guildId;
+  player.guildName = data.guildName;
+  player.vipLv = data.vipLevel;
+  player.inviteVisible = !data.hideInvites;
+  return data.name.empty();
+}
+
+std::optional<int> raisedSoulSlots(std::optional<std::string_view> stored, int fromServer) {
+  if (fromServer <= 0) return std::nullopt;
+  const std::optional<int> held = stored ? toInt(*stored) : std::nullopt;
+  if (held && *held >= fromServer) return std::nullopt;
+  return fromServer;
+}
+
+}  // namespace hm

@@ -1,0 +1,89 @@
+// The developer's panel over the title in the simulator: straight to home, a battle or the test scenes, and a run
+// through every campaign stage's battle backdrops that stops at the first one missing.
+#include <fmt/format.h>
+
+#include "base/strings.h"
+#include "core/game.h"
+#include "core/ui/pictures.h"
+#include "core/ui/text.h"
+#include "startup/title_scene.h"
+
+namespace hm {
+namespace {
+
+constexpr Color kSquare{200, 200, 200, 255};
+constexpr Color kLabel{255, 0, 0, 255};
+constexpr double kBackdropMs = 100;
+
+struct DebugSquare {
+  std::string_view label;
+  Point corner;
+  std::optional<Route> route;
+};
+
+constexpr DebugSquare kSquares[] = {
+    {"home", {10, 10}, Route::mode_home},           {"battle", {70, 10}, Route::mode_battle},
+    {"post", {10, 130}, Route::mode_post_test},     {"test", {70, 130}, Route::mode_test},
+    {"opening", {130, 130}, std::nullopt},
+};
+
+void stopCheck(Game& game, std::string title, std::string message) {
+  game.platform.alerts.show({.title = std::move(title), .message = std::move(message), .buttons = {"OK..."}});
+}
+
+}  // namespace
+
+void TitleScene::buildDebugPanel() {
+  Game& g = game();
+  if (!g.platform.device.isSimulator()) return;
+  for (const DebugSquare& square : kSquares) {
+    Node box = g.kit.display.rect(square.corner.x, square.corner.y, 50, 50);
+    debug_.insert(box);
+    box.color(kSquare);
+    drawText(g.kit, debug_, square.label, {.size = 15, .color = kLabel, .outline = Outline::none})
+        .at(square.corner.x + 25, square.corner.y + 25);
+    box.onTap([this, route = square.route](const TapEvent&) {
+      if (debug_.alpha() < 1) return false;
+      if (route) {
+        game().scenes.setView(*route);
+      } else {
+        checkBackdrops(1);
+      }
+      return true;
+    });
+  }
+}
+
+void TitleScene::checkBackdrops(int id) {
+  game().tables.loadRow(
+      "campaignMasters", Json::object({{"id", id}}),
+      [this, id](TableService::RowReply reply) {
+        if (reply.failed) return;
+        if (!reply.row) return stopCheck(game(), "背景チェック終わり！", "OKです！\n･･･たぶん？");
+        std::vector<std::string> names = split((*reply.row)["battleImg"].text(""), ",");
+        std::erase(names, "");
+        if (names.empty()) return stopCheck(game(), "デン！", "battleImgが空でした...");
+        showBackdrop(id, std::move(names), 0);
+      },
+      visit());
+}
+
+// A name with "@" stands for its picture mirrored.
+void TitleScene::showBackdrop(int id, std::vector<std::string> names, std::size_t at) {
+  if (at == names.size()) return checkBackdrops(id + 1);
+  Game& g = game();
+  const std::string path = "image/document/battle_bg/" + replaceAll(names[at], "@", "") + ".png";
+  if (!g.platform.files.exists(Folder::documents, path)) return stopCheck(g, "デン！", "画像がありませんでした");
+  Node picture = g.kit.display.image({Folder::documents, path}, 320, 480);
+  root_.insert(picture);
+  picture.at(160, 240).xScale(contains(names[at], "@") ? -1 : 1);
+  g.kit.tweens.after(
+      kBackdropMs,
+      [this, id, names = std::move(names), at, picture]() mutable {
+        picture.remove();
+        showBackdrop(id, std::move(names), at + 1);
+      },
+      visit());
+}
+
+}  // namespace hm
