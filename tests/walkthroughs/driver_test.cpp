@@ -131,6 +131,9 @@ TEST_F(DriverTest, SendsTheBackKeyAndSystemEventsToTheGame) {
 }
 
 TEST_F(DriverTest, WaitsForScenesEntersThemAndReportsThePlayer) {
+  // The game starts on the logo, which leads to the notice by itself.
+  EXPECT_TRUE(run("until scene mode_title_message")["ok"].flag());
+  EXPECT_TRUE(run("enter mode_advtest")["ok"].flag());
   EXPECT_TRUE(run("until scene mode_advtest")["ok"].flag());
   const Json state = run("state");
   EXPECT_EQ(state["scene"].text(""), "mode_advtest");
