@@ -51,14 +51,15 @@ TEST_F(NamingTest, ARefusedNameKeepsTheFormAndTheAcceptedOneLeadsToTheFirstBattl
   tapText("OK");
   step(60);
   EXPECT_EQ(game->player.name, "A&B@c");
-  ASSERT_EQ(scriptsSent(), (std::vector<std::string>{"init.php", "init.php", "init.php", "party.php",
-                                                     "new_campaign.php"}));
+  ASSERT_EQ(scriptsSent(),
+            (std::vector<std::string>{"init.php", "init.php", "init.php", "party.php", "new_campaign.php"}));
   EXPECT_EQ(decoded(http->sent[2])["name"], "A&B@c");
   EXPECT_EQ(decoded(http->sent[3])["data"], "10031,10032");
   EXPECT_EQ(decoded(http->sent[4])["adv"], "1");
   settle();
   ASSERT_TRUE(log.has("init mode_battle"));
-  EXPECT_EQ(log.posts.back(), Post(BattlePost{.mode = "campaign", .cid = 1, .opening = true, .endScene = Route::mode_map}));
+  EXPECT_EQ(log.posts.back(),
+            Post(BattlePost{.mode = "campaign", .cid = 1, .opening = true, .endScene = Route::mode_map}));
 }
 
 TEST_F(NamingTest, ALostReplyAlertsAndTheFormStaysForAnotherTry) {
