@@ -71,8 +71,8 @@ void TitleScene::final() {
 
 void TitleScene::findDevice() {
   Game& g = game();
-  const std::string fresh =
-      makeDeviceId(newUuid(g.platform.secureRandom), static_cast<std::int64_t>(std::time(nullptr)));
+  const std::int64_t now = g.session.timeMaster > 0 ? g.session.timeMaster : std::time(nullptr);
+  const std::string fresh = makeDeviceId(newUuid(g.platform.secureRandom), now);
   const std::optional<std::string> id = deviceIdFor(g.keys, *g.session.serverNo, fresh);
   if (!id) return storeFailed();
   g.session.udid = *id;

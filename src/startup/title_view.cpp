@@ -1,5 +1,7 @@
 #include "startup/title_view.h"
 
+#include <algorithm>
+
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -130,9 +132,12 @@ void TitleView::showTitle(const std::string& version, const std::vector<TitleBut
     Node group = kit_.display.group();
     background_.insert(group);
     group.at(button.at.x, button.at.y);
-    group.insert(setImage(kit_, "image/ui/general/button_120x40.png").scale(1.25));
+    // The picture is drawn at its pixel size, twice the canvas's; the button's scale of 1.25 is in canvas points.
+    group.insert(setImage(kit_, "image/ui/general/button_120x40.png").scale(1.25 / 2));
     Node label = drawText(kit_, group, kit_.lookup(button.label), {.size = button.size, .outline = Outline::full});
-    if (label.width() > button.widest) label.xScale(button.widest / label.width());
+    // Within the face of the button, whatever the language makes of the label.
+    const double widest = std::min(button.widest, 68.0);
+    if (label.width() > widest) label.xScale(widest / label.width());
     push(kit_, group, button.onPush, {.lifetime = lifetime_});
   }
 }

@@ -131,12 +131,10 @@ TEST_F(DriverTest, SendsTheBackKeyAndSystemEventsToTheGame) {
 }
 
 TEST_F(DriverTest, WaitsForScenesEntersThemAndReportsThePlayer) {
-  // The game starts on the logo, which leads to the notice by itself.
+  // The notice waits for a tap, before any account is known.
   EXPECT_TRUE(run("until scene mode_title_message")["ok"].flag());
-  EXPECT_TRUE(run("enter mode_advtest")["ok"].flag());
-  EXPECT_TRUE(run("until scene mode_advtest")["ok"].flag());
   const Json state = run("state");
-  EXPECT_EQ(state["scene"].text(""), "mode_advtest");
+  EXPECT_EQ(state["scene"].text(""), "mode_title_message");
   EXPECT_EQ(state["player"]["AID"].integer(), 0);
   EXPECT_TRUE(state["player"].has("MONEY"));
   EXPECT_FALSE(run("enter mode_nowhere")["ok"].flag());

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "base/strings.h"
+#include "core/frame/game_fixture.h"
+#include "startup/title_account.h"
+#include "startup/title_transfer.h"
+
+namespace hm {
+namespace {
+
+using test::ScriptedHttp;
+
+// The body of a game request decoded: what the server reads of the payload, and the device id it names.
+std::string decoded(const HttpRequest& request) { return replaceAll(replaceAll(request.body, "%22", "\""), "%40", "@"); }
+
+class TitleTransfer : public test::GameTest {
+ protected:
+  TitleTransfer() {
+    game->session.serverNo = 1;
+    game->session.udid = "OLD-DEVICE";
+    game->session.timeMaster = 1800000000;
+    (void)game->keys.save(deviceKey(1), "OLD-DEVICE");
+  }
+
+  // Saves get `save`, every other request `other`.
+  void answer(std::function<HttpReply()> save, std::function<HttpReply(const HttpRequest&)> other) {
+    http->answer = [save, other](const HttpRequest& request) {
+      return contains(decoded(request), "findCase@save") ? save() : other(request);
+    };
+  }
+
+  std::optional<TransferEnd> transfer() {
+    std::optional<TransferEnd> end;
+    transferAccount(*game, "7", "01234", kGameLifetime, [&](TransferEnd e) { end = e; });
+    for (int i = 0; i < 200 && !end; ++i) step();
+    return end;
+  }
+
+  std::string storedId() { return game->keys.load(deviceKey(1)).value_or(""); }
+};
+
+TEST_F(TitleTransfer, AnAnsweredMoveAdoptsTheNewDeviceId) {
+  answer([] { return ScriptedHttp::reply("UPDATE"); }, [](const HttpRequest&) { return ScriptedHttp::reply("NoData"); });
+  EXPECT_EQ(transfer(), TransferEnd::moved);
+  EXPECT_NE(storedId(), "OLD-DEVICE");
+  EXPECT_EQ(pendingMove(*game), std::nullopt);
+}
+
+TEST_F(TitleTransfer, AWrongCodeKeepsTheOldAccount) {
+  answer([] { return ScriptedHttp::reply("NoData"); }, [](const HttpRequest&) { return ScriptedHttp::reply("NoData"); });
+  EXPECT_EQ(transfer(), TransferEnd::failed);
+  EXPECT_EQ(storedId(), "OLD-DEVICE");
+  EXPECT_EQ(pendingMove(*game), std::nullopt);
+}
+
+TEST_F(TitleTransfer, ALostAnswerIsSettledByAskingUnderTheNewId) {
+  struct Case {
+    const char* name;
+    std::string lookup;
+    TransferEnd end;
+    bool adopted;
+  };
+  const Case cases[] = {
+      {"the server moved it", R"({"id":"7","oudid":"x","pass":""})", TransferEnd::moved, true},
+      {"the server never got it", "NoData", TransferEnd::failed, false},
+  };
+  for (const Case& c : cases) {
+    (void)game->keys.save(deviceKey(1), "OLD-DEVICE");
+    game->session.udid = "OLD-DEVICE";
+    http->sent.clear();
+    answer([] { return ScriptedHttp::deadNetwork(); },
+           [lookup = c.lookup](const HttpRequest&) { return ScriptedHttp::reply(lookup); });
+    EXPECT_EQ(transfer(), c.end) << c.name;
+    ASSERT_FALSE(http->sent.empty());
+    const std::string lookup = decoded(http->sent.back());
+    EXPECT_TRUE(contains(lookup, "table@ids")) << c.name;
+    // Asked under the new id, which the old one is not.
+    EXPECT_FALSE(contains(lookup, "OLD-DEVICE")) << c.name;
+    EXPECT_EQ(storedId() != "OLD-DEVICE", c.adopted) << c.name;
+    EXPECT_EQ(game->session.udid != "OLD-DEVICE", c.adopted) << c.name;
+    EXPECT_EQ(pendingMove(*game), std::nullopt) << c.name;
+  }
+}
+
+TEST_F(TitleTransfer, WithNoAnswerAtAllTheKeptIdWaitsForTheNextTitle) {
+  answer([] { return ScriptedHttp::deadNetwork(); }, [](const HttpRequest&) { return ScriptedHttp::deadNetwork(); });
+  EXPECT_EQ(transfer(), TransferEnd::failed);
+  EXPECT_EQ(storedId(), "OLD-DEVICE");
+  EXPECT_EQ(game->session.udid, "OLD-DEVICE");
+  ASSERT_TRUE(pendingMove(*game));
+
+  // The next title asks again; this time the server says the account moved.
+  http->answer = [](const HttpRequest&) { return ScriptedHttp::reply(R"({"id":"7","oudid":"x","pass":""})"); };
+  const std::string kept = *pendingMove(*game);
+  std::optional<Moved> settled;
+  settlePendingMove(*game, kGameLifetime, [&](Moved m) { settled = m; });
+  for (int i = 0; i < 50 && !settled; ++i) step();
+  EXPECT_EQ(settled, Moved::adopted);
+  EXPECT_EQ(storedId(), kept);
+}
+
+}  // namespace
+}  // namespace hm
