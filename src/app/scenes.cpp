@@ -27,8 +27,7 @@ void registerScenes(Game& game) {
   add<NoticeScene>(game, Route::mode_title_message);
   add<ServerChoiceScene>(game, Route::mode_title_server);
   game.registry.add(Route::mode_title, [](Game& g) { return std::make_unique<TitleScene>(g, storyHooks()); });
-  game.registry.add(Route::mode_title_name,
-                    [](Game& g) { return std::make_unique<NamingScene>(g, storyHooks()); });
+  game.registry.add(Route::mode_title_name, [](Game& g) { return std::make_unique<NamingScene>(g, storyHooks()); });
   add<RequestTestScene>(game, Route::mode_post_test);
   add<TestBedScene>(game, Route::mode_test);
   add<BattleTestScene>(game, Route::mode_testop);

@@ -100,13 +100,12 @@ void BattleTestScene::offerBattle() {
   Toolkit& kit = game().kit;
   GeneralButton start = makeGeneralButton(kit, group_, kSmallButton, {160, 260}, kit.lookup(text::devBattleStart),
                                           {.size = 11, .color = color::white});
-  push(
-      kit, start.group,
-      [this] {
-        game().scenes.setView(Route::mode_battle,
-                              BattlePost{.mode = "campaign", .cid = 1, .endScene = Route::mode_map});
-      },
-      {.lifetime = visit()});
+  push(kit, start.group,
+       [this] {
+         game().scenes.setView(Route::mode_battle,
+                               BattlePost{.mode = "campaign", .cid = 1, .endScene = Route::mode_map});
+       },
+       {.lifetime = visit()});
 }
 
 }  // namespace hm

@@ -14,10 +14,23 @@ std::string_view logoPicture(double width, double height) {
 std::vector<std::optional<TextId>> noticeLines(bool carrierBuild) {
   constexpr std::nullopt_t blank = std::nullopt;
   if (carrierBuild) return {text::noticeLine7, blank, text::noticeLine8, text::noticeLine9};
-  return {text::noticeLine1, blank,           text::noticeLine2,  text::noticeLine3,  text::noticeLine4,
-          text::noticeLine5, text::noticeLine6, blank,            blank,              text::noticeLine7,
-          blank,             text::noticeLine8, text::noticeLine9, text::noticeLine10, text::noticeLine11,
-          text::noticeLine12, text::noticeTapToStart};
+  return {text::noticeLine1,
+          blank,
+          text::noticeLine2,
+          text::noticeLine3,
+          text::noticeLine4,
+          text::noticeLine5,
+          text::noticeLine6,
+          blank,
+          blank,
+          text::noticeLine7,
+          blank,
+          text::noticeLine8,
+          text::noticeLine9,
+          text::noticeLine10,
+          text::noticeLine11,
+          text::noticeLine12,
+          text::noticeTapToStart};
 }
 
 double noticeLineY(int index, int count) { return 240 - count * 7.5 + 15 * index; }

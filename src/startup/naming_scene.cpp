@@ -45,7 +45,8 @@ void NamingScene::init(const Post&) {
 void NamingScene::play() {
   if (mode_ != 0) return;
   mode_ = 1;
-  game().platform.tweens.after(500, [this] { begin(); }, visit());
+  game().platform.tweens.after(
+      500, [this] { begin(); }, visit());
 }
 
 void NamingScene::final() {
@@ -148,12 +149,14 @@ void NamingScene::recordFirstSteps() {
         g.requests.send(
             g.requests.scriptUrl("new_campaign.php"), firstEventSeenPayload(aid),
             [this](const ReplyEvent&) {
-              game().platform.tweens.after(500, [this] {
-                game().scenes.setView(Route::mode_battle, BattlePost{.mode = "campaign",
-                                                                     .cid = 1,
-                                                                     .opening = true,
-                                                                     .endScene = Route::mode_map});
-              }, visit());
+              game().platform.tweens.after(
+                  500,
+                  [this] {
+                    game().scenes.setView(
+                        Route::mode_battle,
+                        BattlePost{.mode = "campaign", .cid = 1, .opening = true, .endScene = Route::mode_map});
+                  },
+                  visit());
             },
             visit());
       },

@@ -39,8 +39,8 @@ void ServerChoiceScene::init(const Post&) {
   root_.insert(buttons_);
   for (std::string_view layer :
        {"image/ui/home/homebg0b.png", "image/ui/home/homebg2b.png", "image/ui/home/home_back_2.png"}) {
-    backdrop_.insert(setImage(kit, layer).at(160, 240).scale(0.5).effect(
-        {.kind = Effect::brightness, .params = {0.1}}));
+    backdrop_.insert(
+        setImage(kit, layer).at(160, 240).scale(0.5).effect({.kind = Effect::brightness, .params = {0.1}}));
   }
   askServers();
 }
@@ -97,7 +97,8 @@ void ServerChoiceScene::showPicker() {
   makeGeneralWindow(kit, base, 160, 220, 270, 380, {.color = {0, 0, 0, 255}, .style = "1"});
 
   const std::vector<int> order = pickerRows(servers_);
-  for (std::size_t k = 0; k < order.size(); ++k) serverButton(rows, order[k], 180 + static_cast<double>(k) * kServerRowStep);
+  for (std::size_t k = 0; k < order.size(); ++k)
+    serverButton(rows, order[k], 180 + static_cast<double>(k) * kServerRowStep);
   maskToArea(masked, 160, 270, 320, 260);
 
   for (auto [y, heading] : {std::pair{50.0, text::lastServerHeading}, std::pair{130.0, text::chooseServer}}) {
@@ -151,7 +152,8 @@ void ServerChoiceScene::login(int no) {
         if (!seconds) return;
         Game& g = game();
         startServerClock(g.session, g.platform.tweens, *seconds);
-        g.platform.tweens.after(1000, [this] { game().scenes.setView(Route::mode_title); }, visit());
+        g.platform.tweens.after(
+            1000, [this] { game().scenes.setView(Route::mode_title); }, visit());
       },
       visit());
 }

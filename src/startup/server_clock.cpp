@@ -14,7 +14,8 @@ void startServerClock(Session& session, Tweens& tweens, std::int64_t serverSecon
   stopServerClock(session, tweens);
   session.timeMaster = serverSeconds;
   // The game owns the clock, so it belongs to no screen's visit.
-  session.clockTimer = tweens.every(1000, [&session] { ++session.timeMaster; }, 0, kGameLifetime);
+  session.clockTimer = tweens.every(
+      1000, [&session] { ++session.timeMaster; }, 0, kGameLifetime);
 }
 
 }  // namespace hm

@@ -26,10 +26,7 @@ std::optional<ServerList> parseServerList(std::string_view reply) {
     if (!id || *id < 1) continue;
     const std::optional<std::string> ip = record["ip"].text();
     if (!ip || ip->empty()) continue;
-    servers[*id] = {.id = *id,
-                    .ip = *ip,
-                    .sqlip = record["sqlip"].text(*ip),
-                    .viewname = record["viewname"].text("")};
+    servers[*id] = {.id = *id, .ip = *ip, .sqlip = record["sqlip"].text(*ip), .viewname = record["viewname"].text("")};
   }
   if (servers.empty()) return std::nullopt;
   return servers;

@@ -1,8 +1,8 @@
 // The start-up screens' decisions on their own: the server list and its picker, the notice's lines, the name's answer.
 #include <gtest/gtest.h>
 
-#include "server/request.h"
 #include "core/net/wire_form.h"
+#include "server/request.h"
 #include "startup/first_party.h"
 #include "startup/logo_scene.h"
 #include "startup/naming_scene.h"
@@ -14,7 +14,8 @@ namespace {
 
 ServerList serversNumbered(std::initializer_list<int> numbers) {
   ServerList servers;
-  for (int no : numbers) servers[no] = {.id = no, .ip = "10.0.0." + std::to_string(no), .viewname = "s" + std::to_string(no)};
+  for (int no : numbers)
+    servers[no] = {.id = no, .ip = "10.0.0." + std::to_string(no), .viewname = "s" + std::to_string(no)};
   return servers;
 }
 
@@ -75,7 +76,8 @@ TEST(Notice, BlocksStandInTheMiddleInStepsOfFifteen) {
     const int count = static_cast<int>(lines.size());
     return std::tuple{count, noticeLineY(1, count), noticeLineY(count, count), lines.front(), lines.back()};
   };
-  EXPECT_EQ(block(true), std::tuple(4, 225.0, 270.0, std::optional(text::noticeLine7), std::optional(text::noticeLine9)));
+  EXPECT_EQ(block(true),
+            std::tuple(4, 225.0, 270.0, std::optional(text::noticeLine7), std::optional(text::noticeLine9)));
   EXPECT_EQ(block(false),
             std::tuple(17, 127.5, 367.5, std::optional(text::noticeLine1), std::optional(text::noticeTapToStart)));
   EXPECT_FALSE(noticeLines(true)[1]);
