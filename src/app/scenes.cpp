@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "core/ui/scroll_test_page.h"
+#include "story/story_test_scene.h"
 
 namespace hm {
 
@@ -8,6 +9,7 @@ void registerScenes(Game& game) {
   game.registry.add(Route::mode_advtest, [](Game& g) {
     return std::make_unique<ScrollTestScene>(g, g.kit, g.scenes.layers().camera, g.scenes.loading());
   });
+  game.registry.add(Route::mode_story_test, [](Game& g) { return std::make_unique<StoryTestScene>(g); });
 }
 
 }  // namespace hm
