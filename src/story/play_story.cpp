@@ -4,15 +4,6 @@
 #include "story/story_player.h"
 
 namespace hm {
-namespace {
-
-// The masters' Japanese line is for a Japanese interface; every other one reads the line of its copy.
-Language storyLanguage(const Game& game) {
-  if (game.language.master == "ja") return Language::ja;
-  return game.language.game == Language::ja ? Language::zHs : game.language.game;
-}
-
-}  // namespace
 
 std::optional<StoryRow> checkStory(Scene& scene, const StoryTrigger& trigger) {
   Game& game = scene.game();
@@ -52,7 +43,8 @@ void readStory(Scene& scene, std::optional<StoryRow> row, std::function<void()> 
              .layer = game.scenes.layers().frontAdv,
              .music = game.bgm,
              .loading = game.scenes.loading(),
-             .language = storyLanguage(game),
+             // The game's language follows the interface's unless the player chose one; the masters' copy goes with it.
+             .language = game.language.game,
              .playerName = game.player.name,
              .lifetime = scene.visit()},
             std::move(*steps), std::move(ended));

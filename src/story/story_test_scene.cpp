@@ -40,6 +40,13 @@ void StoryTestScene::init(const Post&) {
   root_.insert(back);
   // The read marks live with a server's tables; this page keeps them with the first server's when none is chosen.
   if (!g.session.serverNo) g.session.serverNo = 1;
+  // Lines that name the player need a name; one with signs in it shows that they are put in as typed.
+  if (g.player.name.empty()) g.player.name = "A&B@c";
+  // The title reads the settings row that names the masters' language copies; without it, this page names the
+  // stories' own.
+  if (!g.session.appMasters) {
+    g.session.appMasters = Json::object({{"langLDB", R"(["advTextMasters"])"}, {"langLDBname", "_"}});
+  }
   if (g.db.isOpen("advTextMasters")) return showButtons();
   g.download.start({.types = kStoryFiles, .done = [this, visit = visit(), &g] {
                       if (g.platform.lifetimes.alive(visit)) showButtons();
