@@ -5,8 +5,8 @@
 namespace hm {
 namespace {
 
-// The text engine reads "\\n" and "￥ｎ" as line breaks; a word joiner between the two halves keeps a name that
-// holds them as the player typed it, and shows nothing itself.
+// The text engine reads a backslash and "n", and "￥ｎ", as line breaks; a word joiner between the two halves keeps a
+// name that holds them as the player typed it, and shows nothing itself.
 std::string plainName(std::string_view name) {
   constexpr std::string_view kJoiner = "\u2060";
   const std::string escaped = replaceAll(name, "\\n", "\\" + std::string(kJoiner) + "n");
