@@ -5,6 +5,8 @@
 #include "startup/naming_scene.h"
 #include "startup/server_choice_scene.h"
 #include "startup/title_scene.h"
+#include "story/play_story.h"
+#include "story/story_test_scene.h"
 
 namespace hm {
 namespace {
@@ -14,10 +16,12 @@ void add(Game& game, Route route) {
   game.registry.add(route, [](Game& g) { return std::make_unique<Screen>(g); });
 }
 
-// Until the story player is wired in, no story is there to play, and the road goes on at once.
+// The start-up screens play their stories through the story player.
 StoryHooks storyHooks() {
-  return {.unread = [](Scene&, int) { return false; },
-          .play = [](Scene&, int, const std::function<void()>& done) { done(); }};
+  return {.unread = [](Scene& scene, int no) { return checkStory(scene, StoryTrigger::story(no)).has_value(); },
+          .play = [](Scene& scene, int no, const std::function<void()>& done) {
+            playStory(scene, StoryTrigger::story(no), done);
+          }};
 }
 
 }  // namespace
@@ -35,6 +39,7 @@ void registerScenes(Game& game) {
   game.registry.add(Route::mode_advtest, [](Game& g) {
     return std::make_unique<ScrollTestScene>(g, g.kit, g.scenes.layers().camera, g.scenes.loading());
   });
+  game.registry.add(Route::mode_story_test, [](Game& g) { return std::make_unique<StoryTestScene>(g); });
 }
 
 }  // namespace hm

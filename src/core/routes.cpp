@@ -44,6 +44,7 @@ constexpr std::array kNames{
     std::pair{Route::mode_testop, "mode_testop"},
     std::pair{Route::mode_advtest, "mode_advtest"},
     std::pair{Route::mode_post_test, "mode_post_test"},
+    std::pair{Route::mode_story_test, "mode_story_test"},
 };
 
 }  // namespace

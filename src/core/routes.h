@@ -50,6 +50,7 @@ enum class Route {
   mode_testop,
   mode_advtest,
   mode_post_test,
+  mode_story_test,
 };
 
 // "mode_home" and back; nothing for a name that is no screen.

@@ -258,9 +258,8 @@ void AssetDownload::transferred(std::uint64_t passId, int slotIndex, const HttpR
 }
 
 void AssetDownload::openMaster(const AssetFile& file) {
-  const auto path = services_.files.path(Folder::documents, file.path());
-  if (!path || !services_.files.exists(Folder::documents, file.path())) return;
-  if (services_.openMaster) services_.openMaster(file.name, *path);
+  if (!services_.files.exists(Folder::documents, file.path())) return;
+  if (services_.openMaster) services_.openMaster(file.name, file.path());
   pass_->openedMasters = true;
 }
 

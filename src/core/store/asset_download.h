@@ -53,7 +53,8 @@ struct DownloadServices {
   std::function<void()> networkError;
   // The loading indicator while the token is fetched.
   std::function<void(bool shown)> loading;
-  // Holds a master database under its name, in place of any handle under that name.
+  // Holds a master database under its name, in place of any handle under that name; the path is the file's in the
+  // documents folder, relative to it, as the tables open their files.
   std::function<void(std::string_view name, const std::string& path)> openMaster;
   // After a pass that opened masters: the item and hero lookups are filled from them, so they read the language
   // copies whatever order the files came in.

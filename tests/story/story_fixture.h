@@ -1,0 +1,52 @@
+// A game on the home route with a story layer to play into, and touches and frames to drive a story by.
+#pragma once
+
+#include <string>
+
+#include "core/frame/game_fixture.h"
+#include "story/story_player.h"
+
+namespace hm::test {
+
+class StoryTest : public GameTest {
+ protected:
+  StoryTest() { enter(Route::mode_home); }
+
+  Scene& scene() { return *game->scenes.current(); }
+
+  void play(std::string_view data, std::function<void()> onEnd = {}) {
+    auto steps = decodeStory(data);
+    EXPECT_TRUE(steps) << data;
+    handle = makeStory({.kit = game->kit,
+                        .layer = game->scenes.layers().frontAdv,
+                        .music = game->bgm,
+                        .loading = game->scenes.loading(),
+                        .language = Language::ja,
+                        .playerName = "Ida",
+                        .lifetime = scene().visit()},
+                       std::move(*steps), std::move(onEnd));
+  }
+
+  // Runs frames until the story has drawn its first step.
+  void untilRunning() {
+    for (int i = 0; i < 60 && handle.lock() && handle.lock()->phase() != StoryPhase::running; ++i) step();
+    step();
+  }
+
+  void touch(double x = 160, double y = 300) {
+    for (TouchPhase phase : {TouchPhase::began, TouchPhase::ended}) {
+      platform->touch({.phase = phase, .x = x, .y = y, .xStart = x, .yStart = y, .id = ++touches_});
+    }
+    step();
+  }
+
+  // The story's player while it is up; never kept past a test's check, since the game owns it.
+  std::shared_ptr<const StoryPlayer> story() { return handle.lock(); }
+
+  std::weak_ptr<const StoryPlayer> handle;
+
+ private:
+  std::int64_t touches_ = 0;
+};
+
+}  // namespace hm::test
