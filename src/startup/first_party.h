@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/result.h"
+#include "story/story_marks.h"
 
 namespace hm {
 
@@ -14,9 +15,8 @@ class LocalDb;
 
 // The player's own hero and the first companion.
 inline constexpr std::string_view kFirstCampaignParty = "10031,10032";
-// The map's event that the naming counts as seen, and the story it plays before the name.
+// The map's event that the naming counts as seen.
 inline constexpr int kFirstMapEvent = 1;
-inline constexpr int kNamingStory = 1068;
 
 // What the server made of a name.
 enum class NameAnswer {

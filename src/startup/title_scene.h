@@ -12,10 +12,9 @@
 #include "startup/story_hooks.h"
 #include "startup/title_transfer.h"
 #include "startup/title_view.h"
+#include "story/story_marks.h"
 
 namespace hm {
-
-inline constexpr int kOpeningStory = 1618;
 
 // The title's phases, in the order a pass goes through them.
 enum class TitlePhase {
