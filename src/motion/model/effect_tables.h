@@ -49,7 +49,7 @@ struct EffectTimeline {
 
 struct EffectSet {
   std::string folder;                                            // "image/<Folder>/", with the final slash.
-  std::vector<std::string> images;                               // A catalogue only.
+  std::vector<std::string> images;                               // Every stem the folder lists, shown or not.
   std::map<std::string, EffectTimeline, std::less<>> timelines;  // By motion.
 
   // Nothing for a motion without a timeline: such an effect spawns nothing.

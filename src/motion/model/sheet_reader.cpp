@@ -252,6 +252,14 @@ Result<CharaTables> readSheet(HeroId id, const Json& sheet, AuthoringKit& kit) {
     }
     set.timelines.emplace(entry.key, std::move(*timeline));
   }
+  // The folder also lists images that no timeline shows (spare art the skill scripts may reach); the sheet names
+  // them, so that the catalogue is whole.
+  for (const Json& stem : sheet["effectImages"].items()) {
+    const std::string name = stem.text("");
+    if (name.empty()) return Failure{"an entry of \"effectImages\" names no image"};
+    if (!stems.insert(name).second)
+      return Failure{"\"effectImages\" lists \"" + name + "\" twice or beside a shown image"};
+  }
   set.images.assign(stems.begin(), stems.end());
 
   // Unless the sheet lists them, a motion lists the set exactly when the set has something to show for it.
@@ -268,7 +276,8 @@ Result<CharaTables> readSheet(HeroId id, const Json& sheet, AuthoringKit& kit) {
     auto names = entry.value.map([](const Json& name) { return name.text(""); });
     if (!names.empty()) tables.effects.byMotion[entry.key] = std::move(names);
   }
-  if (!set.timelines.empty() || !tables.effects.byMotion.empty()) tables.effectSets.emplace("1", std::move(set));
+  if (!set.timelines.empty() || !set.images.empty() || !tables.effects.byMotion.empty())
+    tables.effectSets.emplace("1", std::move(set));
   readVoices(id, sheet["voices"], tables.voices);
   return tables;
 }

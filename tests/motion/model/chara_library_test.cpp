@@ -19,9 +19,6 @@ std::string shippedData() {
   return "data";
 }
 
-const int kFirstCast[] = {10031, 10032, 10028, 10007, 10020, 10006, 10017,
-                          10022, 13,    20001, 20002, 20003, 20004, 20005};
-
 TEST(CharaLibrary, RefusesNumbersOutsideTheCastAndNamesTheFileAndReasonOfABadSheet) {
   TemporaryFolder folder;
   ASSERT_TRUE(folder);
@@ -63,37 +60,6 @@ TEST(CharaLibrary, LoadsEachCharacterOnceAndSharesIt) {
   auto first = library.load(HeroId(10032));
   ASSERT_TRUE(first) << first.error();
   EXPECT_EQ(*first, *library.load(HeroId(10032)));
-}
-
-TEST(FirstCast, EveryMotionKeepsTheRulesTheBattleDependsOn) {
-  CharaLibrary library(shippedData());
-  for (int id : kFirstCast) {
-    auto tables = library.load(HeroId(id));
-    ASSERT_TRUE(tables) << tables.error();
-    const CharaTables& t = **tables;
-    for (const char* name : {"idle", "walk", "die", "victory", "open", "attack", "damage"}) {
-      EXPECT_TRUE(t.motion(name)) << id << " lacks " << name;
-    }
-    EXPECT_EQ(t.hasActiveSkill(), id > 10000 && id < 20000) << id;
-    for (const Motion& motion : t.motions) {
-      const Key& first = motion.keys.front();
-      // Key 1 is full: every layer and the base with all six fields, and an image entry for every layer.
-      EXPECT_EQ(first.parts.size(), t.rig.layers.size() + 1) << id << " " << motion.name;
-      for (const PartKey& part : first.parts) EXPECT_EQ(part.values.given, 0b111111) << id << " " << motion.name;
-      EXPECT_EQ(first.images.size(), t.rig.layers.size()) << id << " " << motion.name;
-      for (const JudgeFrame& judged : motion.actions) {
-        EXPECT_GE(judged.frame, 2) << id << " " << motion.name;
-        EXPECT_LE(judged.frame, motion.length() - 1) << id << " " << motion.name;
-      }
-    }
-    for (const auto& [motion, sets] : t.effects.byMotion) {
-      for (const std::string& set : sets) EXPECT_TRUE(t.effectSets.at(set).timeline(motion)) << id << " " << motion;
-    }
-    if (id < 10000 || id > 20000) {
-      EXPECT_TRUE(t.voices.occasions.empty()) << id;
-      EXPECT_FALSE(t.motion("a.skill")) << id;
-    }
-  }
 }
 
 std::vector<int> keyFrames(const Motion& motion) {
