@@ -5,6 +5,7 @@
 #include "core/scene.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
+#include "core/widget_lookups.h"
 #include "text/ids.h"
 
 namespace hm {
@@ -143,10 +144,7 @@ Game::Game(Platform& platform, GameSetup setup)
   kit.keys = {.read = [this](std::string_view key) { return keys.load(key); },
               .write = [this](std::string_view key, std::string_view value) { (void)keys.save(key, value); }};
   kit.overlay = scenes.layers().overlay;
-  // What the widgets read of the masters; the rest of their lookups come with the screens that own those tables.
-  kit.lookups.itemName = [this](int no) { return masters.item(ItemId{no})["name"].text(); };
-  kit.lookups.itemColor = [this](int no) { return masters.item(ItemId{no})["color"].integer(); };
-  kit.lookups.heroName = [this](int no) { return masters.hero(HeroId{no})["name"].text(); };
+  kit.lookups = widgetLookups(db, masters, navigation);
   const double musicVolume = storedVolume(kit.keys, kMusicVolumeKey);
   bgm.volume = musicVolume;
   sound.volume = storedVolume(kit.keys, kEffectVolumeKey);
@@ -167,6 +165,8 @@ Game::Game(Platform& platform, GameSetup setup)
     frame.at(160, 240);
   }
 
+  // Screens are written for one finger: a second one would press two buttons or drag a list two ways at once.
+  platform.setMultitouch(false);
   platform.display.onUnconsumedTouch([this](const TouchEvent& event) { return scenes.touch(event); });
   frameListener_ = platform.frameListeners.add([this] { scenes.play(); });
   platform.onSystem([this](SystemEvent event) {
@@ -181,6 +181,7 @@ Game::~Game() {
   platform.frameListeners.remove(frameListener_);
   if (monitorListener_) platform.frameListeners.remove(monitorListener_);
   platform.display.onUnconsumedTouch({});
+  platform.setMultitouch(true);
   platform.onSystem({});
   platform.onKey({});
   letterbox_.remove();
