@@ -82,8 +82,8 @@ App::App(Settings settings, std::unique_ptr<server::LocalServer> server, std::un
   platform_->http = std::move(watched);
   canvas_ = platform_->display.rect(0, 0, kCanvasWidth, kCanvasHeight);
   canvas_.color(kDusk).toBack();
-  game_ = std::make_unique<Game>(
-      *platform_, GameSetup{.settings = settings_.values, .language = platform_->options.language});
+  game_ = std::make_unique<Game>(*platform_,
+                                 GameSetup{.settings = settings_.values, .language = platform_->options.language});
   registerScenes(*game_);
   // The road starts at the logo. Until the start-up screens are built, the developer's scroll test page stands in.
   if (!game_->scenes.setView(Route::mode_logo)) game_->scenes.setView(Route::mode_advtest);
@@ -102,6 +102,7 @@ Result<> App::runWindow(std::function<bool()> presented) {
   Result<std::unique_ptr<Renderer>> renderer = Renderer::create(platform_->resources);
   if (!renderer) return renderer.failure();
   platform_->system(SystemEvent::applicationStart);
+  game_->events.textureBytes = [&renderer] { return (*renderer)->lastFrame().textures.bytes; };
   (*window)->run(*platform_, {
                                  .step = [this] { step(); },
                                  .render =
@@ -115,6 +116,7 @@ Result<> App::runWindow(std::function<bool()> presented) {
                                      },
                                  .presented = std::move(presented),
                              });
+  game_->events.textureBytes = {};
   return {};
 }
 

@@ -1,5 +1,7 @@
 #include "core/game.h"
 
+#include <fmt/core.h>
+
 #include "core/audio/volume.h"
 #include "core/net/wire_form.h"
 #include "core/scene.h"
@@ -174,6 +176,11 @@ Game::Game(Platform& platform, GameSetup setup)
     events.onSystem(event);
   });
   platform.onKey([this](const KeyEvent& event) { events.onKey(event); });
+  if (platform.device.isSimulator()) {
+    // The simulator's log is the terminal; a device logs nothing.
+    events.print = [](std::string_view line) { fmt::print(stderr, "{}\n", line); };
+    events.print(languageLogLine(platform.device.language(), language.isJapan));
+  }
   if (platform.device.isSimulator()) monitorListener_ = platform.frameListeners.add([this] { events.monitorMemory(); });
 }
 

@@ -32,8 +32,8 @@ ToolkitLookups widgetLookups(const LocalDb& db, const Masters& masters, Navigati
   look.ownedHero = [&db](int heroNo) -> std::optional<OwnedHero> {
     const std::optional<Json> row = rowOf(db, "heroes", heroNo);
     if (!row) return std::nullopt;
-    return OwnedHero{.lv = (*row)["lv"].integer(0), .rank = (*row)["rank"].integer(0),
-                     .color = (*row)["color"].integer(1)};
+    return OwnedHero{
+        .lv = (*row)["lv"].integer(0), .rank = (*row)["rank"].integer(0), .color = (*row)["color"].integer(1)};
   };
   look.heroType = [&masters](int heroNo) { return masters.hero(HeroId{heroNo})["atb"].integer(); };
   look.heroName = [&masters](int heroNo) { return masters.hero(HeroId{heroNo})["name"].text(); };

@@ -131,6 +131,7 @@ TEST_F(SceneChangeTest, TouchesReachTheSceneOnlyWhenNoChangeRunsAndSparkle) {
   platform->touch({.phase = TouchPhase::ended, .x = 100, .y = 200, .id = 1});
   platform->touch({.phase = TouchPhase::began, .x = 50, .y = 50, .id = 2});
   EXPECT_EQ(sparkles.childCount(), kSparkles);
+  platform->touch({.phase = TouchPhase::ended, .x = 50, .y = 50, .id = 2});
   step(40);
   EXPECT_EQ(sparkles.childCount(), 0);
 
@@ -139,6 +140,7 @@ TEST_F(SceneChangeTest, TouchesReachTheSceneOnlyWhenNoChangeRunsAndSparkle) {
   platform->touch({.phase = TouchPhase::began, .x = 10, .y = 10, .id = 3});
   EXPECT_TRUE(log.has("touch mode_home"));
   EXPECT_EQ(sparkles.childCount(), 0);
+  platform->touch({.phase = TouchPhase::ended, .x = 10, .y = 10, .id = 3});
 
   ASSERT_TRUE(game->scenes.setView(Route::mode_map));
   step();

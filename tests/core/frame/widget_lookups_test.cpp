@@ -24,8 +24,10 @@ class WidgetLookupsTest : public GameTest {
     for (std::string_view master : {"campaignMasters", "mapMasters"}) {
       EXPECT_TRUE(game->db.open(master, TableHome::master));
     }
-    run("campaignMasters", "CREATE TABLE campaignMasters (id INTEGER PRIMARY KEY, no INTEGER, name TEXT, mapno INTEGER)");
-    run("campaignMasters", "INSERT INTO campaignMasters (no, name, mapno) VALUES (17, 'Reed Ford', 2), (18, 'Lost', 9)");
+    run("campaignMasters",
+        "CREATE TABLE campaignMasters (id INTEGER PRIMARY KEY, no INTEGER, name TEXT, mapno INTEGER)");
+    run("campaignMasters",
+        "INSERT INTO campaignMasters (no, name, mapno) VALUES (17, 'Reed Ford', 2), (18, 'Lost', 9)");
     run("mapMasters", "CREATE TABLE mapMasters (id INTEGER PRIMARY KEY, no INTEGER, img TEXT)");
     run("mapMasters", "INSERT INTO mapMasters (no, img) VALUES (2, 'lake_2')");
     game->masters.setHero(10001, Json::object({{"no", 10001}, {"name", "Brann"}, {"atb", 2}}));
