@@ -7,6 +7,7 @@
 #include "app/local_transport.h"
 #include "base/install.h"
 #include "core/net/net_settings.h"
+#include "core/store/store_info.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
 #include "server/local_server.h"
@@ -41,14 +42,16 @@ Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen scre
   if (!settings) return settings.failure();
   const std::string userFolder = documentsFolderFor(environment("XDG_DATA_HOME"), environment("HOME"));
   const std::string dataFolder = dataFolderFor(options, userFolder);
-  Result<std::unique_ptr<Platform>> platform = Platform::create({
-      .headless = screen == Screen::headless,
-      .dataDir = dataFolder,
-      .resourceDir = resources,
-      .simulator = options.simulator,
-      .language = options.language,
-      .seed = options.seed,
-  });
+  Result<std::unique_ptr<Platform>> platform = Platform::create(
+      {
+          .headless = screen == Screen::headless,
+          .dataDir = dataFolder,
+          .resourceDir = resources,
+          .simulator = options.simulator,
+          .language = options.language,
+          .seed = options.seed,
+      },
+      {.catalogue = productList(settings->values)});
   if (!platform) return platform.failure();
 
   std::unique_ptr<server::LocalServer> server;

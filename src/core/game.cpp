@@ -28,6 +28,12 @@ LanguageChoice languageFor(const Platform& platform, const GameSetup& setup, boo
   return choice;
 }
 
+std::vector<std::string> productIdsOf(const std::vector<Product>& products) {
+  std::vector<std::string> ids;
+  for (const Product& product : products) ids.push_back(product.id);
+  return ids;
+}
+
 ServiceReply serviceReply(const ReplyEvent& event) { return {.failed = !event.arrived(), .text = event.response}; }
 
 }  // namespace
@@ -81,7 +87,14 @@ Game::Game(Platform& platform, GameSetup setup)
                                         .back = text(text::loadingTimeoutBack)};
                   }}),
       asker(requests, scenes.loading(), {.notice = [this](const std::string& words) { makeNoticeWindow(kit, words); }}),
-      store(platform.alerts, {}),
+      store(platform.store, {.productIds = productIdsOf(productList(settings.values)),
+                             .confirmation =
+                                 [this](const Product& product) {
+                                   return PurchaseConfirmation{.title = product.title,
+                                                               .message = product.price,
+                                                               .confirm = text(text::agree),
+                                                               .decline = text(text::decline)};
+                                 }}),
       download({.kit = kit,
                 .keys = kit.keys,
                 .files = platform.files,
