@@ -7,6 +7,7 @@
 #include "app/local_transport.h"
 #include "base/install.h"
 #include "core/net/net_settings.h"
+#include "core/store/store_info.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
 #include "server/local_server.h"
@@ -41,14 +42,16 @@ Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen scre
   if (!settings) return settings.failure();
   const std::string userFolder = documentsFolderFor(environment("XDG_DATA_HOME"), environment("HOME"));
   const std::string dataFolder = dataFolderFor(options, userFolder);
-  Result<std::unique_ptr<Platform>> platform = Platform::create({
-      .headless = screen == Screen::headless,
-      .dataDir = dataFolder,
-      .resourceDir = resources,
-      .simulator = options.simulator,
-      .language = options.language,
-      .seed = options.seed,
-  });
+  Result<std::unique_ptr<Platform>> platform = Platform::create(
+      {
+          .headless = screen == Screen::headless,
+          .dataDir = dataFolder,
+          .resourceDir = resources,
+          .simulator = options.simulator,
+          .language = options.language,
+          .seed = options.seed,
+      },
+      {.catalogue = productList(settings->values)});
   if (!platform) return platform.failure();
 
   std::unique_ptr<server::LocalServer> server;
@@ -82,8 +85,8 @@ App::App(Settings settings, std::unique_ptr<server::LocalServer> server, std::un
   platform_->http = std::move(watched);
   canvas_ = platform_->display.rect(0, 0, kCanvasWidth, kCanvasHeight);
   canvas_.color(kDusk).toBack();
-  game_ = std::make_unique<Game>(
-      *platform_, GameSetup{.settings = settings_.values, .language = platform_->options.language});
+  game_ = std::make_unique<Game>(*platform_,
+                                 GameSetup{.settings = settings_.values, .language = platform_->options.language});
   registerScenes(*game_);
   connectHooks(*game_);
   // Every start begins at the logo.
@@ -103,6 +106,7 @@ Result<> App::runWindow(std::function<bool()> presented) {
   Result<std::unique_ptr<Renderer>> renderer = Renderer::create(platform_->resources);
   if (!renderer) return renderer.failure();
   platform_->system(SystemEvent::applicationStart);
+  game_->events.textureBytes = [&renderer] { return (*renderer)->lastFrame().textures.bytes; };
   (*window)->run(*platform_, {
                                  .step = [this] { step(); },
                                  .render =
@@ -116,6 +120,7 @@ Result<> App::runWindow(std::function<bool()> presented) {
                                      },
                                  .presented = std::move(presented),
                              });
+  game_->events.textureBytes = {};
   return {};
 }
 

@@ -37,6 +37,10 @@ LanguageChoice chooseLanguage(std::string_view preference, std::string_view coun
   return choice;
 }
 
+std::string languageLogLine(std::string_view preference, bool isJapan) {
+  return fmt::format("country:{} / isJP:{}", preference, isJapan ? 1 : 0);
+}
+
 BackKeyAction backKeyAction(const Navigation& navigation, bool coverShown, bool changing) {
   if (!navigation.backKeyActive) return BackKeyAction::nothing;
   if (!navigation.backStack) {
@@ -106,7 +110,12 @@ void AppEvents::onSystem(SystemEvent event) {
       suspendCover_ = {};
       parts_.tables.refreshClock(parts_.session);
       break;
-    case SystemEvent::applicationExit: parts_.db.closeAll(); break;
+    case SystemEvent::applicationExit:
+      for (const std::string& name : parts_.db.openNames()) {
+        parts_.db.close(name);
+        if (print) print(fmt::format("db [{}] close!", name));
+      }
+      break;
     case SystemEvent::applicationStart: break;
   }
 }
@@ -125,8 +134,8 @@ void AppEvents::monitorMemory() {
     text.color(red).anchor(0, 0.5).at(5, y);
   };
   line(fmt::format("MemUsage: {}", Device::memoryInUse() / 1024), 425);
-  // The renderer keeps its textures to itself; what the device allows is all there is to show.
-  line(fmt::format("TexMem:   0 _ {}", parts_.device.maxTextureSize()), 438);
+  const double textureMegabytes = textureBytes ? static_cast<double>(textureBytes()) / 1'000'000 : 0;
+  line(fmt::format("TexMem:   {:.2f} _ {}", textureMegabytes, parts_.device.maxTextureSize()), 438);
   monitor_.toFront();
 }
 

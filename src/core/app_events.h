@@ -3,6 +3,7 @@
 // and the simulator's memory read-out.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ enum class BackKeyAction {
   askReturnToTitle,  // on the home screen
   goHome,            // from any screen with a way back; it does not retrace the way
 };
+
+// The line the simulator's log gets on start: the interface language as reported and whether it is Japanese.
+std::string languageLogLine(std::string_view preference, bool isJapan);
 
 // The release of the back key. `coverShown`: the loading cover is up; `changing`: a scene change runs.
 BackKeyAction backKeyAction(const Navigation& navigation, bool coverShown, bool changing);
@@ -74,6 +78,10 @@ class AppEvents {
   bool suspended() const { return suspendCover_.live(); }
   // Where the quit prompt's yes leads on a device; nothing on the desktop, where the process stays.
   std::function<void()> quit;
+  // The simulator's log; unset on a device, where nothing is logged.
+  std::function<void(std::string_view line)> print;
+  // The bytes of the textures the renderer holds, as its last frame counted them; unset where nothing draws.
+  std::function<std::size_t()> textureBytes;
 
  private:
   void ask(TextId message, std::function<void()> onYes);

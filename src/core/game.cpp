@@ -1,10 +1,13 @@
 #include "core/game.h"
 
+#include <fmt/core.h>
+
 #include "core/audio/volume.h"
 #include "core/net/wire_form.h"
 #include "core/scene.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
+#include "core/widget_lookups.h"
 #include "text/ids.h"
 
 namespace hm {
@@ -23,6 +26,12 @@ LanguageChoice languageFor(const Platform& platform, const GameSetup& setup, boo
   // A language given on the command line is the player's own choice and wins.
   if (setup.language) choice.game = *setup.language;
   return choice;
+}
+
+std::vector<std::string> productIdsOf(const std::vector<Product>& products) {
+  std::vector<std::string> ids;
+  for (const Product& product : products) ids.push_back(product.id);
+  return ids;
 }
 
 ServiceReply serviceReply(const ReplyEvent& event) { return {.failed = !event.arrived(), .text = event.response}; }
@@ -79,7 +88,14 @@ Game::Game(Platform& platform, GameSetup setup)
                   }}),
       asker(requests, scenes.loading(), {.notice = [this](const std::string& words) { makeNoticeWindow(kit, words); }}),
       rebuilds(requests, db, scenes.loading()),
-      store(platform.alerts, {}),
+      store(platform.store, {.productIds = productIdsOf(productList(settings.values)),
+                             .confirmation =
+                                 [this](const Product& product) {
+                                   return PurchaseConfirmation{.title = product.title,
+                                                               .message = product.price,
+                                                               .confirm = text(text::agree),
+                                                               .decline = text(text::decline)};
+                                 }}),
       download({.kit = kit,
                 .keys = kit.keys,
                 .files = platform.files,
@@ -144,10 +160,7 @@ Game::Game(Platform& platform, GameSetup setup)
   kit.keys = {.read = [this](std::string_view key) { return keys.load(key); },
               .write = [this](std::string_view key, std::string_view value) { (void)keys.save(key, value); }};
   kit.overlay = scenes.layers().overlay;
-  // What the widgets read of the masters; the rest of their lookups come with the screens that own those tables.
-  kit.lookups.itemName = [this](int no) { return masters.item(ItemId{no})["name"].text(); };
-  kit.lookups.itemColor = [this](int no) { return masters.item(ItemId{no})["color"].integer(); };
-  kit.lookups.heroName = [this](int no) { return masters.hero(HeroId{no})["name"].text(); };
+  kit.lookups = widgetLookups(db, masters, navigation);
   const double musicVolume = storedVolume(kit.keys, kMusicVolumeKey);
   bgm.volume = musicVolume;
   sound.volume = storedVolume(kit.keys, kEffectVolumeKey);
@@ -168,6 +181,8 @@ Game::Game(Platform& platform, GameSetup setup)
     frame.at(160, 240);
   }
 
+  // Screens are written for one finger: a second one would press two buttons or drag a list two ways at once.
+  platform.setMultitouch(false);
   platform.display.onUnconsumedTouch([this](const TouchEvent& event) { return scenes.touch(event); });
   frameListener_ = platform.frameListeners.add([this] { scenes.play(); });
   platform.onSystem([this](SystemEvent event) {
@@ -175,6 +190,11 @@ Game::Game(Platform& platform, GameSetup setup)
     events.onSystem(event);
   });
   platform.onKey([this](const KeyEvent& event) { events.onKey(event); });
+  if (platform.device.isSimulator()) {
+    // The simulator's log is the terminal; a device logs nothing.
+    events.print = [](std::string_view line) { fmt::print(stderr, "{}\n", line); };
+    events.print(languageLogLine(platform.device.language(), language.isJapan));
+  }
   if (platform.device.isSimulator()) monitorListener_ = platform.frameListeners.add([this] { events.monitorMemory(); });
 }
 
@@ -182,6 +202,7 @@ Game::~Game() {
   platform.frameListeners.remove(frameListener_);
   if (monitorListener_) platform.frameListeners.remove(monitorListener_);
   platform.display.onUnconsumedTouch({});
+  platform.setMultitouch(true);
   platform.onSystem({});
   platform.onKey({});
   letterbox_.remove();

@@ -26,6 +26,9 @@ struct Navigation {
   std::optional<Visit> lastVisit;
   bool backKeyActive = false;
   bool touchSparkles = true;
+  // The home screen keeps what it last asked the server about itself; a newly opened facility makes that stale, and
+  // the home screen asks again on its next visit and clears this.
+  bool homeStateStale = true;
 };
 
 }  // namespace hm

@@ -151,6 +151,7 @@ bool SceneManager::touch(const TouchEvent& event) {
   if (!current_) return true;
   current_->touch(event);
   if (event.phase == TouchPhase::began && parts_.navigation.touchSparkles) sparkle({event.x, event.y});
+  if (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled) parts_.kit.cancelLongTouch();
   return true;
 }
 

@@ -52,7 +52,23 @@ void Platform::step() {
   }
 }
 
-void Platform::touch(const TouchEvent& event) { display.dispatchTouch(event); }
+void Platform::touch(const TouchEvent& event) {
+  if (!multitouch_) {
+    if (event.phase == TouchPhase::began) {
+      if (finger_) return;
+      finger_ = event.id;
+    } else if (finger_ != event.id) {
+      return;
+    }
+    if (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled) finger_.reset();
+  }
+  display.dispatchTouch(event);
+}
+
+void Platform::setMultitouch(bool on) {
+  multitouch_ = on;
+  finger_.reset();
+}
 
 void Platform::key(const KeyEvent& event) {
   // A focused field takes its editing keys; Escape there gives the keyboard up rather than leaving the screen.

@@ -80,6 +80,8 @@ class Platform {
 
   // The player's and the system's events. Native UI (an open alert, a focused text field) takes them first.
   void touch(const TouchEvent& event);
+  // Off: one finger at a time. While one is down, the touches of any other are dropped, whole.
+  void setMultitouch(bool on);
   void key(const KeyEvent& event);
   void system(SystemEvent event);
   // False when no text field has the keyboard.
@@ -123,6 +125,9 @@ class Platform {
 
   std::function<void(const KeyEvent&)> keyListener_;
   std::function<void(SystemEvent)> systemListener_;
+  bool multitouch_ = true;
+  // The one finger let through while multitouch is off.
+  std::optional<std::int64_t> finger_;
 };
 
 }  // namespace hm

@@ -10,6 +10,14 @@ namespace hm {
 Store::Store(Alerts& alerts, StoreOptions options)
     : alerts_(alerts), options_(std::move(options)), next_(options_.firstTransaction) {}
 
+void Store::setConfirmation(std::function<PurchaseConfirmation(const Product&)> confirmation) {
+  options_.confirmation = std::move(confirmation);
+}
+
+void Store::setOnTransaction(std::function<void(const Transaction&)> onTransaction) {
+  options_.onTransaction = std::move(onTransaction);
+}
+
 Store::~Store() {
   // A confirmation left open would call back into a store that is gone.
   for (const AlertId id : asking_) alerts_.close(id);

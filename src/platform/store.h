@@ -52,6 +52,10 @@ class Store {
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
+  // The game's side, given once the game is up: the confirmation's wording and where transactions go.
+  void setConfirmation(std::function<PurchaseConfirmation(const Product&)> confirmation);
+  void setOnTransaction(std::function<void(const Transaction&)> onTransaction);
+
   // The products among `ids` that the catalogue has, in the order asked, and the ids it does not know.
   void loadProducts(const std::vector<std::string>& ids,
                     const std::function<void(const std::vector<Product>& found,

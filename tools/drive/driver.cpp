@@ -15,7 +15,10 @@ Json failed(std::string error) { return Json::object({{"ok", false}, {"error", s
 }  // namespace
 
 Driver::Driver(App& app) : app_(app), platform_(app.platform()) { app.http().recording = true; }
-Driver::~Driver() = default;
+Driver::~Driver() {
+  // The monitor must not read a renderer that is gone.
+  if (renderer_) app_.game().events.textureBytes = {};
+}
 
 void Driver::frame() {
   if (finger_.held()) platform_.touch(finger_.frame(platform_.clock.now()));
@@ -48,6 +51,7 @@ Json Driver::shot(const std::string& path) {
     Result<std::unique_ptr<Renderer>> renderer = Renderer::create(platform_.resources);
     if (!renderer) return failed(renderer.error());
     renderer_ = std::move(*renderer);
+    app_.game().events.textureBytes = [this] { return renderer_->lastFrame().textures.bytes; };
   }
   gl_->makeCurrent();
   if (Result<> written = captureToPng(*renderer_, platform_.display.model(), {}, path); !written) {

@@ -109,6 +109,12 @@ void LocalDb::closeAll() { impl_->open.clear(); }
 
 bool LocalDb::isOpen(std::string_view name) const { return impl_->find(name) != nullptr; }
 
+std::vector<std::string> LocalDb::openNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : impl_->open) names.push_back(entry.first);
+  return names;
+}
+
 std::string LocalDb::readName(std::string_view table) const {
   const Session& session = impl_->session;
   if (impl_->language == Language::ja || !session.appMasters) return std::string(table);

@@ -55,6 +55,8 @@ class LocalDb {
   void close(std::string_view name);
   void closeAll();
   bool isOpen(std::string_view name) const;
+  // The names held open, in name order.
+  std::vector<std::string> openNames() const;
   // The relative path of a table's file, or a failure for a name that is no plain word or a server table before
   // server choice.
   Result<std::string> pathOf(std::string_view name, TableHome home) const;

@@ -1,20 +1,37 @@
 #include "core/store/store_info.h"
 
+#include <algorithm>
+
 namespace hm {
 
-StoreInfo::StoreInfo(Alerts& alerts, StoreInfoOptions options) : alerts_(alerts), options_(std::move(options)) {}
+std::vector<Product> productList(const Json& settings) {
+  std::vector<Product> products;
+  for (const Json& entry : settings["products"].items()) {
+    Product product{.id = entry["id"].text(""), .title = entry["title"].text(""), .price = entry["price"].text("")};
+    if (!product.id.empty()) products.push_back(std::move(product));
+  }
+  return products;
+}
+
+StoreInfo::StoreInfo(Store& store, StoreInfoOptions options) : store_(store), options_(std::move(options)) {}
 
 void StoreInfo::initProduct() {
-  if (!store_) store_ = std::make_unique<Store>(alerts_, options_.store);
+  store_.setConfirmation(options_.confirmation);
+  store_.setOnTransaction([this](const Transaction& transaction) {
+    if (onTransaction) onTransaction(transaction);
+  });
 }
 
 void StoreInfo::updateValidProduct() {
-  if (!store_) return;
-  store_->loadProducts(options_.productIds,
-                       [this](const std::vector<Product>& found, const std::vector<std::string>& unknown) {
-                         valid_ = found;
-                         invalid_ = unknown;
-                       });
+  store_.loadProducts(options_.productIds,
+                      [this](const std::vector<Product>& found, const std::vector<std::string>& unknown) {
+                        valid_ = found;
+                        invalid_ = unknown;
+                      });
+}
+
+bool StoreInfo::sells(std::string_view productId) const {
+  return std::any_of(valid_.begin(), valid_.end(), [&](const Product& product) { return product.id == productId; });
 }
 
 }  // namespace hm

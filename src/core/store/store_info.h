@@ -1,39 +1,48 @@
-// The purchase wrapper the scene manager makes once: it sets up the device's store with the game's products and keeps
-// which of them the store can sell. The gem shop buys through it.
+// The purchase wrapper the game makes once: it hands the device's store the game's product list, the wording of a
+// purchase's confirmation and where transactions go, and keeps which products the store can sell. The gem shop buys
+// through it.
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/json.h"
 #include "platform/store.h"
 
 namespace hm {
 
+// The settings' `products`: each {"id", "title", "price"}; entries without an id are left out.
+std::vector<Product> productList(const Json& settings);
+
 struct StoreInfoOptions {
   std::vector<std::string> productIds;
-  StoreOptions store;
+  std::function<PurchaseConfirmation(const Product&)> confirmation;
 };
 
 class StoreInfo {
  public:
-  StoreInfo(Alerts& alerts, StoreInfoOptions options);
+  StoreInfo(Store& store, StoreInfoOptions options);
+  StoreInfo(const StoreInfo&) = delete;
+  StoreInfo& operator=(const StoreInfo&) = delete;
 
-  // Opens the platform's store with the product list and the transaction callback.
+  // Gives the device's store the confirmation's wording and the transaction callback; until then a purchase fails.
   void initProduct();
-  // Asks the store which products it sells; the answer fills the lists.
+  // Asks the store which of the products it sells; the answer fills the lists.
   void updateValidProduct();
 
   const std::vector<Product>& validProducts() const { return valid_; }
   const std::vector<std::string>& invalidProducts() const { return invalid_; }
-  // Null before initProduct.
-  Store* store() { return store_.get(); }
+  bool sells(std::string_view productId) const;
+  Store& store() { return store_; }
+
+  // Where each transaction goes once the player has answered: the gem shop records it with its server and finishes
+  // it. One that comes while nothing listens stays pending in the store.
+  std::function<void(const Transaction&)> onTransaction;
 
  private:
-  Alerts& alerts_;
+  Store& store_;
   StoreInfoOptions options_;
-  std::unique_ptr<Store> store_;
   std::vector<Product> valid_;
   std::vector<std::string> invalid_;
 };

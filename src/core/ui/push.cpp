@@ -57,6 +57,7 @@ PushButton push(Toolkit& kit, Node node, std::function<void()> onPush, const Pus
       } else if (state->focus && (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled)) {
         kit.display.setFocus({});
         state->focus = false;
+        kit.cancelLongTouch();
         object.scale(state->pressedFrom.x, state->pressedFrom.y);
         kit.tweens.resume(object);
       }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/ids.h"
@@ -82,6 +83,9 @@ struct Toolkit {
   std::vector<std::pair<Node, Point>> restScales;
   Node messageCover;  // the open message box's cover; a box removed with its layer counts as closed
   bool messageClosing = false;
+  // A long press's pending transition. Whatever starts one leaves it here, so that the end of any touch (at the
+  // scene manager or a button) cancels it and a press that was let go never fires.
+  TweenId longTouch;
 
   Node top() { return overlay ? overlay : display.stage(); }
   void play(std::string_view sound) const {
@@ -92,6 +96,9 @@ struct Toolkit {
   }
   bool messageOpen() const { return messageCover.live() && !messageClosing; }
   bool buttonsBlocked() const { return tapping.live(); }
+  void cancelLongTouch() {
+    if (longTouch) tweens.cancel(std::exchange(longTouch, TweenId{}));
+  }
 
   void setRestScale(Node node, Point scale) {
     std::erase_if(restScales, [&](const auto& entry) { return !entry.first.live() || entry.first == node; });

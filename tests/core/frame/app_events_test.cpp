@@ -128,5 +128,31 @@ TEST_F(AppEventsTest, SuspendCoversOnceAndResumeReadsTheClock) {
   EXPECT_EQ(game->session.timeMaster, 1800000123);
 }
 
+TEST_F(AppEventsTest, ExitClosesEveryTableAndTellsTheLogOfEach) {
+  std::vector<std::string> lines;
+  game->events.print = [&](std::string_view line) { lines.emplace_back(line); };
+  game->session.serverNo = 1;
+  ASSERT_TRUE(game->db.open("items", TableHome::server));
+  ASSERT_TRUE(game->db.open("heroMasters", TableHome::master));
+  platform->system(SystemEvent::applicationExit);
+  EXPECT_EQ(lines, (std::vector<std::string>{"db [heroMasters] close!", "db [items] close!"}));
+  EXPECT_TRUE(game->db.openNames().empty());
+  EXPECT_EQ(languageLogLine("en-JP", true), "country:en-JP / isJP:1");
+}
+
+TEST_F(AppEventsTest, TheMemoryMonitorShowsTheRenderersTextureBytes) {
+  game->events.textureBytes = [] { return std::size_t{12'345'678}; };
+  game->events.monitorMemory();
+  game->events.monitorMemory();  // each frame replaces the last frame's lines
+  std::vector<std::string> found;
+  const std::function<void(Node)> collect = [&](Node node) {
+    if (node.kind() == NodeKind::text && node.text().starts_with("TexMem:")) found.push_back(node.text());
+    for (Node child : node.children()) collect(child);
+  };
+  collect(platform->display.stage());
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_TRUE(found[0].starts_with("TexMem:   12.35 _ ")) << found[0];
+}
+
 }  // namespace
 }  // namespace hm::test

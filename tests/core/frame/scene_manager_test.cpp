@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/frame/game_fixture.h"
@@ -130,6 +131,7 @@ TEST_F(SceneChangeTest, TouchesReachTheSceneOnlyWhenNoChangeRunsAndSparkle) {
   platform->touch({.phase = TouchPhase::ended, .x = 100, .y = 200, .id = 1});
   platform->touch({.phase = TouchPhase::began, .x = 50, .y = 50, .id = 2});
   EXPECT_EQ(sparkles.childCount(), kSparkles);
+  platform->touch({.phase = TouchPhase::ended, .x = 50, .y = 50, .id = 2});
   step(40);
   EXPECT_EQ(sparkles.childCount(), 0);
 
@@ -138,12 +140,47 @@ TEST_F(SceneChangeTest, TouchesReachTheSceneOnlyWhenNoChangeRunsAndSparkle) {
   platform->touch({.phase = TouchPhase::began, .x = 10, .y = 10, .id = 3});
   EXPECT_TRUE(log.has("touch mode_home"));
   EXPECT_EQ(sparkles.childCount(), 0);
+  platform->touch({.phase = TouchPhase::ended, .x = 10, .y = 10, .id = 3});
 
   ASSERT_TRUE(game->scenes.setView(Route::mode_map));
   step();
   log.events.clear();
   platform->touch({.phase = TouchPhase::began, .x = 10, .y = 10, .id = 4});
   EXPECT_FALSE(log.has("touch mode_home"));
+}
+
+TEST_F(SceneChangeTest, TheEndOfATouchCancelsAPendingLongPress) {
+  enter(Route::mode_home);
+  for (TouchPhase end : {TouchPhase::ended, TouchPhase::cancelled}) {
+    bool fired = false;
+    game->kit.longTouch = platform->tweens.after(100, [&] { fired = true; });
+    platform->touch({.phase = TouchPhase::began, .x = 100, .y = 200, .id = 7});
+    platform->touch({.phase = TouchPhase::moved, .x = 101, .y = 200, .id = 7});
+    EXPECT_TRUE(game->kit.longTouch) << "only the end of a touch lets a long press go";
+    platform->touch({.phase = end, .x = 101, .y = 200, .id = 7});
+    EXPECT_FALSE(game->kit.longTouch);
+    step(20);
+    EXPECT_FALSE(fired);
+  }
+  // With none pending, the end of a touch does nothing more.
+  platform->touch({.phase = TouchPhase::began, .x = 100, .y = 200, .id = 8});
+  platform->touch({.phase = TouchPhase::ended, .x = 100, .y = 200, .id = 8});
+  EXPECT_FALSE(game->kit.longTouch);
+}
+
+TEST_F(SceneChangeTest, ASecondFingerIsIgnoredWholeWhileTheFirstIsDown) {
+  enter(Route::mode_home);
+  const auto touches = [&] { return std::count(log.events.begin(), log.events.end(), "touch mode_home"); };
+  platform->touch({.phase = TouchPhase::began, .x = 100, .y = 200, .id = 1});
+  platform->touch({.phase = TouchPhase::began, .x = 10, .y = 20, .id = 2});
+  platform->touch({.phase = TouchPhase::moved, .x = 12, .y = 20, .id = 2});
+  EXPECT_EQ(touches(), 1);
+  platform->touch({.phase = TouchPhase::ended, .x = 100, .y = 200, .id = 1});
+  // The second finger's end is still its own: it never began for the game.
+  platform->touch({.phase = TouchPhase::ended, .x = 12, .y = 20, .id = 2});
+  EXPECT_EQ(touches(), 2);
+  platform->touch({.phase = TouchPhase::began, .x = 10, .y = 20, .id = 3});
+  EXPECT_EQ(touches(), 3);
 }
 
 TEST_F(SceneChangeTest, LayersStackInTheirOrderUnderTheLoadingCover) {

@@ -67,6 +67,19 @@ TEST_F(PushTest, APulsePausesWhilePressedAndEndsAtItsRestScaleAfterATap) {
   EXPECT_DOUBLE_EQ(face.xScale(), 1);  // the pulse has ended for good
 }
 
+TEST_F(PushTest, LettingGoOfAButtonCancelsAPendingLongPress) {
+  bool fired = false;
+  Node face = button({50, 50});
+  push(kit, face, [] {});
+  ++touchId;
+  touch(TouchPhase::began, {50, 50}, {50, 50});
+  kit.longTouch = tweens.after(100, [&] { fired = true; });
+  touch(TouchPhase::cancelled, {50, 50}, {50, 50});
+  EXPECT_FALSE(kit.longTouch);
+  until(300);
+  EXPECT_FALSE(fired);
+}
+
 TEST_F(PushTest, AReplacedHandlerIsTheOneThatRuns) {
   std::string ran;
   PushButton pushed = push(kit, button({50, 50}), [&] { ran = "old"; });

@@ -43,6 +43,14 @@ std::string resourceFolder() {
   return {};
 }
 
+// The pictures a download brings (thumbnails, souls), as the local server hands them out beside the game's own.
+std::string downloadsFolder(const std::string& resources) {
+  if (const char* given = std::getenv("HARROWMERE_DOWNLOADS")) return given;
+  if (resources.empty()) return {};
+  const std::filesystem::path server = std::filesystem::path(resources).parent_path() / "server";
+  return std::filesystem::is_directory(server / "image/document") ? server.string() : std::string();
+}
+
 class WidgetShots : public testing::Test {
  protected:
   void SetUp() override {
@@ -54,7 +62,9 @@ class WidgetShots : public testing::Test {
     if (!gl) GTEST_SKIP() << "no GL context: " << gl.error();
     gl_ = std::move(*gl);
     const std::string resources = resourceFolder().empty() ? documents_.path() : resourceFolder();
-    resources_ = std::make_unique<Resources>(folderLocator(resources, documents_.path(), documents_.path()), text_);
+    const std::string downloads = downloadsFolder(resourceFolder());
+    resources_ = std::make_unique<Resources>(
+        folderLocator(resources, downloads.empty() ? documents_.path() : downloads, documents_.path()), text_);
     display_ = std::make_unique<Display>(*resources_);
     tweens_ = std::make_unique<Tweens>(*display_, lifetimes_, clock_);
     frames_ = std::make_unique<FrameListeners>(lifetimes_);
@@ -154,10 +164,10 @@ TEST_F(WidgetShots, TextsWindowsButtonsGaugesAndThumbnails) {
   updateImgGauge(exp, 30, 100, Point{0, 0});
 
   drawNumOld(kit(), screen, 1234, 160, 400, {.prefix = "lv", .spacing = 14, .scale = 0.8});
-  makeItemThum(kit(), screen, 10001, {.values = ItemThumbValues{.rank = 3, .qty = 12}, .stars = 3}).group.at(50, 320);
-  makeHeroThum(kit(), screen, 10001, HeroThumbValues{.lv = 25, .rank = 5, .color = 4}).group.at(120, 320);
-  makeHeroThum(kit(), screen, 10002).group.at(190, 320);
-  Thumbnail grey = makeItemThum(kit(), screen, 30005);
+  makeItemThum(kit(), screen, 1001, {.values = ItemThumbValues{.rank = 3, .qty = 12}, .stars = 3}).group.at(50, 320);
+  makeHeroThum(kit(), screen, 10006, HeroThumbValues{.lv = 25, .rank = 5, .color = 4}).group.at(120, 320);
+  makeHeroThum(kit(), screen, 10007).group.at(190, 320);
+  Thumbnail grey = makeItemThum(kit(), screen, 30001);
   grey.group.at(260, 320);
   grey.changeEffect();
   makeNoticeWindow(kit(), "アイテムを手に入れました");
@@ -182,7 +192,7 @@ TEST_F(WidgetShots, AnnouncementAndSpotlight) {
   Node layer = display_->group();
   stage().insert(layer);
   kit().lookups.heroName = [](int) { return std::optional<std::string>("ミナ"); };
-  makeRareShopView(kit(), layer, "newhero_10001");
+  makeRareShopView(kit(), layer, "newhero_10006");
   run(1600);
   shoot("announcement");
   layer.removeChildren();
