@@ -34,8 +34,10 @@ class StoryTest : public GameTest {
   }
 
   void touch(double x = 160, double y = 300) {
+    // One finger: both phases carry the same id.
+    const std::int64_t id = ++touches_;
     for (TouchPhase phase : {TouchPhase::began, TouchPhase::ended}) {
-      platform->touch({.phase = phase, .x = x, .y = y, .xStart = x, .yStart = y, .id = ++touches_});
+      platform->touch({.phase = phase, .x = x, .y = y, .xStart = x, .yStart = y, .id = id});
     }
     step();
   }
