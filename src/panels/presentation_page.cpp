@@ -14,8 +14,8 @@ namespace {
 
 constexpr Point kCentre{160, 240};
 constexpr Color kNameColour{255, 228, 0, 255};
-// Wider and deeper than the battle's, since the figure stands at almost twice its size here.
-constexpr ShadowRest kFigureShadow{.alpha = 0.7, .xScale = 0.6, .yScale = 0.2};
+// Wider and darker than the battle's: the figure stands at almost twice its size, over the bright glow.
+constexpr ShadowRest kFigureShadow{.alpha = 1, .xScale = 1.1, .yScale = 0.26};
 
 struct Sparkle {
   double x, y, rotation, scale;
