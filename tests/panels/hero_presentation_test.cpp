@@ -17,9 +17,17 @@ const StagingEntry kChange{.type = StagingKind::changeInfo, .no = HeroId(10020),
 std::string nameOf(Game& game, const StagingEntry& entry) { return game.masters.hero(entry.no)["name"].text(""); }
 
 TEST_F(PresentationTest, ShowsEachEntryInTurnAndCallsDoneOnceAfterTheLastPage) {
+  // A button of the screen beneath, which no tap may reach while heroes are shown.
+  int sceneTaps = 0;
+  Node button = platform().display.rect(0, 0, 320, 480);
+  button.onTap([&](const TapEvent&) { return ++sceneTaps, true; });
+  game().scenes.layers().camera.insert(button);
+
   int done = 0;
   presentation->present({kGaro, kRankUp, kChange}, [&] { ++done; });
   EXPECT_TRUE(presentation->showing());
+  stepMs(500);
+  tap(20, 20);
   for (const StagingEntry& entry : {kGaro, kRankUp, kChange}) {
     ASSERT_TRUE(untilReady());
     EXPECT_TRUE(shows(nameOf(game(), entry))) << entry.no.value;
@@ -34,6 +42,9 @@ TEST_F(PresentationTest, ShowsEachEntryInTurnAndCallsDoneOnceAfterTheLastPage) {
   EXPECT_FALSE(shows(nameOf(game(), kChange)));
   step(400);
   EXPECT_EQ(done, 1);
+  EXPECT_EQ(sceneTaps, 0);
+  tap(20, 20);
+  EXPECT_EQ(sceneTaps, 1);
 }
 
 TEST_F(PresentationTest, ATapBeforeTheCaptionOnlyBringsTheMusicBack) {
