@@ -147,9 +147,11 @@ void paintRichFrame(Canvas& canvas, const Picture& picture) {
   const double w = canvas.width();
   const double h = canvas.height();
   const double band = w * 0.05;
-  const Box outer{3, 3, w - 6, h - 6};
+  // The band reaches the picture's edges with square outer corners: the illustration under it is a plain rectangle of
+  // the same size, and any rounding would let its corners show.
+  const Box outer{0, 0, w, h};
   cairo_new_path(context);
-  roundedBox(canvas, outer, band * 1.4);
+  roundedBox(canvas, outer, 1);
   roundedBox(canvas, outer.inset(band), band * 0.6);
   cairo_set_fill_rule(context, CAIRO_FILL_RULE_EVEN_ODD);
   shadePath(canvas, outer, shade::gold());
