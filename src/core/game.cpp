@@ -63,6 +63,7 @@ Game::Game(Platform& platform, GameSetup setup)
       texts(openTexts(platform.files, language.game)),
       keys(platform.files, session),
       db(platform.files, session, language.game),
+      cast(platform.files.folder(Folder::resource) + "/data"),
       kit{.display = platform.display,
           .tweens = platform.tweens,
           .frames = platform.frameListeners,

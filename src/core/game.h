@@ -32,6 +32,7 @@
 #include "core/store/store_info.h"
 #include "core/store/table_rebuild.h"
 #include "core/store/text_table.h"
+#include "motion/model/chara_library.h"
 #include "core/ui/toolkit.h"
 #include "platform/platform.h"
 
@@ -88,6 +89,8 @@ struct Game {
   KeyFiles keys;
   LocalDb db;
   Masters masters;
+  // Every character's tables, from the data that ships with the game; each is loaded once and shared.
+  CharaLibrary cast;
   Toolkit kit;
   SePlayer sound;
   SeSensor soundSensor;

@@ -154,5 +154,11 @@ TEST_F(AppEventsTest, TheMemoryMonitorShowsTheRenderersTextureBytes) {
   EXPECT_TRUE(found[0].starts_with("TexMem:   12.35 _ ")) << found[0];
 }
 
+// The characters' sheets ship beside the other resources, so a screen can build any of the cast without the sources.
+TEST_F(AppEventsTest, TheGameLoadsItsCastFromTheShippedData) {
+  for (const int no : {10031, 10032, 20001, 13}) EXPECT_TRUE(game->cast.load(HeroId(no))) << no;
+  EXPECT_FALSE(game->cast.load(HeroId(99999)));
+}
+
 }  // namespace
 }  // namespace hm::test
