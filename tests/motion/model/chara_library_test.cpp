@@ -81,6 +81,8 @@ TEST(FirstCast, EveryMotionKeepsTheRulesTheBattleDependsOn) {
       EXPECT_EQ(first.parts.size(), t.rig.layers.size() + 1) << id << " " << motion.name;
       for (const PartKey& part : first.parts) EXPECT_EQ(part.values.given, 0b111111) << id << " " << motion.name;
       EXPECT_EQ(first.images.size(), t.rig.layers.size()) << id << " " << motion.name;
+      // Every motion starts on the ground: a wind-up that once landed on key 1 began a leap in mid-air.
+      EXPECT_GT(first.parts.front().values.get(Field::y), -8) << id << " " << motion.name;
       for (const JudgeFrame& judged : motion.actions) {
         EXPECT_GE(judged.frame, 2) << id << " " << motion.name;
         EXPECT_LE(judged.frame, motion.length() - 1) << id << " " << motion.name;

@@ -90,6 +90,7 @@ CharaLook lookFromJson(const Json& params) {
                                           : Element::fire;
   look.creature = !params.has("hairStyle") && params.has("body");
   look.body = colourFromHex(params["body"].text(""), look.body);
+  look.size = params["size"].number(1);
   return look;
 }
 

@@ -22,7 +22,7 @@ struct SheetOptions {
   std::string dataFolder;   // holds chara/
   std::string shareFolder;  // the build's share/: game/ ships the shadow, server/ offers the character's pictures
   double pixelsPerPoint = 2;
-  int columns = 10;  // frames on one line; a longer row goes on below
+  int columns = 12;  // frames on one line; a longer row goes on below
 };
 
 struct SheetReport {
