@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 
+#include "assets/chara/chara_check.h"
 #include "assets/picture_table.h"
 #include "assets/texts/text_table.h"
 #include "base/file_io.h"
@@ -140,6 +141,9 @@ std::vector<std::string> checkAssets(const SourceFolders& sources, const std::st
     if (!fileExists(shareFolder + "/server/" + path))
       problems.push_back(fmt::format("{}: implies {}, which is not generated", where, path));
   }
+
+  for (const std::string& problem : characterProblems(sourceTree + "/data", shareFolder + "/server"))
+    problems.push_back(problem);
 
   // What code and data ask for by name.
   for (const char* folder : kScannedFolders) {

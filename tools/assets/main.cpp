@@ -9,10 +9,11 @@
 #include "assets/banner.h"
 #include "assets/catalogue.h"
 #include "assets/check.h"
-#include "assets/texts/text_table.h"
+#include "assets/sheet/contact_sheet.h"
 #include "base/file_io.h"
 #include "base/hash.h"
 #include "base/install.h"
+#include "base/numbers.h"
 
 namespace {
 
@@ -37,14 +38,12 @@ int main(int argc, char** argv) {
   CLI::App app{"Generates Harrowmere's pictures, sounds and texts"};
   bool check = false;
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  std::string textHeader;
   std::vector<std::string> sheet;
   std::string banner;
   std::string bannerLanguage = "ja";
   app.add_flag("--check", check, "Validate every asset that data or code asks for, and the texts");
   app.add_option("--jobs", jobs, "Threads to use (at most the machine's cores)");
-  app.add_option("--text-header", textHeader, "Write the header of text names to this file and stop");
-  app.add_option("--sheet", sheet, "ID OUT.png: draw a character's motions (not yet available)")->expected(2);
+  app.add_option("--sheet", sheet, "ID OUT.png: draw a contact sheet of a character's motions")->expected(2);
   app.add_option("--banner", banner,
                  "Compose the README banner (title picture, name and subtitle) into this PNG and stop");
   app.add_option("--banner-language", bannerLanguage, "The banner's subtitle language: ja, zHs or zHt");
@@ -52,16 +51,23 @@ int main(int argc, char** argv) {
 
   const hm::assets::SourceFolders sources{hm::install::sourceFolder() + "/assets"};
   if (!sheet.empty()) {
-    fmt::print(stderr, "--sheet: the character sheets are not drawn yet\n");
-    return 2;
+    const std::optional<int> id = hm::toInt(sheet[0]);
+    if (!id) {
+      fmt::print(stderr, "--sheet: \"{}\" is no character number\n", sheet[0]);
+      return 2;
+    }
+    const hm::Result<hm::assets::SheetReport> drawn = hm::assets::drawContactSheet(
+        hm::HeroId(*id), sheet[1], {.dataFolder = hm::install::sourceFolder() + "/data", .shareFolder = shareFolder()});
+    if (!drawn) {
+      fmt::print(stderr, "{}\n", drawn.error());
+      return 1;
+    }
+    for (const std::string& path : drawn->missing) fmt::print(stderr, "missing: {}\n", path);
+    fmt::print("{}: {} frames\n", sheet[1], drawn->frames);
+    return drawn->missing.empty() ? 0 : 1;
   }
   if (!banner.empty()) {
     const hm::Result<> written = hm::assets::writeBanner(sources, banner, bannerLanguage);
-    if (!written) fmt::print(stderr, "{}\n", written.error());
-    return written ? 0 : 1;
-  }
-  if (!textHeader.empty()) {
-    const hm::Result<> written = hm::assets::writeTextHeader(sources.texts(), textHeader);
     if (!written) fmt::print(stderr, "{}\n", written.error());
     return written ? 0 : 1;
   }

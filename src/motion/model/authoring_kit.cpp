@@ -104,8 +104,12 @@ FigureFrame sampleTemplate(const MotionTemplate& motion, int frame, int length, 
   std::vector<std::pair<double, const TemplateKey*>> placed;
   for (const TemplateKey& key : motion.keys) {
     const double at = key.at ? 1 + *key.at * (length - 1) : static_cast<double>(strike + *key.fromStrike);
+    // A wind-up or follow-through that does not fit the motion is cut: pressed onto frame 1 or the last frame it
+    // would take the place of the motion's own first or last pose.
+    if (!key.at && (at < 1 || at > length)) continue;
     placed.emplace_back(std::clamp(at, 1.0, static_cast<double>(length)), &key);
   }
+  if (placed.empty()) return {};
   std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   auto next = std::find_if(placed.begin(), placed.end(), [frame](const auto& p) { return p.first > frame; });
   if (next == placed.begin()) return {next->second->pose};

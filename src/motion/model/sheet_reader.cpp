@@ -84,7 +84,7 @@ Result<Motion> readMotion(const std::string& name, const Json& entry, const Laye
     frames = {1, length};
     for (const TemplateKey& key : (*shape)->keys) {
       const int at = key.at ? static_cast<int>(std::lround(1 + *key.at * (length - 1))) : strike + *key.fromStrike;
-      frames.insert(std::clamp(at, 1, length));
+      if (at >= 1 && at <= length) frames.insert(at);
     }
   }
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include <fmt/core.h>
-
 #include "core/ui/pictures.h"
+#include "motion/model/chara_pictures.h"
 
 namespace hm {
 namespace {
@@ -35,9 +34,7 @@ void CharaRig::build(Toolkit& kit, RigScale scale) {
     part.group.at(layer.restX, layer.restY);
     // Variants run from the unnumbered file up to the first number that is missing.
     for (int n = 0; n < kMostVariants; ++n) {
-      const std::string path = fmt::format("image/document/{}/{}{}.png", table.folder, layer.name,
-                                           n == 0 ? std::string() : std::to_string(n));
-      const std::optional<PicturePath> picture = picturePath(path);
+      const std::optional<PicturePath> picture = picturePath(layerPicturePath(table, static_cast<PartIndex>(i + 1), n));
       Node image = picture ? kit.display.image(*picture) : Node();
       if (!image) break;
       image.at(layer.imageX, layer.imageY)

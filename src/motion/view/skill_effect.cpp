@@ -1,26 +1,11 @@
 #include "motion/view/skill_effect.h"
 
-#include <fmt/core.h>
-
 namespace hm {
-
-std::string effectPicturePath(std::string_view folder, std::string_view stem, int number) {
-  std::string base(folder);
-  std::string_view rest = stem;
-  // Each "../" climbs out of the set's folder into a neighbour's, as the stems that borrow pictures write it.
-  while (rest.starts_with("../")) {
-    rest.remove_prefix(3);
-    if (base.ends_with('/')) base.pop_back();
-    base = base.substr(0, base.rfind('/') + 1);
-  }
-  return fmt::format("{}{}{}.png", base, rest, number == 0 ? std::string() : std::to_string(number));
-}
 
 SkillEffect::SkillEffect(Toolkit& kit, Node layer, const EffectSet& set, const EffectTimeline& timeline, Node owner,
                          EffectPlacement placement, double imageSize)
     : kit_(kit), playback_(timeline), owner_(owner), imageSize_(imageSize) {
-  folder_ = set.folder;
-  if (folder_.starts_with("image/") && !folder_.starts_with("image/document/")) folder_.insert(6, "document/");
+  folder_ = effectDownloadFolder(set);
   root_ = kit.display.group();
   layer.insert(root_);
   root_.at(placement.x, placement.y).scale(placement.xScale, placement.yScale);

@@ -9,6 +9,7 @@
 
 #include "core/ui/frame_animation.h"
 #include "core/ui/toolkit.h"
+#include "motion/model/chara_pictures.h"
 #include "motion/model/chara_tables.h"
 #include "motion/view/effect_playback.h"
 
@@ -64,8 +65,5 @@ class SkillEffect {
 // motion. A set without such a timeline starts nothing.
 std::vector<std::unique_ptr<SkillEffect>> spawnEffects(Toolkit& kit, Node layer, const CharaTables& tables,
                                                        std::string_view motion, Node owner, EffectPlacement placement);
-
-// Resolves "../<folder>/<stem>" against an effect folder "image/document/<Folder>/".
-std::string effectPicturePath(std::string_view folder, std::string_view stem, int number);
 
 }  // namespace hm

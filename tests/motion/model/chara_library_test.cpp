@@ -62,6 +62,18 @@ TEST(CharaLibrary, LoadsEachCharacterOnceAndSharesIt) {
   EXPECT_EQ(*first, *library.load(HeroId(10032)));
 }
 
+// A wind-up that once landed on key 1 began a leap in mid-air: every motion of the first cast starts on the ground.
+TEST(FirstCast, EveryMotionStartsOnTheGround) {
+  CharaLibrary library(shippedData());
+  for (int id : kFirstCast) {
+    auto tables = library.load(HeroId(id));
+    ASSERT_TRUE(tables) << tables.error();
+    for (const Motion& motion : (*tables)->motions) {
+      EXPECT_GT(motion.keys.front().parts.front().values.get(Field::y), -8) << id << " " << motion.name;
+    }
+  }
+}
+
 std::vector<int> keyFrames(const Motion& motion) {
   std::vector<int> frames;
   for (const Key& key : motion.keys) frames.push_back(key.frame);

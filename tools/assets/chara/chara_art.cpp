@@ -13,6 +13,7 @@
 #include "base/file_io.h"
 #include "base/hash.h"
 #include "motion/model/chara_library.h"
+#include "motion/model/chara_pictures.h"
 
 namespace hm::assets {
 namespace {
@@ -23,16 +24,6 @@ struct Drawing {
   std::function<void(Canvas&)> paint;
   int width = 0, height = 0;
 };
-
-// An effect stem may borrow from a neighbour's folder ("../00_MainHero/charge"), as the players resolve it.
-std::string effectFile(std::string folder, std::string_view stem, int number) {
-  while (stem.starts_with("../")) {
-    stem.remove_prefix(3);
-    folder.pop_back();
-    folder = folder.substr(0, folder.rfind('/') + 1);
-  }
-  return fmt::format("{}{}{}.png", folder, stem, number == 0 ? std::string() : std::to_string(number));
-}
 
 Colour elementColour(Element element) {
   switch (element) {
@@ -99,6 +90,7 @@ CharaLook lookFromJson(const Json& params) {
                                           : Element::fire;
   look.creature = !params.has("hairStyle") && params.has("body");
   look.body = colourFromHex(params["body"].text(""), look.body);
+  look.size = params["size"].number(1);
   return look;
 }
 
@@ -191,16 +183,15 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
     if (!sheet) return sheet.failure();
     const std::vector<int> variants = variantsUsed(tables);
     for (std::size_t i = 0; i < tables.rig.layers.size(); ++i) {
-      const Layer& layer = tables.rig.layers[i];
       const std::string role = (*sheet)["layers"].items().at(i)["role"].text("effect");
       const auto [w, h] = partSize(role, look);
       for (int n = 0; n <= variants[i + 1]; ++n) {
-        add(fmt::format("server/image/document/{}/{}{}.png", tables.rig.folder, layer.name, n ? std::to_string(n) : ""),
-            role, w, h, [role, look](Canvas& canvas) { paintPart(canvas, role, look); });
+        add("server/" + layerPicturePath(tables.rig, static_cast<PartIndex>(i + 1), n), role, w, h,
+            [role, look](Canvas& canvas) { paintPart(canvas, role, look); });
       }
     }
     for (const auto& [name, set] : tables.effectSets) {
-      const std::string folder = "image/document/" + set.folder.substr(6);
+      const std::string folder = effectDownloadFolder(set);
       for (const auto& [motion, timeline] : set.timelines) {
         for (const EffectFrame& frame : timeline.frames) {
           for (const EffectSprite& sprite : frame.sprites) {
@@ -208,7 +199,7 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
             const EffectImage& image = *sprite.image;
             const int frames = std::abs(image.max - image.min) + 1;
             for (int n = std::min(image.min, image.max); n <= std::max(image.min, image.max); ++n) {
-              add("server/" + effectFile(folder, image.stem, n), fmt::format("effect {} {}", n, frames), 96, 96,
+              add("server/" + effectPicturePath(folder, image.stem, n), fmt::format("effect {} {}", n, frames), 96, 96,
                   [look, n, frames](Canvas& canvas) { paintEffect(canvas, look.element, n, frames); });
             }
           }

@@ -21,6 +21,7 @@ struct CharaLook {
   Element element = Element::fire;
   Colour body = rgb(0x7a6a5a);  // a creature's hide, a rider's beast
   bool creature = false;
+  double size = 1;  // how much larger than the plan the parts are drawn
 };
 
 CharaLook lookFromJson(const Json& params);

@@ -96,6 +96,8 @@ std::pair<int, int> partSize(const std::string& role, const CharaLook& look) {
   auto [w, h] = found == kUnits.end() ? std::pair{20.0, 20.0} : found->second;
   // Creatures are heavier than the figure's body parts of the same names.
   if (look.creature && role == "head") std::tie(w, h) = std::pair{44.0, 36.0};
+  w *= look.size;
+  h *= look.size;
   return {static_cast<int>(std::ceil(w * kPixelsPerUnit)) + 2, static_cast<int>(std::ceil(h * kPixelsPerUnit)) + 2};
 }
 

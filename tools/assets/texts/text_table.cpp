@@ -7,7 +7,6 @@
 #include <map>
 #include <set>
 
-#include "assets/catalogue.h"
 #include "base/file_io.h"
 #include "base/json.h"
 #include "base/strings.h"
@@ -128,23 +127,6 @@ Result<> writeTextHeader(const std::string& folder, const std::string& path) {
   const std::string header = textHeader(*entries);
   if (const Result<std::string> old = readFile(path); old && *old == header) return {};
   return writeFile(path, header);
-}
-
-Result<std::vector<Job>> textJobs(const SourceFolders& sources) {
-  Result<std::vector<TextEntry>> entries = readTexts(sources.texts());
-  if (!entries) return entries.failure();
-  std::string fingerprint = "texts";
-  for (const TextEntry& entry : *entries)
-    fingerprint += fmt::format("\n{}\t{}\t{}\t{}", entry.id, entry.ja, entry.zHs, entry.zHt);
-  Job job;
-  job.outputs = {"game/text/hmr_text_data.sqlite"};
-  job.fingerprint = std::move(fingerprint);
-  job.make = [entries = std::move(*entries)]() -> Result<std::vector<std::string>> {
-    Result<std::string> file = textTableFile(entries);
-    if (!file) return file.failure();
-    return std::vector<std::string>{std::move(*file)};
-  };
-  return std::vector<Job>{std::move(job)};
 }
 
 }  // namespace hm::assets
