@@ -65,7 +65,7 @@ TEST(CharaLibrary, LoadsEachCharacterOnceAndSharesIt) {
 // A wind-up that once landed on key 1 began a leap in mid-air: every motion of the first cast starts on the ground.
 TEST(FirstCast, EveryMotionStartsOnTheGround) {
   CharaLibrary library(shippedData());
-  for (int id : kFirstCast) {
+  for (int id : {10031, 10032, 10028, 10007, 10020, 10006, 10017, 10022, 13, 20001, 20002, 20003, 20004, 20005}) {
     auto tables = library.load(HeroId(id));
     ASSERT_TRUE(tables) << tables.error();
     for (const Motion& motion : (*tables)->motions) {
