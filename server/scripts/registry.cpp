@@ -12,12 +12,19 @@ Script findScript(std::string_view name) {
     Script run;
   };
   static constexpr std::array kScripts{
-      Entry{"login.php", scripts::login},       Entry{"filedl.php", scripts::fileDownload},
-      Entry{"dbio.php", scripts::tableService}, Entry{"dbiosql.php", scripts::statements},
-      Entry{"init.php", scripts::init},         Entry{"getPlayerData.php", scripts::playerData},
-      Entry{"heropage.php", scripts::heroPage}, Entry{"item.php", scripts::item},
-      Entry{"rulehelp.php", scripts::ruleHelp}, Entry{"dailyevent.php", scripts::dailyEvent},
+      Entry{"login.php", scripts::login},
+      Entry{"filedl.php", scripts::fileDownload},
+      Entry{"dbio.php", scripts::tableService},
+      Entry{"dbiosql.php", scripts::statements},
+      Entry{"init.php", scripts::init},
+      Entry{"getPlayerData.php", scripts::playerData},
+      Entry{"heropage.php", scripts::heroPage},
+      Entry{"item.php", scripts::item},
+      Entry{"rulehelp.php", scripts::ruleHelp},
+      Entry{"dailyevent.php", scripts::dailyEvent},
       Entry{"quest.php", scripts::quest},
+      Entry{"party.php", scripts::party},
+      Entry{"new_campaign.php", scripts::newCampaign},
   };
   for (const Entry& entry : kScripts) {
     if (entry.name == name) return entry.run;

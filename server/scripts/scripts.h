@@ -16,5 +16,7 @@ Reply item(Exchange& exchange);          // item.php
 Reply ruleHelp(Exchange& exchange);      // rulehelp.php
 Reply dailyEvent(Exchange& exchange);    // dailyevent.php: daily missions
 Reply quest(Exchange& exchange);         // quest.php: quests
+Reply party(Exchange& exchange);         // party.php: saved parties
+Reply newCampaign(Exchange& exchange);   // new_campaign.php: the campaign's events
 
 }  // namespace hm::server::scripts
