@@ -55,7 +55,8 @@ Result<> Masters::nameOwnHero(LocalDb& db, std::string_view name) {
   found->second.set("name", std::string(name));
   const std::optional<std::int64_t> id = found->second["id"].int64();
   if (!id) return {};
-  return db.execute("heroMasters", "UPDATE heroMasters SET name = ? WHERE id = ?", {Json(std::string(name)), Json(*id)});
+  return db.execute("heroMasters", "UPDATE heroMasters SET name = ? WHERE id = ?",
+                    {Json(std::string(name)), Json(*id)});
 }
 
 void Masters::clear() {
