@@ -127,7 +127,10 @@ Game::Game(Platform& platform, GameSetup setup)
                       }
                     },
                 .openMaster = [this](std::string_view name, const std::string& path) { (void)db.openFile(name, path); },
-                .mastersOpened = [this] { (void)masters.load(db); },
+                .mastersOpened =
+                    [this] {
+                      if (masters.load(db)) (void)masters.nameOwnHero(db, player.name);
+                    },
                 .toTitle = [this] { scenes.setView(Route::mode_title); },
                 .music = &bgm,
                 .appMasters = &session.appMasters}),

@@ -19,7 +19,6 @@ constexpr double kTipStayMs = 7000;
 // The first six tips teach the game in order; the fourteen after them come at random.
 constexpr int kOrderedTips = 6;
 constexpr TextId kFirstRandomTip = text::tip7;
-constexpr int kRandomTips = 14;
 
 Node sepia(Node picture) {
   FillEffect effect{.kind = Effect::sepia};
@@ -29,6 +28,13 @@ Node sepia(Node picture) {
 }
 
 }  // namespace
+
+int nextRandomTip(Random& random, std::optional<int> last) {
+  // With one to leave out, the draw is over the other thirteen.
+  int pick = random.between(0, last ? kRandomTips - 2 : kRandomTips - 1);
+  if (last && pick >= *last) ++pick;
+  return pick;
+}
 
 DownloadScreen::DownloadScreen(Toolkit& kit, Node layer, Random& random, TipsMode tips, LifetimeId lifetime)
     : kit_(kit), layer_(layer), random_(random), tips_(tips), lifetime_(lifetime) {
@@ -94,11 +100,8 @@ TextId DownloadScreen::drawTipId() {
   if (tips_ == TipsMode::orderedFirst && orderedShown_ < kOrderedTips) {
     return TextId{text::tip1.value + orderedShown_++};
   }
-  // Uniform over the fourteen, never the one just shown.
-  int pick = random_.between(0, kRandomTips - 2);
-  if (lastRandom_ && pick >= *lastRandom_) ++pick;
-  lastRandom_ = pick;
-  return TextId{kFirstRandomTip.value + pick};
+  lastRandom_ = nextRandomTip(random_, lastRandom_);
+  return TextId{kFirstRandomTip.value + *lastRandom_};
 }
 
 void DownloadScreen::nextTip() {

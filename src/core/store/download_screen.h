@@ -12,6 +12,10 @@ namespace hm {
 
 enum class TipsMode { none, orderedFirst, random };
 
+inline constexpr int kRandomTips = 14;
+// Which of the random tips comes next, from 0: uniform over all of them, never the one just shown.
+int nextRandomTip(Random& random, std::optional<int> last);
+
 class DownloadScreen {
  public:
   // Draws into `layer`, which it owns until it is destroyed; tweens and tips belong to `lifetime`.

@@ -49,6 +49,16 @@ Result<> Masters::load(const LocalDb& db) {
   return {};
 }
 
+Result<> Masters::nameOwnHero(LocalDb& db, std::string_view name) {
+  const auto found = heroes_.find(kPlayersHero);
+  if (found == heroes_.end()) return {};
+  found->second.set("name", std::string(name));
+  const std::optional<std::int64_t> id = found->second["id"].int64();
+  if (!id) return {};
+  return db.execute("heroMasters", "UPDATE heroMasters SET name = ? WHERE id = ?",
+                    {Json(std::string(name)), Json(*id)});
+}
+
 void Masters::clear() {
   items_.clear();
   heroes_.clear();

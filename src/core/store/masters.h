@@ -14,6 +14,8 @@ namespace hm {
 class LocalDb;
 
 inline constexpr int kFirstMonster = 20000;
+// The hero who stands for the player: the master knows it by a placeholder, the game by the player's name.
+inline constexpr int kPlayersHero = 10031;
 
 class Masters {
  public:
@@ -31,6 +33,9 @@ class Masters {
   // Reads every row of itemMasters and heroMasters (their language copies where open), keyed by `no`.
   Result<> load(const LocalDb& db);
   void clear();
+  // Gives the player's hero the player's name, here and in the heroMasters file, so that every screen and every
+  // query of that table shows it.
+  Result<> nameOwnHero(LocalDb& db, std::string_view name);
 
  private:
   static const Json& find(const std::map<int, Json>& rows, int no);

@@ -87,11 +87,11 @@ struct Box : std::enable_shared_from_this<Box> {
                   {.time = kWindowMs, .onComplete = [window = window] { del(window); }});
     kit.tweens.to(cover, {.alpha = 0}, {.time = kCoverFadeOutMs, .onComplete = [box = shared_from_this(), fading] {
                                           del(fading);
-                                          if (!box->options.onceKey.empty() && box->kit.keys.write) {
-                                            box->kit.keys.write("msg_" + box->options.onceKey, "true");
-                                          }
                                           if (box->options.onClose && box->kit.lifetimes.alive(box->options.lifetime)) {
                                             box->options.onClose();
+                                          }
+                                          if (!box->options.onceKey.empty() && box->kit.keys.write) {
+                                            box->kit.keys.write("msg_" + box->options.onceKey, "true");
                                           }
                                         }});
     resetViewB(layer);

@@ -159,6 +159,25 @@ TEST_F(MenuTest, TheBarShowsTheWalletAndTheCountdownOnlyBelowTheCap) {
   EXPECT_EQ(http->sent.size(), before);
 }
 
+TEST_F(MenuTest, RemovingTheMenuInTheMiddleOfASlideLeavesItAndItsTimer) {
+  enter(Route::mode_home);
+  game->menu.makeMenu(*game->scenes.current(), MenuMode::set);
+  http->settle();
+  const Node gold = game->menu.topBar().moneyText();
+  ASSERT_TRUE(gold.live());
+  ASSERT_TRUE(game->scenes.setView(Route::mode_map, std::nullopt, Slide::left));
+  step(20);  // past the swap, before the slide back ends
+  ASSERT_TRUE(game->scenes.changing());
+  game->menu.makeMenu(*game->scenes.current(), MenuMode::del);
+  EXPECT_TRUE(gold.live());
+  EXPECT_EQ(game->menu.tabs().size(), 5u);
+  EXPECT_TRUE(game->menu.topBar().timerRunning());
+  settle();
+  game->menu.makeMenu(*game->scenes.current(), MenuMode::del);
+  EXPECT_FALSE(gold.live());
+  EXPECT_FALSE(game->menu.topBar().timerRunning());
+}
+
 TEST_F(MenuTest, BadgesMarkTabsWhoseRewardsWait) {
   EXPECT_TRUE(rewardWaiting(R"([{"flag":0},{"flag":"1"}])"));
   EXPECT_FALSE(rewardWaiting(R"([{"flag":0}])"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/store/download_screen.h"
 
 namespace hm {
@@ -93,6 +95,21 @@ TEST(DownloadScreen, TheFigureHasOneDecimalAtMostAndStaysWithinTheGauge) {
       {0, "0 / 100%"}, {9, "9 / 100%"}, {12.345, "12.3 / 100%"}, {-3, "0 / 100%"}, {250, "100 / 100%"},
   };
   for (const auto& [percent, text] : cases) EXPECT_EQ(DownloadScreen::progressText(percent), text);
+}
+
+TEST(DownloadScreen, RandomTipsReachEveryTipAndNeverShowOneTwiceInARow) {
+  Random random(7);
+  std::set<int> first;
+  for (int draw = 0; draw < 500; ++draw) first.insert(nextRandomTip(random, std::nullopt));
+  EXPECT_EQ(first.size(), static_cast<std::size_t>(kRandomTips));
+  EXPECT_GE(*first.begin(), 0);
+  EXPECT_LT(*first.rbegin(), kRandomTips);
+  for (int last = 0; last < kRandomTips; ++last) {
+    std::set<int> next;
+    for (int draw = 0; draw < 500; ++draw) next.insert(nextRandomTip(random, last));
+    EXPECT_FALSE(next.contains(last));
+    EXPECT_EQ(next.size(), static_cast<std::size_t>(kRandomTips - 1)) << last;
+  }
 }
 
 }  // namespace

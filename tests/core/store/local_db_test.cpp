@@ -158,5 +158,22 @@ TEST_F(LocalDbTest, MasterLookupsFindNumbersGivenEitherWayAndLeaveMonstersOutOfT
   EXPECT_EQ(playable, (std::vector<int>{10001, 19999}));
 }
 
+TEST_F(LocalDbTest, ThePlayersHeroTakesThePlayersNameInTheLookupAndTheFile) {
+  makeMaster("itemMasters", "itemMasters", "(50000, 'potion', 2)");
+  // A name that would end a statement if it were pasted in.
+  const std::string name = "Ann'); DROP TABLE heroMasters; --";
+  makeMaster("heroMasters", "heroMasters", "(10001, 'knight', 1), (10031, 'placeholder', 1), (10032, 'friend', 1)");
+  LocalDb db(files, session, Language::ja);
+  ASSERT_TRUE(db.open("itemMasters", TableHome::master));
+  ASSERT_TRUE(db.open("heroMasters", TableHome::master));
+  Masters masters;
+  ASSERT_TRUE(masters.load(db));
+  ASSERT_TRUE(masters.nameOwnHero(db, name));
+  EXPECT_EQ(masters.hero(HeroId{kPlayersHero})["name"].text(""), name);
+  EXPECT_EQ(masters.hero(HeroId{10032})["name"].text(""), "friend");
+  EXPECT_EQ(test::sqliteTool(documents() + "localdb/heroMasters", "SELECT no, name FROM heroMasters ORDER BY no"),
+            "10001|knight\n10031|" + name + "\n10032|friend\n");
+}
+
 }  // namespace
 }  // namespace hm
