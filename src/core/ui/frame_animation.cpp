@@ -160,10 +160,11 @@ void FrameAnimation::play(std::optional<AnimPlay> options) { begin(true, std::mo
 void FrameAnimation::reverse(std::optional<AnimPlay> options) { begin(false, std::move(options)); }
 
 void FrameAnimation::playAtFrame(int frame) {
-  if (!state_) return;
+  if (!state_ || frame < 1 || frame > totalFrames()) return;
   stopAtFrame(frame);
-  state_->start = state_->current;
+  // Forwards from here with the last play's start, end and passes: a loop still comes back to its own start.
   auto& s = *state_;
+  s.forwards = true;
   s.stepper = s.kit->frames.add([anim = *this]() mutable { anim.step(); });
 }
 

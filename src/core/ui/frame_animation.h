@@ -57,6 +57,7 @@ class FrameAnimation {
   // Steps once a frame; without options, after a play that had them, that play's settings stay.
   void play(std::optional<AnimPlay> options = std::nullopt);
   void reverse(std::optional<AnimPlay> options = std::nullopt);
+  // Shows the frame, then steps forwards from it with the settings of the last play.
   void playAtFrame(int frame);
   void setLabels(const std::map<std::string, int>& labels);
   // The animation follows touches on itself and consumes them; nothing ends the dragging and forgets its bounds.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/session.h"
+#include "core/store/file_copy.h"
 #include "core/store/level_tables.h"
 #include "platform/files.h"
 
@@ -69,6 +70,27 @@ TEST_F(KeyFilesTest, LevelTablesAreReadByTheirHeadersAndEndAtABlankLine) {
   EXPECT_EQ(rows->at(1).at("money"), "250");
   EXPECT_EQ(rows->at(1).size(), 2u);
   EXPECT_FALSE(rows->at(2).contains("money"));
+}
+
+TEST_F(KeyFilesTest, ACopyIsByteForByteAndReplacesATargetOnlyWhenAskedTo) {
+  const std::string bytes("a\0b\r\nc", 6);
+  ASSERT_TRUE(files.write(Folder::documents, "from", bytes));
+  const CopyTarget from{.name = "from"};
+  const CopyTarget to{.name = "to"};
+  EXPECT_EQ(copyFile(files, {.name = "absent"}, to, true), CopyOutcome::sourceMissing);
+  EXPECT_FALSE(files.exists(Folder::documents, "to"));
+
+  EXPECT_EQ(copyFile(files, from, to, false), CopyOutcome::copied);
+  EXPECT_EQ(*files.read(Folder::documents, "to"), bytes);
+  ASSERT_TRUE(files.write(Folder::documents, "from", "newer"));
+  EXPECT_EQ(copyFile(files, from, to, false), CopyOutcome::kept);
+  EXPECT_EQ(*files.read(Folder::documents, "to"), bytes);
+  EXPECT_EQ(copyFile(files, from, to, true), CopyOutcome::copied);
+  EXPECT_EQ(*files.read(Folder::documents, "to"), "newer");
+
+  // The shipped folder takes no file, and a name that leaves its folder is none.
+  EXPECT_EQ(copyFile(files, from, {.folder = Folder::resource, .name = "to"}, true), CopyOutcome::failed);
+  EXPECT_EQ(copyFile(files, from, {.name = "../outside"}, true), CopyOutcome::failed);
 }
 
 TEST(CsvText, LineEndsOfEveryKindGiveTheSameRows) {

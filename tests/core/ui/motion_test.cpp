@@ -89,6 +89,24 @@ TEST_F(MotionTest, TwoPassesOfFourFramesStopOnTheLast) {
   EXPECT_FALSE(anim.node().live());
 }
 
+TEST_F(MotionTest, PlayingOnFromAFrameKeepsTheLastPlaysLoop) {
+  FrameAnimation anim = newAnim(kit, {"a.png", "b.png", "c.png", "d.png"});
+  anim.play(AnimPlay{.startFrame = 2, .endFrame = 3});
+  step();
+  anim.playAtFrame(4);
+  std::vector<int> shown{anim.currentFrame()};
+  for (int frame = 0; frame < 5; ++frame) {
+    step();
+    shown.push_back(anim.currentFrame());
+  }
+  // On past the last frame to the first, then round the loop from its own start.
+  EXPECT_THAT(shown, ElementsAre(4, 1, 2, 3, 2, 3));
+  // A frame out of range changes nothing, and leaves one stepper running.
+  anim.playAtFrame(9);
+  step();
+  EXPECT_EQ(anim.currentFrame(), 2);
+}
+
 TEST_F(MotionTest, UnknownLabelsAndOutOfRangeStartsChangeNothingHarmful) {
   FrameAnimation anim = newAnim(kit, {"a.png", "b.png", "c.png", "d.png"});
   anim.setLabels({{"open", 3}});
