@@ -7,8 +7,8 @@ namespace hm {
 
 std::string localisedPath(std::string_view path, Language language, const Localised& localised) {
   if (localised.kind == Localised::none || language == Language::ja) return std::string(path);
-  const std::string_view tag = localised.kind == Localised::tag ? std::string_view(localised.tagName)
-                                                                 : languageCode(language);
+  const std::string_view tag =
+      localised.kind == Localised::tag ? std::string_view(localised.tagName) : languageCode(language);
   constexpr std::string_view kPng = ".png";
   if (path.size() < kPng.size() || path.substr(path.size() - kPng.size()) != kPng) return std::string(path);
   return std::string(path.substr(0, path.size() - kPng.size())) + "_" + std::string(tag) + std::string(kPng);
@@ -50,6 +50,10 @@ bool setImageCheck(Toolkit& kit, std::string_view path, bool localised) {
   const bool found = probe.live();
   probe.remove();
   return found;
+}
+
+std::string setImgName(std::string_view name, Language language) {
+  return std::string(name) + (language == Language::ja ? ".png" : "_e.png");
 }
 
 }  // namespace hm

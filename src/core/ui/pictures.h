@@ -33,5 +33,7 @@ std::optional<PicturePath> picturePath(std::string_view path);
 Node setImage(Toolkit& kit, std::string_view path, const Localised& localised = {});
 // Whether the picture (in the game's language) is there.
 bool setImageCheck(Toolkit& kit, std::string_view path, bool localised = true);
+// "name.png" in Japanese, "name_e.png" in the other languages.
+std::string setImgName(std::string_view name, Language language);
 
 }  // namespace hm
