@@ -104,6 +104,7 @@ const BattleEvents& Battle::step() {
         if (field == TweenField::x) return &u.x;
         if (field == TweenField::y) return &u.y;
         if (field == TweenField::alpha) return &u.alpha;
+        if (field == TweenField::imageY) return &u.imageY;
         return nullptr;
       }
       if (object.kind != ObjectRef::Kind::sprite) return nullptr;
@@ -116,6 +117,7 @@ const BattleEvents& Battle::step() {
         case TweenField::xScale: return &s.xScale;
         case TweenField::yScale: return &s.yScale;
         case TweenField::rotation: return &s.rotation;
+        case TweenField::imageY: return nullptr;
       }
       return nullptr;
     });

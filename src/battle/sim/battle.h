@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,7 @@ struct AttackRecord {
   std::optional<double> damage;
   HitType type;
   int attribute;
+  std::function<void(int target)> onHit;  // Called for each target damaged or killed, after its HP change is queued.
 };
 struct HpRecord {
   int unit;
@@ -63,6 +65,18 @@ struct FieldSprite {
   int frame = 0, maxFrame = 1, fps = 2, loop = 1, animTimer = 0;
   double stepsLeft = 0;
   bool removed = false;
+};
+
+// A chest that fell where an enemy died; picking it up changes nothing in the fight.
+struct Chest {
+  ItemId item;
+  double x, y;
+};
+// HP damage dealt in the current wave by one unit, by its side and data index, in the order first written.
+struct DamageStat {
+  Side side;
+  std::string dataIndex;
+  double damage = 0;
 };
 
 class Battle {
@@ -110,6 +124,9 @@ class Battle {
   int clockSteps = 0;
   int starCount = 3;
   double goldWon = 0;
+  std::vector<std::pair<int, int>> killCounts;  // Enemy master number and kills, in the order of first kill.
+  std::vector<Chest> chests;
+  std::vector<DamageStat> damageStats;
   std::int64_t stepCount_ = 0;
   Outcome outcome_ = Outcome::undecided;
 

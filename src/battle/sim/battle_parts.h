@@ -33,10 +33,40 @@ using UnitEnd = std::function<void(Battle&, BattleUnit&)>;
 void changeMotion(Battle& battle, BattleUnit& unit, std::string_view motion, UnitEnd end = {});
 bool motionIs(const BattleUnit& unit, std::string_view motion);
 void stepMotions(Battle& battle);
+// Ends the effect stubs that the unit's motions spawned.
+void removeSkillEffects(Battle& battle, BattleUnit& unit);
 ScriptHost& scriptHost(Battle& battle);
 
 // unit_ai.cpp
 void runUnitAi(Battle& battle, BattleUnit& unit, bool frozen);
+
+// status_effects.cpp: applying, ticking and ending states.
+struct Applied {
+  AbnormalState state;
+  double ms;  // The duration after the branch's changes.
+};
+enum class Cleanse : std::uint8_t { debuffs, buffs };
+double unitLevel(const BattleUnit& unit);  // An absent level is 1.
+void setAbnormal(Battle& battle, BattleUnit& unit, const StateRequest& request);
+void removeAbnormal(Battle& battle, BattleUnit& unit, Cleanse kind);
+// Ends every state; `onlyWhileAlive`: a dead unit's states end without their end operations.
+void endAllStates(Battle& battle, BattleUnit& unit, bool onlyWhileAlive);
+void tickStates(Battle& battle, BattleUnit& unit);
+
+// field_states.cpp: knock-back, launch, stops, damage over time, barriers.
+void interruptUnit(Battle& battle, BattleUnit& unit, bool alwaysEndSkill);
+void knockBack(Battle& battle, BattleUnit& unit, const StateRequest& request);
+std::optional<Applied> launchBranch(Battle& battle, BattleUnit& unit, const StateRequest& request);
+std::optional<Applied> stopBranch(Battle& battle, BattleUnit& unit, const StateRequest& request);
+std::optional<Applied> dotBranch(Battle& battle, BattleUnit& unit, const StateRequest& request);
+std::optional<Applied> barrierBranch(Battle& battle, BattleUnit& unit, const StateRequest& request);
+void dotTick(Battle& battle, BattleUnit& unit, AbnormalState& state);
+void runStateEnd(Battle& battle, BattleUnit& unit, const AbnormalState& state);
+
+// battle_rules.cpp
+bool ruleStatesForOwnSide(const Battle& battle);
+void applyRuleStates(Battle& battle, BattleUnit& unit);
+std::optional<int> ruleBanner(int rule);
 
 // targeting.cpp
 std::vector<int> inRange(const Battle& battle, const BattleUnit& unit, SideWord side, Area area);

@@ -7,7 +7,8 @@ Result<BattleSetup> readSetup(const Json& json) {
   setup.seed = static_cast<std::uint64_t>(json["seed"].int64(1));
   setup.timeLimit = json["timeLimit"].integer(180);
   setup.rule = json["rule"].integer(0);
-  setup.autoOn = json.has("auto") ? json["auto"].flag() : true;
+  setup.autoOn = json["auto"].flag();
+  setup.kind = json["kind"].text("");
   setup.autoForced = json["autoForced"].flag();
   setup.enemySkillBlackout = json["enemySkillBlackout"].flag();
   if (json.has("draws")) setup.draws = json["draws"].text("");

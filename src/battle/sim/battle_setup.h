@@ -26,7 +26,8 @@ struct BattleSetup {
   std::optional<std::string> draws;  // A replay's record.
   int timeLimit = 180;               // Seconds of the battle clock.
   int rule = 0;
-  bool autoOn = true;
+  std::string kind;  // The battle kind ("campaign", "cave", "arena_replay" ...), or empty.
+  bool autoOn = false;
   bool autoForced = false;
   bool enemySkillBlackout = false;
   bool shownSideIsPlayer = true;

@@ -9,6 +9,7 @@
 
 #include "battle/sim/unit_entry.h"
 #include "battle/sim/sim_constants.h"
+#include "battle/sim/state_request.h"
 #include "battle/sim/unit_states.h"
 #include "motion/model/motion_clock.h"
 
@@ -23,6 +24,8 @@ using SkillScript = void (*)(ScriptHost& host, BattleUnit& unit, std::optional<i
 // By the motion that runs them: attack, a.skill, skill1, skill2.
 enum class ScriptKind : std::uint8_t { attack, activeSkill, skill2, skill3 };
 enum class CycleType : std::uint8_t { start, loop };
+// The colour a state lays over the rig until it ends.
+enum class UnitTint : std::uint8_t { none, freeze, stone, fire, poison };
 
 struct BattleUnit {
   BattleUnit(const CharaTables& tables, UnitEntry copied) : entry(std::move(copied)), clock(tables) {}
@@ -32,10 +35,13 @@ struct BattleUnit {
   int id = -1;  // Position in the battle's unit list, for the whole battle.
   Side side = Side::player;
   int index = 0;  // 1-based build order on its side in this wave.
+  int wave = 0;   // The wave it was built for.
   int d = 1;      // 1 own side, -1 enemies.
   int direction = 1;
   double x = -200, y = 280, alpha = 1;
   double imgScaleX = 1, imgScaleY = 1;  // The picture's facing and size.
+  double imageY = 0;                    // The picture's lift above the unit's place (a launch).
+  UnitTint tint = UnitTint::none;
   double hp = 0, maxhp = 0, energy = 0, maxenergy = kMaxEnergyDefault;
   double atkInterval = 0;
   double ac = 0;
@@ -52,7 +58,7 @@ struct BattleUnit {
   std::optional<int> attackTarget;
   UnitStates abn;
   double barrier = 0, maxbarrier = 0;
-  std::optional<HitType> barrierType;
+  std::optional<BarrierType> barrierType;
   bool barrierToEnergy = false;
   std::optional<int> openSkill, deadSkill;
   bool clon = false;

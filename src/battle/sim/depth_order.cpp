@@ -41,10 +41,6 @@ bool behind(const Placed& a, const Placed& b) {
   return a.before < b.before;
 }
 
-void tickStates(BattleUnit& unit) {
-  unit.abn.tick([&] {});
-}
-
 }  // namespace
 
 std::vector<int>& sideList(Battle& battle, int d) { return battle.sideLists[d > 0 ? 0 : 1]; }
@@ -85,7 +81,7 @@ void stepUnits(Battle& battle) {
     }
     BattleUnit& unit = battle.unit(object.id);
     if (unit.aliveFlag) runUnitAi(battle, unit, frozen);
-    if (battle.phase == Phase::running && !frozen && !unit.abn.empty()) tickStates(unit);
+    if (battle.phase == Phase::running && !frozen && !unit.abn.empty()) tickStates(battle, unit);
     if (!battle.skip()) {
       unit.hpGaugeAlpha = unit.aliveFlag ? std::max(0.0, unit.hpGaugeAlpha - 0.01) : 0;
       if (unit.clon && unit.aliveFlag) unit.hpGaugeAlpha = 1;

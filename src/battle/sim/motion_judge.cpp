@@ -47,6 +47,12 @@ void changeMotion(Battle& battle, BattleUnit& unit, std::string_view motion, Uni
   unit.motionPlayFlag = true;
 }
 
+void removeSkillEffects(Battle& battle, BattleUnit& unit) {
+  for (FieldSprite& sprite : battle.sprites) {
+    if (sprite.effect && sprite.owner == unit.id) sprite.removed = true;
+  }
+}
+
 void stepMotions(Battle& battle) {
   // From the front-most down, as the field stands after this step's sort.
   const std::vector<ObjectRef> order(battle.field.rbegin(), battle.field.rend());

@@ -13,6 +13,9 @@ namespace hm {
 enum class SideWord : std::uint8_t { opponent, own };
 enum class Area : std::uint8_t { all, range, vlong, around };
 
+// The judge value a dead skill's script is called with.
+inline constexpr int kDeadSkillValue = 99;
+
 class ScriptHost {
  public:
   virtual BattleUnit& unit(int id) = 0;

@@ -20,6 +20,7 @@ std::uint64_t Battle::hash() const {
   mix(clockSteps);
   mix(starCount);
   mix(draw.position());
+  mix(goldWon);
   mix(paused);
   mix(advanceRequested);
   for (const ObjectRef& object : field) {
@@ -31,8 +32,8 @@ std::uint64_t Battle::hash() const {
   }
   for (const auto& unit : units) {
     const BattleUnit& u = *unit;
-    for (const double value : {u.x, u.y, u.alpha, u.imgScaleX, u.hp, u.energy, u.atkInterval, u.ac, u.startXpos,
-                               u.barrier}) {
+    for (const double value : {u.x, u.y, u.alpha, u.imgScaleX, u.imageY, u.hp, u.energy, u.atkInterval, u.ac,
+                               u.startXpos, u.barrier, u.maxbarrier}) {
       mix(value);
     }
     mix(u.direction);
@@ -49,7 +50,16 @@ std::uint64_t Battle::hash() const {
     mix(clock.accumulator);
     mix(clock.blendStep);
     mix(clock.hasEnd);
-    for (const auto& flag : u.abn.flags) mix(flag.value_or(-1));
+    mix(u.barrierType ? static_cast<int>(*u.barrierType) : -1);
+    mix(u.deadSkill.value_or(-1));
+    for (const AbnormalState& state : u.abn.list) {
+      mix(state.key.kind);
+      mix(state.key.arg);
+      mix(state.time);
+      mix(state.power);
+      mix(state.par);
+      mix(state.end);
+    }
   }
   for (const FieldSprite& s : sprites) {
     mix(s.removed);

@@ -44,6 +44,7 @@ BattleSetup randomSetup(const std::vector<HeroId>& cast, std::uint64_t seed) {
   BattleSetup setup;
   setup.seed = seed * 2654435761u + 1;
   setup.timeLimit = 90;
+  setup.autoOn = true;
   const int own = chance.between(1, 5), waves = chance.between(1, 3);
   for (int i = 0; i < own; ++i) {
     UnitEntry entry = *makeUnitEntry(randomRecord(chance, chance.pick(cast)));

@@ -126,7 +126,7 @@ void runUnitAi(Battle& battle, BattleUnit& unit, bool frozen) {
   }
   const double animSpeed = param(battle, unit, Stat::animSpeed);
   if (battle.advanceRequested) {
-    unit.abn.clear();
+    endAllStates(battle, unit, true);
     changeMotion(battle, unit, "walk");
     unit.x += kMarchSpeed * animSpeed;
     unit.imgScaleX = std::abs(unit.imgScaleX);

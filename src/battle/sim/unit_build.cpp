@@ -24,6 +24,7 @@ int buildBattleUnit(Battle& battle, Side side, const UnitEntry& source) {
   u.id = static_cast<int>(battle.units.size());
   u.side = side;
   u.index = index;
+  u.wave = battle.wave;
   u.x = -200;
   u.y = kFormationBaseY;
   u.d = 1;

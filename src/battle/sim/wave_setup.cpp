@@ -23,6 +23,7 @@ void buildWave(Battle& battle) {
   for (const UnitEntry& entry : battle.setup.players) {
     const int id = buildBattleUnit(battle, Side::player, entry);
     BattleUnit& unit = battle.unit(id);
+    if (ruleStatesForOwnSide(battle)) applyRuleStates(battle, unit);
     if (battle.wave > 1 && battle.carriedSet) {
       const auto at = static_cast<std::size_t>(unit.index - 1);
       const auto [hp, energy] = at < battle.carried.size() ? battle.carried[at] : std::pair{0.0, 0.0};
@@ -38,6 +39,10 @@ void buildWave(Battle& battle) {
   for (const UnitEntry& entry : battle.setup.waves[static_cast<std::size_t>(battle.wave - 1)]) {
     const int id = buildBattleUnit(battle, Side::enemy, entry);
     BattleUnit& unit = battle.unit(id);
+    applyRuleStates(battle, unit);
+    if (unit.entry.resist) {
+      if (const auto key = stateNamed(*unit.entry.resist)) setAbnormal(battle, unit, StateRequest::flagOf(*key, 100000));
+    }
     if (unit.hp <= 0) {
       unit.alpha = 0;
       unit.deadSkill.reset();
@@ -60,6 +65,7 @@ void startWave(Battle& battle) {
   battle.wave += 1;
   battle.attackQueue.clear();
   battle.hpQueue.clear();
+  battle.damageStats.clear();
   battle.tweens.clear();
   battle.paused = false;
   battle.advanceRequested = false;
