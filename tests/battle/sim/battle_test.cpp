@@ -145,7 +145,7 @@ TEST(WinCheck, AWipedOutEnemyWinsAndTimeUpLoses) {
 
 TEST(WinCheck, AClearedWaveLeadsToTheNextWithCarriedHp) {
   testing::FixtureCast cast;
-  Json json = Json::object({{"seed", 3}, {"timeLimit", 120}});
+  Json json = Json::object({{"seed", 3}, {"timeLimit", 120}, {"auto", true}});
   json.set("players", Json::array({record(10001, {{"atk", 20000}})}));
   json.set("waves", Json::array({Json::array({record(20001)}), Json::array({record(20002)})}));
   auto battle = *Battle::start(*readSetup(json), cast.lookup);
