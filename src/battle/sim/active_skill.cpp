@@ -49,7 +49,10 @@ void setBattlePause(Battle& battle, bool pause) {
   if (pause) battle.timers.pause();
   else battle.timers.resume();
   for (const ObjectRef& object : battle.field) {
-    if (object.kind != ObjectRef::Kind::unit) continue;
+    if (object.kind == ObjectRef::Kind::sprite) {
+      battle.sprites[static_cast<std::size_t>(object.id)].motionPlayFlag = !pause;
+      continue;
+    }
     BattleUnit& unit = battle.unit(object.id);
     unit.motionPlayFlag = pause ? false : !unit.has(StateKey::stop);
   }

@@ -122,6 +122,7 @@ const BattleEvents& Battle::step() {
       return nullptr;
     });
   }
+  if (phase == Phase::running || static_cast<int>(phase) >= 90) fight::stepFlipBooks(*this);
   if (phase == Phase::running) {
     flush(*this, attackQueue, [this](const AttackRecord& r) { fight::resolveAttack(*this, r); });
     flush(*this, hpQueue, [this](const HpRecord& r) { fight::applyHp(*this, unit(r.unit), r.delta); });

@@ -16,6 +16,7 @@
 #include "battle/sim/battle_setup.h"
 #include "battle/sim/battle_unit.h"
 #include "battle/sim/field_object.h"
+#include "battle/sim/field_sprite.h"
 #include "battle/sim/frame_tweens.h"
 #include "battle/sim/step_timers.h"
 
@@ -56,16 +57,6 @@ struct EnergyRecord {
   double amount;
 };
 
-// A sprite of a skill script or an effect stub of a motion: it takes part in the depth order, and its size comes from
-// data, since walls test boxes and its end ends its hits.
-struct FieldSprite {
-  int owner = -1;
-  bool effect = false;  // An effect stub: waits for its owner's blend, then runs `stepsLeft` steps.
-  double x = 0, y = 0, width = 0, height = 0, xScale = 1, yScale = 1, alpha = 1, rotation = 0, adjY = 0;
-  int frame = 0, maxFrame = 1, fps = 2, loop = 1, animTimer = 0;
-  double stepsLeft = 0;
-  bool removed = false;
-};
 
 // A chest that fell where an enemy died; picking it up changes nothing in the fight.
 struct Chest {
@@ -77,6 +68,13 @@ struct DamageStat {
   Side side;
   std::string dataIndex;
   double damage = 0;
+};
+
+// A flip-book run once per battle step until it ends or its sprite goes; a battle one holds with the pause.
+struct FlipBookRun {
+  int sprite;
+  bool battleTag;
+  std::function<void()> done;
 };
 
 class Battle {
@@ -101,7 +99,9 @@ class Battle {
   BattleDraw draw;
   const TableLookup* tables = nullptr;
   std::vector<std::unique_ptr<BattleUnit>> units;  // Every unit of the battle, by id; old waves stay addressable.
-  std::vector<FieldSprite> sprites;
+  std::vector<FieldSprite> sprites;  // By id; removed ones stay so that their ids hold.
+  int bulletCounter = 0;
+  std::vector<FlipBookRun> flipBookRuns;
   std::vector<ObjectRef> field;  // Depth order, back to front.
   std::array<std::vector<int>, 2> sideLists;  // Living units of the own side and of the enemies, front first.
   FrameTweens tweens;

@@ -24,7 +24,7 @@ struct BattleCommand {
 };
 
 struct BattleEvent {
-  enum class Kind : std::uint8_t { damage, heal, energy, miss, dodge, disabled, death, sound, voice, skill, wave, outcome };
+  enum class Kind : std::uint8_t { damage, heal, energy, miss, dodge, disabled, healEffect, death, sound, voice, skill, wave, outcome };
   Kind kind;
   int unit = -1;       // The unit's id in the battle, or -1.
   double amount = 0;   // Damage, heal or gauge amount; for a voice, the stem's position in its list.

@@ -36,6 +36,8 @@ void stepMotions(Battle& battle);
 // Ends the effect stubs that the unit's motions spawned.
 void removeSkillEffects(Battle& battle, BattleUnit& unit);
 ScriptHost& scriptHost(Battle& battle);
+// battle_script_host.cpp: the flip-books that scripts run, one tick a step.
+void stepFlipBooks(Battle& battle);
 
 // unit_ai.cpp
 void runUnitAi(Battle& battle, BattleUnit& unit, bool frozen);
@@ -71,6 +73,15 @@ std::optional<int> ruleBanner(int rule);
 // targeting.cpp
 std::vector<int> inRange(const Battle& battle, const BattleUnit& unit, SideWord side, Area area);
 std::optional<int> nearTarget(Battle& battle, BattleUnit& unit);
+
+// projectiles.cpp
+std::vector<int> bulletList(const Battle& battle, int d);  // Living shots of a side, front first.
+SideRef resolveSide(const BattleUnit& unit, SideRef side);
+int addSprite(Battle& battle, FieldSprite sprite);
+void launch(Battle& battle, const BattleUnit& unit, SideRef side, int spriteId, ShotKind kind, ShotParams params,
+            std::function<void(ObjectRef)> onHit);
+void stepShot(Battle& battle, int id);
+bool checkLvPar(Battle& battle, double percent, double level, const BattleUnit& target, HitType type);
 
 // attack_resolution.cpp
 void resolveAttack(Battle& battle, const AttackRecord& attack);

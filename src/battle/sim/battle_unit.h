@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/sim/unit_entry.h"
+#include "battle/sim/script_fields.h"
 #include "battle/sim/sim_constants.h"
 #include "battle/sim/state_request.h"
 #include "battle/sim/unit_states.h"
@@ -64,6 +65,9 @@ struct BattleUnit {
   bool clon = false;
   double hpGaugeAlpha = 0;
   std::array<SkillScript, 4> scripts{};
+  std::optional<double> rangeBeforeWidening;  // Set while a script has widened the unit's reach.
+  bool fly = false;
+  ScriptFields scriptFields;
 
   static constexpr double kMaxEnergyDefault = 1000;
 

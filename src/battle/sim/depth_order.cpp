@@ -73,9 +73,11 @@ void stepUnits(Battle& battle) {
     placed.push_back(place(battle, object, visit.size() - 1 - i));
     if (object.kind == ObjectRef::Kind::sprite) {
       FieldSprite& sprite = battle.sprites[static_cast<std::size_t>(object.id)];
-      if (!sprite.effect && battle.unit(sprite.owner).motionPlayFlag && !battle.paused) {
-        sprite.stepsLeft -= 1;
-        if (sprite.stepsLeft <= 0) sprite.removed = true;
+      if (sprite.shot) {
+        if (sprite.shot->flying && sprite.motionPlayFlag) stepShot(battle, object.id);
+      } else if (sprite.stepsLeft && !sprite.effect && battle.unit(sprite.owner).motionPlayFlag && !battle.paused) {
+        *sprite.stepsLeft -= 1;
+        if (*sprite.stepsLeft <= 0) sprite.removed = true;
       }
       continue;
     }

@@ -21,6 +21,8 @@ std::uint64_t Battle::hash() const {
   mix(starCount);
   mix(draw.position());
   mix(goldWon);
+  mix(bulletCounter);
+  for (const FlipBookRun& run : flipBookRuns) mix(run.sprite);
   mix(paused);
   mix(advanceRequested);
   for (const ObjectRef& object : field) {
@@ -52,6 +54,16 @@ std::uint64_t Battle::hash() const {
     mix(clock.hasEnd);
     mix(u.barrierType ? static_cast<int>(*u.barrierType) : -1);
     mix(u.deadSkill.value_or(-1));
+    mix(u.rangeBeforeWidening.value_or(-1));
+    const ScriptFields& f = u.scriptFields;
+    for (const auto& value : {f.skill1Dx, f.skill1Dy, f.skill3Dx, f.skill3Dy, f.skill1Time}) mix(value.value_or(-1));
+    for (const auto& value : {f.skill2count, f.refCount, f.damageCountCheck, f.sasaPointa, f.skill1CheckFunc}) {
+      mix(value.value_or(-1));
+    }
+    mix(f.defhit);
+    mix(f.refFlag);
+    mix(f.skill1CheckFlag);
+    for (const int id : f.skill3targetList) mix(id);
     for (const AbnormalState& state : u.abn.list) {
       mix(state.key.kind);
       mix(state.key.arg);
@@ -65,7 +77,20 @@ std::uint64_t Battle::hash() const {
     mix(s.removed);
     mix(s.x);
     mix(s.y);
-    mix(s.stepsLeft);
+    mix(s.stepsLeft.value_or(-1));
+    mix(s.motionPlayFlag);
+    if (s.flipBook) {
+      mix(s.flipBook->frame);
+      mix(s.flipBook->loop);
+      mix(s.flipBook->animTimer);
+    }
+    if (s.shot) {
+      const Shot& shot = *s.shot;
+      for (const double value : {shot.time, shot.spX, shot.spY, shot.dx, shot.dy}) mix(value);
+      mix(shot.hp);
+      mix(shot.flying);
+      for (const int hit : shot.hitIndex) mix(hit);
+    }
   }
   for (const auto& r : attackQueue) mix(r.attacker);
   for (const auto& r : hpQueue) mix(r.delta);

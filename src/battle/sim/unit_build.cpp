@@ -46,6 +46,7 @@ int buildBattleUnit(Battle& battle, Side side, const UnitEntry& source) {
   u.ac = entry.stat(Stat::ac);
   u.openSkill = entry.openSkill;
   u.deadSkill = entry.deadSkill;
+  u.fly = entry.fly;
   u.special = tables->hasActiveSkill() ? 1 : 0;
   if (noMove(entry.no)) u.stat(Stat::speed) = 0;
   u.scripts[static_cast<std::size_t>(ScriptKind::attack)] = plainAttack;

@@ -48,6 +48,7 @@ struct UnitEntry {
   std::optional<HitType> attackType;
   std::optional<std::string> size;
   bool bigUnit = false;
+  bool fly = false;
   std::optional<std::string> resist;
   std::optional<int> openSkill, deadSkill;
 

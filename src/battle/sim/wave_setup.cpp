@@ -71,6 +71,7 @@ void startWave(Battle& battle) {
   battle.advanceRequested = false;
   battle.nextArrowShown = false;
   for (FieldSprite& sprite : battle.sprites) sprite.removed = true;
+  battle.flipBookRuns.clear();
   battle.field.clear();
   battle.runningSkills.clear();
   battle.timeLeft = battle.setup.timeLimit;
