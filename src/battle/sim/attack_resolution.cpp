@@ -62,6 +62,7 @@ bool hit(Battle& battle, const BattleUnit& a, BattleUnit& t, double amount, cons
   BattleEvent event{.kind = BattleEvent::Kind::damage, .unit = t.id, .amount = amount, .critical = critical};
   if (label) event.name = label;
   emit(battle, std::move(event));
+  number(battle, t, -amount, label ? label : "", critical);
   auto stat = std::find_if(battle.damageStats.begin(), battle.damageStats.end(), [&](const DamageStat& s) {
     return s.side == a.side && s.dataIndex == a.entry.dataIndex;
   });
@@ -116,7 +117,7 @@ void dodgeEnergy(Battle& battle, const BattleUnit& a, BattleUnit& t) {
   const auto n = static_cast<double>(inRange(battle, a, SideWord::own, Area::all).size());
   g = g + std::ceil(std::ceil(0.4 * param(battle, t, Stat::energyRecover)) * (1.2 - 0.2 * n));
   queueEnergy(battle, t, g);
-  emit(battle, {.kind = BattleEvent::Kind::energy, .unit = t.id, .amount = g});
+  number(battle, t, g, "EN");
 }
 
 }  // namespace
@@ -214,7 +215,7 @@ void resolveAttack(Battle& battle, const AttackRecord& attack) {
       if (t.barrierToEnergy) {
         const double e = std::ceil(absorbed / t.maxhp * t.maxenergy);
         queueEnergy(battle, t, e);
-        emit(battle, {.kind = BattleEvent::Kind::energy, .unit = t.id, .amount = e, .critical = critical});
+        number(battle, t, e, "EN", critical);
       }
     } else {
       killed = hit(battle, a, t, dmg, label, critical);
@@ -224,7 +225,7 @@ void resolveAttack(Battle& battle, const AttackRecord& attack) {
       const double k = std::min(std::ceil(0.1 * a.maxenergy + 0.5 * param(battle, a, Stat::energyRecoverPlus)), 300.0) +
                        std::ceil(0.3 * param(battle, a, Stat::energyRecover));
       queueEnergy(battle, a, k);
-      emit(battle, {.kind = BattleEvent::Kind::energy, .unit = a.id, .amount = k});
+      number(battle, a, k, "EN");
     } else if (dmg != 0) {
       t.damageCount += 1;
       if (attack.onHit) attack.onHit(t.id);
@@ -245,7 +246,7 @@ void resolveAttack(Battle& battle, const AttackRecord& attack) {
     double heal = std::ceil(param(battle, u, Stat::hpAbsorption) * 0.004 * (total + param(battle, u, Stat::hpRecover)));
     if (0.4 * total < heal) heal = std::ceil(0.4 * total);
     queueHp(battle, u, heal);
-    emit(battle, {.kind = BattleEvent::Kind::heal, .unit = u.id, .amount = heal});
+    number(battle, u, heal);
   });
 }
 

@@ -129,7 +129,10 @@ const BattleEvents& Battle::step() {
     flush(*this, enQueue, [this](const EnergyRecord& r) { fight::applyEnergy(*this, unit(r.unit), r.amount); });
     fight::winCheck(*this);
   }
-  if (phase != Phase::loading) fight::stepMotions(*this);
+  if (phase != Phase::loading) {
+    fight::stepMotions(*this);
+    fight::paceNumbers(*this);
+  }
   // The waits of the screen's clock, at their length at speed 1.
   timers.tick();
   // What the frame does with the phase.

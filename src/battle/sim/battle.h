@@ -17,6 +17,7 @@
 #include "battle/sim/battle_unit.h"
 #include "battle/sim/field_object.h"
 #include "battle/sim/field_sprite.h"
+#include "battle/sim/floating_numbers.h"
 #include "battle/sim/frame_tweens.h"
 #include "battle/sim/step_timers.h"
 
@@ -127,6 +128,7 @@ class Battle {
   std::vector<std::pair<int, int>> killCounts;  // Enemy master number and kills, in the order of first kill.
   std::vector<Chest> chests;
   std::vector<DamageStat> damageStats;
+  std::vector<NumberLane> numberLanes;  // For the whole battle.
   std::int64_t stepCount_ = 0;
   Outcome outcome_ = Outcome::undecided;
 

@@ -24,12 +24,13 @@ struct BattleCommand {
 };
 
 struct BattleEvent {
-  enum class Kind : std::uint8_t { damage, heal, energy, miss, dodge, disabled, healEffect, death, sound, voice, skill, wave, outcome };
+  enum class Kind : std::uint8_t { number, damage, miss, dodge, disabled, healEffect, death, sound, voice, skill, wave, outcome };
   Kind kind;
   int unit = -1;       // The unit's id in the battle, or -1.
   double amount = 0;   // Damage, heal or gauge amount; for a voice, the stem's position in its list.
   bool critical = false;
-  std::string name;    // Sound name, voice occasion, attribute label ("strong", "weak").
+  std::string name;
+  double x = 0, y = 0;  // A floating number: where its unit stood when it was recorded.    // Sound name, voice occasion, attribute label ("strong", "weak").
 };
 
 using BattleEvents = std::vector<BattleEvent>;

@@ -108,6 +108,10 @@ void winCheck(Battle& battle);
 void nextWave(Battle& battle);
 void victoryPose(Battle& battle);
 
+// floating_numbers.cpp: a number over the unit, shown at the pace of one per unit every 12 steps.
+void number(Battle& battle, const BattleUnit& unit, double value, std::string_view label = {}, bool critical = false);
+void paceNumbers(Battle& battle);
+
 // Events for the view.
 void emit(Battle& battle, BattleEvent event);
 void sound(Battle& battle, std::string_view name);

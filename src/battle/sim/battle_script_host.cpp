@@ -39,8 +39,7 @@ class BattleScriptHost final : public ScriptHost {
   bool hpChangeNow(BattleUnit& unit, double delta) override { return applyHp(battle_, unit, delta); }
   void energyChange(const BattleUnit& unit, double amount) override { queueEnergy(battle_, unit, amount); }
   void number(const BattleUnit& unit, double amount, bool energy) override {
-    emit(battle_, {.kind = energy ? BattleEvent::Kind::energy : BattleEvent::Kind::heal, .unit = unit.id,
-                   .amount = amount});
+    fight::number(battle_, unit, amount, energy ? "EN" : "");
   }
   void healEffect(const BattleUnit& unit) override {
     emit(battle_, {.kind = BattleEvent::Kind::healEffect, .unit = unit.id});

@@ -19,11 +19,11 @@ bool anyStanding(const Battle& battle, int d) {
 void waveAutoRecovery(Battle& battle, BattleUnit& unit) {
   const double heal = unit.stat(Stat::hpRecover) + 5;
   applyHp(battle, unit, heal);
-  emit(battle, {.kind = BattleEvent::Kind::heal, .unit = unit.id, .amount = heal});
+  number(battle, unit, heal);
   const double gain = std::min(std::ceil(param(battle, unit, Stat::energyRecoverPlus)), 200.0) +
                       std::ceil(1.5 * param(battle, unit, Stat::energyRecover)) + 5;
   applyEnergy(battle, unit, gain);
-  emit(battle, {.kind = BattleEvent::Kind::energy, .unit = unit.id, .amount = gain});
+  number(battle, unit, gain, "EN");
 }
 
 void decide(Battle& battle, Outcome outcome) {
