@@ -28,7 +28,7 @@ std::optional<Multiplier> attributeRule(int attack, int target) {
 }
 
 void flinch(Battle& battle, const BattleUnit& attacker, BattleUnit& t, double dmg, bool critical) {
-  if (t.has(StateKey::stop) || t.has(StateKey::noFlinch) || attacker.clon) return;
+  if (t.has(StateKey::stop) || t.has(StateKey::noFlinch) || attacker.shadow()) return;
   t.ac = t.ac - 1;
   if (!(t.ac < 0 || critical)) return;
   t.ac = std::floor(param(battle, t, Stat::maxac));

@@ -16,6 +16,7 @@ void flush(Battle& battle, std::vector<Record>& queue, Resolve resolve) {
   queue.clear();
   const auto unitOf = [](const Record& record) {
     if constexpr (requires { record.attacker; }) return record.attacker;
+    else if constexpr (requires { record.owner; }) return record.owner;
     else return record.unit;
   };
   std::stable_sort(pass.begin(), pass.end(), [&](const Record& a, const Record& b) {
@@ -39,6 +40,8 @@ Battle::Battle(BattleSetup given, const TableLookup& lookup)
       draw(setup.draws ? BattleDraw::replaying(BattleDraw::parseRecord(*setup.draws), setup.seed)
                        : BattleDraw(setup.seed)),
       tables(&lookup) {}
+
+Battle::~Battle() = default;
 
 Result<std::unique_ptr<Battle>> Battle::start(BattleSetup setup, const TableLookup& tables) {
   const auto check = [&](const UnitEntry& entry) -> Result<void> {
@@ -124,6 +127,7 @@ const BattleEvents& Battle::step() {
   }
   if (phase == Phase::running || static_cast<int>(phase) >= 90) fight::stepFlipBooks(*this);
   if (phase == Phase::running) {
+    flush(*this, clonQueue, [this](const ClonRequest& r) { fight::makeClon(*this, r); });
     flush(*this, attackQueue, [this](const AttackRecord& r) { fight::resolveAttack(*this, r); });
     flush(*this, hpQueue, [this](const HpRecord& r) { fight::applyHp(*this, unit(r.unit), r.delta); });
     flush(*this, enQueue, [this](const EnergyRecord& r) { fight::applyEnergy(*this, unit(r.unit), r.amount); });

@@ -23,6 +23,8 @@
 
 namespace hm {
 
+class ScriptHost;
+
 enum class Phase : int {
   loading = 0,
   running = 1,
@@ -82,6 +84,7 @@ class Battle {
  public:
   // The tables must outlive the battle. Fails when a unit's character cannot be loaded.
   static Result<std::unique_ptr<Battle>> start(BattleSetup setup, const TableLookup& tables);
+  ~Battle();
   Battle(const Battle&) = delete;
   Battle& operator=(const Battle&) = delete;
 
@@ -107,6 +110,7 @@ class Battle {
   std::array<std::vector<int>, 2> sideLists;  // Living units of the own side and of the enemies, front first.
   FrameTweens tweens;
   StepTimers timers;
+  std::vector<ClonRequest> clonQueue;
   std::vector<AttackRecord> attackQueue;
   std::vector<HpRecord> hpQueue;
   std::vector<EnergyRecord> enQueue;
@@ -131,6 +135,8 @@ class Battle {
   std::vector<NumberLane> numberLanes;  // For the whole battle.
   std::int64_t stepCount_ = 0;
   Outcome outcome_ = Outcome::undecided;
+
+  std::unique_ptr<ScriptHost> host;  // What the skill scripts see of this battle.
 
   BattleUnit& unit(int id) { return *units[static_cast<std::size_t>(id)]; }
   const BattleUnit& unit(int id) const { return *units[static_cast<std::size_t>(id)]; }

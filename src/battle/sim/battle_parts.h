@@ -74,6 +74,11 @@ std::optional<int> ruleBanner(int rule);
 std::vector<int> inRange(const Battle& battle, const BattleUnit& unit, SideWord side, Area area);
 std::optional<int> nearTarget(Battle& battle, BattleUnit& unit);
 
+// clones.cpp
+void makeClon(Battle& battle, const ClonRequest& request);
+void dismissClon(Battle& battle, int id);  // A quiet death, when the copy still lives.
+void followOwner(Battle& battle, BattleUnit& shadow);
+
 // projectiles.cpp
 std::vector<int> bulletList(const Battle& battle, int d);  // Living shots of a side, front first.
 SideRef resolveSide(const BattleUnit& unit, SideRef side);

@@ -17,13 +17,9 @@ class BattleScriptHost final : public ScriptHost {
   }
   std::optional<int> nearTarget(BattleUnit& unit) override { return fight::nearTarget(battle_, unit); }
   void specialRange(BattleUnit& unit, bool widen) override {
-    if (widen) {
-      if (!unit.rangeBeforeWidening) unit.rangeBeforeWidening = unit.stat(Stat::range);
-      unit.stat(Stat::range) = *unit.rangeBeforeWidening + 40;
-    } else if (unit.rangeBeforeWidening) {
-      unit.stat(Stat::range) = *unit.rangeBeforeWidening;
-      unit.rangeBeforeWidening.reset();
-    }
+    // The reach before the first widening is kept for good: every restore returns to it.
+    if (!unit.rangeBeforeWidening) unit.rangeBeforeWidening = unit.stat(Stat::range);
+    unit.stat(Stat::range) = widen ? unit.stat(Stat::range) + 40 : *unit.rangeBeforeWidening;
   }
 
   std::int64_t random(double a, double b) override { return battle_.draw.draw(a, b); }
@@ -45,6 +41,9 @@ class BattleScriptHost final : public ScriptHost {
     emit(battle_, {.kind = BattleEvent::Kind::healEffect, .unit = unit.id});
     fight::sound(battle_, "common/heal");
   }
+
+  void createClon(ClonRequest request) override { battle_.clonQueue.push_back(std::move(request)); }
+  void dismissClon(BattleUnit& copy) override { fight::dismissClon(battle_, copy.id); }
 
   void setAbnormal(BattleUnit& unit, const StateRequest& request) override {
     fight::setAbnormal(battle_, unit, request);
@@ -93,10 +92,9 @@ class BattleScriptHost final : public ScriptHost {
 }  // namespace
 
 ScriptHost& scriptHost(Battle& battle) {
-  // The host holds nothing but the battle; one made per call costs nothing worth keeping.
-  thread_local std::optional<BattleScriptHost> host;
-  host.emplace(battle);
-  return *host;
+  // One host for each battle, made when first asked for, so that callbacks the scripts keep reach their own battle.
+  if (!battle.host) battle.host = std::make_unique<BattleScriptHost>(battle);
+  return *battle.host;
 }
 
 void stepFlipBooks(Battle& battle) {

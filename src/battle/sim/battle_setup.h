@@ -2,6 +2,7 @@
 // the rule and the clock. Read from JSON for the command line and the replay record.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "base/json.h"
 #include "base/result.h"
 #include "battle/sim/battle_draw.h"
+#include "battle/sim/skill_script.h"
 #include "battle/sim/unit_entry.h"
 #include "motion/model/chara_tables.h"
 
@@ -31,6 +33,7 @@ struct BattleSetup {
   bool autoForced = false;
   bool enemySkillBlackout = false;
   bool shownSideIsPlayer = true;
+  ScriptLookup scripts;  // Without one, or for a character it does not know, units strike plain melee blows.
 };
 
 // {"seed", "timeLimit", "rule", "auto", "autoForced", "enemySkillBlackout", "players": [record...],

@@ -82,7 +82,8 @@ void stepUnits(Battle& battle) {
       continue;
     }
     BattleUnit& unit = battle.unit(object.id);
-    if (unit.aliveFlag) runUnitAi(battle, unit, frozen);
+    if (unit.aliveFlag && unit.shadow()) followOwner(battle, unit);
+    else if (unit.aliveFlag) runUnitAi(battle, unit, frozen);
     if (battle.phase == Phase::running && !frozen && !unit.abn.empty()) tickStates(battle, unit);
     if (!battle.skip()) {
       unit.hpGaugeAlpha = unit.aliveFlag ? std::max(0.0, unit.hpGaugeAlpha - 0.01) : 0;

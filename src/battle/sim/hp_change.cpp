@@ -89,6 +89,7 @@ void unitDeath(Battle& battle, BattleUnit& unit, bool quiet) {
   if (skillRunning(battle, unit)) specialEnd(battle, unit);
   unit.actionMotion = true;
   endAllStates(battle, unit, false);
+  for (const int id : std::vector<int>(unit.clonPointa)) dismissClon(battle, id);
   if (unit.clon) {
     changeMotion(battle, unit, "damage", [](Battle&, BattleUnit&) {});
     battle.tweens.add(ObjectRef::unit(unit.id), 500, {{.field = TweenField::alpha, .target = 0}});

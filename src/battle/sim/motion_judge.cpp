@@ -9,8 +9,8 @@ std::optional<ScriptKind> scriptFor(const BattleUnit& unit, std::string_view mot
   if (motion == "attack") return ScriptKind::attack;
   if (motion.find("a.skill") != std::string_view::npos) return ScriptKind::activeSkill;
   // Shadows play their owner's skill motions without their scripts.
-  if (motion == "skill1" && !unit.clon) return ScriptKind::skill2;
-  if (motion == "skill2" && !unit.clon) return ScriptKind::skill3;
+  if (motion == "skill1" && !unit.shadow()) return ScriptKind::skill2;
+  if (motion == "skill2" && !unit.shadow()) return ScriptKind::skill3;
   return std::nullopt;
 }
 
@@ -45,6 +45,11 @@ void changeMotion(Battle& battle, BattleUnit& unit, std::string_view motion, Uni
   }
   unit.clock.change(motion, std::move(onEnd));
   unit.motionPlayFlag = true;
+  // Shadows repeat every motion of their owner.
+  for (const int id : unit.clonPointa) {
+    BattleUnit& copy = battle.unit(id);
+    if (copy.shadow() && copy.aliveFlag) changeMotion(battle, copy, motion);
+  }
 }
 
 void removeSkillEffects(Battle& battle, BattleUnit& unit) {

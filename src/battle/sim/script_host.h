@@ -83,6 +83,10 @@ class ScriptHost {
   // False while a skill freeze holds the battle.
   virtual bool specialMoving() const = 0;
 
+  // Copies: queued for the next flush, made before its attacks.
+  virtual void createClon(ClonRequest request) = 0;
+  virtual void dismissClon(BattleUnit& copy) = 0;
+
   // Motions and skills.
   virtual void changeMotion(BattleUnit& unit, std::string_view motion, std::function<void(BattleUnit&)> end = {}) = 0;
   virtual void endActiveSkill(BattleUnit& unit) = 0;
@@ -91,8 +95,8 @@ class ScriptHost {
   virtual void sound(std::string_view name) = 0;
   virtual void voice(const BattleUnit& unit, std::string_view occasion) = 0;
 
- protected:
-  ~ScriptHost() = default;
+ public:
+  virtual ~ScriptHost() = default;
 };
 
 // One plain melee blow at the first judge value of the attack motion, so that fights happen before the characters'

@@ -55,6 +55,11 @@ std::uint64_t Battle::hash() const {
     mix(u.barrierType ? static_cast<int>(*u.barrierType) : -1);
     mix(u.deadSkill.value_or(-1));
     mix(u.rangeBeforeWidening.value_or(-1));
+    mix(u.clonType);
+    mix(u.master.value_or(-1));
+    mix(u.offsetX);
+    mix(u.offsetY);
+    for (const int id : u.clonPointa) mix(id);
     const ScriptFields& f = u.scriptFields;
     for (const auto& value : {f.skill1Dx, f.skill1Dy, f.skill3Dx, f.skill3Dy, f.skill1Time}) mix(value.value_or(-1));
     for (const auto& value : {f.skill2count, f.refCount, f.damageCountCheck, f.sasaPointa, f.skill1CheckFunc}) {
@@ -92,6 +97,7 @@ std::uint64_t Battle::hash() const {
       for (const int hit : shot.hitIndex) mix(hit);
     }
   }
+  for (const auto& r : clonQueue) mix(r.owner);
   for (const auto& r : attackQueue) mix(r.attacker);
   for (const auto& r : hpQueue) mix(r.delta);
   for (const auto& r : enQueue) mix(r.amount);

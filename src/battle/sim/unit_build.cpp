@@ -49,7 +49,10 @@ int buildBattleUnit(Battle& battle, Side side, const UnitEntry& source) {
   u.fly = entry.fly;
   u.special = tables->hasActiveSkill() ? 1 : 0;
   if (noMove(entry.no)) u.stat(Stat::speed) = 0;
-  u.scripts[static_cast<std::size_t>(ScriptKind::attack)] = plainAttack;
+  std::optional<SkillScripts> scripts;
+  if (battle.setup.scripts) scripts = battle.setup.scripts(entry.motionFile);
+  if (scripts) u.scripts = *scripts;
+  else u.scripts[static_cast<std::size_t>(ScriptKind::attack)] = plainAttack;
   battle.units.push_back(std::move(unit));
   battle.field.push_back(ObjectRef::unit(u.id));
   rebuildSideLists(battle);

@@ -63,6 +63,7 @@ void buildWave(Battle& battle) {
 void startWave(Battle& battle) {
   battle.phase = Phase::loading;
   battle.wave += 1;
+  battle.clonQueue.clear();
   battle.attackQueue.clear();
   battle.hpQueue.clear();
   battle.damageStats.clear();
