@@ -1,6 +1,25 @@
 #include "battle/sim/battle_setup.h"
 
 namespace hm {
+namespace {
+
+std::vector<SoulSlot> slotsOf(const Json& slots) {
+  std::vector<SoulSlot> read;
+  for (const char* key : {"1", "2"}) {
+    if (slots.has(key)) read.push_back(readSoulSlot(slots[key]));
+  }
+  return read;
+}
+
+Result<UnitEntry> entryOf(const Json& record) {
+  Result<UnitEntry> entry = makeUnitEntry(record);
+  if (!entry || !record.has("beforeSouls")) return entry;
+  Result<UnitEntry> before = makeUnitEntry(record["beforeSouls"]);
+  if (before) entry->beforeSouls = std::make_shared<const UnitEntry>(std::move(*before));
+  return entry;
+}
+
+}  // namespace
 
 Result<BattleSetup> readSetup(const Json& json) {
   BattleSetup setup;
@@ -13,7 +32,7 @@ Result<BattleSetup> readSetup(const Json& json) {
   setup.enemySkillBlackout = json["enemySkillBlackout"].flag();
   if (json.has("draws")) setup.draws = json["draws"].text("");
   for (const Json& record : json["players"].items()) {
-    Result<UnitEntry> entry = makeUnitEntry(record);
+    Result<UnitEntry> entry = entryOf(record);
     if (!entry) return entry.failure();
     if (entry->dataIndex.empty()) entry->dataIndex = std::to_string(entry->no.value);
     setup.players.push_back(std::move(*entry));
@@ -23,12 +42,19 @@ Result<BattleSetup> readSetup(const Json& json) {
     ++waveNo;
     std::vector<UnitEntry> enemies;
     for (const Json& record : wave.items()) {
-      Result<UnitEntry> entry = makeUnitEntry(record);
+      Result<UnitEntry> entry = entryOf(record);
       if (!entry) return entry.failure();
       entry->dataIndex = std::to_string(waveNo) + "_" + std::to_string(enemies.size() + 1);
       enemies.push_back(std::move(*entry));
     }
     setup.waves.push_back(std::move(enemies));
+  }
+  setup.ownSouls = slotsOf(json["dragonSoul"]);
+  for (const Json::Member& wave : json["dragonSoulEnemy"].members()) {
+    const auto at = Json(wave.key).integer();
+    if (!at || *at < 1 || *at > 1000) continue;
+    if (setup.enemySouls.size() < static_cast<std::size_t>(*at)) setup.enemySouls.resize(static_cast<std::size_t>(*at));
+    setup.enemySouls[static_cast<std::size_t>(*at - 1)] = slotsOf(wave.value);
   }
   if (setup.players.empty() || setup.waves.empty()) return Failure{"a battle needs own units and at least one wave"};
   return setup;

@@ -12,6 +12,7 @@
 #include "base/json.h"
 #include "base/result.h"
 #include "battle/sim/battle_draw.h"
+#include "battle/sim/dragon_souls.h"
 #include "battle/sim/skill_script.h"
 #include "battle/sim/unit_entry.h"
 #include "motion/model/chara_tables.h"
@@ -33,11 +34,15 @@ struct BattleSetup {
   bool autoForced = false;
   bool enemySkillBlackout = false;
   bool shownSideIsPlayer = true;
+  std::vector<SoulSlot> ownSouls;                 // Slot 1, then slot 2.
+  std::vector<std::vector<SoulSlot>> enemySouls;  // By wave, from the first; an empty list changes nothing.
   ScriptLookup scripts;  // Without one, or for a character it does not know, units strike plain melee blows.
 };
 
 // {"seed", "timeLimit", "rule", "auto", "autoForced", "enemySkillBlackout", "players": [record...],
-//  "waves": [[record...]...]}. Enemy records get their dataIndex from their wave and place.
+//  "waves": [[record...]...], "dragonSoul": {"1": slot, "2": slot}, "dragonSoulEnemy": {"<wave>": {...}}}. Enemy
+// records get their dataIndex from their wave and place. A record's optional "beforeSouls" holds the record as it
+// was before souls changed it, for its clones.
 Result<BattleSetup> readSetup(const Json& setup);
 
 }  // namespace hm

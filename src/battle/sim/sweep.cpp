@@ -53,6 +53,15 @@ BattleSetup randomSetup(const std::vector<HeroId>& cast, std::uint64_t seed) {
   // Most fights have no rule; the rest try those that change how damage and states land.
   constexpr int kRules[] = {0, 0, 0, 0, 1, 7, 12, 18, 23, 200, 203, 208, 209, 210};
   setup.rule = kRules[chance.between(0, static_cast<int>(std::size(kRules)) - 1)];
+  // Some fights bring dragon souls, so that clones of changed units are tried too.
+  if (chance.between(0, 2) == 0) {
+    setup.ownSouls.push_back(readSoulSlot(Json::object({{"no", 30001}, {"usetype", chance.between(0, 6)},
+                                                        {"atk", 1.2}, {"maxhp", chance.between(0, 500)},
+                                                        {"startCycle", "[0]/[2,0]/[3,0,2]"}})));
+  }
+  if (chance.between(0, 2) == 0) {
+    setup.enemySouls.push_back({readSoulSlot(Json::object({{"no", 30002}, {"def", 1.5}, {"ac", 2}}))});
+  }
   const int own = chance.between(1, 5), waves = chance.between(1, 3);
   for (int i = 0; i < own; ++i) {
     UnitEntry entry = *makeUnitEntry(randomRecord(chance, chance.pick(cast)));

@@ -19,7 +19,16 @@ double lineOffset(Line line) {
   return 30;
 }
 
+// Souls change the entries before any unit is built; a replay's entries already carry them.
+void applyDragonSouls(Battle& battle) {
+  if (battle.setup.kind == "arena_replay") return;
+  if (battle.wave == 1) applySouls(battle.setup.ownSouls, battle.setup.players);
+  const auto at = static_cast<std::size_t>(battle.wave - 1);
+  if (at < battle.setup.enemySouls.size()) applySouls(battle.setup.enemySouls[at], battle.setup.waves[at]);
+}
+
 void buildWave(Battle& battle) {
+  applyDragonSouls(battle);
   for (const UnitEntry& entry : battle.setup.players) {
     const int id = buildBattleUnit(battle, Side::player, entry);
     BattleUnit& unit = battle.unit(id);
