@@ -8,7 +8,7 @@ namespace {
 
 UnitEntry entry(std::initializer_list<Json::Member> extra = {}) {
   Json r = Json::object({{"no", 10031}, {"STR", 0}, {"AGI", 0}, {"INT", 0}, {"maxhp", 1000}, {"hpRecover", 0},
-                         {"ac", 3}, {"def", 0}, {"atk", 905}, {"atkInterval", 90}, {"atb", 3}});
+                         {"ac", 3}, {"def", 0}, {"atk", 905}, {"atb", 3}});
   for (const auto& member : extra) r.set(member.key, member.value);
   return *makeUnitEntry(r);
 }
@@ -31,7 +31,7 @@ TEST(DragonSouls, FactorsAmountsAndTheirFloors) {
       {"another attribute is left alone", Json::object({{"usetype", 2}, {"atk", 1.1}}), Stat::atk, 905},
       {"an amount adds", Json::object({{"maxhp", 300}}), Stat::maxhp, 1300},
       {"ac is always an amount", Json::object({{"ac", 2}}), Stat::ac, 5},
-      {"the attack interval stops at 50", Json::object({{"atkInterval", 0.5}}), Stat::maxatkInterval, 50},
+      {"the attack interval stops at 50", Json::object({{"atkInterval", 0.3}}), Stat::maxatkInterval, 50},
       {"a value that is no number is ignored", Json::object({{"atk", "strong"}}), Stat::atk, 905},
       {"one hero's soul", Json::object({{"usetype", 10031}, {"def", 40}}), Stat::def, 40},
       {"another hero's soul", Json::object({{"usetype", 10032}, {"def", 40}}), Stat::def, 0},
