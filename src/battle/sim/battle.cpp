@@ -90,6 +90,7 @@ void Battle::command(const BattleCommand& command) {
         fight::setBattlePause(*this, false);
       }
       return;
+    case Kind::storyEnded: fight::storyEnded(*this); return;
     case Kind::advance:
       if (nextArrowShown) advanceRequested = true;
       return;

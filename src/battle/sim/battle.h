@@ -80,6 +80,12 @@ struct FlipBookRun {
   std::function<void()> done;
 };
 
+// A wave-end story the view is playing, and the phase the battle takes when it ends.
+struct PendingStory {
+  int wave;
+  Phase then;
+};
+
 class Battle {
  public:
   // The tables must outlive the battle. Fails when a unit's character cannot be loaded.
@@ -122,6 +128,7 @@ class Battle {
   bool carriedSet = false;
   bool advanceRequested = false;
   bool nextArrowShown = false;
+  std::optional<PendingStory> storyPending;
   bool paused = false;  // The battle pause: units, effects and battle tweens stand.
   std::vector<std::pair<int, bool>> runningSkills;  // Unit id and whether its skill runs, in starting order.
   double masterSpeed = 1;

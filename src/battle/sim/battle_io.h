@@ -16,7 +16,8 @@ struct BattleCommand {
     speed,  // `value`: the battle speed. Above 5 sounds are left out; the fight is the same.
     pause,
     resume,
-    advance,  // The tap on the next-wave arrow.
+    advance,     // The tap on the next-wave arrow.
+    storyEnded,  // The story the battle asked for has been read.
   };
   Kind kind;
   int unit = 0;
@@ -24,7 +25,7 @@ struct BattleCommand {
 };
 
 struct BattleEvent {
-  enum class Kind : std::uint8_t { number, damage, miss, dodge, disabled, healEffect, death, sound, voice, skill, wave, outcome };
+  enum class Kind : std::uint8_t { number, damage, miss, dodge, disabled, healEffect, death, sound, voice, skill, wave, story, outcome };
   Kind kind;
   int unit = -1;       // The unit's id in the battle, or -1.
   double amount = 0;   // Damage, heal or gauge amount; for a voice, the stem's position in its list.

@@ -111,6 +111,8 @@ void setBattlePause(Battle& battle, bool pause);
 // win_check.cpp
 void winCheck(Battle& battle);
 void nextWave(Battle& battle);
+void victoryStart(Battle& battle);
+void storyEnded(Battle& battle);
 void victoryPose(Battle& battle);
 
 // floating_numbers.cpp: a number over the unit, shown at the pace of one per unit every 12 steps.

@@ -28,6 +28,11 @@ Result<BattleSetup> readSetup(const Json& json) {
   setup.rule = json["rule"].integer(0);
   setup.autoOn = json["auto"].flag();
   setup.kind = json["kind"].text("");
+  for (const Json& wave : json["waveEndStories"].items()) {
+    if (const auto n = wave.integer()) setup.waveEndStories.push_back(*n);
+  }
+  if (const auto winlose = json["replayWinLose"].integer()) setup.replayWinLose = winlose;
+  setup.requestType = json["type"].integer(0);
   setup.autoForced = json["autoForced"].flag();
   setup.enemySkillBlackout = json["enemySkillBlackout"].flag();
   if (json.has("draws")) setup.draws = json["draws"].text("");

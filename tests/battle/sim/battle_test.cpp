@@ -159,6 +159,44 @@ TEST(WinCheck, AClearedWaveLeadsToTheNextWithCarriedHp) {
   EXPECT_TRUE(battle->carriedSet);
 }
 
+TEST(WinCheck, AWaveEndStoryHoldsTheBattleUntilItIsRead) {
+  testing::FixtureCast cast;
+  Json json = Json::object({{"seed", 3}, {"auto", true}, {"waveEndStories", Json::array({1})}});
+  json.set("players", Json::array({record(10001, {{"atk", 20000}})}));
+  json.set("waves", Json::array({Json::array({record(20001)}), Json::array({record(20002)})}));
+  auto battle = *Battle::start(*readSetup(json), cast.lookup);
+  while (!battle->storyPending && battle->steps() < 60 * 100) battle->step();
+  ASSERT_TRUE(battle->storyPending);
+  for (int i = 0; i < 600; ++i) battle->step();
+  EXPECT_EQ(battle->phase, Phase::loading);
+  EXPECT_EQ(battle->wave, 1);
+  battle->command({.kind = BattleCommand::Kind::storyEnded});
+  EXPECT_EQ(battle->phase, Phase::nextWaveDue);
+  while (battle->wave == 1) battle->step();
+  // Read once, the story does not hold the wave again, and a late report changes nothing.
+  battle->command({.kind = BattleCommand::Kind::storyEnded});
+  while (!battle->decided() && battle->steps() < 60 * 200) battle->step();
+  EXPECT_EQ(battle->outcome(), Outcome::won);
+}
+
+TEST(WinCheck, TimeUpIsAWinOnlyWhereTheKindSaysSo) {
+  struct Case {
+    const char* kind;
+    std::optional<int> winlose;
+    Outcome outcome;
+  } const cases[] = {{"arena_replay", 1, Outcome::won}, {"arena_replay", 0, Outcome::lost}, {"", std::nullopt, Outcome::lost}};
+  for (const Case& c : cases) {
+    testing::FixtureCast cast;
+    Json json = Json::object({{"seed", 3}, {"timeLimit", 1}, {"kind", c.kind}});
+    if (c.winlose) json.set("replayWinLose", *c.winlose);
+    json.set("players", Json::array({record(10001, {{"atk", 1}})}));
+    json.set("waves", Json::array({Json::array({record(20001, {{"maxhp", 900000}, {"atk", 1}})})}));
+    auto battle = *Battle::start(*readSetup(json), cast.lookup);
+    while (!battle->decided() && battle->steps() < 60 * 20) battle->step();
+    EXPECT_EQ(battle->outcome(), c.outcome) << c.kind;
+  }
+}
+
 TEST(Sweep, ReplaysEveryBattleExactly) {
   testing::FixtureCast cast;
   const SweepResult result = sweep(cast.cast, cast.lookup, 20, 1);
