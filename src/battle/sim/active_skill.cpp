@@ -59,6 +59,8 @@ void setBattlePause(Battle& battle, bool pause) {
 }
 
 bool startActiveSkill(Battle& battle, BattleUnit& unit) {
+  if (promptBlocksSkill(battle, unit)) return false;
+  skillCallUnderRule98(battle);
   if (battle.phase != Phase::running || battle.nextArrowShown) return false;
   if (unit.hp <= 0 || !unit.specialFlag || unit.energy < unit.maxenergy) return false;
   if (skillRunning(battle, unit)) return false;

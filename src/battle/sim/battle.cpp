@@ -37,8 +37,9 @@ bool runsField(Phase phase) {
 
 Battle::Battle(BattleSetup given, const TableLookup& lookup)
     : setup(std::move(given)),
-      draw(setup.draws ? BattleDraw::replaying(BattleDraw::parseRecord(*setup.draws), setup.seed)
-                       : BattleDraw(setup.seed)),
+      draw(setup.demo    ? BattleDraw(1, BattleDraw::Form::demo)
+           : setup.draws ? BattleDraw::replaying(BattleDraw::parseRecord(*setup.draws), setup.seed)
+                         : BattleDraw(setup.seed)),
       tables(&lookup) {}
 
 Battle::~Battle() = default;
@@ -59,6 +60,7 @@ Result<std::unique_ptr<Battle>> Battle::start(BattleSetup setup, const TableLook
   }
   std::unique_ptr<Battle> battle(new Battle(std::move(setup), tables));
   fight::startWave(*battle);
+  if (battle->setup.demo) fight::scheduleDemo(*battle);
   return battle;
 }
 
@@ -79,6 +81,8 @@ void Battle::command(const BattleCommand& command) {
       return;
     case Kind::speed: masterSpeed = decided() ? 1 : command.value; return;
     case Kind::pause:
+      // The tutorial of rule 98 keeps the pause button dead.
+      if (setup.rule == 98) return;
       if (phase == Phase::running && !fight::skillFreezeActive(*this)) {
         phase = Phase::paused;
         fight::setBattlePause(*this, true);
@@ -91,6 +95,7 @@ void Battle::command(const BattleCommand& command) {
       }
       return;
     case Kind::storyEnded: fight::storyEnded(*this); return;
+    case Kind::promptTap: fight::promptTapped(*this); return;
     case Kind::advance:
       if (nextArrowShown) advanceRequested = true;
       return;

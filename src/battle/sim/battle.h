@@ -86,6 +86,13 @@ struct PendingStory {
   Phase then;
 };
 
+// A tutorial prompt holding the battle; some close only when one unit's skill starts.
+struct Prompt {
+  int text;
+  int wave;
+  std::optional<int> closesBySkillOf;
+};
+
 class Battle {
  public:
   // The tables must outlive the battle. Fails when a unit's character cannot be loaded.
@@ -100,6 +107,8 @@ class Battle {
 
   Outcome outcome() const { return outcome_; }
   bool decided() const { return outcome_ != Outcome::undecided; }
+  // Decided, or a demo that has played out.
+  bool ended() const { return decided() || demoEnded; }
   std::int64_t steps() const { return stepCount_; }
   // A fingerprint of every number that decides what happens next.
   std::uint64_t hash() const;
@@ -129,6 +138,8 @@ class Battle {
   bool advanceRequested = false;
   bool nextArrowShown = false;
   std::optional<PendingStory> storyPending;
+  std::optional<Prompt> prompt;
+  bool demoEnded = false;  // The demo's closing fade is over; nothing runs any more.
   bool paused = false;  // The battle pause: units, effects and battle tweens stand.
   std::vector<std::pair<int, bool>> runningSkills;  // Unit id and whether its skill runs, in starting order.
   double masterSpeed = 1;

@@ -18,6 +18,7 @@ struct BattleCommand {
     resume,
     advance,     // The tap on the next-wave arrow.
     storyEnded,  // The story the battle asked for has been read.
+    promptTap,   // A tap anywhere while a tutorial prompt shows.
   };
   Kind kind;
   int unit = 0;
@@ -25,7 +26,7 @@ struct BattleCommand {
 };
 
 struct BattleEvent {
-  enum class Kind : std::uint8_t { number, damage, miss, dodge, disabled, healEffect, death, sound, voice, skill, wave, story, outcome };
+  enum class Kind : std::uint8_t { number, damage, miss, dodge, disabled, healEffect, death, sound, voice, skill, wave, story, prompt, outcome };
   Kind kind;
   int unit = -1;       // The unit's id in the battle, or -1.
   double amount = 0;   // Damage, heal or gauge amount; for a voice, the stem's position in its list.

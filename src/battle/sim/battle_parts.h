@@ -119,6 +119,14 @@ void victoryPose(Battle& battle);
 void number(Battle& battle, const BattleUnit& unit, double value, std::string_view label = {}, bool critical = false);
 void paceNumbers(Battle& battle);
 
+// tutorial.cpp: scripted battles.
+void scheduleTutorial(Battle& battle);  // At each wave build.
+void weakenForRule97(Battle& battle, BattleUnit& unit);
+void promptTapped(Battle& battle);
+bool promptBlocksSkill(const Battle& battle, const BattleUnit& unit);
+void skillCallUnderRule98(Battle& battle);
+void scheduleDemo(Battle& battle);
+
 // Events for the view.
 void emit(Battle& battle, BattleEvent event);
 void sound(Battle& battle, std::string_view name);

@@ -19,9 +19,33 @@ Result<UnitEntry> entryOf(const Json& record) {
   return entry;
 }
 
+// The demo file: {"player": [record...], "enemy": [record...]}, one wave, with the demo's fixed settings.
+Result<BattleSetup> readDemo(const Json& json) {
+  BattleSetup setup;
+  setup.demo = true;
+  setup.seed = 1;
+  setup.timeLimit = 90;
+  setup.rule = 50;
+  setup.autoForced = true;
+  setup.autoOn = false;
+  std::vector<UnitEntry> enemies;
+  for (const auto& [key, list] : {std::pair{"player", &setup.players}, std::pair{"enemy", &enemies}}) {
+    for (const Json& record : json[key].items()) {
+      Result<UnitEntry> entry = makeUnitEntry(record);
+      if (!entry) return entry.failure();
+      if (entry->dataIndex.empty()) entry->dataIndex = std::string(key) + std::to_string(list->size() + 1);
+      list->push_back(std::move(*entry));
+    }
+  }
+  setup.waves.push_back(std::move(enemies));
+  if (setup.players.empty() || setup.waves.front().empty()) return Failure{"the demo needs heroes and enemies"};
+  return setup;
+}
+
 }  // namespace
 
 Result<BattleSetup> readSetup(const Json& json) {
+  if (json["mode"].text("") == "demo") return readDemo(json);
   BattleSetup setup;
   setup.seed = static_cast<std::uint64_t>(json["seed"].int64(1));
   setup.timeLimit = json["timeLimit"].integer(180);

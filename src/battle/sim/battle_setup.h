@@ -39,13 +39,14 @@ struct BattleSetup {
   std::vector<int> waveEndStories;   // Waves whose end plays a story not yet read.
   std::optional<int> replayWinLose;  // A replayed guild-war battle's result: 1 counts time-up as won.
   int requestType = 0;               // The battle request's type: 1 makes time-up a win in guild cooperation.
+  bool demo = false;  // The demo battle: its own draws, nothing recorded, skills on a timeline.
   ScriptLookup scripts;  // Without one, or for a character it does not know, units strike plain melee blows.
 };
 
 // {"seed", "timeLimit", "rule", "auto", "autoForced", "enemySkillBlackout", "players": [record...],
 //  "waves": [[record...]...], "dragonSoul": {"1": slot, "2": slot}, "dragonSoulEnemy": {"<wave>": {...}}}. Enemy
 // records get their dataIndex from their wave and place. A record's optional "beforeSouls" holds the record as it
-// was before souls changed it, for its clones.
+// was before souls changed it, for its clones. With "mode": "demo" the object is the demo file instead.
 Result<BattleSetup> readSetup(const Json& setup);
 
 }  // namespace hm

@@ -22,6 +22,9 @@ std::uint64_t Battle::hash() const {
   mix(draw.position());
   mix(goldWon);
   mix(bulletCounter);
+  mix(prompt ? prompt->wave : -1);
+  mix(storyPending ? storyPending->wave : -1);
+  mix(demoEnded);
   for (const FlipBookRun& run : flipBookRuns) mix(run.sprite);
   mix(paused);
   mix(advanceRequested);

@@ -82,7 +82,7 @@ BattleSetup randomSetup(const std::vector<HeroId>& cast, std::uint64_t seed) {
 }
 
 std::int64_t fightOut(Battle& battle, std::int64_t maxSteps, std::vector<std::uint64_t>* trace) {
-  while (!battle.decided() && battle.steps() < maxSteps) {
+  while (!battle.ended() && battle.steps() < maxSteps) {
     battle.step();
     // Without a screen a story is read at once.
     if (battle.storyPending) battle.command({.kind = BattleCommand::Kind::storyEnded});

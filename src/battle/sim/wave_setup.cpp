@@ -32,6 +32,7 @@ void buildWave(Battle& battle) {
   for (const UnitEntry& entry : battle.setup.players) {
     const int id = buildBattleUnit(battle, Side::player, entry);
     BattleUnit& unit = battle.unit(id);
+    weakenForRule97(battle, unit);
     if (ruleStatesForOwnSide(battle)) applyRuleStates(battle, unit);
     if (battle.wave > 1 && battle.carriedSet) {
       const auto at = static_cast<std::size_t>(unit.index - 1);
@@ -60,6 +61,7 @@ void buildWave(Battle& battle) {
   }
   formation(battle, -1);
   formation(battle, 1);
+  scheduleTutorial(battle);
   setBattlePause(battle, true);
   battle.timers.add(250, false, [&battle] {
     battle.phase = Phase::running;
