@@ -81,6 +81,7 @@ bool startActiveSkill(Battle& battle, BattleUnit& unit) {
     specialEnd(b, u);
     changeMotion(b, u, "idle");
   });
+  skillEditView(battle, unit, "a.skill");
   if (battle.setup.autoOn) chain(battle, 1);
   if (unit.side == Side::enemy || battle.setup.enemySkillBlackout) chain(battle, -1);
   return true;

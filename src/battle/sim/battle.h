@@ -73,11 +73,13 @@ struct DamageStat {
   double damage = 0;
 };
 
-// A flip-book run once per battle step until it ends or its sprite goes; a battle one holds with the pause.
+// A flip-book run until it ends or its sprite goes: a battle one ticks every step (its 17 ms wait at speed 1) and
+// holds with the pause; any other every second step, as its 1.02-step frame tween completes on its second pass.
 struct FlipBookRun {
   int sprite;
   bool battleTag;
   std::function<void()> done;
+  int stepsToTick = 1;
 };
 
 // A wave-end story the view is playing, and the phase the battle takes when it ends.

@@ -36,6 +36,10 @@ void stepMotions(Battle& battle);
 // Ends the effect stubs that the unit's motions spawned.
 void removeSkillEffects(Battle& battle, BattleUnit& unit);
 ScriptHost& scriptHost(Battle& battle);
+// skill_effects.cpp
+void skillEditView(Battle& battle, BattleUnit& unit, std::string_view motion);
+void stepEffect(Battle& battle, FieldSprite& sprite);
+
 // battle_script_host.cpp: the flip-books that scripts run, one tick a step.
 void stepFlipBooks(Battle& battle);
 

@@ -63,7 +63,15 @@ class BattleScriptHost final : public ScriptHost {
     rebuildSideLists(battle_);
   }
   void runFlipBook(int id, bool battleTag, std::function<void()> done) override {
-    battle_.flipBookRuns.push_back({id, battleTag, std::move(done)});
+    FieldSprite& s = sprite(id);
+    if (s.removed || !s.flipBook) return;
+    // The first tick comes at once.
+    if (!tickFlipBook(*s.flipBook)) {
+      removeSprite(id);
+      if (done) done();
+      return;
+    }
+    battle_.flipBookRuns.push_back({id, battleTag, std::move(done), battleTag ? 1 : 2});
   }
   void launch(const BattleUnit& unit, SideRef side, int spriteId, ShotKind kind, ShotParams params,
               std::function<void(ObjectRef)> onHit) override {
@@ -81,6 +89,7 @@ class BattleScriptHost final : public ScriptHost {
     fight::changeMotion(battle_, unit, motion, std::move(onEnd));
   }
   void endActiveSkill(BattleUnit& unit) override { specialEnd(battle_, unit); }
+  void skillEditView(BattleUnit& unit, std::string_view motion) override { fight::skillEditView(battle_, unit, motion); }
 
   void sound(std::string_view name) override { fight::sound(battle_, name); }
   void voice(const BattleUnit& unit, std::string_view occasion) override { fight::voice(battle_, unit, occasion); }
@@ -106,10 +115,13 @@ void stepFlipBooks(Battle& battle) {
     FlipBookRun& run = battle.flipBookRuns[i];
     FieldSprite& sprite = battle.sprites[static_cast<std::size_t>(run.sprite)];
     bool ends = sprite.removed || !sprite.flipBook;
-    if (!ends && !(run.battleTag && battle.paused) && !tickFlipBook(*sprite.flipBook)) {
-      sprite.removed = true;
-      ends = true;
-      if (run.done) finished.push_back(std::move(run.done));
+    if (!ends && !(run.battleTag && battle.paused) && --run.stepsToTick <= 0) {
+      run.stepsToTick = run.battleTag ? 1 : 2;
+      if (!tickFlipBook(*sprite.flipBook)) {
+        sprite.removed = true;
+        ends = true;
+        if (run.done) finished.push_back(std::move(run.done));
+      }
     }
     if (!ends) battle.flipBookRuns[kept++] = std::move(run);
   }

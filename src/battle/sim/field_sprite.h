@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/sim/field_object.h"
@@ -59,9 +60,19 @@ struct FlipBook {
   double fps = 2, animTimer = 0, speed = 1;
 };
 
+// An effect stub: one skill-effect timeline of a motion, waiting for its owner's blend and then advancing by its
+// owner's animation speed once per motion frame until its timeline ends. The view draws it from the set and motion.
+struct EffectStub {
+  std::string set, motion;
+  double motionFrame = 0;
+  double selectFrame = 1;
+  int length = 1;  // The timeline's last frame.
+};
+
 struct FieldSprite {
   int owner = -1;
   bool effect = false;  // An effect stub of a motion.
+  std::optional<EffectStub> stub;
   double x = 0, y = 0, width = 0, height = 0, xScale = 1, yScale = 1, alpha = 1, rotation = 0, adjY = 0;
   std::optional<FlipBook> flipBook;
   std::optional<double> stepsLeft;  // A lifetime in steps, when it has one.

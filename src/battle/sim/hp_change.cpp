@@ -33,10 +33,12 @@ void deadSkill(Battle& battle, BattleUnit& unit) {
       break;
     }
   }
-  changeMotion(battle, unit, "skill" + std::to_string(n - 1), [](Battle& b, BattleUnit& u) {
+  const std::string motion = "skill" + std::to_string(n - 1);
+  changeMotion(battle, unit, motion, [](Battle& b, BattleUnit& u) {
     u.actionMotion = false;
     changeMotion(b, u, "idle");
   });
+  skillEditView(battle, unit, motion);
   const SkillScript script = unit.scripts[static_cast<std::size_t>(kDeadSkillScripts[n - 1])];
   if (script) script(scriptHost(battle), unit, unit.attackTarget, kDeadSkillValue);
 }

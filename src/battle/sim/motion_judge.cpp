@@ -62,7 +62,10 @@ void stepMotions(Battle& battle) {
   // From the front-most down, as the field stands after this step's sort.
   const std::vector<ObjectRef> order(battle.field.rbegin(), battle.field.rend());
   for (const ObjectRef& object : order) {
-    if (object.kind != ObjectRef::Kind::unit) continue;
+    if (object.kind == ObjectRef::Kind::sprite) {
+      stepEffect(battle, battle.sprites[static_cast<std::size_t>(object.id)]);
+      continue;
+    }
     BattleUnit& unit = battle.unit(object.id);
     if (!unit.motionPlayFlag) continue;
     UnitMotionHost host(battle, unit);

@@ -90,6 +90,8 @@ class ScriptHost {
   // Motions and skills.
   virtual void changeMotion(BattleUnit& unit, std::string_view motion, std::function<void(BattleUnit&)> end = {}) = 0;
   virtual void endActiveSkill(BattleUnit& unit) = 0;
+  // Spawns the unit's skill effects of a motion.
+  virtual void skillEditView(BattleUnit& unit, std::string_view motion) = 0;
 
   // Sound: at most what the view plays; a voice draws whenever the unit has voices for the occasion.
   virtual void sound(std::string_view name) = 0;

@@ -25,7 +25,10 @@ std::uint64_t Battle::hash() const {
   mix(prompt ? prompt->wave : -1);
   mix(storyPending ? storyPending->wave : -1);
   mix(demoEnded);
-  for (const FlipBookRun& run : flipBookRuns) mix(run.sprite);
+  for (const FlipBookRun& run : flipBookRuns) {
+    mix(run.sprite);
+    mix(run.stepsToTick);
+  }
   mix(paused);
   mix(advanceRequested);
   for (const ObjectRef& object : field) {
@@ -91,6 +94,10 @@ std::uint64_t Battle::hash() const {
       mix(s.flipBook->frame);
       mix(s.flipBook->loop);
       mix(s.flipBook->animTimer);
+    }
+    if (s.stub) {
+      mix(s.stub->motionFrame);
+      mix(s.stub->selectFrame);
     }
     if (s.shot) {
       const Shot& shot = *s.shot;
