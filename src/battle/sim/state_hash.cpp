@@ -8,11 +8,14 @@
 namespace hm {
 
 std::uint64_t Battle::hash() const {
+  // A word at a time: hashing the state byte by byte cost most of a step of the sweep.
   std::uint64_t h = kHashSeed;
   const auto mix = [&h](const auto& value) {
-    char bytes[sizeof value];
-    std::memcpy(bytes, &value, sizeof value);
-    h = hashBytes({bytes, sizeof bytes}, h);
+    static_assert(sizeof value <= sizeof(std::uint64_t));
+    std::uint64_t word = 0;
+    std::memcpy(&word, &value, sizeof value);
+    h = (h ^ word) * 0x100000001b3u;
+    h ^= h >> 29;
   };
   mix(static_cast<int>(phase));
   mix(wave);
@@ -84,8 +87,11 @@ std::uint64_t Battle::hash() const {
       mix(state.end);
     }
   }
-  for (const FieldSprite& s : sprites) {
-    mix(s.removed);
+  for (std::size_t id = 0; id < sprites.size(); ++id) {
+    // A removed sprite never comes back: the live ones by id say all.
+    const FieldSprite& s = sprites[id];
+    if (s.removed) continue;
+    mix(id);
     mix(s.x);
     mix(s.y);
     mix(s.stepsLeft.value_or(-1));
