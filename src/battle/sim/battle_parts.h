@@ -76,6 +76,8 @@ std::optional<int> ruleBanner(int rule);
 
 // targeting.cpp
 std::vector<int> inRange(const Battle& battle, const BattleUnit& unit, SideWord side, Area area);
+// `resolve`: the side as a script names it, turned round by confusion; a target side looks at that one unit.
+std::vector<int> inRange(const Battle& battle, const BattleUnit& unit, SideRef side, Area area, bool resolve = true);
 std::optional<int> nearTarget(Battle& battle, BattleUnit& unit);
 
 // clones.cpp

@@ -15,6 +15,9 @@ class BattleScriptHost final : public ScriptHost {
   std::vector<int> inRange(const BattleUnit& unit, SideWord side, Area area) const override {
     return fight::inRange(battle_, unit, side, area);
   }
+  std::vector<int> inRange(const BattleUnit& unit, SideRef side, Area area) const override {
+    return fight::inRange(battle_, unit, side, area);
+  }
   std::optional<int> nearTarget(BattleUnit& unit) override { return fight::nearTarget(battle_, unit); }
   void specialRange(BattleUnit& unit, bool widen) override {
     // The reach before the first widening is kept for good: every restore returns to it.

@@ -43,6 +43,8 @@ class ScriptHost {
 
   // Finding units. The units of a side inside an area around the unit, in side-list order ("all" keeps the dead).
   virtual std::vector<int> inRange(const BattleUnit& unit, SideWord side, Area area) const = 0;
+  // The same for a side as the scripts name it: the opponents, a side sign, or one pointed unit.
+  virtual std::vector<int> inRange(const BattleUnit& unit, SideRef side, Area area) const = 0;
   // Sets the unit's target to the nearest living opponent and returns it.
   virtual std::optional<int> nearTarget(BattleUnit& unit) = 0;
   // Widens the unit's reach by 40 for the area tests that follow, or gives it back.

@@ -16,10 +16,18 @@ int sideOf(const BattleUnit& unit, SideWord word) {
 }  // namespace
 
 std::vector<int> inRange(const Battle& battle, const BattleUnit& unit, SideWord side, Area area) {
+  return inRange(battle, unit, SideRef::units(sideOf(unit, side)), area, false);
+}
+
+std::vector<int> inRange(const Battle& battle, const BattleUnit& unit, SideRef side, Area area, bool resolve) {
   std::vector<int> found;
   // A unit that has left the field finds nobody.
   if (std::find(battle.field.begin(), battle.field.end(), ObjectRef::unit(unit.id)) == battle.field.end()) return found;
-  for (const int id : sideList(battle, sideOf(unit, side))) {
+  if (resolve) side = resolveSide(unit, side);
+  std::vector<int> candidates;
+  if (side.kind == SideRef::Kind::target) candidates.push_back(side.target);
+  else if (side.kind == SideRef::Kind::units) candidates = sideList(battle, side.d);
+  for (const int id : candidates) {
     const BattleUnit& c = battle.unit(id);
     if (area == Area::all) {
       found.push_back(id);

@@ -90,6 +90,17 @@ TEST(Shots, AnArcOfNoLengthLandsAtOnceAndFadesInSteps) {
   EXPECT_TRUE(range.battle->sprites[static_cast<std::size_t>(arc)].removed);
 }
 
+TEST(Areas, ConfusionTurnsTheSidesAndATargetSideLooksAtOneUnit) {
+  Range range;
+  BattleUnit& hero = range.battle->unit(0);
+  std::vector<int> enemies = fight::inRange(*range.battle, hero, SideRef::opponent(), Area::all);
+  std::sort(enemies.begin(), enemies.end());
+  EXPECT_EQ(enemies, (std::vector<int>{1, 2}));
+  fight::setAbnormal(*range.battle, hero, StateRequest::flagOf(StateKey::confusion, 1000));
+  EXPECT_EQ(fight::inRange(*range.battle, hero, SideRef::opponent(), Area::all), std::vector<int>{0});
+  EXPECT_EQ(fight::inRange(*range.battle, hero, SideRef::unit(2), Area::all), std::vector<int>{2});
+}
+
 TEST(SideEffects, LevelWinsWithoutLuckAndImmunityAlwaysBars) {
   Range range;
   BattleUnit& enemy = range.battle->unit(1);
