@@ -26,24 +26,26 @@ void number(Battle& battle, const BattleUnit& unit, double value, std::string_vi
 
 void paceNumbers(Battle& battle) {
   if (battle.skip()) return;
-  for (const ObjectRef& object : battle.field) {
-    if (object.kind != ObjectRef::Kind::unit) continue;
-    const BattleUnit& unit = battle.unit(object.id);
-    NumberLane* lane = nullptr;
-    for (NumberLane& l : battle.numberLanes) {
-      if (l.player == (unit.side == Side::player) && l.index == unit.index) lane = &l;
+  for (NumberLane& lane : battle.numberLanes) {
+    // A lane that is due and has nothing waiting stays due: the countdown below 0 changes nothing.
+    if (lane.time <= 0 && lane.waiting.empty()) continue;
+    const BattleUnit* shownUnit = nullptr;
+    for (const ObjectRef& object : battle.field) {
+      if (object.kind != ObjectRef::Kind::unit) continue;
+      const BattleUnit& unit = battle.unit(object.id);
+      if ((unit.side == Side::player) == lane.player && unit.index == lane.index) shownUnit = &unit;
     }
-    if (!lane) continue;
-    lane->time -= 1;
-    if (lane->waiting.empty() || lane->time > 0) continue;
-    FloatingNumber shown = std::move(lane->waiting.front());
-    lane->waiting.erase(lane->waiting.begin());
-    lane->time = kNumberInterval;
+    if (!shownUnit) continue;
+    lane.time -= 1;
+    if (lane.waiting.empty() || lane.time > 0) continue;
+    FloatingNumber shown = std::move(lane.waiting.front());
+    lane.waiting.erase(lane.waiting.begin());
+    lane.time = kNumberInterval;
     // Heals are not shown where nothing heals.
     const bool unhealed = shown.number > 0 && shown.label != "EN" &&
-                          (battle.setup.rule == 23 || unit.has(StateKey::NoRecovery));
+                          (battle.setup.rule == 23 || shownUnit->has(StateKey::NoRecovery));
     if (unhealed) continue;
-    emit(battle, {.kind = BattleEvent::Kind::number, .unit = unit.id, .amount = shown.number,
+    emit(battle, {.kind = BattleEvent::Kind::number, .unit = shownUnit->id, .amount = shown.number,
                   .critical = shown.critical, .name = std::move(shown.label), .x = shown.x, .y = shown.y});
   }
 }
