@@ -84,8 +84,9 @@ BattleSetup randomSetup(const std::vector<HeroId>& cast, std::uint64_t seed) {
 std::int64_t fightOut(Battle& battle, std::int64_t maxSteps, std::vector<std::uint64_t>* trace) {
   while (!battle.ended() && battle.steps() < maxSteps) {
     battle.step();
-    // Without a screen a story is read at once.
+    // Without a screen a story is read at once, and the next-wave arrow tapped as soon as it shows.
     if (battle.storyPending) battle.command({.kind = BattleCommand::Kind::storyEnded});
+    if (battle.nextArrowShown) battle.command({.kind = BattleCommand::Kind::advance});
     if (trace) trace->push_back(battle.hash());
   }
   return battle.steps();
