@@ -197,6 +197,25 @@ TEST(WinCheck, TimeUpIsAWinOnlyWhereTheKindSaysSo) {
   }
 }
 
+TEST(WinCheck, RecoveryBetweenWavesDependsOnTheKind) {
+  struct Case {
+    const char* kind;
+    double hp;
+  } const cases[] = {{"", 1005}, {"crusade", 1500}};
+  for (const Case& c : cases) {
+    testing::FixtureCast cast;
+    Json json = Json::object({{"seed", 3}, {"auto", true}, {"kind", c.kind}});
+    json.set("players", Json::array({record(10001)}));
+    json.set("waves", Json::array({Json::array({record(20001)}), Json::array({record(20002)})}));
+    auto battle = *Battle::start(*readSetup(json), cast.lookup);
+    while (battle->phase != Phase::running) battle->step();
+    battle->unit(0).hp = 1000;
+    fight::applyHp(*battle, battle->unit(1), -1e9);
+    while (!battle->carriedSet) battle->step();
+    EXPECT_DOUBLE_EQ(battle->carried[0].first, c.hp) << c.kind;
+  }
+}
+
 TEST(Sweep, ReplaysEveryBattleExactly) {
   testing::FixtureCast cast;
   const SweepResult result = sweep(cast.cast, cast.lookup, 20, 1);
