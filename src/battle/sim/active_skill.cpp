@@ -49,13 +49,18 @@ void setBattlePause(Battle& battle, bool pause) {
   if (pause) battle.timers.pause();
   else battle.timers.resume();
   for (const ObjectRef& object : battle.field) {
-    if (object.kind != ObjectRef::Kind::unit) continue;
+    if (object.kind == ObjectRef::Kind::sprite) {
+      battle.sprites[static_cast<std::size_t>(object.id)].motionPlayFlag = !pause;
+      continue;
+    }
     BattleUnit& unit = battle.unit(object.id);
     unit.motionPlayFlag = pause ? false : !unit.has(StateKey::stop);
   }
 }
 
 bool startActiveSkill(Battle& battle, BattleUnit& unit) {
+  if (promptBlocksSkill(battle, unit)) return false;
+  skillCallUnderRule98(battle);
   if (battle.phase != Phase::running || battle.nextArrowShown) return false;
   if (unit.hp <= 0 || !unit.specialFlag || unit.energy < unit.maxenergy) return false;
   if (skillRunning(battle, unit)) return false;
@@ -76,6 +81,7 @@ bool startActiveSkill(Battle& battle, BattleUnit& unit) {
     specialEnd(b, u);
     changeMotion(b, u, "idle");
   });
+  skillEditView(battle, unit, "a.skill");
   if (battle.setup.autoOn) chain(battle, 1);
   if (unit.side == Side::enemy || battle.setup.enemySkillBlackout) chain(battle, -1);
   return true;

@@ -28,7 +28,7 @@ std::optional<Multiplier> attributeRule(int attack, int target) {
 }
 
 void flinch(Battle& battle, const BattleUnit& attacker, BattleUnit& t, double dmg, bool critical) {
-  if (t.has(StateKey::stop) || t.has(StateKey::noFlinch) || attacker.clon) return;
+  if (t.has(StateKey::stop) || t.has(StateKey::noFlinch) || attacker.shadow()) return;
   t.ac = t.ac - 1;
   if (!(t.ac < 0 || critical)) return;
   t.ac = std::floor(param(battle, t, Stat::maxac));
@@ -57,12 +57,67 @@ void flinch(Battle& battle, const BattleUnit& attacker, BattleUnit& t, double dm
 }
 
 // What a hit takes from the target's HP; the number and the statistics follow it.
-bool hit(Battle& battle, BattleUnit& t, double amount, const char* label, bool critical) {
+bool hit(Battle& battle, const BattleUnit& a, BattleUnit& t, double amount, const char* label, bool critical) {
   const bool killed = queueHp(battle, t, -amount);
   BattleEvent event{.kind = BattleEvent::Kind::damage, .unit = t.id, .amount = amount, .critical = critical};
   if (label) event.name = label;
   emit(battle, std::move(event));
+  number(battle, t, -amount, label ? label : "", critical);
+  auto stat = std::find_if(battle.damageStats.begin(), battle.damageStats.end(), [&](const DamageStat& s) {
+    return s.side == a.side && s.dataIndex == a.entry.dataIndex;
+  });
+  if (stat == battle.damageStats.end()) stat = battle.damageStats.insert(stat, {a.side, a.entry.dataIndex, 0});
+  stat->damage = stat->damage + amount;
   return killed;
+}
+
+bool soaks(BarrierType barrier, HitType type) {
+  switch (barrier) {
+    case BarrierType::all: return true;
+    case BarrierType::physical: return type == HitType::physical;
+    case BarrierType::magical: return type == HitType::magical;
+    case BarrierType::other: return type == HitType::other;
+  }
+  return false;
+}
+
+bool disabled(Battle& battle, BattleUnit& t) {
+  emit(battle, {.kind = BattleEvent::Kind::disabled, .unit = t.id});
+  return true;
+}
+
+// The target's and attacker's states that scale a hit, in their fixed order; each step rounds up.
+double modified(Battle& battle, const BattleUnit& a, BattleUnit& t, double dmg, int attribute) {
+  const auto line = static_cast<std::uint8_t>(a.entry.line);
+  const auto atb = static_cast<std::uint8_t>(std::clamp(attribute, 0, 255));
+  if (t.has(StateKey::femaleReduction) && a.entry.gender == "f") dmg = std::ceil(dmg * 0.5);
+  if (t.has(StateKey::maleReduction) && a.entry.gender == "m") dmg = std::ceil(dmg * 0.5);
+  if (t.has(StateKey::noFlinch)) dmg = std::ceil(dmg * 0.75);
+  if (t.entry.atb >= 1 && t.entry.atb <= 6 &&
+      a.has(StateKey{StateKind::atbKiller, static_cast<std::uint8_t>(t.entry.atb)})) {
+    dmg = std::ceil(dmg * 2);
+  }
+  if (t.has(StateKey{StateKind::atbReduction, atb})) dmg = std::ceil(dmg * 0.5);
+  if (t.has(StateKey{StateKind::lineReduction, line})) dmg = std::ceil(dmg * 0.5);
+  if (const auto only = t.abn.onlyAttribute(); only && *only != attribute) {
+    disabled(battle, t);
+    return 0;
+  }
+  if (t.has(StateKey{StateKind::atbDisabled, atb})) {
+    disabled(battle, t);
+    return 0;
+  }
+  if (t.has(StateKey{StateKind::lineDisabled, line})) return 0;
+  return dmg;
+}
+
+// A dodge with evaEnergy fills the gauge, less the more units stand on the attacker's side.
+void dodgeEnergy(Battle& battle, const BattleUnit& a, BattleUnit& t) {
+  double g = std::min(std::ceil(0.25 * param(battle, t, Stat::energyRecoverPlus)), 200.0);
+  const auto n = static_cast<double>(inRange(battle, a, SideWord::own, Area::all).size());
+  g = g + std::ceil(std::ceil(0.4 * param(battle, t, Stat::energyRecover)) * (1.2 - 0.2 * n));
+  queueEnergy(battle, t, g);
+  number(battle, t, g, "EN");
 }
 
 }  // namespace
@@ -105,11 +160,14 @@ void resolveAttack(Battle& battle, const AttackRecord& attack) {
                (a.entry.gender == "m" && t.has(StateKey::maleDisabled)) ||
                (a.entry.gender == "f" && t.has(StateKey::femaleDisabled))) {
       dmg = 0;
+      disabled(battle, t);
     } else {
       const std::int64_t roll = battle.draw.draw(1, 100);
       const double evasion = param(battle, t, Stat::eva) + 0.2 * param(battle, t, Stat::AGI) -
                              (param(battle, a, Stat::hit) + 0.2 * param(battle, a, Stat::AGI));
-      if (evasion >= static_cast<double>(roll) && !t.has(StateKey::stop)) {
+      const bool fallHit = (t.entry.gender == "m" && a.has(StateKey{StateKind::fallHit, 0})) ||
+                           (t.entry.gender == "f" && a.has(StateKey{StateKind::fallHit, 1}));
+      if ((evasion >= static_cast<double>(roll) || fallHit) && !t.has(StateKey::stop)) {
         const std::int64_t coin = battle.draw.draw(0, type == HitType::physical ? 1 : 2);
         if (coin == 0) {
           dmg = 0;
@@ -117,11 +175,7 @@ void resolveAttack(Battle& battle, const AttackRecord& attack) {
         }
       }
     }
-    if (dmg > 0) {
-      if (t.has(StateKey::femaleReduction) && a.entry.gender == "f") dmg = std::ceil(dmg * 0.5);
-      if (t.has(StateKey::maleReduction) && a.entry.gender == "m") dmg = std::ceil(dmg * 0.5);
-      if (t.has(StateKey::noFlinch)) dmg = std::ceil(dmg * 0.75);
-    }
+    if (dmg > 0) dmg = modified(battle, a, t, dmg, attack.attribute);
     const char* label = nullptr;
     if (const auto rule = attributeRule(attack.attribute, t.entry.atb)) {
       dmg = std::ceil(dmg * rule->factor);
@@ -132,31 +186,49 @@ void resolveAttack(Battle& battle, const AttackRecord& attack) {
       dmg = 0;
       dodged = true;
     }
+    if (battle.setup.rule == 209 && t.side != Side::enemy) {
+      setAbnormal(battle, a, {.kind = StateRequest::Kind::continuedDamage, .time = 100, .dot = DotType::hpDecrease209,
+                              .par = 10});
+    }
     if (dodged) {
       emit(battle, {.kind = BattleEvent::Kind::dodge, .unit = t.id});
+      if (t.has(StateKey::evaEnergy)) dodgeEnergy(battle, a, t);
     } else if (dmg == 0) {
       emit(battle, {.kind = BattleEvent::Kind::miss, .unit = t.id});
-    } else if (t.barrier > 0 && t.barrierType && (*t.barrierType == type)) {
+    } else if (t.barrier > 0 && t.barrierType && soaks(*t.barrierType, type)) {
       double absorbed = dmg;
       t.barrier = t.barrier - dmg;
       if (t.barrier < 0) {
         dmg = -t.barrier;
         absorbed = absorbed - dmg;
-        killed = hit(battle, t, dmg, label, critical);
+        // The broken barrier's picture goes; its state runs on to its end.
+        if (*t.barrierType == BarrierType::magical || *t.barrierType == BarrierType::physical) {
+          const StateKey shown = *t.barrierType == BarrierType::magical ? StateKey::magicAbsorption
+                                                                         : StateKey::physicsAbsorption;
+          if (AbnormalState* state = t.abn.find(shown)) state->sprite.clear();
+        }
+        killed = hit(battle, a, t, dmg, label, critical);
       } else {
         dmg = 0;
         critical = false;
       }
-      if (t.barrierToEnergy) queueEnergy(battle, t, std::ceil(absorbed / t.maxhp * t.maxenergy));
+      if (t.barrierToEnergy) {
+        const double e = std::ceil(absorbed / t.maxhp * t.maxenergy);
+        queueEnergy(battle, t, e);
+        number(battle, t, e, "EN", critical);
+      }
     } else {
-      killed = hit(battle, t, dmg, label, critical);
+      killed = hit(battle, a, t, dmg, label, critical);
     }
     if (killed) {
+      if (attack.onHit) attack.onHit(t.id);
       const double k = std::min(std::ceil(0.1 * a.maxenergy + 0.5 * param(battle, a, Stat::energyRecoverPlus)), 300.0) +
                        std::ceil(0.3 * param(battle, a, Stat::energyRecover));
       queueEnergy(battle, a, k);
+      number(battle, a, k, "EN");
     } else if (dmg != 0) {
       t.damageCount += 1;
+      if (attack.onHit) attack.onHit(t.id);
       flinch(battle, a, t, dmg, critical);
       const double h =
           std::min(std::ceil(dmg / t.maxhp * t.maxenergy * 0.65 + 0.25 * param(battle, t, Stat::energyRecoverPlus)),
@@ -174,7 +246,7 @@ void resolveAttack(Battle& battle, const AttackRecord& attack) {
     double heal = std::ceil(param(battle, u, Stat::hpAbsorption) * 0.004 * (total + param(battle, u, Stat::hpRecover)));
     if (0.4 * total < heal) heal = std::ceil(0.4 * total);
     queueHp(battle, u, heal);
-    emit(battle, {.kind = BattleEvent::Kind::heal, .unit = u.id, .amount = heal});
+    number(battle, u, heal);
   });
 }
 

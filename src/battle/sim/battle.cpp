@@ -16,6 +16,7 @@ void flush(Battle& battle, std::vector<Record>& queue, Resolve resolve) {
   queue.clear();
   const auto unitOf = [](const Record& record) {
     if constexpr (requires { record.attacker; }) return record.attacker;
+    else if constexpr (requires { record.owner; }) return record.owner;
     else return record.unit;
   };
   std::stable_sort(pass.begin(), pass.end(), [&](const Record& a, const Record& b) {
@@ -36,9 +37,12 @@ bool runsField(Phase phase) {
 
 Battle::Battle(BattleSetup given, const TableLookup& lookup)
     : setup(std::move(given)),
-      draw(setup.draws ? BattleDraw::replaying(BattleDraw::parseRecord(*setup.draws), setup.seed)
-                       : BattleDraw(setup.seed)),
+      draw(setup.demo    ? BattleDraw(1, BattleDraw::Form::demo)
+           : setup.draws ? BattleDraw::replaying(BattleDraw::parseRecord(*setup.draws), setup.seed)
+                         : BattleDraw(setup.seed)),
       tables(&lookup) {}
+
+Battle::~Battle() = default;
 
 Result<std::unique_ptr<Battle>> Battle::start(BattleSetup setup, const TableLookup& tables) {
   const auto check = [&](const UnitEntry& entry) -> Result<void> {
@@ -56,6 +60,7 @@ Result<std::unique_ptr<Battle>> Battle::start(BattleSetup setup, const TableLook
   }
   std::unique_ptr<Battle> battle(new Battle(std::move(setup), tables));
   fight::startWave(*battle);
+  if (battle->setup.demo) fight::scheduleDemo(*battle);
   return battle;
 }
 
@@ -76,6 +81,8 @@ void Battle::command(const BattleCommand& command) {
       return;
     case Kind::speed: masterSpeed = decided() ? 1 : command.value; return;
     case Kind::pause:
+      // The tutorial of rule 98 keeps the pause button dead.
+      if (setup.rule == 98) return;
       if (phase == Phase::running && !fight::skillFreezeActive(*this)) {
         phase = Phase::paused;
         fight::setBattlePause(*this, true);
@@ -87,6 +94,8 @@ void Battle::command(const BattleCommand& command) {
         fight::setBattlePause(*this, false);
       }
       return;
+    case Kind::storyEnded: fight::storyEnded(*this); return;
+    case Kind::promptTap: fight::promptTapped(*this); return;
     case Kind::advance:
       if (nextArrowShown) advanceRequested = true;
       return;
@@ -104,6 +113,7 @@ const BattleEvents& Battle::step() {
         if (field == TweenField::x) return &u.x;
         if (field == TweenField::y) return &u.y;
         if (field == TweenField::alpha) return &u.alpha;
+        if (field == TweenField::imageY) return &u.imageY;
         return nullptr;
       }
       if (object.kind != ObjectRef::Kind::sprite) return nullptr;
@@ -116,17 +126,23 @@ const BattleEvents& Battle::step() {
         case TweenField::xScale: return &s.xScale;
         case TweenField::yScale: return &s.yScale;
         case TweenField::rotation: return &s.rotation;
+        case TweenField::imageY: return nullptr;
       }
       return nullptr;
     });
   }
+  if (phase == Phase::running || static_cast<int>(phase) >= 90) fight::stepFlipBooks(*this);
   if (phase == Phase::running) {
+    flush(*this, clonQueue, [this](const ClonRequest& r) { fight::makeClon(*this, r); });
     flush(*this, attackQueue, [this](const AttackRecord& r) { fight::resolveAttack(*this, r); });
     flush(*this, hpQueue, [this](const HpRecord& r) { fight::applyHp(*this, unit(r.unit), r.delta); });
     flush(*this, enQueue, [this](const EnergyRecord& r) { fight::applyEnergy(*this, unit(r.unit), r.amount); });
     fight::winCheck(*this);
   }
-  if (phase != Phase::loading) fight::stepMotions(*this);
+  if (phase != Phase::loading) {
+    fight::stepMotions(*this);
+    fight::paceNumbers(*this);
+  }
   // The waits of the screen's clock, at their length at speed 1.
   timers.tick();
   // What the frame does with the phase.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,10 +16,14 @@
 #include "battle/sim/battle_setup.h"
 #include "battle/sim/battle_unit.h"
 #include "battle/sim/field_object.h"
+#include "battle/sim/field_sprite.h"
+#include "battle/sim/floating_numbers.h"
 #include "battle/sim/frame_tweens.h"
 #include "battle/sim/step_timers.h"
 
 namespace hm {
+
+class ScriptHost;
 
 enum class Phase : int {
   loading = 0,
@@ -44,6 +49,7 @@ struct AttackRecord {
   std::optional<double> damage;
   HitType type;
   int attribute;
+  std::function<void(int target)> onHit;  // Called for each target damaged or killed, after its HP change is queued.
 };
 struct HpRecord {
   int unit;
@@ -54,21 +60,46 @@ struct EnergyRecord {
   double amount;
 };
 
-// A sprite of a skill script or an effect stub of a motion: it takes part in the depth order, and its size comes from
-// data, since walls test boxes and its end ends its hits.
-struct FieldSprite {
-  int owner = -1;
-  bool effect = false;  // An effect stub: waits for its owner's blend, then runs `stepsLeft` steps.
-  double x = 0, y = 0, width = 0, height = 0, xScale = 1, yScale = 1, alpha = 1, rotation = 0, adjY = 0;
-  int frame = 0, maxFrame = 1, fps = 2, loop = 1, animTimer = 0;
-  double stepsLeft = 0;
-  bool removed = false;
+
+// A chest that fell where an enemy died; picking it up changes nothing in the fight.
+struct Chest {
+  ItemId item;
+  double x, y;
+};
+// HP damage dealt in the current wave by one unit, by its side and data index, in the order first written.
+struct DamageStat {
+  Side side;
+  std::string dataIndex;
+  double damage = 0;
+};
+
+// A flip-book run until it ends or its sprite goes: a battle one ticks every step (its 17 ms wait at speed 1) and
+// holds with the pause; any other every second step, as its 1.02-step frame tween completes on its second pass.
+struct FlipBookRun {
+  int sprite;
+  bool battleTag;
+  std::function<void()> done;
+  int stepsToTick = 1;
+};
+
+// A wave-end story the view is playing, and the phase the battle takes when it ends.
+struct PendingStory {
+  int wave;
+  Phase then;
+};
+
+// A tutorial prompt holding the battle; some close only when one unit's skill starts.
+struct Prompt {
+  int text;
+  int wave;
+  std::optional<int> closesBySkillOf;
 };
 
 class Battle {
  public:
   // The tables must outlive the battle. Fails when a unit's character cannot be loaded.
   static Result<std::unique_ptr<Battle>> start(BattleSetup setup, const TableLookup& tables);
+  ~Battle();
   Battle(const Battle&) = delete;
   Battle& operator=(const Battle&) = delete;
 
@@ -78,6 +109,8 @@ class Battle {
 
   Outcome outcome() const { return outcome_; }
   bool decided() const { return outcome_ != Outcome::undecided; }
+  // Decided, or a demo that has played out.
+  bool ended() const { return decided() || demoEnded; }
   std::int64_t steps() const { return stepCount_; }
   // A fingerprint of every number that decides what happens next.
   std::uint64_t hash() const;
@@ -87,11 +120,14 @@ class Battle {
   BattleDraw draw;
   const TableLookup* tables = nullptr;
   std::vector<std::unique_ptr<BattleUnit>> units;  // Every unit of the battle, by id; old waves stay addressable.
-  std::vector<FieldSprite> sprites;
+  std::vector<FieldSprite> sprites;  // By id; removed ones stay so that their ids hold.
+  int bulletCounter = 0;
+  std::vector<FlipBookRun> flipBookRuns;
   std::vector<ObjectRef> field;  // Depth order, back to front.
   std::array<std::vector<int>, 2> sideLists;  // Living units of the own side and of the enemies, front first.
   FrameTweens tweens;
   StepTimers timers;
+  std::vector<ClonRequest> clonQueue;
   std::vector<AttackRecord> attackQueue;
   std::vector<HpRecord> hpQueue;
   std::vector<EnergyRecord> enQueue;
@@ -103,6 +139,9 @@ class Battle {
   bool carriedSet = false;
   bool advanceRequested = false;
   bool nextArrowShown = false;
+  std::optional<PendingStory> storyPending;
+  std::optional<Prompt> prompt;
+  bool demoEnded = false;  // The demo's closing fade is over; nothing runs any more.
   bool paused = false;  // The battle pause: units, effects and battle tweens stand.
   std::vector<std::pair<int, bool>> runningSkills;  // Unit id and whether its skill runs, in starting order.
   double masterSpeed = 1;
@@ -110,8 +149,14 @@ class Battle {
   int clockSteps = 0;
   int starCount = 3;
   double goldWon = 0;
+  std::vector<std::pair<int, int>> killCounts;  // Enemy master number and kills, in the order of first kill.
+  std::vector<Chest> chests;
+  std::vector<DamageStat> damageStats;
+  std::vector<NumberLane> numberLanes;  // For the whole battle.
   std::int64_t stepCount_ = 0;
   Outcome outcome_ = Outcome::undecided;
+
+  std::unique_ptr<ScriptHost> host;  // What the skill scripts see of this battle.
 
   BattleUnit& unit(int id) { return *units[static_cast<std::size_t>(id)]; }
   const BattleUnit& unit(int id) const { return *units[static_cast<std::size_t>(id)]; }

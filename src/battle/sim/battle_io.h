@@ -16,7 +16,9 @@ struct BattleCommand {
     speed,  // `value`: the battle speed. Above 5 sounds are left out; the fight is the same.
     pause,
     resume,
-    advance,  // The tap on the next-wave arrow.
+    advance,     // The tap on the next-wave arrow.
+    storyEnded,  // The story the battle asked for has been read.
+    promptTap,   // A tap anywhere while a tutorial prompt shows.
   };
   Kind kind;
   int unit = 0;
@@ -24,12 +26,13 @@ struct BattleCommand {
 };
 
 struct BattleEvent {
-  enum class Kind : std::uint8_t { damage, heal, energy, miss, dodge, death, sound, voice, skill, wave, outcome };
+  enum class Kind : std::uint8_t { number, damage, miss, dodge, disabled, healEffect, death, sound, voice, skill, wave, story, prompt, outcome };
   Kind kind;
   int unit = -1;       // The unit's id in the battle, or -1.
   double amount = 0;   // Damage, heal or gauge amount; for a voice, the stem's position in its list.
   bool critical = false;
-  std::string name;    // Sound name, voice occasion, attribute label ("strong", "weak").
+  std::string name;
+  double x = 0, y = 0;  // A floating number: where its unit stood when it was recorded.    // Sound name, voice occasion, attribute label ("strong", "weak").
 };
 
 using BattleEvents = std::vector<BattleEvent>;

@@ -33,14 +33,66 @@ using UnitEnd = std::function<void(Battle&, BattleUnit&)>;
 void changeMotion(Battle& battle, BattleUnit& unit, std::string_view motion, UnitEnd end = {});
 bool motionIs(const BattleUnit& unit, std::string_view motion);
 void stepMotions(Battle& battle);
+// Ends the effect stubs that the unit's motions spawned.
+void removeSkillEffects(Battle& battle, BattleUnit& unit);
 ScriptHost& scriptHost(Battle& battle);
+// skill_effects.cpp
+void skillEditView(Battle& battle, BattleUnit& unit, std::string_view motion);
+void stepEffect(Battle& battle, FieldSprite& sprite);
+
+// battle_script_host.cpp: the flip-books that scripts run, one tick a step.
+void stepFlipBooks(Battle& battle);
 
 // unit_ai.cpp
 void runUnitAi(Battle& battle, BattleUnit& unit, bool frozen);
 
+// status_effects.cpp: applying, ticking and ending states.
+struct Applied {
+  AbnormalState state;
+  double ms;  // The duration after the branch's changes.
+};
+enum class Cleanse : std::uint8_t { debuffs, buffs };
+double unitLevel(const BattleUnit& unit);  // An absent level is 1.
+void setAbnormal(Battle& battle, BattleUnit& unit, const StateRequest& request);
+void removeAbnormal(Battle& battle, BattleUnit& unit, Cleanse kind);
+// Ends every state; `onlyWhileAlive`: a dead unit's states end without their end operations.
+void endAllStates(Battle& battle, BattleUnit& unit, bool onlyWhileAlive);
+void tickStates(Battle& battle, BattleUnit& unit);
+
+// field_states.cpp: knock-back, launch, stops, damage over time, barriers.
+void interruptUnit(Battle& battle, BattleUnit& unit, bool alwaysEndSkill);
+void knockBack(Battle& battle, BattleUnit& unit, const StateRequest& request);
+std::optional<Applied> launchBranch(Battle& battle, BattleUnit& unit, const StateRequest& request);
+std::optional<Applied> stopBranch(Battle& battle, BattleUnit& unit, const StateRequest& request);
+std::optional<Applied> dotBranch(Battle& battle, BattleUnit& unit, const StateRequest& request);
+std::optional<Applied> barrierBranch(Battle& battle, BattleUnit& unit, const StateRequest& request);
+void dotTick(Battle& battle, BattleUnit& unit, AbnormalState& state);
+void runStateEnd(Battle& battle, BattleUnit& unit, const AbnormalState& state);
+
+// battle_rules.cpp
+bool ruleStatesForOwnSide(const Battle& battle);
+void applyRuleStates(Battle& battle, BattleUnit& unit);
+std::optional<int> ruleBanner(int rule);
+
 // targeting.cpp
 std::vector<int> inRange(const Battle& battle, const BattleUnit& unit, SideWord side, Area area);
+// `resolve`: the side as a script names it, turned round by confusion; a target side looks at that one unit.
+std::vector<int> inRange(const Battle& battle, const BattleUnit& unit, SideRef side, Area area, bool resolve = true);
 std::optional<int> nearTarget(Battle& battle, BattleUnit& unit);
+
+// clones.cpp
+void makeClon(Battle& battle, const ClonRequest& request);
+void dismissClon(Battle& battle, int id);  // A quiet death, when the copy still lives.
+void followOwner(Battle& battle, BattleUnit& shadow);
+
+// projectiles.cpp
+std::vector<int> bulletList(const Battle& battle, int d);  // Living shots of a side, front first.
+SideRef resolveSide(const BattleUnit& unit, SideRef side);
+int addSprite(Battle& battle, FieldSprite sprite);
+void launch(Battle& battle, const BattleUnit& unit, SideRef side, int spriteId, ShotKind kind, ShotParams params,
+            std::function<void(ObjectRef)> onHit);
+void stepShot(Battle& battle, int id);
+bool checkLvPar(Battle& battle, double percent, double level, const BattleUnit& target, HitType type);
 
 // attack_resolution.cpp
 void resolveAttack(Battle& battle, const AttackRecord& attack);
@@ -65,7 +117,21 @@ void setBattlePause(Battle& battle, bool pause);
 // win_check.cpp
 void winCheck(Battle& battle);
 void nextWave(Battle& battle);
+void victoryStart(Battle& battle);
+void storyEnded(Battle& battle);
 void victoryPose(Battle& battle);
+
+// floating_numbers.cpp: a number over the unit, shown at the pace of one per unit every 12 steps.
+void number(Battle& battle, const BattleUnit& unit, double value, std::string_view label = {}, bool critical = false);
+void paceNumbers(Battle& battle);
+
+// tutorial.cpp: scripted battles.
+void scheduleTutorial(Battle& battle);  // At each wave build.
+void weakenForRule97(Battle& battle, BattleUnit& unit);
+void promptTapped(Battle& battle);
+bool promptBlocksSkill(const Battle& battle, const BattleUnit& unit);
+void skillCallUnderRule98(Battle& battle);
+void scheduleDemo(Battle& battle);
 
 // Events for the view.
 void emit(Battle& battle, BattleEvent event);

@@ -1,6 +1,4 @@
 // The fight as the skill scripts see it: a thin face over the battle's parts, one per battle.
-#include <map>
-
 #include "battle/sim/battle_parts.h"
 
 namespace hm::fight {
@@ -9,22 +7,95 @@ namespace {
 class BattleScriptHost final : public ScriptHost {
  public:
   explicit BattleScriptHost(Battle& battle) : battle_(battle) {}
+
   BattleUnit& unit(int id) override { return battle_.unit(id); }
   double stat(const BattleUnit& unit, Stat which) const override { return param(battle_, unit, which); }
+  bool checkAbn(const BattleUnit& unit, StateKey key) const override { return unit.has(key); }
+
   std::vector<int> inRange(const BattleUnit& unit, SideWord side, Area area) const override {
     return fight::inRange(battle_, unit, side, area);
   }
+  std::vector<int> inRange(const BattleUnit& unit, SideRef side, Area area) const override {
+    return fight::inRange(battle_, unit, side, area);
+  }
   std::optional<int> nearTarget(BattleUnit& unit) override { return fight::nearTarget(battle_, unit); }
+  void specialRange(BattleUnit& unit, bool widen) override {
+    // The reach before the first widening is kept for good: every restore returns to it.
+    if (!unit.rangeBeforeWidening) unit.rangeBeforeWidening = unit.stat(Stat::range);
+    unit.stat(Stat::range) = widen ? unit.stat(Stat::range) + 40 : *unit.rangeBeforeWidening;
+  }
+
+  std::int64_t random(double a, double b) override { return battle_.draw.draw(a, b); }
+  bool checkLvPar(double percent, double level, const BattleUnit& target, HitType type) override {
+    return fight::checkLvPar(battle_, percent, level, target, type);
+  }
+
   void attack(const BattleUnit& attacker, std::vector<int> targets, std::optional<double> damage, HitType type,
-              int attribute) override {
-    battle_.attackQueue.push_back({attacker.id, std::move(targets), damage, type, attribute});
+              int attribute, OnHit onHit) override {
+    battle_.attackQueue.push_back({attacker.id, std::move(targets), damage, type, attribute, std::move(onHit)});
   }
   bool hpChange(const BattleUnit& unit, double delta) override { return queueHp(battle_, unit, delta); }
+  bool hpChangeNow(BattleUnit& unit, double delta) override { return applyHp(battle_, unit, delta); }
   void energyChange(const BattleUnit& unit, double amount) override { queueEnergy(battle_, unit, amount); }
-  std::int64_t random(double a, double b) override { return battle_.draw.draw(a, b); }
+  void number(const BattleUnit& unit, double amount, bool energy) override {
+    fight::number(battle_, unit, amount, energy ? "EN" : "");
+  }
+  void healEffect(const BattleUnit& unit) override {
+    emit(battle_, {.kind = BattleEvent::Kind::healEffect, .unit = unit.id});
+    fight::sound(battle_, "common/heal");
+  }
+
+  void createClon(ClonRequest request) override { battle_.clonQueue.push_back(std::move(request)); }
+  void dismissClon(BattleUnit& copy) override { fight::dismissClon(battle_, copy.id); }
+
+  void setAbnormal(BattleUnit& unit, const StateRequest& request) override {
+    fight::setAbnormal(battle_, unit, request);
+  }
+  void removeDebuffs(BattleUnit& unit) override { removeAbnormal(battle_, unit, Cleanse::debuffs); }
+  void removeBuffs(BattleUnit& unit) override { removeAbnormal(battle_, unit, Cleanse::buffs); }
+
+  int addSprite(const BattleUnit& owner, FieldSprite sprite) override {
+    sprite.owner = owner.id;
+    return fight::addSprite(battle_, std::move(sprite));
+  }
+  FieldSprite& sprite(int id) override { return battle_.sprites[static_cast<std::size_t>(id)]; }
+  void removeSprite(int id) override {
+    FieldSprite& s = sprite(id);
+    if (s.removed) return;
+    s.removed = true;
+    rebuildSideLists(battle_);
+  }
+  void runFlipBook(int id, bool battleTag, std::function<void()> done) override {
+    FieldSprite& s = sprite(id);
+    if (s.removed || !s.flipBook) return;
+    // The first tick comes at once.
+    if (!tickFlipBook(*s.flipBook)) {
+      removeSprite(id);
+      if (done) done();
+      return;
+    }
+    battle_.flipBookRuns.push_back({id, battleTag, std::move(done), battleTag ? 1 : 2});
+  }
+  void launch(const BattleUnit& unit, SideRef side, int spriteId, ShotKind kind, ShotParams params,
+              std::function<void(ObjectRef)> onHit) override {
+    fight::launch(battle_, unit, side, spriteId, kind, params, std::move(onHit));
+  }
+
+  void tween(ObjectRef object, TweenRequest request) override {
+    battle_.tweens.add(object, request.ms, std::move(request.moves), request.tag, std::move(request.done));
+  }
+  bool specialMoving() const override { return !skillFreezeActive(battle_); }
+
+  void changeMotion(BattleUnit& unit, std::string_view motion, std::function<void(BattleUnit&)> end) override {
+    UnitEnd onEnd;
+    if (end) onEnd = [end = std::move(end)](Battle&, BattleUnit& u) { end(u); };
+    fight::changeMotion(battle_, unit, motion, std::move(onEnd));
+  }
+  void endActiveSkill(BattleUnit& unit) override { specialEnd(battle_, unit); }
+  void skillEditView(BattleUnit& unit, std::string_view motion) override { fight::skillEditView(battle_, unit, motion); }
+
   void sound(std::string_view name) override { fight::sound(battle_, name); }
   void voice(const BattleUnit& unit, std::string_view occasion) override { fight::voice(battle_, unit, occasion); }
-  void endActiveSkill(BattleUnit& unit) override { specialEnd(battle_, unit); }
 
  private:
   Battle& battle_;
@@ -33,10 +104,34 @@ class BattleScriptHost final : public ScriptHost {
 }  // namespace
 
 ScriptHost& scriptHost(Battle& battle) {
-  // The host holds nothing but the battle; one made per call costs nothing worth keeping.
-  thread_local std::optional<BattleScriptHost> host;
-  host.emplace(battle);
-  return *host;
+  // One host for each battle, made when first asked for, so that callbacks the scripts keep reach their own battle.
+  if (!battle.host) battle.host = std::make_unique<BattleScriptHost>(battle);
+  return *battle.host;
+}
+
+void stepFlipBooks(Battle& battle) {
+  // Runs started during this pass wait for the next step.
+  const std::size_t count = battle.flipBookRuns.size();
+  std::vector<std::function<void()>> finished;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    FlipBookRun& run = battle.flipBookRuns[i];
+    FieldSprite& sprite = battle.sprites[static_cast<std::size_t>(run.sprite)];
+    bool ends = sprite.removed || !sprite.flipBook;
+    if (!ends && !(run.battleTag && battle.paused) && --run.stepsToTick <= 0) {
+      run.stepsToTick = run.battleTag ? 1 : 2;
+      if (!tickFlipBook(*sprite.flipBook)) {
+        sprite.removed = true;
+        ends = true;
+        if (run.done) finished.push_back(std::move(run.done));
+      }
+    }
+    if (!ends) battle.flipBookRuns[kept++] = std::move(run);
+  }
+  battle.flipBookRuns.erase(battle.flipBookRuns.begin() + static_cast<std::ptrdiff_t>(kept),
+                            battle.flipBookRuns.begin() + static_cast<std::ptrdiff_t>(count));
+  if (!finished.empty()) rebuildSideLists(battle);
+  for (auto& done : finished) done();
 }
 
 }  // namespace hm::fight

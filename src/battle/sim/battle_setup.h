@@ -2,6 +2,7 @@
 // the rule and the clock. Read from JSON for the command line and the replay record.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,6 +12,8 @@
 #include "base/json.h"
 #include "base/result.h"
 #include "battle/sim/battle_draw.h"
+#include "battle/sim/dragon_souls.h"
+#include "battle/sim/skill_script.h"
 #include "battle/sim/unit_entry.h"
 #include "motion/model/chara_tables.h"
 
@@ -26,14 +29,24 @@ struct BattleSetup {
   std::optional<std::string> draws;  // A replay's record.
   int timeLimit = 180;               // Seconds of the battle clock.
   int rule = 0;
-  bool autoOn = true;
+  std::string kind;  // The battle kind ("campaign", "cave", "arena_replay" ...), or empty.
+  bool autoOn = false;
   bool autoForced = false;
   bool enemySkillBlackout = false;
   bool shownSideIsPlayer = true;
+  std::vector<SoulSlot> ownSouls;                 // Slot 1, then slot 2.
+  std::vector<std::vector<SoulSlot>> enemySouls;  // By wave, from the first; an empty list changes nothing.
+  std::vector<int> waveEndStories;   // Waves whose end plays a story not yet read.
+  std::optional<int> replayWinLose;  // A replayed guild-war battle's result: 1 counts time-up as won.
+  int requestType = 0;               // The battle request's type: 1 makes time-up a win in guild cooperation.
+  bool demo = false;  // The demo battle: its own draws, nothing recorded, skills on a timeline.
+  ScriptLookup scripts;  // Without one, or for a character it does not know, units strike plain melee blows.
 };
 
 // {"seed", "timeLimit", "rule", "auto", "autoForced", "enemySkillBlackout", "players": [record...],
-//  "waves": [[record...]...]}. Enemy records get their dataIndex from their wave and place.
+//  "waves": [[record...]...], "dragonSoul": {"1": slot, "2": slot}, "dragonSoulEnemy": {"<wave>": {...}}}. Enemy
+// records get their dataIndex from their wave and place. A record's optional "beforeSouls" holds the record as it
+// was before souls changed it, for its clones. With "mode": "demo" the object is the demo file instead.
 Result<BattleSetup> readSetup(const Json& setup);
 
 }  // namespace hm

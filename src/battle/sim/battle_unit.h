@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/sim/clones.h"
 #include "battle/sim/unit_entry.h"
+#include "battle/sim/script_fields.h"
 #include "battle/sim/sim_constants.h"
+#include "battle/sim/skill_script.h"
+#include "battle/sim/state_request.h"
 #include "battle/sim/unit_states.h"
 #include "motion/model/motion_clock.h"
 
@@ -16,13 +20,11 @@ namespace hm {
 
 enum class Side : std::uint8_t { player, enemy };
 
-class ScriptHost;
-struct BattleUnit;
-// The skill script of one motion of one character: called with each judge value of the frames it plays.
-using SkillScript = void (*)(ScriptHost& host, BattleUnit& unit, std::optional<int> target, int value);
 // By the motion that runs them: attack, a.skill, skill1, skill2.
 enum class ScriptKind : std::uint8_t { attack, activeSkill, skill2, skill3 };
 enum class CycleType : std::uint8_t { start, loop };
+// The colour a state lays over the rig until it ends.
+enum class UnitTint : std::uint8_t { none, freeze, stone, fire, poison, clon, shadow };
 
 struct BattleUnit {
   BattleUnit(const CharaTables& tables, UnitEntry copied) : entry(std::move(copied)), clock(tables) {}
@@ -32,10 +34,13 @@ struct BattleUnit {
   int id = -1;  // Position in the battle's unit list, for the whole battle.
   Side side = Side::player;
   int index = 0;  // 1-based build order on its side in this wave.
+  int wave = 0;   // The wave it was built for.
   int d = 1;      // 1 own side, -1 enemies.
   int direction = 1;
   double x = -200, y = 280, alpha = 1;
   double imgScaleX = 1, imgScaleY = 1;  // The picture's facing and size.
+  double imageY = 0;                    // The picture's lift above the unit's place (a launch).
+  UnitTint tint = UnitTint::none;
   double hp = 0, maxhp = 0, energy = 0, maxenergy = kMaxEnergyDefault;
   double atkInterval = 0;
   double ac = 0;
@@ -52,18 +57,26 @@ struct BattleUnit {
   std::optional<int> attackTarget;
   UnitStates abn;
   double barrier = 0, maxbarrier = 0;
-  std::optional<HitType> barrierType;
+  std::optional<BarrierType> barrierType;
   bool barrierToEnergy = false;
   std::optional<int> openSkill, deadSkill;
   bool clon = false;
+  ClonType clonType = ClonType::none;
+  std::optional<int> master;      // A copy's owner.
+  double offsetX = 0, offsetY = 0;  // A copy's place beside its owner when it was made.
+  std::vector<int> clonPointa;    // The unit's copies in the order they were made, dead ones included.
   double hpGaugeAlpha = 0;
-  std::array<SkillScript, 4> scripts{};
+  SkillScripts scripts{};
+  std::optional<double> rangeBeforeWidening;  // Set while a script has widened the unit's reach.
+  bool fly = false;
+  ScriptFields scriptFields;
 
   static constexpr double kMaxEnergyDefault = 1000;
 
   double stat(Stat which) const { return entry.stats[slot(which)]; }
   double& stat(Stat which) { return entry.stats[slot(which)]; }
   bool has(StateKey key) const { return abn.has(key); }
+  bool shadow() const { return clonType == ClonType::shadow; }
   bool facesRight() const { return d * direction > 0; }
   double aimY() const { return y - 32; }
 };

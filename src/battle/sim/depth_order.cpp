@@ -41,10 +41,6 @@ bool behind(const Placed& a, const Placed& b) {
   return a.before < b.before;
 }
 
-void tickStates(BattleUnit& unit) {
-  unit.abn.tick([&] {});
-}
-
 }  // namespace
 
 std::vector<int>& sideList(Battle& battle, int d) { return battle.sideLists[d > 0 ? 0 : 1]; }
@@ -77,15 +73,18 @@ void stepUnits(Battle& battle) {
     placed.push_back(place(battle, object, visit.size() - 1 - i));
     if (object.kind == ObjectRef::Kind::sprite) {
       FieldSprite& sprite = battle.sprites[static_cast<std::size_t>(object.id)];
-      if (!sprite.effect && battle.unit(sprite.owner).motionPlayFlag && !battle.paused) {
-        sprite.stepsLeft -= 1;
-        if (sprite.stepsLeft <= 0) sprite.removed = true;
+      if (sprite.shot) {
+        if (sprite.shot->flying && sprite.motionPlayFlag) stepShot(battle, object.id);
+      } else if (sprite.stepsLeft && !sprite.effect && battle.unit(sprite.owner).motionPlayFlag && !battle.paused) {
+        *sprite.stepsLeft -= 1;
+        if (*sprite.stepsLeft <= 0) sprite.removed = true;
       }
       continue;
     }
     BattleUnit& unit = battle.unit(object.id);
-    if (unit.aliveFlag) runUnitAi(battle, unit, frozen);
-    if (battle.phase == Phase::running && !frozen && !unit.abn.empty()) tickStates(unit);
+    if (unit.aliveFlag && unit.shadow()) followOwner(battle, unit);
+    else if (unit.aliveFlag) runUnitAi(battle, unit, frozen);
+    if (battle.phase == Phase::running && !frozen && !unit.abn.empty()) tickStates(battle, unit);
     if (!battle.skip()) {
       unit.hpGaugeAlpha = unit.aliveFlag ? std::max(0.0, unit.hpGaugeAlpha - 0.01) : 0;
       if (unit.clon && unit.aliveFlag) unit.hpGaugeAlpha = 1;

@@ -17,7 +17,7 @@ struct ObjectRef {
 };
 
 // The numbers a frame tween may move.
-enum class TweenField : std::uint8_t { x, y, alpha, xScale, yScale, rotation };
+enum class TweenField : std::uint8_t { x, y, alpha, xScale, yScale, rotation, imageY };
 
 // Tags decide what a pause or a skill freeze holds: battle and special are held, the others never.
 enum class TweenTag : std::uint8_t { none, battle, special, eff, effect, font, black };

@@ -11,6 +11,49 @@ bool bossHeld(const Battle& battle, const BattleUnit& unit) {
          unit.index == 1;
 }
 
+constexpr ScriptKind kDeadSkillScripts[] = {ScriptKind::activeSkill, ScriptKind::skill2, ScriptKind::skill3};
+
+// A dying unit's last skill: it fires once, unless a seal of its type or of all skills holds it, and its script may
+// bring the unit back.
+void deadSkill(Battle& battle, BattleUnit& unit) {
+  if (!unit.deadSkill) return;
+  unit.actionMotion = true;
+  const int n = *unit.deadSkill;
+  if (n < 1 || n > 3) return;
+  const HitType type = unit.entry.skills[static_cast<std::size_t>(n - 1)].type;
+  const bool open = ((type == HitType::magical && !unit.has(StateKey::magicIntercept)) ||
+                     (type == HitType::physical && !unit.has(StateKey::physicsIntercept))) &&
+                    !unit.has(StateKey::skillIntercept);
+  if (!open) return;
+  unit.deadSkill.reset();
+  if (unit.side == Side::player) {
+    for (UnitEntry& entry : battle.setup.players) {
+      if (entry.dataIndex != unit.entry.dataIndex) continue;
+      entry.deadSkill.reset();
+      break;
+    }
+  }
+  const std::string motion = "skill" + std::to_string(n - 1);
+  changeMotion(battle, unit, motion, [](Battle& b, BattleUnit& u) {
+    u.actionMotion = false;
+    changeMotion(b, u, "idle");
+  });
+  skillEditView(battle, unit, motion);
+  const SkillScript script = unit.scripts[static_cast<std::size_t>(kDeadSkillScripts[n - 1])];
+  if (script) script(scriptHost(battle), unit, unit.attackTarget, kDeadSkillValue);
+}
+
+void countKill(Battle& battle, const BattleUnit& unit) {
+  const int master = unit.entry.masterNo.value_or(0);
+  for (auto& [no, count] : battle.killCounts) {
+    if (no == master) {
+      count += 1;
+      return;
+    }
+  }
+  battle.killCounts.emplace_back(master, 1);
+}
+
 }  // namespace
 
 bool queueHp(Battle& battle, const BattleUnit& unit, double delta) {
@@ -40,24 +83,34 @@ bool applyHp(Battle& battle, BattleUnit& unit, double delta) {
 
 void unitDeath(Battle& battle, BattleUnit& unit, bool quiet) {
   unit.aliveFlag = false;
-  // Dead skills wait for the skill scripts; a unit keeps its armed one meanwhile.
+  deadSkill(battle, unit);
   rebuildSideLists(battle);
   if (unit.aliveFlag) return;
   if (!quiet) sound(battle, "common/break");
+  if (unit.actionMotion) removeSkillEffects(battle, unit);
   if (skillRunning(battle, unit)) specialEnd(battle, unit);
   unit.actionMotion = true;
-  unit.abn.clear();
+  endAllStates(battle, unit, false);
+  for (const int id : std::vector<int>(unit.clonPointa)) dismissClon(battle, id);
   if (unit.clon) {
     changeMotion(battle, unit, "damage", [](Battle&, BattleUnit&) {});
     battle.tweens.add(ObjectRef::unit(unit.id), 500, {{.field = TweenField::alpha, .target = 0}});
     return;
   }
   if (unit.side == Side::enemy) {
+    countKill(battle, unit);
+    for (const ItemId item : unit.entry.drop) battle.chests.push_back({item, unit.x, unit.y});
     if (unit.entry.gold) battle.goldWon += *unit.entry.gold;
   } else {
     battle.starCount -= 1;
   }
   emit(battle, {.kind = BattleEvent::Kind::death, .unit = unit.id});
+  if (battle.setup.rule == 100 && unit.side == Side::player) {
+    // The scripted loss: the fallen hero is thrown back and stays in sight.
+    battle.tweens.add(ObjectRef::unit(unit.id), 200, {{.field = TweenField::x, .target = unit.x - 80}});
+    changeMotion(battle, unit, "die");
+    return;
+  }
   // The corpse lies for the die motion, then 1.5 s, then fades in 0.5 s: counted in steps at speed 1.
   changeMotion(battle, unit, "die", [](Battle& b, BattleUnit& u) {
     b.timers.add(1500, true, [&b, id = u.id] {

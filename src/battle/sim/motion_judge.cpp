@@ -9,8 +9,8 @@ std::optional<ScriptKind> scriptFor(const BattleUnit& unit, std::string_view mot
   if (motion == "attack") return ScriptKind::attack;
   if (motion.find("a.skill") != std::string_view::npos) return ScriptKind::activeSkill;
   // Shadows play their owner's skill motions without their scripts.
-  if (motion == "skill1" && !unit.clon) return ScriptKind::skill2;
-  if (motion == "skill2" && !unit.clon) return ScriptKind::skill3;
+  if (motion == "skill1" && !unit.shadow()) return ScriptKind::skill2;
+  if (motion == "skill2" && !unit.shadow()) return ScriptKind::skill3;
   return std::nullopt;
 }
 
@@ -45,13 +45,27 @@ void changeMotion(Battle& battle, BattleUnit& unit, std::string_view motion, Uni
   }
   unit.clock.change(motion, std::move(onEnd));
   unit.motionPlayFlag = true;
+  // Shadows repeat every motion of their owner.
+  for (const int id : unit.clonPointa) {
+    BattleUnit& copy = battle.unit(id);
+    if (copy.shadow() && copy.aliveFlag) changeMotion(battle, copy, motion);
+  }
+}
+
+void removeSkillEffects(Battle& battle, BattleUnit& unit) {
+  for (FieldSprite& sprite : battle.sprites) {
+    if (sprite.effect && sprite.owner == unit.id) sprite.removed = true;
+  }
 }
 
 void stepMotions(Battle& battle) {
   // From the front-most down, as the field stands after this step's sort.
   const std::vector<ObjectRef> order(battle.field.rbegin(), battle.field.rend());
   for (const ObjectRef& object : order) {
-    if (object.kind != ObjectRef::Kind::unit) continue;
+    if (object.kind == ObjectRef::Kind::sprite) {
+      stepEffect(battle, battle.sprites[static_cast<std::size_t>(object.id)]);
+      continue;
+    }
     BattleUnit& unit = battle.unit(object.id);
     if (!unit.motionPlayFlag) continue;
     UnitMotionHost host(battle, unit);

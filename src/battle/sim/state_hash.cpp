@@ -8,11 +8,14 @@
 namespace hm {
 
 std::uint64_t Battle::hash() const {
+  // A word at a time: hashing the state byte by byte cost most of a step of the sweep.
   std::uint64_t h = kHashSeed;
   const auto mix = [&h](const auto& value) {
-    char bytes[sizeof value];
-    std::memcpy(bytes, &value, sizeof value);
-    h = hashBytes({bytes, sizeof bytes}, h);
+    static_assert(sizeof value <= sizeof(std::uint64_t));
+    std::uint64_t word = 0;
+    std::memcpy(&word, &value, sizeof value);
+    h = (h ^ word) * 0x100000001b3u;
+    h ^= h >> 29;
   };
   mix(static_cast<int>(phase));
   mix(wave);
@@ -20,6 +23,15 @@ std::uint64_t Battle::hash() const {
   mix(clockSteps);
   mix(starCount);
   mix(draw.position());
+  mix(goldWon);
+  mix(bulletCounter);
+  mix(prompt ? prompt->wave : -1);
+  mix(storyPending ? storyPending->wave : -1);
+  mix(demoEnded);
+  for (const FlipBookRun& run : flipBookRuns) {
+    mix(run.sprite);
+    mix(run.stepsToTick);
+  }
   mix(paused);
   mix(advanceRequested);
   for (const ObjectRef& object : field) {
@@ -31,8 +43,8 @@ std::uint64_t Battle::hash() const {
   }
   for (const auto& unit : units) {
     const BattleUnit& u = *unit;
-    for (const double value : {u.x, u.y, u.alpha, u.imgScaleX, u.hp, u.energy, u.atkInterval, u.ac, u.startXpos,
-                               u.barrier}) {
+    for (const double value : {u.x, u.y, u.alpha, u.imgScaleX, u.imageY, u.hp, u.energy, u.atkInterval, u.ac,
+                               u.startXpos, u.barrier, u.maxbarrier}) {
       mix(value);
     }
     mix(u.direction);
@@ -49,14 +61,59 @@ std::uint64_t Battle::hash() const {
     mix(clock.accumulator);
     mix(clock.blendStep);
     mix(clock.hasEnd);
-    for (const auto& flag : u.abn.flags) mix(flag.value_or(-1));
+    mix(u.barrierType ? static_cast<int>(*u.barrierType) : -1);
+    mix(u.deadSkill.value_or(-1));
+    mix(u.rangeBeforeWidening.value_or(-1));
+    mix(u.clonType);
+    mix(u.master.value_or(-1));
+    mix(u.offsetX);
+    mix(u.offsetY);
+    for (const int id : u.clonPointa) mix(id);
+    const ScriptFields& f = u.scriptFields;
+    for (const auto& value : {f.skill1Dx, f.skill1Dy, f.skill3Dx, f.skill3Dy, f.skill1Time}) mix(value.value_or(-1));
+    for (const auto& value : {f.skill2count, f.refCount, f.damageCountCheck, f.sasaPointa, f.skill1CheckFunc}) {
+      mix(value.value_or(-1));
+    }
+    mix(f.defhit);
+    mix(f.refFlag);
+    mix(f.skill1CheckFlag);
+    for (const int id : f.skill3targetList) mix(id);
+    for (const AbnormalState& state : u.abn.list) {
+      mix(state.key.kind);
+      mix(state.key.arg);
+      mix(state.time);
+      mix(state.power);
+      mix(state.par);
+      mix(state.end);
+    }
   }
-  for (const FieldSprite& s : sprites) {
-    mix(s.removed);
+  for (std::size_t id = 0; id < sprites.size(); ++id) {
+    // A removed sprite never comes back: the live ones by id say all.
+    const FieldSprite& s = sprites[id];
+    if (s.removed) continue;
+    mix(id);
     mix(s.x);
     mix(s.y);
-    mix(s.stepsLeft);
+    mix(s.stepsLeft.value_or(-1));
+    mix(s.motionPlayFlag);
+    if (s.flipBook) {
+      mix(s.flipBook->frame);
+      mix(s.flipBook->loop);
+      mix(s.flipBook->animTimer);
+    }
+    if (s.stub) {
+      mix(s.stub->motionFrame);
+      mix(s.stub->selectFrame);
+    }
+    if (s.shot) {
+      const Shot& shot = *s.shot;
+      for (const double value : {shot.time, shot.spX, shot.spY, shot.dx, shot.dy}) mix(value);
+      mix(shot.hp);
+      mix(shot.flying);
+      for (const int hit : shot.hitIndex) mix(hit);
+    }
   }
+  for (const auto& r : clonQueue) mix(r.owner);
   for (const auto& r : attackQueue) mix(r.attacker);
   for (const auto& r : hpQueue) mix(r.delta);
   for (const auto& r : enQueue) mix(r.amount);

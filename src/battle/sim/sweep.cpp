@@ -11,6 +11,7 @@ constexpr std::int64_t kMaxSteps = 60 * 60 * 10;
 
 Json randomRecord(Random& chance, HeroId no) {
   const char* lines[] = {"front", "middle", "back"};
+  const char* resists[] = {"", "noFlinch", "magicDisabled", "atbReduction_2"};
   return Json::object({{"no", no},
                        {"gender", chance.between(0, 1) ? "m" : "f"},
                        {"STR", chance.between(10, 400)},
@@ -34,6 +35,10 @@ Json randomRecord(Random& chance, HeroId no) {
                        {"startCycle", "[0]"},
                        {"loopCycle", "[0, 0]"},
                        {"skill1type", chance.between(0, 1) ? "p" : "m"},
+                       {"skill2type", chance.between(0, 1) ? "p" : "m"},
+                       {"skill3type", chance.between(0, 1) ? "p" : "m"},
+                       {"deadSkill", chance.between(0, 3)},
+                       {"resist", resists[chance.between(0, 3)]},
                        {"lv", chance.between(1, 80)}});
 }
 
@@ -44,6 +49,19 @@ BattleSetup randomSetup(const std::vector<HeroId>& cast, std::uint64_t seed) {
   BattleSetup setup;
   setup.seed = seed * 2654435761u + 1;
   setup.timeLimit = 90;
+  setup.autoOn = true;
+  // Most fights have no rule; the rest try those that change how damage and states land.
+  constexpr int kRules[] = {0, 0, 0, 0, 1, 7, 12, 18, 23, 200, 203, 208, 209, 210};
+  setup.rule = kRules[chance.between(0, static_cast<int>(std::size(kRules)) - 1)];
+  // Some fights bring dragon souls, so that clones of changed units are tried too.
+  if (chance.between(0, 2) == 0) {
+    setup.ownSouls.push_back(readSoulSlot(Json::object({{"no", 30001}, {"usetype", chance.between(0, 6)},
+                                                        {"atk", 1.2}, {"maxhp", chance.between(0, 500)},
+                                                        {"startCycle", "[0]/[2,0]/[3,0,2]"}})));
+  }
+  if (chance.between(0, 2) == 0) {
+    setup.enemySouls.push_back({readSoulSlot(Json::object({{"no", 30002}, {"def", 1.5}, {"ac", 2}}))});
+  }
   const int own = chance.between(1, 5), waves = chance.between(1, 3);
   for (int i = 0; i < own; ++i) {
     UnitEntry entry = *makeUnitEntry(randomRecord(chance, chance.pick(cast)));
@@ -64,17 +82,22 @@ BattleSetup randomSetup(const std::vector<HeroId>& cast, std::uint64_t seed) {
 }
 
 std::int64_t fightOut(Battle& battle, std::int64_t maxSteps, std::vector<std::uint64_t>* trace) {
-  while (!battle.decided() && battle.steps() < maxSteps) {
+  while (!battle.ended() && battle.steps() < maxSteps) {
     battle.step();
+    // Without a screen a story is read at once, and the next-wave arrow tapped as soon as it shows.
+    if (battle.storyPending) battle.command({.kind = BattleCommand::Kind::storyEnded});
+    if (battle.nextArrowShown) battle.command({.kind = BattleCommand::Kind::advance});
     if (trace) trace->push_back(battle.hash());
   }
   return battle.steps();
 }
 
-SweepResult sweep(const std::vector<HeroId>& cast, const TableLookup& tables, int battles, std::uint64_t seed) {
+SweepResult sweep(const std::vector<HeroId>& cast, const TableLookup& tables, int battles, std::uint64_t seed,
+                  const ScriptLookup& scripts) {
   SweepResult result;
   for (int i = 0; i < battles; ++i) {
-    const BattleSetup setup = randomSetup(cast, seed + static_cast<std::uint64_t>(i));
+    BattleSetup setup = randomSetup(cast, seed + static_cast<std::uint64_t>(i));
+    setup.scripts = scripts;
     auto live = Battle::start(setup, tables);
     if (!live) continue;
     std::vector<std::uint64_t> liveTrace, replayTrace;

@@ -20,9 +20,12 @@ struct SweepResult {
 // A line-up of one to five against one to five, drawn from `cast` with a chance source of its own.
 BattleSetup randomSetup(const std::vector<HeroId>& cast, std::uint64_t seed);
 
-// Steps until decided or `maxSteps`; the per-step hashes when `trace` is given.
+// Steps until decided or `maxSteps`, reading stories and taking the next-wave arrow at once; the per-step hashes
+// when `trace` is given.
 std::int64_t fightOut(Battle& battle, std::int64_t maxSteps, std::vector<std::uint64_t>* trace = nullptr);
 
-SweepResult sweep(const std::vector<HeroId>& cast, const TableLookup& tables, int battles, std::uint64_t seed);
+// `scripts`: the characters' skill scripts, or plain blows for all.
+SweepResult sweep(const std::vector<HeroId>& cast, const TableLookup& tables, int battles, std::uint64_t seed,
+                  const ScriptLookup& scripts = {});
 
 }  // namespace hm

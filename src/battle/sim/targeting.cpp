@@ -1,4 +1,5 @@
 // Who a unit can reach: the areas the skill scripts ask for and the nearest opponent.
+#include <algorithm>
 #include <cmath>
 
 #include "battle/sim/battle_parts.h"
@@ -15,14 +16,32 @@ int sideOf(const BattleUnit& unit, SideWord word) {
 }  // namespace
 
 std::vector<int> inRange(const Battle& battle, const BattleUnit& unit, SideWord side, Area area) {
+  return inRange(battle, unit, SideRef::units(sideOf(unit, side)), area, false);
+}
+
+std::vector<int> inRange(const Battle& battle, const BattleUnit& unit, SideRef side, Area area, bool resolve) {
   std::vector<int> found;
-  for (const int id : sideList(battle, sideOf(unit, side))) {
+  // A unit that has left the field finds nobody.
+  if (std::find(battle.field.begin(), battle.field.end(), ObjectRef::unit(unit.id)) == battle.field.end()) return found;
+  if (resolve) side = resolveSide(unit, side);
+  std::vector<int> candidates;
+  if (side.kind == SideRef::Kind::target) candidates.push_back(side.target);
+  else if (side.kind == SideRef::Kind::units) candidates = sideList(battle, side.d);
+  for (const int id : candidates) {
     const BattleUnit& c = battle.unit(id);
     if (area == Area::all) {
       found.push_back(id);
       continue;
     }
     if (!c.aliveFlag) continue;
+    if (area == Area::male || area == Area::female) {
+      if (c.entry.gender == (area == Area::male ? "m" : "f")) found.push_back(id);
+      continue;
+    }
+    if (area == Area::flying || area == Area::grounded) {
+      if (c.fly == (area == Area::flying)) found.push_back(id);
+      continue;
+    }
     if (area == Area::around) {
       const double half = unit.stat(Stat::sizeWidth) / 2;
       if (std::abs(c.x - unit.x) <= half && std::abs(c.aimY() - unit.aimY()) <= half) found.push_back(id);

@@ -77,12 +77,15 @@ void playCycleEntry(Battle& battle, BattleUnit& unit) {
         queueEnergy(battle, unit, gain);
         unit.actionMotion = true;
         changeMotion(battle, unit, "attack", clearAction);
+        skillEditView(battle, unit, "attack");
       }
     } else {
       unit.atkInterval = param(battle, unit, Stat::maxatkInterval);
       queueEnergy(battle, unit, gain);
       unit.actionMotion = true;
-      changeMotion(battle, unit, "skill" + std::to_string(e - 1), clearAction);
+      const std::string motion = "skill" + std::to_string(e - 1);
+      changeMotion(battle, unit, motion, clearAction);
+      skillEditView(battle, unit, motion);
     }
   }
   unit.cycleIndex += 1;
@@ -103,12 +106,15 @@ void openingSkill(Battle& battle, BattleUnit& unit) {
   const int skill = *unit.openSkill;
   changeMotion(battle, unit, "open", [skill](Battle& b, BattleUnit& u) {
     queueEnergy(b, u, kEnergyPerAction * u.maxenergy);
-    changeMotion(b, u, "skill" + std::to_string(skill - 1), [](Battle& b2, BattleUnit& u2) {
+    const std::string motion = "skill" + std::to_string(skill - 1);
+    changeMotion(b, u, motion, [](Battle& b2, BattleUnit& u2) {
       u2.actionMotion = false;
       changeMotion(b2, u2, "idle");
       u2.atkInterval = 0;
     });
+    skillEditView(b, u, motion);
   });
+  skillEditView(battle, unit, "open");
   const double length = unit.clock.tables().length("open");
   battle.tweens.add(ObjectRef::unit(unit.id), length / 30 * 1000, {{.field = TweenField::x, .target = unit.startXpos}},
                     TweenTag::battle);
@@ -126,7 +132,7 @@ void runUnitAi(Battle& battle, BattleUnit& unit, bool frozen) {
   }
   const double animSpeed = param(battle, unit, Stat::animSpeed);
   if (battle.advanceRequested) {
-    unit.abn.clear();
+    endAllStates(battle, unit, true);
     changeMotion(battle, unit, "walk");
     unit.x += kMarchSpeed * animSpeed;
     unit.imgScaleX = std::abs(unit.imgScaleX);

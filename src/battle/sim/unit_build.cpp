@@ -24,6 +24,7 @@ int buildBattleUnit(Battle& battle, Side side, const UnitEntry& source) {
   u.id = static_cast<int>(battle.units.size());
   u.side = side;
   u.index = index;
+  u.wave = battle.wave;
   u.x = -200;
   u.y = kFormationBaseY;
   u.d = 1;
@@ -45,9 +46,13 @@ int buildBattleUnit(Battle& battle, Side side, const UnitEntry& source) {
   u.ac = entry.stat(Stat::ac);
   u.openSkill = entry.openSkill;
   u.deadSkill = entry.deadSkill;
+  u.fly = entry.fly;
   u.special = tables->hasActiveSkill() ? 1 : 0;
   if (noMove(entry.no)) u.stat(Stat::speed) = 0;
-  u.scripts[static_cast<std::size_t>(ScriptKind::attack)] = plainAttack;
+  std::optional<SkillScripts> scripts;
+  if (battle.setup.scripts) scripts = battle.setup.scripts(entry.motionFile);
+  if (scripts) u.scripts = *scripts;
+  else u.scripts[static_cast<std::size_t>(ScriptKind::attack)] = plainAttack;
   battle.units.push_back(std::move(unit));
   battle.field.push_back(ObjectRef::unit(u.id));
   rebuildSideLists(battle);

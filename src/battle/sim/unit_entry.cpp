@@ -109,6 +109,7 @@ Result<UnitEntry> makeUnitEntry(const Json& record) {
   if (record.has("resist") && !record["resist"].text("").empty()) e.resist = record["resist"].text("");
   e.openSkill = skillNumber(record["openSkill"]);
   e.deadSkill = skillNumber(record["deadSkill"]);
+  e.fly = record["fly"].integer(0) == 1;
   if (auto hit = record["hit"].number()) e.stats[slot(Stat::hit)] = *hit;
   if (auto hpPar = record["hp_par"].number()) e.hp = e.hp * (*hpPar / 100);
   if (auto enPar = record["en_par"].number()) e.energy = *enPar * 10;

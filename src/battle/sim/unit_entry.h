@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,8 +49,13 @@ struct UnitEntry {
   std::optional<HitType> attackType;
   std::optional<std::string> size;
   bool bigUnit = false;
+  bool fly = false;
   std::optional<std::string> resist;
   std::optional<int> openSkill, deadSkill;
+
+  // The entry before dragon souls changed it, kept for the clones of a unit whose souls were applied. Written to a
+  // record under one optional key; a record without it makes clones of the entry as it stands.
+  std::shared_ptr<const UnitEntry> beforeSouls;
 
   double stat(Stat which) const { return stats[slot(which)]; }
 };

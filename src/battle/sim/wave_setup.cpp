@@ -19,10 +19,21 @@ double lineOffset(Line line) {
   return 30;
 }
 
+// Souls change the entries before any unit is built; a replay's entries already carry them.
+void applyDragonSouls(Battle& battle) {
+  if (battle.setup.kind == "arena_replay") return;
+  if (battle.wave == 1) applySouls(battle.setup.ownSouls, battle.setup.players);
+  const auto at = static_cast<std::size_t>(battle.wave - 1);
+  if (at < battle.setup.enemySouls.size()) applySouls(battle.setup.enemySouls[at], battle.setup.waves[at]);
+}
+
 void buildWave(Battle& battle) {
+  applyDragonSouls(battle);
   for (const UnitEntry& entry : battle.setup.players) {
     const int id = buildBattleUnit(battle, Side::player, entry);
     BattleUnit& unit = battle.unit(id);
+    weakenForRule97(battle, unit);
+    if (ruleStatesForOwnSide(battle)) applyRuleStates(battle, unit);
     if (battle.wave > 1 && battle.carriedSet) {
       const auto at = static_cast<std::size_t>(unit.index - 1);
       const auto [hp, energy] = at < battle.carried.size() ? battle.carried[at] : std::pair{0.0, 0.0};
@@ -38,6 +49,10 @@ void buildWave(Battle& battle) {
   for (const UnitEntry& entry : battle.setup.waves[static_cast<std::size_t>(battle.wave - 1)]) {
     const int id = buildBattleUnit(battle, Side::enemy, entry);
     BattleUnit& unit = battle.unit(id);
+    applyRuleStates(battle, unit);
+    if (unit.entry.resist) {
+      if (const auto key = stateNamed(*unit.entry.resist)) setAbnormal(battle, unit, StateRequest::flagOf(*key, 100000));
+    }
     if (unit.hp <= 0) {
       unit.alpha = 0;
       unit.deadSkill.reset();
@@ -46,6 +61,7 @@ void buildWave(Battle& battle) {
   }
   formation(battle, -1);
   formation(battle, 1);
+  scheduleTutorial(battle);
   setBattlePause(battle, true);
   battle.timers.add(250, false, [&battle] {
     battle.phase = Phase::running;
@@ -58,13 +74,16 @@ void buildWave(Battle& battle) {
 void startWave(Battle& battle) {
   battle.phase = Phase::loading;
   battle.wave += 1;
+  battle.clonQueue.clear();
   battle.attackQueue.clear();
   battle.hpQueue.clear();
+  battle.damageStats.clear();
   battle.tweens.clear();
   battle.paused = false;
   battle.advanceRequested = false;
   battle.nextArrowShown = false;
   for (FieldSprite& sprite : battle.sprites) sprite.removed = true;
+  battle.flipBookRuns.clear();
   battle.field.clear();
   battle.runningSkills.clear();
   battle.timeLeft = battle.setup.timeLimit;

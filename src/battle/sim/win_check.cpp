@@ -16,20 +16,39 @@ bool anyStanding(const Battle& battle, int d) {
   });
 }
 
+bool crusade(const Battle& battle) { return battle.setup.kind == "crusade"; }
+
+// A crusade heals a tenth of the unit's HP and fills the gauge by 200 more; other battles heal a little.
 void waveAutoRecovery(Battle& battle, BattleUnit& unit) {
-  const double heal = unit.stat(Stat::hpRecover) + 5;
+  const double heal = crusade(battle) ? std::ceil(0.1 * unit.maxhp) : unit.stat(Stat::hpRecover) + 5;
   applyHp(battle, unit, heal);
-  emit(battle, {.kind = BattleEvent::Kind::heal, .unit = unit.id, .amount = heal});
+  number(battle, unit, heal);
   const double gain = std::min(std::ceil(param(battle, unit, Stat::energyRecoverPlus)), 200.0) +
-                      std::ceil(1.5 * param(battle, unit, Stat::energyRecover)) + 5;
+                      (crusade(battle) ? 200 : std::ceil(1.5 * param(battle, unit, Stat::energyRecover)) + 5);
   applyEnergy(battle, unit, gain);
-  emit(battle, {.kind = BattleEvent::Kind::energy, .unit = unit.id, .amount = gain});
+  number(battle, unit, gain, "EN");
 }
 
 void decide(Battle& battle, Outcome outcome) {
   battle.outcome_ = outcome;
   battle.masterSpeed = 1;
   emit(battle, {.kind = BattleEvent::Kind::outcome, .amount = outcome == Outcome::won ? 1.0 : 0.0});
+}
+
+void enterPhase(Battle& battle, Phase next) {
+  if (next == Phase::victory) victoryStart(battle);
+  else battle.phase = next;
+}
+
+// A wave-end story not yet read holds the battle in loading until the view reports its end.
+void afterStory(Battle& battle, Phase next) {
+  auto& stories = battle.setup.waveEndStories;
+  const auto story = std::find(stories.begin(), stories.end(), battle.wave);
+  if (story == stories.end()) return enterPhase(battle, next);
+  stories.erase(story);
+  battle.phase = Phase::loading;
+  battle.storyPending = PendingStory{battle.wave, next};
+  emit(battle, {.kind = BattleEvent::Kind::story, .amount = static_cast<double>(battle.wave)});
 }
 
 void waveWon(Battle& battle) {
@@ -58,15 +77,23 @@ void waveWon(Battle& battle) {
       if (skillRunning(battle, unit)) specialEnd(battle, unit);
       unit.hpGaugeAlpha = 0;
     }
-    battle.phase = Phase::nextWaveDue;
+    afterStory(battle, Phase::nextWaveDue);
     return;
   }
-  battle.phase = Phase::victory;
-  decide(battle, Outcome::won);
-  battle.timers.add(3000, true, [&battle] { battle.phase = Phase::victoryOver; });
+  battle.masterSpeed = 1;
+  afterStory(battle, Phase::victory);
 }
 
 }  // namespace
+
+void victoryStart(Battle& battle) {
+  battle.phase = Phase::victory;
+  if (crusade(battle)) {
+    for (const int id : std::vector<int>(sideList(battle, 1))) waveAutoRecovery(battle, battle.unit(id));
+  }
+  decide(battle, Outcome::won);
+  battle.timers.add(3000, true, [&battle] { battle.phase = Phase::victoryOver; });
+}
 
 void winCheck(Battle& battle) {
   if (battle.phase != Phase::running) return;
@@ -74,7 +101,13 @@ void winCheck(Battle& battle) {
   bool won = enemyGone, lost = false;
   if (!enemyGone) {
     lost = !anyStanding(battle, 1);
-    if (battle.timeLeft <= 0) lost = true;
+    if (battle.timeLeft <= 0) {
+      // Two kinds count time-up as a win of the own side.
+      const bool timeWins = (battle.setup.kind == "guildCooperation" && battle.setup.requestType == 1) ||
+                            (battle.setup.kind == "arena_replay" && battle.setup.replayWinLose == 1);
+      won = timeWins;
+      lost = !timeWins;
+    }
   }
   if (!battle.setup.shownSideIsPlayer) std::swap(won, lost);
   if (won) {
@@ -89,6 +122,14 @@ void winCheck(Battle& battle) {
       battle.clockSteps = 0;
     }
   }
+}
+
+void storyEnded(Battle& battle) {
+  if (!battle.storyPending) return;
+  const PendingStory story = *battle.storyPending;
+  battle.storyPending.reset();
+  // A story that ends after its wave has gone decides nothing again.
+  if (story.wave == battle.wave && battle.phase == Phase::loading) enterPhase(battle, story.then);
 }
 
 void nextWave(Battle& battle) {

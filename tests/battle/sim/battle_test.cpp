@@ -145,7 +145,7 @@ TEST(WinCheck, AWipedOutEnemyWinsAndTimeUpLoses) {
 
 TEST(WinCheck, AClearedWaveLeadsToTheNextWithCarriedHp) {
   testing::FixtureCast cast;
-  Json json = Json::object({{"seed", 3}, {"timeLimit", 120}});
+  Json json = Json::object({{"seed", 3}, {"timeLimit", 120}, {"auto", true}});
   json.set("players", Json::array({record(10001, {{"atk", 20000}})}));
   json.set("waves", Json::array({Json::array({record(20001)}), Json::array({record(20002)})}));
   auto battle = *Battle::start(*readSetup(json), cast.lookup);
@@ -157,6 +157,63 @@ TEST(WinCheck, AClearedWaveLeadsToTheNextWithCarriedHp) {
   EXPECT_EQ(wavesSeen, 2);
   EXPECT_EQ(battle->outcome(), Outcome::won);
   EXPECT_TRUE(battle->carriedSet);
+}
+
+TEST(WinCheck, AWaveEndStoryHoldsTheBattleUntilItIsRead) {
+  testing::FixtureCast cast;
+  Json json = Json::object({{"seed", 3}, {"auto", true}, {"waveEndStories", Json::array({1})}});
+  json.set("players", Json::array({record(10001, {{"atk", 20000}})}));
+  json.set("waves", Json::array({Json::array({record(20001)}), Json::array({record(20002)})}));
+  auto battle = *Battle::start(*readSetup(json), cast.lookup);
+  while (!battle->storyPending && battle->steps() < 60 * 100) battle->step();
+  ASSERT_TRUE(battle->storyPending);
+  for (int i = 0; i < 600; ++i) battle->step();
+  EXPECT_EQ(battle->phase, Phase::loading);
+  EXPECT_EQ(battle->wave, 1);
+  battle->command({.kind = BattleCommand::Kind::storyEnded});
+  EXPECT_EQ(battle->phase, Phase::nextWaveDue);
+  while (battle->wave == 1) battle->step();
+  // Read once, the story does not hold the wave again, and a late report changes nothing.
+  battle->command({.kind = BattleCommand::Kind::storyEnded});
+  while (!battle->decided() && battle->steps() < 60 * 200) battle->step();
+  EXPECT_EQ(battle->outcome(), Outcome::won);
+}
+
+TEST(WinCheck, TimeUpIsAWinOnlyWhereTheKindSaysSo) {
+  struct Case {
+    const char* kind;
+    std::optional<int> winlose;
+    Outcome outcome;
+  } const cases[] = {{"arena_replay", 1, Outcome::won}, {"arena_replay", 0, Outcome::lost}, {"", std::nullopt, Outcome::lost}};
+  for (const Case& c : cases) {
+    testing::FixtureCast cast;
+    Json json = Json::object({{"seed", 3}, {"timeLimit", 1}, {"kind", c.kind}});
+    if (c.winlose) json.set("replayWinLose", *c.winlose);
+    json.set("players", Json::array({record(10001, {{"atk", 1}})}));
+    json.set("waves", Json::array({Json::array({record(20001, {{"maxhp", 900000}, {"atk", 1}})})}));
+    auto battle = *Battle::start(*readSetup(json), cast.lookup);
+    while (!battle->decided() && battle->steps() < 60 * 20) battle->step();
+    EXPECT_EQ(battle->outcome(), c.outcome) << c.kind;
+  }
+}
+
+TEST(WinCheck, RecoveryBetweenWavesDependsOnTheKind) {
+  struct Case {
+    const char* kind;
+    double hp;
+  } const cases[] = {{"", 1005}, {"crusade", 1500}};
+  for (const Case& c : cases) {
+    testing::FixtureCast cast;
+    Json json = Json::object({{"seed", 3}, {"auto", true}, {"kind", c.kind}});
+    json.set("players", Json::array({record(10001)}));
+    json.set("waves", Json::array({Json::array({record(20001)}), Json::array({record(20002)})}));
+    auto battle = *Battle::start(*readSetup(json), cast.lookup);
+    while (battle->phase != Phase::running) battle->step();
+    battle->unit(0).hp = 1000;
+    fight::applyHp(*battle, battle->unit(1), -1e9);
+    while (!battle->carriedSet) battle->step();
+    EXPECT_DOUBLE_EQ(battle->carried[0].first, c.hp) << c.kind;
+  }
 }
 
 TEST(Sweep, ReplaysEveryBattleExactly) {

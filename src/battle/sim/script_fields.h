@@ -1,0 +1,21 @@
+// The numbers some characters' skill scripts keep on their own unit between calls. The battle neither reads nor
+// writes them; they live here so that a unit stays plain data and every one of them is hashed and replayed.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace hm {
+
+struct ScriptFields {
+  std::optional<double> skill1Dx, skill1Dy, skill3Dx, skill3Dy;  // Where a move started or aims.
+  std::optional<double> skill1Time;
+  std::optional<int> skill2count, refCount, damageCountCheck;
+  bool defhit = false, refFlag = false, skill1CheckFlag = false;
+  std::vector<int> skill3targetList;  // Unit ids.
+  std::optional<int> sasaPointa;      // A sprite id.
+  std::optional<int> skill1CheckFunc;  // Which check a form's move runs, by the script's own numbering.
+  std::optional<std::vector<int>> startCycleDef, loopCycleDef;  // Cycles kept across a form change.
+};
+
+}  // namespace hm

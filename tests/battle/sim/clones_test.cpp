@@ -1,0 +1,93 @@
+// Copies: made from their owner's own entry, placed by its facing, ended with it, counted for nothing.
+#include <gtest/gtest.h>
+
+#include "battle/sim/battle.h"
+#include "battle/sim/battle_parts.h"
+#include "fixture_cast.h"
+
+namespace hm {
+namespace {
+
+Json record(int no) {
+  return Json::object({{"no", no}, {"STR", 0}, {"AGI", 0}, {"INT", 0}, {"maxhp", 1000}, {"hpRecover", 0}, {"ac", 0},
+                       {"def", 0}, {"atk", 10}, {"range", 60}});
+}
+
+struct Owner {
+  testing::FixtureCast cast;
+  std::unique_ptr<Battle> battle;
+  Owner() {
+    Json json = Json::object({{"seed", 1}});
+    json.set("players", Json::array({record(10001)}));
+    json.set("waves", Json::array({Json::array({record(20001)})}));
+    battle = std::move(*Battle::start(*readSetup(json), cast.lookup));
+    while (battle->phase != Phase::running) battle->step();
+    owner().x = 100;
+    owner().y = 250;
+  }
+  BattleUnit& owner() { return battle->unit(0); }
+  BattleUnit& make(ClonRequest request) {
+    request.owner = 0;
+    fight::makeClon(*battle, request);
+    return battle->unit(static_cast<int>(battle->units.size()) - 1);
+  }
+};
+
+TEST(Clones, StandWhereAskedWithinTheField) {
+  struct Case {
+    const char* what;
+    int direction;
+    ClonRequest request;
+    double x, y;
+  } const cases[] = {
+      {"absolute, held in the field", 1, {.type = ClonType::shadow, .x = 400, .y = 100}, 320, 180},
+      {"offset, owner facing right", 1, {.px = 30}, 130, 240},
+      {"offset, owner facing left", -1, {.px = 30}, 70, 240},
+      {"offsets on both axes", 1, {.px = 30, .py = 20}, 130, 270},
+      {"nothing given", 1, {}, 160, 240},
+  };
+  for (const Case& c : cases) {
+    Owner owner;
+    owner.owner().direction = c.direction;
+    const BattleUnit& copy = owner.make(c.request);
+    ASSERT_TRUE(copy.clon) << c.what;
+    EXPECT_DOUBLE_EQ(copy.x, c.x) << c.what;
+    EXPECT_DOUBLE_EQ(copy.y, c.y) << c.what;
+  }
+}
+
+TEST(Clones, TakeTheirOwnersEntryAndNameAndNoCopyOfACopy) {
+  Owner owner;
+  const BattleUnit& first = owner.make({.hp = 400, .ms = 5000, .atk = 77});
+  EXPECT_EQ(first.entry.dataIndex, owner.owner().entry.dataIndex + "_2");
+  EXPECT_DOUBLE_EQ(first.maxhp, 400);
+  EXPECT_DOUBLE_EQ(first.stat(Stat::atk), 77);
+  EXPECT_DOUBLE_EQ(first.stat(Stat::hpRecover), 0);
+  EXPECT_EQ(first.special, 0);
+  const std::size_t before = owner.battle->units.size();
+  fight::makeClon(*owner.battle, {.owner = first.id, .hp = 100, .ms = 1000});
+  EXPECT_EQ(owner.battle->units.size(), before);
+}
+
+TEST(Clones, DieWithTheirOwnerAndCountForNothing) {
+  Owner owner;
+  const BattleUnit& a = owner.make({.hp = 100, .ms = 50000});
+  const BattleUnit& b = owner.make({.type = ClonType::shadow, .hp = 100, .ms = 50000});
+  fight::applyHp(*owner.battle, owner.owner(), -5000);
+  EXPECT_FALSE(a.aliveFlag);
+  EXPECT_FALSE(b.aliveFlag);
+  EXPECT_EQ(owner.battle->starCount, 2);
+}
+
+TEST(Clones, LiveTheirTimeInRunningBattleSteps) {
+  Owner owner;
+  const BattleUnit& copy = owner.make({.hp = 100, .ms = 500});
+  for (int i = 0; i < 30 && copy.aliveFlag; ++i) owner.battle->step();
+  EXPECT_TRUE(copy.aliveFlag);
+  owner.battle->step();
+  EXPECT_FALSE(copy.aliveFlag);
+  EXPECT_EQ(owner.battle->starCount, 3);
+}
+
+}  // namespace
+}  // namespace hm

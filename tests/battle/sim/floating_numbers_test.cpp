@@ -1,0 +1,61 @@
+// Floating numbers keep one unit's burst readable: one every 12 steps, each where the unit stood when hit.
+#include <gtest/gtest.h>
+
+#include "battle/sim/battle.h"
+#include "battle/sim/battle_parts.h"
+#include "fixture_cast.h"
+
+namespace hm {
+namespace {
+
+Json record(int no) {
+  return Json::object({{"no", no}, {"STR", 0}, {"AGI", 0}, {"INT", 0}, {"maxhp", 1000}, {"hpRecover", 0}, {"ac", 0},
+                       {"def", 0}, {"atk", 10}, {"range", 60}});
+}
+
+std::unique_ptr<Battle> running(testing::FixtureCast& cast, int rule = 0) {
+  Json json = Json::object({{"seed", 1}, {"rule", rule}});
+  json.set("players", Json::array({record(10001)}));
+  json.set("waves", Json::array({Json::array({record(20001)})}));
+  auto battle = std::move(*Battle::start(*readSetup(json), cast.lookup));
+  while (battle->phase != Phase::running) battle->step();
+  return battle;
+}
+
+TEST(FloatingNumbers, ABurstShowsOneEveryTwelveStepsWhereTheUnitStood) {
+  testing::FixtureCast cast;
+  auto battle = running(cast);
+  BattleUnit& own = battle->unit(0);
+  for (const double x : {50.0, 60.0, 70.0}) {
+    own.x = x;
+    fight::number(*battle, own, -x);
+  }
+  std::vector<std::pair<std::int64_t, double>> shown;
+  for (int i = 0; i < 40; ++i) {
+    fight::paceNumbers(*battle);
+    for (const BattleEvent& e : battle->events) {
+      if (e.kind == BattleEvent::Kind::number) shown.emplace_back(i, e.x);
+    }
+    battle->events.clear();
+  }
+  EXPECT_EQ(shown, (std::vector<std::pair<std::int64_t, double>>{{0, 50}, {12, 60}, {24, 70}}));
+}
+
+TEST(FloatingNumbers, HealsStayUnshownUnderRuleTwentyThreeButGainsShow) {
+  testing::FixtureCast cast;
+  auto battle = running(cast, 23);
+  fight::number(*battle, battle->unit(0), 300);
+  fight::number(*battle, battle->unit(0), 50, "EN");
+  std::vector<std::string> labels;
+  for (int i = 0; i < 30; ++i) {
+    fight::paceNumbers(*battle);
+    for (const BattleEvent& e : battle->events) {
+      if (e.kind == BattleEvent::Kind::number) labels.push_back(e.name);
+    }
+    battle->events.clear();
+  }
+  EXPECT_EQ(labels, std::vector<std::string>{"EN"});
+}
+
+}  // namespace
+}  // namespace hm
