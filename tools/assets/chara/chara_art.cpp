@@ -14,6 +14,7 @@
 #include "base/hash.h"
 #include "motion/model/chara_library.h"
 #include "motion/model/chara_pictures.h"
+#include "motion/model/sheet_family.h"
 
 namespace hm::assets {
 namespace {
@@ -179,7 +180,11 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
     const Result<const CharaTables*> loaded = library.load(HeroId(std::stoi(number)));
     if (!loaded) return Failure{fmt::format("characters.json: {}: {}", number, loaded.error())};
     const CharaTables& tables = **loaded;
-    const Result<Json> sheet = Json::parseFile(fmt::format("{}/../data/chara/{}/sheet.json", sources.assets, number));
+    // A family member's sheet names only its folder: the layers and their roles come from the family's pattern.
+    const std::string charaFolder = sources.assets + "/../data/chara";
+    const Result<Json> own = Json::parseFile(fmt::format("{}/{}/sheet.json", charaFolder, number));
+    if (!own) return own.failure();
+    const Result<Json> sheet = withFamily(*own, charaFolder);
     if (!sheet) return sheet.failure();
     const std::vector<int> variants = variantsUsed(tables);
     for (std::size_t i = 0; i < tables.rig.layers.size(); ++i) {
