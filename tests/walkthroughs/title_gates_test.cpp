@@ -134,7 +134,8 @@ TEST_F(TitleGatesTest, ANewerVersionStopsEveryTapAndAClosedGameLetsOnlyListedAcc
   launch(device_.path());
   reachTitle([&] { serveSettings(Json::object({{"vertester", "1.00"}})); });
   run("tap 160 300");
-  run("step 120");
+  // The first downloads run before the sounds are offered; however many files there are, an alert ends the wait.
+  run("until alert");
   EXPECT_TRUE(offersSounds()) << alert().dump();
 
   struct Closed {
@@ -153,7 +154,7 @@ TEST_F(TitleGatesTest, ANewerVersionStopsEveryTapAndAClosedGameLetsOnlyListedAcc
         Json::object({{"opentester", "0"}, {"closeMessagetester", "Back at six."}, {"masterAID", closing.masterAID}});
     reachTitle([&] { serveSettings(changes); });
     run("tap 160 300");
-    run("step 120");
+    run("until alert");
     const Json shown = alert();
     if (closing.passes) {
       // A listed account goes on through the downloads to the sounds' offer.
