@@ -34,6 +34,26 @@ void pointAt(Json& values, const std::string& host) {
   values.set("url_main_sql", net.urlMainSql);
 }
 
+// Another server named by its login folder alone: its other addresses lie on the same host, under the same scheme,
+// where the settings leave them empty.
+void completeFromLogin(Json& values, std::string_view login) {
+  const std::size_t schemeEnd = login.find("://");
+  if (schemeEnd == std::string_view::npos) return;
+  const std::string_view scheme = login.substr(0, schemeEnd);
+  const std::size_t hostEnd = login.find('/', schemeEnd + 3);
+  const std::string host(
+      login.substr(schemeEnd + 3, hostEnd == std::string_view::npos ? login.npos : hostEnd - schemeEnd - 3));
+  const NetSettings net = NetSettings::forHost(host);
+  const auto withScheme = [&](const std::string& url) { return std::string(scheme) + url.substr(url.find("://")); };
+  const auto fill = [&](std::string_view key, const std::string& value) {
+    if (values[key].text("").empty()) values.set(key, value);
+  };
+  fill("url_main_name", net.urlMainName);
+  fill("url_php", withScheme(net.urlPhp));
+  fill("url_main", withScheme(net.urlMain));
+  fill("url_main_sql", withScheme(net.urlMainSql));
+}
+
 }  // namespace
 
 Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen screen) {
@@ -55,6 +75,7 @@ Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen scre
   if (!platform) return platform.failure();
 
   std::unique_ptr<server::LocalServer> server;
+  if (!settings->urlLogin.empty()) completeFromLogin(settings->values, settings->urlLogin);
   if (settings->urlLogin.empty()) {
     // A headless run is answered in-process on the stepped clock, so it is exact; a window speaks real HTTP to the
     // server on a free loopback port, as it would to any other.

@@ -1,5 +1,8 @@
 #include "tools/drive/driver.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/capture.h"
 #include "platform/gl_offscreen.h"
 #include "platform/renderer.h"
@@ -21,6 +24,15 @@ Driver::~Driver() {
 }
 
 void Driver::frame() {
+  // Another server's replies take real time. The clock waits for them, so that a run plays the same however slow the
+  // line is; one that never answers is given up after a minute and left to the game's own time-outs.
+  if (!app_.localServer()) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (platform_.http->anyOut() && std::chrono::steady_clock::now() < giveUp) {
+      platform_.http->poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
   if (finger_.held()) platform_.touch(finger_.frame(platform_.clock.now()));
   app_.step();
 }
