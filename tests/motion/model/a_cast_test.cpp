@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -263,6 +264,22 @@ TEST(ShareA, EffectTimelinesStandAsGiven) {
       {10027, "a.skill", 11, 118, 4, "../01_ColdSwordsman/charge,kira"},
       {10029, "a.skill", 17, 91, 14, "../99_ZediD/charge,firekick"},
       {10030, "a.skill", 9, 105, 3, "../00_MainHero/charge,tsunami"},
+      // The first cast.
+      {10031, "a.skill", 6, 40, 3, "charge,waterslash"},
+      {10032, "a.skill", 13, 113, 5, "charge,circle,heal"},
+      {10028, "a.skill", 28, 74, 7, "../03_Exorcist/charge,tackleB"},
+      {10007, "a.skill", 18, 104, 10, "../02_BountyHunter/charge,bigcard"},
+      {10020, "a.skill", 9, 79, 6, "../00_MainHero/charge,waterspear"},
+      {10006, "a.skill", 5, 82, 4, "../03_Exorcist/charge,../05_DauntlessPriests/heal,shield"},
+      {10017, "a.skill", 6, 70, 4, "../99_ZediD/charge"},
+      {10017, "skill1", 4, 126, 3, "../99_ZediD/charge"},
+      {10017, "skill2", 3, 115, 2, "../99_ZediD/heal"},
+      {10017, "attack", 4, 61, 3, ""},
+      {10022, "a.skill", 7, 58, 3, "../03_Exorcist/charge,../05_DauntlessPriests/heal"},
+      // Motions whose timeline holds key 1 alone.
+      {10031, "victory", 1, 1, 1, ""},
+      {10017, "walk", 1, 1, 1, ""},
+      {10006, "idle", 1, 1, 1, ""},
   };
   CharaLibrary library(shippedData());
   for (const TimelineRow& row : rows) {
@@ -281,6 +298,76 @@ TEST(ShareA, EffectTimelinesStandAsGiven) {
     }
     EXPECT_EQ(joined({stems.begin(), stems.end()}), row.images) << row.id << " " << row.motion;
   }
+}
+
+// The stems on screen at a motion frame: a sprite lives from a key that gives it an image until a key removes it or
+// leaves it out, and the whole effect ends at its last key.
+std::set<std::string> showing(const EffectTimeline& timeline, int frame) {
+  std::map<int, std::string> alive;
+  for (const EffectFrame& key : timeline.frames) {
+    if (key.frame > frame || key.frame == timeline.length()) break;
+    std::map<int, std::string> next;
+    for (const EffectSprite& sprite : key.sprites) {
+      if (sprite.image && !sprite.remove) next[sprite.id] = sprite.image->stem;
+    }
+    alive = std::move(next);
+  }
+  std::set<std::string> stems;
+  for (const auto& [id, stem] : alive) stems.insert(stem);
+  return stems;
+}
+
+TEST(FirstCast, SkillStepsFallWhileTheirEffectShowsAndStillsChangeAtTheirKeys) {
+  struct Row {
+    int id;
+    const char* motion;
+    int value;         // A judge value of the motion.
+    const char* stem;  // On screen on the frame of that value.
+  } rows[] = {
+      {10031, "a.skill", 1, "charge"},
+      {10031, "a.skill", 3, "waterslash"},
+      {10032, "a.skill", 1, "charge"},
+      {10032, "a.skill", 2, "circle"},
+      {10032, "a.skill", 3, "heal"},
+      {10028, "a.skill", 1, "../03_Exorcist/charge"},
+      {10028, "a.skill", 3, "tackleB"},
+      {10028, "a.skill", 6, "tackleB"},
+      {10007, "a.skill", 1, "../02_BountyHunter/charge"},
+      {10007, "a.skill", 2, "bigcard"},
+      {10020, "a.skill", 3, "waterspear"},
+      {10020, "a.skill", 7, "waterspear"},
+      {10006, "a.skill", 2, "../05_DauntlessPriests/heal"},
+      {10017, "a.skill", 2, "../99_ZediD/charge"},
+      {10017, "skill2", 2, "../99_ZediD/heal"},
+      {10022, "a.skill", 2, "../05_DauntlessPriests/heal"},
+  };
+  CharaLibrary library(shippedData());
+  for (const Row& row : rows) {
+    const CharaTables& t = **library.load(HeroId(row.id));
+    const std::string where = fmt::format("{} {} {}", row.id, row.motion, row.value);
+    const auto order = t.motion(row.motion)->judgeOrder();
+    auto at = std::find_if(order.begin(), order.end(), [&](auto judged) { return judged.second == row.value; });
+    ASSERT_NE(at, order.end()) << where;
+    EXPECT_THAT(showing(*t.effectSets.at("1").timeline(row.motion), at->first), testing::Contains(row.stem)) << where;
+  }
+
+  // A still follows the number of the key it stands on.
+  auto stills = [&](int id, const char* stem, std::vector<int> frames) {
+    const EffectTimeline& timeline = *(*library.load(HeroId(id)))->effectSets.at("1").timeline("a.skill");
+    std::vector<int> numbers;
+    for (int frame : frames) {
+      auto key = std::find_if(timeline.frames.begin(), timeline.frames.end(),
+                              [&](const EffectFrame& f) { return f.frame == frame; });
+      if (key == timeline.frames.end()) continue;
+      for (const EffectSprite& sprite : key->sprites) {
+        if (sprite.image && sprite.image->stem == stem && sprite.image->min == sprite.image->max)
+          numbers.push_back(sprite.image->min);
+      }
+    }
+    return numbers;
+  };
+  EXPECT_THAT(stills(10007, "bigcard", {54, 55}), ElementsAre(0, 1));
+  EXPECT_THAT(stills(10028, "tackleB", {22, 23, 24}), ElementsAre(0, 1, 2));
 }
 
 TEST(ShareA, GivenEffectListsSpawnWhatTheyName) {
