@@ -370,6 +370,63 @@ TEST(FirstCast, SkillStepsFallWhileTheirEffectShowsAndStillsChangeAtTheirKeys) {
   EXPECT_THAT(stills(10028, "tackleB", {22, 23, 24}), ElementsAre(0, 1, 2));
 }
 
+// Each effect folder's catalogue: the stems its timelines show and those it keeps without showing, each once. 10006's
+// shield is shown from its own folder though its list names the one it borrows, so its catalogue holds one more.
+TEST(ShareA, EffectFoldersListThePicturesTheyKeepBesideThoseTheyShow) {
+  struct Row {
+    int id;
+    std::size_t listed;
+    const char* kept;  // Listed and shown by no timeline, in name order.
+  } rows[] = {
+      {10001, 6, "darkcrawl"},
+      {10002, 4, "windshear"},
+      {10003, 5, "charge,holylight,msword"},
+      {10004, 8, "charge,firing,light"},
+      {10005, 10, "../10_DestructionDiva/sonic,heal,quake,rockA,rockB,rockC,shield,soilshield"},
+      {10006, 6, "../04_StarfallWizard/shield,../10_DestructionDiva/sonic"},
+      {10007, 7, "../99_ZediD/firing,99_effect,breath,card,highspeed"},
+      {10008, 5, "firecrawl,fireslash"},
+      {10009, 2, ""},
+      {10010, 8, "afterimageB,magicsealed,note,noteA,noteB,sonic"},
+      {10011, 6, "14_coin1"},
+      {10012, 9, "hit,ivy,pheromone,plant,plantB,seed,seedB"},
+      {10013, 5, "ref,waterarrow,waterspell"},
+      {10014, 3, ""},
+      {10015, 6, "beetle,pheromone,poison,poisonecho,suckblood"},
+      {10016, 6, "../01_ColdSwordsman/heal,darkfiring"},
+      {10017, 5, "../99_ZediD/firing,fireball,pillarofflame"},
+      {10018, 7, "../30_CleaningSweeper/kira,heart,noteA,noteB,rose"},
+      {10019, 8, ""},
+      {10020, 6, "../00_MainHero/heal,../10_DestructionDiva/sonic"},
+      {10021, 6, "../04_StarfallWizard/light,counterspell,darkspell"},
+      {10022, 4, "sunlight"},
+      {10023, 3, ""},
+      {10024, 5, "darklight"},
+      {10025, 5, "../99_ZediD/firing,dynamight,trap"},
+      {10026, 5, "firebird"},
+      {10027, 6, "chargeB,firing,heart,skull"},
+      {10028, 4, "tackleA,tackleC"},
+      {10029, 6, "../99_ZediD/heal,physicalup,regain,sword"},
+      {10030, 6, "kira,kirakira,pump,watergun"},
+      {10031, 5, "circle,shield"},
+      {10032, 5, "fireball"},
+  };
+  CharaLibrary library(shippedData());
+  for (const Row& row : rows) {
+    const EffectSet& set = (*library.load(HeroId(row.id)))->effectSets.at("1");
+    std::set<std::string> kept(set.images.begin(), set.images.end());
+    for (const auto& [motion, timeline] : set.timelines) {
+      for (const EffectFrame& frame : timeline.frames) {
+        for (const EffectSprite& sprite : frame.sprites) {
+          if (sprite.image) kept.erase(sprite.image->stem);
+        }
+      }
+    }
+    EXPECT_EQ(set.images.size(), row.listed) << row.id;
+    EXPECT_EQ(joined({kept.begin(), kept.end()}), row.kept) << row.id;
+  }
+}
+
 TEST(ShareA, GivenEffectListsSpawnWhatTheyName) {
   struct Row {
     int id;
