@@ -1,9 +1,10 @@
-// The heroes 10001 to 10030 beyond the first cast: every sheet loads and keeps the rules the battle depends on, and
-// the facts given for each character (folders, rig shape, key frames, judge values, effect timelines, voices) stand
-// as given.
+// The facts given for the heroes 10001 to 10032 (folders, rig shapes, key frames, judge values, effect timelines and
+// the pictures their folders keep, voices) stand as given. The rules every character keeps are checked over the
+// whole cast in cast_rules_test.cpp.
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,49 +25,6 @@ std::string shippedData() {
     if (fileExists(up + "/data/chara/plans/figure.json")) return up + "/data";
   }
   return "data";
-}
-
-const int kShare[] = {10001, 10002, 10003, 10004, 10005, 10008, 10009, 10010, 10011, 10012, 10013, 10014,
-                      10015, 10016, 10018, 10019, 10021, 10023, 10024, 10025, 10026, 10027, 10029, 10030};
-
-// Given motions whose key 1 poses nothing, which the rule of a full key 1 does not bind.
-bool keyOneGivenEmpty(int id, const std::string& motion) { return id == 10009 && motion == "idle"; }
-
-TEST(ShareA, EveryMotionKeepsTheRulesTheBattleDependsOn) {
-  CharaLibrary library(shippedData());
-  for (int id : kShare) {
-    auto tables = library.load(HeroId(id));
-    ASSERT_TRUE(tables) << tables.error();
-    const CharaTables& t = **tables;
-    for (const char* name :
-         {"idle", "walk", "die", "victory", "open", "attack", "damage", "a.skill", "skill1", "skill2"}) {
-      EXPECT_TRUE(t.motion(name)) << id << " lacks " << name;
-    }
-    EXPECT_TRUE(t.hasActiveSkill()) << id;
-    EXPECT_TRUE(t.motion("idle")->loop && t.motion("walk")->loop && t.motion("victory")->loop) << id;
-    for (const Motion& motion : t.motions) {
-      const Key& first = motion.keys.front();
-      if (!keyOneGivenEmpty(id, motion.name)) {
-        EXPECT_EQ(first.parts.size(), t.rig.layers.size() + 1) << id << " " << motion.name;
-        for (const PartKey& part : first.parts) EXPECT_EQ(part.values.given, 0b111111) << id << " " << motion.name;
-        EXPECT_EQ(first.images.size(), t.rig.layers.size()) << id << " " << motion.name;
-      }
-      for (const JudgeFrame& judged : motion.actions) {
-        EXPECT_GE(judged.frame, 2) << id << " " << motion.name;
-        EXPECT_LE(judged.frame, motion.length() - 1) << id << " " << motion.name;
-      }
-      const bool scripted = motion.name == "attack" || motion.name == "a.skill" || motion.name.starts_with("skill");
-      if (!scripted) {
-        EXPECT_TRUE(motion.actions.empty()) << id << " " << motion.name;
-      }
-    }
-    for (const auto& [motion, sets] : t.effects.byMotion) {
-      for (const std::string& set : sets) EXPECT_TRUE(t.effectSets.at(set).timeline(motion)) << id << " " << motion;
-    }
-    for (const char* occasion : {"decide", "a.skill", "skill2", "skill3", "die", "attack"}) {
-      EXPECT_FALSE(t.voices.stems(occasion).empty()) << id << " " << occasion;
-    }
-  }
 }
 
 std::vector<int> keyFrames(const Motion& motion) {
@@ -263,6 +221,22 @@ TEST(ShareA, EffectTimelinesStandAsGiven) {
       {10027, "a.skill", 11, 118, 4, "../01_ColdSwordsman/charge,kira"},
       {10029, "a.skill", 17, 91, 14, "../99_ZediD/charge,firekick"},
       {10030, "a.skill", 9, 105, 3, "../00_MainHero/charge,tsunami"},
+      // The first cast.
+      {10031, "a.skill", 6, 40, 3, "charge,waterslash"},
+      {10032, "a.skill", 13, 113, 5, "charge,circle,heal"},
+      {10028, "a.skill", 28, 74, 7, "../03_Exorcist/charge,tackleB"},
+      {10007, "a.skill", 18, 104, 10, "../02_BountyHunter/charge,bigcard"},
+      {10020, "a.skill", 9, 79, 6, "../00_MainHero/charge,waterspear"},
+      {10006, "a.skill", 5, 82, 4, "../03_Exorcist/charge,../05_DauntlessPriests/heal,shield"},
+      {10017, "a.skill", 6, 70, 4, "../99_ZediD/charge"},
+      {10017, "skill1", 4, 126, 3, "../99_ZediD/charge"},
+      {10017, "skill2", 3, 115, 2, "../99_ZediD/heal"},
+      {10017, "attack", 4, 61, 3, ""},
+      {10022, "a.skill", 7, 58, 3, "../03_Exorcist/charge,../05_DauntlessPriests/heal"},
+      // Motions whose timeline holds key 1 alone.
+      {10031, "victory", 1, 1, 1, ""},
+      {10017, "walk", 1, 1, 1, ""},
+      {10006, "idle", 1, 1, 1, ""},
   };
   CharaLibrary library(shippedData());
   for (const TimelineRow& row : rows) {
@@ -280,6 +254,133 @@ TEST(ShareA, EffectTimelinesStandAsGiven) {
       }
     }
     EXPECT_EQ(joined({stems.begin(), stems.end()}), row.images) << row.id << " " << row.motion;
+  }
+}
+
+// The stems on screen at a motion frame: a sprite lives from a key that gives it an image until a key removes it or
+// leaves it out, and the whole effect ends at its last key.
+std::set<std::string> showing(const EffectTimeline& timeline, int frame) {
+  std::map<int, std::string> alive;
+  for (const EffectFrame& key : timeline.frames) {
+    if (key.frame > frame || key.frame == timeline.length()) break;
+    std::map<int, std::string> next;
+    for (const EffectSprite& sprite : key.sprites) {
+      if (sprite.image && !sprite.remove) next[sprite.id] = sprite.image->stem;
+    }
+    alive = std::move(next);
+  }
+  std::set<std::string> stems;
+  for (const auto& [id, stem] : alive) stems.insert(stem);
+  return stems;
+}
+
+TEST(FirstCast, SkillStepsFallWhileTheirEffectShowsAndStillsChangeAtTheirKeys) {
+  struct Row {
+    int id;
+    const char* motion;
+    int value;         // A judge value of the motion.
+    const char* stem;  // On screen on the frame of that value.
+  } rows[] = {
+      {10031, "a.skill", 1, "charge"},
+      {10031, "a.skill", 3, "waterslash"},
+      {10032, "a.skill", 1, "charge"},
+      {10032, "a.skill", 2, "circle"},
+      {10032, "a.skill", 3, "heal"},
+      {10028, "a.skill", 1, "../03_Exorcist/charge"},
+      {10028, "a.skill", 3, "tackleB"},
+      {10028, "a.skill", 6, "tackleB"},
+      {10007, "a.skill", 1, "../02_BountyHunter/charge"},
+      {10007, "a.skill", 2, "bigcard"},
+      {10020, "a.skill", 3, "waterspear"},
+      {10020, "a.skill", 7, "waterspear"},
+      {10006, "a.skill", 2, "../05_DauntlessPriests/heal"},
+      {10017, "a.skill", 2, "../99_ZediD/charge"},
+      {10017, "skill2", 2, "../99_ZediD/heal"},
+      {10022, "a.skill", 2, "../05_DauntlessPriests/heal"},
+  };
+  CharaLibrary library(shippedData());
+  for (const Row& row : rows) {
+    const CharaTables& t = **library.load(HeroId(row.id));
+    const std::string where = fmt::format("{} {} {}", row.id, row.motion, row.value);
+    const auto order = t.motion(row.motion)->judgeOrder();
+    auto at = std::find_if(order.begin(), order.end(), [&](auto judged) { return judged.second == row.value; });
+    ASSERT_NE(at, order.end()) << where;
+    EXPECT_THAT(showing(*t.effectSets.at("1").timeline(row.motion), at->first), testing::Contains(row.stem)) << where;
+  }
+
+  // A still follows the number of the key it stands on.
+  auto stills = [&](int id, const char* stem, std::vector<int> frames) {
+    const EffectTimeline& timeline = *(*library.load(HeroId(id)))->effectSets.at("1").timeline("a.skill");
+    std::vector<int> numbers;
+    for (int frame : frames) {
+      auto key = std::find_if(timeline.frames.begin(), timeline.frames.end(),
+                              [&](const EffectFrame& f) { return f.frame == frame; });
+      if (key == timeline.frames.end()) continue;
+      for (const EffectSprite& sprite : key->sprites) {
+        if (sprite.image && sprite.image->stem == stem && sprite.image->min == sprite.image->max)
+          numbers.push_back(sprite.image->min);
+      }
+    }
+    return numbers;
+  };
+  EXPECT_THAT(stills(10007, "bigcard", {54, 55}), ElementsAre(0, 1));
+  EXPECT_THAT(stills(10028, "tackleB", {22, 23, 24}), ElementsAre(0, 1, 2));
+}
+
+// Each effect folder's catalogue: the stems its timelines show and those it keeps without showing, each once. 10006's
+// shield is shown from its own folder though its list names the one it borrows, so its catalogue holds one more.
+TEST(ShareA, EffectFoldersListThePicturesTheyKeepBesideThoseTheyShow) {
+  struct Row {
+    int id;
+    std::size_t listed;
+    const char* kept;  // Listed and shown by no timeline, in name order.
+  } rows[] = {
+      {10001, 6, "darkcrawl"},
+      {10002, 4, "windshear"},
+      {10003, 5, "charge,holylight,msword"},
+      {10004, 8, "charge,firing,light"},
+      {10005, 10, "../10_DestructionDiva/sonic,heal,quake,rockA,rockB,rockC,shield,soilshield"},
+      {10006, 6, "../04_StarfallWizard/shield,../10_DestructionDiva/sonic"},
+      {10007, 7, "../99_ZediD/firing,99_effect,breath,card,highspeed"},
+      {10008, 5, "firecrawl,fireslash"},
+      {10009, 2, ""},
+      {10010, 8, "afterimageB,magicsealed,note,noteA,noteB,sonic"},
+      {10011, 6, "14_coin1"},
+      {10012, 9, "hit,ivy,pheromone,plant,plantB,seed,seedB"},
+      {10013, 5, "ref,waterarrow,waterspell"},
+      {10014, 3, ""},
+      {10015, 6, "beetle,pheromone,poison,poisonecho,suckblood"},
+      {10016, 6, "../01_ColdSwordsman/heal,darkfiring"},
+      {10017, 5, "../99_ZediD/firing,fireball,pillarofflame"},
+      {10018, 7, "../30_CleaningSweeper/kira,heart,noteA,noteB,rose"},
+      {10019, 8, ""},
+      {10020, 6, "../00_MainHero/heal,../10_DestructionDiva/sonic"},
+      {10021, 6, "../04_StarfallWizard/light,counterspell,darkspell"},
+      {10022, 4, "sunlight"},
+      {10023, 3, ""},
+      {10024, 5, "darklight"},
+      {10025, 5, "../99_ZediD/firing,dynamight,trap"},
+      {10026, 5, "firebird"},
+      {10027, 6, "chargeB,firing,heart,skull"},
+      {10028, 4, "tackleA,tackleC"},
+      {10029, 6, "../99_ZediD/heal,physicalup,regain,sword"},
+      {10030, 6, "kira,kirakira,pump,watergun"},
+      {10031, 5, "circle,shield"},
+      {10032, 5, "fireball"},
+  };
+  CharaLibrary library(shippedData());
+  for (const Row& row : rows) {
+    const EffectSet& set = (*library.load(HeroId(row.id)))->effectSets.at("1");
+    std::set<std::string> kept(set.images.begin(), set.images.end());
+    for (const auto& [motion, timeline] : set.timelines) {
+      for (const EffectFrame& frame : timeline.frames) {
+        for (const EffectSprite& sprite : frame.sprites) {
+          if (sprite.image) kept.erase(sprite.image->stem);
+        }
+      }
+    }
+    EXPECT_EQ(set.images.size(), row.listed) << row.id;
+    EXPECT_EQ(joined({kept.begin(), kept.end()}), row.kept) << row.id;
   }
 }
 

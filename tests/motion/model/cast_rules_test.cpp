@@ -1,6 +1,7 @@
 // The rules that the battle and the skill scripts rely on, checked over the whole cast of 122: every sheet loads,
-// holds the motions the hosts play, a full first key where nothing given says otherwise, judge values inside their
-// motions, a timeline behind every effect list, and voices only for heroes.
+// holds the motions the hosts play (idle, walk and victory looping), a full first key where nothing given says
+// otherwise, judge values inside their motions and only in those that run a script, a timeline behind every effect
+// list, and voices only for heroes.
 #include <gmock/gmock.h>
 
 #include <fmt/format.h>
@@ -57,7 +58,7 @@ TEST(WholeCast, EveryCharacterKeepsTheRulesTheBattleDependsOn) {
     }
     EXPECT_EQ(t.hasActiveSkill(), isHero(id) || monsterHasActiveSkill(id)) << id;
     EXPECT_EQ(t.motion("a.skill") != nullptr, t.hasActiveSkill()) << id;
-    EXPECT_TRUE(t.motion("idle")->loop && t.motion("victory")->loop) << id;
+    EXPECT_TRUE(t.motion("idle")->loop && t.motion("walk")->loop && t.motion("victory")->loop) << id;
     for (const Motion& motion : t.motions) {
       const std::string where = fmt::format("{} {}", id, motion.name);
       const Key& first = motion.keys.front();
@@ -71,6 +72,12 @@ TEST(WholeCast, EveryCharacterKeepsTheRulesTheBattleDependsOn) {
       for (const JudgeFrame& judged : motion.actions) {
         EXPECT_GE(judged.frame, 2) << where;
         EXPECT_LE(judged.frame, motion.length() - 1) << where;
+      }
+      // Only the motions that run a skill script carry steps; a step elsewhere would reach no script.
+      const bool scripted =
+          motion.name == "attack" || motion.name.starts_with("a.skill") || motion.name.starts_with("skill");
+      if (!scripted) {
+        EXPECT_TRUE(motion.actions.empty()) << where;
       }
       // A field one key holds, such as a hidden layer's alpha, stands at every key that gives parts.
       for (const Key& key : motion.keys) {

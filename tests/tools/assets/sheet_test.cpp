@@ -70,13 +70,13 @@ class CharacterCheck : public testing::Test {
 
 TEST_F(CharacterCheck, NamesEachMissingLayerVariantAndEffectPictureAndNothingElse) {
   addCharacter("10031", 10031);
-  // The main hero's slash flip-book shows frames 0 to 7; the last one goes missing, and so does a layer.
-  download(10031, {"image/document/00_MainHero/12_weapon.png", "image/document/00_MainHero/slash7.png"});
+  // The main hero's water slash flip-book shows frames 0 to 7; the last one goes missing, and so does a layer.
+  download(10031, {"image/document/00_MainHero/12_weapon.png", "image/document/00_MainHero/waterslash7.png"});
   const std::vector<std::string> problems = characterProblems(data_.path(), downloads_.path());
   ASSERT_EQ(problems.size(), 2u) << testing::PrintToString(problems);
   EXPECT_THAT(problems[0], HasSubstr("data/chara/10031/sheet.json: its layer 12_weapon asks for "
                                      "image/document/00_MainHero/12_weapon.png"));
-  EXPECT_THAT(problems[1], HasSubstr("image/document/00_MainHero/slash7.png"));
+  EXPECT_THAT(problems[1], HasSubstr("image/document/00_MainHero/waterslash7.png"));
 }
 
 TEST_F(CharacterCheck, NamesASheetThatDoesNotLoad) {
