@@ -1,6 +1,10 @@
 // An offscreen GL ES 2 context through SDL.
 #include "platform/gl_offscreen.h"
 
+#include <dlfcn.h>
+
+#include <cstdlib>
+
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 
@@ -9,6 +13,13 @@
 namespace hm {
 
 Result<std::unique_ptr<OffscreenGl>> OffscreenGl::create() {
+  // No display is needed; a caller's own choice of video driver is kept.
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  // Mesa keeps some memory for the life of the process. Once SDL unloads the driver, the leak checker no longer sees
+  // where that memory is held and reports it for every context made; so the driver stays loaded.
+  for (const char* library : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+    dlopen(library, RTLD_NOW | RTLD_NODELETE);
+  }
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Failure{std::string("no video: ") + SDL_GetError()};
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

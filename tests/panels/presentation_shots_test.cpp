@@ -2,8 +2,6 @@
 // portrait on the way. Set HARROWMERE_SHOTS_DIR to keep the PNGs for the eye; the checks look at a few regions.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <cmath>
 #include <cstdlib>
 
@@ -58,10 +56,6 @@ class PresentationShots : public PresentationTest, public ::testing::WithParamIn
 
   void SetUp() override {
     ASSERT_TRUE(app);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    for (const char* library : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
-      dlopen(library, RTLD_NOW | RTLD_NODELETE);
-    }
     auto gl = OffscreenGl::create();
     if (!gl) GTEST_SKIP() << "no GL context: " << gl.error();
     gl_ = std::move(*gl);

@@ -5,8 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -53,13 +51,6 @@ struct Rgba {
 class RenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Tests run with no display; a developer's own choice of video driver is kept.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    // Mesa keeps some memory for the life of the process. Once SDL unloads the driver, the leak checker no longer
-    // sees where that memory is held and reports it for every context the tests make; so the driver stays loaded.
-    for (const char* library : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
-      dlopen(library, RTLD_NOW | RTLD_NODELETE);
-    }
     auto gl = OffscreenGl::create();
     if (!gl) GTEST_SKIP() << "no GL context: " << gl.error();
     gl_ = std::move(*gl);

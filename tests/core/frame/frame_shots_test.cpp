@@ -2,8 +2,6 @@
 // and its time-out alert. Set HARROWMERE_SHOTS_DIR to keep the PNGs for the eye; the checks look at a few pixels.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <iostream>
 
@@ -18,10 +16,6 @@ namespace {
 class FrameShots : public GameTest {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    for (const char* library : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
-      dlopen(library, RTLD_NOW | RTLD_NODELETE);
-    }
     auto gl = OffscreenGl::create();
     if (!gl) GTEST_SKIP() << "no GL context: " << gl.error();
     gl_ = std::move(*gl);

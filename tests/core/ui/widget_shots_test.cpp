@@ -3,8 +3,6 @@
 // Pictures come from HARROWMERE_RESOURCES, or the generated ones beside the tests; those missing draw white.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -54,10 +52,6 @@ std::string downloadsFolder(const std::string& resources) {
 class WidgetShots : public testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    for (const char* library : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
-      dlopen(library, RTLD_NOW | RTLD_NODELETE);
-    }
     auto gl = OffscreenGl::create();
     if (!gl) GTEST_SKIP() << "no GL context: " << gl.error();
     gl_ = std::move(*gl);

@@ -1,6 +1,5 @@
 #include "assets/sheet/contact_sheet.h"
 
-#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -166,11 +165,6 @@ Result<SheetReport> drawContactSheet(HeroId id, const std::string& output, const
     if (!fileExists(downloads + "/" + picture.path)) report.missing.push_back(picture.path);
   }
 
-  // No display is needed; a developer's own choice of video driver is kept. Mesa stays loaded for the leak checker.
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  for (const char* driver : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
-    dlopen(driver, RTLD_NOW | RTLD_NODELETE);
-  }
   Result<std::unique_ptr<OffscreenGl>> gl = OffscreenGl::create();
   if (!gl) return gl.failure();
   TemporaryFolder scratch;
