@@ -6,30 +6,15 @@
 
 #include "app/app.h"
 #include "base/file_io.h"
-#include "tools/drive/command.h"
-#include "tools/drive/driver.h"
+#include "walkthroughs/game_run.h"
 
 namespace hm::drive {
 namespace {
 
-class BrokenRoadTest : public ::testing::Test {
+class BrokenRoadTest : public ::testing::Test, protected GameRun {
  protected:
   // A fresh start of the game on the same device: its data folder, and the local server inside it, stay.
-  void launch() {
-    driver_.reset();
-    app_.reset();
-    Result<std::unique_ptr<App>> app = App::create({.dataDir = data_.path(), .seed = 1}, Screen::headless);
-    ASSERT_TRUE(app) << app.error();
-    app_ = std::move(*app);
-    driver_ = std::make_unique<Driver>(*app_);
-  }
-
-  Json run(const Command& command) { return driver_->run(command); }
-  Json run(const std::string& line) {
-    Result<std::optional<Command>> command = parseCommand(line);
-    EXPECT_TRUE(command && *command) << line;
-    return command && *command ? run(**command) : Json();
-  }
+  void launch() { GameRun::launch({.dataDir = data_.path(), .seed = 1}); }
 
   struct Pass {
     bool reached = false;
@@ -62,8 +47,6 @@ class BrokenRoadTest : public ::testing::Test {
   }
 
   TemporaryFolder data_;
-  std::unique_ptr<App> app_;
-  std::unique_ptr<Driver> driver_;
 };
 
 TEST_F(BrokenRoadTest, EachRequestOfTheTitlePassMayFailAndTheAccountStays) {

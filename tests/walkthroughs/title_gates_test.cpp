@@ -12,31 +12,17 @@
 #include "core/store/key_files.h"
 #include "server/local_server.h"
 #include "text/ids.h"
-#include "tools/drive/command.h"
-#include "tools/drive/driver.h"
+#include "walkthroughs/game_run.h"
 
 namespace hm::drive {
 namespace {
 
-class TitleGatesTest : public ::testing::Test {
+class TitleGatesTest : public ::testing::Test, protected GameRun {
  protected:
   // A fresh start of the game on the device whose data folder is given; the game's own local server, unless the
   // settings name another.
   void launch(const std::string& dataDir, const std::string& settingsFile = "") {
-    driver_.reset();
-    app_.reset();
-    Result<std::unique_ptr<App>> app = App::create(
-        {.language = Language::ja, .dataDir = dataDir, .settingsFile = settingsFile, .seed = 1}, Screen::headless);
-    ASSERT_TRUE(app) << app.error();
-    app_ = std::move(*app);
-    driver_ = std::make_unique<Driver>(*app_);
-  }
-
-  Json run(const Command& command) { return driver_->run(command); }
-  Json run(const std::string& line) {
-    Result<std::optional<Command>> command = parseCommand(line);
-    EXPECT_TRUE(command && *command) << line;
-    return command && *command ? run(**command) : Json();
+    GameRun::launch({.language = Language::ja, .dataDir = dataDir, .settingsFile = settingsFile, .seed = 1});
   }
   std::string says(TextId id) { return app_->game().text(id); }
   std::string scene() {
@@ -90,8 +76,6 @@ class TitleGatesTest : public ::testing::Test {
   }
 
   TemporaryFolder device_;
-  std::unique_ptr<App> app_;
-  std::unique_ptr<Driver> driver_;
   Json settings_;
 };
 
