@@ -9,6 +9,7 @@
 #include "battle/sim/sweep.h"
 #include "motion/model/cast.h"
 #include "motion/model/chara_library.h"
+#include "skills/script_art.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ int fightOne(const std::string& setupFile, const std::string& drawsFile, bool tr
   if (!json) return fmt::print(stderr, "{}\n", json.error()), 1;
   Result<BattleSetup> setup = readSetup(*json);
   if (!setup) return fmt::print(stderr, "{}\n", setup.error()), 1;
+  setup->scripts = skills::scriptLookup();
   if (!drawsFile.empty()) {
     Result<std::string> draws = readFile(drawsFile);
     if (!draws) return fmt::print(stderr, "{}\n", draws.error()), 1;
@@ -54,6 +56,30 @@ int fightOne(const std::string& setupFile, const std::string& drawsFile, bool tr
   if (trace) out.set("trace", Json::arrayOf(hashes, [](std::uint64_t h) { return Json(hex(h)); }));
   fmt::print("{}\n", out.dump());
   return 0;
+}
+
+// The sounds and pictures the sweep met that no script lists.
+std::pair<std::vector<std::string>, std::vector<std::string>> unlisted(const SweepResult& result,
+                                                                       const TableLookup& tables) {
+  std::set<std::string> sounds(skills::commonSounds().begin(), skills::commonSounds().end());
+  std::set<std::string> pictures;
+  for (const skills::CharaScripts& row : skills::castScripts()) {
+    sounds.insert(row.sounds.begin(), row.sounds.end());
+    const CharaTables* own = tables(row.id);
+    if (!own) continue;
+    for (const skills::ScriptPicture& picture : row.pictures) {
+      const std::string path = skills::picturePath(*own, picture.name);
+      for (int n = picture.from; n <= picture.to; ++n) pictures.insert(n == 0 ? path : path + std::to_string(n));
+    }
+  }
+  std::pair<std::vector<std::string>, std::vector<std::string>> missing;
+  for (const std::string& name : result.sounds) {
+    if (!sounds.contains(name)) missing.first.push_back(name);
+  }
+  for (const std::string& path : result.pictures) {
+    if (!pictures.contains(path)) missing.second.push_back(path);
+  }
+  return missing;
 }
 
 }  // namespace
@@ -87,7 +113,7 @@ int main(int argc, char** argv) {
   }
   if (cast.empty()) return fmt::print(stderr, "no character of the cast loads from {}\n", dataDir), 1;
   const auto began = std::chrono::steady_clock::now();
-  const SweepResult result = sweep(cast, tables, sweepCount, seed);
+  const SweepResult result = sweep(cast, tables, sweepCount, seed, skills::scriptLookup());
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   // Each battle is fought twice, live and replayed.
   const double perSecond = seconds > 0 ? 2.0 * static_cast<double>(result.steps) / seconds : 0;
@@ -96,6 +122,10 @@ int main(int argc, char** argv) {
                            {"steps", static_cast<double>(result.steps)},
                            {"steps_per_second", std::floor(perSecond)},
                            {"hash", hex(result.hash)}});
+  // Whatever the fights named must be among what the scripts list, for that is what the generator makes.
+  const auto [sounds, pictures] = unlisted(result, tables);
+  out.set("unlisted_sounds", Json::arrayOf(sounds, [](const std::string& s) { return Json(s); }));
+  out.set("unlisted_pictures", Json::arrayOf(pictures, [](const std::string& s) { return Json(s); }));
   fmt::print("{}\n", out.dump());
-  return result.mismatches == 0 ? 0 : 1;
+  return result.mismatches == 0 && sounds.empty() && pictures.empty() ? 0 : 1;
 }

@@ -18,6 +18,22 @@ class BattleScriptHost final : public ScriptHost {
   std::vector<int> inRange(const BattleUnit& unit, SideRef side, Area area) const override {
     return fight::inRange(battle_, unit, side, area);
   }
+  std::vector<int> aroundPoint(const BattleUnit& caster, SideRef side, double x, double aimY,
+                               double width) const override {
+    std::vector<int> found;
+    int d = 0;
+    if (side.kind == SideRef::Kind::opponent) d = -caster.d;
+    else if (side.kind == SideRef::Kind::units) d = side.d;
+    else if (side.kind == SideRef::Kind::target) d = battle_.unit(side.target).d;
+    else return found;
+    for (const int id : sideList(battle_, d)) {
+      const BattleUnit& c = battle_.unit(id);
+      if (!c.aliveFlag) continue;
+      if (side.kind == SideRef::Kind::target && id != side.target) continue;
+      if (std::abs(c.x - x) <= width / 2 && std::abs(c.aimY() - aimY) <= width / 2) found.push_back(id);
+    }
+    return found;
+  }
   std::optional<int> nearTarget(BattleUnit& unit) override { return fight::nearTarget(battle_, unit); }
   void specialRange(BattleUnit& unit, bool widen) override {
     // The reach before the first widening is kept for good: every restore returns to it.

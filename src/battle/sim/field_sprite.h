@@ -71,6 +71,11 @@ struct EffectStub {
 
 struct FieldSprite {
   int owner = -1;
+  // What the view draws: a picture path below the downloads without number or extension, such as
+  // "image/document/01_ColdSwordsman/darkcrawl"; a flip-book shows number `firstImage` + frame - 1 (0 is the bare
+  // name). Empty for an effect stub and for a sprite that shows nothing.
+  std::string picture;
+  int firstImage = 0;
   bool effect = false;  // An effect stub of a motion.
   std::optional<EffectStub> stub;
   double x = 0, y = 0, width = 0, height = 0, xScale = 1, yScale = 1, alpha = 1, rotation = 0, adjY = 0;
@@ -79,6 +84,10 @@ struct FieldSprite {
   bool motionPlayFlag = true;       // Held by pauses and freezes.
   std::optional<Shot> shot;
   bool removed = false;
+  // Marks a script puts on its own sprites and reads itself: a shot that a wall ends by running out its time
+  // rather than its hits, and one a script keeps when others are cleared.
+  bool bulletBreak = false;
+  bool noRemove = false;
 };
 
 // One flip-book tick; false when the flip-book has run out and its sprite ends.

@@ -45,6 +45,10 @@ class ScriptHost {
   virtual std::vector<int> inRange(const BattleUnit& unit, SideWord side, Area area) const = 0;
   // The same for a side as the scripts name it: the opponents, a side sign, or one pointed unit.
   virtual std::vector<int> inRange(const BattleUnit& unit, SideRef side, Area area) const = 0;
+  // The living units of a side whose x lies within half `width` of `x` and whose aim point within half `width` of
+  // `aimY`: an area burst around a sprite. The side is taken as the caster's, without its confusion.
+  virtual std::vector<int> aroundPoint(const BattleUnit& caster, SideRef side, double x, double aimY,
+                                       double width) const = 0;
   // Sets the unit's target to the nearest living opponent and returns it.
   virtual std::optional<int> nearTarget(BattleUnit& unit) = 0;
   // Widens the unit's reach by 40 for the area tests that follow, or gives it back.

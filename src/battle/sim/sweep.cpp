@@ -81,9 +81,28 @@ BattleSetup randomSetup(const std::vector<HeroId>& cast, std::uint64_t seed) {
   return setup;
 }
 
-std::int64_t fightOut(Battle& battle, std::int64_t maxSteps, std::vector<std::uint64_t>* trace) {
+std::int64_t fightOut(Battle& battle, std::int64_t maxSteps, std::vector<std::uint64_t>* trace,
+                      SweepResult* named) {
+  std::size_t spritesSeen = 0;
   while (!battle.ended() && battle.steps() < maxSteps) {
-    battle.step();
+    const BattleEvents& events = battle.step();
+    if (named) {
+      for (const BattleEvent& event : events) {
+        if (event.kind == BattleEvent::Kind::sound) named->sounds.insert(event.name);
+      }
+      // A wave's set-up drops the field's sprites; their pictures were noted when they were made.
+      for (; spritesSeen < battle.sprites.size(); ++spritesSeen) {
+        const FieldSprite& sprite = battle.sprites[spritesSeen];
+        if (sprite.picture.empty()) continue;
+        if (!sprite.flipBook) {
+          named->pictures.insert(sprite.picture);
+          continue;
+        }
+        for (int n = sprite.firstImage; n < sprite.firstImage + sprite.flipBook->maxFrame; ++n)
+          named->pictures.insert(n == 0 ? sprite.picture : sprite.picture + std::to_string(n));
+      }
+      if (battle.sprites.size() < spritesSeen) spritesSeen = battle.sprites.size();
+    }
     // Without a screen a story is read at once, and the next-wave arrow tapped as soon as it shows.
     if (battle.storyPending) battle.command({.kind = BattleCommand::Kind::storyEnded});
     if (battle.nextArrowShown) battle.command({.kind = BattleCommand::Kind::advance});
@@ -101,7 +120,7 @@ SweepResult sweep(const std::vector<HeroId>& cast, const TableLookup& tables, in
     auto live = Battle::start(setup, tables);
     if (!live) continue;
     std::vector<std::uint64_t> liveTrace, replayTrace;
-    result.steps += fightOut(**live, kMaxSteps, &liveTrace);
+    result.steps += fightOut(**live, kMaxSteps, &liveTrace, &result);
     BattleSetup again = setup;
     again.draws = (*live)->draw.recordText();
     again.seed = setup.seed ^ 0x5bd1e995u;

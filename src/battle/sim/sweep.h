@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "battle/sim/battle.h"
@@ -15,6 +17,8 @@ struct SweepResult {
   std::int64_t steps = 0;
   std::uint64_t hash = 0;       // Of every battle's last hash, in order.
   std::int64_t firstMismatchStep = -1;
+  // What the live fights named: every sound played and every picture a sprite showed.
+  std::set<std::string> sounds, pictures;
 };
 
 // A line-up of one to five against one to five, drawn from `cast` with a chance source of its own.
@@ -22,7 +26,8 @@ BattleSetup randomSetup(const std::vector<HeroId>& cast, std::uint64_t seed);
 
 // Steps until decided or `maxSteps`, reading stories and taking the next-wave arrow at once; the per-step hashes
 // when `trace` is given.
-std::int64_t fightOut(Battle& battle, std::int64_t maxSteps, std::vector<std::uint64_t>* trace = nullptr);
+std::int64_t fightOut(Battle& battle, std::int64_t maxSteps, std::vector<std::uint64_t>* trace = nullptr,
+                      SweepResult* named = nullptr);
 
 // `scripts`: the characters' skill scripts, or plain blows for all.
 SweepResult sweep(const std::vector<HeroId>& cast, const TableLookup& tables, int battles, std::uint64_t seed,

@@ -1,0 +1,9 @@
+#include "skills/heroes/heroes_10025_10037.h"
+
+#include "skills/script_table.h"
+
+namespace hm::skills {
+
+std::vector<CharaScripts> heroes10025to10037() { return {}; }
+
+}  // namespace hm::skills
