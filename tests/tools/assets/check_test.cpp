@@ -5,6 +5,7 @@
 
 #include "assets/catalogue.h"
 #include "assets/check.h"
+#include "assets/sound/battle_sounds.h"
 #include "base/file_io.h"
 #include "base/strings.h"
 
@@ -26,6 +27,11 @@ class CheckTree : public testing::Test {
     write("share/game/image/ui/drawn.png", png(4, 4));
     write("share/game/image/ui/small.png", png(4, 4));
     write("share/server/sound/click.wav", "RIFF");
+    // The fight's sounds come from the scripts, whatever the tree holds: made here, they are no fault.
+    const Result<std::vector<Job>> battle = battleSoundJobs(SourceFolders{tree_.path() + "/assets"});
+    ASSERT_TRUE(battle);
+    for (const Job& job : *battle)
+      for (const std::string& output : job.outputs) write("share/" + output, "RIFF");
     write("share/game/text/hmr_text_data.sqlite", "SQLite format 3");
     write("src/screen.cpp", R"(setImage(kit, "image/ui/drawn.png"); setImage(kit, "image/ui/gone.png");
       play("sound/click.wav"); play("sound/gone.wav"); drawText(text::fine); drawText(text::vanished);)");

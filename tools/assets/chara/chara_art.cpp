@@ -9,12 +9,14 @@
 
 #include <fmt/core.h>
 
+#include "assets/chara/script_art.h"
 #include "assets/paint/canvas.h"
 #include "base/file_io.h"
 #include "base/hash.h"
 #include "motion/model/chara_library.h"
 #include "motion/model/chara_pictures.h"
 #include "motion/model/sheet_family.h"
+#include "skills/script_art.h"
 
 namespace hm::assets {
 namespace {
@@ -186,6 +188,23 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
     if (!own) return own.failure();
     const Result<Json> sheet = withFamily(*own, charaFolder);
     if (!sheet) return sheet.failure();
+    // What the skill scripts show comes first, at the sizes the fight gives its sprites, even where an effect
+    // timeline shows the same picture.
+    if (const skills::CharaScripts* scripts = skills::scriptsOf(HeroId(std::stoi(number)))) {
+      for (const skills::ScriptPicture& picture : scripts->pictures) {
+        const std::string path = skills::picturePath(tables, picture.name);
+        const int frames = picture.to - picture.from + 1;
+        const int w = std::max(2, static_cast<int>(picture.width)), h = std::max(2, static_cast<int>(picture.height));
+        for (int n = picture.from; n <= picture.to; ++n) {
+          const Colour colour = elementColour(look.element);
+          add(fmt::format("server/{}{}.png", path, n == 0 ? std::string() : std::to_string(n)),
+              fmt::format("script {} {} {}", static_cast<int>(picture.shape), n - picture.from, frames), w, h,
+              [shape = picture.shape, colour, k = n - picture.from, frames](Canvas& canvas) {
+                paintScriptPicture(canvas, shape, colour, k, frames);
+              });
+        }
+      }
+    }
     const std::vector<int> variants = variantsUsed(tables);
     for (std::size_t i = 0; i < tables.rig.layers.size(); ++i) {
       const std::string role = (*sheet)["layers"].items().at(i)["role"].text("effect");

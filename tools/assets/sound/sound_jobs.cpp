@@ -1,7 +1,8 @@
-// The sound jobs: each effect of assets/sounds/effects.json and each track of assets/music/.
+// The sound jobs: each effect of assets/sounds/effects.json, each track of assets/music/, and the fight's sounds.
 #include <fmt/core.h>
 
 #include "assets/catalogue.h"
+#include "assets/sound/battle_sounds.h"
 #include "assets/sound/score.h"
 #include "assets/sound/synth.h"
 #include "base/file_io.h"
@@ -44,6 +45,9 @@ Result<std::vector<Job>> soundJobs(const SourceFolders& sources) {
     };
     jobs.push_back(std::move(job));
   }
+  Result<std::vector<Job>> battle = battleSoundJobs(sources);
+  if (!battle) return battle.failure();
+  for (Job& job : *battle) jobs.push_back(std::move(job));
   return jobs;
 }
 
