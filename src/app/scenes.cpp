@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "battle/view/battle_scene.h"
 #include "core/ui/scroll_test_page.h"
 #include "startup/developer_scenes.h"
 #include "startup/logo_scene.h"
@@ -28,6 +29,7 @@ StoryHooks storyHooks() {
 
 void registerScenes(Game& game) {
   add<LogoScene>(game, Route::mode_logo);
+  add<BattleScene>(game, Route::mode_battle);
   add<NoticeScene>(game, Route::mode_title_message);
   add<ServerChoiceScene>(game, Route::mode_title_server);
   game.registry.add(Route::mode_title, [](Game& g) { return std::make_unique<TitleScene>(g, storyHooks()); });

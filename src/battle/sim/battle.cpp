@@ -104,6 +104,7 @@ void Battle::command(const BattleCommand& command) {
 
 const BattleEvents& Battle::step() {
   events.clear();
+  for (const auto& u : units) u->played.clear();
   ++stepCount_;
   if (runsField(phase)) fight::stepUnits(*this);
   if (phase == Phase::running || static_cast<int>(phase) >= 90) {

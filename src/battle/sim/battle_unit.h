@@ -70,6 +70,13 @@ struct BattleUnit {
   std::optional<double> rangeBeforeWidening;  // Set while a script has widened the unit's reach.
   bool fly = false;
   ScriptFields scriptFields;
+  // What the unit's clock played during the last step, in order, for a view to pose its rig from. Not part of the
+  // fight: it is neither hashed nor read by any rule.
+  struct Played {
+    const Motion* motion;
+    PlayedFrame what;
+  };
+  std::vector<Played> played;
 
   static constexpr double kMaxEnergyDefault = 1000;
 

@@ -17,6 +17,9 @@ std::optional<ScriptKind> scriptFor(const BattleUnit& unit, std::string_view mot
 class UnitMotionHost final : public MotionHost {
  public:
   UnitMotionHost(Battle& battle, BattleUnit& unit) : battle_(battle), unit_(unit) {}
+  void played(const MotionClock&, const Motion& motion, const PlayedFrame& what) override {
+    unit_.played.push_back({&motion, what});
+  }
   void judge(MotionClock&, const Motion& motion, int value) override {
     if (battle_.phase != Phase::running) return;
     const auto kind = scriptFor(unit_, motion.name);

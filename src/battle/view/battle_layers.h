@@ -1,0 +1,17 @@
+// The battle's display groups inside the camera layer, bottom to top. Each piece of the battle draws into its own.
+#pragma once
+
+#include "platform/display.h"
+
+namespace hm {
+
+struct BattleLayers {
+  Node game;  // holds all of them
+  Node bg, catin, main, gauge, frontEffect, soul, face, ui, soulEff, pause, pauseButton, result, huki, statistics,
+      popup, tuto;
+
+  // Makes the groups in `parent`; the face bar starts 60 above its rest and the soul slots 60 below.
+  static BattleLayers make(Display& display, Node parent);
+};
+
+}  // namespace hm

@@ -1,0 +1,79 @@
+// The battlefield on screen: every unit's rig with its ground shadow and HP gauge, every script sprite and shot, every
+// motion's skill effects and the floating numbers, in the fight's own depth order. It only reads the fight: after
+// each battle step it poses the rigs from what their clocks played and plays the step's sounds, and once a frame it
+// moves and re-orders what it drew.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "battle/sim/battle.h"
+#include "core/ui/frame_animation.h"
+#include "motion/view/chara_rig.h"
+#include "motion/view/rig_actor.h"
+#include "motion/view/skill_effect.h"
+
+namespace hm {
+
+struct Game;
+
+// The groups the field draws into, back to front.
+struct FieldLayers {
+  Node main;    // units, sprites, effects, chests, in depth order
+  Node gauges;  // the HP gauges above the units
+  Node front;   // numbers and effects in front of every unit
+};
+
+class FieldView {
+ public:
+  FieldView(Game& game, CharaLibrary& cast, const Battle& battle, FieldLayers layers, LifetimeId lifetime);
+  ~FieldView();
+  FieldView(const FieldView&) = delete;
+  FieldView& operator=(const FieldView&) = delete;
+
+  // After each battle step: rigs posed, effects stepped, sounds and voices played (none above speed 5).
+  void afterStep();
+  // Once a display frame: positions, tints, fades, gauges and the drawing order.
+  void draw();
+
+  // The unit's drawn group, for the HUD's cut-in and prompts; empty for a unit not drawn.
+  Node unitNode(int unit) const;
+
+ private:
+  struct UnitView {
+    std::unique_ptr<CharaRig> rig;
+    Node holder;  // position and facing; the rig inside it
+    Node shadow;
+    Node gauge, gaugeFill;
+    double fade = 1;  // the body's fade after its death
+  };
+  struct SpriteView {
+    Node node;
+    FrameAnimation animation;
+    bool animated = false;
+  };
+  struct EffectView {
+    std::unique_ptr<SkillEffect> effect;
+  };
+
+  UnitView* unitView(int id);
+  void makeUnit(int id);
+  void makeSprite(int id);
+  void stepEffect(int id);
+  void playEvents();
+  void drawNumbers();
+
+  Game& game_;
+  CharaLibrary& cast_;
+  const Battle& battle_;
+  FieldLayers layers_;
+  LifetimeId lifetime_;
+  std::map<int, UnitView> units_;
+  std::map<int, SpriteView> sprites_;
+  std::map<int, EffectView> effects_;
+  std::size_t spritesSeen_ = 0;
+  std::vector<Node> numbers_;
+};
+
+}  // namespace hm

@@ -1,0 +1,23 @@
+#include "battle/view/step_pacer.h"
+
+#include <cmath>
+
+namespace hm {
+
+double StepPacer::correction(double seconds) {
+  if (lastReading_ == 0) lastReading_ = seconds;
+  double interval = seconds - lastReading_;
+  if (interval == 0) interval = 0.1;
+  lastReading_ = seconds;
+  if (!options_.android) {
+    owed_ = 0;
+    return 1;
+  }
+  const double ratio = std::floor(100 * (1 / interval) / 60) * 0.01;
+  // A frame so long that the ratio falls to nothing is measured afresh rather than divided by.
+  if (ratio <= 0) return 1;
+  const double factor = 1 / ratio;
+  return factor <= 0.9 ? 0.9 : factor;
+}
+
+}  // namespace hm

@@ -1,0 +1,64 @@
+// How many battle steps a display frame runs: the battle speed times the frame-rate correction, owed steps kept
+// for later frames up to a cap of three a frame per unit of speed, and a long backlog dropped. On a phone system
+// other than Android no fraction of a step carries over between frames.
+#pragma once
+
+namespace hm {
+
+class StepPacer {
+ public:
+  struct Options {
+    bool android = false;
+  };
+  StepPacer() = default;
+  explicit StepPacer(Options options) : options_(options) {}
+
+  // Forgets the last frame's time, so that the next frame is measured afresh (a wave's set-up, a resume).
+  void remeasure() { lastReading_ = 0; }
+
+  // The frame began at `seconds` of processor time; returns how many steps it may run. `runStep` runs one and
+  // tells whether the frame must end after it (a decided battle, or loading).
+  template <class RunStep>
+  int frame(double seconds, double speed, RunStep runStep);
+
+  double owed() const { return owed_; }
+  int cappedFrames() const { return capped_; }
+
+  enum class After { goOn, endFrame, loading };
+
+ private:
+  double correction(double seconds);
+
+  Options options_;
+  double lastReading_ = 0;
+  double owed_ = 0;
+  int capped_ = 0;
+};
+
+template <class RunStep>
+int StepPacer::frame(double seconds, double speed, RunStep runStep) {
+  owed_ += speed * correction(seconds);
+  const int n = static_cast<int>(owed_);
+  int ran = 0;
+  for (int i = 0; i < n; ++i) {
+    owed_ -= 1;
+    const After after = runStep();
+    ++ran;
+    if (ran >= 3 * speed || after == After::endFrame) {
+      ++capped_;
+      break;
+    }
+    if (after == After::loading) {
+      owed_ = 0;
+      capped_ = 0;
+      break;
+    }
+  }
+  if (capped_ >= 300) {
+    owed_ = 0;
+    capped_ = 0;
+  }
+  return ran;
+}
+
+}  // namespace hm
