@@ -1,0 +1,82 @@
+// A brawler with a little bird: plain blows, a second wind that toughens her, a flying kick that can knock a foe
+// down, and a gift of her own life to the weakest friend.
+#include "skills/heroes/heroes_10001_10011.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hm::skills {
+namespace {
+
+void attack(Cast c) {
+  switch (c.step) {
+    case 1: return c.voice("attack");
+    case 2: {
+      const std::vector<int> victims = c.opponents(Area::range);
+      if (victims.empty()) return;
+      c.sound("common/blow");
+      return c.damage(victims, c.atk());
+    }
+  }
+}
+
+// No end step: the freeze lasts as long as the motion.
+void askill(Cast c) {
+  switch (c.step) {
+    case 1: return c.voice("a.skill");
+    case 2:
+      c.heal(c.id(), std::ceil(c.matk() * 0.1 + c.stat(Stat::hpRecover) + c.power(1)));
+      return c.buff(c.id(), Stat::def, c.power(2), 20000);
+  }
+}
+
+// The kick lands on the foe she chose; one that has died since takes nothing.
+void skill2(Cast c) {
+  switch (c.step) {
+    case 1: return c.voice("skill2");
+    case 2: {
+      const std::optional<int> target = c.target();
+      if (!target) return;
+      c.sound(c.no() + "/skill2");
+      return c.damage(*target, c.atk() + c.power(1), [c](int hit) {
+        if (!c.chance(c.power(2), hit)) return;
+        c.knockBack(hit, 50, 200);
+        c.stun(hit, 2000);
+      });
+    }
+  }
+}
+
+// Her own HP goes to the weakest friend, never her last point; when she is the weakest she heals herself.
+void skill3(Cast c) {
+  switch (c.step) {
+    case 1: return c.voice("skill3");
+    case 2: {
+      const std::optional<int> weakest = c.weakestAlly();
+      if (!weakest) return;
+      // A lowered recovery gives nothing rather than hurting the one she means to help.
+      double amount = std::max(0.0, c.stat(Stat::hpRecover) + c.power(1));
+      if (*weakest != c.id()) {
+        if (amount >= c.caster().hp) amount = c.caster().hp - 1;
+        if (amount > 0) {
+          c.hpChange(c.id(), -amount);
+          c.number(c.id(), -amount);
+        }
+        amount = std::max(0.0, amount);
+      }
+      return c.heal(*weakest, amount);
+    }
+  }
+}
+
+}  // namespace
+
+CharaScripts hero10006() {
+  return {.id = HeroId(10006),
+          .scripts = bind<attack, askill, skill2, skill3>(),
+          .steps = {{{1, 2}, {1, 2}, {1, 2}, {1, 2}}},
+          .pictures = {},
+          .sounds = {"10006/skill2"}};
+}
+
+}  // namespace hm::skills
