@@ -52,7 +52,7 @@ void askill(Cast c) {
   }
 }
 
-// Not given by the hero's sheet of moves: a heavy palm strike that shoves the foes in reach back.
+// A heavy palm strike that shoves the foes in reach back.
 void skill2(Cast c) {
   switch (c.step) {
     case 1: return c.voice("skill2");

@@ -8,7 +8,7 @@ namespace {
 // A victim counts as in the air while its drawing stands this high above its place.
 constexpr double kAirborne = -100;
 
-// Not given by the hero's sheet of moves: a two-handed hammer swing through the foes in reach.
+// A two-handed hammer swing through the foes in reach.
 void attack(Cast c) {
   if (c.step != 1) return;
   c.voice("attack");
