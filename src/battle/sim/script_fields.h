@@ -13,7 +13,7 @@ struct ScriptFields {
   std::optional<int> skill2count, refCount, damageCountCheck;
   bool defhit = false, refFlag = false, skill1CheckFlag = false;
   std::vector<int> skill3targetList;  // Unit ids.
-  std::optional<int> sasaPointa;      // A sprite id.
+  std::vector<int> sasaPointa;        // Sprite ids: decoys laid on the field, oldest first.
   std::optional<int> skill1CheckFunc;  // Which check a form's move runs, by the script's own numbering.
   std::optional<std::vector<int>> startCycleDef, loopCycleDef;  // Cycles kept across a form change.
 };

@@ -72,6 +72,9 @@ class MotionClock {
   // The frame last played: 0 after loading and after the last key of a loop, negative during the blend-in.
   int frame() const { return frame_; }
   bool blending() const { return blendStep_ > 0; }
+  // Makes `frame` the frame last played, so that the motion goes on from the one after it: a skill that repeats
+  // part of its motion sends it back.
+  void setFrame(int frame) { frame_ = frame; }
 
   // Everything that decides what happens next, for hashing and replay checks. The end callback is not in it.
   struct State {

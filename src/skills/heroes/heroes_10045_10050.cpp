@@ -4,6 +4,8 @@
 
 namespace hm::skills {
 
-std::vector<CharaScripts> heroes10045to10050() { return {}; }
+std::vector<CharaScripts> heroes10045to10050() {
+  return {hero10045(), hero10046(), hero10047(), hero10048(), hero10049(), hero10050()};
+}
 
 }  // namespace hm::skills
