@@ -81,6 +81,14 @@ class BattleScriptHost final : public ScriptHost {
     s.removed = true;
     rebuildSideLists(battle_);
   }
+  std::vector<int> effectObjects(const BattleUnit& unit) override {
+    std::vector<int> found;
+    for (std::size_t id = 0; id < battle_.sprites.size(); ++id) {
+      const FieldSprite& s = battle_.sprites[id];
+      if (s.effect && !s.removed && s.owner == unit.id) found.push_back(static_cast<int>(id));
+    }
+    return found;
+  }
   void runFlipBook(int id, bool battleTag, std::function<void()> done) override {
     FieldSprite& s = sprite(id);
     if (s.removed || !s.flipBook) return;

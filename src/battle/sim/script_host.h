@@ -79,6 +79,8 @@ class ScriptHost {
   virtual int addSprite(const BattleUnit& owner, FieldSprite sprite) = 0;
   virtual FieldSprite& sprite(int id) = 0;
   virtual void removeSprite(int id) = 0;
+  // The unit's effect objects still on the field (its `bullet` list), for a script that moves the unit with them.
+  virtual std::vector<int> effectObjects(const BattleUnit& unit) = 0;
   // Runs a sprite's flip-book once per battle step until it ends (then `done`) or the sprite goes.
   virtual void runFlipBook(int id, bool battleTag, std::function<void()> done = {}) = 0;
   virtual void launch(const BattleUnit& unit, SideRef side, int spriteId, ShotKind kind, ShotParams params,
