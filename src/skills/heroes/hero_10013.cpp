@@ -10,13 +10,7 @@ void attack(Cast c) {
     case 1: return c.sound("common/spell");
     case 2: {
       c.voice("attack");
-      const std::optional<int> target = c.retarget();
-      if (!target) return;
-      const int bolt = c.flipBook("waterspell", 0, 7, 2, {.x = c.x(), .y = c.aimY(), .scale = 1.25});
-      return c.lineShot(bolt, SideRef::opponent(), towards(c, *target, 3, -90), [c](int hit) {
-        c.damage(hit, c.matk());
-        c.sound("common/damage_magic");
-      });
+      return spellBolt(c, "waterspell", 7, 1.25, 3);
     }
   }
 }

@@ -8,12 +8,7 @@ namespace {
 void attack(Cast c) {
   switch (c.step) {
     case 1: return c.voice("attack");
-    case 2: {
-      const std::vector<int> victims = c.opponents(Area::range);
-      if (victims.empty()) return;
-      c.damage(victims, c.atk());
-      return c.sound("common/slash");
-    }
+    case 2: return slashInRange(c, c.atk());
   }
 }
 

@@ -9,13 +9,7 @@ void attack(Cast c) {
     case 1: return c.voice("attack");
     case 2: {
       c.sound("common/spell");
-      const std::optional<int> target = c.retarget();
-      if (!target) return;
-      const int ball = c.flipBook("fireball", 0, 4, 2, {.x = c.x(), .y = c.aimY(), .scale = 0.5});
-      return c.lineShot(ball, SideRef::opponent(), towards(c, *target, 3.5, -90), [c](int hit) {
-        c.damage(hit, c.matk());
-        c.sound("common/damage_magic");
-      });
+      return spellBolt(c, "fireball", 4, 0.5, 3.5);
     }
   }
 }

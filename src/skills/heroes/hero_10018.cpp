@@ -8,10 +8,7 @@ namespace {
 void attack(Cast c) {
   if (c.step != 1) return;
   c.voice("attack");
-  const std::vector<int> victims = c.opponents(Area::range);
-  if (victims.empty()) return;
-  c.sound("common/slash");
-  c.damage(victims, c.atk());
+  slashInRange(c, c.atk());
 }
 
 void askill(Cast c) {

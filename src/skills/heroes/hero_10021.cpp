@@ -12,13 +12,7 @@ void attack(Cast c) {
     case 1: return c.sound("common/spell");
     case 2: {
       c.voice("attack");
-      const std::optional<int> target = c.retarget();
-      if (!target) return;
-      const int bolt = c.flipBook("darkspell", 0, 7, 2, {.x = c.x(), .y = c.aimY(), .scale = 1.5});
-      return c.lineShot(bolt, SideRef::opponent(), towards(c, *target, 3, -90), [c](int hit) {
-        c.damage(hit, c.matk());
-        c.sound("common/damage_magic");
-      });
+      return spellBolt(c, "darkspell", 7, 1.5, 3);
     }
   }
 }

@@ -33,4 +33,24 @@ inline LineShot towards(const Cast& c, int target, double speed, std::optional<d
   return {.speed = speed, .hits = 1, .towardsX = c.unit(target).x, .towardsY = c.aimY(target), .rotation = rotation};
 }
 
+// A blow on every opponent within reach, with the sound of a cut when it finds any.
+inline void slashInRange(const Cast& c, double amount) {
+  const std::vector<int> victims = c.opponents(Area::range);
+  if (victims.empty()) return;
+  c.sound("common/slash");
+  c.damage(victims, amount);
+}
+
+// A spell bolt from the caster at its target: flip-book `name` 0 to `last`, two ticks an image, flying straight on;
+// the first opponent it meets takes the caster's MATK.
+inline void spellBolt(Cast c, std::string_view name, int last, double scale, double speed) {
+  const std::optional<int> target = c.retarget();
+  if (!target) return;
+  const int bolt = c.flipBook(name, 0, last, 2, {.x = c.x(), .y = c.aimY(), .scale = scale});
+  c.lineShot(bolt, SideRef::opponent(), towards(c, *target, speed, -90), [c](int hit) {
+    c.damage(hit, c.matk());
+    c.sound("common/damage_magic");
+  });
+}
+
 }  // namespace hm::skills
