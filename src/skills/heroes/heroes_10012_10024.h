@@ -1,8 +1,56 @@
-// The scripts of heroes 10012 to 10024, one file each.
+// The scripts of heroes 10012 to 10024, one file each, and the few small turns of phrase several of them share.
 #pragma once
+
+#include <cmath>
 
 #include "skills/bind.h"
 
 namespace hm::skills {
+
+CharaScripts hero10012();
+CharaScripts hero10013();
+CharaScripts hero10014();
+CharaScripts hero10015();
+CharaScripts hero10016();
+CharaScripts hero10017();
+CharaScripts hero10018();
+CharaScripts hero10019();
+CharaScripts hero10020();
+CharaScripts hero10021();
+CharaScripts hero10022();
+CharaScripts hero10023();
+CharaScripts hero10024();
+
+// Whether a unit is still on the field: alive, or fallen and not yet faded away. Delayed work that belongs to a
+// caster stops only once the caster is gone from sight.
+inline bool stillShown(const BattleUnit& unit) { return unit.aliveFlag || unit.alpha > 0; }
+
+// Pictures drawn for the player side face the other way on the enemy side.
+inline void mirrorBySide(const Cast& c, int sprite) { c.sprite(sprite).xScale *= c.caster().d; }
+
+// The usual bolt from the caster towards its target: one touch on an opponent.
+inline LineShot towards(const Cast& c, int target, double speed, std::optional<double> rotation = std::nullopt) {
+  return {.speed = speed, .hits = 1, .towardsX = c.unit(target).x, .towardsY = c.aimY(target), .rotation = rotation};
+}
+
+// A blow on every opponent within reach, with the sound of a cut when it finds any.
+inline void slashInRange(const Cast& c, double amount) {
+  const std::vector<int> victims = c.opponents(Area::range);
+  if (victims.empty()) return;
+  c.sound("common/slash");
+  c.damage(victims, amount);
+}
+
+// A spell bolt from the caster at its target: flip-book `name` 0 to `last`, two ticks an image, flying straight on;
+// the first opponent it meets takes the caster's MATK.
+inline void spellBolt(Cast c, std::string_view name, int last, double scale, double speed) {
+  const std::optional<int> target = c.retarget();
+  if (!target) return;
+  const int bolt = c.flipBook(name, 0, last, 2, {.x = c.x(), .y = c.aimY(), .scale = scale});
+  c.lineShot(bolt, SideRef::opponent(), towards(c, *target, speed, -90), [c](int hit) {
+    c.damage(hit, c.matk());
+    c.sound("common/damage_magic");
+  });
+}
 
 }  // namespace hm::skills
