@@ -37,7 +37,9 @@ void askill(Cast c) {
     case 1: return c.voice("a.skill");
     case 2: {
       c.sound("10040/skill32");
-      const int beam = c.image("04_weapon3", {.x = c.x(), .y = c.aimY(), .size = 0.001, .alpha = 0});
+      // The beam is unseen: a carrier that shows nothing, only its touches count.
+      const int beam = c.host().addSprite(c.caster(), FieldSprite{.x = c.x(), .y = c.aimY(), .width = 64, .height = 64,
+                                                                  .xScale = 0.001, .yScale = 0.001, .alpha = 0});
       return c.lineShot(beam, SideRef::opponent(),
                         {.speed = 3, .hits = 999, .towardsX = c.x() + 320 * c.dir(), .towardsY = c.aimY()},
                         [c](int hit) {
@@ -91,9 +93,7 @@ CharaScripts hero10040() {
   return {.id = HeroId(10040),
           .scripts = bind<attack, askill, skill2, skill3>(),
           .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1, 2, 3}}},
-          // The beam rides on the staff's own picture, drawn unseen.
           .pictures = {{.name = "firing", .from = 0, .to = 7, .width = 96, .height = 96, .shape = Shape::burst},
-                       {.name = "04_weapon3", .from = 0, .to = 0, .width = 64, .height = 64, .shape = Shape::blank},
                        {.name = "blow", .from = 8, .to = 13, .width = 96, .height = 96, .shape = Shape::burst}},
           .sounds = {"10040/skill32", "10040/skill3", "10040/10040_009"}};
 }
