@@ -1,5 +1,5 @@
 // The chakram dancer: her thrown blade comes back as the struck foe's projectile and is caught only when she is
-// free, and a chakram's hits are the whole part of its power.
+// free, and a chakram strikes as often as the whole number in its power.
 #include "script_fixture.h"
 
 namespace hm {
@@ -39,7 +39,7 @@ TEST(Hero10044, TheBladeComesBackAndIsCaughtOnlyWhenSheIsFree) {
   }
 }
 
-TEST(Hero10044, AChakramStrikesAsOftenAsTheWholePartOfItsPower) {
+TEST(Hero10044, AChakramStrikesAsOftenAsTheWholeNumberInItsPower) {
   ScriptFight fight({fighter(10044, {{"skill2power", "[100,3.7]"}})}, {fighter(20001)});
   BattleUnit& dancer = fight.player(0);
   fight.place(dancer, 100);
