@@ -162,6 +162,8 @@ class Cast {
   void wallShot(int sprite, const LineShot& shot, std::function<bool(int shot)> breaks) const;
   // The flip-book run on display time (every 17 ms); it carries no logic.
   void animate(int sprite, bool held = true) const { host_->runFlipBook(sprite, held); }
+  // The caster's skill effects on the field, which move with it when a script moves it.
+  std::vector<int> effects() const { return host_->effectsOf(*caster_); }
 
   // --- Time. `held` tweens stand still through a skill freeze.
   void after(double ms, bool held, std::function<void()> then) const;
