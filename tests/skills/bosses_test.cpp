@@ -90,7 +90,8 @@ TEST(Bosses, MeteorsKeepFallingWhileTheDeadSagesBodyLies) {
 }
 
 TEST(Bosses, TheColossusBurnsAndWeakensByItsOtherSkillsLevels) {
-  ScriptFight fight({fighter(10001)}, {fighter(20512, {{"skill1lvColor", 1}, {"skill2lvColor", 10}, {"skill3lvColor", 5}})});
+  ScriptFight fight({fighter(10001)},
+                    {fighter(20512, {{"skill1lvColor", 1}, {"skill2lvColor", 10}, {"skill3lvColor", 5}})});
   BattleUnit& hero = fight.player(0);
   BattleUnit& colossus = fight.enemy(0);
   fight.place(hero, 100);

@@ -60,7 +60,8 @@ void drainBlood(Cast c) {
   const std::optional<int> victim = c.randomOpponent();
   if (!victim) return;
   c.damage(*victim, c.matk() * 0.5, [c](int hit) {
-    c.standing(c.flipBook("suckbloodC", 0, 7, 3, {.x = c.unit(hit).x, .y = c.aimY(hit), .size = 1, .front = hit, .loop = 1}));
+    c.standing(
+        c.flipBook("suckbloodC", 0, 7, 3, {.x = c.unit(hit).x, .y = c.aimY(hit), .size = 1, .front = hit, .loop = 1}));
     const double mouthX = c.x() + 75 * c.dir(), mouthY = c.aimY() - 55;
     c.standing(c.flipBook("suckbloodA", 0, 7, 3, {.x = mouthX, .y = mouthY, .size = 0.5, .loop = 1}));
     const int thread = c.flipBook("suckbloodB", 0, 7, 3, {.scale = 0.5, .loop = 1});

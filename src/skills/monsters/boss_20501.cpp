@@ -5,18 +5,23 @@
 namespace hm::skills {
 namespace {
 
+struct Flurry {
+  HeroId id;
+  double share;  // Of ATK, each cut.
+};
+
+constexpr Flurry kFlurries[] = {{HeroId(20501), 0.4}, {HeroId(20509), 0.5}};
+
 void skill3(Cast c) {
   if (c.step != 1) return;
-  c.state(c.id(), StateRequest{.kind = StateRequest::Kind::barrier, .flag = StateKey::magicAbsorption, .time = 3000,
-                               .maxbarrier = 100 * c.level(), .barrierType = barrierOf(c.type()),
-                               .barrierToEnergy = true});
+  absorbingWard(c, StateKey::magicAbsorption, 3000);
 }
 
 }  // namespace
 
 // A wide cut on every call, whatever the step; the spider queen's claws cut a little deeper.
 void knightFlurry(Cast c) {
-  const double share = c.caster().entry.motionFile == HeroId(20509) ? 0.5 : 0.4;
+  const double share = rowOf(c, kFlurries).share;
   const std::vector<int> victims = c.widened(Area::range);
   if (victims.empty()) return;
   c.damage(victims, c.atk() * share);

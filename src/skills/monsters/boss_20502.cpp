@@ -4,9 +4,7 @@
 namespace hm::skills {
 
 CharaScripts boss20502() {
-  return {.id = HeroId(20502),
-          .scripts = bind<bossBlow, none, knightSweep, warCry>(),
-          .steps = {{{1}, {}, {1}, {1}}}};
+  return {.id = HeroId(20502), .scripts = bind<bossBlow, none, knightSweep, warCry>(), .steps = {{{1}, {}, {1}, {1}}}};
 }
 
 }  // namespace hm::skills

@@ -16,13 +16,6 @@ constexpr Fox kFoxes[] = {
     {HeroId(20508), "../124_eighttailed/smoke", 3000, 35},
 };
 
-const Fox& foxOf(const Cast& c) {
-  for (const Fox& fox : kFoxes) {
-    if (fox.id == c.caster().entry.motionFile) return fox;
-  }
-  return kFoxes[0];
-}
-
 }  // namespace
 
 void foxRoarAndBite(Cast c) {
@@ -42,7 +35,7 @@ void foxBreath(Cast c) {
   switch (c.step) {
     case 1: return c.sound("10011/skill2");
     case 2: {
-      const int carrier = c.image(foxOf(c).smoke, {.x = c.x(), .y = c.aimY(), .size = 0.001, .alpha = 0});
+      const int carrier = c.image(rowOf(c, kFoxes).smoke, {.x = c.x(), .y = c.aimY(), .size = 0.001, .alpha = 0});
       c.lineShot(carrier, SideRef::opponent(),
                  {.speed = 10, .hits = 999, .towardsX = c.x() + 320 * c.dir(), .towardsY = c.aimY()}, [c](int hit) {
                    c.damage(hit, (c.matk() + c.power(1)) * 0.5, [c](int slowed) {
@@ -57,7 +50,7 @@ void foxBreath(Cast c) {
 // No damage: a foe in range whose chance fails is left untouched.
 void foxCloud(Cast c) {
   if (c.step != 1) return;
-  const Fox& fox = foxOf(c);
+  const Fox& fox = rowOf(c, kFoxes);
   c.sound("10011/askill");
   c.standing(c.flipBook(fox.smoke, 0, 11, 7,
                         {.x = c.x() + 70 * c.dir(), .y = c.y() + 10, .size = 1.5, .facing = true, .loop = 1}));

@@ -16,23 +16,14 @@ constexpr Weaver kWeavers[] = {
     {HeroId(20509), "../123_Arachne/kumobeam", 0.6, 0.4},
 };
 
-const Weaver& weaverOf(const Cast& c) {
-  for (const Weaver& weaver : kWeavers) {
-    if (weaver.id == c.caster().entry.motionFile) return weaver;
-  }
-  return kWeavers[0];
-}
-
 }  // namespace
 
 // Untouchable from the first step to the third: hits on her only count, states on her are refused.
 void webBeam(Cast c) {
   switch (c.step) {
-    case 1:
-      c.caster().noDamage = true;
-      return;
+    case 1: c.caster().noDamage = true; return;
     case 2: {
-      const Weaver& weaver = weaverOf(c);
+      const Weaver& weaver = rowOf(c, kWeavers);
       for (const int victim : c.subset(c.opponents(Area::all))) {
         c.damage(victim, c.matk() * weaver.share, [c, &weaver](int hit) {
           const int beam = c.flipBook(weaver.beam, 0, 18, 2, {.scale = 2, .loop = 1});
@@ -45,9 +36,7 @@ void webBeam(Cast c) {
       }
       return c.sound("common/damage_magic");
     }
-    case 3:
-      c.caster().noDamage = false;
-      return;
+    case 3: c.caster().noDamage = false; return;
   }
 }
 

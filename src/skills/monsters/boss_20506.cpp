@@ -16,17 +16,10 @@ constexpr Behemoth kBehemoths[] = {
     {HeroId(20510), 15, 25000, 1.5},
 };
 
-const Behemoth& behemothOf(const Cast& c) {
-  for (const Behemoth& beast : kBehemoths) {
-    if (beast.id == c.caster().entry.motionFile) return beast;
-  }
-  return kBehemoths[0];
-}
-
-// The charge goes on while the beast gallops: alive, on the field, and its active motion not past frame 90.
+// The charge goes on while the beast gallops: alive, and its active motion not past frame 90.
 bool galloping(const BattleUnit& beast) {
   const Motion* motion = beast.clock.motion();
-  return onField(beast) && beast.aliveFlag && motion && motion->name == "a.skill" && beast.clock.frame() <= 90;
+  return beast.aliveFlag && motion && motion->name == "a.skill" && beast.clock.frame() <= 90;
 }
 
 // One bound of 15 ahead over 100 ms; the counter strikes at 0 and runs 2, 1, 0 between strikes.
@@ -59,7 +52,7 @@ void behemothButt(Cast c) { bossBlow(c); }
 
 void behemothRoar(Cast c) {
   if (c.step != 1) return;
-  const Behemoth& beast = behemothOf(c);
+  const Behemoth& beast = rowOf(c, kBehemoths);
   c.sound("common/buff_up");
   c.buff(c.id(), Stat::def, beast.hide * c.level(), beast.hideMs);
 }
@@ -70,7 +63,7 @@ void behemothStamp(Cast c) {
     case 2: {
       const std::vector<int> victims = c.opponents(Area::all);
       if (victims.empty()) return;
-      return c.damage(victims, c.matk() * behemothOf(c).stamp, [c](int) { c.sound("common/damage_magic"); });
+      return c.damage(victims, c.matk() * rowOf(c, kBehemoths).stamp, [c](int) { c.sound("common/damage_magic"); });
     }
   }
 }

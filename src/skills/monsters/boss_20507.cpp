@@ -18,13 +18,6 @@ constexpr Sage kSages[] = {
     {HeroId(20511), 15000, 2},
 };
 
-const Sage& sageOf(const Cast& c) {
-  for (const Sage& sage : kSages) {
-    if (sage.id == c.caster().entry.motionFile) return sage;
-  }
-  return kSages[0];
-}
-
 constexpr std::array kCursed = {Stat::atk, Stat::matk, Stat::def, Stat::mr, Stat::eva, Stat::hit, Stat::animSpeed};
 
 void meteor(Cast c) {
@@ -51,7 +44,7 @@ void sageCurse(Cast c) {
     if (c.chance(c.level(), hit)) {
       const Stat stat = kCursed[static_cast<std::size_t>(std::clamp<std::int64_t>(c.random(1, 7), 1, 7) - 1)];
       const double loss = stat == Stat::animSpeed ? 0.04 * c.level() : 10 * c.level();
-      c.debuff(hit, stat, loss, sageOf(c).curseMs);
+      c.debuff(hit, stat, loss, rowOf(c, kSages).curseMs);
       c.sound("common/buff_down");
     }
     c.sound("common/damage_magic");
@@ -73,7 +66,7 @@ void staffBlow(Cast c) {
   if (c.step != 1) return;
   const std::vector<int> victims = c.opponents(Area::range);
   if (victims.empty()) return;
-  c.damage(victims, c.atk() * sageOf(c).staff, [c](int hit) { c.stun(hit, 10000); });
+  c.damage(victims, c.atk() * rowOf(c, kSages).staff, [c](int hit) { c.stun(hit, 10000); });
   c.sound("common/blow");
 }
 

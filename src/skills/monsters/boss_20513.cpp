@@ -66,9 +66,7 @@ void wardOfAllies(Cast c) {
     c.buff(ally, Stat::mr, 30 * c.level(), 20000);
     c.sound("common/buff_up");
   }
-  c.state(c.id(), StateRequest{.kind = StateRequest::Kind::barrier, .flag = StateKey::physicsAbsorption,
-                               .time = 10000, .maxbarrier = 100 * c.level(), .barrierType = barrierOf(c.type()),
-                               .barrierToEnergy = true});
+  absorbingWard(c, StateKey::physicsAbsorption, 10000);
 }
 
 std::vector<ScriptPicture> boltPictures() {

@@ -31,6 +31,8 @@ void stretchBetween(const Cast& c, int sprite, double fromX, double fromY, doubl
   c.inFrontOf(sprite, front);
 }
 
+namespace {
+
 BarrierType barrierOf(HitType type) {
   switch (type) {
     case HitType::physical: return BarrierType::physical;
@@ -38,6 +40,17 @@ BarrierType barrierOf(HitType type) {
     case HitType::other: break;
   }
   return BarrierType::other;
+}
+
+}  // namespace
+
+void absorbingWard(const Cast& c, StateKey kind, double ms) {
+  c.state(c.id(), StateRequest{.kind = StateRequest::Kind::barrier,
+                               .flag = kind,
+                               .time = ms,
+                               .maxbarrier = 100 * c.level(),
+                               .barrierType = barrierOf(c.type()),
+                               .barrierToEnergy = true});
 }
 
 bool onField(const BattleUnit& unit) { return unit.aliveFlag || unit.alpha > 0; }

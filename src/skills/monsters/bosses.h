@@ -25,6 +25,16 @@ CharaScripts boss20514();
 
 // --- Helpers of several bosses (bosses.cpp).
 
+// The row of a table of differences (each row starting with its `id`) that belongs to the caster's character; the
+// first row for any other.
+template <class Row, std::size_t n>
+const Row& rowOf(const Cast& c, const Row (&rows)[n]) {
+  for (const Row& row : rows) {
+    if (row.id == c.caster().entry.motionFile) return row;
+  }
+  return rows[0];
+}
+
 // A plain blow at the first step: every opponent in range takes ATK of the attack type; a cut rings "common/slash",
 // a club or a butt "common/blow".
 void bossCut(Cast c);
@@ -32,8 +42,9 @@ void bossBlow(Cast c);
 // Stretches a sprite from one point to another, turned along the line and sorted just in front of `front`; its
 // height keeps the scale it was made with.
 void stretchBetween(const Cast& c, int sprite, double fromX, double fromY, double toX, double toY, int front);
-// The barrier that soaks hits of a skill's type.
-BarrierType barrierOf(HitType type);
+// A barrier on the caster of 100 x the own skill's level against hits of the own skill's type, for `ms`; what it
+// soaks fills the caster's gauge. `kind`: magicAbsorption or physicsAbsorption.
+void absorbingWard(const Cast& c, StateKey kind, double ms);
 // Whether the unit is still on the field: alive, or its body not yet faded.
 bool onField(const BattleUnit& unit);
 
