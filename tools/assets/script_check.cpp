@@ -55,7 +55,8 @@ std::vector<std::string> scriptStepProblems(const std::string& dataFolder,
     if (!listsSteps) continue;
     const Result<const CharaTables*> tables = library.load(row.id);
     if (!tables) {
-      problems.push_back(fmt::format("character {}: its script steps cannot be checked: {}", row.id.value, tables.error()));
+      problems.push_back(
+          fmt::format("character {}: its script steps cannot be checked: {}", row.id.value, tables.error()));
       continue;
     }
     for (std::size_t kind = 0; kind < kKinds.size(); ++kind) {
