@@ -8,10 +8,12 @@
 
 #include "assets/chara/chara_check.h"
 #include "assets/picture_table.h"
+#include "assets/script_check.h"
 #include "assets/texts/text_table.h"
 #include "base/file_io.h"
 #include "base/json.h"
 #include "base/strings.h"
+#include "skills/script_art.h"
 
 namespace hm::assets {
 namespace {
@@ -144,6 +146,11 @@ std::vector<std::string> checkAssets(const SourceFolders& sources, const std::st
 
   for (const std::string& problem : characterProblems(sourceTree + "/data", shareFolder + "/server"))
     problems.push_back(problem);
+  // The scripts' steps are checked against the tree's own character data, when it has any.
+  if (!listFolder(sourceTree + "/data/chara").empty()) {
+    for (const std::string& problem : scriptStepProblems(sourceTree + "/data", skills::castScripts()))
+      problems.push_back(problem);
+  }
 
   // What code and data ask for by name.
   for (const char* folder : kScannedFolders) {
