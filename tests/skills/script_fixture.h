@@ -53,10 +53,12 @@ class ScriptFight {
     Result<BattleSetup> read = readSetup(setup);
     EXPECT_TRUE(read) << (read ? "" : read.error());
     read->scripts = skills::scriptLookup();
-    auto started = Battle::start(std::move(*read), [this](HeroId id) -> const CharaTables* {
+    // The battle keeps the lookup and uses it for as long as it runs (voices at a death, for one).
+    tables_ = [this](HeroId id) -> const CharaTables* {
       Result<const CharaTables*> loaded = library_.load(id);
       return loaded ? *loaded : nullptr;
-    });
+    };
+    auto started = Battle::start(std::move(*read), tables_);
     EXPECT_TRUE(started) << (started ? "" : started.error());
     battle = std::move(*started);
     while (battle->phase != Phase::running) battle->step();
@@ -110,6 +112,7 @@ class ScriptFight {
   }
 
   CharaLibrary library_;
+  TableLookup tables_;
 };
 
 }  // namespace hm::testing
