@@ -53,7 +53,7 @@ void heavyShaft(Cast c) {
   });
 }
 
-// Three arrows high into the air, each to fall somewhere 70 to 230 points ahead; the target plays no part.
+// Three arrows high into the air, each to fall somewhere 70 to 230 points ahead; the target does not matter.
 void volley(Cast c) {
   if (c.step != 1) return;
   c.sound("common/arrow");

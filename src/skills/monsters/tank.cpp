@@ -17,9 +17,10 @@ const Tank& tank(const Cast& c) { return rowFor(c, kTanks); }
 // The ball bursts on the unit it touched: everyone of that side around it takes ATK x factor.
 Touch burst(Cast c, int ball, double factor, HitType type) {
   return [c, ball, factor, type](int hit) {
+    const double x = c.sprite(ball).x, y = c.sprite(ball).y;
+    c.animate(c.flipBook("../99_ZediD/firing", 0, 8, 3, {.x = x, .y = y, .scale = 0.75, .front = hit, .loop = 1}));
+    // Fetched again: a new sprite may have moved the others.
     FieldSprite& b = c.sprite(ball);
-    c.animate(c.flipBook("../99_ZediD/firing", 0, 8, 3,
-                         {.x = b.x, .y = b.y, .scale = 0.75, .front = hit, .loop = 1}));
     b.x = c.unit(hit).x;
     b.y = c.unit(hit).y;
     const std::vector<int> victims = c.around(ball, 120, SideRef::units(-c.caster().d));
