@@ -9,15 +9,14 @@ namespace {
 struct Mage {
   int id;
   std::string_view bolt;
-  Stat blesses;        // The blessing's buff, by the skill's level.
-  bool heals = false;  // The blessing heals instead.
+  std::optional<Stat> blesses;  // The blessing's buff, by the skill's level; without one it heals.
 };
 
 constexpr std::array<Mage, 4> kMages = {{
     {20009, "blfire", Stat::atk},
     {20010, "bolt", Stat::mr},
     {20035, "bolt", Stat::eva},
-    {20049, "bolt", Stat::atk, true},
+    {20049, "bolt", std::nullopt},
 }};
 
 const Mage& mage(const Cast& c) { return rowFor(c, kMages); }
@@ -60,13 +59,13 @@ void blessing(Cast c) {
   if (c.step != 1) return;
   const Mage& m = mage(c);
   const std::vector<int> blessed = c.subset(c.ownSide(Area::all));
-  if (m.heals) {
+  if (!m.blesses) {
     const double amount = std::ceil(c.matk() * 0.1 + c.stat(Stat::hpRecover));
     for (const int ally : blessed) c.heal(ally, amount);
     return;
   }
   for (const int ally : blessed) {
-    c.buff(ally, m.blesses, c.level(), 20000);
+    c.buff(ally, *m.blesses, c.level(), 20000);
     c.sound("common/buff_up");
   }
 }
