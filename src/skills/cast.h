@@ -151,6 +151,8 @@ class Cast {
   int flipBook(std::string_view name, int from, int to, double ticks, const Look& look) const;
   int image(std::string_view name, const Look& look) const;
   FieldSprite& sprite(int id) const { return host_->sprite(id); }
+  // The caster's skill effects on the field, which a dash or a jump takes along.
+  std::vector<int> effects() const { return host_->effectObjects(*caster_); }
   bool exists(int sprite) const { return !host_->sprite(sprite).removed; }
   void remove(int sprite) const { host_->removeSprite(sprite); }
   // Sorts the sprite just in front of the unit.

@@ -75,6 +75,14 @@ class BattleScriptHost final : public ScriptHost {
     return fight::addSprite(battle_, std::move(sprite));
   }
   FieldSprite& sprite(int id) override { return battle_.sprites[static_cast<std::size_t>(id)]; }
+  std::vector<int> effectObjects(const BattleUnit& unit) const override {
+    std::vector<int> found;
+    for (std::size_t i = 0; i < battle_.sprites.size(); ++i) {
+      const FieldSprite& s = battle_.sprites[i];
+      if (s.effect && !s.removed && s.owner == unit.id) found.push_back(static_cast<int>(i));
+    }
+    return found;
+  }
   void removeSprite(int id) override {
     FieldSprite& s = sprite(id);
     if (s.removed) return;

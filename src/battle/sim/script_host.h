@@ -78,6 +78,8 @@ class ScriptHost {
   // Sprites and shots. A sprite's size comes from the caller's data; it joins the depth order.
   virtual int addSprite(const BattleUnit& owner, FieldSprite sprite) = 0;
   virtual FieldSprite& sprite(int id) = 0;
+  // The unit's skill effects still on the field, oldest first: a move that shifts the unit takes them along.
+  virtual std::vector<int> effectObjects(const BattleUnit& unit) const = 0;
   virtual void removeSprite(int id) = 0;
   // Runs a sprite's flip-book once per battle step until it ends (then `done`) or the sprite goes.
   virtual void runFlipBook(int id, bool battleTag, std::function<void()> done = {}) = 0;

@@ -4,6 +4,6 @@
 
 namespace hm::skills {
 
-std::vector<CharaScripts> heroes10025to10037() { return {}; }
+std::vector<CharaScripts> heroes10025to10037() { return {hero10028(), hero10031(), hero10032()}; }
 
 }  // namespace hm::skills
