@@ -48,6 +48,24 @@ TEST(Hero10028, TheDartStopsAtTheFieldsEdge) {
   EXPECT_EQ(hero.x, 10);
 }
 
+TEST(Hero10028, WithNoFoeLeftTheDartLandsMidFieldAndStillComesBack) {
+  ScriptFight fight({fighter(10028)}, {fighter(20001)});
+  BattleUnit& hero = fight.player(0);
+  fight.place(hero, 60, 260);
+  // Fallen, as the battle leaves a unit between its death and the end of the fight.
+  fight.enemy(0).aliveFlag = false;
+  fight::rebuildSideLists(*fight.battle);
+  fight.run(hero, ScriptKind::activeSkill, 2);
+  EXPECT_FALSE(hero.attackTarget);
+  EXPECT_EQ(hero.x, 240);
+  EXPECT_EQ(hero.y, 280);
+  for (int step = 3; step <= 6; ++step) fight.run(hero, ScriptKind::activeSkill, step);
+  EXPECT_TRUE(fight.battle->attackQueue.empty());
+  fight.run(hero, ScriptKind::activeSkill, 7);
+  EXPECT_EQ(hero.x, 60);
+  EXPECT_EQ(hero.y, 260);
+}
+
 TEST(Hero10028, ADoubleIsHalfOfHerAndLeavesWhenItsTimeIsOut) {
   ScriptFight fight({fighter(10028, {{"maxhp", 999}, {"skill2power", "[2]"}})}, {fighter(20001)});
   BattleUnit& hero = fight.player(0);
