@@ -54,6 +54,7 @@ void makeClon(Battle& battle, const ClonRequest& request) {
   copy.startXpos = 0;
   copy.clon = true;
   copy.clonType = request.type;
+  copy.clock.stepWith(master.clock);
   copy.tint = request.type == ClonType::shadow ? UnitTint::shadow : UnitTint::clon;
   master.clonPointa.push_back(id);
   copy.entry.dataIndex = stored->dataIndex + "_" + std::to_string(master.clonPointa.size() + 1);

@@ -10,8 +10,9 @@ namespace hm {
 struct ScriptFields {
   std::optional<double> skill1Dx, skill1Dy, skill3Dx, skill3Dy;  // Where a move started or aims.
   std::optional<double> skill1Time;
+  std::optional<double> defhit;  // The unit's hit, saved while a move makes it sure to land.
   std::optional<int> skill2count, refCount, damageCountCheck;
-  bool defhit = false, refFlag = false, skill1CheckFlag = false;
+  bool refFlag = false, skill1CheckFlag = false;
   std::vector<int> skill3targetList;  // Unit ids.
   std::vector<int> sasaPointa;        // Sprite ids: decoys laid on the field, oldest first.
   std::optional<int> skill1CheckFunc;  // Which check a form's move runs, by the script's own numbering.

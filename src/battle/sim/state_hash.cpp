@@ -70,11 +70,10 @@ std::uint64_t Battle::hash() const {
     mix(u.offsetY);
     for (const int id : u.clonPointa) mix(id);
     const ScriptFields& f = u.scriptFields;
-    for (const auto& value : {f.skill1Dx, f.skill1Dy, f.skill3Dx, f.skill3Dy, f.skill1Time}) mix(value.value_or(-1));
+    for (const auto& value : {f.skill1Dx, f.skill1Dy, f.skill3Dx, f.skill3Dy, f.skill1Time, f.defhit}) mix(value.value_or(-1));
     for (const auto& value : {f.skill2count, f.refCount, f.damageCountCheck, f.skill1CheckFunc}) {
       mix(value.value_or(-1));
     }
-    mix(f.defhit);
     mix(f.refFlag);
     mix(f.skill1CheckFlag);
     for (const int id : f.skill3targetList) mix(id);

@@ -66,6 +66,9 @@ class MotionClock {
   void tick(MotionHost& host, TickOptions options);
   void tick(MotionHost& host) { tick(host, {}); }
 
+  // A copy of a unit steps its rig together with its owner's: it takes the owner's step counter, not its motion.
+  void stepWith(const MotionClock& other) { accumulator_ = other.accumulator_; }
+
   const CharaTables& tables() const { return *tables_; }
   // Nothing before the first change or set.
   const Motion* motion() const { return motion_; }

@@ -89,5 +89,15 @@ TEST(Clones, LiveTheirTimeInRunningBattleSteps) {
   EXPECT_EQ(owner.battle->starCount, 3);
 }
 
+TEST(Clones, StepTheirRigsTogetherWithTheirOwners) {
+  for (const ClonType type : {ClonType::clon, ClonType::shadow}) {
+    Owner owner;
+    // Half-way between two motion frames.
+    while (owner.owner().clock.state().accumulator == 0) owner.battle->step();
+    const BattleUnit& copy = owner.make({.type = type, .hp = 100, .ms = 50000});
+    EXPECT_EQ(copy.clock.state().accumulator, owner.owner().clock.state().accumulator);
+  }
+}
+
 }  // namespace
 }  // namespace hm

@@ -1,0 +1,83 @@
+// A beast-woman with a claw on each hand: quick cuts, a rush of speed, a strike that steals a foe's gauge, and a
+// critical edge that keeps growing with every cast.
+#include <algorithm>
+#include <cmath>
+
+#include "skills/heroes/heroes_10025_10037.h"
+
+namespace hm::skills {
+namespace {
+
+void attack(Cast c) {
+  switch (c.step) {
+    case 1: return c.voice("attack");
+    case 2: {
+      const std::vector<int> victims = c.opponents(Area::range);
+      if (victims.empty()) return;
+      c.sound("common/slash");
+      return c.damage(victims, c.atk() * 0.5);
+    }
+  }
+}
+
+void askill(Cast c) {
+  switch (c.step) {
+    case 1: return c.voice("a.skill");
+    case 2: {
+      c.sound("common/buff_up");
+      const double ms = 1000 * c.power(1);
+      // Half the wait between attacks, but never less than 50 off it.
+      const double shorter = std::max(0.5 * c.stat(Stat::maxatkInterval), 50.0);
+      c.buff(c.id(), Stat::animSpeed, 0.5, ms);
+      c.buff(c.id(), Stat::speed, 1, ms);
+      return c.debuff(c.id(), Stat::maxatkInterval, shorter, ms);
+    }
+  }
+}
+
+void skill2(Cast c) {
+  switch (c.step) {
+    case 1: return c.voice("skill2");
+    case 2: {
+      // The target as it came: one that has died since takes no hit, so no gauge moves.
+      if (!c.target()) return;
+      c.sound("common/slash");
+      return c.damage(*c.target(), (c.atk() + c.power(1)) * 0.3, [c](int hit) {
+        const double drained = std::ceil((c.atk() + c.power(1)) * 0.002 * c.power(2));
+        c.host().energyChange(c.unit(hit), -drained);
+        c.gauge(c.id(), drained);
+      });
+    }
+  }
+}
+
+void skill3(Cast c) {
+  switch (c.step) {
+    case 1:
+      c.voice("skill3");
+      c.sound("common/buff_up");
+      // Written into her own number and never taken back: every cast adds to it for the rest of the fight.
+      c.caster().stat(Stat::criticalPlus) += c.power(2) * 0.01;
+      return c.buff(c.id(), Stat::criticalPlus, 1, 90000);
+    case 2: {
+      const std::vector<int> victims = c.opponents(Area::vlong);
+      if (victims.empty()) return;
+      c.sound("common/slash");
+      return c.damage(victims, (c.atk() + c.power(1)) * 0.25, [c](int hit) {
+        if (c.chance(c.power(3), hit)) c.stun(hit, 1500);
+      });
+    }
+  }
+}
+
+}  // namespace
+
+CharaScripts hero10033() {
+  return {.id = HeroId(10033),
+          .scripts = bind<attack, askill, skill2, skill3>(),
+          .steps = {{{1, 2}, {1, 2}, {1, 2}, {1, 2}}},
+          .pictures = {},
+          .sounds = {}};
+}
+
+}  // namespace hm::skills
