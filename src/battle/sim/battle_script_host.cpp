@@ -75,8 +75,6 @@ class BattleScriptHost final : public ScriptHost {
     return fight::addSprite(battle_, std::move(sprite));
   }
   FieldSprite& sprite(int id) override { return battle_.sprites[static_cast<std::size_t>(id)]; }
-    return found;
-  }
   void removeSprite(int id) override {
     FieldSprite& s = sprite(id);
     if (s.removed) return;

@@ -24,29 +24,41 @@ BattleScene::~BattleScene() = default;
 
 void BattleScene::init(const Post& post) {
   Game& g = game();
-  if (const auto* battle = std::get_if<BattlePost>(&post)) request_ = *battle;
+  BattlePost request;
+  if (const auto* battle = std::get_if<BattlePost>(&post)) request = *battle;
   // A battle asked for without a stage is the first campaign stage.
-  if (request_.mode.empty() || request_.cid == 0) request_ = BattlePost{.mode = "campaign", .cid = 1};
-  layers_ = BattleLayers::make(g.platform.display, g.scenes.layers().camera);
+  if (request.mode.empty() || request.cid == 0) request = BattlePost{.mode = "campaign", .cid = 1};
+  context_.emplace(BattleContext{.game = g, .scene = *this, .request = request});
+  BattleContext& c = *context_;
+  c.layers = BattleLayers::make(g.platform.display, g.scenes.layers().camera);
+  c.kind = battleKind(request.mode);
+  c.leave = [this] { finish(); };
   pacer_ = StepPacer({.android = g.platform.device.platformName() == "Android"});
-  kind_ = battleKind(request_.mode);
   g.bgm.stop(0);
-  if (kind_ && kind_->start == StartForm::none) {
+  if (c.kind && c.kind->start == StartForm::none) {
     g.kit.tweens.after(kDemoStartMs, [this] { startDemo(); }, visit());
     return;
   }
   // Every other kind is started by the exchange with its server.
-  g.scenes.setView(request_.endScene);
+  finish();
 }
 
 void BattleScene::startDemo() {
   Game& g = game();
+  BattleSettings& settings = context_->settings;
+  settings.timeLimit = 90;
+  settings.ruleNo = 50;
+  settings.hudShown = false;
+  settings.autoAllowed = false;
+  settings.pauseAllowed = false;
+  settings.maxwave = 1;
+  settings.backgrounds = {"final2", "@final2", "final2"};
   const Result<std::string> text = readFile(g.platform.files.folder(Folder::resource) + "/data/demo");
   const Result<Json> json = text ? Json::parse(*text) : Result<Json>(text.failure());
   Result<BattleSetup> setup = json ? readSetup(*json) : Result<BattleSetup>(json.failure());
   if (!setup) {
     // Without its file the demo is skipped; the road goes on where it would end.
-    g.scenes.setView(request_.endScene);
+    finish();
     return;
   }
   g.bgm.loadPlay(kDemoMusic, 0);
@@ -55,46 +67,50 @@ void BattleScene::startDemo() {
 
 void BattleScene::begin(BattleSetup setup) {
   Game& g = game();
+  BattleContext& c = *context_;
   setup.scripts = skills::scriptLookup();
-  // The fight keeps the look-up for its whole length.
-  tables_ = [&g](HeroId id) -> const CharaTables* {
+  c.tables = [&g](HeroId id) -> const CharaTables* {
     Result<const CharaTables*> loaded = g.cast.load(id);
     return loaded ? *loaded : nullptr;
   };
-  auto started = Battle::start(std::move(setup), tables_);
+  auto started = Battle::start(std::move(setup), c.tables);
   if (!started) {
-    g.scenes.setView(request_.endScene);
+    finish();
     return;
   }
-  battle_ = std::move(*started);
-  const std::vector<std::string> backgrounds = battle_->setup.demo
-                                                   ? std::vector<std::string>{"final2", "@final2", "final2"}
-                                                   : std::vector<std::string>{"1", "1", "1"};
-  Node background = setImage(g.kit, backgroundPicture(backgrounds.front()));
-  background.at(160, 240).scale(backgrounds.front().starts_with('@') ? -0.5 : 0.5, 0.5);
-  layers_.bg.insert(background);
-  field_ = std::make_unique<FieldView>(
-      g, g.cast, *battle_, FieldLayers{.main = layers_.main, .gauges = layers_.gauge, .front = layers_.frontEffect},
+  c.battle = std::move(*started);
+  const std::string first = c.settings.backgrounds.empty() ? "1" : c.settings.backgrounds.front();
+  Node background = setImage(g.kit, backgroundPicture(first));
+  background.at(160, 240).scale(first.starts_with('@') ? -0.5 : 0.5, 0.5);
+  c.layers.bg.insert(background);
+  c.field = std::make_unique<FieldView>(
+      g, g.cast, *c.battle, FieldLayers{.main = c.layers.main, .gauges = c.layers.gauge, .front = c.layers.frontEffect},
       visit());
 }
 
 void BattleScene::play() {
-  if (!battle_ || finished_) return;
-  Game& g = game();
-  pacer_.frame(g.platform.clock.now() / 1000, battle_->masterSpeed, [this] {
-    battle_->step();
-    field_->afterStep();
-    if (battle_->phase == Phase::loading) return StepPacer::After::loading;
-    if (battle_->phase == Phase::victory || battle_->phase == Phase::defeat) return StepPacer::After::endFrame;
+  if (!context_ || !context_->battle || finished_) return;
+  stepFrame();
+  if (context_->battle->ended() && context_->battle->setup.demo) finish();
+}
+
+void BattleScene::stepFrame() {
+  BattleContext& c = *context_;
+  Battle& battle = *c.battle;
+  pacer_.frame(game().platform.clock.now() / 1000, battle.masterSpeed, [&] {
+    battle.step();
+    c.field->afterStep();
+    if (battle.phase == Phase::loading) return StepPacer::After::loading;
+    if (battle.phase == Phase::victory || battle.phase == Phase::defeat) return StepPacer::After::endFrame;
     return StepPacer::After::goOn;
   });
-  field_->draw();
-  if (battle_->ended() && battle_->setup.demo) finish();
+  c.field->draw();
 }
 
 void BattleScene::finish() {
+  if (finished_) return;
   finished_ = true;
-  game().scenes.setView(request_.endScene);
+  game().scenes.setView(context_->request.endScene);
 }
 
 void BattleScene::onSystem(SystemEvent event) {
@@ -102,9 +118,10 @@ void BattleScene::onSystem(SystemEvent event) {
 }
 
 void BattleScene::final() {
-  field_.reset();
-  battle_.reset();
-  layers_.game.remove();
+  if (!context_) return;
+  context_->field.reset();
+  context_->battle.reset();
+  context_->layers.game.remove();
 }
 
 }  // namespace hm

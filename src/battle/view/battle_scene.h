@@ -1,15 +1,12 @@
-// `mode_battle`: every fight of the game. It wires small pieces together: the battle kind's row, the exchange with
-// the server, the fight itself (which it steps, and which decides everything), the field that draws it, and the
-// controls, results and prompts around it. Each entry starts a fight from nothing.
+// `mode_battle`: every fight of the game. It wires small pieces together around one BattleContext: the battle
+// kind's row, the start (the server's reply, or the demo's own file), the fight itself, which it steps and which
+// decides everything, the field that draws it, and what lies around it. Each entry starts a fight from nothing.
 #pragma once
 
 #include <memory>
 #include <optional>
 
-#include "battle/exchange/battle_kinds.h"
-#include "battle/sim/battle.h"
-#include "battle/view/battle_layers.h"
-#include "battle/view/field_view.h"
+#include "battle/view/battle_context.h"
 #include "battle/view/step_pacer.h"
 #include "core/scene.h"
 
@@ -26,21 +23,17 @@ class BattleScene : public Scene {
   void onSystem(SystemEvent event) override;
 
   // For tests and the driver.
-  const Battle* battle() const { return battle_.get(); }
-  const BattlePost& request() const { return request_; }
+  const Battle* battle() const { return context_ ? context_->battle.get() : nullptr; }
+  const BattlePost& request() const { return context_->request; }
 
  private:
   void startDemo();
   // The fight is set up: the field is made and the first wave runs.
   void begin(BattleSetup setup);
+  void stepFrame();
   void finish();
 
-  BattlePost request_;
-  const BattleKind* kind_ = nullptr;
-  BattleLayers layers_;
-  TableLookup tables_;
-  std::unique_ptr<Battle> battle_;
-  std::unique_ptr<FieldView> field_;
+  std::optional<BattleContext> context_;
   StepPacer pacer_;
   bool finished_ = false;
 };
