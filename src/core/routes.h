@@ -76,6 +76,13 @@ struct BattlePost {
   bool operator==(const BattlePost&) const = default;
 };
 
-using Post = std::variant<NoPost, ServerChoicePost, BattlePost>;
+// A developer's fight: a battle set up from unit records as harrowmere-sim reads them, with the controls shown and
+// no server; it stays on its last frame. Reached only from the driver.
+struct FightPost {
+  std::string setup;  // the setup's JSON text
+  bool operator==(const FightPost&) const = default;
+};
+
+using Post = std::variant<NoPost, ServerChoicePost, BattlePost, FightPost>;
 
 }  // namespace hm

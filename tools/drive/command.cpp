@@ -127,6 +127,8 @@ Result<std::optional<Command>> parseCommand(std::string_view line) {
     if (second == "idle" && size == 2) return std::optional<Command>(Command{.verb = Verb::untilIdle});
     return misused(line);
   }
+  if (verb == "fight" && size == 2)
+    return std::optional<Command>(Command{.verb = Verb::fight, .text = std::string(second)});
   if (verb == "enter" && size == 2)
     return std::optional<Command>(Command{.verb = Verb::enter, .text = std::string(second)});
   if (verb == "clock") {

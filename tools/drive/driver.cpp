@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "base/file_io.h"
+#include "battle/sim/battle_setup.h"
 #include "platform/capture.h"
 #include "platform/gl_offscreen.h"
 #include "platform/renderer.h"
@@ -139,6 +141,16 @@ Json Driver::run(const Command& command) {
       const std::optional<Route> route = routeNamed(command.text);
       if (!route) return failed("no scene is named \"" + command.text + "\"");
       if (!app_.game().scenes.setView(*route)) return failed("the game refused to enter " + command.text);
+      return ok();
+    }
+    case Verb::fight: {
+      const Result<std::string> setup = readFile(command.text);
+      if (!setup) return failed(setup.error());
+      const Result<Json> json = Json::parse(*setup);
+      if (!json) return failed(command.text + ": " + json.error());
+      if (const Result<BattleSetup> read = readSetup(*json); !read) return failed(command.text + ": " + read.error());
+      if (!app_.game().scenes.setView(Route::mode_battle, FightPost{*setup}))
+        return failed("the game refused to enter mode_battle");
       return ok();
     }
     case Verb::clock:

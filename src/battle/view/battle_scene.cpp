@@ -26,6 +26,7 @@ void BattleScene::init(const Post& post) {
   Game& g = game();
   BattlePost request;
   if (const auto* battle = std::get_if<BattlePost>(&post)) request = *battle;
+  if (const auto* fight = std::get_if<FightPost>(&post)) return startFight(fight->setup);
   // A battle asked for without a stage is the first campaign stage.
   if (request.mode.empty() || request.cid == 0) request = BattlePost{.mode = "campaign", .cid = 1};
   context_.emplace(BattleContext{.game = g, .scene = *this, .request = request});
@@ -41,6 +42,20 @@ void BattleScene::init(const Post& post) {
   }
   // Every other kind is started by the exchange with its server.
   finish();
+}
+
+void BattleScene::startFight(const std::string& text) {
+  Game& g = game();
+  context_.emplace(BattleContext{.game = g, .scene = *this, .request = BattlePost{.mode = "fight", .cid = 1}});
+  BattleContext& c = *context_;
+  c.layers = BattleLayers::make(g.platform.display, g.scenes.layers().camera);
+  // A developer's fight ends where it stands.
+  c.leave = [] {};
+  finished_ = false;
+  const Result<Json> json = Json::parse(text);
+  Result<BattleSetup> setup = json ? readSetup(*json) : Result<BattleSetup>(json.failure());
+  // The driver reads the setup before it asks for the fight; one that does not read shows an empty field.
+  if (setup) begin(std::move(*setup));
 }
 
 void BattleScene::startDemo() {

@@ -28,6 +28,7 @@ class BattleScene : public Scene {
 
  private:
   void startDemo();
+  void startFight(const std::string& setup);
   // The fight is set up: the field is made and the first wave runs.
   void begin(BattleSetup setup);
   void stepFrame();
