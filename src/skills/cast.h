@@ -153,6 +153,8 @@ class Cast {
   FieldSprite& sprite(int id) const { return host_->sprite(id); }
   bool exists(int sprite) const { return !host_->sprite(sprite).removed; }
   void remove(int sprite) const { host_->removeSprite(sprite); }
+  // The caster's skill effects on the field (its effect objects), to move with it or clear.
+  std::vector<int> effects() const { return host_->effectsOf(*caster_); }
   // Sorts the sprite just in front of the unit.
   void inFrontOf(int sprite, int unit) const;
   void standing(int sprite) const;

@@ -109,6 +109,14 @@ class BattleScriptHost final : public ScriptHost {
   }
   void endActiveSkill(BattleUnit& unit) override { specialEnd(battle_, unit); }
   void skillEditView(BattleUnit& unit, std::string_view motion) override { fight::skillEditView(battle_, unit, motion); }
+  std::vector<int> effectsOf(const BattleUnit& unit) const override {
+    std::vector<int> found;
+    for (std::size_t id = 0; id < battle_.sprites.size(); ++id) {
+      const FieldSprite& s = battle_.sprites[id];
+      if (s.effect && !s.removed && s.owner == unit.id) found.push_back(static_cast<int>(id));
+    }
+    return found;
+  }
 
   void sound(std::string_view name) override { fight::sound(battle_, name); }
   void voice(const BattleUnit& unit, std::string_view occasion) override { fight::voice(battle_, unit, occasion); }
