@@ -53,10 +53,7 @@ class ScriptFight {
     Result<BattleSetup> read = readSetup(setup);
     EXPECT_TRUE(read) << (read ? "" : read.error());
     read->scripts = skills::scriptLookup();
-    auto started = Battle::start(std::move(*read), [this](HeroId id) -> const CharaTables* {
-      Result<const CharaTables*> loaded = library_.load(id);
-      return loaded ? *loaded : nullptr;
-    });
+    auto started = Battle::start(std::move(*read), tables_);
     EXPECT_TRUE(started) << (started ? "" : started.error());
     battle = std::move(*started);
     while (battle->phase != Phase::running) battle->step();
@@ -110,6 +107,11 @@ class ScriptFight {
   }
 
   CharaLibrary library_;
+  // The battle keeps a pointer to its lookup, so the lookup lives as long as the fight.
+  TableLookup tables_ = [this](HeroId id) -> const CharaTables* {
+    Result<const CharaTables*> loaded = library_.load(id);
+    return loaded ? *loaded : nullptr;
+  };
 };
 
 }  // namespace hm::testing
