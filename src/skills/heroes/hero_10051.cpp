@@ -27,9 +27,7 @@ void attack(Cast c) {
 
 void askill(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("a.skill");
-      return c.sound("common/spell");
+    case 1: c.voice("a.skill"); return c.sound("common/spell");
     case 2: {
       c.sound("common/buff_down");
       const std::vector<int> victims = c.opponents(Area::all);
@@ -66,9 +64,7 @@ void skill2(Cast c) {
 
 void skill3(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("skill3");
-      return c.sound("common/spell");
+    case 1: c.voice("skill3"); return c.sound("common/spell");
     case 2:
       c.sound("common/buff_up");
       for (const int ally : c.ownSide(Area::all)) c.buff(ally, Stat::energyRecover, c.power(1), 20000);

@@ -19,27 +19,10 @@ SkillScript skill2Of(HeroId form) {
   return row ? row->scripts[kSkill2] : nullptr;
 }
 
-// Whether the unit is still on the field: the living, and the dead until their body has faded.
-bool exists(const BattleUnit& u) { return u.aliveFlag || u.alpha > 0; }
-bool motionIs(const BattleUnit& u, std::string_view motion) {
-  return u.clock.motion() && u.clock.motion()->name == motion;
-}
-
 void attack(Cast c) {
   switch (c.step) {
     case 1: return c.sound("common/spell");
-    case 2: {
-      c.voice("attack");
-      const std::optional<int> target = c.retarget();
-      if (!target) return;
-      const int bolt = c.flipBook("../37_king/kingmagic", 0, 7, 2, {.x = c.x() + 30 * c.dir(), .y = c.aimY() + 12});
-      return c.lineShot(bolt, SideRef::opponent(),
-                        {.speed = 10, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target), .rotation = -90},
-                        [c](int hit) {
-                          c.damage(hit, c.matk());
-                          c.sound("common/damage_magic");
-                        });
-    }
+    case 2: c.voice("attack"); return catBolt(c);
   }
 }
 
@@ -73,8 +56,8 @@ void counterEnded(Cast c) {
 void watch(Cast c) {
   BattleUnit& u = c.caster();
   ScriptFields& f = u.scriptFields;
-  if (!exists(u) || !u.aliveFlag || !f.refFlag) return;
-  if (f.skill1CheckFlag && motionIs(u, "idle") && u.damageCount != f.damageCountCheck.value_or(0)) {
+  if (!onField(u) || !u.aliveFlag || !f.refFlag) return;
+  if (f.skill1CheckFlag && playing(u, "idle") && u.damageCount != f.damageCountCheck.value_or(0)) {
     f.skill1CheckFlag = false;
     c.host().changeMotion(u, "skill1", [c](BattleUnit&) { counterEnded(c); });
     c.host().skillEditView(u, "skill1");
@@ -101,7 +84,7 @@ void changeForm(Cast c) {
     if (c.caster().aliveFlag) c.caster().alpha = 1;
   });
   c.after(2000, true, [c] {
-    if (exists(c.caster())) c.sound("10052/10052_004");
+    if (onField(c.caster())) c.sound("10052/10052_004");
   });
   swapForms(u, kSecondForm);
   u.special = 0;
@@ -132,7 +115,7 @@ void changeForm(Cast c) {
 void endStance(Cast c) {
   BattleUnit& u = c.caster();
   ScriptFields& f = u.scriptFields;
-  if (!exists(u) || !f.refFlag) return;
+  if (!onField(u) || !f.refFlag) return;
   f.refFlag = false;
   f.refStance += 1;  // Stops the countdown.
   c.sound("10014/skill1_1");
@@ -169,9 +152,7 @@ void askill(Cast c) {
 
 void skill2(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("skill2");
-      return c.sound("common/spell");
+    case 1: c.voice("skill2"); return c.sound("common/spell");
     case 2: {
       const std::vector<int> victims = c.opponents(Area::vlong);
       if (victims.empty()) return;
@@ -190,12 +171,23 @@ void skill3(Cast c) {
 
 }  // namespace
 
+void catBolt(Cast c) {
+  const std::optional<int> target = c.retarget();
+  if (!target) return;
+  const int bolt = c.flipBook("../37_king/kingmagic", 0, 7, 2, {.x = c.x() + 30 * c.dir(), .y = c.aimY() + 12});
+  c.lineShot(bolt, SideRef::opponent(),
+             {.speed = 10, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target), .rotation = -90}, [c](int hit) {
+               c.damage(hit, c.matk());
+               c.sound("common/damage_magic");
+             });
+}
+
 CharaScripts hero10052() {
   return {.id = kFirstForm,
           .scripts = bind<attack, askill, skill2, skill3>(),
           .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1}}},
-          .pictures = {{.name = "../37_king/kingmagic", .from = 0, .to = 7, .width = 48, .height = 48,
-                        .shape = Shape::orb}},
+          .pictures =
+              {{.name = "../37_king/kingmagic", .from = 0, .to = 7, .width = 48, .height = 48, .shape = Shape::orb}},
           .sounds = {"10052/10052_001", "10014/skill1_1", "10052/10052_004"}};
 }
 

@@ -10,15 +10,7 @@ namespace {
 void attack(Cast c) {
   if (c.step != 1) return;
   c.voice("attack");
-  const std::optional<int> target = c.retarget();
-  if (!target) return;
-  const int bolt = c.flipBook("../37_king/kingmagic", 0, 7, 2, {.x = c.x() + 30 * c.dir(), .y = c.aimY() + 12});
-  c.lineShot(bolt, SideRef::opponent(),
-             {.speed = 10, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target), .rotation = -90},
-             [c](int hit) {
-               c.damage(hit, c.matk());
-               c.sound("common/damage_magic");
-             });
+  catBolt(c);
 }
 
 void askill(Cast c) {
@@ -74,11 +66,10 @@ CharaScripts hero100521() {
           // Its active-skill motion sends only 1 and 2: 3 would start the first form's change again. The blessing and
           // the end are for a unit built as this form itself, should a record ever name it.
           .steps = {{{1}, {1, 2}, {1, 2, 3, 4, 5}, {}}},
-          .pictures = {{.name = "../37_king/kingmagic", .from = 0, .to = 7, .width = 48, .height = 48,
-                        .shape = Shape::orb},
-                       {.name = "../37_king/kingbeam2", .from = 0, .to = 0, .width = 320, .height = 24,
-                        .shape = Shape::beam},
-                       {.name = "../52_cat/smk", .from = 0, .to = 11, .width = 96, .height = 96, .shape = Shape::cloud}},
+          .pictures =
+              {{.name = "../37_king/kingmagic", .from = 0, .to = 7, .width = 48, .height = 48, .shape = Shape::orb},
+               {.name = "../37_king/kingbeam2", .from = 0, .to = 0, .width = 320, .height = 24, .shape = Shape::beam},
+               {.name = "../52_cat/smk", .from = 0, .to = 11, .width = 96, .height = 96, .shape = Shape::cloud}},
           .sounds = {"10014/skill1_1"}};
 }
 

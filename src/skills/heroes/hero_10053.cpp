@@ -7,8 +7,6 @@
 namespace hm::skills {
 namespace {
 
-bool exists(const BattleUnit& u) { return u.aliveFlag || u.alpha > 0; }
-
 void attack(Cast c) {
   switch (c.step) {
     case 1: {
@@ -39,15 +37,11 @@ void comboBlow(Cast c, std::string_view sound) {
 
 void askill(Cast c) {
   switch (c.step) {
-    case 1:
-      c.sound("common/spell");
-      return c.voice("a.skill");
+    case 1: c.sound("common/spell"); return c.voice("a.skill");
     case 2: return comboBlow(c, "common/blow");
     case 3: return comboBlow(c, "common/slash");
     case 4: return c.end();
-    case 5:
-      comboBlow(c, "common/blow");
-      return c.sound("10053/10053_011");
+    case 5: comboBlow(c, "common/blow"); return c.sound("10053/10053_011");
   }
 }
 
@@ -56,15 +50,16 @@ void askill(Cast c) {
 void jabWall(Cast c) {
   const int wall = c.image("jab", {.x = c.x() + 50 * c.dir(), .y = c.aimY(), .size = 1});
   c.sprite(wall).noRemove = true;
-  c.wallShot(wall, {.speed = 0, .hits = 1000, .towardsX = c.x() + 100 * c.dir(), .towardsY = c.aimY(),
-                    .rotation = -90.0 * c.dir()},
-             [c](int shot) {
-               const FieldSprite& other = c.sprite(shot);
-               if (other.noRemove) return false;
-               if (!c.chance(c.power(2), other.owner)) return false;
-               c.sound("10010/skill2");
-               return true;
-             });
+  c.wallShot(
+      wall,
+      {.speed = 0, .hits = 1000, .towardsX = c.x() + 100 * c.dir(), .towardsY = c.aimY(), .rotation = -90.0 * c.dir()},
+      [c](int shot) {
+        const FieldSprite& other = c.sprite(shot);
+        if (other.noRemove) return false;
+        if (!c.chance(c.power(2), other.owner)) return false;
+        c.sound("10010/skill2");
+        return true;
+      });
   c.after(1000, true, [c, wall] { c.remove(wall); });
 }
 
@@ -93,7 +88,7 @@ void skill3(Cast c) {
   c.state(c.id(), StateKey::invincible, 1500);
   c.after(1500, true, [c] {
     BattleUnit& hero = c.caster();
-    if (!exists(hero)) return;
+    if (!onField(hero)) return;
     c.sound("common/buff_up");
     for (const int ally : c.ownSide(Area::all)) {
       // Worked out anew for each: the haste she has just taken herself shortens the next one's.

@@ -7,9 +7,7 @@ namespace {
 
 void attack(Cast c) {
   switch (c.step) {
-    case 1:
-      c.sound("common/spell");
-      return c.voice("attack");
+    case 1: c.sound("common/spell"); return c.voice("attack");
     case 2: {
       const std::optional<int> target = c.retarget();
       if (!target) return;
@@ -28,9 +26,7 @@ void attack(Cast c) {
 // The hearts of her motion fly far ahead; whom they strike may be charmed for a while.
 void askill(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("a.skill");
-      return c.sound("common/spell");
+    case 1: c.voice("a.skill"); return c.sound("common/spell");
     case 2: {
       const std::vector<int> victims = c.opponents(Area::vlong);
       if (victims.empty()) return;

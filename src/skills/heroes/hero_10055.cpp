@@ -18,9 +18,7 @@ void attack(Cast c) {
 
 void askill(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("a.skill");
-      return c.sound("common/spell");
+    case 1: c.voice("a.skill"); return c.sound("common/spell");
     case 2: {
       const std::vector<int> victims = c.widened(Area::range);
       if (!victims.empty()) {

@@ -11,11 +11,6 @@ namespace {
 constexpr int kHitsToCounter = 3;
 constexpr double kGuardGrowth = 0.0025;  // Of the counter's factor, for every battle step of guarding.
 
-bool exists(const BattleUnit& u) { return u.aliveFlag || u.alpha > 0; }
-bool motionIs(const BattleUnit& u, std::string_view motion) {
-  return u.clock.motion() && u.clock.motion()->name == motion;
-}
-
 void attack(Cast c) {
   if (c.step != 1) return;
   c.voice("attack");
@@ -33,7 +28,7 @@ void clearEffects(Cast c) {
 void guard(Cast c) {
   BattleUnit& u = c.caster();
   ScriptFields& f = u.scriptFields;
-  if (!exists(u) || !u.aliveFlag || !f.skill1CheckFlag) return;
+  if (!onField(u) || !u.aliveFlag || !f.skill1CheckFlag) return;
   for (const int effect : c.effects()) {
     c.sprite(effect).x = u.x - 10;
     c.sprite(effect).y = u.y + u.imageY + 10;
@@ -42,9 +37,9 @@ void guard(Cast c) {
   c.buff(c.id(), Stat::def, 25 * c.power(1, 2), 100);
   c.buff(c.id(), Stat::mr, 25 * c.power(1, 2), 100);
   // A flinch, a stun or a knock-back breaks the guard.
-  if (motionIs(u, "damage")) return clearEffects(c);
+  if (playing(u, "damage")) return clearEffects(c);
   if (u.damageCount >= kHitsToCounter) {
-    if (u.aliveFlag && (motionIs(u, "attack") || motionIs(u, "idle") || motionIs(u, "walk") || motionIs(u, "a.skill"))) {
+    if (u.aliveFlag && (playing(u, "attack") || playing(u, "idle") || playing(u, "walk") || playing(u, "a.skill"))) {
       clearEffects(c);
       u.noDamage = true;
       c.host().changeMotion(u, "a.skill2");
@@ -58,9 +53,7 @@ void guard(Cast c) {
 
 void askill(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("a.skill");
-      return c.sound("common/spell");
+    case 1: c.voice("a.skill"); return c.sound("common/spell");
     case 2: {
       BattleUnit& u = c.caster();
       u.damageCount = 0;

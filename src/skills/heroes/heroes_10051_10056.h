@@ -2,9 +2,19 @@
 // are all empty.
 #pragma once
 
+#include <string_view>
+
 #include "skills/bind.h"
 
 namespace hm::skills {
+
+// Whether a unit is still on the field: the living, and the dead until their body has faded.
+inline bool onField(const BattleUnit& u) { return u.aliveFlag || u.alpha > 0; }
+inline bool playing(const BattleUnit& u, std::string_view motion) {
+  return u.clock.motion() && u.clock.motion()->name == motion;
+}
+// The cat's magic bolt at her target, in either form.
+void catBolt(Cast c);
 
 CharaScripts dragon13();
 CharaScripts hero10051();
