@@ -73,8 +73,14 @@ TEST(Hero10052, TheStanceAnswersBlowsTakenWhileIdleAndEndsAfterTheThirdAnswer) {
   EXPECT_EQ(s.fight.lost(s.cat), 0);
   EXPECT_TRUE(playing(s.cat, "a.skill"));
   s.untilIdle(400);
+  // No state takes hold and a full gauge starts nothing.
+  s.fight.host().setAbnormal(s.cat,
+                             StateRequest{.kind = StateRequest::Kind::stop, .time = 1000, .stop = StopType::stun});
+  s.cat.energy = s.cat.maxenergy;
   s.fight.settle(30);
   EXPECT_TRUE(playing(s.cat, "idle"));
+  EXPECT_FALSE(s.cat.has(StateKey::stop));
+  EXPECT_FALSE(s.cat.specialFlag);
 
   for (int answer = 1; answer <= 3; ++answer) {
     const int before = s.blowsOnFoe();
