@@ -14,6 +14,8 @@ namespace hm {
 namespace {
 
 constexpr double kGaugeWidth = 30, kGaugeHeight = 3;
+// The shadow's picture is drawn at twice its size, as every picture is.
+constexpr ShadowRest kUnitShadow{.alpha = 0.8, .xScale = 0.2, .yScale = 0.066};
 
 // The colour a state lays over a rig, as a monotone of that strength.
 FillEffect tintFor(UnitTint tint) {
@@ -75,6 +77,23 @@ FieldView::UnitView* FieldView::unitView(int id) {
   return found == units_.end() ? nullptr : &found->second;
 }
 
+namespace {
+
+bool belongsTo(const Motion& motion, const CharaTables& tables) {
+  return !tables.motions.empty() && &motion >= &tables.motions.front() && &motion <= &tables.motions.back();
+}
+
+}  // namespace
+
+void FieldView::remakeRig(UnitView& view, const BattleUnit& u) {
+  view.rig.reset();
+  Result<std::unique_ptr<CharaRig>> rig = loadCharaRig(game_.kit, cast_, u.clock.tables().id, kBattleScale);
+  if (!rig) return;
+  view.rig = std::move(*rig);
+  view.holder.insert(view.rig->node());
+  view.rig->setShadow(view.shadow, kUnitShadow);
+}
+
 void FieldView::makeUnit(int id) {
   const BattleUnit& u = battle_.unit(id);
   UnitView view;
@@ -87,8 +106,7 @@ void FieldView::makeUnit(int id) {
   if (rig) {
     view.rig = std::move(*rig);
     view.holder.insert(view.rig->node());
-    // The shadow's picture is drawn at twice its size, as every picture is.
-    view.rig->setShadow(view.shadow, ShadowRest{.alpha = 0.8, .xScale = 0.2, .yScale = 0.066});
+    view.rig->setShadow(view.shadow, kUnitShadow);
   }
   view.gauge = game_.platform.display.group();
   Node back = game_.platform.display.rect(-kGaugeWidth / 2 - 1, -kGaugeHeight / 2 - 1, kGaugeWidth + 2,
@@ -166,8 +184,13 @@ void FieldView::afterStep() {
     if (u->wave != battle_.wave && u->side == Side::enemy) continue;
     if (!units_.contains(u->id)) makeUnit(u->id);
     UnitView& view = units_.at(u->id);
+    // A form change swaps the unit's clock for another character's: its rig is made afresh.
+    if (view.rig && &view.rig->tables() != &u->clock.tables()) remakeRig(view, *u);
     if (!view.rig) continue;
-    for (const BattleUnit::Played& played : u->played) view.rig->pose(*played.motion, played.what);
+    for (const BattleUnit::Played& played : u->played) {
+      if (belongsTo(*played.motion, view.rig->tables()))
+        view.rig->pose(*played.motion, played.what);
+    }
     view.rig->advanceFlipBooks(kHostStepMs * battle_.masterSpeed);
   }
   for (; spritesSeen_ < battle_.sprites.size(); ++spritesSeen_) makeSprite(static_cast<int>(spritesSeen_));

@@ -59,6 +59,7 @@ class FieldView {
 
   UnitView* unitView(int id);
   void makeUnit(int id);
+  void remakeRig(UnitView& view, const BattleUnit& unit);
   void makeSprite(int id);
   void stepEffect(int id);
   void playEvents();
