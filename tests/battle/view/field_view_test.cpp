@@ -71,3 +71,30 @@ TEST_F(FieldViewTest, AFormChangeIsDrawnWithTheOtherFormsFigure) {
 
 }  // namespace
 }  // namespace hm
+
+namespace hm {
+namespace {
+
+TEST(FloatingNumbers, ColourTextAndPlaceFollowTheSideTheLabelAndTheCanvas) {
+  const struct {
+    bool player;
+    double amount;
+    const char* label;
+    Color colour;
+  } colours[] = {
+      {false, -120, "", {255, 170, 50, 255}},   {false, -120, "strong", {255, 120, 50, 255}},
+      {false, -120, "weak", {255, 170, 100, 255}}, {true, -5, "", {255, 60, 0, 255}},
+      {true, -5, "strong", {255, 10, 0, 255}},  {true, 40, "", {96, 226, 0, 255}},
+      {true, 40, "EN", {230, 233, 101, 255}},   {false, -3, "EN", {230, 233, 101, 255}},
+  };
+  for (const auto& c : colours) EXPECT_EQ(numberColour(c.player, c.amount, c.label), c.colour) << c.amount << c.label;
+  EXPECT_EQ(floatingText(-120), "-120");
+  EXPECT_EQ(floatingText(40), "+40");
+  EXPECT_EQ(floatingText(0), "0");
+  EXPECT_EQ(numberX(5, 100), 25);
+  EXPECT_EQ(numberX(315, 100), 295);
+  EXPECT_EQ(numberX(160, 100), 160);
+}
+
+}  // namespace
+}  // namespace hm
