@@ -18,5 +18,7 @@ Reply dailyEvent(Exchange& exchange);    // dailyevent.php: daily missions
 Reply quest(Exchange& exchange);         // quest.php: quests
 Reply party(Exchange& exchange);         // party.php: saved parties
 Reply newCampaign(Exchange& exchange);   // new_campaign.php: the campaign's events
+Reply campaignBattle(Exchange& exchange);  // campaign_main.php: a stage's battle, its clear and scripted loss
+Reply unitParams(Exchange& exchange);      // heropage.php proc@param: one fighter's numbers
 
 }  // namespace hm::server::scripts

@@ -5,6 +5,7 @@
 // struct here, beside the others, so that the back stack can hold it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,12 +68,39 @@ struct ServerChoicePost {
   bool operator==(const ServerChoicePost&) const = default;
 };
 
-// A battle, as the screen that starts it names it; the battle returns to `endScene` when it is over.
+// Where a battle's way out leads when the screen that started it asks for more than its end scene: what the end
+// scene opens on and, for a stage the result screen can fight again, where its repeat button goes.
+struct BattleEndPost {
+  std::string view;    // "atk": the potion cave opens on its raids
+  std::string result;  // the grand arena's match: "win" or "lose"
+  std::optional<Route> replayMode;  // the repeat button's scene
+  std::string replayKind;           // and the stage it reopens
+  int replayStage = 0;
+  bool operator==(const BattleEndPost&) const = default;
+};
+
+// A hired guild hero: its owner's account and its number.
+struct Mercenary {
+  std::int64_t mid = 0;
+  int no = 0;
+  bool operator==(const Mercenary&) const = default;
+};
+
+// A battle, as the screen that starts it names it; the battle returns to `endScene` with `endScenePost` when it is
+// over. Every field may be left out; the battle fills in what it must.
 struct BattlePost {
   std::string mode;  // the battle kind: "campaign", "demo" ...
-  int cid = 0;       // the stage
+  // The stage (campaign, trial ...), the opponent's account (arena, cave, mock, crusade), "stage-difficulty"
+  // (challenge), the guild (guild war), 0 for a replay; empty when the sender gives none.
+  std::string cid;
+  std::optional<Route> endScene;
+  BattleEndPost endScenePost;
+  std::string referencePt;  // the party column; empty: the column named like the kind
+  std::optional<Mercenary> mercenary;
+  std::optional<int> wave;  // grand arena: which of the three teams fights
+  std::optional<std::int64_t> replayID, lookID, gid, did, eid;
+  std::optional<int> line, type;  // guild war: the battle line, and 1 when the own guild is side A
   bool opening = false;  // the first campaign battle's opening presentation
-  Route endScene = Route::mode_map;
   bool operator==(const BattlePost&) const = default;
 };
 
@@ -83,6 +111,6 @@ struct FightPost {
   bool operator==(const FightPost&) const = default;
 };
 
-using Post = std::variant<NoPost, ServerChoicePost, BattlePost, FightPost>;
+using Post = std::variant<NoPost, ServerChoicePost, BattlePost, BattleEndPost, FightPost>;
 
 }  // namespace hm

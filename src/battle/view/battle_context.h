@@ -53,6 +53,8 @@ struct BattleContext {
   std::unique_ptr<FieldView> field;
   // Leaves the battle by the request's way out (its end scene and post).
   std::function<void()> leave;
+  // The new player's first battle starts behind this black cover; the first wave's story takes it away.
+  Node openingCover;
 };
 
 }  // namespace hm

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "base/file_io.h"
+#include "battle/exchange/battle_payloads.h"
+#include "battle/exchange/start_apply.h"
 #include "core/game.h"
 #include "core/ui/pictures.h"
 #include "skills/script_art.h"
@@ -27,21 +29,20 @@ void BattleScene::init(const Post& post) {
   BattlePost request;
   if (const auto* battle = std::get_if<BattlePost>(&post)) request = *battle;
   if (const auto* fight = std::get_if<FightPost>(&post)) return startFight(fight->setup);
-  // A battle asked for without a stage is the first campaign stage.
-  if (request.mode.empty() || request.cid == 0) request = BattlePost{.mode = "campaign", .cid = 1};
+  request = withDefaults(std::move(request));
   context_.emplace(BattleContext{.game = g, .scene = *this, .request = request});
   BattleContext& c = *context_;
   c.layers = BattleLayers::make(g.platform.display, g.scenes.layers().camera);
   c.kind = battleKind(request.mode);
   c.leave = [this] { finish(); };
   pacer_ = StepPacer({.android = g.platform.device.platformName() == "Android"});
-  g.bgm.stop(0);
+  start_.emplace(c, [this](BattleSetup setup) { begin(std::move(setup)); });
+  start_->prepare();
   if (c.kind && c.kind->start == StartForm::none) {
     g.kit.tweens.after(kDemoStartMs, [this] { startDemo(); }, visit());
     return;
   }
-  // Every other kind is started by the exchange with its server.
-  finish();
+  start_->start();
 }
 
 void BattleScene::startFight(const std::string& text) {
@@ -94,7 +95,7 @@ void BattleScene::begin(BattleSetup setup) {
     return;
   }
   c.battle = std::move(*started);
-  const std::string first = c.settings.backgrounds.empty() ? "1" : c.settings.backgrounds.front();
+  const std::string first = backgroundOfWave(c.settings.backgrounds, 1);
   Node background = setImage(g.kit, backgroundPicture(first));
   background.at(160, 240).scale(first.starts_with('@') ? -0.5 : 0.5, 0.5);
   c.layers.bg.insert(background);
@@ -125,7 +126,13 @@ void BattleScene::stepFrame() {
 void BattleScene::finish() {
   if (finished_) return;
   finished_ = true;
-  game().scenes.setView(context_->request.endScene);
+  const BattlePost& request = context_->request;
+  const Route to = request.endScene.value_or(Route::mode_title);
+  if (request.endScenePost == BattleEndPost{}) {
+    game().scenes.setView(to);
+  } else {
+    game().scenes.setView(to, request.endScenePost);
+  }
 }
 
 void BattleScene::onSystem(SystemEvent event) {
@@ -133,6 +140,7 @@ void BattleScene::onSystem(SystemEvent event) {
 }
 
 void BattleScene::final() {
+  if (start_) start_->restore();
   if (!context_) return;
   context_->field.reset();
   context_->battle.reset();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "battle/exchange/start_exchange.h"
 #include "battle/view/battle_context.h"
 #include "battle/view/step_pacer.h"
 #include "core/scene.h"
@@ -35,6 +36,7 @@ class BattleScene : public Scene {
   void finish();
 
   std::optional<BattleContext> context_;
+  std::optional<StartExchange> start_;
   StepPacer pacer_;
   bool finished_ = false;
 };
