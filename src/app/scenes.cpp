@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "battle/prepare/prepare_scene.h"
 #include "battle/view/battle_scene.h"
 #include "core/ui/scroll_test_page.h"
 #include "startup/developer_scenes.h"
@@ -30,6 +31,7 @@ StoryHooks storyHooks() {
 void registerScenes(Game& game) {
   add<LogoScene>(game, Route::mode_logo);
   add<BattleScene>(game, Route::mode_battle);
+  game.registry.add(Route::mode_battle_prepare, [](Game& g) { return std::make_unique<PrepareScene>(g, PrepareHooks{}); });
   add<NoticeScene>(game, Route::mode_title_message);
   add<ServerChoiceScene>(game, Route::mode_title_server);
   game.registry.add(Route::mode_title, [](Game& g) { return std::make_unique<TitleScene>(g, storyHooks()); });

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace hm {
 
@@ -111,6 +112,30 @@ struct FightPost {
   bool operator==(const FightPost&) const = default;
 };
 
-using Post = std::variant<NoPost, ServerChoicePost, BattlePost, BattleEndPost, FightPost>;
+// The stage information screen: which stage of which kind, and how its opener wants it back.
+struct PreparePost {
+  // "campaign", "challenge", "trial", "timeRift", "crusade" or "guildDefense".
+  std::string kind = "campaign";
+  // A campaign stage or map node; a challenge's number, "-" and difficulty; a trial or rift entry.
+  std::string stage;
+  bool mini = false;  // campaign: a map node rather than a stage of its list
+  int rules = 0;      // trial, rift and challenge: handed on to the party screen
+  // The map's stage list, or the challenge, to open again when the player comes back.
+  std::optional<int> listStage;
+  bool operator==(const PreparePost&) const = default;
+};
+
+// The party screen before a stage: the stage, and for campaign stages the heroes barred and those required; for
+// trials, rifts and challenges the rule, which picks the party.
+struct PartyPost {
+  std::string kind;
+  std::string stage;
+  std::vector<int> heroNG;
+  std::vector<int> heroForce;
+  std::optional<int> rules;
+  bool operator==(const PartyPost&) const = default;
+};
+
+using Post = std::variant<NoPost, ServerChoicePost, BattlePost, BattleEndPost, FightPost, PreparePost, PartyPost>;
 
 }  // namespace hm

@@ -5,6 +5,7 @@
 
 #include "base/file_io.h"
 #include "battle/sim/battle_setup.h"
+#include "base/strings.h"
 #include "platform/capture.h"
 #include "platform/gl_offscreen.h"
 #include "platform/renderer.h"
@@ -140,7 +141,16 @@ Json Driver::run(const Command& command) {
     case Verb::enter: {
       const std::optional<Route> route = routeNamed(command.text);
       if (!route) return failed("no scene is named \"" + command.text + "\"");
-      if (!app_.game().scenes.setView(*route)) return failed("the game refused to enter " + command.text);
+      std::optional<Post> post;
+      if (!command.script.empty()) {
+        if (*route != Route::mode_battle_prepare) return failed(command.text + " takes no post from the driver");
+        const std::vector<std::string> words = split(command.script, " ");
+        PreparePost prepare{.kind = words[0]};
+        if (words.size() > 1) prepare.stage = words[1];
+        prepare.mini = words.size() > 2 && words[2] == "mini";
+        post = prepare;
+      }
+      if (!app_.game().scenes.setView(*route, post)) return failed("the game refused to enter " + command.text);
       return ok();
     }
     case Verb::fight: {

@@ -47,7 +47,7 @@ void BattleScene::init(const Post& post) {
 
 void BattleScene::startFight(const std::string& text) {
   Game& g = game();
-  context_.emplace(BattleContext{.game = g, .scene = *this, .request = BattlePost{.mode = "fight", .cid = 1}});
+  context_.emplace(BattleContext{.game = g, .scene = *this, .request = BattlePost{.mode = "fight", .cid = "1"}});
   BattleContext& c = *context_;
   c.layers = BattleLayers::make(g.platform.display, g.scenes.layers().camera);
   // A developer's fight ends where it stands.
