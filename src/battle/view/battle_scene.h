@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "battle/view/battle_context.h"
+#include "battle/view/battle_hud.h"
 #include "battle/view/step_pacer.h"
 #include "core/scene.h"
 
@@ -34,6 +35,7 @@ class BattleScene : public Scene {
   void finish();
 
   std::optional<BattleContext> context_;
+  std::unique_ptr<BattleHud> hud_;
   StepPacer pacer_;
   bool finished_ = false;
 };
