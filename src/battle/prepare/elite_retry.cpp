@@ -72,7 +72,7 @@ void EliteRetry::openPopup(const EliteOffer& offer) {
   GeneralButton yes = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png",
                                         {kPopupCentre.x - 60, kPopupCentre.y + 45}, g.text(text::ok), {.size = 13});
   GeneralButton no = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png",
-                                       {kPopupCentre.x + 60, kPopupCentre.y + 45}, g.text(text::no), {.size = 13});
+                                       {kPopupCentre.x + 60, kPopupCentre.y + 45}, g.text(text::cancel), {.size = 13});
   push(kit, yes.group, [this, offer] { buy(offer); }, {.lifetime = context_.visit()});
   push(kit, no.group, [this] { closePopup(); }, {.lifetime = context_.visit()});
   popupWindow(kit, group, dim, kPopupCentre, kPopupMs, PopupMode::open, {}, context_.visit());

@@ -31,6 +31,7 @@ struct BattleSettings {
   bool speedButtonShown = true;
   std::vector<double> speedList{1};
   int guestNo = 0;
+  bool mercenaryHired = false;  // Withdrawing warns first: the hire is not paid back.
   int timeLimit = 0;
   int ruleNo = 0;
   int maxwave = 0;

@@ -16,10 +16,6 @@ namespace {
 constexpr double kDemoStartMs = 500;
 constexpr std::string_view kDemoMusic = "bgm/M6.wav";
 
-std::string backgroundPicture(std::string_view name) {
-  return fmt::format("image/document/battle_bg/{}.png", name.starts_with('@') ? name.substr(1) : name);
-}
-
 }  // namespace
 
 BattleScene::~BattleScene() = default;
@@ -56,7 +52,10 @@ void BattleScene::startFight(const std::string& text) {
   const Result<Json> json = Json::parse(text);
   Result<BattleSetup> setup = json ? readSetup(*json) : Result<BattleSetup>(json.failure());
   // The driver reads the setup before it asks for the fight; one that does not read shows an empty field.
-  if (setup) begin(std::move(*setup));
+  if (!setup) return;
+  // A fight set on auto plays itself out, with no auto prompt and no taps.
+  if (setup->autoOn) setup->autoForced = true;
+  begin(std::move(*setup));
 }
 
 void BattleScene::startDemo() {
@@ -95,13 +94,10 @@ void BattleScene::begin(BattleSetup setup) {
     return;
   }
   c.battle = std::move(*started);
-  const std::string first = backgroundOfWave(c.settings.backgrounds, 1);
-  Node background = setImage(g.kit, backgroundPicture(first));
-  background.at(160, 240).scale(first.starts_with('@') ? -0.5 : 0.5, 0.5);
-  c.layers.bg.insert(background);
   c.field = std::make_unique<FieldView>(
       g, g.cast, *c.battle, FieldLayers{.main = c.layers.main, .gauges = c.layers.gauge, .front = c.layers.frontEffect},
       visit());
+  hud_ = std::make_unique<BattleHud>(c);
 }
 
 void BattleScene::play() {
@@ -116,11 +112,13 @@ void BattleScene::stepFrame() {
   pacer_.frame(game().platform.clock.now() / 1000, battle.masterSpeed, [&] {
     battle.step();
     c.field->afterStep();
+    hud_->afterStep();
     if (battle.phase == Phase::loading) return StepPacer::After::loading;
     if (battle.phase == Phase::victory || battle.phase == Phase::defeat) return StepPacer::After::endFrame;
     return StepPacer::After::goOn;
   });
   c.field->draw();
+  hud_->draw();
 }
 
 void BattleScene::finish() {
@@ -142,6 +140,7 @@ void BattleScene::onSystem(SystemEvent event) {
 void BattleScene::final() {
   if (start_) start_->restore();
   if (!context_) return;
+  hud_.reset();
   context_->field.reset();
   context_->battle.reset();
   context_->layers.game.remove();

@@ -8,6 +8,7 @@
 
 #include "battle/exchange/start_exchange.h"
 #include "battle/view/battle_context.h"
+#include "battle/view/battle_hud.h"
 #include "battle/view/step_pacer.h"
 #include "core/scene.h"
 
@@ -37,6 +38,7 @@ class BattleScene : public Scene {
 
   std::optional<BattleContext> context_;
   std::optional<StartExchange> start_;
+  std::unique_ptr<BattleHud> hud_;
   StepPacer pacer_;
   bool finished_ = false;
 };

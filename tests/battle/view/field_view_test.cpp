@@ -65,7 +65,8 @@ TEST_F(FieldViewTest, AFormChangeIsDrawnWithTheOtherFormsFigure) {
     changed = fight && !fight->units.empty() && fight->unit(0).entry.motionFile == HeroId(100521);
   }
   ASSERT_TRUE(changed) << "the second form never came";
-  for (int frame = 0; frame < 30; ++frame) app->step();
+  // Once her skill's freeze has lifted, her new figure stands on the field.
+  for (int frame = 0; frame < 240; ++frame) app->step();
   EXPECT_TRUE(shows("/52_cat2/"));
 }
 
