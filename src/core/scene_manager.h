@@ -75,6 +75,7 @@ class SceneManager {
   bool changing() const;
   bool pending() const { return next_.has_value(); }
   Scene* current() { return current_.get(); }
+  const Scene* current() const { return current_.get(); }
   std::optional<Route> currentRoute() const { return currentRoute_; }
 
   const Layers& layers() const { return layers_; }

@@ -1,6 +1,10 @@
 #include "tools/drive/state.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
+
+#include "battle/view/battle_scene.h"
 
 namespace hm::drive {
 namespace {
@@ -75,11 +79,22 @@ Json stateOf(Platform& platform, const Game& game) {
   for (const std::string& other : game.missing) missing.push(other);
   const std::optional<Route> route = game.scenes.currentRoute();
   Json scene = route ? Json(std::string(routeName(*route))) : Json(nullptr);
-  return Json::object({{"scene", std::move(scene)},
-                       {"alert", std::move(alert)},
-                       {"player", playerOf(game.player)},
-                       {"nodes", std::move(nodes)},
-                       {"missing", std::move(missing)}});
+  Json state = Json::object({{"scene", std::move(scene)},
+                             {"alert", std::move(alert)},
+                             {"player", playerOf(game.player)},
+                             {"nodes", std::move(nodes)},
+                             {"missing", std::move(missing)}});
+  // A battle tells where its fight stands, so that a script can compare runs.
+  if (const auto* battleScene = dynamic_cast<const BattleScene*>(game.scenes.current())) {
+    if (const Battle* fight = battleScene->battle()) {
+      const char* outcome = fight->outcome() == Outcome::won ? "won" : fight->outcome() == Outcome::lost ? "lost" : "undecided";
+      state.set("battle", Json::object({{"steps", static_cast<double>(fight->steps())},
+                                        {"hash", fmt::format("{:016x}", fight->hash())},
+                                        {"outcome", outcome},
+                                        {"speed", fight->masterSpeed}}));
+    }
+  }
+  return state;
 }
 
 }  // namespace hm::drive

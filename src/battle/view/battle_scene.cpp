@@ -55,6 +55,7 @@ void BattleScene::startFight(const std::string& text) {
   if (!setup) return;
   // A fight set on auto plays itself out, with no auto prompt and no taps.
   if (setup->autoOn) setup->autoForced = true;
+  c.settings.speedList = {1, 2, 3};
   begin(std::move(*setup));
 }
 
@@ -110,11 +111,13 @@ void BattleScene::stepFrame() {
   BattleContext& c = *context_;
   Battle& battle = *c.battle;
   pacer_.frame(game().platform.clock.now() / 1000, battle.masterSpeed, [&] {
+    const bool wasDecided = battle.decided();
     battle.step();
     c.field->afterStep();
     hud_->afterStep();
     if (battle.phase == Phase::loading) return StepPacer::After::loading;
-    if (battle.phase == Phase::victory || battle.phase == Phase::defeat) return StepPacer::After::endFrame;
+    // The step that decides the fight is the frame's last.
+    if (!wasDecided && battle.decided()) return StepPacer::After::endFrame;
     return StepPacer::After::goOn;
   });
   c.field->draw();
