@@ -27,6 +27,7 @@ void ellipse(cairo_t* context, double cx, double cy, double rx, double ry) {
 // The measures of one drawing, all from the box.
 struct Frame {
   double cx, headY, headR, line, bottom;
+  double turn = 0;  // 0 faces the viewer; towards 1 the face turns to the right
 };
 
 void paintBody(Canvas& canvas, const Frame& f, const Figure& figure) {
@@ -79,9 +80,16 @@ void paintFace(Canvas& canvas, const Frame& f, const Figure& figure) {
   ellipse(context, f.cx, f.headY, r, r * 0.94);
   shadePath(canvas, {f.cx - r, f.headY - r, 2 * r, 2 * r}, shadeOf(figure.skin, f.line, 0.2));
   // Large eyes set low, each with an iris, a pupil and two glints.
+  // A turned face moves its features towards the side it looks to, and the far eye narrows.
+  const double shift = f.turn * r * 0.22;
   for (const int side : {-1, 1}) {
-    const double ex = f.cx + side * r * 0.38;
+    const double narrow = side > 0 ? 1 - f.turn * 0.3 : 1;
+    const double ex = f.cx + shift + side * r * 0.38 * (side > 0 ? 1 - f.turn * 0.25 : 1);
     const double ey = f.headY + r * 0.22;
+    cairo_save(context);
+    cairo_translate(context, ex, ey);
+    cairo_scale(context, narrow, 1);
+    cairo_translate(context, -ex, -ey);
     ellipse(context, ex, ey, r * 0.17, r * 0.24);
     cairo_set_source_rgb(context, 1, 1, 1);
     cairo_fill_preserve(context);
@@ -105,17 +113,20 @@ void paintFace(Canvas& canvas, const Frame& f, const Figure& figure) {
     cairo_fill(context);
     ellipse(context, ex + r * 0.05, ey + r * 0.1, r * 0.025, r * 0.025);
     cairo_fill(context);
+    cairo_restore(context);
     // Cheeks.
-    ellipse(context, f.cx + side * r * 0.62, f.headY + r * 0.5, r * 0.13, r * 0.07);
+    ellipse(context, f.cx + shift * 0.8 + side * r * 0.62 * (side > 0 ? 1 - f.turn * 0.3 : 1), f.headY + r * 0.5,
+            r * 0.13, r * 0.07);
     cairo_set_source_rgba(context, 0.95, 0.45, 0.45, 0.45);
     cairo_fill(context);
   }
   cairo_new_path(context);
+  const double mouth = f.cx + shift * 1.1;
   if (figure.smile) {
-    cairo_arc(context, f.cx, f.headY + r * 0.48, r * 0.12, 0.15 * std::numbers::pi, 0.85 * std::numbers::pi);
+    cairo_arc(context, mouth, f.headY + r * 0.48, r * 0.12, 0.15 * std::numbers::pi, 0.85 * std::numbers::pi);
   } else {
-    cairo_move_to(context, f.cx - r * 0.09, f.headY + r * 0.58);
-    cairo_line_to(context, f.cx + r * 0.09, f.headY + r * 0.58);
+    cairo_move_to(context, mouth - r * 0.09, f.headY + r * 0.58);
+    cairo_line_to(context, mouth + r * 0.09, f.headY + r * 0.58);
   }
   cairo_set_source_rgb(context, 0.35, 0.1, 0.08);
   cairo_set_line_width(context, f.line * 0.9);
@@ -276,8 +287,16 @@ Figure figureFromJson(const Json& params) {
 }
 
 void paintHead(Canvas& canvas, double cx, double cy, double r, const Figure& figure) {
-  const Frame frame{cx, cy, r, std::max(1.0, r * 0.06), cy + r};
-  paintBackHair(canvas, frame, figure);
+  paintHeadBack(canvas, cx, cy, r, figure);
+  paintHeadFront(canvas, cx, cy, r, figure);
+}
+
+void paintHeadBack(Canvas& canvas, double cx, double cy, double r, const Figure& figure) {
+  paintBackHair(canvas, {cx, cy, r, std::max(1.0, r * 0.06), cy + r}, figure);
+}
+
+void paintHeadFront(Canvas& canvas, double cx, double cy, double r, const Figure& figure, double turn) {
+  const Frame frame{cx, cy, r, std::max(1.0, r * 0.06), cy + r, std::clamp(turn, 0.0, 1.0)};
   paintFace(canvas, frame, figure);
   paintFringe(canvas, frame, figure);
   paintHeadgear(canvas, frame, figure);
