@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "assets/paint/figure.h"
@@ -13,27 +12,13 @@
 namespace hm::assets {
 namespace {
 
-constexpr double kTau = 2 * std::numbers::pi;
 
 struct Spot {
   double x = 0, y = 0;
 };
 
-Shade shadeOf(Colour colour, double outlineWidth, double highlight = 0.3) {
-  return {colour.lighter(0.22), colour.lighter(-0.3), colour.lighter(-0.75), outlineWidth, highlight};
-}
-
 void setColour(cairo_t* context, Colour colour) {
   cairo_set_source_rgba(context, colour.r, colour.g, colour.b, colour.a);
-}
-
-void ellipse(cairo_t* context, double cx, double cy, double rx, double ry) {
-  cairo_save(context);
-  cairo_translate(context, cx, cy);
-  cairo_scale(context, rx, ry);
-  cairo_new_sub_path(context);
-  cairo_arc(context, 0, 0, 1, 0, kTau);
-  cairo_restore(context);
 }
 
 // A limb or a rod: a round-ended stroke through the points, its outline first and its colour over it, with a paler
@@ -66,8 +51,8 @@ void limb(Canvas& canvas, const std::vector<Spot>& points, double width, Colour 
 }
 
 void hand(Canvas& canvas, Spot at, double u, Colour skin, double line) {
-  ellipse(canvas.context(), at.x, at.y, u * 0.2, u * 0.19);
-  shadePath(canvas, {at.x - u * 0.2, at.y - u * 0.2, u * 0.4, u * 0.4}, shadeOf(skin, line, 0.25));
+  ellipsePath(canvas, at.x, at.y, u * 0.2, u * 0.19);
+  shadePath(canvas, {at.x - u * 0.2, at.y - u * 0.2, u * 0.4, u * 0.4}, colourShade(skin, line, 0.25));
 }
 
 // The measures of one figure, all from the head's radius `u`.
@@ -85,7 +70,7 @@ void paintCape(Canvas& canvas, const Body& b, const Figure& figure) {
   cairo_curve_to(context, b.x(-0.5), b.y(6.05), b.x(0.5), b.y(6.4), b.x(1.25), b.y(6.1));
   cairo_curve_to(context, b.x(1.4), b.y(4.6), b.x(1.25), b.y(2.4), b.x(0.7), b.y(1.1));
   cairo_close_path(context);
-  shadePath(canvas, {b.x(-1.45), b.y(1.1), 2.9 * b.u, 5.3 * b.u}, shadeOf(figure.accent.lighter(-0.15), b.line, 0.2));
+  shadePath(canvas, {b.x(-1.45), b.y(1.1), 2.9 * b.u, 5.3 * b.u}, colourShade(figure.accent.lighter(-0.15), b.line, 0.2));
 }
 
 void paintLegs(Canvas& canvas, const Body& b, const Figure& figure) {
@@ -94,7 +79,7 @@ void paintLegs(Canvas& canvas, const Body& b, const Figure& figure) {
   for (const double side : {-1.0, 1.0}) {
     const double left = side < 0 ? b.x(-0.52) : b.x(0.08);
     shadedBox(canvas, {left, b.y(4.6), 0.44 * b.u, b.soles - b.y(4.6) - 0.5 * b.u}, b.u * 0.12,
-              shadeOf(trousers, b.line, 0.15));
+              colourShade(trousers, b.line, 0.15));
     // A boot whose toe points the way the figure faces.
     cairo_t* context = canvas.context();
     cairo_new_path(context);
@@ -105,7 +90,7 @@ void paintLegs(Canvas& canvas, const Body& b, const Figure& figure) {
     cairo_line_to(context, left + b.u * 0.86, b.soles);
     cairo_line_to(context, left - b.u * 0.06, b.soles);
     cairo_close_path(context);
-    shadePath(canvas, {left, b.y(7.0), b.u * 0.9, b.soles - b.y(7.0)}, shadeOf(leather, b.line, 0.3));
+    shadePath(canvas, {left, b.y(7.0), b.u * 0.9, b.soles - b.y(7.0)}, colourShade(leather, b.line, 0.3));
   }
 }
 
@@ -154,7 +139,7 @@ void paintCoat(Canvas& canvas, const Body& b, const Figure& figure, const Standi
     cairo_stroke(context);
     cairo_pattern_destroy(edge);
   } else {
-    shadePath(canvas, {b.x(-1), b.y(1), 2 * b.u, hem - b.y(1)}, shadeOf(figure.cloak, b.line, 0.25));
+    shadePath(canvas, {b.x(-1), b.y(1), 2 * b.u, hem - b.y(1)}, colourShade(figure.cloak, b.line, 0.25));
   }
   // The coat closes a little right of the middle, as the body is turned that way; the trim runs down its edge.
   const Colour trim = figure.accent;
@@ -171,9 +156,9 @@ void paintCoat(Canvas& canvas, const Body& b, const Figure& figure, const Standi
   cairo_stroke(context);
   // The belt and its buckle.
   cairo_rectangle(context, b.x(-0.74), b.y(3.18), 1.48 * b.u, 0.24 * b.u);
-  shadePath(canvas, {b.x(-0.74), b.y(3.18), 1.48 * b.u, 0.24 * b.u}, shadeOf(rgb(0x4a2c1a), b.line * 0.7, 0.2));
+  shadePath(canvas, {b.x(-0.74), b.y(3.18), 1.48 * b.u, 0.24 * b.u}, colourShade(rgb(0x4a2c1a), b.line * 0.7, 0.2));
   cairo_rectangle(context, b.x(0.18), b.y(3.13), 0.3 * b.u, 0.34 * b.u);
-  shadePath(canvas, {b.x(0.18), b.y(3.13), 0.3 * b.u, 0.34 * b.u}, shadeOf(trim, b.line * 0.7, 0.5));
+  shadePath(canvas, {b.x(0.18), b.y(3.13), 0.3 * b.u, 0.34 * b.u}, colourShade(trim, b.line * 0.7, 0.5));
 }
 
 // What the front hand carries, drawn before the hand that grips it (the shield after it, since it covers the arm).
@@ -201,7 +186,7 @@ void paintHeld(Canvas& canvas, const Body& b, Spot h, Holding holds, const Figur
       cairo_line_to(context, guard.x - nx, guard.y - ny);
       cairo_close_path(context);
       shadePath(canvas, {std::min(guard.x, tip.x), std::min(guard.y, tip.y), std::abs(dx) + u * 0.2, std::abs(dy)},
-                shadeOf(steel, b.line, 0.6));
+                colourShade(steel, b.line, 0.6));
       limb(canvas, {{guard.x - nx * 3.2, guard.y - ny * 3.2}, {guard.x + nx * 3.2, guard.y + ny * 3.2}}, u * 0.13,
            figure.accent, b.line * 0.7);
       limb(canvas, {{h.x - dx / len * u * 0.25, h.y - dy / len * u * 0.25}, {guard.x, guard.y}}, u * 0.12,
@@ -216,7 +201,7 @@ void paintHeld(Canvas& canvas, const Body& b, Spot h, Holding holds, const Figur
       cairo_rotate(context, 0.08);
       cairo_rectangle(context, -u * 0.55, -u * 0.28, u * 1.1, u * 0.56);
       cairo_restore(context);
-      shadePath(canvas, {h.x - u * 0.4, h.y - u * 2.35, u * 1.1, u * 0.56}, shadeOf(rgb(0x8a929c), b.line, 0.45));
+      shadePath(canvas, {h.x - u * 0.4, h.y - u * 2.35, u * 1.1, u * 0.56}, colourShade(rgb(0x8a929c), b.line, 0.45));
       return;
     }
     case Holding::bell: {
@@ -228,9 +213,9 @@ void paintHeld(Canvas& canvas, const Body& b, Spot h, Holding holds, const Figur
       cairo_curve_to(context, h.x + u * 0.3, h.y + u * 0.8, h.x + u * 0.35, h.y + u * 0.35, h.x + u * 0.14,
                      h.y + u * 0.25);
       cairo_close_path(context);
-      shadePath(canvas, {h.x - u * 0.5, h.y + u * 0.25, u, u * 0.75}, shadeOf(rgb(0xe0b050), b.line, 0.55));
-      ellipse(context, h.x, h.y + u * 1.08, u * 0.1, u * 0.1);
-      shadePath(canvas, {h.x - u * 0.1, h.y + u * 0.98, u * 0.2, u * 0.2}, shadeOf(rgb(0xa8772a), b.line * 0.6));
+      shadePath(canvas, {h.x - u * 0.5, h.y + u * 0.25, u, u * 0.75}, colourShade(rgb(0xe0b050), b.line, 0.55));
+      ellipsePath(canvas, h.x, h.y + u * 1.08, u * 0.1, u * 0.1);
+      shadePath(canvas, {h.x - u * 0.1, h.y + u * 0.98, u * 0.2, u * 0.2}, colourShade(rgb(0xa8772a), b.line * 0.6));
       return;
     }
     case Holding::spyglass: {
@@ -250,16 +235,16 @@ void paintHeld(Canvas& canvas, const Body& b, Spot h, Holding holds, const Figur
     case Holding::mirror: {
       limb(canvas, {{h.x, h.y + u * 0.25}, {h.x + u * 0.12, h.y - u * 0.55}}, u * 0.13, figure.accent, b.line * 0.6);
       const Spot disc{h.x + u * 0.22, h.y - u * 1.05};
-      ellipse(context, disc.x, disc.y, u * 0.5, u * 0.5);
-      shadePath(canvas, {disc.x - u * 0.5, disc.y - u * 0.5, u, u}, shadeOf(figure.accent, b.line, 0.5));
-      ellipse(context, disc.x, disc.y, u * 0.38, u * 0.38);
+      ellipsePath(canvas, disc.x, disc.y, u * 0.5, u * 0.5);
+      shadePath(canvas, {disc.x - u * 0.5, disc.y - u * 0.5, u, u}, colourShade(figure.accent, b.line, 0.5));
+      ellipsePath(canvas, disc.x, disc.y, u * 0.38, u * 0.38);
       cairo_pattern_t* sky = cairo_pattern_create_linear(0, disc.y - u * 0.38, 0, disc.y + u * 0.38);
       cairo_pattern_add_color_stop_rgb(sky, 0, 0.42, 0.72, 0.94);
       cairo_pattern_add_color_stop_rgb(sky, 1, 0.85, 0.94, 1);
       cairo_set_source(context, sky);
       cairo_fill(context);
       cairo_pattern_destroy(sky);
-      ellipse(context, disc.x - u * 0.12, disc.y - u * 0.12, u * 0.09, u * 0.06);
+      ellipsePath(canvas, disc.x - u * 0.12, disc.y - u * 0.12, u * 0.09, u * 0.06);
       cairo_set_source_rgba(context, 1, 1, 1, 0.9);
       cairo_fill(context);
       return;
@@ -272,16 +257,16 @@ void paintShield(Canvas& canvas, const Body& b, Spot h, const Figure& figure) {
   const Spot centre{h.x - u * 0.3, h.y - u * 0.35};
   const double radius = u * 0.95;
   cairo_t* context = canvas.context();
-  ellipse(context, centre.x, centre.y, radius, radius);
+  ellipsePath(canvas, centre.x, centre.y, radius, radius);
   shadePath(canvas, {centre.x - radius, centre.y - radius, 2 * radius, 2 * radius},
-            shadeOf(figure.cloak.lighter(-0.1), b.line * 1.2, 0.3));
-  ellipse(context, centre.x, centre.y, radius * 0.82, radius * 0.82);
+            colourShade(figure.cloak.lighter(-0.1), b.line * 1.2, 0.3));
+  ellipsePath(canvas, centre.x, centre.y, radius * 0.82, radius * 0.82);
   setColour(context, figure.accent);
   cairo_set_line_width(context, u * 0.1);
   cairo_stroke(context);
-  ellipse(context, centre.x, centre.y, radius * 0.26, radius * 0.26);
+  ellipsePath(canvas, centre.x, centre.y, radius * 0.26, radius * 0.26);
   shadePath(canvas, {centre.x - radius * 0.26, centre.y - radius * 0.26, radius * 0.52, radius * 0.52},
-            shadeOf(figure.accent, b.line, 0.6));
+            colourShade(figure.accent, b.line, 0.6));
 }
 
 // A staff held out beside the head, a lit lantern at its tip: painted over the head, which it never crosses.
@@ -293,11 +278,11 @@ void paintStaff(Canvas& canvas, const Body& b, Spot h, const Figure& figure) {
   const Spot lamp{x, b.y(-0.5)};
   glow(canvas, lamp.x, lamp.y, u * 0.7, rgb(0xffd878, 0.55));
   cairo_rectangle(context, lamp.x - u * 0.24, lamp.y - u * 0.3, u * 0.48, u * 0.6);
-  shadePath(canvas, {lamp.x - u * 0.24, lamp.y - u * 0.3, u * 0.48, u * 0.6}, shadeOf(rgb(0xffe7a0), b.line, 0.5));
+  shadePath(canvas, {lamp.x - u * 0.24, lamp.y - u * 0.3, u * 0.48, u * 0.6}, colourShade(rgb(0xffe7a0), b.line, 0.5));
   for (const double dy : {-0.36, 0.36}) {
     cairo_rectangle(context, lamp.x - u * 0.3, lamp.y + dy * u - u * 0.06, u * 0.6, u * 0.12);
     shadePath(canvas, {lamp.x - u * 0.3, lamp.y + dy * u - u * 0.06, u * 0.6, u * 0.12},
-              shadeOf(figure.accent, b.line * 0.7, 0.4));
+              colourShade(figure.accent, b.line * 0.7, 0.4));
   }
 }
 
@@ -333,7 +318,7 @@ void paintStandingFigure(Canvas& canvas, Box box, const Figure& figure, const St
   if (!standing.spirit) paintLegs(canvas, b, figure);
   // The neck, under the collar.
   cairo_rectangle(canvas.context(), b.x(-0.2), b.y(0.7), 0.4 * u, 0.5 * u);
-  shadePath(canvas, {b.x(-0.2), b.y(0.7), 0.4 * u, 0.5 * u}, shadeOf(figure.skin.lighter(-0.12), b.line, 0));
+  shadePath(canvas, {b.x(-0.2), b.y(0.7), 0.4 * u, 0.5 * u}, colourShade(figure.skin.lighter(-0.12), b.line, 0));
   paintCoat(canvas, b, figure, standing);
 
   const Colour sleeve = figure.cloak.lighter(-0.08);
