@@ -16,8 +16,9 @@ std::size_t languageIndex(std::string_view language) {
 }
 
 // Pictures are drawn at twice the stage's size; a figure is half the stage wide and stands on its bottom edge.
+// Figures are drawn facing right, so one on the right half of the stage is turned round to face the middle.
 Json pictureParams(double x, double alpha) {
-  return Json::object({{"x", x}, {"y", 240}, {"xScale", 0.5}, {"yScale", 0.5}, {"alpha", alpha}});
+  return Json::object({{"x", x}, {"y", 240}, {"xScale", x > 160 ? -0.5 : 0.5}, {"yScale", 0.5}, {"alpha", alpha}});
 }
 
 std::string spoken(const Json& cast, const Json& line, std::size_t language) {

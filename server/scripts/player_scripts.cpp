@@ -36,7 +36,15 @@ bool nameTaken(Exchange& exchange, int mid, const std::string& name) {
 // that carries it (the player data, the answer to the naming itself) into a ban, an error or a refusal.
 constexpr std::array kReplyWords{"error", "BAN", "maintenanceMode", "long", "MISS", "NoData"};
 
-// A name is 1 to 10 characters of printable text that no other player carries.
+// How wide a name stands: a character of ASCII counts one and any other two, so the limit holds twice as many
+// letters and digits as kana or kanji, and a name takes no more room on any screen than the widest allowed.
+std::size_t nameWidth(std::string_view name) {
+  std::size_t width = 0;
+  for (std::string_view character : utf8Characters(name)) width += character.size() == 1 ? 1 : 2;
+  return width;
+}
+
+// A name is printable text no wider than the world's limit (ten kana, twenty letters) that no other player carries.
 Reply changeName(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
@@ -48,7 +56,7 @@ Reply changeName(Exchange& exchange) {
   }
   const Json& rules = exchange.world.settings()["names"];
   if (name.empty()) return std::string("none");
-  if (utf8Length(name) > static_cast<std::size_t>(rules["maxLength"].integer(10))) return std::string("long");
+  if (nameWidth(name) > static_cast<std::size_t>(rules["maxWidth"].integer(20))) return std::string("long");
   const bool printable = validUtf8(name) == name && std::all_of(name.begin(), name.end(), [](char c) {
                            return static_cast<unsigned char>(c) >= 0x20 && c != 0x7f;
                          });

@@ -64,11 +64,14 @@ Game::Game(Platform& platform, GameSetup setup)
       keys(platform.files, session),
       db(platform.files, session, language.game),
       cast(platform.files.folder(Folder::resource) + "/data"),
+      // The key files are reachable from the start: the asset download below keeps its own copy of these.
       kit{.display = platform.display,
           .tweens = platform.tweens,
           .frames = platform.frameListeners,
           .lifetimes = platform.lifetimes,
-          .language = language.game},
+          .language = language.game,
+          .keys = {.read = [this](std::string_view key) { return keys.load(key); },
+                   .write = [this](std::string_view key, std::string_view value) { (void)keys.save(key, value); }}},
       sound(platform.audio, platform.files, 1),
       soundSensor(platform.audio, platform.frameListeners),
       bgm(platform.audio, platform.files, platform.frameListeners, 1),
@@ -161,8 +164,6 @@ Game::Game(Platform& platform, GameSetup setup)
     if (words.empty()) missing.insert("text " + std::to_string(id.value));
     return words;
   };
-  kit.keys = {.read = [this](std::string_view key) { return keys.load(key); },
-              .write = [this](std::string_view key, std::string_view value) { (void)keys.save(key, value); }};
   kit.overlay = scenes.layers().overlay;
   kit.lookups = widgetLookups(db, masters, navigation);
   const double musicVolume = storedVolume(kit.keys, kMusicVolumeKey);

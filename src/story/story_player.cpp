@@ -1,6 +1,7 @@
 #include "story/story_player.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/strings.h"
 #include "core/audio/bgm_player.h"
@@ -35,6 +36,35 @@ void apply(Node object, const PictureProps& props) {
   if (props.yScale) object.yScale(*props.yScale);
   if (props.alpha) object.alpha(*props.alpha);
   if (props.rotation) object.rotation(*props.rotation);
+}
+
+// One stroke of a tail, 20 wide, from (0, 0) up to (15, -50) and down to (30, 0), as the outline it covers: the
+// turn at the top is rounded, so the tail ends in a clean point where it shows above the window's glass, and the
+// ends are square.
+std::vector<Point> tailStroke() {
+  constexpr double kHalf = 10;
+  const Point top{15, -50};
+  const double length = std::hypot(top.x, top.y);
+  const Point up{top.x / length, top.y / length};  // along the left leg
+  const Point outLeft{up.y, -up.x};                 // the left leg's outer side
+  const Point outRight{-up.y, -up.x};               // the right leg's, mirrored
+  std::vector<Point> outline;
+  outline.push_back({-up.x * kHalf + outLeft.x * kHalf, -up.y * kHalf + outLeft.y * kHalf});
+  const double from = std::atan2(outLeft.y, outLeft.x);
+  const double to = std::atan2(outRight.y, outRight.x);
+  constexpr int kSteps = 8;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double angle = from + (to - from) * i / kSteps;
+    outline.push_back({top.x + kHalf * std::cos(angle), top.y + kHalf * std::sin(angle)});
+  }
+  outline.push_back({30 + up.x * kHalf + outRight.x * kHalf, -up.y * kHalf + outRight.y * kHalf});
+  outline.push_back({30 + up.x * kHalf - outRight.x * kHalf, -up.y * kHalf - outRight.y * kHalf});
+  // Where the inner sides of the two legs meet, on the middle line.
+  const Point innerStart{-outLeft.x * kHalf, -outLeft.y * kHalf};
+  const double t = (top.x - innerStart.x) / up.x;
+  outline.push_back({top.x, innerStart.y + up.y * t});
+  outline.push_back({-up.x * kHalf - outLeft.x * kHalf, -up.y * kHalf - outLeft.y * kHalf});
+  return outline;
 }
 
 FillEffect exposure(double value) {
@@ -289,16 +319,12 @@ Node StoryPlayer::makeTail(double x) {
   Node tail = display.group();
   tailGroup_.insert(tail);
   tail.at(x, kTailY);
-  const auto stroke = [&](double dy, Color color) {
-    for (auto [from, to] :
-         {std::pair{Point{0, dy}, Point{15, dy - 50}}, std::pair{Point{15, dy - 50}, Point{30, dy}}}) {
-      Node line = display.line(from, to, 20);
-      line.color(color);
-      tail.insert(line);
-    }
-  };
-  stroke(-8, kWindowColor);
-  stroke(0, kTailColor);
+  Node rim = display.polygon(0, -8, tailStroke());
+  rim.color(kWindowColor);
+  tail.insert(rim);
+  Node face = display.polygon(0, 0, tailStroke());
+  face.color(kTailColor);
+  tail.insert(face);
   return tail;
 }
 

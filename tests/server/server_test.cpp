@@ -60,7 +60,9 @@ TEST_F(ServerTest, NamesFollowTheRules) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"", "none"},
       {escape("   "), "none"},
-      {escape("湖の国のとても長い名前です"), "long"},
+      // Ten kana or twenty letters at most: a kana stands twice as wide.
+      {escape("湖の国の長い名前でした"), "long"},
+      {"abcdefghijklmnopqrstu", "long"},
       {"Taken", "name"},
       {escape("GM1"), "name"},
       {escape("a\tb"), "name"},
@@ -72,6 +74,9 @@ TEST_F(ServerTest, NamesFollowTheRules) {
   for (const auto& [name, answer] : cases) {
     EXPECT_EQ(ask("init.php", "proc@changeName&mid@" + mid(me) + "&name@" + name), answer) << name;
   }
+  // The simulator's own names, "simTest" and up to eight digits, pass.
+  EXPECT_EQ(askJson("init.php", "proc@changeName&mid@" + mid(me) + "&name@simTest10000000")["afterName"].text(""),
+            "simTest10000000");
 }
 
 TEST_F(ServerTest, TheTableServiceServesOnlyItsTablesAndColumns) {

@@ -1,5 +1,5 @@
 // Stories as the story player gets them: every picture is one the asset generator is asked to draw, every name a step
-// moves or points at is on the stage, and the stories the game asks for by number are there.
+// moves or points at is on the stage, figures face the middle, and the stories the game asks for by number are there.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -35,7 +35,14 @@ TEST(Stories, MoveAndPointOnlyAtWhatIsOnTheStage) {
       std::set<std::string> shown;
       for (const Json& step : steps.items()) {
         for (const Json& gone : step["del"].items()) EXPECT_EQ(shown.erase(gone["name"].text("")), 1u) << no;
-        for (const Json& picture : step["newimg"].items()) shown.insert(picture["name"].text(""));
+        for (const Json& picture : step["newimg"].items()) {
+          shown.insert(picture["name"].text(""));
+          // Figures are drawn facing right: one on the right half is turned round to face the middle.
+          const Json& params = picture["params"];
+          if (picture["name"].text("") != "bg") {
+            EXPECT_EQ(params["xScale"].number(0) < 0, params["x"].number(0) > 160) << no << " " << picture.dump();
+          }
+        }
         for (const Json& move : step["transition"].items()) EXPECT_TRUE(shown.contains(move["name"].text(""))) << no;
         for (const Json& tail : step["pos"].items()) EXPECT_TRUE(shown.contains(tail["name"].text(""))) << no;
         EXPECT_FALSE(step["text"].text("").empty()) << no;

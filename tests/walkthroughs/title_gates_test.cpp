@@ -238,6 +238,24 @@ TEST_F(TitleGatesTest, TheCacheResetFetchesEveryFileAgainEachTime) {
   EXPECT_EQ(fetched[1], fetched[0]);
 }
 
+// What a pass fetched stays recorded: the next start lists the same files and fetches none of them again.
+TEST_F(TitleGatesTest, ASecondStartFetchesNoFileTheFirstBrought) {
+  std::vector<std::size_t> fetched;
+  for (int start = 0; start < 2; ++start) {
+    launch(device_.path());
+    reachTitle();
+    app_->http().recording = true;
+    run("tap 160 300");
+    // The sounds are offered once the file sets are in.
+    ASSERT_TRUE(run("until alert")["ok"].flag());
+    std::size_t files = 0;
+    for (const WatchedRequest& request : app_->http().takeRecord()) files += request.script == "download";
+    fetched.push_back(files);
+  }
+  EXPECT_GT(fetched[0], 0u);
+  EXPECT_EQ(fetched[1], 0u);
+}
+
 // Two devices and then a third, one after another, against one server's state: the first makes a code, the second
 // enters it and plays the first's account, and the third, with the same code, is refused and keeps its own.
 TEST_F(TitleGatesTest, AnAccountMovesToASecondDeviceWithItsCodeOnce) {

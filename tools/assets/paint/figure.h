@@ -34,6 +34,27 @@ void paintFigure(Canvas& canvas, Box box, const Figure& figure);
 // The head alone, for a rig's head layer: back hair, face, fringe and headgear, the head a circle of radius `r`
 // centred on (cx, cy).
 void paintHead(Canvas& canvas, double cx, double cy, double r, const Figure& figure);
+// The same head in two passes, so that a body can stand between them: the hair that falls behind the shoulders,
+// then the face, fringe and headgear. `turn` (0 to 1) turns the face towards the right.
+void paintHeadBack(Canvas& canvas, double cx, double cy, double r, const Figure& figure);
+void paintHeadFront(Canvas& canvas, double cx, double cy, double r, const Figure& figure, double turn = 0);
+
+// What a standing figure holds in its front hand.
+enum class Holding { none, sword, blade, staff, shield, hammer, bell, spyglass, mirror };
+
+// A whole figure for the stories: the coat, arms, legs and what it holds, besides the face.
+struct Standing {
+  Holding holds = Holding::none;
+  bool spirit = false;  // fades into mist below the coat instead of standing on feet
+  bool cape = false;    // a cape of the accent colour behind the shoulders
+};
+
+// Reads {holds: none|sword|blade|staff|shield|hammer|bell|spyglass|mirror; spirit, cape: bool}.
+Standing standingFromJson(const Json& params);
+
+// The figure from head to feet, turned a little to the right, its soles on the bottom of `box`; the head is about a
+// fifth of the height, as the heroes' large heads go.
+void paintStandingFigure(Canvas& canvas, Box box, const Figure& figure, const Standing& standing);
 
 // "rrggbb" as a colour, or the fallback when the text is no colour.
 Colour colourFromHex(const std::string& hex, Colour fallback);

@@ -70,8 +70,12 @@ Shade leaf();
 Shade gold();
 }  // namespace shade
 
+// The shade of one colour: lighter at the top, darker below, outlined far darker. Figures are painted with it.
+Shade colourShade(Colour colour, double outlineWidth, double highlight = 0.3);
+
 // Paths; the next fill or stroke uses them.
 void roundedBox(Canvas& canvas, Box box, double radius);
+void ellipsePath(Canvas& canvas, double cx, double cy, double rx, double ry);
 void starPath(Canvas& canvas, double cx, double cy, double outer, double inner, int points, double turn = 0);
 void gemPath(Canvas& canvas, double cx, double cy, double w, double h);
 

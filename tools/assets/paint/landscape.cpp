@@ -288,6 +288,80 @@ void paintShore(Canvas& canvas, const Scenery& scenery) {
   }
 }
 
+void paintField(Canvas& canvas, const Scenery& scenery) {
+  cairo_t* context = canvas.context();
+  const double w = canvas.width();
+  const double h = canvas.height();
+  const double horizon = h * scenery.horizon;
+  Random random(scenery.seed * 17 + 7);
+  cairo_pattern_t* meadow = cairo_pattern_create_linear(0, horizon, 0, h);
+  addStop(meadow, 0, rgb(0x5a5270));
+  addStop(meadow, 0.08, rgb(0x3c4c48));
+  addStop(meadow, 0.45, rgb(0x2c4430));
+  addStop(meadow, 1, rgb(0x142216));
+  cairo_set_source(context, meadow);
+  cairo_rectangle(context, 0, horizon, w, h - horizon);
+  cairo_fill(context);
+  cairo_pattern_destroy(meadow);
+  // A sliver of the lake along the foot of the hills, with the moon in it.
+  cairo_pattern_t* lake = cairo_pattern_create_linear(0, horizon, 0, horizon + h * 0.03);
+  addStop(lake, 0, rgb(0xc07080));
+  addStop(lake, 1, rgb(0x3a3a60));
+  cairo_set_source(context, lake);
+  cairo_rectangle(context, 0, horizon, w, h * 0.03);
+  cairo_fill(context);
+  cairo_pattern_destroy(lake);
+  glow(canvas, w * scenery.moonX, horizon + h * 0.015, w * 0.08, rgb(0xfff0c0, 0.4));
+  // The trodden ground where the two sides meet.
+  const double fy = horizon + (h - horizon) * 0.32;
+  cairo_save(context);
+  cairo_translate(context, w / 2, fy);
+  cairo_scale(context, w * 0.62, (h - horizon) * 0.24);
+  cairo_pattern_t* earth = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+  addStop(earth, 0, rgb(0x6a5a44, 0.55));
+  addStop(earth, 0.7, rgb(0x4a4434, 0.3));
+  addStop(earth, 1, rgb(0x4a4434, 0));
+  cairo_set_source(context, earth);
+  cairo_arc(context, 0, 0, 1, 0, kTau);
+  cairo_fill(context);
+  cairo_pattern_destroy(earth);
+  cairo_restore(context);
+  // Tufts of grass and a few stones, smaller towards the lake.
+  for (int tuft = 0; tuft < 150; ++tuft) {
+    const double depth = random.fraction();
+    const double y = horizon + h * 0.035 + (h - horizon) * depth * depth;
+    const double x = random.real(0, w);
+    const double size = w * (0.006 + depth * 0.03);
+    setColour(context, rgb(0x4a6a3a).lighter(random.real(-0.3, 0.15)).withAlpha(0.9));
+    for (int blade = -2; blade <= 2; ++blade) {
+      cairo_move_to(context, x + blade * size * 0.25 - size * 0.08, y);
+      cairo_line_to(context, x + blade * size * 0.45, y - size * random.real(0.7, 1.3));
+      cairo_line_to(context, x + blade * size * 0.25 + size * 0.08, y);
+      cairo_close_path(context);
+    }
+    cairo_fill(context);
+  }
+  for (int stone = 0; stone < 9; ++stone) {
+    const double depth = random.real(0.15, 1.0);
+    const double y = horizon + h * 0.035 + (h - horizon) * depth * depth;
+    const double x = random.real(0, w);
+    const double size = w * (0.008 + depth * 0.022) * random.real(0.7, 1.3);
+    const double flat = random.real(0.4, 0.7);
+    // Half sunk in the turf: a low dome, flat along the ground.
+    cairo_new_path(context);
+    cairo_move_to(context, x - size, y);
+    cairo_curve_to(context, x - size * 0.9, y - size * flat * 1.3, x + size * 0.7, y - size * flat * 1.4, x + size, y);
+    cairo_close_path(context);
+    const Colour grey = rgb(0x5e5e6a).lighter(random.real(-0.2, 0.15));
+    shadePath(canvas, {x - size, y - size * flat * 1.2, size * 2, size * flat * 1.2},
+              {grey.lighter(0.25), grey.lighter(-0.35), rgb(0x15151c), std::max(1.0, size * 0.1), 0.3});
+  }
+  // Fireflies over the grass.
+  for (int fly = 0; fly < 14; ++fly) {
+    glow(canvas, random.real(0, w), random.real(horizon + h * 0.05, h * 0.95), w * 0.011, rgb(0xd8ff90, 0.7));
+  }
+}
+
 void paintScenery(Canvas& canvas, const Scenery& scenery) {
   paintSky(canvas, scenery);
   paintHills(canvas, scenery);

@@ -38,6 +38,20 @@ Shade leaf() { return {rgb(0x86c460), rgb(0x356b24), rgb(0x173010), 3, 0.35}; }
 Shade gold() { return {rgb(0xffeaa0), rgb(0xd69a2a), rgb(0x5a3608), 3, 0.5}; }
 }  // namespace shade
 
+Shade colourShade(Colour colour, double outlineWidth, double highlight) {
+  return {colour.lighter(0.22), colour.lighter(-0.3), colour.lighter(-0.75), outlineWidth, highlight};
+}
+
+void ellipsePath(Canvas& canvas, double cx, double cy, double rx, double ry) {
+  cairo_t* context = cr(canvas);
+  cairo_save(context);
+  cairo_translate(context, cx, cy);
+  cairo_scale(context, rx, ry);
+  cairo_new_sub_path(context);
+  cairo_arc(context, 0, 0, 1, 0, 2 * std::numbers::pi);
+  cairo_restore(context);
+}
+
 void roundedBox(Canvas& canvas, Box box, double radius) {
   cairo_t* context = cr(canvas);
   radius = std::min({radius, box.w / 2, box.h / 2});

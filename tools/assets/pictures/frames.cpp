@@ -199,20 +199,49 @@ void paintDivider(Canvas& canvas, const Picture& picture) {
   (void)picture;
 }
 
-// The story's speech window: a dark glass plate with a brass rim, under white text.
+// The story's speech window: a dark glass plate in a slim brass rim, under white text. The band along its top is
+// left clear, so the window's dark back shows there behind the first line (the speaker's name), and the pale tails
+// that lie under the window rise into it towards whoever speaks. The glass starts thin at the band's lower edge, so
+// a tail shows faintly where it runs on beneath it.
 void paintStoryWindow(Canvas& canvas, const Picture& picture) {
+  cairo_t* context = canvas.context();
   const double w = canvas.width();
   const double h = canvas.height();
-  const Box box{6, 6, w - 12, h - 12};
-  dropShadow(canvas, box, 22, 6);
-  shadedBox(canvas, box, 22, shade::brass());
-  shadedBox(canvas, box.inset(5), 18, {rgb(0x1c3348, 0.92), rgb(0x0d1826, 0.95), rgb(0x05080c), 2, 0.12});
-  cairo_t* context = canvas.context();
-  cairo_set_line_width(context, 1.5);
-  cairo_set_source_rgba(context, 0.95, 0.8, 0.45, 0.5);
-  roundedBox(canvas, box.inset(12), 12);
+  const double band = picture.params["band"].number(38);
+  const Box rim{3, 3, w - 6, h - 6};
+  const Box glass{rim.x + 4, band, rim.w - 8, rim.y + rim.h - 4 - band};
+
+  cairo_pattern_t* fill = cairo_pattern_create_linear(0, glass.y, 0, glass.y + glass.h);
+  addStop(fill, 0, rgb(0x24405a, 0.8));
+  addStop(fill, 0.25, rgb(0x1a3148, 0.93));
+  addStop(fill, 1, rgb(0x0b1522, 0.97));
+  cairo_rectangle(context, glass.x, glass.y, glass.w, glass.h);
+  cairo_set_source(context, fill);
+  cairo_fill(context);
+  cairo_pattern_destroy(fill);
+  // A soft line of light where the glass begins, in place of a hard edge that would crowd the second line.
+  cairo_pattern_t* sheen = cairo_pattern_create_linear(0, glass.y, 0, glass.y + 10);
+  addStop(sheen, 0, rgb(0xfbe39a, 0.45));
+  addStop(sheen, 1, rgb(0xfbe39a, 0));
+  cairo_rectangle(context, glass.x, glass.y, glass.w, 10);
+  cairo_set_source(context, sheen);
+  cairo_fill(context);
+  cairo_pattern_destroy(sheen);
+
+  // The rim, with a light inner edge and a dark outer one, so it reads as raised metal.
+  roundedBox(canvas, rim, 14);
+  cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_source_rgba(context, 0.24, 0.15, 0.03, 1);
+  cairo_set_line_width(context, 6);
+  cairo_stroke_preserve(context);
+  cairo_pattern_t* metal = cairo_pattern_create_linear(0, 0, 0, h);
+  addStop(metal, 0, rgb(0xfbe39a));
+  addStop(metal, 0.5, rgb(0xc08e34));
+  addStop(metal, 1, rgb(0x8a5e1e));
+  cairo_set_source(context, metal);
+  cairo_set_line_width(context, 3.5);
   cairo_stroke(context);
-  (void)picture;
+  cairo_pattern_destroy(metal);
 }
 
 // Gauge pieces: the end cap, the rail and the fill. A bar image as wide as the rail spans the whole gauge.

@@ -310,23 +310,24 @@ void paintHeroFace(Canvas& canvas, const Picture& picture) {
   paintFigure(canvas, {w * 0.06, h * 0.12, w * 0.88, h * 0.88}, figure);
 }
 
-// A character standing in a story, feet at the bottom edge: the same figure, its cloak falling to the ground, with
-// a soft shadow under it. Clear around, so it stands over any backdrop.
+// A character standing in a story, head to feet, soles near the bottom edge and turned towards the right, with a
+// soft shadow under it. Clear around, so it stands over any backdrop; the stage flips it to face the other way.
 void paintStoryFigure(Canvas& canvas, const Picture& picture) {
   cairo_t* context = canvas.context();
   const double w = canvas.width();
   const double h = canvas.height();
-  Figure figure = figureFromJson(picture.params);
+  const Figure figure = figureFromJson(picture.params);
+  const Standing standing = standingFromJson(picture.params);
+  const double ghost = picture.params["alpha"].number(1);
   cairo_save(context);
   cairo_translate(context, w / 2, h - w * 0.06);
   cairo_scale(context, w * 0.4, w * 0.06);
   cairo_arc(context, 0, 0, 1, 0, kTau);
   cairo_restore(context);
-  cairo_set_source_rgba(context, 0, 0, 0, 0.35);
+  cairo_set_source_rgba(context, 0, 0, 0, standing.spirit ? 0.18 : 0.35);
   cairo_fill(context);
-  const double ghost = picture.params["alpha"].number(1);
   if (ghost < 1) cairo_push_group(context);
-  paintFigure(canvas, {w * 0.06, h * 0.3, w * 0.88, h * 0.66}, figure);
+  paintStandingFigure(canvas, {w * 0.04, h * 0.005, w * 0.92, h - w * 0.05 - h * 0.005}, figure, standing);
   if (ghost < 1) {
     cairo_pop_group_to_source(context);
     cairo_paint_with_alpha(context, ghost);
