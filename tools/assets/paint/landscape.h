@@ -25,8 +25,5 @@ void paintWater(Canvas& canvas, const Scenery& scenery);
 // Reeds and a dark bank across the bottom, framing what stands in front.
 void paintShore(Canvas& canvas, const Scenery& scenery);
 void paintScenery(Canvas& canvas, const Scenery& scenery);
-// A battle ground in place of the lake: a meadow from the foot of the hills down, trodden bare in the middle where
-// the two sides meet, with grass, stones and fireflies.
-void paintField(Canvas& canvas, const Scenery& scenery);
 
 }  // namespace hm::assets

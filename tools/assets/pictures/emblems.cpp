@@ -129,14 +129,6 @@ void paintScenery(Canvas& canvas, const Picture& picture) {
   }
 }
 
-// A battle's backdrop: the dusk sky and the hills over a meadow where the fighters stand.
-void paintBattleField(Canvas& canvas, const Picture& picture) {
-  const Scenery scenery = sceneryOf(picture);
-  paintSky(canvas, scenery);
-  paintHills(canvas, scenery);
-  paintField(canvas, scenery);
-}
-
 // A small hero with a large head, seen from behind on the shore, looking over the lake.
 void heroFromBehind(Canvas& canvas, double cx, double foot, double size, Colour cloak, Colour hair) {
   cairo_t* context = canvas.context();
@@ -374,7 +366,6 @@ void paintStar(Canvas& canvas, const Picture& picture) {
 constexpr std::array kPainters{
     PainterEntry{"studioLogo", paintStudioLogo},
     PainterEntry{"scenery", paintScenery},
-    PainterEntry{"battleField", paintBattleField},
     PainterEntry{"title", paintTitle},
     PainterEntry{"titleLettering", paintTitleLettering},
     PainterEntry{"titleLogo", paintTitleLogo},
