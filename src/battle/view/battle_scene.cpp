@@ -4,6 +4,7 @@
 
 #include "base/file_io.h"
 #include "battle/exchange/battle_payloads.h"
+#include "battle/exchange/replay_record.h"
 #include "battle/exchange/start_apply.h"
 #include "core/game.h"
 #include "core/ui/pictures.h"
@@ -47,7 +48,7 @@ void BattleScene::init(const Post& post) {
 
 void BattleScene::startFight(const std::string& text) {
   Game& g = game();
-  context_.emplace(BattleContext{.game = g, .scene = *this, .request = BattlePost{.mode = "fight", .cid = 1}});
+  context_.emplace(BattleContext{.game = g, .scene = *this, .request = BattlePost{.mode = "fight", .cid = "1"}});
   BattleContext& c = *context_;
   c.layers = BattleLayers::make(g.platform.display, g.scenes.layers().camera);
   // A developer's fight ends where it stands.
@@ -95,6 +96,7 @@ void BattleScene::begin(BattleSetup setup) {
     return;
   }
   c.battle = std::move(*started);
+  saveReplayRecord(c);
   const std::string first = backgroundOfWave(c.settings.backgrounds, 1);
   Node background = setImage(g.kit, backgroundPicture(first));
   background.at(160, 240).scale(first.starts_with('@') ? -0.5 : 0.5, 0.5);
