@@ -1,5 +1,6 @@
-// The battles the server decides: the campaign's start (the waves, the seed, the clock and the offers) and its
-// clear (the wallet, the experience and the chests), the scripted loss, and every fighter's numbers.
+// The stage battles the server decides: a stage's start (the waves, the seed, the clock and the offers) and its
+// clear (the wallet, the experience and the chests), for the campaign and the kinds beside it; the scripted loss;
+// and every fighter's numbers.
 #include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
