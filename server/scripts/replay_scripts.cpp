@@ -23,15 +23,16 @@ Reply save(Exchange& exchange) {
   if (!id || !type) return refused("no such record");
   const Result<Json> data = Json::parse(exchange.request["data"]);
   if (!data || !(*data)["player"].isArray() || !(*data)["enemy"].isArray()) return refused("not a battle record");
+  // Made by a start of this player's, the table is there whenever the record is.
+  SQLite::Statement exists(exchange.db, "SELECT 1 FROM sqlite_master WHERE name = 'battle_records'");
+  if (!exists.executeStep()) return refused("no such record");
   SQLite::Statement write(exchange.db,
                           "UPDATE battle_records SET data = ? WHERE id = ? AND mid = ? AND type = ? AND data IS NULL");
   write.bind(1, data->dump());
   write.bind(2, static_cast<std::int64_t>(*id));
   write.bind(3, player->mid);
   write.bind(4, static_cast<std::int64_t>(*type));
-  // Made by a start of this player's, the table is there whenever the record is.
-  SQLite::Statement exists(exchange.db, "SELECT 1 FROM sqlite_master WHERE name = 'battle_records'");
-  if (!exists.executeStep() || write.exec() != 1) return refused("no such record");
+  if (write.exec() != 1) return refused("no such record");
   return Json::object({{"result", "ok"}}).dump();
 }
 
