@@ -28,6 +28,17 @@ Script findScript(std::string_view name) {
       Entry{"campaign_main.php", scripts::campaignBattle},
       Entry{"campaign_raid.php", scripts::campaignRaid},
       Entry{"vipchance.php", scripts::vipChance},
+      Entry{"challenge.php", scripts::challengeBattle},
+      Entry{"trial.php", scripts::trialBattle},
+      Entry{"timeRift.php", scripts::timeRiftBattle},
+      Entry{"guild_defense.php", scripts::guildDefenseBattle},
+      Entry{"arena.php", scripts::arenaBattle},
+      Entry{"grandArena.php", scripts::grandArenaBattle},
+      Entry{"cave.php", scripts::caveBattle},
+      Entry{"mockbattle.php", scripts::mockBattle},
+      Entry{"crusade.php", scripts::crusadeBattle},
+      Entry{"guild_cooperation.php", scripts::guildCooperationBattle},
+      Entry{"arena_replay.php", scripts::arenaReplay},
   };
   for (const Entry& entry : kScripts) {
     if (entry.name == name) return entry.run;

@@ -24,5 +24,16 @@ Reply campaignRaid(Exchange& exchange);  // campaign_raid.php: raids of cleared 
 Reply vipChance(Exchange& exchange);     // vipchance.php: elite retries
 Reply campaignBattle(Exchange& exchange);  // campaign_main.php: a stage's battle, its clear and scripted loss
 Reply unitParams(Exchange& exchange);      // heropage.php proc@param: one fighter's numbers
+Reply challengeBattle(Exchange& exchange);     // challenge.php
+Reply trialBattle(Exchange& exchange);         // trial.php
+Reply timeRiftBattle(Exchange& exchange);      // timeRift.php
+Reply guildDefenseBattle(Exchange& exchange);  // guild_defense.php
+Reply arenaBattle(Exchange& exchange);         // arena.php
+Reply grandArenaBattle(Exchange& exchange);    // grandArena.php: one battle per team
+Reply caveBattle(Exchange& exchange);          // cave.php
+Reply mockBattle(Exchange& exchange);          // mockbattle.php
+Reply crusadeBattle(Exchange& exchange);       // crusade.php
+Reply guildCooperationBattle(Exchange& exchange);  // guild_cooperation.php: a guild-war line
+Reply arenaReplay(Exchange& exchange);         // arena_replay.php: battle records, their replays and sharing
 
 }  // namespace hm::server::scripts

@@ -73,6 +73,8 @@ void StartExchange::onStart(const std::string& reply) {
   start_ = readBattleStart(reply, kind.start != StartForm::replay, kind.start == StartForm::guildWar);
   if (!start_) return failedStart();
   applyStart(*start_, kind, c_.request, g.player.aid, c_.settings, setup_);
+  c_.dragonSoul = start_->dragonSoul.value_or(Json());
+  c_.dragonSoulEnemy = start_->dragonSoulEnemy.value_or(Json());
   if (isOpening(c_.request)) {
     g.bgm.free();
   } else {
@@ -89,10 +91,18 @@ void StartExchange::loadUnits() {
     if (!units) return nothingToField();
     setup_.players = std::move(units->players);
     setup_.waves = {std::move(units->enemies)};
+    // The record's souls are shown, not applied again: its entries carry them.
+    BattleSetup souls;
+    BattleSettings unused = c_.settings;
+    applyStart(BattleStart{.dragonSoul = units->dragonSoul, .dragonSoulEnemy = units->dragonSoulEnemy}, kind,
+               c_.request, g.player.aid, unused, souls);
     if (units->dragonSoul.isObject()) {
-      BattleSetup souls;
-      applyStart(BattleStart{.dragonSoul = units->dragonSoul}, kind, c_.request, g.player.aid, c_.settings, souls);
       setup_.ownSouls = souls.ownSouls;
+      c_.dragonSoul = units->dragonSoul;
+    }
+    if (units->dragonSoulEnemy.isObject()) {
+      setup_.enemySouls = souls.enemySouls;
+      c_.dragonSoulEnemy = units->dragonSoulEnemy;
     }
     return handOver();
   }

@@ -196,7 +196,8 @@ std::optional<ReplayUnits> readReplayUnits(std::string_view replayData) {
     const Json side = record[key].decoded();
     if (!side.isArray() || side.items().empty()) return std::nullopt;
     for (const Json& stored : side.items()) {
-      Result<UnitEntry> entry = makeUnitEntry(stored);
+      // The record keeps each entry as the fight had it; nothing is derived from it again.
+      Result<UnitEntry> entry = readUnitEntry(stored);
       if (!entry) return std::nullopt;
       // A record from another player names its fighters' files; only plain names are taken.
       if (!entry->dataIndex.empty() && !isIdentifier(entry->dataIndex)) return std::nullopt;

@@ -117,3 +117,152 @@ Result<UnitEntry> makeUnitEntry(const Json& record) {
 }
 
 }  // namespace hm
+
+namespace hm {
+namespace {
+
+const char* hitTypeName(HitType type) {
+  switch (type) {
+    case HitType::physical: return "p";
+    case HitType::magical: return "m";
+    case HitType::other: break;
+  }
+  return "";
+}
+
+const char* lineName(Line line) {
+  switch (line) {
+    case Line::middle: return "middle";
+    case Line::back: return "back";
+    case Line::front: break;
+  }
+  return "front";
+}
+
+Json writeEntry(const UnitEntry& e, bool withBefore) {
+  Json out = Json::object({{"no", e.no.value}, {"dataIndex", e.dataIndex}, {"gender", e.gender},
+                           {"fly", e.fly ? 1 : 0}, {"atb", e.atb}});
+  for (std::size_t i = 0; i < kStatCount; ++i) out.set(kStatNames[i], e.stats[i]);
+  out.set("hp", e.hp).set("energy", e.energy).set("maxenergy", e.maxenergy).set("atkInterval", e.atkInterval);
+  out.set("startCycle", Json::arrayOf(e.startCycle)).set("loopCycle", Json::arrayOf(e.loopCycle));
+  out.set("line", lineName(e.line)).set("special", 1);
+  for (std::size_t k = 0; k < e.skills.size(); ++k) {
+    const std::string n = std::to_string(k + 1);
+    out.set("skill" + n + "power", Json::arrayOf(e.skills[k].power))
+        .set("skill" + n + "lv", e.skills[k].lv)
+        .set("skill" + n + "type", hitTypeName(e.skills[k].type));
+  }
+  out.set("motionFile", e.motionFile.value).set("voiceFile", e.voiceFile.value);
+  out.set("drop", Json::arrayOf(e.drop, [](ItemId item) { return Json(item.value); }));
+  const auto optional = [&out](std::string_view key, const auto& value) {
+    if (value) out.set(key, *value);
+  };
+  optional("gold", e.gold);
+  optional("lv", e.lv);
+  optional("color", e.color);
+  optional("rank", e.rank);
+  optional("masterNo", e.masterNo);
+  if (e.attackType) out.set("attackType", hitTypeName(*e.attackType));
+  optional("size", e.size);
+  if (e.bigUnit) out.set("bigUnit", true);
+  optional("resist", e.resist);
+  optional("openSkill", e.openSkill);
+  optional("deadSkill", e.deadSkill);
+  if (withBefore && e.beforeSouls) out.set("beforeSouls", writeEntry(*e.beforeSouls, false));
+  return out;
+}
+
+Result<UnitEntry> readEntry(const Json& in, bool withBefore) {
+  if (!in.isObject()) return Failure{"a unit entry is no object"};
+  for (const char* required : {"no", "STR", "AGI", "INT", "maxhp", "hp", "atkInterval"}) {
+    if (!in[required].number()) return Failure{std::string("the unit entry lacks a number for ") + required};
+  }
+  // A value that is there must be what its field holds; a missing one takes the field's start.
+  bool wrong = false;
+  const auto number = [&](std::string_view key, double fallback) {
+    const Json& value = in[key];
+    if (value.isNull()) return fallback;
+    const std::optional<double> read = value.number();
+    if (!read) wrong = true;
+    return read.value_or(fallback);
+  };
+  const auto whole = [&](std::string_view key) -> std::optional<int> {
+    const Json& value = in[key];
+    if (value.isNull()) return std::nullopt;
+    const std::optional<int> read = value.integer();
+    if (!read) wrong = true;
+    return read;
+  };
+  const auto list = [&](std::string_view key) -> const Json& {
+    const Json& value = in[key];
+    if (!value.isNull() && !value.isArray()) wrong = true;
+    return value;
+  };
+  UnitEntry e;
+  e.no = HeroId(in["no"].integer(0));
+  e.dataIndex = in["dataIndex"].text("");
+  e.gender = in["gender"].text("");
+  e.fly = number("fly", 0) == 1;
+  e.atb = whole("atb").value_or(0);
+  e.stats[slot(Stat::animSpeed)] = 1;
+  e.stats[slot(Stat::sizeWidth)] = kUnitBaseWidth;
+  for (std::size_t i = 0; i < kStatCount; ++i) e.stats[i] = number(kStatNames[i], e.stats[i]);
+  e.hp = number("hp", 0);
+  e.energy = number("energy", 0);
+  e.maxenergy = number("maxenergy", kMaxEnergy);
+  e.atkInterval = number("atkInterval", 0);
+  if (in["maxac"].isNull()) e.stats[slot(Stat::maxac)] = e.stats[slot(Stat::ac)];
+  if (in["maxatkInterval"].isNull()) e.stats[slot(Stat::maxatkInterval)] = e.atkInterval;
+  for (const auto& [key, cycle] : {std::pair{"startCycle", &e.startCycle}, std::pair{"loopCycle", &e.loopCycle}}) {
+    for (const Json& step : list(key).items()) {
+      const std::optional<int> n = step.integer();
+      if (!n) wrong = true;
+      cycle->push_back(n.value_or(0));
+    }
+  }
+  e.line = lineNamed(in["line"].text("front"));
+  for (std::size_t k = 0; k < e.skills.size(); ++k) {
+    const std::string n = std::to_string(k + 1);
+    SkillSlot& skill = e.skills[k];
+    for (const Json& p : list("skill" + n + "power").items()) {
+      const std::optional<double> power = p.number();
+      if (!power) wrong = true;
+      skill.power.push_back(power.value_or(0));
+    }
+    skill.lv = number("skill" + n + "lv", 0);
+    skill.type = hitTypeNamed(in["skill" + n + "type"].text("p"));
+  }
+  e.motionFile = HeroId(whole("motionFile").value_or(0));
+  e.voiceFile = HeroId(whole("voiceFile").value_or(0));
+  for (const Json& item : list("drop").items()) {
+    const std::optional<int> id = item.integer();
+    if (!id) wrong = true;
+    e.drop.push_back(ItemId(id.value_or(0)));
+  }
+  if (in.has("gold")) e.gold = number("gold", 0);
+  e.lv = whole("lv");
+  e.color = whole("color");
+  e.rank = whole("rank");
+  e.masterNo = whole("masterNo");
+  if (in.has("attackType")) e.attackType = hitTypeNamed(in["attackType"].text(""));
+  if (in.has("size")) e.size = in["size"].text("");
+  e.bigUnit = in["bigUnit"].flag();
+  if (in.has("resist")) e.resist = in["resist"].text("");
+  e.openSkill = whole("openSkill");
+  e.deadSkill = whole("deadSkill");
+  if (wrong) return Failure{"a unit entry holds a value of the wrong kind"};
+  if (withBefore && in.has("beforeSouls")) {
+    Result<UnitEntry> before = readEntry(in["beforeSouls"], false);
+    if (!before) return before.failure();
+    e.beforeSouls = std::make_shared<const UnitEntry>(std::move(*before));
+  }
+  return e;
+}
+
+}  // namespace
+
+Json writeUnitEntry(const UnitEntry& entry) { return writeEntry(entry, true); }
+
+Result<UnitEntry> readUnitEntry(const Json& written) { return readEntry(written, true); }
+
+}  // namespace hm

@@ -27,6 +27,8 @@ struct SkillSlot {
   std::vector<double> power;
   double lv = 0;
   HitType type = HitType::physical;
+
+  bool operator==(const SkillSlot&) const = default;
 };
 
 struct UnitEntry {
@@ -63,5 +65,12 @@ struct UnitEntry {
 // A unit record, with the numbers as the server sends them (text or number). `no`, STR, AGI, INT, maxhp, hpRecover,
 // ac and def are required; an absent `lv` is 1.
 Result<UnitEntry> makeUnitEntry(const Json& record);
+
+// The entry as a battle record keeps it: every number as it stands, nothing left to derive, and the entry before its
+// souls under "beforeSouls". readUnitEntry gives back the same entry; it derives nothing again. A record that comes
+// from another player is outside text: `no`, STR, AGI, INT, maxhp, hp and atkInterval must be numbers, and a
+// number that is there must be one.
+Json writeUnitEntry(const UnitEntry& entry);
+Result<UnitEntry> readUnitEntry(const Json& written);
 
 }  // namespace hm

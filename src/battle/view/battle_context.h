@@ -56,6 +56,8 @@ struct BattleContext {
   std::function<void()> leave;
   // The new player's first battle starts behind this black cover; the first wave's story takes it away.
   Node openingCover;
+  // The souls of both sides as the start (or a replay's record) gave them, kept for the battle's record.
+  Json dragonSoul, dragonSoulEnemy;
 };
 
 }  // namespace hm

@@ -4,6 +4,7 @@
 
 #include "base/file_io.h"
 #include "battle/exchange/battle_payloads.h"
+#include "battle/exchange/replay_record.h"
 #include "battle/exchange/start_apply.h"
 #include "core/game.h"
 #include "core/ui/pictures.h"
@@ -95,6 +96,7 @@ void BattleScene::begin(BattleSetup setup) {
     return;
   }
   c.battle = std::move(*started);
+  saveReplayRecord(c);
   c.field = std::make_unique<FieldView>(
       g, g.cast, *c.battle, FieldLayers{.main = c.layers.main, .gauges = c.layers.gauge, .front = c.layers.frontEffect},
       visit());

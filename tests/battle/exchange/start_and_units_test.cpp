@@ -164,7 +164,7 @@ TEST(UnitPlan, AnEnemyRecordTakesItsWavesLootLevelSizeAndFixedValues) {
 
 TEST(ReplayUnits, ARecordWithoutEitherSideIsNothingToField) {
   const std::string unit = R"({"no": 10031, "dataIndex": "10031", "STR": 1, "AGI": 1, "INT": 1, "maxhp": 100,
-                               "hpRecover": 0, "ac": 0, "def": 1})";
+                               "hp": 100, "atkInterval": 139, "hpRecover": 0, "ac": 0, "def": 1})";
   const std::optional<ReplayUnits> units =
       readReplayUnits(R"({"player": [)" + unit + R"(], "enemy": [)" + unit + R"(], "dragonSoul": []})");
   ASSERT_TRUE(units);

@@ -1,0 +1,142 @@
+// The battles against another player's team: the arena, the grand arena (one battle per team), the cave, the
+// guild's mock battle and the crusade. The opponent defends with the heroes he keeps (battles.json says which);
+// the kinds that keep records open one at the start and join the draws of the report to it.
+#include <algorithm>
+#include <array>
+
+#include "base/strings.h"
+#include "server/rules/player.h"
+#include "server/scripts/battle_rooms.h"
+#include "server/scripts/scripts.h"
+#include "server/world.h"
+
+namespace hm::server::scripts {
+namespace {
+
+struct OpponentKind {
+  std::string_view kind;
+  std::optional<int> recordType;  // Kinds that keep a record for their replays.
+  std::string_view opponentKey;   // The pair that names the opponent at the start.
+};
+
+constexpr OpponentKind kArena{"arena", 0, "eid"}, kGrandArena{"grandArena", 1, "eid"}, kCave{"cave", 3, "eid"},
+    kMock{"mock", std::nullopt, "eid"}, kCrusade{"crusade", std::nullopt, "cid"};
+
+int teamCount(const Exchange& exchange) {
+  return std::clamp(opponentKind(exchange.world, kGrandArena.kind)["teams"].integer(3), 1, 9);
+}
+
+template <const OpponentKind& k>
+Reply start(Exchange& exchange) {
+  auto player = boundPlayer(exchange);
+  if (!player) return player.failure();
+  const std::optional<int> opponent = opponentOf(exchange, *player, k.opponentKey);
+  if (!opponent) return refused("no such opponent");
+  int team = 0;
+  if (k.kind == kGrandArena.kind) {
+    const auto wave = exchange.request.number("wave");
+    if (!wave || *wave < 1 || *wave > teamCount(exchange)) return refused("no such team");
+    team = static_cast<int>(*wave);
+  }
+  const std::vector<HeroRow> defenders = defendingTeam(exchange, *opponent, team);
+  if (defenders.empty()) return refused("the opponent has no team");
+  const Json& settings = opponentKind(exchange.world, k.kind);
+  const int rules = settings["rules"].integer(0);
+  const std::int64_t seed = battleSeed(exchange, player->mid);
+  const Json waves = Json::object({{"1", teamWave(defenders)}});
+  const std::int64_t id =
+      openBattle(exchange, player->mid, k.kind, *opponent, seed, Json::object({{"team", team}}));
+  Json reply = startReply(seed, waves, rules, settings["battleImg"].text(""), settings["bgm"].text("M4"));
+  if (k.recordType) {
+    openRecord(exchange, id, player->mid, *opponent, *k.recordType, rules);
+    reply.set("logID", id).set("mid", player->mid).set("eid", *opponent);
+  }
+  return reply.dump();
+}
+
+// The grand arena's next team after team `team`, or the run's end.
+Json nextTeam(const Exchange& exchange, const OpenBattle& battle, std::string_view end) {
+  const int team = battle.waves["team"].integer(1);
+  return team < teamCount(exchange) ? Json(team + 1) : Json(end);
+}
+
+template <const OpponentKind& k>
+Reply clear(Exchange& exchange) {
+  auto player = boundPlayer(exchange);
+  if (!player) return player.failure();
+  const auto opponent = exchange.request.number("cid");
+  if (!opponent) return refused("no such opponent");
+  const std::optional<OpenBattle> open = latestOpen(exchange, player->mid, k.kind, *opponent);
+  if (!open) return refused("no battle to clear");
+  closeBattle(exchange, open->id);
+  const std::int64_t money = opponentKind(exchange.world, k.kind)["money"].int64(0);
+  if (k.recordType) {
+    const std::string_view draws = exchange.request["random"];
+    if (!isDrawRecord(draws)) return refused("not a draw record");
+    settleRecord(exchange, open->id, player->mid, draws, player->mid);
+    player->money += money;
+  } else if (k.kind == kCrusade.kind) {
+    // The crusade reports both ends with t@clear; it pays when no enemy stands.
+    bool beaten = true;
+    for (int n = 1; exchange.request.has("en" + std::to_string(n)); ++n) {
+      const std::vector<std::string> state = split(exchange.request["en" + std::to_string(n)], "-");
+      if (state.size() != 3 || !isDigits(state[1])) return refused("not a unit state");
+      if (state[1] != "0") beaten = false;
+    }
+    if (beaten) player->money += money;
+  }
+  savePlayer(exchange.db, *player);
+  Json reply = walletReply(*player);
+  if (k.kind == kGrandArena.kind) reply.set("next", nextTeam(exchange, *open, "win"));
+  return reply.dump();
+}
+
+template <const OpponentKind& k>
+Reply lose(Exchange& exchange) {
+  auto player = boundPlayer(exchange);
+  if (!player) return player.failure();
+  const auto opponent = exchange.request.number("eid");
+  const auto lid = exchange.request.number("lid");
+  if (!opponent || !lid) return refused("no such battle");
+  const std::optional<OpenBattle> open = latestOpen(exchange, player->mid, k.kind, *opponent);
+  if (!open || open->id != *lid) return refused("no battle to lose");
+  const std::string_view draws = exchange.request["random"];
+  if (!isDrawRecord(draws)) return refused("not a draw record");
+  closeBattle(exchange, open->id);
+  settleRecord(exchange, open->id, player->mid, draws, *opponent);
+  if (k.kind == kGrandArena.kind) return Json::object({{"next", nextTeam(exchange, *open, "lose")}}).dump();
+  return Json::object({{"result", "ok"}}).dump();
+}
+
+}  // namespace
+
+Reply arenaBattle(Exchange& exchange) {
+  static constexpr std::array kVerbs{Verb{"start", start<kArena>}, Verb{"clear", clear<kArena>},
+                                     Verb{"lose", lose<kArena>}, Verb{"loseEV", scriptedLoss}};
+  return dispatch(exchange, "t", kVerbs);
+}
+
+Reply grandArenaBattle(Exchange& exchange) {
+  static constexpr std::array kVerbs{Verb{"start", start<kGrandArena>}, Verb{"clear", clear<kGrandArena>},
+                                     Verb{"lose", lose<kGrandArena>}, Verb{"loseEV", scriptedLoss}};
+  return dispatch(exchange, "t", kVerbs);
+}
+
+Reply caveBattle(Exchange& exchange) {
+  static constexpr std::array kVerbs{Verb{"start", start<kCave>}, Verb{"clear", clear<kCave>},
+                                     Verb{"lose", lose<kCave>}, Verb{"loseEV", scriptedLoss}};
+  return dispatch(exchange, "t", kVerbs);
+}
+
+Reply mockBattle(Exchange& exchange) {
+  static constexpr std::array kVerbs{Verb{"start", start<kMock>}, Verb{"loseEV", scriptedLoss}};
+  return dispatch(exchange, "t", kVerbs);
+}
+
+Reply crusadeBattle(Exchange& exchange) {
+  static constexpr std::array kVerbs{Verb{"start", start<kCrusade>}, Verb{"clear", clear<kCrusade>},
+                                     Verb{"loseEV", scriptedLoss}};
+  return dispatch(exchange, "t", kVerbs);
+}
+
+}  // namespace hm::server::scripts

@@ -1,0 +1,37 @@
+// The stage battles beside the campaign: challenges, trials, time rifts and the guild's defence. Each starts a stage
+// of its own list in battles.json and clears it as the campaign does; the defence pays for its damage.
+#include <array>
+
+#include "server/scripts/battle_rooms.h"
+#include "server/scripts/scripts.h"
+
+namespace hm::server::scripts {
+namespace {
+
+template <const std::string_view& kind>
+Reply start(Exchange& exchange) {
+  return startStage(exchange, kind);
+}
+template <const std::string_view& kind>
+Reply clear(Exchange& exchange) {
+  return clearStage(exchange, kind);
+}
+
+template <const std::string_view& kind>
+Reply stageKind(Exchange& exchange) {
+  static constexpr std::array kVerbs{Verb{"start", start<kind>}, Verb{"clear", clear<kind>},
+                                     Verb{"loseEV", scriptedLoss}};
+  return dispatch(exchange, "t", kVerbs);
+}
+
+constexpr std::string_view kChallenge = "challenge", kTrial = "trial", kTimeRift = "timeRift",
+                           kGuildDefense = "guildDefense";
+
+}  // namespace
+
+Reply challengeBattle(Exchange& exchange) { return stageKind<kChallenge>(exchange); }
+Reply trialBattle(Exchange& exchange) { return stageKind<kTrial>(exchange); }
+Reply timeRiftBattle(Exchange& exchange) { return stageKind<kTimeRift>(exchange); }
+Reply guildDefenseBattle(Exchange& exchange) { return stageKind<kGuildDefense>(exchange); }
+
+}  // namespace hm::server::scripts

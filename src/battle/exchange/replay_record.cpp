@@ -1,0 +1,28 @@
+#include "battle/exchange/replay_record.h"
+
+#include "battle/exchange/battle_payloads.h"
+#include "battle/view/battle_context.h"
+#include "core/game.h"
+
+namespace hm {
+
+Json replayRecord(const BattleSetup& setup, const Json& dragonSoul, const Json& dragonSoulEnemy) {
+  Json enemies = Json::array();
+  if (!setup.waves.empty()) enemies = Json::arrayOf(setup.waves.front(), writeUnitEntry);
+  Json record = Json::object({{"player", Json::arrayOf(setup.players, writeUnitEntry)}, {"enemy", enemies}});
+  if (dragonSoul.isObject()) record.set("dragonSoul", dragonSoul);
+  if (dragonSoulEnemy.isObject()) record.set("dragonSoulEnemy", dragonSoulEnemy);
+  return record;
+}
+
+void saveReplayRecord(BattleContext& c) {
+  if (!c.kind || !c.battle) return;
+  Game& g = c.game;
+  const std::string record = replayRecord(c.battle->setup, c.dragonSoul, c.dragonSoulEnemy).dump();
+  const std::optional<std::string> payload =
+      recordSavePayload(*c.kind, c.request, g.player.aid, c.settings.arenaReplayID, record, c.settings.ruleNo);
+  if (!payload) return;
+  g.requests.send(g.requests.scriptUrl(c.kind->phpFileReplay), *payload, [](const ReplyEvent&) {}, c.scene.visit());
+}
+
+}  // namespace hm
