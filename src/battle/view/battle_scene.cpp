@@ -86,12 +86,17 @@ void BattleScene::begin(BattleSetup setup) {
   c.field = std::make_unique<FieldView>(
       g, g.cast, *c.battle, FieldLayers{.main = c.layers.main, .gauges = c.layers.gauge, .front = c.layers.frontEffect},
       visit());
+  // The end of the battle: its result screens and the way out.
+  results_ = std::make_unique<BattleResults>(c);
+  c.leave = [this] { results_->leave(LeaveReason::end); };
 }
 
 void BattleScene::play() {
   if (!context_ || !context_->battle || finished_) return;
+  if (results_ && results_->holdsFight()) return;
   stepFrame();
-  if (context_->battle->ended() && context_->battle->setup.demo) finish();
+  if (results_) results_->frame();
+  if (context_->battle->demoEnded) finish();
 }
 
 void BattleScene::stepFrame() {
@@ -119,6 +124,7 @@ void BattleScene::onSystem(SystemEvent event) {
 
 void BattleScene::final() {
   if (!context_) return;
+  results_.reset();
   context_->field.reset();
   context_->battle.reset();
   context_->layers.game.remove();

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "battle/view/battle_context.h"
+#include "battle/view/battle_results.h"
 #include "battle/view/step_pacer.h"
 #include "core/scene.h"
 
@@ -35,6 +36,7 @@ class BattleScene : public Scene {
 
   std::optional<BattleContext> context_;
   StepPacer pacer_;
+  std::unique_ptr<BattleResults> results_;
   bool finished_ = false;
 };
 
