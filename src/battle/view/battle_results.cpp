@@ -94,7 +94,6 @@ void BattleResults::victory() {
         if (effects_->nextGrandWave) way_.nextGrandWave = effects_->nextGrandWave;
         for (std::vector<std::string>& list : effects_->announcements) announce(c_.game, std::move(list));
         if (effects_->showBestRank && (*kept)->mybest) showBestRank(c_.game, c_.layers.popup, *(*kept)->mybest, c_.scene.visit());
-        c_.game.menu.setTopValue(true, false);
         showVictory(**kept);
       });
 }

@@ -52,12 +52,12 @@ void drawRow(Game& game, Node window, const DamageRow& row, bool own, double y, 
   // The enemy's bar is the own one mirrored, so it fills from the right towards its thumbnail.
   Node barGroup = kit.display.group();
   group.insert(barGroup);
-  barGroup.at(own ? 30 : -30, 8).xScale(own ? 1 : -1);
+  barGroup.at(own ? 65 : -65, 8).xScale(own ? 1 : -1);
   auto gauge = std::make_shared<Gauge>(makeGauge(kit, barGroup, 70, 5, kRail, own ? kOwnBar : kEnemyBar));
   updateGauge(*gauge, 0, 1, Point{0, 0});
   Node figure = kit.display.group();
   group.insert(figure);
-  figure.at(own ? 40 : -40, -6);
+  figure.at(own ? 50 : -50, -8);
   drawText(kit, figure, "0", {.size = 12});
   auto ticks = std::make_shared<std::vector<double>>(countUp(row.damage));
   auto at = std::make_shared<std::size_t>(0);

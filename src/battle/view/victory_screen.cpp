@@ -182,14 +182,20 @@ void VictoryScreen::hero(std::size_t at) {
   auto index = std::make_shared<std::size_t>(0);
   auto next = [this, at] { c_.game.kit.tweens.after(100, [this, at] { hero(at + 1); }, c_.scene.visit()); };
   if (ticks->empty()) return next();
-  kit.tweens.every(10, [this, &kit, ticks, index, gauge, group, thumbHolder, no = entry.no.value, next, visit]() mutable {
+  const int rank = owned ? owned->rank : entry.rank.value_or(0);
+  const int colour = owned ? owned->color : entry.color.value_or(1);
+  kit.tweens.every(10, [&kit, ticks, index, gauge, group, thumbHolder, no = entry.no.value, next, visit, rank, colour,
+                        afterLv = exp.aLv]() mutable {
     if (*index >= ticks->size()) return;
     const ExpTick tick = (*ticks)[(*index)++];
     updateGauge(*gauge, tick.shown, tick.need > 0 ? tick.need : 1, Point{-22, 32});
     if (tick.levelUp) {
       const std::optional<OwnedHero> now = kit.lookups.ownedHero ? kit.lookups.ownedHero(no) : std::nullopt;
       thumbHolder.removeChildren();
-      makeHeroThum(kit, thumbHolder, no, now ? std::optional(HeroThumbValues{.lv = now->lv, .rank = now->rank, .color = now->color}) : std::nullopt);
+      // The level the clear wrote into the table, or the reply's own when the table has no row.
+      makeHeroThum(kit, thumbHolder, no,
+                   HeroThumbValues{.lv = now ? now->lv : afterLv, .rank = now ? now->rank : rank,
+                                   .color = now ? now->color : colour});
       Node badge = place(kit, group, "image/ui/general/unit_lvup.png", 0, -10, 0.1);
       kit.tweens.to(badge, {.y = -45, .xScale = 0.5, .yScale = 0.5},
                     {.time = 600, .easing = Easing::outElastic, .lifetime = visit,

@@ -89,13 +89,12 @@ void paintLaurel(Canvas& canvas, const Picture& picture) {
   (void)picture;
 }
 
-// A hint's picture: an icon on a lantern-lit disc.
+// A hint's picture: an icon on a lantern-lit tile.
 void paintHintPicture(Canvas& canvas, const Picture& picture) {
   const double w = canvas.width();
   const double h = canvas.height();
-  cairo_t* context = canvas.context();
-  cairo_arc(context, w / 2, h / 2, std::min(w, h) * 0.46, 0, kTau);
-  shadePath(canvas, whole(canvas, 2), {rgb(0x3a6a78), rgb(0x12343f), palette::darkWood, w * 0.03, 0.3});
+  const Box box = whole(canvas, 3);
+  shadedBox(canvas, box, h * 0.2, {rgb(0x3a6a78), rgb(0x12343f), palette::darkWood, h * 0.04, 0.3});
   glow(canvas, w / 2, h * 0.45, w * 0.35, rgb(0xffd878, 0.35));
   emoji(canvas, picture.params["icon"].text("⭐"), w / 2, h / 2, std::min(w, h) * 0.55);
 }
