@@ -1,8 +1,12 @@
 // Five against five on one core: battle steps per second, the figure the fight must keep above 60,000.
 #include <benchmark/benchmark.h>
 
+#include "base/file_io.h"
 #include "battle/sim/sweep.h"
+#include "motion/model/cast.h"
+#include "motion/model/chara_library.h"
 #include "motion/model/chara_tables.h"
+#include "skills/script_art.h"
 
 namespace {
 
@@ -39,5 +43,40 @@ void fiveAgainstFive(benchmark::State& state) {
   state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
 }
 BENCHMARK(fiveAgainstFive)->Unit(benchmark::kMillisecond);
+
+std::string shippedData() {
+  for (std::string up : {".", "..", "../..", "../../.."}) {
+    if (fileExists(up + "/data/chara/plans/figure.json")) return up + "/data";
+  }
+  return "data";
+}
+
+// The same with the shipped characters and their own skill scripts: shots, walls, clones and states included.
+void fiveAgainstFiveWithSkills(benchmark::State& state) {
+  CharaLibrary library(shippedData());
+  const TableLookup lookup = [&library](HeroId id) -> const CharaTables* {
+    Result<const CharaTables*> loaded = library.load(id);
+    return loaded ? *loaded : nullptr;
+  };
+  std::vector<HeroId> cast;
+  for (const HeroId id : wholeCast()) {
+    if (id.value >= 10000 && lookup(id)) cast.push_back(id);
+  }
+  if (cast.empty()) return state.SkipWithError("no shipped characters found");
+  std::int64_t steps = 0;
+  std::uint64_t seed = 1;
+  for (auto _ : state) {
+    BattleSetup setup;
+    // Five on each side: drawn line-ups until one has them.
+    do setup = randomSetup(cast, seed++);
+    while (setup.players.size() < 5 || setup.waves.empty() || setup.waves[0].size() < 5);
+    setup.waves.resize(1);
+    setup.scripts = skills::scriptLookup();
+    auto battle = *Battle::start(setup, lookup);
+    steps += fightOut(*battle, 60 * 600);
+  }
+  state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(fiveAgainstFiveWithSkills)->Unit(benchmark::kMillisecond);
 
 }  // namespace

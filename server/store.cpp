@@ -37,6 +37,11 @@ CREATE TABLE IF NOT EXISTS dragon_souls (
 CREATE TABLE IF NOT EXISTS parties (
   mid INTEGER NOT NULL, kind TEXT NOT NULL, heroes TEXT NOT NULL DEFAULT '', souls TEXT NOT NULL DEFAULT '',
   PRIMARY KEY (mid, kind));
+-- Each stage as the player left it: its best stars, and on elite stages the chances left and the retries bought
+-- on the server day `day`.
+CREATE TABLE IF NOT EXISTS stage_records (
+  mid INTEGER NOT NULL, no INTEGER NOT NULL, star INTEGER NOT NULL DEFAULT 0, chance INTEGER NOT NULL DEFAULT 3,
+  resets INTEGER NOT NULL DEFAULT 0, day INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (mid, no));
 -- What was granted once and must not be granted again when the game resends: a stage clear, a mail, a bonus.
 CREATE TABLE IF NOT EXISTS claims (
   mid INTEGER NOT NULL, kind TEXT NOT NULL, ref TEXT NOT NULL, at INTEGER NOT NULL, PRIMARY KEY (mid, kind, ref));

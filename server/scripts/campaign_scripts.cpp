@@ -30,7 +30,7 @@ Reply eventSeen(Exchange& exchange) {
 }  // namespace
 
 Reply newCampaign(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"advend", eventSeen}};
+  static constexpr std::array kVerbs{Verb{"advend", eventSeen}, Verb{"prepare", stagePrepare}, Verb{"info", stageNode}};
   return dispatch(exchange, "t", kVerbs);
 }
 

@@ -51,7 +51,7 @@ Reply allSouls(Exchange& exchange) {
 }  // namespace
 
 Reply heroPage(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"allhero", allHeroes}};
+  static constexpr std::array kVerbs{Verb{"allhero", allHeroes}, Verb{"param", unitParams}};
   return dispatch(exchange, "proc", kVerbs);
 }
 

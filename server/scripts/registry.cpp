@@ -25,6 +25,9 @@ Script findScript(std::string_view name) {
       Entry{"quest.php", scripts::quest},
       Entry{"party.php", scripts::party},
       Entry{"new_campaign.php", scripts::newCampaign},
+      Entry{"campaign_main.php", scripts::campaignBattle},
+      Entry{"campaign_raid.php", scripts::campaignRaid},
+      Entry{"vipchance.php", scripts::vipChance},
   };
   for (const Entry& entry : kScripts) {
     if (entry.name == name) return entry.run;

@@ -17,6 +17,12 @@ Reply ruleHelp(Exchange& exchange);      // rulehelp.php
 Reply dailyEvent(Exchange& exchange);    // dailyevent.php: daily missions
 Reply quest(Exchange& exchange);         // quest.php: quests
 Reply party(Exchange& exchange);         // party.php: saved parties
-Reply newCampaign(Exchange& exchange);   // new_campaign.php: the campaign's events
+Reply newCampaign(Exchange& exchange);   // new_campaign.php: the campaign's events and stage records
+Reply stagePrepare(Exchange& exchange);  // new_campaign.php t@prepare: a stage's record
+Reply stageNode(Exchange& exchange);     // new_campaign.php t@info: a map node's stage record
+Reply campaignRaid(Exchange& exchange);  // campaign_raid.php: raids of cleared stages
+Reply vipChance(Exchange& exchange);     // vipchance.php: elite retries
+Reply campaignBattle(Exchange& exchange);  // campaign_main.php: a stage's battle, its clear and scripted loss
+Reply unitParams(Exchange& exchange);      // heropage.php proc@param: one fighter's numbers
 
 }  // namespace hm::server::scripts

@@ -101,6 +101,16 @@ void seedVeteran(SQLite::Database& db, const World& world, std::int64_t now) {
   std::vector<int> party;
   for (const Json& no : veteran["party"].items()) party.push_back(no.integer(0));
   saveParty(db, mid, "campaign", party);
+  const Json& stars = veteran["stars"];
+  for (const Json& stage : world.file("campaign")["stages"].items()) {
+    const int no = stage["no"].integer(0);
+    if (no < stars["from"].integer(0) || no > stars["to"].integer(0) || stage["type"].integer(0) == -1) continue;
+    SQLite::Statement write(db, "INSERT OR REPLACE INTO stage_records (mid, no, star) VALUES (?, ?, ?)");
+    write.bind(1, mid);
+    write.bind(2, no);
+    write.bind(3, stars["star"].integer(0));
+    write.exec();
+  }
 }
 
 // A guild's master is the veteran where the world says so, else its strongest member.

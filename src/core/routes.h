@@ -5,10 +5,12 @@
 // struct here, beside the others, so that the back stack can hold it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace hm {
 
@@ -67,15 +69,73 @@ struct ServerChoicePost {
   bool operator==(const ServerChoicePost&) const = default;
 };
 
-// A battle, as the screen that starts it names it; the battle returns to `endScene` when it is over.
+// Where a battle's way out leads when the screen that started it asks for more than its end scene: what the end
+// scene opens on and, for a stage the result screen can fight again, where its repeat button goes.
+struct BattleEndPost {
+  std::string view;    // "atk": the potion cave opens on its raids
+  std::string result;  // the grand arena's match: "win" or "lose"
+  std::optional<Route> replayMode;  // the repeat button's scene
+  std::string replayKind;           // and the stage it reopens
+  int replayStage = 0;
+  bool operator==(const BattleEndPost&) const = default;
+};
+
+// A hired guild hero: its owner's account and its number.
+struct Mercenary {
+  std::int64_t mid = 0;
+  int no = 0;
+  bool operator==(const Mercenary&) const = default;
+};
+
+// A battle, as the screen that starts it names it; the battle returns to `endScene` with `endScenePost` when it is
+// over. Every field may be left out; the battle fills in what it must.
 struct BattlePost {
   std::string mode;  // the battle kind: "campaign", "demo" ...
-  int cid = 0;       // the stage
+  // The stage (campaign, trial ...), the opponent's account (arena, cave, mock, crusade), "stage-difficulty"
+  // (challenge), the guild (guild war), 0 for a replay; empty when the sender gives none.
+  std::string cid;
+  std::optional<Route> endScene;
+  BattleEndPost endScenePost;
+  std::string referencePt;  // the party column; empty: the column named like the kind
+  std::optional<Mercenary> mercenary;
+  std::optional<int> wave;  // grand arena: which of the three teams fights
+  std::optional<std::int64_t> replayID, lookID, gid, did, eid;
+  std::optional<int> line, type;  // guild war: the battle line, and 1 when the own guild is side A
   bool opening = false;  // the first campaign battle's opening presentation
-  Route endScene = Route::mode_map;
   bool operator==(const BattlePost&) const = default;
 };
 
-using Post = std::variant<NoPost, ServerChoicePost, BattlePost>;
+// A developer's fight: a battle set up from unit records as harrowmere-sim reads them, with the controls shown and
+// no server; it stays on its last frame. Reached only from the driver.
+struct FightPost {
+  std::string setup;  // the setup's JSON text
+  bool operator==(const FightPost&) const = default;
+};
+
+// The stage information screen: which stage of which kind, and how its opener wants it back.
+struct PreparePost {
+  // "campaign", "challenge", "trial", "timeRift", "crusade" or "guildDefense".
+  std::string kind = "campaign";
+  // A campaign stage or map node; a challenge's number, "-" and difficulty; a trial or rift entry.
+  std::string stage;
+  bool mini = false;  // campaign: a map node rather than a stage of its list
+  int rules = 0;      // trial, rift and challenge: handed on to the party screen
+  // The map's stage list, or the challenge, to open again when the player comes back.
+  std::optional<int> listStage;
+  bool operator==(const PreparePost&) const = default;
+};
+
+// The party screen before a stage: the stage, and for campaign stages the heroes barred and those required; for
+// trials, rifts and challenges the rule, which picks the party.
+struct PartyPost {
+  std::string kind;
+  std::string stage;
+  std::vector<int> heroNG;
+  std::vector<int> heroForce;
+  std::optional<int> rules;
+  bool operator==(const PartyPost&) const = default;
+};
+
+using Post = std::variant<NoPost, ServerChoicePost, BattlePost, BattleEndPost, FightPost, PreparePost, PartyPost>;
 
 }  // namespace hm

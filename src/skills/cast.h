@@ -153,6 +153,8 @@ class Cast {
   FieldSprite& sprite(int id) const { return host_->sprite(id); }
   bool exists(int sprite) const { return !host_->sprite(sprite).removed; }
   void remove(int sprite) const { host_->removeSprite(sprite); }
+  // The caster's skill effects on the field (its effect objects), to move with it or clear.
+  std::vector<int> effects() const { return host_->effectsOf(*caster_); }
   // Sorts the sprite just in front of the unit.
   void inFrontOf(int sprite, int unit) const;
   void standing(int sprite) const;
@@ -162,8 +164,6 @@ class Cast {
   void wallShot(int sprite, const LineShot& shot, std::function<bool(int shot)> breaks) const;
   // The flip-book run on display time (every 17 ms); it carries no logic.
   void animate(int sprite, bool held = true) const { host_->runFlipBook(sprite, held); }
-  // The caster's skill effects on the field, which move with it when a script moves it.
-  std::vector<int> effects() const { return host_->effectsOf(*caster_); }
 
   // --- Time. `held` tweens stand still through a skill freeze.
   void after(double ms, bool held, std::function<void()> then) const;

@@ -154,7 +154,7 @@ void NamingScene::recordFirstSteps() {
                   [this] {
                     game().scenes.setView(
                         Route::mode_battle,
-                        BattlePost{.mode = "campaign", .cid = 1, .opening = true, .endScene = Route::mode_map});
+                        BattlePost{.mode = "campaign", .cid = "1", .endScene = Route::mode_map, .opening = true});
                   },
                   visit());
             },

@@ -50,7 +50,7 @@ std::optional<int> count(std::string_view word) {
 // What each verb takes, for the failure that tells a script's author how to write it.
 constexpr std::string_view kUsage =
     "step N | tap X Y | tap text TEXT | tap image PATH | drag X1 Y1 X2 Y2 FRAMES | hold X Y FRAMES | type TEXT | back "
-    "| answer N | suspend | resume | until scene NAME | until text TEXT | until alert | until idle | enter SCENE | "
+    "| answer N | suspend | resume | until scene NAME | until text TEXT | until alert | until idle | enter SCENE [POST] | "
     "clock SECONDS | reply SCRIPT TEXT | fail SCRIPT N | state | shot FILE | requests";
 
 Failure misused(std::string_view line) {
@@ -127,8 +127,13 @@ Result<std::optional<Command>> parseCommand(std::string_view line) {
     if (second == "idle" && size == 2) return std::optional<Command>(Command{.verb = Verb::untilIdle});
     return misused(line);
   }
-  if (verb == "enter" && size == 2)
-    return std::optional<Command>(Command{.verb = Verb::enter, .text = std::string(second)});
+  if (verb == "fight" && size == 2)
+    return std::optional<Command>(Command{.verb = Verb::fight, .text = std::string(second)});
+  if (verb == "enter" && size >= 2) {
+    // Words after the scene make its post: for the stage screen its kind, stage and "mini".
+    return std::optional<Command>(
+        Command{.verb = Verb::enter, .text = std::string(second), .script = size > 2 ? all.rest(2) : std::string()});
+  }
   if (verb == "clock") {
     const auto seconds = size == 2 ? count(second) : std::nullopt;
     if (!seconds) return misused(line);

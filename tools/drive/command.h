@@ -33,6 +33,7 @@ enum class Verb {
   clock,  // moves the local server's clock on by `number` seconds
   reply,  // the next request to `script` gets `text`
   fail,   // the next `number` sends to `script` fail
+  fight,  // mode_battle with the fight set up in the file `text`
 };
 
 struct Command {

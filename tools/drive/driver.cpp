@@ -3,6 +3,9 @@
 #include <chrono>
 #include <thread>
 
+#include "base/file_io.h"
+#include "battle/sim/battle_setup.h"
+#include "base/strings.h"
 #include "platform/capture.h"
 #include "platform/gl_offscreen.h"
 #include "platform/renderer.h"
@@ -138,7 +141,26 @@ Json Driver::run(const Command& command) {
     case Verb::enter: {
       const std::optional<Route> route = routeNamed(command.text);
       if (!route) return failed("no scene is named \"" + command.text + "\"");
-      if (!app_.game().scenes.setView(*route)) return failed("the game refused to enter " + command.text);
+      std::optional<Post> post;
+      if (!command.script.empty()) {
+        if (*route != Route::mode_battle_prepare) return failed(command.text + " takes no post from the driver");
+        const std::vector<std::string> words = split(command.script, " ");
+        PreparePost prepare{.kind = words[0]};
+        if (words.size() > 1) prepare.stage = words[1];
+        prepare.mini = words.size() > 2 && words[2] == "mini";
+        post = prepare;
+      }
+      if (!app_.game().scenes.setView(*route, post)) return failed("the game refused to enter " + command.text);
+      return ok();
+    }
+    case Verb::fight: {
+      const Result<std::string> setup = readFile(command.text);
+      if (!setup) return failed(setup.error());
+      const Result<Json> json = Json::parse(*setup);
+      if (!json) return failed(command.text + ": " + json.error());
+      if (const Result<BattleSetup> read = readSetup(*json); !read) return failed(command.text + ": " + read.error());
+      if (!app_.game().scenes.setView(Route::mode_battle, FightPost{*setup}))
+        return failed("the game refused to enter mode_battle");
       return ok();
     }
     case Verb::clock:

@@ -31,6 +31,8 @@ struct BattleUnit {
 
   UnitEntry entry;  // The copied fields; the battle changes range, cycles, special and hit on it.
   MotionClock clock;
+  // The rig of the character's second form, built hidden; a form change swaps it with `clock`.
+  std::optional<MotionClock> subMotion;
   int id = -1;  // Position in the battle's unit list, for the whole battle.
   Side side = Side::player;
   int index = 0;  // 1-based build order on its side in this wave.

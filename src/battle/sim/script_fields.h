@@ -9,9 +9,10 @@ namespace hm {
 
 struct ScriptFields {
   std::optional<double> skill1Dx, skill1Dy, skill3Dx, skill3Dy;  // Where a move started or aims.
-  std::optional<double> skill1Time;
+  std::optional<double> skill1Time, skill2count;
   std::optional<double> defhit;  // The unit's hit, saved while a move makes it sure to land.
-  std::optional<int> skill2count, refCount, damageCountCheck;
+  std::optional<int> refCount, damageCountCheck;
+  int refStance = 0;  // Counts a form's stances begun and ended, so that a stance's countdown knows it is over.
   bool refFlag = false, skill1CheckFlag = false;
   std::vector<int> skill3targetList;  // Unit ids.
   std::vector<int> sasaPointa;        // Sprite ids: decoys laid on the field, oldest first.

@@ -98,7 +98,6 @@ class ScriptHost {
   virtual void endActiveSkill(BattleUnit& unit) = 0;
   // Spawns the unit's skill effects of a motion.
   virtual void skillEditView(BattleUnit& unit, std::string_view motion) = 0;
-  // The unit's skill effects still on the field, oldest first: a script that moves the unit carries them along.
   virtual std::vector<int> effectsOf(const BattleUnit& unit) const = 0;
 
   // Sound: at most what the view plays; a voice draws whenever the unit has voices for the occasion.

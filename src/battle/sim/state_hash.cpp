@@ -61,6 +61,11 @@ std::uint64_t Battle::hash() const {
     mix(clock.accumulator);
     mix(clock.blendStep);
     mix(clock.hasEnd);
+    if (u.subMotion) {
+      const MotionClock::State hidden = u.subMotion->state();
+      for (const int value : {hidden.motion, hidden.frame, hidden.accumulator, hidden.blendStep}) mix(value);
+      mix(hidden.hasEnd);
+    }
     mix(u.barrierType ? static_cast<int>(*u.barrierType) : -1);
     mix(u.deadSkill.value_or(-1));
     mix(u.rangeBeforeWidening.value_or(-1));
@@ -70,10 +75,11 @@ std::uint64_t Battle::hash() const {
     mix(u.offsetY);
     for (const int id : u.clonPointa) mix(id);
     const ScriptFields& f = u.scriptFields;
-    for (const auto& value : {f.skill1Dx, f.skill1Dy, f.skill3Dx, f.skill3Dy, f.skill1Time, f.defhit}) mix(value.value_or(-1));
-    for (const auto& value : {f.skill2count, f.refCount, f.damageCountCheck, f.skill1CheckFunc}) {
+    for (const auto& value : {f.skill1Dx, f.skill1Dy, f.skill3Dx, f.skill3Dy, f.skill1Time, f.skill2count, f.defhit}) {
       mix(value.value_or(-1));
     }
+    for (const auto& value : {f.refCount, f.damageCountCheck, f.skill1CheckFunc}) mix(value.value_or(-1));
+    mix(f.refStance);
     mix(f.refFlag);
     mix(f.skill1CheckFlag);
     for (const int id : f.skill3targetList) mix(id);

@@ -48,6 +48,9 @@ int buildBattleUnit(Battle& battle, Side side, const UnitEntry& source) {
   u.deadSkill = entry.deadSkill;
   u.fly = entry.fly;
   u.special = tables->hasActiveSkill() ? 1 : 0;
+  if (!tables->effects.secondForms.empty()) {
+    if (const CharaTables* form = (*battle.tables)(tables->effects.secondForms.front())) u.subMotion.emplace(*form);
+  }
   if (noMove(entry.no)) u.stat(Stat::speed) = 0;
   std::optional<SkillScripts> scripts;
   if (battle.setup.scripts) scripts = battle.setup.scripts(entry.motionFile);

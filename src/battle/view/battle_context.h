@@ -31,6 +31,7 @@ struct BattleSettings {
   bool speedButtonShown = true;
   std::vector<double> speedList{1};
   int guestNo = 0;
+  bool mercenaryHired = false;  // Withdrawing warns first: the hire is not paid back.
   int timeLimit = 0;
   int ruleNo = 0;
   int maxwave = 0;
@@ -53,6 +54,11 @@ struct BattleContext {
   std::unique_ptr<FieldView> field;
   // Leaves the battle by the request's way out (its end scene and post).
   std::function<void()> leave;
+  // The close of the tutorial's scripted loss: its report, the covers, the stage's end story and the way out. The
+  // results fill it; rule 100's rescue calls it once its dragon has flown.
+  std::function<void()> lossEvent;
+  // The new player's first battle starts behind this black cover; the first wave's story takes it away.
+  Node openingCover;
 };
 
 }  // namespace hm

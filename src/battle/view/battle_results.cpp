@@ -41,7 +41,8 @@ void announce(Game& game, std::vector<std::string> keys, std::size_t at = 0) {
 
 BattleResults::BattleResults(BattleContext& context)
     : c_(context), report_(context.game, context.scene.visit()), presentation_(context.game, context.game.cast) {
-  way_.endScene = c_.request.endScene;
+  way_.endScene = c_.request.endScene.value_or(Route::mode_title);
+  way_.endPost = c_.request.endScenePost;
   way_.cid = c_.request.cid;
 }
 
@@ -58,26 +59,23 @@ void BattleResults::frame() {
   else defeat();
 }
 
-ReportFacts BattleResults::facts() const {
-  ReportFacts facts = factsOf(*c_.battle);
-  facts.aid = c_.game.player.aid;
-  facts.cid = std::to_string(c_.request.cid);
-  facts.logID = c_.settings.arenaReplayID;
-  return facts;
-}
+int BattleResults::stageNo() const { return toInt(c_.request.cid).value_or(0); }
+
+ReportFacts BattleResults::facts() const { return reportFacts(*c_.battle, c_.settings.arenaReplayID); }
 
 ClearContext BattleResults::clearContext() const {
   return {.aid = c_.game.player.aid,
           .campaign = kindIs(c_, "campaign"),
-          .cid = c_.request.cid,
+          .cid = stageNo(),
           .arena = kindIs(c_, "arena"),
           .grandArena = kindIs(c_, "grandArena"),
-          .items = droppedItems(*c_.battle)};
+          .items = reportFacts(*c_.battle, 0).itemDrops};
 }
 
 void BattleResults::victory() {
   if (c_.settings.ruleNo == kLossEventRule) return lossEvent();
-  const std::optional<std::string> payload = c_.kind ? victoryPayload(c_.kind->victory, facts()) : std::nullopt;
+  const std::optional<std::string> payload =
+      c_.kind ? victoryPayload(*c_.kind, c_.request, c_.game.player.aid, facts()) : std::nullopt;
   if (!payload) return showVictory(ClearResult{});
   // The reply may come after the player has gone: the wallet and the tables take it all the same.
   Game& game = c_.game;
@@ -92,8 +90,10 @@ void BattleResults::victory() {
       [this, kept] {
         if (effects_->homeInstead) way_ = {.endScene = Route::mode_home, .cid = way_.cid};
         if (effects_->nextGrandWave) way_.nextGrandWave = effects_->nextGrandWave;
+        if (effects_->grandArenaWon) way_.endPost = BattleEndPost{.result = "win"};
         for (std::vector<std::string>& list : effects_->announcements) announce(c_.game, std::move(list));
-        if (effects_->showBestRank && (*kept)->mybest) showBestRank(c_.game, c_.layers.popup, *(*kept)->mybest, c_.scene.visit());
+        if (effects_->showBestRank && (*kept)->mybest)
+          showBestRank(c_.game, c_.layers.popup, *(*kept)->mybest, c_.scene.visit());
         showVictory(**kept);
       });
 }
@@ -123,7 +123,7 @@ void BattleResults::handOver(LeaveReason reason) {
                      effects_->soulSlot == SoulSlotNews::first ? "firstDS" : "secondDS", onward, c_.scene.visit());
   };
   if (!kindIs(c_, "campaign")) return soulNews();
-  std::optional<StoryRow> story = checkStory(c_.scene, StoryTrigger::stage(c_.request.cid, "battleEnd"));
+  std::optional<StoryRow> story = checkStory(c_.scene, StoryTrigger::stage(stageNo(), "battleEnd"));
   if (!story) return soulNews();
   Node black = cover(game, c_.layers.result, {0, 0, 0, 255}, 0.01);
   game.kit.tweens.to(black, {.alpha = 1}, {.time = 300, .lifetime = c_.scene.visit()});
@@ -138,7 +138,8 @@ void BattleResults::defeat() {
   game.bgm.free();
   jingle_ = game.sound.play(kDefeatJingle);
   if (c_.settings.ruleNo == kLossEventRule) return lossEvent();
-  const std::optional<std::string> payload = c_.kind ? defeatPayload(c_.kind->defeat, facts()) : std::nullopt;
+  const std::optional<std::string> payload =
+      c_.kind ? defeatPayload(*c_.kind, c_.request, c_.game.player.aid, facts()) : std::nullopt;
   auto show = [this] {
     defeat_ = std::make_unique<DefeatScreen>(c_, [this](LeaveReason reason) { leave(reason); });
   };
@@ -160,7 +161,9 @@ void BattleResults::defeat() {
                                                         : (*parsed)["next"].text("");
       },
       [this, next, show] {
-        if (*next && **next != "lose") {
+        if (*next == "lose") {
+          way_.endPost = BattleEndPost{.result = "lose"};
+        } else if (*next) {
           if (const auto wave = toInt(**next)) way_.nextGrandWave = *wave;
         }
         show();
@@ -171,7 +174,7 @@ void BattleResults::lossEvent() {
   started_ = true;
   Game& game = c_.game;
   fadeBattleLayers(c_, {.keepField = true});
-  report_.send(std::string(c_.kind ? c_.kind->phpFile : ""), lossEventPayload(facts()),
+  report_.send(std::string(c_.kind ? c_.kind->phpFile : ""), lossEventPayload(c_.request, c_.game.player.aid),
                {.reading = ReportReading::lossEvent},
                [&game, rescue = c_.settings.ruleNo == kRescueRule](const std::string&) {
                  if (rescue) addTutorialMark(game.db, kFirstPlayMark);
@@ -182,7 +185,7 @@ void BattleResults::lossEvent() {
                  g.kit.tweens.to(red, {.alpha = 1}, {.time = 3000, .lifetime = c_.scene.visit()});
                  g.kit.tweens.after(4000, [this] {
                    std::optional<StoryRow> story =
-                       kindIs(c_, "campaign") ? checkStory(c_.scene, StoryTrigger::stage(c_.request.cid, "battleEnd"))
+                       kindIs(c_, "campaign") ? checkStory(c_.scene, StoryTrigger::stage(stageNo(), "battleEnd"))
                                               : std::nullopt;
                    if (!story) return leave(LeaveReason::end);
                    Node black = cover(c_.game, c_.layers.result, {0, 0, 0, 255}, 0.01);

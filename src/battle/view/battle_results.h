@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "battle/exchange/clear_rewards.h"
-#include "battle/exchange/report_payloads.h"
+#include "battle/exchange/battle_payloads.h"
 #include "battle/exchange/result_report.h"
 #include "battle/view/battle_context.h"
 #include "battle/view/results_rules.h"
@@ -41,6 +41,8 @@ class BattleResults {
   void victory();
   void defeat();
   void closingFade();
+  // The campaign's stage number (its stories and first-clear marks go by it); 0 for a cid that is none.
+  int stageNo() const;
   ReportFacts facts() const;
   ClearContext clearContext() const;
   void showVictory(const ClearResult& result);

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "base/file_io.h"
+#include "battle/exchange/battle_payloads.h"
+#include "battle/exchange/start_apply.h"
 #include "core/game.h"
 #include "core/ui/pictures.h"
 #include "skills/script_art.h"
@@ -14,10 +16,6 @@ namespace {
 constexpr double kDemoStartMs = 500;
 constexpr std::string_view kDemoMusic = "bgm/M6.wav";
 
-std::string backgroundPicture(std::string_view name) {
-  return fmt::format("image/document/battle_bg/{}.png", name.starts_with('@') ? name.substr(1) : name);
-}
-
 }  // namespace
 
 BattleScene::~BattleScene() = default;
@@ -26,21 +24,38 @@ void BattleScene::init(const Post& post) {
   Game& g = game();
   BattlePost request;
   if (const auto* battle = std::get_if<BattlePost>(&post)) request = *battle;
-  // A battle asked for without a stage is the first campaign stage.
-  if (request.mode.empty() || request.cid == 0) request = BattlePost{.mode = "campaign", .cid = 1};
+  if (const auto* fight = std::get_if<FightPost>(&post)) return startFight(fight->setup);
+  request = withDefaults(std::move(request));
   context_.emplace(BattleContext{.game = g, .scene = *this, .request = request});
   BattleContext& c = *context_;
   c.layers = BattleLayers::make(g.platform.display, g.scenes.layers().camera);
   c.kind = battleKind(request.mode);
   c.leave = [this] { finish(); };
   pacer_ = StepPacer({.android = g.platform.device.platformName() == "Android"});
-  g.bgm.stop(0);
+  start_.emplace(c, [this](BattleSetup setup) { begin(std::move(setup)); });
+  start_->prepare();
   if (c.kind && c.kind->start == StartForm::none) {
     g.kit.tweens.after(kDemoStartMs, [this] { startDemo(); }, visit());
     return;
   }
-  // Every other kind is started by the exchange with its server.
-  finish();
+  start_->start();
+}
+
+void BattleScene::startFight(const std::string& text) {
+  Game& g = game();
+  context_.emplace(BattleContext{.game = g, .scene = *this, .request = BattlePost{.mode = "fight", .cid = "1"}});
+  BattleContext& c = *context_;
+  c.layers = BattleLayers::make(g.platform.display, g.scenes.layers().camera);
+  // A developer's fight ends where it stands.
+  c.leave = [] {};
+  finished_ = false;
+  const Result<Json> json = Json::parse(text);
+  Result<BattleSetup> setup = json ? readSetup(*json) : Result<BattleSetup>(json.failure());
+  // The driver reads the setup before it asks for the fight; one that does not read shows an empty field.
+  if (!setup) return;
+  // A fight set on auto plays itself out, with no auto prompt and no taps.
+  if (setup->autoOn) setup->autoForced = true;
+  begin(std::move(*setup));
 }
 
 void BattleScene::startDemo() {
@@ -79,16 +94,16 @@ void BattleScene::begin(BattleSetup setup) {
     return;
   }
   c.battle = std::move(*started);
-  const std::string first = c.settings.backgrounds.empty() ? "1" : c.settings.backgrounds.front();
-  Node background = setImage(g.kit, backgroundPicture(first));
-  background.at(160, 240).scale(first.starts_with('@') ? -0.5 : 0.5, 0.5);
-  c.layers.bg.insert(background);
   c.field = std::make_unique<FieldView>(
       g, g.cast, *c.battle, FieldLayers{.main = c.layers.main, .gauges = c.layers.gauge, .front = c.layers.frontEffect},
       visit());
-  // The end of the battle: its result screens and the way out.
-  results_ = std::make_unique<BattleResults>(c);
-  c.leave = [this] { results_->leave(LeaveReason::end); };
+  hud_ = std::make_unique<BattleHud>(c);
+  // The end of the battle: its result screens and the way out. A developer's fight has no kind and stays.
+  if (c.kind) {
+    results_ = std::make_unique<BattleResults>(c);
+    c.leave = [this] { results_->leave(LeaveReason::end); };
+    c.lossEvent = [this] { results_->lossEvent(); };
+  }
 }
 
 void BattleScene::play() {
@@ -105,17 +120,25 @@ void BattleScene::stepFrame() {
   pacer_.frame(game().platform.clock.now() / 1000, battle.masterSpeed, [&] {
     battle.step();
     c.field->afterStep();
+    hud_->afterStep();
     if (battle.phase == Phase::loading) return StepPacer::After::loading;
     if (battle.phase == Phase::victory || battle.phase == Phase::defeat) return StepPacer::After::endFrame;
     return StepPacer::After::goOn;
   });
   c.field->draw();
+  hud_->draw();
 }
 
 void BattleScene::finish() {
   if (finished_) return;
   finished_ = true;
-  game().scenes.setView(context_->request.endScene);
+  const BattlePost& request = context_->request;
+  const Route to = request.endScene.value_or(Route::mode_title);
+  if (request.endScenePost == BattleEndPost{}) {
+    game().scenes.setView(to);
+  } else {
+    game().scenes.setView(to, request.endScenePost);
+  }
 }
 
 void BattleScene::onSystem(SystemEvent event) {
@@ -123,8 +146,10 @@ void BattleScene::onSystem(SystemEvent event) {
 }
 
 void BattleScene::final() {
+  if (start_) start_->restore();
   if (!context_) return;
   results_.reset();
+  hud_.reset();
   context_->field.reset();
   context_->battle.reset();
   context_->layers.game.remove();

@@ -6,7 +6,9 @@
 #include <memory>
 #include <optional>
 
+#include "battle/exchange/start_exchange.h"
 #include "battle/view/battle_context.h"
+#include "battle/view/battle_hud.h"
 #include "battle/view/battle_results.h"
 #include "battle/view/step_pacer.h"
 #include "core/scene.h"
@@ -29,12 +31,15 @@ class BattleScene : public Scene {
 
  private:
   void startDemo();
+  void startFight(const std::string& setup);
   // The fight is set up: the field is made and the first wave runs.
   void begin(BattleSetup setup);
   void stepFrame();
   void finish();
 
   std::optional<BattleContext> context_;
+  std::optional<StartExchange> start_;
+  std::unique_ptr<BattleHud> hud_;
   StepPacer pacer_;
   std::unique_ptr<BattleResults> results_;
   bool finished_ = false;

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <set>
 
+#include "base/numbers.h"
 #include "core/game.h"
+#include "core/ui/digits.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
 
@@ -14,6 +16,8 @@ namespace hm {
 namespace {
 
 constexpr double kGaugeWidth = 30, kGaugeHeight = 3;
+// The shadow's picture is drawn at twice its size, as every picture is.
+constexpr ShadowRest kUnitShadow{.alpha = 0.8, .xScale = 0.2, .yScale = 0.066};
 
 // The colour a state lays over a rig, as a monotone of that strength.
 FillEffect tintFor(UnitTint tint) {
@@ -34,22 +38,31 @@ FillEffect tintFor(UnitTint tint) {
   return {};
 }
 
-// A floating number's look: damage red-orange, heals green with a plus, the gauge yellow; attribute hits tinted.
-struct NumberLook {
-  std::string text;
-  Color colour;
-};
+std::string withPng(const std::string& path) { return path + ".png"; }
 
-NumberLook numberLook(const BattleEvent& event) {
-  if (event.name == "EN") return {fmt::format("{}", static_cast<long long>(event.amount)), Color{255, 230, 70, 255}};
-  if (event.amount > 0) return {fmt::format("+{}", static_cast<long long>(event.amount)), Color{110, 240, 120, 255}};
-  Color colour{255, 110, 60, 255};
-  if (event.name == "strong") colour = Color{255, 60, 60, 255};
-  if (event.name == "weak") colour = Color{150, 170, 255, 255};
-  return {fmt::format("{}", static_cast<long long>(event.amount)), colour};
+}  // namespace
+
+Color numberColour(bool playerSide, double amount, std::string_view label) {
+  if (label == "EN") return {230, 233, 101, 255};
+  if (amount > 0) return {96, 226, 0, 255};
+  if (label == "strong") return playerSide ? Color{255, 10, 0, 255} : Color{255, 120, 50, 255};
+  if (label == "weak") return playerSide ? Color{255, 60, 50, 255} : Color{255, 170, 100, 255};
+  return playerSide ? Color{255, 60, 0, 255} : Color{255, 170, 50, 255};
 }
 
-std::string withPng(const std::string& path) { return path + ".png"; }
+std::string floatingText(double amount) {
+  const std::string text = numberText(amount);
+  return amount > 0 ? "+" + text : text;
+}
+
+double numberX(double x, double width) {
+  if (x - 0.25 * width < 0) return 0.25 * width;
+  if (x + 0.25 * width > 320) return 320 - 0.25 * width;
+  return x;
+}
+
+namespace {
+
 
 }  // namespace
 
@@ -75,6 +88,23 @@ FieldView::UnitView* FieldView::unitView(int id) {
   return found == units_.end() ? nullptr : &found->second;
 }
 
+namespace {
+
+bool belongsTo(const Motion& motion, const CharaTables& tables) {
+  return !tables.motions.empty() && &motion >= &tables.motions.front() && &motion <= &tables.motions.back();
+}
+
+}  // namespace
+
+void FieldView::remakeRig(UnitView& view, const BattleUnit& u) {
+  view.rig.reset();
+  Result<std::unique_ptr<CharaRig>> rig = loadCharaRig(game_.kit, cast_, u.clock.tables().id, kBattleScale);
+  if (!rig) return;
+  view.rig = std::move(*rig);
+  view.holder.insert(view.rig->node());
+  view.rig->setShadow(view.shadow, kUnitShadow);
+}
+
 void FieldView::makeUnit(int id) {
   const BattleUnit& u = battle_.unit(id);
   UnitView view;
@@ -87,8 +117,7 @@ void FieldView::makeUnit(int id) {
   if (rig) {
     view.rig = std::move(*rig);
     view.holder.insert(view.rig->node());
-    // The shadow's picture is drawn at twice its size, as every picture is.
-    view.rig->setShadow(view.shadow, ShadowRest{.alpha = 0.8, .xScale = 0.2, .yScale = 0.066});
+    view.rig->setShadow(view.shadow, kUnitShadow);
   }
   view.gauge = game_.platform.display.group();
   Node back = game_.platform.display.rect(-kGaugeWidth / 2 - 1, -kGaugeHeight / 2 - 1, kGaugeWidth + 2,
@@ -166,8 +195,13 @@ void FieldView::afterStep() {
     if (u->wave != battle_.wave && u->side == Side::enemy) continue;
     if (!units_.contains(u->id)) makeUnit(u->id);
     UnitView& view = units_.at(u->id);
+    // A form change swaps the unit's clock for another character's: its rig is made afresh.
+    if (view.rig && &view.rig->tables() != &u->clock.tables()) remakeRig(view, *u);
     if (!view.rig) continue;
-    for (const BattleUnit::Played& played : u->played) view.rig->pose(*played.motion, played.what);
+    for (const BattleUnit::Played& played : u->played) {
+      if (belongsTo(*played.motion, view.rig->tables()))
+        view.rig->pose(*played.motion, played.what);
+    }
     view.rig->advanceFlipBooks(kHostStepMs * battle_.masterSpeed);
   }
   for (; spritesSeen_ < battle_.sprites.size(); ++spritesSeen_) makeSprite(static_cast<int>(spritesSeen_));
@@ -191,19 +225,47 @@ void FieldView::playEvents() {
       const auto pick = static_cast<std::size_t>(event.amount);
       if (pick >= 1 && pick <= stems.size())
         game_.sound.play(fmt::format("sound/{}/{}.wav", u.entry.voiceFile.value, stems[pick - 1]));
-    } else if (event.kind == BattleEvent::Kind::number) {
-      const NumberLook look = numberLook(event);
-      Node number = drawText(game_.kit, layers_.front, look.text,
-                             {.size = event.critical ? 15.0 : 10.0, .color = look.colour, .outline = Outline::full});
-      number.at(event.x, event.y);
-      numbers_.push_back(number);
-      game_.kit.tweens.to(number, {.y = event.y - 24}, {.time = 500, .lifetime = lifetime_});
-      game_.kit.tweens.to(number, {.alpha = 0},
-                          {.time = 300, .delay = 500, .lifetime = lifetime_,
-                           .onComplete = [number]() mutable { number.remove(); }});
+    } else if (event.kind == BattleEvent::Kind::number && event.unit >= 0) {
+      showNumber(event);
     }
   }
   std::erase_if(numbers_, [](const Node& n) { return !n.live(); });
+}
+
+void FieldView::showNumber(const BattleEvent& event) {
+  const BattleUnit& u = battle_.unit(event.unit);
+  // Heals are not shown where the battle's rule or the unit's state forbids recovery.
+  if (event.amount > 0 && event.name != "EN" && (battle_.setup.rule == 23 || u.has(StateKey::NoRecovery))) return;
+  const std::string text = floatingText(event.amount);
+  const double spacing = event.critical ? 39 : 26;
+  Node number = game_.platform.display.group();
+  drawNumOld(game_.kit, number, text, 0, 0,
+             {.prefix = "damage_", .spacing = spacing, .scale = event.critical ? 1.5 : 1,
+              .tint = numberColour(u.side == Side::player, event.amount, event.name)});
+  const double width = spacing * static_cast<double>(text.size());
+  number.at(numberX(event.x, width), event.y).scale(0.1).alpha(0);
+  layers_.front.insert(number);
+  numbers_.push_back(number);
+  // The number's flight takes its times at the battle's speed.
+  const double speed = battle_.masterSpeed > 0 ? battle_.masterSpeed : 1;
+  Tweens& tweens = game_.kit.tweens;
+  auto gone = [number]() mutable { number.remove(); };
+  if (event.amount > 0) {
+    tweens.to(number, {.xScale = 0.4, .yScale = 0.4, .alpha = 1},
+              {.time = 100 / speed, .easing = Easing::outCirc, .tag = "font", .lifetime = lifetime_});
+    tweens.to(number, {.y = event.y - 60}, {.time = 1000 / speed, .tag = "font", .lifetime = lifetime_});
+    tweens.to(number, {.alpha = 0},
+              {.time = 600 / speed, .delay = 600 / speed, .tag = "font", .lifetime = lifetime_, .onComplete = gone});
+    return;
+  }
+  tweens.to(number, {.y = event.y - 5, .xScale = 0.4, .yScale = 0.4, .alpha = 1},
+            {.time = 300 / speed, .easing = Easing::outCirc, .tag = "font", .lifetime = lifetime_});
+  tweens.to(number, {.y = event.y - 30},
+            {.time = 300 / speed, .easing = Easing::outCirc, .tag = "font", .lifetime = lifetime_,
+             .onComplete = [this, number, speed, gone]() mutable {
+               game_.kit.tweens.to(number, {.y = number.y() - 30, .alpha = 0},
+                                   {.time = 500 / speed, .tag = "font", .lifetime = lifetime_, .onComplete = gone});
+             }});
 }
 
 void FieldView::draw() {

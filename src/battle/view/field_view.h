@@ -25,6 +25,12 @@ struct FieldLayers {
   Node front;   // numbers and effects in front of every unit
 };
 
+// A floating number's colour by the unit's side and the hit's label ("strong", "weak", "EN"), its text ("+" before
+// a gain), and its x kept on the canvas for a drawn width.
+Color numberColour(bool playerSide, double amount, std::string_view label);
+std::string floatingText(double amount);
+double numberX(double x, double width);
+
 class FieldView {
  public:
   FieldView(Game& game, CharaLibrary& cast, const Battle& battle, FieldLayers layers, LifetimeId lifetime);
@@ -59,10 +65,11 @@ class FieldView {
 
   UnitView* unitView(int id);
   void makeUnit(int id);
+  void remakeRig(UnitView& view, const BattleUnit& unit);
   void makeSprite(int id);
   void stepEffect(int id);
   void playEvents();
-  void drawNumbers();
+  void showNumber(const BattleEvent& event);
 
   Game& game_;
   CharaLibrary& cast_;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/exchange/report_payloads.h"
+#include "battle/exchange/battle_payloads.h"
 #include "battle/view/battle_statistics.h"
 #include "core/game.h"
 #include "core/net/reply_words.h"

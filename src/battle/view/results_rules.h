@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,16 +42,14 @@ enum class LeaveReason {
   none,      // a guild war's failed report
 };
 
-// Where the battle leads out to.
+// Where the battle leads out to: the request's end scene and post, as the reports may change them.
 struct WayOutState {
-  Route endScene = Route::mode_map;
-  Post endPost;
-  // The stage screen the repeat button returns to, and what it is given, when the party screen prepared one.
-  std::optional<Route> replayMode;
-  Post replayPost;
+  Route endScene = Route::mode_title;
+  // Its repeat fields name the stage screen the repeat button returns to; the grand arena's series end is its result.
+  BattleEndPost endPost;
   // The grand arena's next team: its battle starts whatever the reason.
   std::optional<int> nextGrandWave;
-  int cid = 0;
+  std::string cid;  // the opponent of the grand arena's next team
 };
 struct WayOut {
   Route route;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "battle/exchange/report_payloads.h"
+#include "battle/exchange/battle_payloads.h"
 #include "battle/view/result_widgets.h"
 #include "core/game.h"
 #include "core/ui/announcement.h"
@@ -209,7 +209,8 @@ void VictoryScreen::hero(std::size_t at) {
 void VictoryScreen::itemRow() {
   Toolkit& kit = c_.game.kit;
   const LifetimeId visit = c_.scene.visit();
-  const std::vector<std::pair<int, int>> items = c_.battle ? droppedItems(*c_.battle) : std::vector<std::pair<int, int>>{};
+  const std::vector<std::pair<int, int>> items =
+      c_.battle ? reportFacts(*c_.battle, 0).itemDrops : std::vector<std::pair<int, int>>{};
   if (items.empty()) return rowDone();
   Node row = kit.display.group();
   root_.insert(row);

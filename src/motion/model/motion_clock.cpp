@@ -42,6 +42,11 @@ void MotionClock::set(std::string_view motion) {
   ++generation_;
 }
 
+void MotionClock::swap(MotionClock& other) {
+  std::swap(*this, other);
+  generation_ = other.generation_ = std::max(generation_, other.generation_) + 1;
+}
+
 void MotionClock::step(MotionHost& host, double speed) {
   advanceBlend(host);
   accumulator_ += thousandths(speed);

@@ -55,6 +55,9 @@ class MotionClock {
   // The light hosts: the motion starts where the frame stands (0 after loading), with no blend and no end. A name
   // the table lacks plays "idle" here too.
   void set(std::string_view motion);
+  // Trades everything with another rig's clock, as a form change swaps a unit's two rigs. A frame that is playing
+  // on either clock when it happens sees a change of motion, so it plays no further judge values or end.
+  void swap(MotionClock& other);
 
   // One host step at the unit's animation speed (held within 0.5 and 1.5): one motion frame every two steps at 1.
   void step(MotionHost& host, double speed = 1);

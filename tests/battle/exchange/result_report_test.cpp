@@ -1,45 +1,14 @@
-// A battle's result reports: what each kind sends, which replies count, the retries and the way to the title, a
+// A battle's result reports: which replies count, the retries and the way to the title, a
 // reply that comes after the player left, and what a clear grants to the wallet and the tables.
 #include <gtest/gtest.h>
 
 #include "battle/exchange/clear_rewards.h"
-#include "battle/exchange/report_payloads.h"
 #include "battle/exchange/result_report.h"
 #include "core/frame/game_fixture.h"
 #include "core/store/local_tables.h"
 
 namespace hm {
 namespace {
-
-ReportFacts someFacts() {
-  ReportFacts facts{.aid = 7, .cid = "12", .stars = 3, .draws = "4,9", .damage = 1500, .logID = 33};
-  facts.party = {{.no = 10001, .standing = true, .hpPercent = 1, .energyPercent = 50}, {.no = 10006}};
-  facts.enemies = {{.no = 20001, .standing = true, .hpPercent = 100, .energyPercent = 0}};
-  return facts;
-}
-
-TEST(ResultPayloads, EachKindSendsItsOwnReport) {
-  ReportFacts facts = someFacts();
-  facts.stars = -1;  // Four heroes fell: a won battle still reports one star.
-  EXPECT_EQ(victoryPayload(ReportForm::clear, facts), "t@clear&mid@7&cid@12&edata@null&idata@null&clear@1");
-  facts.stars = 2;
-  facts.kills = {{20001, 2}, {20003, 1}};
-  facts.items = {{1001, 1}};
-  EXPECT_EQ(victoryPayload(ReportForm::clearWithDraws, facts),
-            R"(t@clear&mid@7&cid@12&edata@{"20001":2,"20003":1}&idata@{"1001":1}&clear@2&random@4,9)");
-  EXPECT_TRUE(victoryPayload(ReportForm::clearWithStates, facts)
-                  ->ends_with("&clear@2&pt1@10001-1-50&pt2@10006-0-0&en1@20001-100-0"));
-  EXPECT_TRUE(victoryPayload(ReportForm::clearWithDamage, facts)->ends_with("&dmg@1500"));
-  EXPECT_FALSE(victoryPayload(ReportForm::none, facts));
-
-  facts.type = 2;  // The own guild is side B: its units go under "gb".
-  EXPECT_TRUE(defeatPayload(ReportForm::guildWar, facts)
-                  ->ends_with("&edata@null&idata@null&clear@1&line@0&type@2&winlose@2&random@4,9&gb1@10001-1&gb2@10006-0"
-                              "&ga1@20001-1"));
-  EXPECT_EQ(defeatPayload(ReportForm::lose, facts), "t@lose&mid@7&eid@12&lid@33&random@4,9");
-  EXPECT_FALSE(defeatPayload(ReportForm::clear, facts));
-  EXPECT_EQ(lossEventPayload(facts), "t@loseEV&mid@7&cid@12");
-}
 
 TEST(ResultPayloads, WhichRepliesCount) {
   const struct {

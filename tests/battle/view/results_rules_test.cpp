@@ -51,23 +51,40 @@ TEST(ResultRules, TheTwoHintsDifferAndEachHasItsTexts) {
 }
 
 TEST(ResultRules, TheWayOut) {
-  const WayOutState plain{.endScene = Route::mode_map, .cid = 4};
-  EXPECT_EQ(wayOut(plain, LeaveReason::end).route, Route::mode_map);
-  // Without a stage screen to return to, the repeat button leads where the next button does.
-  EXPECT_EQ(wayOut(plain, LeaveReason::replay).route, Route::mode_map);
-  WayOutState repeat = plain;
-  repeat.replayMode = Route::mode_battle_prepare;
-  EXPECT_EQ(wayOut(repeat, LeaveReason::replay).route, Route::mode_battle_prepare);
-  EXPECT_EQ(wayOut(repeat, LeaveReason::end).route, Route::mode_map);
-  // The grand arena's next team fights whatever the button.
-  WayOutState grand{.endScene = Route::mode_grandArena, .nextGrandWave = 2, .cid = 9};
+  const BattleEndPost fromStage{.replayMode = Route::mode_battle_prepare, .replayKind = "campaign", .replayStage = 4};
+  const struct {
+    WayOutState state;
+    LeaveReason reason;
+    Route route;
+    Post post;
+  } cases[] = {
+      // An empty end post enters the end scene with none.
+      {{.endScene = Route::mode_map}, LeaveReason::end, Route::mode_map, NoPost{}},
+      {{.endScene = Route::mode_cave, .endPost = {.view = "atk"}}, LeaveReason::end, Route::mode_cave,
+       BattleEndPost{.view = "atk"}},
+      // Without a stage screen to return to, the repeat button leads where the next button does.
+      {{.endScene = Route::mode_map}, LeaveReason::replay, Route::mode_map, NoPost{}},
+      // The repeat button reopens the stage it came from; the next button keeps the end scene and its post.
+      {{.endScene = Route::mode_map, .endPost = fromStage}, LeaveReason::replay, Route::mode_battle_prepare,
+       PreparePost{.kind = "campaign", .stage = "4"}},
+      {{.endScene = Route::mode_map, .endPost = fromStage}, LeaveReason::end, Route::mode_map, fromStage},
+      // The grand arena's series end is carried in the post.
+      {{.endScene = Route::mode_grandArena, .endPost = {.result = "lose"}}, LeaveReason::withdraw,
+       Route::mode_grandArena, BattleEndPost{.result = "lose"}},
+  };
+  for (const auto& c : cases) {
+    const WayOut out = wayOut(c.state, c.reason);
+    EXPECT_EQ(out.route, c.route);
+    EXPECT_EQ(out.post, c.post) << routeName(c.route);
+  }
+  // The grand arena's next team fights whatever the button, against the same opponent with its own team number.
+  const WayOutState grand{.endScene = Route::mode_grandArena, .endPost = {.result = "x"}, .nextGrandWave = 2,
+                          .cid = "900009"};
   for (LeaveReason reason : {LeaveReason::end, LeaveReason::replay}) {
     const WayOut out = wayOut(grand, reason);
     EXPECT_EQ(out.route, Route::mode_battle);
-    const auto* post = std::get_if<BattlePost>(&out.post);
-    ASSERT_TRUE(post);
-    EXPECT_EQ(post->mode, "grandArena");
-    EXPECT_EQ(post->cid, 9);
+    EXPECT_EQ(out.post, Post(BattlePost{.mode = "grandArena", .cid = "900009", .endScene = Route::mode_grandArena,
+                                        .referencePt = "garena", .wave = 2}));
   }
 }
 

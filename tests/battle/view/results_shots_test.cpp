@@ -59,7 +59,7 @@ class ResultShots : public ::testing::Test {
   void decide(bool win) {
     Game& game = app_->game();
     Scene& scene = *game.scenes.current();
-    context_.emplace(BattleContext{.game = game, .scene = scene, .request = {.mode = "campaign", .cid = 5}});
+    context_.emplace(BattleContext{.game = game, .scene = scene, .request = {.mode = "campaign", .cid = "5"}});
     BattleContext& c = *context_;
     c.kind = battleKind("campaign");
     c.layers = BattleLayers::make(game.platform.display, game.scenes.layers().camera);

@@ -126,6 +126,32 @@ TEST(MotionClock, AJudgeThatChangesTheMotionAtTheLastKeySkipsTheOldEnd) {
   EXPECT_EQ(clock.motion()->name, "a.skill");
 }
 
+TEST(MotionClock, ASwapMadeByAJudgeLeavesTheSwappedOutMotionAndItsEndToTheOtherClock) {
+  CharaTables tables = smallCast();
+  tables.motions[1].actions.push_back({.frame = 8, .values = {9}});
+  const CharaTables form = smallCast();
+  MotionClock clock(tables), hidden(form);
+  Recorder host;
+  int ends = 0;
+  // As a form change does at the last key of its motion: the other rig comes in and starts a motion of its own.
+  host.onJudge = [&hidden](MotionClock& c, int value) {
+    if (value != 9) return;
+    c.swap(hidden);
+    c.change("a.skill");
+  };
+  clock.change("attack", [&](MotionClock&) { ++ends; });
+  for (int step = 0; step < 30; ++step) clock.step(host);
+  EXPECT_EQ(&clock.tables(), &form);
+  EXPECT_EQ(clock.motion()->name, "a.skill");
+  EXPECT_EQ(hidden.motion()->name, "attack");
+  EXPECT_EQ(ends, 0);
+  // Swapped back, the attack goes on from where it stood and ends once.
+  host.onJudge = {};
+  clock.swap(hidden);
+  for (int step = 0; step < 10; ++step) clock.step(host);
+  EXPECT_EQ(ends, 1);
+}
+
 TEST(MotionClock, SpeedSetsHowManyStepsAFrameTakesAndIsHeldWithinHalfAndOneAndAHalf) {
   const CharaTables tables = smallCast();
   struct Case {

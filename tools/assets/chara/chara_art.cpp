@@ -234,6 +234,22 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
       backdrop(canvas, elementColour(look.element));
       portrait(canvas, look, {10, 8, 108, 120});
     });
+    // The active skill's cut-in, heroes only: the hero large over a slanted band of its element's light, shown
+    // 320 points wide behind the field.
+    if (std::stoi(number) < 20000) {
+      add(fmt::format("server/image/document/chara_b/{}.png", number), "cut-in", 640, 480, [look](Canvas& canvas) {
+        cairo_t* c = canvas.context();
+        const Colour light = elementColour(look.element);
+        cairo_move_to(c, 0, 200);
+        cairo_line_to(c, 640, 90);
+        cairo_line_to(c, 640, 330);
+        cairo_line_to(c, 0, 440);
+        cairo_close_path(c);
+        cairo_set_source_rgba(c, light.r, light.g, light.b, 0.55);
+        cairo_fill(c);
+        portrait(canvas, look, {170, 10, 300, 450});
+      });
+    }
     add(fmt::format("server/image/document/illust/il_{}.png", number), "illustration", 384, 576,
         [look](Canvas& canvas) {
           backdrop(canvas, elementColour(look.element));

@@ -28,6 +28,8 @@ std::span<const PainterEntry> digitPainters();
 std::span<const PainterEntry> thumbnailPainters();
 std::span<const PainterEntry> presentationPainters();
 std::span<const PainterEntry> announcementPainters();
+std::span<const PainterEntry> stageInfoPainters();
+std::span<const PainterEntry> battlePainters();
 std::span<const PainterEntry> resultPainters();
 
 // The label a picture carries in its language: params.label is {"ja": ..., "zHs": ..., "zHt": ...}.

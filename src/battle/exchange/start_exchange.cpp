@@ -1,0 +1,198 @@
+#include "battle/exchange/start_exchange.h"
+
+#include <algorithm>
+
+#include "battle/exchange/battle_payloads.h"
+#include "battle/exchange/start_apply.h"
+#include "battle/view/battle_context.h"
+#include "core/game.h"
+#include "core/ui/message_box.h"
+#include "text/ids.h"
+
+namespace hm {
+namespace {
+
+// The opening battle's cover: black, past every edge, until the first wave's story has begun.
+constexpr double kCoverMargin = 50;
+
+std::optional<std::string> partyColumnValue(const LocalDb& db, const std::string& column) {
+  Result<std::optional<Json>> row =
+      db.selectOne(Query{.table = "parties", .columns = {column}, .where = {{"id = ?", {Json(1)}}}});
+  if (!row || !*row) return std::nullopt;
+  return (**row)[column].text();
+}
+
+}  // namespace
+
+StartExchange::StartExchange(BattleContext& context, std::function<void(BattleSetup)> begin)
+    : c_(context), begin_(std::move(begin)) {}
+
+void StartExchange::prepare() {
+  Game& g = c_.game;
+  g.navigation.backKeyActive = false;
+  g.navigation.backStack.reset();
+  g.navigation.buttonCase.clear();
+  g.navigation.touchSparkles = false;
+  c_.settings = startingSettings(c_.kind);
+  if (isOpening(c_.request)) {
+    c_.openingCover = g.kit.display.rect(-kCoverMargin, -kCoverMargin, 320 + 2 * kCoverMargin, 480 + 2 * kCoverMargin);
+    c_.openingCover.color({0, 0, 0, 255});
+    c_.layers.result.insert(c_.openingCover);
+    // The first wave's story begins in silence.
+    g.bgm.free();
+  } else {
+    g.bgm.stop(0);
+  }
+}
+
+void StartExchange::restore() {
+  c_.game.navigation.backKeyActive = true;
+  c_.game.navigation.touchSparkles = true;
+}
+
+void StartExchange::start() {
+  Game& g = c_.game;
+  if (!c_.kind || c_.kind->phpFile.empty()) return failedStart();
+  g.scenes.loading().play();
+  g.requests.send(
+      g.requests.scriptUrl(c_.kind->phpFile), startPayload(*c_.kind, c_.request, g.player.aid),
+      [this](const ReplyEvent& reply) {
+        if (!reply.arrived()) return failedStart();
+        onStart(reply.response);
+      },
+      c_.scene.visit());
+}
+
+void StartExchange::onStart(const std::string& reply) {
+  Game& g = c_.game;
+  const BattleKind& kind = *c_.kind;
+  if (refusedForStamina(reply)) {
+    g.scenes.loading().stop();
+    return messageThen(text::battleNoStamina, [this] { c_.game.scenes.setView(Route::mode_home); });
+  }
+  start_ = readBattleStart(reply, kind.start != StartForm::replay, kind.start == StartForm::guildWar);
+  if (!start_) return failedStart();
+  applyStart(*start_, kind, c_.request, g.player.aid, c_.settings, setup_);
+  if (isOpening(c_.request)) {
+    g.bgm.free();
+  } else {
+    g.bgm.loadPlay("bgm/" + c_.settings.musicStem + ".wav", 0);
+  }
+  loadUnits();
+}
+
+void StartExchange::loadUnits() {
+  Game& g = c_.game;
+  const BattleKind& kind = *c_.kind;
+  if (kind.start == StartForm::replay) {
+    std::optional<ReplayUnits> units = readReplayUnits(start_->replayData.value_or(""));
+    if (!units) return nothingToField();
+    setup_.players = std::move(units->players);
+    setup_.waves = {std::move(units->enemies)};
+    if (units->dragonSoul.isObject()) {
+      BattleSetup souls;
+      applyStart(BattleStart{.dragonSoul = units->dragonSoul}, kind, c_.request, g.player.aid, c_.settings, souls);
+      setup_.ownSouls = souls.ownSouls;
+    }
+    return handOver();
+  }
+  std::vector<std::string> party;
+  if (kind.start != StartForm::guildWar) {
+    const std::optional<std::string> column = partyColumn(kind, c_.request);
+    const std::optional<std::string> value = column ? partyColumnValue(g.db, *column) : std::nullopt;
+    std::optional<std::vector<std::string>> numbers =
+        value ? partyNumbers(*value, kind.start == StartForm::grandArena, c_.request.wave.value_or(1))
+              : std::nullopt;
+    if (!numbers) return nothingToField();
+    party = std::move(*numbers);
+  }
+  plan_ = planUnits(kind, c_.request, g.player.aid, *start_, party);
+  if (!plan_) return failedStart();
+  c_.settings.guestNo = plan_->guestNo;
+  own_.assign(static_cast<std::size_t>(plan_->ownCount), std::nullopt);
+  waves_.clear();
+  for (const auto& wave : start_->wave->waves) waves_.emplace_back(wave.size());
+  pending_ = static_cast<int>(plan_->asks.size());
+  for (const UnitAsk& ask : plan_->asks) send(ask);
+}
+
+void StartExchange::send(UnitAsk ask) {
+  Game& g = c_.game;
+  std::string payload = ask.payload;
+  g.requests.send(
+      g.requests.scriptUrl("heropage.php"), std::move(payload),
+      [this, ask = std::move(ask)](const ReplyEvent& reply) {
+        if (failed_) return;
+        if (!reply.arrived()) return failedStart();
+        onUnit(ask, reply.response);
+      },
+      c_.scene.visit());
+}
+
+void StartExchange::onUnit(const UnitAsk& ask, const std::string& reply) {
+  std::optional<Json> record = readUnitRecord(reply);
+  if (!record) return failedStart();
+  if (ask.role == UnitRole::guestBase) {
+    // The guest comes at the strength of the player's own hero; its ask takes this one's place.
+    send(guestAsk(c_.game.player.aid, plan_->guestNo, *record));
+    return;
+  }
+  const bool guildWar = c_.kind->start == StartForm::guildWar;
+  const WaveEnemy* enemy = nullptr;
+  if (ask.role == UnitRole::enemy) {
+    enemy = &start_->wave->waves[static_cast<std::size_t>(ask.wave - 1)][static_cast<std::size_t>(ask.place - 1)];
+  }
+  Result<UnitEntry> entry = makeUnitEntry(fighterRecord(std::move(*record), ask, enemy, guildWar));
+  if (!entry) return failedStart();
+  switch (ask.role) {
+    case UnitRole::own: own_[static_cast<std::size_t>(ask.place - 1)] = std::move(*entry); break;
+    case UnitRole::enemy:
+      waves_[static_cast<std::size_t>(ask.wave - 1)][static_cast<std::size_t>(ask.place - 1)] = std::move(*entry);
+      break;
+    default: guest_ = std::move(*entry); break;
+  }
+  if (--pending_ == 0) handOver();
+}
+
+void StartExchange::handOver() {
+  if (plan_) {
+    setup_.players.clear();
+    for (auto& entry : own_) setup_.players.push_back(std::move(*entry));
+    if (guest_) setup_.players.push_back(std::move(*guest_));
+    setup_.waves.clear();
+    for (auto& wave : waves_) {
+      std::vector<UnitEntry>& enemies = setup_.waves.emplace_back();
+      for (auto& entry : wave) enemies.push_back(std::move(*entry));
+    }
+  }
+  c_.game.scenes.loading().stop();
+  // No story opens the first wave yet, so the opening cover goes at once.
+  c_.openingCover.remove();
+  begin_(std::move(setup_));
+}
+
+void StartExchange::failedStart() {
+  if (failed_) return;
+  failed_ = true;
+  Game& g = c_.game;
+  if (c_.kind && c_.kind->start == StartForm::guildWar) {
+    g.scenes.loading().stop();
+    return messageThen(text::battleGuildWarUnavailable, [this] { c_.leave(); });
+  }
+  g.scenes.loading().stop();
+  g.requests.networkErrorMessage();
+}
+
+void StartExchange::nothingToField() {
+  failed_ = true;
+  c_.game.scenes.loading().stop();
+  messageThen(text::networkError, [this] { c_.game.scenes.setView(Route::mode_home); });
+}
+
+void StartExchange::messageThen(TextId text, std::function<void()> then) {
+  Game& g = c_.game;
+  makeMessage(g.kit, g.scenes.layers().frontMessage, {MessagePage{.text = g.text(text)}},
+              {.onClose = std::move(then), .lifetime = c_.scene.visit()});
+}
+
+}  // namespace hm

@@ -1,0 +1,152 @@
+#include "battle/prepare/prepare_scene.h"
+
+#include "battle/prepare/stage_checks.h"
+#include "battle/prepare/stage_view.h"
+#include "core/ui/announcement.h"
+#include "core/ui/pictures.h"
+#include "core/ui/push.h"
+#include "core/ui/text.h"
+#include "core/ui/toast.h"
+#include "panels/vip_sales.h"
+
+namespace hm {
+namespace {
+
+constexpr std::string_view kMusicKey = "battlePrepare";
+
+}  // namespace
+
+LifetimeId PrepareContext::visit() const { return scene.visit(); }
+
+void PrepareContext::notice(const std::string& text, double width) const {
+  makeNoticeWindow(game.kit, text, {.width = width, .height = 40});
+}
+
+void PrepareContext::offerVip(const std::string& text, int level) {
+  VipSalesOptions options{.lifetime = visit()};
+  if (game.hooks.vipMerits) options.onMerits = [this] { game.hooks.vipMerits(scene); };
+  makeVipSales(game.kit, game.scenes.layers().frontMessage, text, level, std::move(options));
+}
+
+void PrepareContext::openGemShop() {
+  if (game.hooks.gemCharge) game.hooks.gemCharge(scene);
+}
+
+void PrepareContext::openStaminaShop() {
+  if (game.hooks.staminaCharge) game.hooks.staminaCharge(scene);
+}
+
+PrepareScene::PrepareScene(Game& game, PrepareHooks hooks)
+    : Scene(game), context_{.game = game, .scene = *this, .hooks = std::move(hooks)}, raids_(context_),
+      elite_(context_) {}
+
+PrepareScene::~PrepareScene() = default;
+
+void PrepareScene::init(const Post& post) {
+  Game& g = game();
+  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  PreparePost request;
+  if (const auto* given = std::get_if<PreparePost>(&post)) request = *given;
+  context_.kind = stageKindNamed(request.kind).value_or(StageKind::campaign);
+  context_.stageNo = request.stage;
+  context_.mini = context_.kind == StageKind::campaign && request.mini;
+  context_.rules = request.rules;
+
+  g.menu.makeMenu(*this, MenuMode::set);
+  g.menu.setupBackKey(*this, BackButtonMode::set, fallbackRoute(context_.kind));
+
+  Toolkit& kit = g.kit;
+  PrepareLayers& layers = context_.layers;
+  layers.root = kit.display.group();
+  g.scenes.layers().camera.insert(layers.root);
+  for (Node* layer : {&layers.back, &layers.info, &layers.count, &layers.raid, &layers.huki, &layers.popup}) {
+    *layer = kit.display.group();
+    layers.root.insert(*layer);
+  }
+  layers.back.insert(setImage(kit, "image/ui/general/base.png").at(160, 240).scale(0.5));
+  context_.refresh = [this] {
+    Game& g = game();
+    g.asker.ask(
+        CampaignStageAsk{.aid = g.player.aid, .stage = context_.stageNo}, visit(),
+        [this](StageInfo stage) { showStageInfo(std::move(stage)); }, {}, {.retries = 5});
+  };
+  askStage();
+}
+
+void PrepareScene::final() {
+  raids_.end();
+  if (context_.layers.root) context_.layers.root.remove();
+}
+
+void PrepareScene::askStage() {
+  Game& g = game();
+  const int aid = g.player.aid;
+  const std::string& stage = context_.stageNo;
+  const auto show = [this](StageInfo info) { showStageInfo(std::move(info)); };
+  const AskOptions retries{.retries = 5};
+  switch (context_.kind) {
+    case StageKind::campaign:
+      return g.asker.ask(CampaignStageAsk{.aid = aid, .stage = stage, .mini = context_.mini}, visit(), show, {},
+                         retries);
+    case StageKind::challenge: return g.asker.ask(ChallengeStageAsk{{.aid = aid, .stage = stage}}, visit(), show, {}, retries);
+    case StageKind::trial: return g.asker.ask(TrialStageAsk{{.aid = aid, .stage = stage}}, visit(), show, {}, retries);
+    case StageKind::timeRift: return g.asker.ask(RiftStageAsk{{.aid = aid, .stage = stage}}, visit(), show, {}, retries);
+    case StageKind::crusade: return;  // no stage record exists: the backdrop and the way back
+    case StageKind::guildDefense: {
+      const auto leave = [this](TextId notice) {
+        context_.notice(game().text(notice));
+        game().scenes.setView(Route::mode_guild);
+      };
+      return g.asker.ask(
+          GuildDefenseStageAsk{{.aid = aid, .stage = stage}}, visit(),
+          [this, leave](GuildDefenseStage reply) {
+            if (reply.refusal) return leave(*reply.refusal);
+            showStageInfo(std::move(reply.info));
+          },
+          [this, leave](Trouble trouble) {
+            if (trouble == Trouble::network) return game().asker.tell(trouble);
+            leave(text::requestFailed);
+          });
+    }
+  }
+}
+
+void PrepareScene::showStageInfo(StageInfo stage) {
+  PrepareLayers& layers = context_.layers;
+  if (!layers.info.live()) return;
+  layers.info.removeChildren();
+  layers.huki.removeChildren();
+  context_.stageNo = stage.stageno;
+  context_.raidTickets = stage.raidcnt;
+  context_.stage = stage;
+
+  const StageLayout layout = stageLayout(stage);
+  drawStageHeader(context_, stage, layout);
+  if (stage.elite()) elite_.drawChances(stage, layout.levelY);
+  drawStageLists(context_, stage, layout);
+  if (context_.kind == StageKind::campaign && stage.star >= 3 && !stage.mini()) raids_.drawPanel(stage);
+  drawStartButton(stage);
+}
+
+void PrepareScene::drawStartButton(const StageInfo& stage) {
+  Toolkit& kit = game().kit;
+  Node info = context_.layers.info;
+  Node start = setImage(kit, "image/ui/stage_info/qe_startbutton.png", Localised::game());
+  info.insert(start);
+  start.at(268, 397).scale(0.5);
+  push(kit, start, [this] { pressStart(); }, {.lifetime = visit()});
+  info.insert(setImage(kit, "image/ui/general/icon_stamina.png").at(250, 362).scale(0.34));
+  drawText(kit, info, std::to_string(stage.stamina), {.size = 15, .outline = Outline::full}).at(280, 362);
+}
+
+void PrepareScene::pressStart() {
+  if (!context_.stage) return;
+  Game& g = game();
+  const StartVerdict verdict =
+      startVerdict(*context_.stage, context_.kind, context_.rules,
+                   {.stamina = g.player.wallet.stamina, .level = g.player.level, .vipLv = g.player.vipLv});
+  if (verdict.notice) return context_.notice(g.text(*verdict.notice, verdict.arguments), verdict.noticeWidth);
+  g.scenes.setView(Route::mode_set_party, *verdict.party, Slide::right);
+}
+
+}  // namespace hm

@@ -1,0 +1,147 @@
+#include "battle/view/cut_in.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/store/masters.h"
+#include "core/ui/pictures.h"
+#include "core/ui/text.h"
+
+namespace hm {
+namespace {
+
+constexpr double kMusicUnderSkill = 0.3;
+constexpr std::uint8_t kDimGrey = 100;
+
+// Every picture below a node takes the grey, as a rig's parts do.
+void tint(Node node, std::uint8_t grey) {
+  if (node.kind() == NodeKind::image || node.kind() == NodeKind::flipBook) node.color(Color{grey, grey, grey, 255});
+  for (Node child : node.children()) tint(child, grey);
+}
+
+}  // namespace
+
+CutIn::CutIn(BattleContext& context, BattleTweens& tweens) : c_(context), battle_(*context.battle), tweens_(tweens) {}
+
+void CutIn::coverBackground() {
+  black_ = c_.game.platform.display.rect(-50, -50, 420, 580);
+  black_.color(Color{0, 0, 0, 150}).alpha(0);
+  c_.layers.bg.insert(black_);
+}
+
+bool CutIn::freezeRunning() const {
+  for (const auto& [id, running] : battle_.runningSkills) {
+    if (running && (battle_.unit(id).side == Side::player || battle_.setup.enemySkillBlackout)) return true;
+  }
+  return false;
+}
+
+bool CutIn::anySkillRunning() const {
+  return std::any_of(battle_.runningSkills.begin(), battle_.runningSkills.end(), [](const auto& e) { return e.second; });
+}
+
+void CutIn::afterStep() {
+  for (const BattleEvent& event : battle_.events) {
+    if (event.kind == BattleEvent::Kind::skill && event.unit >= 0) started(battle_.unit(event.unit));
+  }
+}
+
+void CutIn::started(const BattleUnit& caster) {
+  BgmPlayer& music = c_.game.bgm;
+  music.changeVolume(kMusicUnderSkill * music.volume);
+  musicLowered_ = true;
+  const bool freezes = caster.side == Side::player || battle_.setup.enemySkillBlackout;
+  if (freezes) {
+    c_.game.kit.tweens.cancel(black_);
+    tweens_.to(black_, {.alpha = 1}, 100, BattleTweens::Hold::free);
+    if (!frozen_) beginFreeze(caster);
+    lit_.erase(caster.id);
+  }
+  showPicture(caster.entry.no.value);
+  if (freezes) showName(caster);
+}
+
+void CutIn::beginFreeze(const BattleUnit& caster) {
+  frozen_ = true;
+  casterSide_ = caster.d;
+  if (c_.settings.hudShown) {
+    c_.layers.ui.alpha(0);
+    c_.layers.pauseButton.alpha(0);
+  }
+  dimmed_ = c_.layers.main.children();
+  if (!battle_.skip()) {
+    for (Node node : dimmed_) tint(node, kDimGrey);
+  }
+}
+
+void CutIn::endFreeze() {
+  frozen_ = false;
+  if (c_.settings.hudShown) {
+    c_.layers.ui.alpha(1);
+    c_.layers.pauseButton.alpha(1);
+  }
+  for (Node node : dimmed_) tint(node, 255);
+  dimmed_.clear();
+  lit_.clear();
+  c_.game.kit.tweens.cancel(black_);
+  tweens_.to(black_, {.alpha = 0}, 100, BattleTweens::Hold::free);
+}
+
+void CutIn::showPicture(int no) {
+  Game& g = c_.game;
+  Toolkit& kit = g.kit;
+  c_.layers.catin.removeChildren();
+  // Enemies and bosses have no cut-in.
+  if (no >= kFirstMonster) return;
+  Node picture = setImage(kit, fmt::format("image/document/chara_b/{}.png", no));
+  c_.layers.catin.insert(picture);
+  picture.scale(320 / std::max(1.0, picture.width())).at(160, 380).alpha(0);
+  const LifetimeId visit = c_.scene.visit();
+  kit.tweens.to(picture, {.y = 280, .alpha = 1}, {.time = 100, .lifetime = visit, .onComplete = [&kit, picture, visit] {
+    kit.tweens.to(picture, {.y = 240}, {.time = 500, .lifetime = visit});
+    kit.tweens.to(picture, {.y = 0, .alpha = 0}, {.time = 100, .delay = 400, .lifetime = visit});
+    // It flashes white as it leaves: the two tones move from amber and white to white alone.
+    kit.tweens.after(300, [&kit, picture, visit]() mutable {
+      FillEffect fill{.kind = Effect::duotone};
+      fill.params = {0.5, 0.2, 0, 1, 1, 1, 1, 1};
+      picture.effect(fill);
+      kit.tweens.to(picture, {.effectParams = {{0, 1}, {1, 1}, {2, 1}}}, {.time = 150, .lifetime = visit});
+    }, visit);
+  }});
+}
+
+void CutIn::showName(const BattleUnit& caster) {
+  if (caster.entry.no.value >= kFirstMonster) return;
+  Game& g = c_.game;
+  const HeroId rig = caster.entry.motionFile.value != 0 ? caster.entry.motionFile : caster.entry.no;
+  const auto row = g.db.selectOne({.table = "skillMasters", .columns = {"skill1name"}, .where = {{"no = ?", {rig.value}}}});
+  const std::string name = row && *row ? (**row)["skill1name"].text("") : std::string();
+  if (name.empty()) return;
+  Node text = drawText(g.kit, c_.layers.catin, name, {.size = 12, .outline = Outline::full});
+  text.at(160, 25);
+  tweens_.to(text, {.alpha = 0}, 200, BattleTweens::Hold::free,
+             {.delay = 1000, .onComplete = [text]() mutable { text.remove(); }});
+}
+
+void CutIn::draw() {
+  if (musicLowered_ && !anySkillRunning()) {
+    musicLowered_ = false;
+    c_.game.bgm.changeVolume(c_.game.bgm.volume);
+  }
+  if (frozen_ && !freezeRunning()) endFreeze();
+  if (!frozen_ || battle_.skip()) return;
+  // The field draws every unit's own opacity each frame; the caster's side is faded over it, the casters lit.
+  for (int id : battle_.sideLists[casterSide_ > 0 ? 0 : 1]) {
+    if (Node holder = c_.field->unitNode(id)) holder.alpha(0.1);
+  }
+  for (const auto& [id, running] : battle_.runningSkills) {
+    if (!running) continue;
+    Node holder = c_.field->unitNode(id);
+    holder.alpha(1);
+    if (lit_.insert(id).second) tint(holder, 255);
+  }
+}
+
+}  // namespace hm

@@ -1,0 +1,46 @@
+// What an active skill shows: the hero's cut-in rising behind the field with the skill's name, the black cover, the
+// music dropping under it, and while own skills freeze the fight the HUD hidden, the field dimmed and the caster's
+// side faded so that the casters stand out. It follows the fight's own running skills and undoes all of it once the
+// last of them ends.
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "battle/view/battle_context.h"
+#include "battle/view/battle_tweens.h"
+
+namespace hm {
+
+class CutIn {
+ public:
+  CutIn(BattleContext& context, BattleTweens& tweens);
+
+  // At each wave: the black cover over the wave's background.
+  void coverBackground();
+  // After each battle step: the skills that started in it.
+  void afterStep();
+  // Once a frame, after the field has drawn: the freeze's looks.
+  void draw();
+
+ private:
+  void started(const BattleUnit& caster);
+  void showPicture(int no);
+  void showName(const BattleUnit& caster);
+  void beginFreeze(const BattleUnit& caster);
+  void endFreeze();
+  bool freezeRunning() const;
+  bool anySkillRunning() const;
+
+  BattleContext& c_;
+  Battle& battle_;
+  BattleTweens& tweens_;
+  Node black_;
+  bool frozen_ = false;
+  bool musicLowered_ = false;
+  int casterSide_ = 1;
+  std::vector<Node> dimmed_;  // what lay on the field when the freeze began
+  std::set<int> lit_;          // casters already shown undimmed
+};
+
+}  // namespace hm

@@ -1,0 +1,297 @@
+#include "battle/view/hud_controls.h"
+
+#include <fmt/core.h>
+
+#include "core/game.h"
+#include "core/ui/countdown.h"
+#include "core/ui/pictures.h"
+#include "core/ui/text.h"
+#include "core/ui/toast.h"
+#include "core/ui/windows.h"
+#include "text/ids.h"
+
+namespace hm {
+namespace {
+
+constexpr std::string_view kSpeedKey = "bspd";
+constexpr Point kPausePlace{296, 20}, kAutoPlace{254, 20}, kSpeedPlace{296, 54};
+constexpr Point kClockPlace{160, 44};
+constexpr Color kClockWarning{255, 100, 100, 255};
+constexpr Color kGreyed{150, 150, 150, 255};
+
+bool freezeRunning(const Battle& battle) {
+  for (const auto& [id, running] : battle.runningSkills) {
+    if (running && (battle.unit(id).side == Side::player || battle.setup.enemySkillBlackout)) return true;
+  }
+  return false;
+}
+
+Node picture(Toolkit& kit, Node parent, std::string_view path, double scale) {
+  Node node = setImage(kit, path);
+  parent.insert(node);
+  node.scale(scale);
+  return node;
+}
+
+}  // namespace
+
+HudControls::HudControls(BattleContext& context, BattleTweens& tweens)
+    : c_(context), battle_(*context.battle), tweens_(tweens) {
+  makeSpeedButton();
+  makePauseButton();
+  makeAutoButton();
+  makeArrow();
+  makeIcons();
+  drawClock();
+}
+
+void HudControls::makeSpeedButton() {
+  Game& g = c_.game;
+  speed_.index = hud::storedSpeedIndex(g.keys.load(kSpeedKey, KeyScope::perServer));
+  if (!c_.settings.speedButtonShown) {
+    // Without the button the battle runs at speed 1 and the stored choice waits for the next battle.
+    return;
+  }
+  speedButton_ = g.platform.display.group();
+  c_.layers.pauseButton.insert(speedButton_);
+  speedButton_.at(kSpeedPlace.x, kSpeedPlace.y);
+  applySpeed();
+  push(g.kit, speedButton_, [this] {
+    if (c_.settings.speedList.size() < 2) {
+      makeNoticeWindow(c_.game.kit, c_.game.text(text::battleSpeedFixed), {.y = 90, .width = 260});
+      return;
+    }
+    ++speed_.index;
+    applySpeed();
+  }, {.lifetime = c_.scene.visit()});
+}
+
+void HudControls::applySpeed() {
+  speed_ = hud::speedAt(c_.settings.speedList, speed_.index);
+  battle_.command({.kind = BattleCommand::Kind::speed, .value = speed_.factor});
+  speedImage_ = removed(speedImage_);
+  speedImage_ = picture(c_.game.kit, speedButton_, fmt::format("image/battle/speed{}.png", speed_.index), 0.5);
+  (void)c_.game.keys.save(kSpeedKey, std::to_string(speed_.index), KeyScope::perServer);
+}
+
+void HudControls::makePauseButton() {
+  Game& g = c_.game;
+  pauseButton_ = g.platform.display.group();
+  c_.layers.pauseButton.insert(pauseButton_);
+  pauseButton_.at(kPausePlace.x, kPausePlace.y);
+  pauseOff_ = picture(g.kit, pauseButton_, "image/battle/pause.png", 0.5);
+  pauseOn_ = picture(g.kit, pauseButton_, "image/battle/pause_on.png", 0.5);
+  pauseOn_.visible(false);
+  if (!c_.settings.pauseAllowed) {
+    pauseButton_.visible(false);
+    return;
+  }
+  push(g.kit, pauseButton_, [this] { pauseTapped(); }, {.lifetime = c_.scene.visit()});
+}
+
+void HudControls::pauseTapped() {
+  if (freezeRunning(battle_)) return;
+  if (battle_.phase == Phase::paused) {
+    resume();
+    return;
+  }
+  if (battle_.phase != Phase::running) return;
+  battle_.command({.kind = BattleCommand::Kind::pause});
+  if (battle_.phase != Phase::paused) return;
+  pauseOn_.visible(true);
+  pauseOff_.visible(false);
+  showPauseScreen();
+}
+
+void HudControls::resume() {
+  pauseOff_.visible(true);
+  pauseOn_.visible(false);
+  battle_.command({.kind = BattleCommand::Kind::resume});
+  c_.layers.pause.removeChildren();
+  soundOn_ = soundOff_ = Node();
+}
+
+void HudControls::showPauseScreen() {
+  Game& g = c_.game;
+  Toolkit& kit = g.kit;
+  Node screen = g.platform.display.group();
+  c_.layers.pause.insert(screen);
+  blocker(kit, screen, -50, -50, 420, 580, Color{0, 0, 0, 150});
+  const auto button = [&](double x, std::string_view path, std::string_view label, std::function<void()> action) {
+    Node face = picture(kit, screen, path, 0.5);
+    face.at(x, 230);
+    drawText(kit, screen, label, {.size = 13, .outline = Outline::full}).at(x, 275);
+    push(kit, face, [&kit, action = std::move(action)] {
+      kit.play(kClickSound);
+      action();
+    }, {.swallowTouches = true, .lifetime = c_.scene.visit()});
+  };
+  button(70, "image/battle/button_withdraw.png", g.text(text::battleWithdraw), [this] { withdraw(); });
+  makeSoundButton(screen, 160, 230);
+  button(250, "image/battle/button_start.png", g.text(text::battleResume), [this] {
+    if (battle_.phase == Phase::paused) resume();
+  });
+}
+
+void HudControls::makeSoundButton(Node screen, double x, double y) {
+  Game& g = c_.game;
+  Toolkit& kit = g.kit;
+  const auto pair = [&](bool on) {
+    Node group = g.platform.display.group();
+    screen.insert(group);
+    Node face = picture(kit, group, "image/battle/button_sound.png", 0.5);
+    face.at(x, y);
+    if (!on) face.color(kGreyed);
+    drawText(kit, group, g.text(text::battleSound) + (on ? ":ON" : ":OFF"), {.size = 13, .outline = Outline::full})
+        .at(x, y + 45);
+    push(kit, face, [this, on] {
+      c_.game.kit.play(kClickSound);
+      BgmPlayer& music = c_.game.bgm;
+      // Switched for the rest of the run, as the players keep it; the stored volumes stay as they were.
+      music.volume = on ? 0 : BgmPlayer::defVolume;
+      music.changeVolume(music.volume);
+      c_.game.sound.volume = on ? 0 : 1;
+      showSoundState(!on);
+    }, {.swallowTouches = true, .lifetime = c_.scene.visit()});
+    return group;
+  };
+  soundOn_ = pair(true);
+  soundOff_ = pair(false);
+  showSoundState(g.bgm.volume > 0);
+}
+
+void HudControls::showSoundState(bool on) {
+  soundOn_.visible(on);
+  soundOff_.visible(!on);
+}
+
+void HudControls::withdraw() {
+  if (c_.settings.mercenaryHired) {
+    showMercenaryWarning();
+    return;
+  }
+  c_.game.bgm.stop();
+  c_.leave();
+}
+
+void HudControls::showMercenaryWarning() {
+  Game& g = c_.game;
+  Toolkit& kit = g.kit;
+  Node popup = g.platform.display.group();
+  c_.layers.popup.insert(popup);
+  blocker(kit, popup, -50, -50, 420, 580, Color{10, 10, 10, 200});
+  makeGeneralWindow(kit, popup, 160, 240, 280, 180);
+  drawText(kit, popup, "注意", {.size = 16, .color = Color{230, 40, 40, 255}, .outline = Outline::fullWhite}).at(160, 172);
+  drawText(kit, popup, g.text(text::mercenaryWarningHeadline), {.size = 13, .color = color::yellow, .outline = Outline::full})
+      .at(160, 198);
+  drawText(kit, popup, g.text(text::mercenaryWarningBody),
+           {.size = 11, .outline = Outline::full, .boxWidth = 220, .align = TextAlign::center})
+      .at(160, 236);
+  const auto button = [&](double x, std::string_view label, std::function<void()> action) {
+    Node face = picture(kit, popup, "image/ui/general/button_120x40.png", 1);
+    face.at(x, 295);
+    drawText(kit, popup, label, {.size = 13, .outline = Outline::full}).at(x, 295);
+    push(kit, face, [&kit, action = std::move(action)] {
+      kit.play(kClickSound);
+      action();
+    }, {.swallowTouches = true, .lifetime = c_.scene.visit()});
+  };
+  button(95, g.text(text::ok), [this] {
+    c_.game.bgm.stop();
+    c_.leave();
+  });
+  button(225, g.text(text::cancel), [this] { c_.layers.popup.removeChildren(); });
+}
+
+void HudControls::makeAutoButton() {
+  Game& g = c_.game;
+  autoButton_ = g.platform.display.group();
+  c_.layers.ui.insert(autoButton_);
+  autoButton_.at(kAutoPlace.x, kAutoPlace.y);
+  autoOff_ = picture(g.kit, autoButton_, "image/battle/AUTO.png", 0.5);
+  autoOn_ = picture(g.kit, autoButton_, "image/battle/AUTO_on.png", 0.5);
+  if (!c_.settings.autoAllowed) {
+    autoButton_.visible(false);
+    return;
+  }
+  push(g.kit, autoButton_, [this] { autoTapped(); }, {.lifetime = c_.scene.visit()});
+}
+
+void HudControls::autoTapped() {
+  if (autoTutorial) autoTutorial();
+  if (battle_.phase != Phase::running && battle_.phase != Phase::nextWaveDue) return;
+  if (battle_.setup.autoForced) return;
+  battle_.command({.kind = battle_.setup.autoOn ? BattleCommand::Kind::autoOff : BattleCommand::Kind::autoOn});
+  c_.game.platform.device.setIdleTimer(!battle_.setup.autoOn);
+}
+
+void HudControls::makeArrow() {
+  Game& g = c_.game;
+  Toolkit& kit = g.kit;
+  arrow_ = g.platform.display.group();
+  c_.layers.ui.insert(arrow_);
+  // The whole width between 80 and 290 points from the top takes the tap, not only the arrow.
+  Node area = g.platform.display.rect(0, 80, 320, 210);
+  area.color(Color{255, 255, 255, 3});
+  arrow_.insert(area);
+  Node sign = picture(kit, arrow_, "image/battle/battle_arrow.png", 0.5);
+  sign.at(285, 185);
+  tweens_.pulse(sign, 400, {.x = 287, .xScale = 0.475, .yScale = 0.475});
+  const auto advance = [this] {
+    battle_.command({.kind = BattleCommand::Kind::advance});
+    arrow_.visible(false);
+  };
+  area.onTap([advance](const TapEvent&) {
+    advance();
+    return true;
+  });
+  arrow_.visible(false);
+}
+
+void HudControls::makeIcons() {
+  Toolkit& kit = c_.game.kit;
+  Node ui = c_.layers.ui;
+  Node chest = picture(kit, ui, "image/battle/chest.png", 1);
+  chest.scale(25 / std::max(1.0, chest.width())).at(20, 20);
+  Node gold = picture(kit, ui, "image/battle/gold_mark.png", 0.5);
+  gold.at(100, 20);
+  Node clock = picture(kit, ui, "image/battle/bar.png", 0.5);
+  clock.at(kClockPlace.x, kClockPlace.y);
+  // The frames lie behind everything else of the layer, reaching right of their icons under the counts.
+  Node goldFrame = picture(kit, ui, "image/battle/gold_mark_frame.png", 0.5);
+  goldFrame.at(100 + goldFrame.width() * 0.25 - 8, 20).toBack();
+  Node chestFrame = picture(kit, ui, "image/battle/chest_frame.png", 0.5);
+  chestFrame.at(20 + chestFrame.width() * 0.25 - 8, 20).toBack();
+}
+
+void HudControls::drawClock() {
+  if (battle_.skip()) return;
+  clockShown_ = battle_.timeLeft;
+  clockText_ = removed(clockText_);
+  const int left = std::max(0, battle_.timeLeft);
+  const bool warns = hud::clockWarns(left);
+  clockText_ = drawText(c_.game.kit, c_.layers.ui, makeCountDown(c_.game.kit, left),
+                        {.size = 14, .color = warns ? kClockWarning : color::white, .outline = Outline::full});
+  clockText_.at(kClockPlace.x, kClockPlace.y);
+  if (warns) {
+    Node text = clockText_;
+    tweens_.to(text, {.xScale = 1.1, .yScale = 1.1}, 480, BattleTweens::Hold::free,
+               {.onComplete = [this, text] { tweens_.to(text, {.xScale = 1, .yScale = 1}, 480, BattleTweens::Hold::free); }});
+  }
+}
+
+void HudControls::draw() {
+  if (battle_.timeLeft != clockShown_) drawClock();
+  const bool on = battle_.setup.autoOn;
+  autoOn_.visible(on);
+  autoOff_.visible(!on);
+  arrow_.visible(battle_.nextArrowShown && !battle_.advanceRequested);
+  // A resume from elsewhere (a prompt, the end of the fight) leaves the pause screen.
+  if (battle_.phase != Phase::paused && c_.layers.pause.childCount() > 0) {
+    c_.layers.pause.removeChildren();
+    pauseOff_.visible(true);
+    pauseOn_.visible(false);
+  }
+}
+
+}  // namespace hm

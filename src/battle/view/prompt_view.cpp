@@ -1,0 +1,104 @@
+#include "battle/view/prompt_view.h"
+
+#include "core/game.h"
+#include "core/ui/text.h"
+#include "core/ui/windows.h"
+#include "text/ids.h"
+
+namespace hm {
+namespace {
+
+constexpr int kAutoMark = 1000;
+constexpr double kAutoPromptMs = 3000;
+constexpr Point kMaskScale{1.2, 1.2};
+
+bool scriptedRule(int rule) { return rule >= 95 && rule <= 100; }
+
+}  // namespace
+
+PromptView::PromptView(BattleContext& context, BattleTweens& tweens, const FaceBar& faces, Node autoButton)
+    : c_(context), battle_(*context.battle), tweens_(tweens), faces_(faces), autoButton_(autoButton),
+      spot_(context.game.kit, context.layers.tuto) {
+  const auto mark = c_.game.db.selectOne({.table = "tutoChecks", .where = {{"no = ?", {Json(kAutoMark)}}}});
+  autoDone_ = mark && mark->has_value();
+}
+
+bool PromptView::autoPromptDue() const {
+  return !autoDone_ && c_.settings.autoAllowed && !battle_.setup.autoForced && !scriptedRule(battle_.setup.rule) &&
+         !battle_.setup.demo;
+}
+
+void PromptView::startWave() {
+  if (autoWait_) c_.game.kit.tweens.cancel(autoWait_);
+  autoWait_ = {};
+  if (autoPromptDue()) autoWait_ = tweens_.after(kAutoPromptMs, [this] { showAuto(); }, BattleTweens::Hold::held);
+}
+
+void PromptView::afterStep() {
+  for (const BattleEvent& event : battle_.events) {
+    if (event.kind != BattleEvent::Kind::prompt) continue;
+    showScripted(static_cast<int>(event.amount), event.unit >= 0 ? std::optional<int>(event.unit) : std::nullopt);
+  }
+}
+
+void PromptView::draw() {
+  // A prompt closed by the fight (a skill started from it) goes from the screen.
+  if (scripted_ && !battle_.prompt) {
+    scripted_ = false;
+    spot_.remove();
+  }
+}
+
+void PromptView::words(Node group, int text, double y) {
+  Toolkit& kit = c_.game.kit;
+  Node line = drawText(kit, group, c_.game.text(TextId{text}),
+                       {.size = 15, .outline = Outline::full, .align = TextAlign::center});
+  const Bounds box = line.contentBounds();
+  const double w = box.empty() ? 0 : box.xMax - box.xMin, h = box.empty() ? 0 : box.yMax - box.yMin;
+  Node window = makeGeneralWindow(kit, group, 160, y, w + 40, h + 40, {.color = Color{0, 0, 0, 200}, .style = "1"});
+  window.toFront();
+  line.toFront();
+  line.at(160, y);
+}
+
+void PromptView::showScripted(int text, std::optional<int> closer) {
+  scripted_ = true;
+  const bool firstOfRule98 = battle_.setup.rule == 98 && battle_.wave == 1;
+  const double y = firstOfRule98 ? 340 : 340 + c_.layers.face.y();
+  const auto shown = [this, text, y](Node group) { words(group, text, y); };
+  const auto face = closer ? faces_.faceOf(*closer) : std::nullopt;
+  if (face) {
+    spot_.set(*face, kMaskScale, shown, {}, {.noMask = false, .alpha = 1});
+    return;
+  }
+  // Any tap closes it, and the fight goes on.
+  spot_.set({160, 240}, kMaskScale, shown, [this] {
+    scripted_ = false;
+    battle_.command({.kind = BattleCommand::Kind::promptTap});
+  }, {.noMask = true, .alpha = 0.8});
+}
+
+void PromptView::showAuto() {
+  autoWait_ = {};
+  if (battle_.phase != Phase::running) return;
+  battle_.command({.kind = BattleCommand::Kind::pause});
+  if (battle_.phase != Phase::paused) return;
+  autoShowing_ = true;
+  const Point at{autoButton_.x(), autoButton_.y()};
+  spot_.set(at, kMaskScale, [this](Node group) { words(group, text::promptAutoButton.value, 340); }, [this] {
+    autoDone_ = true;
+    (void)c_.game.db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)", {Json(kAutoMark), Json(1)});
+    battle_.command({.kind = BattleCommand::Kind::resume});
+    autoShowing_ = false;
+  }, {.noMask = false, .alpha = 1});
+}
+
+bool PromptView::autoTapped() {
+  if (!autoShowing_) return false;
+  battle_.command({.kind = BattleCommand::Kind::autoOn});
+  c_.game.platform.device.setIdleTimer(false);
+  spot_.remove();
+  return true;
+}
+
+}  // namespace hm

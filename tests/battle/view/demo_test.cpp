@@ -1,0 +1,63 @@
+// The demo battle: it asks the server nothing, plays the same fight every time and ends where its request says.
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/watched_http.h"
+#include "base/file_io.h"
+#include "battle/view/battle_scene.h"
+#include "core/game.h"
+
+namespace hm {
+namespace {
+
+struct DemoRun {
+  std::uint64_t hash = 0;
+  std::int64_t steps = 0;
+  bool ended = false;
+  std::size_t requests = 0;
+  std::optional<Route> after;
+};
+
+DemoRun playDemo() {
+  TemporaryFolder data;
+  Result<std::unique_ptr<App>> app = App::create({.dataDir = data.path()}, Screen::headless);
+  EXPECT_TRUE(app) << app.error();
+  DemoRun run;
+  if (!app) return run;
+  (*app)->http().recording = true;
+  Game& game = (*app)->game();
+  EXPECT_TRUE(game.scenes.setView(Route::mode_battle, BattlePost{.mode = "demo", .cid = "1",
+                                                                 .endScene = Route::mode_title_name}));
+  (*app)->http().takeRecord();
+  bool entered = false;
+  for (int frame = 0; frame < 60 * 600; ++frame) {
+    (*app)->step();
+    const auto* scene = dynamic_cast<const BattleScene*>(game.scenes.current());
+    if (!scene) {
+      // Until the fade has brought the battle in, another scene may still stand.
+      if (!entered) continue;
+      run.after = game.scenes.currentRoute();
+      break;
+    }
+    entered = true;
+    if (const Battle* battle = scene->battle(); battle && battle->ended() && !run.ended) {
+      run.ended = true;
+      run.hash = battle->hash();
+      run.steps = battle->steps();
+    }
+  }
+  run.requests = (*app)->http().takeRecord().size();
+  return run;
+}
+
+TEST(DemoBattle, PlaysWithoutARequestTheSameEveryTimeAndEndsInTheNamingScene) {
+  const DemoRun first = playDemo(), second = playDemo();
+  ASSERT_TRUE(first.ended);
+  EXPECT_EQ(first.requests, 0u);
+  EXPECT_EQ(first.hash, second.hash);
+  EXPECT_EQ(first.steps, second.steps);
+  EXPECT_EQ(first.after, Route::mode_title_name);
+}
+
+}  // namespace
+}  // namespace hm

@@ -1,0 +1,92 @@
+// The campaign's battle on the server: its start with the stage's waves, its clear held to what the battle could
+// give, and each fighter's numbers.
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include "server_fixture.h"
+
+namespace hm::server {
+namespace {
+
+std::int64_t itemCount(const std::string& folder, int mid, int no) {
+  SQLite::Database state(folder + "/data/state.sqlite", SQLite::OPEN_READONLY);
+  SQLite::Statement query(state, "SELECT qty FROM items WHERE mid = ? AND no = ?");
+  query.bind(1, mid);
+  query.bind(2, no);
+  return query.executeStep() ? query.getColumn(0).getInt64() : 0;
+}
+
+TEST_F(ServerTest, ACampaignStartGivesItsWavesAndAClearPaysOnceForWhatTheBattleHeld) {
+  const int me = signUp();
+  const std::string mid = std::to_string(me);
+  ask("init.php", "proc@init&mid@" + mid);
+  const Json start = askJson("campaign_main.php", "t@start&mid@" + mid + "&cid@1");
+  ASSERT_TRUE(start["timeOver"].integer()) << start.dump();
+  EXPECT_EQ(start["timeLimit"].integer(), 180);
+  EXPECT_EQ(start["speedList"].size(), 3u);
+  const Json waves = *Json::parse(start["wave"].text(""));
+  ASSERT_EQ(waves.size(), 3u);
+  std::map<int, int> dropped;
+  for (const Json::Member& wave : waves.members()) {
+    ASSERT_TRUE(wave.value["1"]["no"].integer()) << wave.key;
+    for (const Json::Member& enemy : wave.value.members()) {
+      for (const Json& item : enemy.value["drop"].items()) ++dropped[item.integer(0)];
+    }
+  }
+  const Json before = askJson("getPlayerData.php", "proc@mainStatus&mid@" + mid);
+  // Chests the battle never held, and more of one than it held, are not paid.
+  Json idata = Json::object({{"9999", 4}});
+  for (const auto& [no, count] : dropped) idata.set(std::to_string(no), count + 5);
+  const Json clear = askJson("campaign_main.php", "t@clear&mid@" + mid + "&cid@1&edata@null&idata@" +
+                                                      escape(idata.dump()) + "&clear@3");
+  ASSERT_TRUE(clear["money"].number()) << clear.dump();
+  EXPECT_GT(*clear["money"].number(), before["money"].number(0));
+  EXPECT_EQ(clear["stamina"].integer(), before["stamina"].integer(0) - 6);
+  EXPECT_EQ(clear["herolv"]["10031"]["getexp"].integer(), 25);
+  EXPECT_EQ(itemCount(folder.path(), me, 9999), 0);
+  for (const auto& [no, count] : dropped) EXPECT_LE(itemCount(folder.path(), me, no), count + 5) << no;
+  // Each start is cleared once.
+  EXPECT_EQ(ask("campaign_main.php", "t@clear&mid@" + mid + "&cid@1&edata@null&idata@null&clear@3"), "error");
+  EXPECT_EQ(ask("campaign_main.php", "t@start&mid@" + mid + "&cid@x'1"), "error");
+  EXPECT_EQ(ask("campaign_main.php", "t@start&mid@" + mid + "&cid@1", kOtherDevice), "error");
+}
+
+TEST_F(ServerTest, AStartWithoutTheStaminaIsRefusedForIt) {
+  const int me = signUp();
+  const std::string mid = std::to_string(me);
+  ask("init.php", "proc@init&mid@" + mid);
+  {
+    SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READWRITE);
+    state.exec("UPDATE players SET stamina = 5");
+  }
+  EXPECT_EQ(ask("campaign_main.php", "t@start&mid@" + mid + "&cid@1"), "stamina");
+  EXPECT_NE(ask("campaign_main.php", "t@start&mid@" + mid + "&cid@5"), "stamina");  // a stage that costs nothing
+}
+
+TEST_F(ServerTest, AFightersNumbersComeForOwnedHeroesGuestsAndEnemies) {
+  const int me = signUp();
+  const std::string mid = std::to_string(me);
+  ask("init.php", "proc@init&mid@" + mid);
+  const Json own = askJson("heropage.php", "proc@param&mid@" + mid + "&cno@10031");
+  for (const char* key : {"STR", "AGI", "INT", "maxhp", "hpRecover", "ac", "def", "range", "loopCycle"}) {
+    EXPECT_TRUE(own["sum"].has(key)) << key;
+  }
+  EXPECT_EQ(own["sum"]["lv"].integer(), 1);
+  const std::string strong = escape(R"({"lv":20,"color":3,"rank":2})");
+  const Json guest = askJson("heropage.php", "proc@param&mid@" + mid + "&epara@" + strong + "&cno@10040");
+  EXPECT_EQ(guest["sum"]["lv"].integer(), 20);
+  const Json weak = askJson("heropage.php", "proc@param&mid@" + mid + "&epara@" + escape(R"({"lv":1})") + "&cno@20001");
+  const Json hard = askJson("heropage.php", "proc@param&mid@" + mid + "&epara@" + strong + "&cno@20001");
+  EXPECT_GT(hard["sum"]["maxhp"].number(0), weak["sum"]["maxhp"].number(0));
+  // Another player's heroes are open to a device that plays here, and to no other.
+  const int other = signUp(kOtherDevice);
+  ask("init.php", "proc@init&mid@" + std::to_string(other), kOtherDevice);
+  EXPECT_TRUE(askJson("heropage.php", "proc@param&mid@" + std::to_string(other) + "&cno@10031")["sum"].isObject());
+  EXPECT_EQ(ask("heropage.php", "proc@param&mid@" + mid + "&cno@10031", "NEW-DEVICE"), "error");
+  for (const std::string& bad : {std::string("&cno@10099"), std::string("&cno@1.5"), "&epara@" + strong + "&cno@29999"}) {
+    EXPECT_EQ(ask("heropage.php", "proc@param&mid@" + mid + bad), "error") << bad;
+  }
+}
+
+}  // namespace
+}  // namespace hm::server

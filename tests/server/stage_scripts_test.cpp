@@ -1,0 +1,99 @@
+// The stage records, raids and elite retries: what each costs, what it refuses, and that a refusal changes nothing.
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include "server_fixture.h"
+
+namespace hm::server {
+namespace {
+
+void setTickets(const std::string& folder, int mid, int qty) {
+  SQLite::Database state(folder + "/data/state.sqlite", SQLite::OPEN_READWRITE);
+  SQLite::Statement write(state, "INSERT OR REPLACE INTO items (mid, no, qty) VALUES (?, 50000, ?)");
+  write.bind(1, mid);
+  write.bind(2, qty);
+  write.exec();
+}
+
+void setStars(const std::string& folder, int mid, int stage, int star) {
+  SQLite::Database state(folder + "/data/state.sqlite", SQLite::OPEN_READWRITE);
+  SQLite::Statement write(state, "INSERT OR REPLACE INTO stage_records (mid, no, star) VALUES (?, ?, ?)");
+  write.bind(1, mid);
+  write.bind(2, stage);
+  write.bind(3, star);
+  write.exec();
+}
+
+class StageScripts : public ServerTest {
+ protected:
+  void SetUp() override {
+    ServerTest::SetUp();
+    me = signUp();
+    mid = std::to_string(me);
+    // The account's starting state is made by its first request that goes through.
+    askJson("getPlayerData.php", "proc@mainStatus&mid@" + mid);
+  }
+  int me = 0;
+  std::string mid;
+};
+
+TEST_F(StageScripts, AStageRecordNamesItsEnemiesDropsAndRaids) {
+  const Json stage = askJson("new_campaign.php", "t@prepare&mid@" + mid + "&cid@3");
+  EXPECT_EQ(stage["stageno"].text(""), "3");
+  EXPECT_EQ(stage["star"].integer(-1), 0);
+  EXPECT_EQ(stage["stamina"].integer(0), 6);
+  EXPECT_GE(stage["enemy"].size(), 1U);
+  EXPECT_EQ(stage["drop"]["1"].integer(0), 1002);
+  EXPECT_FALSE(stage.has("chance"));
+  const Json elite = askJson("new_campaign.php", "t@prepare&mid@" + mid + "&cid@8");
+  EXPECT_EQ(elite["chance"].integer(0), 3);
+  EXPECT_EQ(elite["eliteReset"].integer(-1), 0);
+  EXPECT_EQ(askJson("new_campaign.php", "t@info&mid@" + mid + "&no@5")["type"].integer(0), -1);
+  for (const std::string& payload : {"t@prepare&mid@" + mid + "&cid@9999", "t@prepare&mid@" + mid + "&cid@3x",
+                                    "t@prepare&mid@" + mid})
+    EXPECT_EQ(ask("new_campaign.php", payload), "error") << payload;
+}
+
+TEST_F(StageScripts, ARaidSpendsTicketsAndStaminaOnlyOnAClearedStage) {
+  const std::string raid = "mid@" + mid + "&cid@3&ctime@";
+  EXPECT_EQ(ask("campaign_raid.php", raid + "2"), "error");  // not cleared with three stars
+  setStars(folder.path(), me, 3, 3);
+  setTickets(folder.path(), me, 1);
+  EXPECT_EQ(ask("campaign_raid.php", raid + "2"), "error");  // too few tickets
+  setTickets(folder.path(), me, 3);
+  for (const std::string count : {"0", "-1", "31", "2.5", "x"})
+    EXPECT_EQ(ask("campaign_raid.php", raid + count), "error") << count;
+  const int before = askJson("getPlayerData.php", "proc@mainStatus&mid@" + mid)["stamina"].integer(0);
+  const Json result = askJson("campaign_raid.php", raid + "2");
+  ASSERT_EQ(result["list"].size(), 2U);
+  EXPECT_EQ(result["list"].at(0)["gold"].integer(0), 160);
+  EXPECT_EQ(askJson("getPlayerData.php", "proc@mainStatus&mid@" + mid)["stamina"].integer(0), before - 12);
+  EXPECT_EQ(askJson("new_campaign.php", "t@prepare&mid@" + mid + "&cid@3")["raidcnt"].integer(0), 1);
+  EXPECT_EQ(ask("campaign_raid.php", raid + "2"), "error");  // one ticket left
+}
+
+TEST_F(StageScripts, EliteChancesAreBoughtBackOnlyWhenSpent) {
+  const std::string elite = "t@elite&mid@" + mid + "&cid@8";
+  EXPECT_EQ(ask("vipchance.php", elite + "&p@buy"), "short");  // chances are left
+  setStars(folder.path(), me, 8, 3);
+  setTickets(folder.path(), me, 5);
+  {
+    SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READWRITE);
+    state.exec("UPDATE players SET stamina = 100 WHERE mid = " + mid);
+  }
+  EXPECT_EQ(ask("campaign_raid.php", "mid@" + mid + "&cid@8&ctime@4"), "error");  // only three chances
+  ASSERT_EQ(askJson("campaign_raid.php", "mid@" + mid + "&cid@8&ctime@3")["list"].size(), 3U);
+  const Json spent = askJson("new_campaign.php", "t@prepare&mid@" + mid + "&cid@8");
+  EXPECT_EQ(spent["chance"].integer(-1), 0);
+  EXPECT_EQ(spent["eliteReset"].integer(0), 1);
+  const Json offer = askJson("vipchance.php", elite + "&p@check");
+  EXPECT_EQ(offer["useGem"].integer(0), 50);
+  EXPECT_EQ(offer["lastRtChance"].integer(0), 1);
+  const std::int64_t gems = askJson("getPlayerData.php", "proc@mainStatus&mid@" + mid)["gem"].int64(0);
+  EXPECT_EQ(askJson("vipchance.php", elite + "&p@buy")["gem"].int64(0), gems - 50);
+  EXPECT_EQ(askJson("new_campaign.php", "t@prepare&mid@" + mid + "&cid@8")["chance"].integer(0), 3);
+  EXPECT_EQ(ask("vipchance.php", "t@elite&mid@" + mid + "&cid@3&p@check"), "error");  // no elite stage
+}
+
+}  // namespace
+}  // namespace hm::server
