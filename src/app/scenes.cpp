@@ -2,6 +2,7 @@
 #include "battle/prepare/prepare_scene.h"
 #include "battle/view/battle_scene.h"
 #include "core/ui/scroll_test_page.h"
+#include "panels/level_up_view.h"
 #include "startup/developer_scenes.h"
 #include "startup/logo_scene.h"
 #include "startup/naming_scene.h"
@@ -26,12 +27,19 @@ StoryHooks storyHooks() {
           }};
 }
 
+// The stage screen opens the level-up panel after a raid that raised the player's level.
+PrepareHooks prepareHooks() {
+  return {.levelUp = [](Scene& scene, const LevelUp& up, std::function<void()> closed) {
+    makeLevelUpView(scene.game(), up, {.lifetime = scene.visit(), .onClose = std::move(closed)});
+  }};
+}
+
 }  // namespace
 
 void registerScenes(Game& game) {
   add<LogoScene>(game, Route::mode_logo);
   add<BattleScene>(game, Route::mode_battle);
-  game.registry.add(Route::mode_battle_prepare, [](Game& g) { return std::make_unique<PrepareScene>(g, PrepareHooks{}); });
+  game.registry.add(Route::mode_battle_prepare, [](Game& g) { return std::make_unique<PrepareScene>(g, prepareHooks()); });
   add<NoticeScene>(game, Route::mode_title_message);
   add<ServerChoiceScene>(game, Route::mode_title_server);
   game.registry.add(Route::mode_title, [](Game& g) { return std::make_unique<TitleScene>(g, storyHooks()); });

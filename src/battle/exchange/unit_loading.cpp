@@ -184,6 +184,8 @@ Json fighterRecord(Json record, const UnitAsk& ask, const WaveEnemy* enemy, bool
   if (guildWar) return record;
   if (enemy->size) record.set("size", *enemy->size);
   for (const Json::Member& fixed : enemy->fix.members()) record.set(fixed.key, fixed.value);
+  // The kill report counts an enemy under its master number; a fix that leaves it no whole number gives it back.
+  if (!record["masterNo"].integer()) record.set("masterNo", ask.no);
   return record;
 }
 
@@ -199,6 +201,8 @@ std::optional<ReplayUnits> readReplayUnits(std::string_view replayData) {
       // The record keeps each entry as the fight had it; nothing is derived from it again.
       Result<UnitEntry> entry = readUnitEntry(stored);
       if (!entry) return std::nullopt;
+      // A record saved without master numbers still counts each kill under the fighter's own number.
+      if (!entry->masterNo) entry->masterNo = entry->no.value;
       // A record from another player names its fighters' files; only plain names are taken.
       if (!entry->dataIndex.empty() && !isIdentifier(entry->dataIndex)) return std::nullopt;
       list->push_back(std::move(*entry));

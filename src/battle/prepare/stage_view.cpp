@@ -105,7 +105,7 @@ void drawStageHeader(PrepareContext& context, const StageInfo& stage, const Stag
       const bool earned = n < stage.star;
       info.insert(setImage(kit, earned ? "image/ui/result/star.png" : "image/ui/result/star_b.png")
                       .at(136 + 24.0 * n, 84)
-                      .scale(0.45));
+                      .scale(0.2));
     }
   }
   if (!stage.mini()) {

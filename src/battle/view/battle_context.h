@@ -54,6 +54,9 @@ struct BattleContext {
   std::unique_ptr<FieldView> field;
   // Leaves the battle by the request's way out (its end scene and post).
   std::function<void()> leave;
+  // The close of the tutorial's scripted loss: its report, the covers, the stage's end story and the way out. The
+  // results fill it; rule 100's rescue calls it once its dragon has flown.
+  std::function<void()> lossEvent;
   // The new player's first battle starts behind this black cover; the first wave's story takes it away.
   Node openingCover;
   // The souls of both sides as the start (or a replay's record) gave them, kept for the battle's record.

@@ -101,12 +101,20 @@ void BattleScene::begin(BattleSetup setup) {
       g, g.cast, *c.battle, FieldLayers{.main = c.layers.main, .gauges = c.layers.gauge, .front = c.layers.frontEffect},
       visit());
   hud_ = std::make_unique<BattleHud>(c);
+  // The end of the battle: its result screens and the way out. A developer's fight has no kind and stays.
+  if (c.kind) {
+    results_ = std::make_unique<BattleResults>(c);
+    c.leave = [this] { results_->leave(LeaveReason::end); };
+    c.lossEvent = [this] { results_->lossEvent(); };
+  }
 }
 
 void BattleScene::play() {
   if (!context_ || !context_->battle || finished_) return;
+  if (results_ && results_->holdsFight()) return;
   stepFrame();
-  if (context_->battle->ended() && context_->battle->setup.demo) finish();
+  if (results_) results_->frame();
+  if (context_->battle->demoEnded) finish();
 }
 
 void BattleScene::stepFrame() {
@@ -145,6 +153,7 @@ void BattleScene::onSystem(SystemEvent event) {
 void BattleScene::final() {
   if (start_) start_->restore();
   if (!context_) return;
+  results_.reset();
   hud_.reset();
   context_->field.reset();
   context_->battle.reset();

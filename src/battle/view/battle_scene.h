@@ -9,6 +9,7 @@
 #include "battle/exchange/start_exchange.h"
 #include "battle/view/battle_context.h"
 #include "battle/view/battle_hud.h"
+#include "battle/view/battle_results.h"
 #include "battle/view/step_pacer.h"
 #include "core/scene.h"
 
@@ -40,6 +41,7 @@ class BattleScene : public Scene {
   std::optional<StartExchange> start_;
   std::unique_ptr<BattleHud> hud_;
   StepPacer pacer_;
+  std::unique_ptr<BattleResults> results_;
   bool finished_ = false;
 };
 

@@ -158,17 +158,23 @@ TEST(UnitPlan, AnEnemyRecordTakesItsWavesLootLevelSizeAndFixedValues) {
   const Json levelled = fighterRecord(*Json::parse(R"({"atk": 40})"), ask, &first, false);
   EXPECT_EQ(levelled["lv"].number(), 4);  // no level from the server: the wave's
   EXPECT_EQ(levelled["drop"], Json::array());
+  // A fix that blanks the master number would count every kill of the enemy under "0".
+  WaveEnemy blanked = boss;
+  blanked.fix = *Json::parse(R"({"masterNo": null})");
+  EXPECT_EQ(fighterRecord(*Json::parse(R"({"atk": 40})"), ask, &blanked, false)["masterNo"].integer(), 20003);
   EXPECT_FALSE(readUnitRecord("error"));
   EXPECT_FALSE(readUnitRecord(R"({"add": {}})"));
 }
 
-TEST(ReplayUnits, ARecordWithoutEitherSideIsNothingToField) {
+TEST(ReplayUnits, ARecordWithoutEitherSideIsNothingToFieldAndEachFighterHasAMasterNumber) {
   const std::string unit = R"({"no": 10031, "dataIndex": "10031", "STR": 1, "AGI": 1, "INT": 1, "maxhp": 100,
                                "hp": 100, "atkInterval": 139, "hpRecover": 0, "ac": 0, "def": 1})";
   const std::optional<ReplayUnits> units =
       readReplayUnits(R"({"player": [)" + unit + R"(], "enemy": [)" + unit + R"(], "dragonSoul": []})");
   ASSERT_TRUE(units);
   EXPECT_EQ(units->players.size(), 1u);
+  // Saved without a master number, the fighter counts its kills under its own.
+  EXPECT_EQ(units->enemies[0].masterNo, 10031);
   EXPECT_TRUE(units->dragonSoul.isNull());  // only a map is taken
   EXPECT_FALSE(readReplayUnits(R"({"player": [)" + unit + "]}"));
   EXPECT_FALSE(readReplayUnits(R"({"enemy": [)" + unit + "]}"));

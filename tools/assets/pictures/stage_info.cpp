@@ -86,18 +86,9 @@ void paintRedBar(Canvas& canvas, const Picture& picture) {
   (void)picture;
 }
 
-// A star not yet earned: dark, with a thin brass rim.
-void paintHollowStar(Canvas& canvas, const Picture& picture) {
-  const double w = canvas.width();
-  starPath(canvas, w / 2, w * 0.53, w * 0.47, w * 0.2, 5);
-  shadePath(canvas, {0, 0, w, w}, {rgb(0x4a4a5a), rgb(0x1c1c26), rgb(0x8a6a2a), 2, 0.15});
-  (void)picture;
-}
-
 constexpr std::array kPainters{
     PainterEntry{"stagePanel", paintStagePanel}, PainterEntry{"raidTicket", paintRaidTicket},
     PainterEntry{"expBadge", paintExpBadge},     PainterEntry{"redBar", paintRedBar},
-    PainterEntry{"hollowStar", paintHollowStar},
 };
 
 }  // namespace

@@ -1,0 +1,86 @@
+#include "battle/exchange/result_report.h"
+
+#include "base/json.h"
+#include "core/game.h"
+#include "core/net/reply_words.h"
+#include "core/ui/message_box.h"
+#include "text/ids.h"
+
+namespace hm {
+
+struct ResultReport::Send {
+  std::string script;
+  std::string payload;
+  ReportOptions options;
+  std::function<void(const std::string&)> onAccepted;
+  std::function<void()> onShown;
+};
+
+bool reportTaken(ReportReading reading, std::string_view reply) {
+  const bool failureWord = reply == "MISS" || reply == "null" || replySays(reply, "error");
+  switch (reading) {
+    case ReportReading::victory:
+    case ReportReading::defeatRecord: {
+      if (reply.empty() || failureWord) return false;
+      const Result<Json> parsed = Json::parse(reply);
+      return parsed && parsed->isObject();
+    }
+    case ReportReading::defeat: return !failureWord;
+    case ReportReading::lossEvent: return !reply.empty() && !failureWord;
+  }
+  return false;
+}
+
+ResultReport::ResultReport(Game& game, LifetimeId visit)
+    : state_(std::make_shared<State>(State{.game = game, .visit = visit})) {}
+
+void ResultReport::send(std::string script, std::string payload, ReportOptions options,
+                        std::function<void(const std::string&)> onAccepted, std::function<void()> onShown) {
+  state_->game.scenes.loading().play();
+  go(state_, std::make_shared<Send>(Send{std::move(script), std::move(payload), std::move(options),
+                                         std::move(onAccepted), std::move(onShown)}));
+}
+
+void ResultReport::go(const std::shared_ptr<State>& state, const std::shared_ptr<Send>& send) {
+  Game& game = state->game;
+  if (state->delivered) {
+    game.scenes.loading().stop();
+    return;
+  }
+  // The game's lifetime: a reply after the visit still grants what it grants.
+  game.requests.send(game.requests.scriptUrl(send->script), send->payload, [state, send](const ReplyEvent& event) {
+    Game& g = state->game;
+    g.scenes.loading().stop();
+    if (state->delivered) return;
+    const bool visiting = g.platform.lifetimes.alive(state->visit);
+    if (event.arrived() && reportTaken(send->options.reading, event.response)) {
+      state->delivered = true;
+      if (send->onAccepted) send->onAccepted(event.response);
+      if (visiting && send->onShown) send->onShown();
+      return;
+    }
+    // Nothing was granted on the device; a player who has left hears nothing of it.
+    if (!visiting) return;
+    Node layer = g.scenes.layers().frontMessage;
+    if (send->options.giveUpNotice) {
+      makeMessage(g.kit, layer, {{.text = g.text(*send->options.giveUpNotice)}},
+                  {.onClose = send->options.onGivenUp, .lifetime = state->visit});
+      return;
+    }
+    state->failures += 1;
+    if (state->failures < kMostReportSends) {
+      makeMessage(g.kit, layer, {{.text = g.text(text::networkError)}},
+                  {.onClose = [state, send] { state->game.scenes.loading().play(); go(state, send); },
+                   .lifetime = state->visit});
+      return;
+    }
+    makeMessage(g.kit, layer, {{.text = g.text(text::networkError) + "\n" + g.text(text::backToTitle)}},
+                {.onClose = [state] {
+                   state->game.scenes.loading().play();
+                   state->game.scenes.setView(Route::mode_title);
+                 },
+                 .lifetime = state->visit});
+  }, kGameLifetime);
+}
+
+}  // namespace hm

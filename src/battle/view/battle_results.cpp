@@ -1,0 +1,227 @@
+#include "battle/view/battle_results.h"
+
+#include "base/numbers.h"
+#include "battle/view/defeat_screen.h"
+#include "battle/view/result_widgets.h"
+#include "battle/view/result_popups.h"
+#include "battle/view/victory_screen.h"
+#include "core/game.h"
+#include "core/ui/announcement.h"
+#include "core/ui/windows.h"
+#include "story/play_story.h"
+#include "text/ids.h"
+
+namespace hm {
+namespace {
+
+constexpr int kLossEventRule = 99;
+constexpr int kRescueRule = 100;
+constexpr int kFirstPlayMark = 1;
+constexpr std::string_view kFieldMusic = "bgm/M1.wav";
+constexpr std::string_view kDefeatJingle = "sound/SE2.wav";
+
+bool kindIs(const BattleContext& c, std::string_view mode) { return c.kind && c.kind->mode == mode; }
+
+// A full-screen cover on the result layer that swallows touches, from alpha `from`.
+Node cover(Game& game, Node layer, Color colour, double from) {
+  Node shade = blocker(game.kit, layer, -50, -50, 420, 580, colour);
+  shade.alpha(from);
+  return shade;
+}
+
+// Announcement lists: each shows one window at a time, all lists starting at once.
+void announce(Game& game, std::vector<std::string> keys, std::size_t at = 0) {
+  if (at >= keys.size()) return;
+  const std::string key = keys[at];
+  makeRareShopView(game.kit, game.scenes.layers().frontMessage, key,
+                   [&game, keys = std::move(keys), at]() mutable { announce(game, std::move(keys), at + 1); });
+}
+
+}  // namespace
+
+BattleResults::BattleResults(BattleContext& context)
+    : c_(context), report_(context.game, context.scene.visit()), presentation_(context.game, context.game.cast) {
+  way_.endScene = c_.request.endScene.value_or(Route::mode_title);
+  way_.endPost = c_.request.endScenePost;
+  way_.cid = c_.request.cid;
+}
+
+BattleResults::~BattleResults() = default;
+
+void BattleResults::frame() {
+  if (started_ || !c_.battle) return;
+  const Phase phase = c_.battle->phase;
+  if (phase != Phase::victoryOver && phase != Phase::defeatOver) return;
+  started_ = true;
+  // A demo that was decided early has nothing to report: it ends as it always ends.
+  if (c_.battle->setup.demo) return closingFade();
+  if (phase == Phase::victoryOver) victory();
+  else defeat();
+}
+
+int BattleResults::stageNo() const { return toInt(c_.request.cid).value_or(0); }
+
+ReportFacts BattleResults::facts() const { return reportFacts(*c_.battle, c_.settings.arenaReplayID); }
+
+ClearContext BattleResults::clearContext() const {
+  return {.aid = c_.game.player.aid,
+          .campaign = kindIs(c_, "campaign"),
+          .cid = stageNo(),
+          .arena = kindIs(c_, "arena"),
+          .grandArena = kindIs(c_, "grandArena"),
+          .items = reportFacts(*c_.battle, 0).itemDrops};
+}
+
+void BattleResults::victory() {
+  if (c_.settings.ruleNo == kLossEventRule) return lossEvent();
+  const std::optional<std::string> payload =
+      c_.kind ? victoryPayload(*c_.kind, c_.request, c_.game.player.aid, facts()) : std::nullopt;
+  if (!payload) return showVictory(ClearResult{});
+  // The reply may come after the player has gone: the wallet and the tables take it all the same.
+  Game& game = c_.game;
+  auto effects = effects_;
+  auto kept = std::make_shared<std::optional<ClearResult>>();
+  report_.send(
+      std::string(c_.kind->phpFile), *payload, {.reading = ReportReading::victory},
+      [&game, effects, kept, battle = clearContext()](const std::string& reply) {
+        *kept = readClearResult(reply);
+        if (*kept) *effects = applyClearResult(game.player, game.db, game.keys, **kept, battle);
+      },
+      [this, kept] {
+        if (effects_->homeInstead) way_ = {.endScene = Route::mode_home, .cid = way_.cid};
+        if (effects_->nextGrandWave) way_.nextGrandWave = effects_->nextGrandWave;
+        if (effects_->grandArenaWon) way_.endPost = BattleEndPost{.result = "win"};
+        for (std::vector<std::string>& list : effects_->announcements) announce(c_.game, std::move(list));
+        if (effects_->showBestRank && (*kept)->mybest)
+          showBestRank(c_.game, c_.layers.popup, *(*kept)->mybest, c_.scene.visit());
+        showVictory(**kept);
+      });
+}
+
+void BattleResults::showVictory(const ClearResult& result) {
+  result_ = result;
+  victory_ = std::make_unique<VictoryScreen>(c_, *result_, [this](LeaveReason reason) { handOver(reason); });
+}
+
+void BattleResults::handOver(LeaveReason reason) {
+  Game& game = c_.game;
+  auto onward = [this, reason] {
+    c_.game.bgm.stop(0);
+    c_.game.bgm.free();
+    presentation_.present(effects_->staging, [this, reason] {
+      if (effects_->rankUp && result_ && result_->heroRankUp) {
+        showRankUpPopup(c_.game, c_.layers.popup, *result_->heroRankUp, [this, reason] { leave(reason); },
+                        c_.scene.visit());
+        return;
+      }
+      leave(reason);
+    });
+  };
+  auto soulNews = [this, onward] {
+    if (effects_->soulSlot == SoulSlotNews::none) return onward();
+    makeRareShopView(c_.game.kit, c_.game.scenes.layers().frontMessage,
+                     effects_->soulSlot == SoulSlotNews::first ? "firstDS" : "secondDS", onward, c_.scene.visit());
+  };
+  if (!kindIs(c_, "campaign")) return soulNews();
+  std::optional<StoryRow> story = checkStory(c_.scene, StoryTrigger::stage(stageNo(), "battleEnd"));
+  if (!story) return soulNews();
+  Node black = cover(game, c_.layers.result, {0, 0, 0, 255}, 0.01);
+  game.kit.tweens.to(black, {.alpha = 1}, {.time = 300, .lifetime = c_.scene.visit()});
+  game.bgm.stop(0);
+  game.bgm.free();
+  readStory(c_.scene, std::move(story), soulNews);
+}
+
+void BattleResults::defeat() {
+  Game& game = c_.game;
+  game.bgm.stop(0);
+  game.bgm.free();
+  jingle_ = game.sound.play(kDefeatJingle);
+  if (c_.settings.ruleNo == kLossEventRule) return lossEvent();
+  const std::optional<std::string> payload =
+      c_.kind ? defeatPayload(*c_.kind, c_.request, c_.game.player.aid, facts()) : std::nullopt;
+  auto show = [this] {
+    defeat_ = std::make_unique<DefeatScreen>(c_, [this](LeaveReason reason) { leave(reason); });
+  };
+  if (!payload) return show();
+  ReportOptions options{.reading = kindIs(c_, "grandArena") ? ReportReading::defeatRecord : ReportReading::defeat};
+  if (kindIs(c_, "guildCooperation")) {
+    options.giveUpNotice = text::guildWarReportFailed;
+    options.onGivenUp = [this] { leave(LeaveReason::none); };
+  }
+  const bool grand = kindIs(c_, "grandArena");
+  auto next = std::make_shared<std::optional<std::string>>();
+  report_.send(
+      std::string(c_.kind->phpFile), *payload, std::move(options),
+      [next, grand](const std::string& reply) {
+        if (!grand) return;
+        const Result<Json> parsed = Json::parse(reply);
+        if (parsed && parsed->has("next")) *next = (*parsed)["next"].isNumber()
+                                                        ? std::to_string((*parsed)["next"].integer(0))
+                                                        : (*parsed)["next"].text("");
+      },
+      [this, next, show] {
+        if (*next == "lose") {
+          way_.endPost = BattleEndPost{.result = "lose"};
+        } else if (*next) {
+          if (const auto wave = toInt(**next)) way_.nextGrandWave = *wave;
+        }
+        show();
+      });
+}
+
+void BattleResults::lossEvent() {
+  started_ = true;
+  Game& game = c_.game;
+  fadeBattleLayers(c_, {.keepField = true});
+  report_.send(std::string(c_.kind ? c_.kind->phpFile : ""), lossEventPayload(c_.request, c_.game.player.aid),
+               {.reading = ReportReading::lossEvent},
+               [&game, rescue = c_.settings.ruleNo == kRescueRule](const std::string&) {
+                 if (rescue) addTutorialMark(game.db, kFirstPlayMark);
+               },
+               [this] {
+                 Game& g = c_.game;
+                 Node red = cover(g, c_.layers.result, {90, 0, 0, 255}, 0.01);
+                 g.kit.tweens.to(red, {.alpha = 1}, {.time = 3000, .lifetime = c_.scene.visit()});
+                 g.kit.tweens.after(4000, [this] {
+                   std::optional<StoryRow> story =
+                       kindIs(c_, "campaign") ? checkStory(c_.scene, StoryTrigger::stage(stageNo(), "battleEnd"))
+                                              : std::nullopt;
+                   if (!story) return leave(LeaveReason::end);
+                   Node black = cover(c_.game, c_.layers.result, {0, 0, 0, 255}, 0.01);
+                   c_.game.bgm.stop(10);
+                   c_.game.kit.tweens.to(black, {.alpha = 1}, {.time = 300, .lifetime = c_.scene.visit()});
+                   readStory(c_.scene, std::move(story), [this] { leave(LeaveReason::end); });
+                 }, c_.scene.visit());
+               });
+}
+
+void BattleResults::closingFade() {
+  Game& game = c_.game;
+  Node black = game.kit.display.rect(-50, -50, 420, 580);
+  black.color({0, 0, 0, 255}).alpha(0);
+  c_.layers.result.insert(black);
+  game.kit.tweens.to(black, {.alpha = 1}, {.time = 6000, .lifetime = c_.scene.visit(), .onComplete = [this] {
+    c_.game.bgm.stop(100);
+    c_.game.kit.tweens.after(2000, [this] { leave(LeaveReason::end); }, c_.scene.visit());
+  }});
+}
+
+void BattleResults::leave(LeaveReason reason) {
+  if (leaving_) return;
+  leaving_ = true;
+  Game& game = c_.game;
+  game.bgm.stop(0);
+  game.bgm.free();
+  if (jingle_) game.sound.fadeOut(*jingle_);
+  // The home screen asks the server again after every battle.
+  game.navigation.homeStateStale = true;
+  const WayOut out = wayOut(way_, reason);
+  if (!way_.nextGrandWave) {
+    game.bgm.loadPlay(kFieldMusic, 100);
+    game.menu.makeMenu(c_.scene, MenuMode::set, {kAllBadges.begin(), kAllBadges.end()});
+  }
+  game.scenes.setView(out.route, out.post);
+}
+
+}  // namespace hm

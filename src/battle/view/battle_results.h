@@ -1,0 +1,66 @@
+// The end of a battle once the fight has decided it: the victory or the defeat screen with its report, the
+// scripted loss of the tutorial rules, the demo's closing fade, and the way out to the next scene. The fight decides
+// when; this reads its phase once a frame and stops stepping it while a result screen stands.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "battle/exchange/clear_rewards.h"
+#include "battle/exchange/battle_payloads.h"
+#include "battle/exchange/result_report.h"
+#include "battle/view/battle_context.h"
+#include "battle/view/results_rules.h"
+#include "panels/hero_presentation.h"
+
+namespace hm {
+
+class VictoryScreen;
+class DefeatScreen;
+
+class BattleResults {
+ public:
+  explicit BattleResults(BattleContext& context);
+  ~BattleResults();
+  BattleResults(const BattleResults&) = delete;
+  BattleResults& operator=(const BattleResults&) = delete;
+
+  // After the frame's steps: starts what the phase asks for, once.
+  void frame();
+  // True once the fight should no longer be stepped: a result screen or the closing fade stands.
+  bool holdsFight() const { return started_; }
+
+  // Leaves the battle by its way out: the end scene, the repeat's stage screen or the grand arena's next team.
+  void leave(LeaveReason reason);
+  // The close of a scripted loss: the loss report, the dark cover, the stage's end story, the way out.
+  void lossEvent();
+
+  WayOutState& way() { return way_; }
+
+ private:
+  void victory();
+  void defeat();
+  void closingFade();
+  // The campaign's stage number (its stories and first-clear marks go by it); 0 for a cid that is none.
+  int stageNo() const;
+  ReportFacts facts() const;
+  ClearContext clearContext() const;
+  void showVictory(const ClearResult& result);
+  // After the victory screen's buttons: end story, soul announcement, presentation, rank-up, way out.
+  void handOver(LeaveReason reason);
+
+  BattleContext& c_;
+  WayOutState way_;
+  ResultReport report_;
+  HeroPresentation presentation_;
+  std::unique_ptr<VictoryScreen> victory_;
+  std::unique_ptr<DefeatScreen> defeat_;
+  // What the clear applied, kept by the reply (which may outlive the visit) and read by the screen.
+  std::shared_ptr<ClearEffects> effects_ = std::make_shared<ClearEffects>();
+  std::optional<ClearResult> result_;
+  std::optional<int> jingle_;
+  bool started_ = false;
+  bool leaving_ = false;
+};
+
+}  // namespace hm

@@ -1,0 +1,136 @@
+#include "battle/view/result_popups.h"
+
+#include <fmt/core.h>
+
+#include <memory>
+
+#include "core/game.h"
+#include "core/ui/digits.h"
+#include "core/ui/motion_loops.h"
+#include "core/ui/pictures.h"
+#include "core/ui/scroll_view.h"
+#include "core/ui/text.h"
+#include "core/ui/thumbnails.h"
+#include "core/ui/windows.h"
+#include "rules/stats.h"
+#include "text/ids.h"
+
+namespace hm {
+namespace {
+
+constexpr std::string_view kRankUpFolder = "image/ui/hero/rankup/";
+constexpr int kScrollFrom = 5;
+
+Node picture(Toolkit& kit, Node parent, std::string_view path, double x, double y, double scale = 0.5) {
+  Node p = setImage(kit, path);
+  parent.insert(p);
+  p.at(x, y).scale(scale);
+  return p;
+}
+
+std::string inFolder(std::string_view name) { return std::string(kRankUpFolder) + std::string(name); }
+
+}  // namespace
+
+void showRankUpPopup(Game& game, Node layer, const HeroRankUp& up, std::function<void()> done, LifetimeId lifetime) {
+  if (!layer.live()) {
+    if (done) done();
+    return;
+  }
+  Toolkit& kit = game.kit;
+  kit.play("sound/SE3.wav");
+  layer.removeChildren();
+  auto close = std::make_shared<std::function<void()>>([layer, done = std::move(done)]() mutable {
+    Node l = layer;
+    l.removeChildren();
+    if (auto d = std::exchange(done, {})) d();
+  });
+  Node dim = blocker(kit, layer, -50, -50, 420, 580, {0, 0, 0, 160});
+  dim.onTap([close](const TapEvent&) {
+    (*close)();
+    return true;
+  });
+  Node window = picture(kit, layer, inFolder("window1.png"), 160, 200);
+  window.onTap([](const TapEvent&) { return true; });
+  Node rays = picture(kit, layer, inFolder("rankup_back.png"), 160, 110);
+  repeatMotion(kit, rays, 2000, {.rotation = 360});
+  picture(kit, layer, inFolder("rankup.png"), 160, 110);
+  for (const double x : {95.0, 225.0}) repeatMotionB(kit, picture(kit, layer, inFolder("rankup_star.png"), x, 112), 500, {.xScale = 0.6, .yScale = 0.6});
+  for (const auto& [x, rank] : {std::pair{105.0, up.rank - 1}, std::pair{215.0, up.rank}}) {
+    Thumbnail thumb = makeHeroThum(kit, layer, up.hero, HeroThumbValues{.rank = rank, .color = up.color});
+    thumb.group.at(x, 185);
+  }
+  picture(kit, layer, "image/ui/gold_charge/arrow.png", 160, 185);
+  picture(kit, layer, inFolder("bar.png"), 160, 240);
+  drawText(kit, layer, game.text(text::powerWord), {.size = 11}).at(70, 240);
+  drawText(kit, layer, fmt::format("{}", static_cast<long long>(up.bpower)), {.size = 12}).at(125, 240);
+  picture(kit, layer, "image/ui/gold_charge/arrow.png", 165, 240, 0.3);
+  const double after = up.apower.value_or(up.bpower);
+  drawText(kit, layer, fmt::format("{}", static_cast<long long>(after)), {.size = 12, .color = {150, 255, 140, 255}})
+      .at(210, 240);
+  picture(kit, layer, inFolder("window2.png"), 160, 335);
+  drawText(kit, layer, game.text(text::rankUpStatsHeading), {.size = 12, .color = color::yellow}).at(160, 285);
+  Node lines = kit.display.group();
+  double y = 10;
+  for (const auto& [key, gain] : up.params) {
+    const std::optional<TextId> named = statText(key);
+    const std::string name = named ? game.text(*named) : key;
+    drawText(kit, lines, fmt::format("{} +{}", name, static_cast<long long>(gain)), {.size = 12}).at(110, y);
+    y += 20;
+  }
+  const double height = 100;
+  ScrollView list = makeScrollView(
+      kit, {.content = lines, .centreX = 160, .centreY = 350, .width = 220, .height = height,
+            .scrollHeight = static_cast<int>(up.params.size()) >= kScrollFrom ? std::max(0.0, y - height) : 0});
+  layer.insert(list.node());
+  list.node().mask(*picturePath("image/mask/mask_100.png"), 0, 0, 2.2, 1.0);
+  Node closeButton = picture(kit, layer, "image/ui/general/close_button.png", 280, 85);
+  closeButton.onTap([&kit, close](const TapEvent&) {
+    kit.play(kClickSound);
+    (*close)();
+    return true;
+  });
+  (void)lifetime;
+}
+
+void showBestRank(Game& game, Node layer, const BestRank& best, LifetimeId lifetime) {
+  if (!layer.live()) return;
+  Toolkit& kit = game.kit;
+  Node group = kit.display.group();
+  layer.insert(group);
+  blocker(kit, group, -50, -50, 420, 580, {10, 10, 10, 200});
+  makeGeneralWindow(kit, group, 160, 240, 280, 260);
+  Node light1 = picture(kit, group, "image/ui/arena/back_light1.png", 160, 140);
+  repeatMotion(kit, light1, 1500, {.rotation = 360});
+  Node light2 = picture(kit, group, "image/ui/arena/back_light2.png", 160, 140);
+  repeatMotion(kit, light2, 1500, {.rotation = -360});
+  Node light3 = picture(kit, group, "image/ui/arena/back_light3.png", 160, 140);
+  repeatMotionB(kit, light3, 1500, {.xScale = 0.2, .yScale = 0.2});
+  Node title = picture(kit, group, "image/ui/arena/newrecord.png", 160, 140);
+  flashing(kit, title);
+  const auto line = [&](double y, TextId label) {
+    drawText(kit, group, game.text(label) + "：", {.size = 12}).at(110, y);
+  };
+  line(200, text::recordBefore);
+  drawNumOld(kit, group, best.brank, 180, 200, {.align = DigitAlign::right, .prefix = "class_", .spacing = 14, .scale = 0.35});
+  line(230, text::recordAfter);
+  drawNumOld(kit, group, best.arank, 180, 230, {.align = DigitAlign::right, .prefix = "class_", .spacing = 14, .scale = 0.35});
+  drawText(kit, group, "（", {.size = 12}).at(235, 230);
+  picture(kit, group, "image/ui/arena/up_arrow.png", 248, 230, 0.3);
+  drawText(kit, group, fmt::format("{}", best.up), {.size = 12, .color = {255, 80, 80, 255}}).at(262, 230);
+  drawText(kit, group, "）", {.size = 12}).at(275, 230);
+  line(260, text::recordReward);
+  picture(kit, group, "image/ui/general/icon_gem.png", 180, 260, 0.3);
+  drawText(kit, group, fmt::format("{}", best.getGem), {.size = 12, .color = {60, 200, 90, 255}}).at(205, 260);
+  drawText(kit, group, game.text(text::recordNote), {.size = 9, .color = color::yellow}).at(160, 290);
+  Node button = picture(kit, group, "image/ui/general/button_120x40.png", 160, 335);
+  drawText(kit, group, game.text(text::ok), {.size = 12}).at(160, 333);
+  button.onTap([&kit, group](const TapEvent&) mutable {
+    kit.play(kClickSound);
+    group.remove();
+    return true;
+  });
+  (void)lifetime;
+}
+
+}  // namespace hm

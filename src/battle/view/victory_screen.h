@@ -1,0 +1,40 @@
+// The victory screen: the stars (or the banner), the player's level, experience and gold counting up, each hero's
+// experience gauge with its level-ups, the items won, then the next and repeat buttons.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "battle/exchange/clear_result.h"
+#include "battle/view/battle_context.h"
+#include "battle/view/results_rules.h"
+
+namespace hm {
+
+class VictoryScreen {
+ public:
+  // `onLeave` runs once, with the button's reason.
+  VictoryScreen(BattleContext& c, const ClearResult& result, std::function<void(LeaveReason)> onLeave);
+
+ private:
+  void header();
+  void stars();
+  void counts();
+  void heroRow();
+  void hero(std::size_t at);
+  void itemRow();
+  void rowDone();
+  void buttons();
+  void countTo(Node holder, double target, const std::string& prefix);
+
+  BattleContext& c_;
+  const ClearResult& result_;
+  std::function<void(LeaveReason)> onLeave_;
+  Node root_;
+  std::vector<double> heroX_;
+  std::vector<UnitEntry> heroes_;
+  int rowsDone_ = 0;
+  bool left_ = false;
+};
+
+}  // namespace hm

@@ -1,0 +1,130 @@
+// The result screens of a decided battle, in the real game headless: a fight built from a setup is stepped to its
+// end in the scene of a visit, the server's reply to the report is scripted, and the screens are looked at. Set
+// HARROWMERE_SHOTS_DIR to keep the pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/app.h"
+#include "base/file_io.h"
+#include "base/install.h"
+#include "battle/view/battle_results.h"
+#include "core/game.h"
+#include "skills/script_table.h"
+#include "tools/drive/command.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/state.h"
+
+namespace hm {
+namespace {
+
+Json record(int no, std::string dataIndex, double hp, double atk, std::initializer_list<Json::Member> extra = {}) {
+  Json r = Json::object({{"no", no}, {"dataIndex", dataIndex}, {"STR", 0}, {"AGI", 0}, {"INT", 0}, {"maxhp", hp},
+                         {"hpRecover", 0}, {"ac", 0}, {"def", 0}, {"atk", atk}, {"range", 60}, {"line", "front"},
+                         {"lv", 5}, {"rank", 2}, {"color", 2}});
+  for (const auto& member : extra) r.set(member.key, member.value);
+  return r;
+}
+
+class ResultShots : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    const fs::path downloads = install::downloadFolder();
+    fs::create_directories(fs::path(data_.path()) / "image");
+    fs::create_directory_symlink(downloads / "image/document", fs::path(data_.path()) / "image/document");
+    fs::create_directory_symlink(downloads / "sound", fs::path(data_.path()) / "sound");
+    Result<std::unique_ptr<App>> made = App::create({.language = Language::ja, .dataDir = data_.path()}, Screen::headless);
+    ASSERT_TRUE(made) << made.error();
+    app_ = std::move(*made);
+    driver_ = std::make_unique<drive::Driver>(*app_);
+    ASSERT_TRUE(app_->game().scenes.setView(Route::mode_post_test));
+    step(60);
+    app_->game().player.aid = 1;
+  }
+
+  Json run(const std::string& line) { return driver_->run(**drive::parseCommand(line)); }
+  void step(int frames) { run("step " + std::to_string(frames)); }
+  void shot(const std::string& name) {
+    const char* dir = std::getenv("HARROWMERE_SHOTS_DIR");
+    const std::string path = std::string(dir ? dir : data_.path()) + "/" + name;
+    EXPECT_TRUE(run("shot " + path)["ok"].flag()) << path;
+  }
+  bool shows(const std::string& text) {
+    return drive::findVisible(app_->platform().display, drive::VisibleNode::Kind::text, text).has_value();
+  }
+
+  // A campaign fight the own side wins (or loses) quickly, stepped to its end.
+  void decide(bool win) {
+    Game& game = app_->game();
+    Scene& scene = *game.scenes.current();
+    context_.emplace(BattleContext{.game = game, .scene = scene, .request = {.mode = "campaign", .cid = "5"}});
+    BattleContext& c = *context_;
+    c.kind = battleKind("campaign");
+    c.layers = BattleLayers::make(game.platform.display, game.scenes.layers().camera);
+    c.settings.repeatOffered = true;
+    c.tables = [&game](HeroId id) -> const CharaTables* {
+      auto loaded = game.cast.load(id);
+      return loaded ? *loaded : nullptr;
+    };
+    Json setup = Json::object({{"seed", 3}, {"timeLimit", 60}, {"auto", true}});
+    const double ownAtk = win ? 5000 : 1, foeAtk = win ? 1 : 5000;
+    setup.set("players", Json::array({record(10001, "10001", 3000, ownAtk), record(10006, "10006", 3000, ownAtk)}));
+    setup.set("waves", Json::array({Json::array({record(20001, "1_1", 50, foeAtk, {{"drop", "[1001, 1002]"}, {"gold", 40}}),
+                                                 record(20002, "1_2", 50, foeAtk, {{"drop", "[1001]"}})})}));
+    BattleSetup read = *readSetup(setup);
+    read.kind = "campaign";
+    read.scripts = skills::scriptLookup();
+    c.battle = std::move(*Battle::start(std::move(read), c.tables));
+    for (int i = 0; i < 60 * 200 && c.battle->phase != Phase::victoryOver && c.battle->phase != Phase::defeatOver; ++i)
+      c.battle->step();
+    ASSERT_EQ(c.battle->phase, win ? Phase::victoryOver : Phase::defeatOver);
+    results_ = std::make_unique<BattleResults>(c);
+    results_->frame();
+  }
+
+  TemporaryFolder data_;
+  std::unique_ptr<App> app_;
+  std::unique_ptr<drive::Driver> driver_;
+  std::optional<BattleContext> context_;
+  std::unique_ptr<BattleResults> results_;
+};
+
+TEST_F(ResultShots, AVictoryCountsItsStarsExperienceAndItems) {
+  app_->http().scriptReply("campaign_main.php",
+                           R"({"stamina": 18, "money": 1200, "lv": 7, "campexp": 95,
+                               "herolv": {"10001": {"aLv": 6, "aexp": 5, "bLv": 5, "bexp": 80, "bmax": 100, "amax": 120, "getexp": 25},
+                                          "10006": {"aLv": 5, "aexp": 60, "bLv": 5, "bexp": 30, "bmax": 100, "amax": 120, "getexp": 30, "bonus": 1}}})");
+  decide(true);
+  step(300);
+  shot("victory.png");
+  EXPECT_TRUE(shows("LV:7"));
+  EXPECT_TRUE(shows("+95"));
+  EXPECT_TRUE(shows("ROOKIE!"));
+  EXPECT_EQ(app_->game().player.wallet.money, 1200);
+  const Json sent = run("requests");
+  bool reported = false;
+  for (const Json& request : sent["requests"].items())
+    reported = reported || request["payload"].text("").starts_with("t%40clear%26mid%401%26cid%405%26edata%40");
+  EXPECT_TRUE(reported) << sent.dump();
+  run("tap text 統計");
+  step(90);
+  shot("statistics.png");
+  EXPECT_TRUE(shows("与えたダメージ"));
+}
+
+TEST_F(ResultShots, ADefeatShowsTwoHintsAndItsButtons) {
+  decide(false);
+  step(120);
+  shot("defeat.png");
+  int hints = 0;
+  for (const char* title : {"装備を整えよう", "レベルを上げよう", "スキルを使おう"}) hints += shows(title) ? 1 : 0;
+  EXPECT_EQ(hints, 2);
+  // A campaign loss reports nothing.
+  for (const Json& request : run("requests")["requests"].items())
+    EXPECT_FALSE(request["script"].text("").starts_with("campaign_main")) << request.dump();
+}
+
+}  // namespace
+}  // namespace hm

@@ -1,0 +1,200 @@
+// The end of a battle: stars and their frames, the victory, defeat and level-up banners, the header's brass, the
+// hints' pictures, bursts of light and the rays behind a rank-up or a new record, arrows and dark panels.
+#include <cairo.h>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "assets/paint/figure.h"
+#include "assets/paint/kit.h"
+#include "assets/pictures/painters.h"
+
+namespace hm::assets {
+namespace {
+
+constexpr double kTau = 2 * std::numbers::pi;
+
+Box whole(const Canvas& canvas, double margin) {
+  return Box{0, 0, static_cast<double>(canvas.width()), static_cast<double>(canvas.height())}.inset(margin);
+}
+
+// A gold star, or the dark hollow it fills on the victory screen.
+void paintResultStar(Canvas& canvas, const Picture& picture) {
+  const double w = canvas.width();
+  const bool hollow = picture.params["hollow"].flag();
+  if (!hollow) glow(canvas, w / 2, w / 2, w * 0.5, rgb(0xffe080, 0.5));
+  starPath(canvas, w / 2, w * 0.53, w * 0.44, w * 0.19, 5);
+  shadePath(canvas, {0, 0, w, w},
+            hollow ? Shade{rgb(0x4a3a50), rgb(0x1a1020), rgb(0xc89b3c), w * 0.03, 0.1} : shade::gold());
+}
+
+// A word in large letters on a ribbon: VICTORY, DEFEAT, LEVEL UP, NEW RECORD.
+void paintResultBanner(Canvas& canvas, const Picture& picture) {
+  const double w = canvas.width();
+  const double h = canvas.height();
+  const Box band{w * 0.04, h * 0.22, w * 0.92, h * 0.6};
+  ribbon(canvas, band, shadeNamed(picture.params["face"].text("berry")));
+  const bool dark = picture.params["dim"].flag();
+  lettering(canvas, labelOf(picture), w / 2, h * 0.5,
+            {.font = fontFor(picture),
+             .size = h * 0.5,
+             .top = dark ? rgb(0xd0d0e0) : rgb(0xfffbe0),
+             .bottom = dark ? rgb(0x707088) : rgb(0xf2c14e),
+             .outline = palette::darkWood,
+             .outlineWidth = h * 0.06,
+             .maxWidth = w * 0.78});
+}
+
+// The brass scrollwork that crowns the header plate.
+void paintOrnament(Canvas& canvas, const Picture& picture) {
+  cairo_t* context = canvas.context();
+  const double w = canvas.width();
+  const double h = canvas.height();
+  cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
+  for (const double side : {-1.0, 1.0}) {
+    cairo_new_path(context);
+    cairo_move_to(context, w / 2, h * 0.6);
+    cairo_curve_to(context, w / 2 + side * w * 0.15, h * 0.1, w / 2 + side * w * 0.3, h * 0.95, w / 2 + side * w * 0.45,
+                   h * 0.45);
+    cairo_set_line_width(context, h * 0.16);
+    cairo_set_source_rgb(context, 0.23, 0.14, 0.05);
+    cairo_stroke_preserve(context);
+    cairo_set_line_width(context, h * 0.09);
+    cairo_set_source_rgb(context, 0.85, 0.66, 0.27);
+    cairo_stroke(context);
+  }
+  gemPath(canvas, w / 2, h * 0.5, h * 0.7, h * 0.8);
+  shadePath(canvas, {w / 2 - h * 0.35, h * 0.1, h * 0.7, h * 0.8}, shade::berry());
+  (void)picture;
+}
+
+// One side of the header: a branch of laurel leaves curving up beside the stars.
+void paintLaurel(Canvas& canvas, const Picture& picture) {
+  cairo_t* context = canvas.context();
+  const double w = canvas.width();
+  const double h = canvas.height();
+  for (int leaf = 0; leaf < 6; ++leaf) {
+    const double t = leaf / 5.0;
+    const double x = w * (0.75 - 0.45 * std::sin(t * 1.4));
+    const double y = h * (0.9 - 0.8 * t);
+    cairo_save(context);
+    cairo_translate(context, x, y);
+    cairo_rotate(context, -0.9 + t * 1.2);
+    cairo_scale(context, w * 0.2, w * 0.09);
+    cairo_arc(context, 0, 0, 1, 0, kTau);
+    cairo_restore(context);
+    shadePath(canvas, {x - w * 0.2, y - w * 0.1, w * 0.4, w * 0.2}, shade::leaf());
+  }
+  (void)picture;
+}
+
+// A hint's picture: an icon on a lantern-lit tile.
+void paintHintPicture(Canvas& canvas, const Picture& picture) {
+  const double w = canvas.width();
+  const double h = canvas.height();
+  const Box box = whole(canvas, 3);
+  shadedBox(canvas, box, h * 0.2, {rgb(0x3a6a78), rgb(0x12343f), palette::darkWood, h * 0.04, 0.3});
+  glow(canvas, w / 2, h * 0.45, w * 0.35, rgb(0xffd878, 0.35));
+  emoji(canvas, picture.params["icon"].text("⭐"), w / 2, h / 2, std::min(w, h) * 0.55);
+}
+
+// A round badge with a short word: the experience icon.
+void paintWordBadge(Canvas& canvas, const Picture& picture) {
+  const double w = canvas.width();
+  cairo_arc(canvas.context(), w / 2, w / 2, w * 0.44, 0, kTau);
+  shadePath(canvas, whole(canvas, 2), shadeNamed(picture.params["face"].text("leaf")));
+  lettering(canvas, labelOf(picture), w / 2, w / 2,
+            {.font = fontFor(picture), .size = w * 0.34, .outlineWidth = w * 0.05, .maxWidth = w * 0.8});
+}
+
+// A burst of light: the flash behind a star as it lands.
+void paintBurst(Canvas& canvas, const Picture& picture) {
+  cairo_t* context = canvas.context();
+  const double w = canvas.width();
+  glow(canvas, w / 2, w / 2, w * 0.5, rgb(0xfff0b0, 0.9));
+  starPath(canvas, w / 2, w / 2, w * 0.5, w * 0.08, 8);
+  cairo_set_source_rgba(context, 1, 1, 0.9, 0.85);
+  cairo_fill(context);
+  (void)picture;
+}
+
+// Rays of light turning behind a title; `count` rays, or a soft ring with `ring`.
+void paintRays(Canvas& canvas, const Picture& picture) {
+  cairo_t* context = canvas.context();
+  const double w = canvas.width();
+  const Colour tint = colourFromHex(picture.params["tint"].text("ffe7a8"), rgb(0xffe7a8));
+  if (picture.params["ring"].flag()) {
+    for (double r = 0.2; r < 0.5; r += 0.06) {
+      cairo_arc(context, w / 2, w / 2, w * r, 0, kTau);
+      cairo_set_source_rgba(context, tint.r, tint.g, tint.b, 0.5 - r);
+      cairo_set_line_width(context, w * 0.02);
+      cairo_stroke(context);
+    }
+    return;
+  }
+  const int count = picture.params["count"].integer(12);
+  for (int ray = 0; ray < count; ++ray) {
+    const double a = kTau * ray / count;
+    cairo_pattern_t* fade = cairo_pattern_create_radial(w / 2, w / 2, 0, w / 2, w / 2, w * 0.5);
+    cairo_pattern_add_color_stop_rgba(fade, 0, tint.r, tint.g, tint.b, 0.8);
+    cairo_pattern_add_color_stop_rgba(fade, 1, tint.r, tint.g, tint.b, 0);
+    cairo_move_to(context, w / 2, w / 2);
+    cairo_arc(context, w / 2, w / 2, w * 0.5, a - 0.09, a + 0.09);
+    cairo_close_path(context);
+    cairo_set_source(context, fade);
+    cairo_fill(context);
+    cairo_pattern_destroy(fade);
+  }
+}
+
+// A fat arrow pointing right, or up with `up`.
+void paintArrow(Canvas& canvas, const Picture& picture) {
+  cairo_t* context = canvas.context();
+  const double w = canvas.width();
+  const double h = canvas.height();
+  cairo_save(context);
+  if (picture.params["up"].flag()) {
+    cairo_translate(context, w / 2, h / 2);
+    cairo_rotate(context, -kTau / 4);
+    cairo_translate(context, -h / 2, -w / 2);
+  }
+  const double l = picture.params["up"].flag() ? h : w;
+  const double t = picture.params["up"].flag() ? w : h;
+  cairo_new_path(context);
+  cairo_move_to(context, l * 0.08, t * 0.35);
+  cairo_line_to(context, l * 0.55, t * 0.35);
+  cairo_line_to(context, l * 0.55, t * 0.12);
+  cairo_line_to(context, l * 0.94, t * 0.5);
+  cairo_line_to(context, l * 0.55, t * 0.88);
+  cairo_line_to(context, l * 0.55, t * 0.65);
+  cairo_line_to(context, l * 0.08, t * 0.65);
+  cairo_close_path(context);
+  cairo_restore(context);
+  shadePath(canvas, whole(canvas, 0), picture.params["up"].flag() ? shade::berry() : shade::leaf());
+}
+
+// A framed panel with a dark field: popups over the result screen.
+void paintDarkPanel(Canvas& canvas, const Picture& picture) {
+  const Box box = whole(canvas, 4);
+  dropShadow(canvas, box, 20, 6);
+  panel(canvas, box,
+        {.radius = std::min(box.h, box.w) * 0.1,
+         .frame = std::min(box.h, box.w) * 0.06,
+         .field = picture.params["light"].flag() ? shade::parchment()
+                                                 : Shade{rgb(0x3a2440), rgb(0x1a1224), rgb(0x0a0608), 2, 0.15}});
+}
+
+constexpr std::array kPainters{
+    PainterEntry{"resultStar", paintResultStar}, PainterEntry{"resultBanner", paintResultBanner},
+    PainterEntry{"ornament", paintOrnament},     PainterEntry{"laurel", paintLaurel},
+    PainterEntry{"hintPicture", paintHintPicture}, PainterEntry{"wordBadge", paintWordBadge},
+    PainterEntry{"burst", paintBurst},           PainterEntry{"rays", paintRays},
+    PainterEntry{"arrow", paintArrow},           PainterEntry{"darkPanel", paintDarkPanel},
+};
+
+}  // namespace
+
+std::span<const PainterEntry> resultPainters() { return kPainters; }
+
+}  // namespace hm::assets
