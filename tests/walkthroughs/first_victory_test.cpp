@@ -51,11 +51,12 @@ class FirstVictoryTest : public ::testing::Test, protected GameRun {
     itemsBefore_ = items();
     play({"step 1200", "tap 160 340", "step 30", "tap 254 20"});
   }
-  // The game again from its start, on the same device, up to the title's start and the downloads' question.
+  // The game again from its start, on the same device, through the title's start: the files are already there, so
+  // nothing is asked.
   void restart() {
     launch();
     play({"until scene mode_title_message", "tap 160 240", "until scene mode_title", "until idle", "step 300",
-          "tap 160 300", "until alert"});
+          "tap 160 300", "until idle"});
   }
 
   std::string scene() {
