@@ -69,7 +69,9 @@ int trap(Cast c, double turn) {
 
 // The sprung trap on the unit, sinking and fading.
 void sprung(Cast c, int unit) {
-  const int shut = c.image("trap1", {.x = c.unit(unit).x, .y = c.aimY(unit), .scale = 0.5, .front = unit});
+  // Half the size the unit itself is drawn at.
+  const int shut = c.image("trap1", {.x = c.unit(unit).x, .y = c.aimY(unit),
+                                     .size = 0.5 * std::abs(c.unit(unit).imgScaleX), .front = unit});
   c.tween(shut, 1000, {to(TweenField::y, c.aimY(unit) + 20), to(TweenField::alpha, 0)}, true,
           [c, shut] { c.remove(shut); });
 }
