@@ -92,7 +92,7 @@ CharaScripts hero10012() {
           .steps = {{{1, 2}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "seed", .from = 0, .to = 0, .width = 40, .height = 40, .shape = Shape::orb},
                        {.name = "seedB", .from = 0, .to = 2, .width = 48, .height = 48, .shape = Shape::orb},
-                       {.name = "ivy", .from = 0, .to = 3, .width = 96, .height = 160, .shape = Shape::pillar}},
+                       {.name = "ivy", .from = 0, .to = 3, .width = 64, .height = 112, .shape = Shape::pillar}},
           .sounds = {"10031/skill3"}};
 }
 
