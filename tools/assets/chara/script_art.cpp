@@ -227,16 +227,23 @@ void paintScriptPicture(Canvas& canvas, Shape shape, Colour colour, int frame, i
                     h * 0.09, colour.withAlpha(0.8));
       }
       break;
-    case Shape::figure:
-      softEllipse(canvas, w / 2, h * 0.22, w * 0.16, h * 0.12, colour.lighter(-0.4).withAlpha(0.85));
-      cairo_move_to(c, w * 0.3, h * 0.36);
-      cairo_line_to(c, w * 0.7, h * 0.36);
-      cairo_line_to(c, w * 0.8, h * 0.98);
-      cairo_line_to(c, w * 0.2, h * 0.98);
-      cairo_close_path(c);
-      fillWith(c, colour.lighter(-0.4).withAlpha(0.75));
+    case Shape::figure: {
+      // A head on rounded shoulders over a cloak that widens to the ground.
+      const Colour body = colour.lighter(-0.4).withAlpha(0.8);
+      cairo_new_path(c);
+      cairo_arc(c, w / 2, h * 0.2, std::min(w * 0.2, h * 0.15), 0, 2 * kPi);
+      fillWith(c, body);
       cairo_fill(c);
+      cairo_move_to(c, w * 0.22, h * 0.46);
+      cairo_curve_to(c, w * 0.24, h * 0.34, w * 0.76, h * 0.34, w * 0.78, h * 0.46);
+      cairo_line_to(c, w * 0.86, h * 0.98);
+      cairo_line_to(c, w * 0.14, h * 0.98);
+      cairo_close_path(c);
+      fillWith(c, body);
+      cairo_fill(c);
+      softEllipse(canvas, w / 2, h * 0.2, w * 0.08, h * 0.06, light.withAlpha(0.35));
       break;
+    }
     case Shape::hole:
       for (int turn = 0; turn < 4; ++turn) {
         cairo_new_path(c);
