@@ -39,5 +39,15 @@ TEST(Hero10001, TheFlareFindsANewTargetAndWeakensOnAChance) {
   EXPECT_EQ(fight.sounds().back(), "common/buff_down");
 }
 
+TEST(Hero10001, PowersTheServerDidNotSendAreNone) {
+  // Only power 1 came: the flare adds nothing to MATK and its chance of 0 never weakens.
+  ScriptFight fight({fighter(10001, {{"skill3power", "[40]"}})}, {fighter(20001)});
+  fight.run(fight.player(0), ScriptKind::skill3, 2);
+  fight.settle(2);
+  BattleUnit& foe = fight.enemy(0);
+  EXPECT_EQ(fight.lost(foe), 100);
+  EXPECT_FALSE(foe.has(StateKey::buff(Stat::atk, false)));
+}
+
 }  // namespace
 }  // namespace hm

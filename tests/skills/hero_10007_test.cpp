@@ -14,6 +14,11 @@ TEST(Hero10007, TheRunComesBackFromTheOtherEdgeAndWeakensOnArrival) {
   fight.place(hero, 60, 250);
   fight.place(fight.enemy(0), 200, 240);
   fight.place(fight.enemy(1), 260, 260);
+  // The run's own effects travel with her.
+  fight.host().skillEditView(hero, "a.skill");
+  const std::vector<int> effects = fight.host().effectsOf(hero);
+  ASSERT_FALSE(effects.empty());
+  const auto effectX = [&] { return fight.host().sprite(effects.front()).x; };
   fight.run(hero, ScriptKind::skill3, 2);
   EXPECT_TRUE(hero.noDamage);
   const StateKey weakened = StateKey::buff(Stat::def, false);
@@ -21,9 +26,11 @@ TEST(Hero10007, TheRunComesBackFromTheOtherEdgeAndWeakensOnArrival) {
 
   fight.settle(30);
   EXPECT_GT(hero.x, 320);  // On the way off the far edge, at the foes' mean height.
+  EXPECT_DOUBLE_EQ(effectX(), hero.x);
   EXPECT_FALSE(anyWeakened());
   fight.settle(8);
   EXPECT_LT(hero.x, 60);  // Back in from the near edge.
+  EXPECT_LT(effectX(), 60);
   EXPECT_TRUE(anyWeakened());
   EXPECT_TRUE(hero.noDamage);
   fight.settle(40);

@@ -151,8 +151,13 @@ void FieldView::makeSprite(int id) {
     const EffectPlacement placement{.x = owner.x, .y = owner.y + owner.imageY,
                                     .xScale = 0.5 * kMotionSizeMaster * (owner.imgScaleX < 0 ? -1 : 1),
                                     .yScale = 0.5 * kMotionSizeMaster};
-    effects_[id].effect = std::make_unique<SkillEffect>(game_.kit, layers_.main, set->second, *timeline,
-                                                         ownerView->holder, placement);
+    EffectView& drawn = effects_[id];
+    drawn.effect = std::make_unique<SkillEffect>(game_.kit, layers_.main, set->second, *timeline,
+                                                 ownerView->holder, placement);
+    drawn.drawnX = placement.x;
+    drawn.drawnY = placement.y;
+    drawn.stubX = s.x;
+    drawn.stubY = s.y;
     return;
   }
   if (s.picture.empty()) return;
@@ -180,6 +185,10 @@ void FieldView::stepEffect(int id) {
     return;
   }
   const BattleUnit& owner = battle_.unit(s.owner);
+  EffectView& drawn = found->second;
+  if (s.x != drawn.stubX || s.y != drawn.stubY) {
+    drawn.effect->node().at(drawn.drawnX + s.x - drawn.stubX, drawn.drawnY + s.y - drawn.stubY);
+  }
   // The effect plays one frame for each motion frame its owner played past the first.
   for (const BattleUnit::Played& played : owner.played) {
     if (played.what.kind != PlayedFrame::Kind::frame || played.what.frame <= 1) continue;

@@ -61,6 +61,8 @@ class FieldView {
   };
   struct EffectView {
     std::unique_ptr<SkillEffect> effect;
+    // Where it was drawn and where its stub stood then: a script that carries the stub carries the drawing with it.
+    double drawnX = 0, drawnY = 0, stubX = 0, stubY = 0;
   };
 
   UnitView* unitView(int id);

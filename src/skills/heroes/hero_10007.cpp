@@ -100,16 +100,23 @@ void run(Cast c) {
   me.scriptFields.skill3Dx = me.x;
   me.scriptFields.skill3Dy = me.y;
   me.noDamage = true;
-  c.tweenUnit(c.id(), 600, {to(TweenField::x, 160 + 260 * dir), to(TweenField::y, y)}, true, [c, dir] {
+  // The effects she is playing run with her.
+  const std::vector<int> effects = c.effects();
+  for (const int effect : effects) c.tween(effect, 600, {to(TweenField::x, 160 + 260 * dir), to(TweenField::y, y)});
+  c.tweenUnit(c.id(), 600, {to(TweenField::x, 160 + 260 * dir), to(TweenField::y, y)}, true, [c, dir, effects] {
     BattleUnit& back = c.caster();
     if (!onField(back)) return;
     back.x = 160 - 260 * dir;
-    c.tweenUnit(c.id(), 600,
-                {to(TweenField::x, back.scriptFields.skill3Dx.value_or(back.x)),
-                 to(TweenField::y, back.scriptFields.skill3Dy.value_or(back.y))},
-                true, [c] {
-                  if (onField(c.caster())) c.caster().noDamage = false;
-                });
+    const double homeX = back.scriptFields.skill3Dx.value_or(back.x);
+    const double homeY = back.scriptFields.skill3Dy.value_or(back.y);
+    c.tweenUnit(c.id(), 600, {to(TweenField::x, homeX), to(TweenField::y, homeY)}, true, [c] {
+      if (onField(c.caster())) c.caster().noDamage = false;
+    });
+    for (const int effect : effects) {
+      if (!c.exists(effect)) continue;
+      c.sprite(effect).x = back.x;
+      c.tween(effect, 600, {to(TweenField::x, homeX), to(TweenField::y, homeY)});
+    }
     const std::vector<int> left = c.opponents(Area::all);
     for (const int foe : c.subset(left)) {
       if (!c.chance(c.power(2), foe)) continue;

@@ -119,9 +119,9 @@ CharaScripts hero10010() {
   return {.id = HeroId(10010),
           .scripts = bind<attack, askill, skill2, skill3>(),
           .steps = {{{1}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
-          .pictures = {{.name = "sonic", .from = 0, .to = 4, .width = 32, .height = 48, .shape = Shape::streak},
-                       {.name = "noteA", .from = 0, .to = 2, .width = 40, .height = 40, .shape = Shape::blade},
-                       {.name = "noteB", .from = 0, .to = 2, .width = 40, .height = 40, .shape = Shape::blade},
+          .pictures = {{.name = "sonic", .from = 0, .to = 4, .width = 32, .height = 48, .shape = Shape::wall},
+                       {.name = "noteA", .from = 0, .to = 2, .width = 80, .height = 80, .shape = Shape::blade},
+                       {.name = "noteB", .from = 0, .to = 2, .width = 80, .height = 80, .shape = Shape::blade},
                        {.name = "note", .width = 48, .height = 96, .shape = Shape::wall}},
           .sounds = {"10010/skill2"}};
 }

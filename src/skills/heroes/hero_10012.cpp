@@ -15,9 +15,7 @@ void seed(Cast c, std::string_view picture, int last, double ticks, double scale
 
 void attack(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("attack");
-      return c.sound("10031/skill3");
+    case 1: c.voice("attack"); return c.sound("10031/skill3");
     case 2:
       c.sound("common/arrow");
       return seed(c, "seed", 0, 10, 0.4, [c](int hit) {
@@ -33,11 +31,12 @@ void askill(Cast c) {
     case 1: return c.voice("a.skill");
     case 2:
       for (const int foe : c.opponents()) {
-        const int vine = c.flipBook("ivy", 0, 0, 10,
-                                    {.x = c.x(), .y = c.aimY() - 20, .size = 0.5, .rotation = -60.0 * c.dir()});
-        c.lineShot(vine, SideRef::unit(foe), {.speed = 8, .hits = 1, .towardsX = c.unit(foe).x,
-                                              .towardsY = c.aimY(foe)},
-                   [](int) {});
+        const int vine = c.flipBook("ivy", 0, 0, 10, {.x = c.x(), .y = c.aimY() - 20, .size = 0.5});
+        // The vine is drawn turned against its heading.
+        c.lineShot(
+            vine, SideRef::unit(foe),
+            {.speed = 8, .hits = 1, .towardsX = c.unit(foe).x, .towardsY = c.aimY(foe), .rotation = -60.0 * c.dir()},
+            [](int) {});
       }
       return;
     case 3:
@@ -60,9 +59,7 @@ void askill(Cast c) {
 
 void skill2(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("skill2");
-      return c.sound("10031/skill3");
+    case 1: c.voice("skill2"); return c.sound("10031/skill3");
     case 2:
       c.sound("common/arrow");
       return seed(c, "seedB", 2, 3, 0.5, [c](int hit) {
@@ -92,7 +89,7 @@ CharaScripts hero10012() {
           .steps = {{{1, 2}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "seed", .from = 0, .to = 0, .width = 40, .height = 40, .shape = Shape::orb},
                        {.name = "seedB", .from = 0, .to = 2, .width = 48, .height = 48, .shape = Shape::orb},
-                       {.name = "ivy", .from = 0, .to = 3, .width = 96, .height = 160, .shape = Shape::pillar}},
+                       {.name = "ivy", .from = 0, .to = 3, .width = 64, .height = 112, .shape = Shape::pillar}},
           .sounds = {"10031/skill3"}};
 }
 

@@ -72,7 +72,7 @@ CharaScripts hero10013() {
           .scripts = bind<attack, askill, skill2, skill3>(),
           .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1, 2, 3}}},
           .pictures = {{.name = "waterspell", .from = 0, .to = 7, .width = 48, .height = 48, .shape = Shape::orb},
-                       {.name = "waterarrow", .from = 0, .to = 1, .width = 24, .height = 72, .shape = Shape::arrow}},
+                       {.name = "waterarrow", .from = 0, .to = 1, .width = 72, .height = 24, .shape = Shape::arrow}},
           .sounds = {}};
 }
 

@@ -106,7 +106,7 @@ CharaScripts hero10021() {
           .scripts = bind<attack, askill, skill2, skill3>(),
           .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "darkspell", .from = 0, .to = 7, .width = 48, .height = 48, .shape = Shape::orb},
-                       {.name = "counterspell", .from = 0, .to = 11, .width = 96, .height = 96, .shape = Shape::ring}},
+                       {.name = "counterspell", .from = 0, .to = 11, .width = 64, .height = 64, .shape = Shape::ring}},
           .sounds = {}};
 }
 

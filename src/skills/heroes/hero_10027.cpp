@@ -83,7 +83,7 @@ CharaScripts hero10027() {
   return {.id = HeroId(10027),
           .scripts = bind<attack, askill, skill2, skill3>(),
           .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1, 2}}},
-          .pictures = {{.name = "firing", .from = 0, .to = 8, .width = 96, .height = 128, .shape = Shape::pillar}},
+          .pictures = {{.name = "firing", .from = 0, .to = 8, .width = 96, .height = 96, .shape = Shape::burst}},
           .sounds = {}};
 }
 

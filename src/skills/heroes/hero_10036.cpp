@@ -89,7 +89,7 @@ CharaScripts hero10036() {
   return {.id = HeroId(10036),
           .scripts = bind<attack, askill, skill2, skill3>(),
           .steps = {{{1}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1}}},
-          .pictures = {{.name = "firewall", .from = 0, .to = 11, .width = 96, .height = 160, .shape = Shape::wall}},
+          .pictures = {{.name = "firewall", .from = 0, .to = 11, .width = 96, .height = 160, .shape = Shape::pillar}},
           .sounds = {"10017/skill2"}};
 }
 

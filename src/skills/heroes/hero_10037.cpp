@@ -108,7 +108,7 @@ CharaScripts hero10037() {
           .scripts = bind<attack, askill, skill2, skill3>(),
           .steps = {{{1, 2}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "kingmagic", .from = 0, .to = 7, .width = 64, .height = 64, .shape = Shape::orb},
-                       {.name = "kingbeamhit", .from = 0, .to = 6, .width = 96, .height = 96, .shape = Shape::burst},
+                       {.name = "kingbeamhit", .from = 0, .to = 6, .width = 64, .height = 64, .shape = Shape::burst},
                        {.name = "../29_Cook_r/regain", .from = 0, .to = 14, .width = 96, .height = 96,
                         .shape = Shape::spark}},
           .sounds = {"10011/askill"}};

@@ -105,7 +105,7 @@ CharaScripts hero10045() {
   return {.id = HeroId(10045),
           .scripts = bind<attack, askill, skill2, skill3>(),
           .steps = {{{1}, {1, 2, 3}, {1}, {1}}},
-          .pictures = {{.name = "kunai", .from = 7, .to = 8, .width = 20, .height = 56, .shape = Shape::arrow},
+          .pictures = {{.name = "kunai", .from = 7, .to = 8, .width = 56, .height = 20, .shape = Shape::arrow},
                        {.name = "shy", .from = 16, .to = 17, .width = 120, .height = 120, .shape = Shape::blade},
                        {.name = "maki1", .width = 40, .height = 28, .shape = Shape::spark}},
           .sounds = {}};

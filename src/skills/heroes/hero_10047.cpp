@@ -81,7 +81,7 @@ CharaScripts hero10047() {
           .scripts = bind<attack, askill, skill2, skill3>(),
           .steps = {{{1}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "magic", .from = 0, .to = 2, .width = 48, .height = 48, .shape = Shape::orb},
-                       {.name = "askillhit", .from = 0, .to = 14, .width = 160, .height = 160, .shape = Shape::burst},
+                       {.name = "askillhit", .from = 0, .to = 14, .width = 112, .height = 112, .shape = Shape::burst},
                        {.name = "darklight", .from = 0, .to = 9, .width = 96, .height = 128, .shape = Shape::pillar}},
           .sounds = {"10038/askill"}};
 }

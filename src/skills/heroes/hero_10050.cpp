@@ -53,8 +53,8 @@ constexpr StateKey kPowerUp[] = {StateKey::buff(Stat::matk, true), StateKey::buf
 void watchPowerUp(Cast c) {
   BattleUnit& me = c.caster();
   if (onField(me) && c.has(c.id(), kSelfDrain)) {
-    // Through her own freeze the look must go on; after it, it waits out anyone else's.
-    c.after(50, c.specialMoving(), [c] { watchPowerUp(c); });
+    // The look goes on through every freeze, so the gains never outlast the burn.
+    c.after(50, false, [c] { watchPowerUp(c); });
     return;
   }
   for (const StateKey key : kPowerUp) {

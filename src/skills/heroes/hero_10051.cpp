@@ -79,7 +79,7 @@ CharaScripts hero10051() {
           .scripts = bind<attack, askill, skill2, skill3>(),
           .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "wind", .from = 0, .to = 19, .width = 64, .height = 64, .shape = Shape::streak},
-                       {.name = "off", .from = 0, .to = 9, .width = 96, .height = 96, .shape = Shape::burst},
+                       {.name = "off", .from = 0, .to = 9, .width = 64, .height = 64, .shape = Shape::burst},
                        {.name = "circle", .from = 0, .to = 11, .width = 128, .height = 64, .shape = Shape::ring}},
           .sounds = {}};
 }

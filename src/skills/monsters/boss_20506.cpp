@@ -29,6 +29,10 @@ void bound(Cast c, int counter) {
   const double x = ahead < 10 || ahead > 310 ? c.x() : ahead;
   // Held by the freeze, unless the freeze had already lifted when this bound began.
   const bool held = c.specialMoving();
+  // Its skill effects keep up with it, a little lower.
+  for (const int effect : c.effects()) {
+    c.tween(effect, 100, {to(TweenField::x, x), to(TweenField::y, c.y() + 20)}, held);
+  }
   c.tweenUnit(c.id(), 100, {to(TweenField::x, x)}, held, [c, counter] {
     if (!onField(c.caster())) return;
     bound(c, counter - 1 < 0 ? 2 : counter - 1);

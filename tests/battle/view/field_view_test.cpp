@@ -70,6 +70,34 @@ TEST_F(FieldViewTest, AFormChangeIsDrawnWithTheOtherFormsFigure) {
   EXPECT_TRUE(shows("/52_cat2/"));
 }
 
+TEST_F(FieldViewTest, SkillEffectsThatAScriptCarriesAreDrawnWhereItPutThem) {
+  // The lancer's active skill leaps to the rear-most foe and takes the effects she is playing along.
+  std::string lancer = fighter(10028, 1, 0);
+  lancer.insert(lancer.size() - 1, ", \"en_par\": 100");
+  fight(lancer, fighter(20001, 1, 0));
+  const BattleUnit* leapt = nullptr;
+  for (int frame = 0; frame < 60 * 60 && !leapt; ++frame) {
+    app->step();
+    const Battle* fight = battle();
+    if (fight && !fight->units.empty() && fight->unit(0).scriptFields.skill1Dx) leapt = &fight->unit(0);
+  }
+  ASSERT_TRUE(leapt) << "the leap never came";
+  const double from = *leapt->scriptFields.skill1Dx;
+  ASSERT_GT(std::abs(leapt->x - from), 40);
+  bool seen = false;
+  for (int frame = 0; frame < 40; ++frame) {
+    app->step();
+    const Json state = drive::stateOf(app->platform(), app->game());
+    for (const Json& node : state["nodes"].items()) {
+      if (node["image"].text("").find("/tackleB") == std::string::npos) continue;
+      seen = true;
+      const double x = node["x"].number().value_or(0);
+      EXPECT_LT(std::abs(x - leapt->x), std::abs(x - from)) << "an effect stayed where the lancer stood";
+    }
+  }
+  EXPECT_TRUE(seen) << "the leap's effects never showed";
+}
+
 }  // namespace
 }  // namespace hm
 

@@ -44,6 +44,21 @@ void jagged(cairo_t* c, double x0, double y0, double x1, double y1, int bends, d
   cairo_line_to(c, x1, y1);
 }
 
+// A dart pointing along the x axis of a w by h box.
+void paintArrow(cairo_t* c, double w, double h, Colour colour, Colour light) {
+  cairo_move_to(c, w * 0.05, h / 2);
+  cairo_line_to(c, w * 0.8, h / 2);
+  fillWith(c, colour.lighter(-0.2));
+  cairo_set_line_width(c, std::max(2.0, h * 0.18));
+  cairo_stroke(c);
+  cairo_move_to(c, w, h / 2);
+  cairo_line_to(c, w * 0.72, h * 0.1);
+  cairo_line_to(c, w * 0.72, h * 0.9);
+  cairo_close_path(c);
+  fillWith(c, light);
+  cairo_fill(c);
+}
+
 }  // namespace
 
 void paintScriptPicture(Canvas& canvas, Shape shape, Colour colour, int frame, int frames) {
@@ -114,17 +129,17 @@ void paintScriptPicture(Canvas& canvas, Shape shape, Colour colour, int frame, i
       softEllipse(canvas, w / 2, h / 2, w * 0.12, h * 0.12, light);
       break;
     case Shape::arrow:
-      cairo_move_to(c, w * 0.05, h / 2);
-      cairo_line_to(c, w * 0.8, h / 2);
-      fillWith(c, colour.lighter(-0.2));
-      cairo_set_line_width(c, std::max(2.0, h * 0.18));
-      cairo_stroke(c);
-      cairo_move_to(c, w, h / 2);
-      cairo_line_to(c, w * 0.72, h * 0.1);
-      cairo_line_to(c, w * 0.72, h * 0.9);
-      cairo_close_path(c);
-      fillWith(c, light);
-      cairo_fill(c);
+      // A tall picture points up, as shots turned along their flight want it; a wide one points ahead.
+      if (h > w) {
+        cairo_save(c);
+        cairo_translate(c, w / 2, h / 2);
+        cairo_rotate(c, -kPi / 2);
+        cairo_translate(c, -h / 2, -w / 2);
+        paintArrow(c, h, w, colour, light);
+        cairo_restore(c);
+      } else {
+        paintArrow(c, w, h, colour, light);
+      }
       break;
     case Shape::burst:
       glow(canvas, w / 2, h / 2, std::min(w, h) * 0.5 * (0.4 + 0.6 * t), colour.withAlpha(0.9 * (1.2 - t)));
@@ -212,16 +227,23 @@ void paintScriptPicture(Canvas& canvas, Shape shape, Colour colour, int frame, i
                     h * 0.09, colour.withAlpha(0.8));
       }
       break;
-    case Shape::figure:
-      softEllipse(canvas, w / 2, h * 0.22, w * 0.16, h * 0.12, colour.lighter(-0.4).withAlpha(0.85));
-      cairo_move_to(c, w * 0.3, h * 0.36);
-      cairo_line_to(c, w * 0.7, h * 0.36);
-      cairo_line_to(c, w * 0.8, h * 0.98);
-      cairo_line_to(c, w * 0.2, h * 0.98);
-      cairo_close_path(c);
-      fillWith(c, colour.lighter(-0.4).withAlpha(0.75));
+    case Shape::figure: {
+      // A head on rounded shoulders over a cloak that widens to the ground.
+      const Colour body = colour.lighter(-0.4).withAlpha(0.8);
+      cairo_new_path(c);
+      cairo_arc(c, w / 2, h * 0.2, std::min(w * 0.2, h * 0.15), 0, 2 * kPi);
+      fillWith(c, body);
       cairo_fill(c);
+      cairo_move_to(c, w * 0.22, h * 0.46);
+      cairo_curve_to(c, w * 0.24, h * 0.34, w * 0.76, h * 0.34, w * 0.78, h * 0.46);
+      cairo_line_to(c, w * 0.86, h * 0.98);
+      cairo_line_to(c, w * 0.14, h * 0.98);
+      cairo_close_path(c);
+      fillWith(c, body);
+      cairo_fill(c);
+      softEllipse(canvas, w / 2, h * 0.2, w * 0.08, h * 0.06, light.withAlpha(0.35));
       break;
+    }
     case Shape::hole:
       for (int turn = 0; turn < 4; ++turn) {
         cairo_new_path(c);
