@@ -120,6 +120,12 @@ void nextWave(Battle& battle);
 void victoryStart(Battle& battle);
 void storyEnded(Battle& battle);
 void victoryPose(Battle& battle);
+// Every sprite on the field fades out and goes 500 ms later; units and chests stay.
+void fieldCleanUp(Battle& battle);
+
+// rescue.cpp: the scripted defeat of the last tutorial battle.
+void scriptedDefeat(Battle& battle);
+void stepRescue(Battle& battle);
 
 // floating_numbers.cpp: a number over the unit, shown at the pace of one per unit every 12 steps.
 void number(Battle& battle, const BattleUnit& unit, double value, std::string_view label = {}, bool critical = false);

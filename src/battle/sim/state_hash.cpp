@@ -28,6 +28,11 @@ std::uint64_t Battle::hash() const {
   mix(prompt ? prompt->wave : -1);
   mix(storyPending ? storyPending->wave : -1);
   mix(demoEnded);
+  if (rescue) {
+    mix(rescue->dragon);
+    mix(rescue->walkStep);
+    mix(rescue->lossEventDue);
+  }
   for (const FlipBookRun& run : flipBookRuns) {
     mix(run.sprite);
     mix(run.stepsToTick);
@@ -96,6 +101,7 @@ std::uint64_t Battle::hash() const {
     mix(s.y);
     mix(s.stepsLeft.value_or(-1));
     mix(s.motionPlayFlag);
+    mix(s.fading);
     if (s.flipBook) {
       mix(s.flipBook->frame);
       mix(s.flipBook->loop);
