@@ -14,6 +14,8 @@ namespace hm {
 struct SweepResult {
   std::int64_t battles = 0;
   std::int64_t mismatches = 0;  // Replays that parted from their fight or drew afresh.
+  std::int64_t hangs = 0;       // Fights that did not play out within ten minutes of battle time.
+  std::int64_t nans = 0;        // Fights in which a number of the state became no number.
   std::int64_t steps = 0;
   std::uint64_t hash = 0;       // Of every battle's last hash, in order.
   std::int64_t firstMismatchStep = -1;
@@ -24,10 +26,13 @@ struct SweepResult {
 // A line-up of one to five against one to five, drawn from `cast` with a chance source of its own.
 BattleSetup randomSetup(const std::vector<HeroId>& cast, std::uint64_t seed);
 
-// Steps until decided or `maxSteps`, reading stories and taking the next-wave arrow at once; the per-step hashes
-// when `trace` is given.
+// Steps until the fight has played out or `maxSteps`, reading stories, taking the next-wave arrow and closing
+// tutorial prompts at once; the per-step hashes when `trace` is given.
 std::int64_t fightOut(Battle& battle, std::int64_t maxSteps, std::vector<std::uint64_t>* trace = nullptr,
                       SweepResult* named = nullptr);
+
+// Whether any number of the fight's state is no number.
+bool holdsNaN(const Battle& battle);
 
 // `scripts`: the characters' skill scripts, or plain blows for all.
 SweepResult sweep(const std::vector<HeroId>& cast, const TableLookup& tables, int battles, std::uint64_t seed,

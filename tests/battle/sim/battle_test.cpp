@@ -131,7 +131,8 @@ TEST(WinCheck, AWipedOutEnemyWinsAndTimeUpLoses) {
   auto strong = *Battle::start(setupOf({record(10001, {{"atk", 20000}})}, {record(20001)}), cast.lookup);
   fightOut(*strong, 60 * 120);
   EXPECT_EQ(strong->outcome(), Outcome::won);
-  EXPECT_EQ(strong->phase, Phase::victoryPose);
+  // Played out: the victory pose has run its 3 s and the victory screen is due.
+  EXPECT_EQ(strong->phase, Phase::victoryOver);
 
   // Neither side can hurt the other through its defence... but the small-damage floor still bites; a time limit of
   // one second ends it first.
@@ -141,6 +142,7 @@ TEST(WinCheck, AWipedOutEnemyWinsAndTimeUpLoses) {
   fightOut(*timed, 60 * 120);
   EXPECT_EQ(timed->outcome(), Outcome::lost);
   EXPECT_EQ(timed->timeLeft, 0);
+  EXPECT_EQ(timed->phase, Phase::defeatOver);
 }
 
 TEST(WinCheck, AClearedWaveLeadsToTheNextWithCarriedHp) {
