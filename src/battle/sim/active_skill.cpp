@@ -48,6 +48,7 @@ void setBattlePause(Battle& battle, bool pause) {
   battle.tweens.hold(TweenTag::special, pause);
   if (pause) battle.timers.pause();
   else battle.timers.resume();
+  for (FlipBookRun& run : battle.flipBookRuns) run.held = run.battleTag && pause;
   for (const ObjectRef& object : battle.field) {
     if (object.kind == ObjectRef::Kind::sprite) {
       battle.sprites[static_cast<std::size_t>(object.id)].motionPlayFlag = !pause;

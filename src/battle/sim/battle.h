@@ -75,12 +75,14 @@ struct DamageStat {
 };
 
 // A flip-book run until it ends or its sprite goes: a battle one ticks every step (its 17 ms wait at speed 1) and
-// holds with the pause; any other every second step, as its 1.02-step frame tween completes on its second pass.
+// is held by a pause or freeze that begins while it runs, as a battle wait is; any other ticks every second step, as
+// its 1.02-step frame tween completes on its second pass.
 struct FlipBookRun {
   int sprite;
   bool battleTag;
   std::function<void()> done;
   int stepsToTick = 1;
+  bool held = false;
 };
 
 // A wave-end story the view is playing, and the phase the battle takes when it ends.

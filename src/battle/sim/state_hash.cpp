@@ -36,6 +36,7 @@ std::uint64_t Battle::hash() const {
   for (const FlipBookRun& run : flipBookRuns) {
     mix(run.sprite);
     mix(run.stepsToTick);
+    mix(run.held);
   }
   mix(paused);
   mix(advanceRequested);

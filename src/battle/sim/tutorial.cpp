@@ -112,8 +112,10 @@ void scheduleDemo(Battle& battle) {
       startActiveSkill(battle, battle.unit(*id));
     });
   }
+  // The closing fade is a battle wait begun while the last skill may still freeze the field: it runs on through
+  // that freeze and is held only by a pause that comes after it began.
   battle.tweens.add({}, kDemoFadeAtMs, {}, TweenTag::none, [&battle] {
-    battle.tweens.add({}, kDemoFadeMs, {}, TweenTag::battle, [&battle] {
+    battle.timers.add(kDemoFadeMs, true, [&battle] {
       battle.phase = Phase::loading;
       battle.demoEnded = true;
     });
