@@ -124,6 +124,8 @@ int main(int argc, char** argv) {
                            {"steps", static_cast<double>(result.steps)},
                            {"steps_per_second", std::floor(perSecond)},
                            {"hash", hex(result.hash)}});
+  // `--sweep 1 --seed` with it fights that one line-up again.
+  if (result.firstFaultSeed) out.set("first_fault_seed", static_cast<double>(*result.firstFaultSeed));
   // Whatever the fights named must be among what the scripts list, for that is what the generator makes.
   const auto [sounds, pictures] = unlisted(result, tables);
   out.set("unlisted_sounds", Json::arrayOf(sounds, [](const std::string& s) { return Json(s); }));

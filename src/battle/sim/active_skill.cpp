@@ -70,6 +70,8 @@ bool startActiveSkill(Battle& battle, BattleUnit& unit) {
   const bool open = (type == HitType::magical && !unit.has(StateKey::magicIntercept)) ||
                     (type == HitType::physical && !unit.has(StateKey::physicsIntercept));
   if (!open || motionIs(unit, "a.skill")) return false;
+  // A rig without the skill's motion would play idle in its place, which never ends, and hold the freeze for good.
+  if (!unit.clock.tables().motion("a.skill")) return false;
 
   unit.actionMotion = true;
   sound(battle, "common/askill");

@@ -79,9 +79,13 @@ void Battle::command(const BattleCommand& command) {
       }
       return;
     }
-    case Kind::autoOn: setup.autoOn = true; return;
+    // The auto button answers while the fight runs or a wave is cleared, and during its own prompt.
+    case Kind::autoOn:
+      if (fight::autoTurnedOnByPrompt(*this)) return;
+      if (phase == Phase::running || phase == Phase::nextWaveDue) setup.autoOn = true;
+      return;
     case Kind::autoOff:
-      if (!setup.autoForced) setup.autoOn = false;
+      if (!setup.autoForced && (phase == Phase::running || phase == Phase::nextWaveDue)) setup.autoOn = false;
       return;
     case Kind::speed: masterSpeed = decided() ? 1 : command.value; return;
     case Kind::pause:
@@ -93,7 +97,8 @@ void Battle::command(const BattleCommand& command) {
       }
       return;
     case Kind::resume:
-      if (phase == Phase::paused) {
+      // Only the player's own pause: a prompt or a story holds the battle until it closes.
+      if (phase == Phase::paused && !prompt && !storyPending) {
         phase = Phase::running;
         fight::setBattlePause(*this, false);
       }

@@ -85,10 +85,12 @@ struct FlipBookRun {
   bool held = false;
 };
 
-// A wave-end story the view is playing, and the phase the battle takes when it ends.
+// A story the view is playing: at a wave's start, holding the battle, or at its end, with the phase the battle takes
+// when it ends.
 struct PendingStory {
   int wave;
   Phase then;
+  bool atStart = false;
 };
 
 // The rescue of the scripted defeat while it plays: the dragon, its walk in, and whether the loss event is due.
@@ -100,11 +102,12 @@ struct Rescue {
 inline constexpr HeroId kRescueDragon{13};
 inline constexpr std::string_view kRescueBurstPicture = "image/document/99_ZediD/firing";
 
-// A tutorial prompt holding the battle; some close only when one unit's skill starts.
+// A tutorial prompt holding the battle; some close only when one unit's skill starts, or when auto is turned on.
 struct Prompt {
   int text;
   int wave;
   std::optional<int> closesBySkillOf;
+  bool closesByAuto = false;
 };
 
 class Battle {

@@ -135,6 +135,8 @@ void paceNumbers(Battle& battle);
 void scheduleTutorial(Battle& battle);  // At each wave build.
 void weakenForRule97(Battle& battle, BattleUnit& unit);
 void promptTapped(Battle& battle);
+// The auto button pressed while its prompt shows: auto on and the prompt closed. False when no such prompt shows.
+bool autoTurnedOnByPrompt(Battle& battle);
 bool promptBlocksSkill(const Battle& battle, const BattleUnit& unit);
 void skillCallUnderRule98(Battle& battle);
 void scheduleDemo(Battle& battle);

@@ -72,6 +72,10 @@ BattleSetup randomSetup(const std::vector<HeroId>& cast, std::uint64_t seed) {
     setup.enemySouls.push_back({readSoulSlot(Json::object({{"no", 30002}, {"def", 1.5}, {"ac", 2}}))});
   }
   const int own = chance.between(1, 5), waves = chance.between(1, 3);
+  // Stories and the auto button's prompt hold some fights for a while.
+  if (chance.between(0, 3) == 0) setup.waveStartStories.push_back(chance.between(1, waves));
+  if (chance.between(0, 3) == 0) setup.waveEndStories.push_back(chance.between(1, waves));
+  setup.autoTutorial = chance.between(0, 3) == 0;
   for (int i = 0; i < own; ++i) {
     UnitEntry entry = *makeUnitEntry(randomRecord(chance, chance.pick(cast)));
     entry.dataIndex = std::to_string(i + 1);
@@ -156,8 +160,11 @@ std::int64_t fightOut(Battle& battle, std::int64_t maxSteps, std::vector<std::ui
     // Without a screen a story is read at once, and the next-wave arrow tapped as soon as it shows.
     if (battle.storyPending) battle.command({.kind = BattleCommand::Kind::storyEnded});
     if (battle.nextArrowShown) battle.command({.kind = BattleCommand::Kind::advance});
-    // A tutorial prompt is closed as a player would: by a tap, or by starting the highlighted hero's skill.
-    if (battle.prompt && battle.prompt->closesBySkillOf) {
+    // A tutorial prompt is closed as a player would: by a tap, by the auto button or by starting the highlighted
+    // hero's skill.
+    if (battle.prompt && battle.prompt->closesByAuto) {
+      battle.command({.kind = BattleCommand::Kind::autoOn});
+    } else if (battle.prompt && battle.prompt->closesBySkillOf) {
       battle.command(
           {.kind = BattleCommand::Kind::activeSkill, .unit = battle.unit(*battle.prompt->closesBySkillOf).index});
     } else if (battle.prompt) {
@@ -177,8 +184,13 @@ SweepResult sweep(const std::vector<HeroId>& cast, const TableLookup& tables, in
     auto live = Battle::start(setup, tables);
     if (!live) continue;
     std::vector<std::uint64_t> liveTrace, replayTrace;
+    const std::int64_t nansBefore = result.nans;
     result.steps += fightOut(**live, kMaxSteps, &liveTrace, &result);
-    if (!(*live)->playedOut()) ++result.hangs;
+    bool fault = result.nans != nansBefore;
+    if (!(*live)->playedOut()) {
+      ++result.hangs;
+      fault = true;
+    }
     BattleSetup again = setup;
     again.draws = (*live)->draw.recordText();
     again.seed = setup.seed ^ 0x5bd1e995u;
@@ -193,6 +205,7 @@ SweepResult sweep(const std::vector<HeroId>& cast, const TableLookup& tables, in
       }
     }
     if (!same) ++result.mismatches;
+    if ((fault || !same) && !result.firstFaultSeed) result.firstFaultSeed = seed + static_cast<std::uint64_t>(i);
     result.hash = result.hash * 1099511628211u ^ (*live)->hash();
   }
   return result;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct SweepResult {
   std::int64_t steps = 0;
   std::uint64_t hash = 0;       // Of every battle's last hash, in order.
   std::int64_t firstMismatchStep = -1;
+  std::optional<std::uint64_t> firstFaultSeed;  // The seed of the first fight that parted, hung or held no number.
   // What the live fights named: every sound played and every picture a sprite showed.
   std::set<std::string> sounds, pictures;
 };

@@ -48,7 +48,7 @@ void afterStory(Battle& battle, Phase next) {
   stories.erase(story);
   battle.phase = Phase::loading;
   battle.storyPending = PendingStory{battle.wave, next};
-  emit(battle, {.kind = BattleEvent::Kind::story, .amount = static_cast<double>(battle.wave)});
+  emit(battle, {.kind = BattleEvent::Kind::story, .amount = static_cast<double>(battle.wave), .name = "End"});
 }
 
 void waveWon(Battle& battle) {
@@ -143,7 +143,16 @@ void storyEnded(Battle& battle) {
   const PendingStory story = *battle.storyPending;
   battle.storyPending.reset();
   // A story that ends after its wave has gone decides nothing again.
-  if (story.wave == battle.wave && battle.phase == Phase::loading) enterPhase(battle, story.then);
+  if (story.wave != battle.wave) return;
+  if (!story.atStart) {
+    if (battle.phase == Phase::loading) enterPhase(battle, story.then);
+    return;
+  }
+  if (battle.phase != Phase::paused) return;
+  battle.phase = Phase::running;
+  setBattlePause(battle, false);
+  // Once more a moment later, as the screen does after its story.
+  battle.timers.add(10, true, [&battle] { setBattlePause(battle, false); });
 }
 
 void nextWave(Battle& battle) {

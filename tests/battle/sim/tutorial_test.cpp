@@ -104,6 +104,32 @@ TEST(Tutorial, RuleNinetyEightClosesItsSecondPromptOnlyByTheHighlightedSkill) {
   EXPECT_TRUE(fight::skillRunning(*t.battle, highlighted));
 }
 
+TEST(Tutorial, TheAutoButtonsPromptClosesOnlyByTurningAutoOn) {
+  testing::FixtureCast cast;
+  Json json = Json::object({{"seed", 2}, {"timeLimit", 120}, {"autoTutorial", true}});
+  json.set("players", heroes({10001}));
+  json.set("waves", Json::array({Json::array({record(20001, 900000)})}));
+  auto battle = *Battle::start(*readSetup(json), cast.lookup);
+  std::int64_t running = -1;
+  while (!battle->prompt && battle->steps() < 60 * 10) {
+    battle->step();
+    if (running < 0 && battle->phase == Phase::running) running = battle->steps();
+  }
+  ASSERT_TRUE(battle->prompt);
+  // Three seconds into the running battle: 180 steps, and the wait ends on the step after.
+  EXPECT_EQ(battle->steps() - running, 181);
+  for (const BattleCommand::Kind kind : {BattleCommand::Kind::promptTap, BattleCommand::Kind::resume}) {
+    battle->command({.kind = kind});
+    EXPECT_TRUE(battle->prompt);
+    EXPECT_EQ(battle->phase, Phase::paused);
+  }
+  battle->command({.kind = BattleCommand::Kind::autoOn});
+  EXPECT_FALSE(battle->prompt);
+  EXPECT_EQ(battle->phase, Phase::running);
+  EXPECT_TRUE(battle->setup.autoOn);
+  EXPECT_FALSE(battle->setup.autoTutorial);
+}
+
 // A rule 100 battle of three waves: the first two won by hand, the third running.
 void intoTheThirdWave(Tutorial& t) {
   t.battle->setup.autoOn = true;
