@@ -1,8 +1,12 @@
-// Five against five on one core: battle steps per second, the figure the fight must keep above 60,000.
+// Five against five on one core: battle steps per second, the figure the fight must keep above 60,000. Once with one
+// made-up character striking plain blows, once from the game's own cast with its skill scripts.
 #include <benchmark/benchmark.h>
 
 #include "battle/sim/sweep.h"
+#include "motion/model/cast.h"
+#include "motion/model/chara_library.h"
 #include "motion/model/chara_tables.h"
+#include "skills/script_art.h"
 
 namespace {
 
@@ -39,5 +43,54 @@ void fiveAgainstFive(benchmark::State& state) {
   state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
 }
 BENCHMARK(fiveAgainstFive)->Unit(benchmark::kMillisecond);
+
+// Five heroes and monsters a side drawn from the whole cast, with their numbers, cycles and souls from the sweep's
+// line-ups, in one wave and without a rule.
+BattleSetup fiveAgainstFiveOf(const std::vector<HeroId>& cast, std::uint64_t& seed) {
+  BattleSetup setup = randomSetup(cast, seed++);
+  setup.rule = 0;
+  setup.waves.resize(1);
+  while (setup.players.size() < 5 || setup.waves[0].size() < 5) {
+    const BattleSetup more = randomSetup(cast, seed++);
+    for (const UnitEntry& entry : more.players) {
+      if (setup.players.size() < 5) setup.players.push_back(entry);
+    }
+    for (const UnitEntry& entry : more.waves[0]) {
+      if (setup.waves[0].size() < 5) setup.waves[0].push_back(entry);
+    }
+  }
+  setup.players.resize(5);
+  setup.waves[0].resize(5);
+  for (std::size_t i = 0; i < 5; ++i) {
+    setup.players[i].dataIndex = std::to_string(i + 1);
+    setup.waves[0][i].dataIndex = "1_" + std::to_string(i + 1);
+  }
+  setup.waveStartStories.clear();
+  setup.waveEndStories.clear();
+  setup.autoTutorial = false;
+  return setup;
+}
+
+void fiveAgainstFiveFromTheCast(benchmark::State& state) {
+  CharaLibrary library(HM_DATA_DIR);
+  const TableLookup lookup = [&library](HeroId id) -> const CharaTables* {
+    Result<const CharaTables*> loaded = library.load(id);
+    return loaded ? *loaded : nullptr;
+  };
+  std::vector<HeroId> cast;
+  for (const HeroId id : wholeCast()) {
+    if (id.value >= 10000 && lookup(id)) cast.push_back(id);
+  }
+  std::int64_t steps = 0;
+  std::uint64_t seed = 1;
+  for (auto _ : state) {
+    BattleSetup setup = fiveAgainstFiveOf(cast, seed);
+    setup.scripts = skills::scriptLookup();
+    auto battle = *Battle::start(setup, lookup);
+    steps += fightOut(*battle, 60 * 600);
+  }
+  state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(fiveAgainstFiveFromTheCast)->Unit(benchmark::kMillisecond);
 
 }  // namespace

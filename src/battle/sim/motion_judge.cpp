@@ -40,11 +40,18 @@ bool motionIs(const BattleUnit& unit, std::string_view motion) {
 }
 
 void changeMotion(Battle& battle, BattleUnit& unit, std::string_view motion, UnitEnd end) {
-  // Without an end of its own, a motion that plays once hands over to idle, which ends in nothing.
-  if (!end) end = [](Battle& b, BattleUnit& u) { changeMotion(b, u, "idle", [](Battle&, BattleUnit&) {}); };
   const Motion& next = unit.clock.tables().motionOrIdle(motion);
   if (unit.clock.motion() != &next) {
-    unit.clock.change(motion, [&battle, id = unit.id, end](MotionClock&) { end(battle, battle.unit(id)); });
+    MotionEnd onEnd;
+    if (end) {
+      onEnd = [&battle, id = unit.id, end](MotionClock&) { end(battle, battle.unit(id)); };
+    } else {
+      // Without an end of its own, a motion that plays once hands over to idle, which ends in nothing.
+      onEnd = [&battle, id = unit.id](MotionClock&) {
+        changeMotion(battle, battle.unit(id), "idle", [](Battle&, BattleUnit&) {});
+      };
+    }
+    unit.clock.change(motion, std::move(onEnd));
     unit.motionPlayFlag = true;
   }
   // Shadows repeat every motion their owner is asked for, with the same end, even one it already plays: a shadow

@@ -195,6 +195,9 @@ SweepResult sweep(const std::vector<HeroId>& cast, const TableLookup& tables, in
     again.draws = (*live)->draw.recordText();
     again.seed = setup.seed ^ 0x5bd1e995u;
     auto replay = Battle::start(again, tables);
+    // Watched at another speed, even one fast enough to leave out sounds and numbers, it must fight the same.
+    constexpr double kSpeeds[] = {1, 2, 8};
+    (*replay)->command({.kind = BattleCommand::Kind::speed, .value = kSpeeds[i % 3]});
     fightOut(**replay, kMaxSteps, &replayTrace);
     ++result.battles;
     bool same = (*replay)->draw.freshDraws() == 0 && liveTrace.size() == replayTrace.size();

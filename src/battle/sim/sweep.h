@@ -1,5 +1,5 @@
-// Many random fights, each replayed from its record under another seed and compared step by step: the check that a
-// replay is exact and takes no fresh draw.
+// Many random fights, each replayed from its record under another seed and at another battle speed and compared step
+// by step: the check that a replay is exact, takes no fresh draw and does not depend on how fast it is watched.
 #pragma once
 
 #include <cstdint>

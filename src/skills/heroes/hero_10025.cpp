@@ -35,12 +35,13 @@ void throwBomb(Cast c, const Throw& t) {
             {.speed = 0.4, .g = 9.8, .angle = t.angle, .hits = 1, .towardsX = c.x() + t.ahead * c.dir(),
              .towardsY = c.y()},
             [c, bomb](int hit) {
-              FieldSprite& b = c.sprite(bomb);
               const int blast = c.flipBook("../99_ZediD/firing", 0, 8, 2,
-                                           {.x = b.x, .y = b.y + 50, .scale = 2, .loop = 1});
+                                           {.x = c.sprite(bomb).x, .y = c.sprite(bomb).y + 50, .scale = 2, .loop = 1});
               c.sprite(blast).xScale *= c.caster().d;
               c.animate(blast);
-              // The blast reaches the caster's other side even when the bomb struck its own.
+              // The blast reaches the caster's other side even when the bomb struck its own. The new sprite may have
+              // moved the others, so the bomb is looked up afresh.
+              FieldSprite& b = c.sprite(bomb);
               b.x = c.unit(hit).x;
               b.y = c.unit(hit).y;
               const std::vector<int> caught = c.around(bomb, 160, SideRef::units(-c.caster().d));
