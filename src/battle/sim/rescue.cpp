@@ -96,7 +96,7 @@ void arrived(Battle& battle) {
   });
 }
 
-// The dragon takes no part in the fight: no side list holds it and it has no AI, but its rig steps and its effects
+// The dragon stands outside the fight: no side list holds it and it has no AI, but its rig steps and its effects
 // play in the field's depth order like any unit's.
 void enter(Battle& battle) {
   stage(battle, "dragon");
