@@ -1,4 +1,5 @@
-// Five against five on one core: battle steps per second, the figure the fight must keep above 60,000.
+// Five against five on one core: battle steps per second, the figure the fight must keep above 60,000. Once with one
+// made-up character striking plain blows, once from the game's own cast with its skill scripts.
 #include <benchmark/benchmark.h>
 
 #include "base/file_io.h"
@@ -44,16 +45,35 @@ void fiveAgainstFive(benchmark::State& state) {
 }
 BENCHMARK(fiveAgainstFive)->Unit(benchmark::kMillisecond);
 
-std::string shippedData() {
-  for (std::string up : {".", "..", "../..", "../../.."}) {
-    if (fileExists(up + "/data/chara/plans/figure.json")) return up + "/data";
+// Five heroes and monsters a side drawn from the whole cast, with their numbers, cycles and souls from the sweep's
+// line-ups, in one wave and without a rule.
+BattleSetup fiveAgainstFiveOf(const std::vector<HeroId>& cast, std::uint64_t& seed) {
+  BattleSetup setup = randomSetup(cast, seed++);
+  setup.rule = 0;
+  setup.waves.resize(1);
+  while (setup.players.size() < 5 || setup.waves[0].size() < 5) {
+    const BattleSetup more = randomSetup(cast, seed++);
+    for (const UnitEntry& entry : more.players) {
+      if (setup.players.size() < 5) setup.players.push_back(entry);
+    }
+    for (const UnitEntry& entry : more.waves[0]) {
+      if (setup.waves[0].size() < 5) setup.waves[0].push_back(entry);
+    }
   }
-  return "data";
+  setup.players.resize(5);
+  setup.waves[0].resize(5);
+  for (std::size_t i = 0; i < 5; ++i) {
+    setup.players[i].dataIndex = std::to_string(i + 1);
+    setup.waves[0][i].dataIndex = "1_" + std::to_string(i + 1);
+  }
+  setup.waveStartStories.clear();
+  setup.waveEndStories.clear();
+  setup.autoTutorial = false;
+  return setup;
 }
 
-// The same with the shipped characters and their own skill scripts: shots, walls, clones and states included.
-void fiveAgainstFiveWithSkills(benchmark::State& state) {
-  CharaLibrary library(shippedData());
+void fiveAgainstFiveFromTheCast(benchmark::State& state) {
+  CharaLibrary library(HM_DATA_DIR);
   const TableLookup lookup = [&library](HeroId id) -> const CharaTables* {
     Result<const CharaTables*> loaded = library.load(id);
     return loaded ? *loaded : nullptr;
@@ -62,21 +82,16 @@ void fiveAgainstFiveWithSkills(benchmark::State& state) {
   for (const HeroId id : wholeCast()) {
     if (id.value >= 10000 && lookup(id)) cast.push_back(id);
   }
-  if (cast.empty()) return state.SkipWithError("no shipped characters found");
   std::int64_t steps = 0;
   std::uint64_t seed = 1;
   for (auto _ : state) {
-    BattleSetup setup;
-    // Five on each side: drawn line-ups until one has them.
-    do setup = randomSetup(cast, seed++);
-    while (setup.players.size() < 5 || setup.waves.empty() || setup.waves[0].size() < 5);
-    setup.waves.resize(1);
+    BattleSetup setup = fiveAgainstFiveOf(cast, seed);
     setup.scripts = skills::scriptLookup();
     auto battle = *Battle::start(setup, lookup);
     steps += fightOut(*battle, 60 * 600);
   }
   state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
 }
-BENCHMARK(fiveAgainstFiveWithSkills)->Unit(benchmark::kMillisecond);
+BENCHMARK(fiveAgainstFiveFromTheCast)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -73,8 +73,8 @@ const std::vector<std::string>& commonSounds() {
   static const std::vector<std::string> sounds = {
       "common/spell", "common/damage_magic", "common/buff_up", "common/slash", "common/buff_down", "common/blow",
       "common/arrow", "common/shoot",        "common/cannon",  "common/heal",  "common/askill",
-      // The fight's own: a barrier breaking, a gauge filling.
-      "common/break", "common/enmax",
+      // The fight's own: a barrier breaking, a gauge filling, the rescuing dragon's fire.
+      "common/break", "common/enmax", "13/shoot",
   };
   return sounds;
 }

@@ -119,13 +119,18 @@ int main(int argc, char** argv) {
   const double perSecond = seconds > 0 ? 2.0 * static_cast<double>(result.steps) / seconds : 0;
   Json out = Json::object({{"battles", static_cast<double>(result.battles)},
                            {"mismatches", static_cast<double>(result.mismatches)},
+                           {"hangs", static_cast<double>(result.hangs)},
+                           {"nans", static_cast<double>(result.nans)},
                            {"steps", static_cast<double>(result.steps)},
                            {"steps_per_second", std::floor(perSecond)},
                            {"hash", hex(result.hash)}});
+  // `--sweep 1 --seed` with it fights that one line-up again.
+  if (result.firstFaultSeed) out.set("first_fault_seed", static_cast<double>(*result.firstFaultSeed));
   // Whatever the fights named must be among what the scripts list, for that is what the generator makes.
   const auto [sounds, pictures] = unlisted(result, tables);
   out.set("unlisted_sounds", Json::arrayOf(sounds, [](const std::string& s) { return Json(s); }));
   out.set("unlisted_pictures", Json::arrayOf(pictures, [](const std::string& s) { return Json(s); }));
   fmt::print("{}\n", out.dump());
-  return result.mismatches == 0 && sounds.empty() && pictures.empty() ? 0 : 1;
+  const bool sound = result.mismatches == 0 && result.hangs == 0 && result.nans == 0;
+  return sound && sounds.empty() && pictures.empty() ? 0 : 1;
 }

@@ -48,6 +48,7 @@ void setBattlePause(Battle& battle, bool pause) {
   battle.tweens.hold(TweenTag::special, pause);
   if (pause) battle.timers.pause();
   else battle.timers.resume();
+  for (FlipBookRun& run : battle.flipBookRuns) run.held = run.battleTag && pause;
   for (const ObjectRef& object : battle.field) {
     if (object.kind == ObjectRef::Kind::sprite) {
       battle.sprites[static_cast<std::size_t>(object.id)].motionPlayFlag = !pause;
@@ -69,6 +70,8 @@ bool startActiveSkill(Battle& battle, BattleUnit& unit) {
   const bool open = (type == HitType::magical && !unit.has(StateKey::magicIntercept)) ||
                     (type == HitType::physical && !unit.has(StateKey::physicsIntercept));
   if (!open || motionIs(unit, "a.skill")) return false;
+  // A rig without the skill's motion would play idle in its place, which never ends, and hold the freeze for good.
+  if (!unit.clock.tables().motion("a.skill")) return false;
 
   unit.actionMotion = true;
   sound(battle, "common/askill");

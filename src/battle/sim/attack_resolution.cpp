@@ -47,7 +47,11 @@ void flinch(Battle& battle, const BattleUnit& attacker, BattleUnit& t, double dm
   if (!motionIs(t, "idle") && !motionIs(t, "walk")) {
     t.atkInterval = t.atkInterval - param(battle, t, Stat::maxatkInterval) * dmg / (0.2 * t.maxhp);
   }
-  if (t.actionMotion && skillRunning(battle, t)) specialEnd(battle, t);
+  // Whatever it was doing is cut short, its skill effects with it.
+  if (t.actionMotion) {
+    removeSkillEffects(battle, t);
+    if (skillRunning(battle, t)) specialEnd(battle, t);
+  }
   t.actionMotion = true;
   changeMotion(battle, t, "damage", [](Battle& b, BattleUnit& u) {
     u.actionMotion = false;

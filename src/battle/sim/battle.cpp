@@ -58,6 +58,10 @@ Result<std::unique_ptr<Battle>> Battle::start(BattleSetup setup, const TableLook
       if (Result<void> ok = check(entry); !ok) return ok.failure();
     }
   }
+  // The last tutorial battle ends in the dragon's rescue.
+  if (setup.rule == 100 && !tables(kRescueDragon)) {
+    return Failure{"no character tables for the rescuing dragon " + std::to_string(kRescueDragon.value)};
+  }
   std::unique_ptr<Battle> battle(new Battle(std::move(setup), tables));
   fight::startWave(*battle);
   if (battle->setup.demo) fight::scheduleDemo(*battle);
@@ -75,9 +79,13 @@ void Battle::command(const BattleCommand& command) {
       }
       return;
     }
-    case Kind::autoOn: setup.autoOn = true; return;
+    // The auto button answers while the fight runs or a wave is cleared, and during its own prompt.
+    case Kind::autoOn:
+      if (fight::autoTurnedOnByPrompt(*this)) return;
+      if (phase == Phase::running || phase == Phase::nextWaveDue) setup.autoOn = true;
+      return;
     case Kind::autoOff:
-      if (!setup.autoForced) setup.autoOn = false;
+      if (!setup.autoForced && (phase == Phase::running || phase == Phase::nextWaveDue)) setup.autoOn = false;
       return;
     case Kind::speed: masterSpeed = decided() ? 1 : command.value; return;
     case Kind::pause:
@@ -89,7 +97,8 @@ void Battle::command(const BattleCommand& command) {
       }
       return;
     case Kind::resume:
-      if (phase == Phase::paused) {
+      // Only the player's own pause: a prompt or a story holds the battle until it closes.
+      if (phase == Phase::paused && !prompt && !storyPending) {
         phase = Phase::running;
         fight::setBattlePause(*this, false);
       }
@@ -106,6 +115,7 @@ const BattleEvents& Battle::step() {
   events.clear();
   for (const auto& u : units) u->played.clear();
   ++stepCount_;
+  if (rescue && phase == Phase::scriptedDefeat) fight::stepRescue(*this);
   if (runsField(phase)) fight::stepUnits(*this);
   if (phase == Phase::running || static_cast<int>(phase) >= 90) {
     tweens.play([this](ObjectRef object, TweenField field) -> double* {
@@ -155,6 +165,10 @@ const BattleEvents& Battle::step() {
     timers.add(5000, true, [this] { phase = Phase::defeatOver; });
   }
   return events;
+}
+
+bool Battle::playedOut() const {
+  return demoEnded || (rescue && rescue->lossEventDue) || phase == Phase::victoryOver || phase == Phase::defeatOver;
 }
 
 namespace fight {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/sim/battle_draw.h"
@@ -74,25 +75,39 @@ struct DamageStat {
 };
 
 // A flip-book run until it ends or its sprite goes: a battle one ticks every step (its 17 ms wait at speed 1) and
-// holds with the pause; any other every second step, as its 1.02-step frame tween completes on its second pass.
+// is held by a pause or freeze that begins while it runs, as a battle wait is; any other ticks every second step, as
+// its 1.02-step frame tween completes on its second pass.
 struct FlipBookRun {
   int sprite;
   bool battleTag;
   std::function<void()> done;
   int stepsToTick = 1;
+  bool held = false;
 };
 
-// A wave-end story the view is playing, and the phase the battle takes when it ends.
+// A story the view is playing: at a wave's start, holding the battle, or at its end, with the phase the battle takes
+// when it ends.
 struct PendingStory {
   int wave;
   Phase then;
+  bool atStart = false;
 };
 
-// A tutorial prompt holding the battle; some close only when one unit's skill starts.
+// The rescue of the scripted defeat while it plays: the dragon, its walk in, and whether the loss event is due.
+struct Rescue {
+  int dragon = -1;    // The dragon's unit id, once it has come.
+  int walkStep = -1;  // Steps into its walk in; -1 while it does not walk.
+  bool lossEventDue = false;
+};
+inline constexpr HeroId kRescueDragon{13};
+inline constexpr std::string_view kRescueBurstPicture = "image/document/99_ZediD/firing";
+
+// A tutorial prompt holding the battle; some close only when one unit's skill starts, or when auto is turned on.
 struct Prompt {
   int text;
   int wave;
   std::optional<int> closesBySkillOf;
+  bool closesByAuto = false;
 };
 
 class Battle {
@@ -111,6 +126,9 @@ class Battle {
   bool decided() const { return outcome_ != Outcome::undecided; }
   // Decided, or a demo that has played out.
   bool ended() const { return decided() || demoEnded; }
+  // Nothing more happens that the fight decides: the victory or the defeat has reached its screen, the rescue has
+  // made the loss event due, or the demo has faded out.
+  bool playedOut() const;
   std::int64_t steps() const { return stepCount_; }
   // A fingerprint of every number that decides what happens next.
   std::uint64_t hash() const;
@@ -142,6 +160,7 @@ class Battle {
   std::optional<PendingStory> storyPending;
   std::optional<Prompt> prompt;
   bool demoEnded = false;  // The demo's closing fade is over; nothing runs any more.
+  std::optional<Rescue> rescue;
   bool paused = false;  // The battle pause: units, effects and battle tweens stand.
   std::vector<std::pair<int, bool>> runningSkills;  // Unit id and whether its skill runs, in starting order.
   double masterSpeed = 1;

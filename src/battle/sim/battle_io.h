@@ -26,13 +26,20 @@ struct BattleCommand {
 };
 
 struct BattleEvent {
-  enum class Kind : std::uint8_t { number, damage, miss, dodge, disabled, healEffect, death, sound, voice, skill, wave, story, prompt, outcome };
+  enum class Kind : std::uint8_t {
+    number, damage, miss, dodge, disabled, healEffect, death, sound, voice, skill, wave, story, prompt, outcome,
+    // The scripted defeat's rescue: `name` says what the screen shows now. "darken": every layer but the field's
+    // fades out, the music fades and a dark red cover rises to 0.9 over 3 s; "dragon": the music is released and
+    // the dragon's cut-in plays; "lighten": the cover falls to 0.2 over 6 s; "frontEffects": the front effects show.
+    rescue,
+    lossEvent,  // The scripted loss is over: the loss event's report and its leaving are due.
+  };
   Kind kind;
-  int unit = -1;       // The unit's id in the battle, or -1.
-  double amount = 0;   // Damage, heal or gauge amount; for a voice, the stem's position in its list.
+  int unit = -1;      // The unit's id in the battle, or -1.
+  double amount = 0;  // Damage, heal or gauge amount; for a voice, the stem's position in its list.
   bool critical = false;
-  std::string name;
-  double x = 0, y = 0;  // A floating number: where its unit stood when it was recorded.    // Sound name, voice occasion, attribute label ("strong", "weak").
+  std::string name;     // Sound name, voice occasion, attribute label ("strong", "weak"), the rescue's stage.
+  double x = 0, y = 0;  // A floating number: where its unit stood when it was recorded.
 };
 
 using BattleEvents = std::vector<BattleEvent>;

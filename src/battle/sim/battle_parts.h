@@ -120,6 +120,12 @@ void nextWave(Battle& battle);
 void victoryStart(Battle& battle);
 void storyEnded(Battle& battle);
 void victoryPose(Battle& battle);
+// Every sprite on the field fades out and goes 500 ms later; units and chests stay.
+void fieldCleanUp(Battle& battle);
+
+// rescue.cpp: the scripted defeat of the last tutorial battle.
+void scriptedDefeat(Battle& battle);
+void stepRescue(Battle& battle);
 
 // floating_numbers.cpp: a number over the unit, shown at the pace of one per unit every 12 steps.
 void number(Battle& battle, const BattleUnit& unit, double value, std::string_view label = {}, bool critical = false);
@@ -129,6 +135,8 @@ void paceNumbers(Battle& battle);
 void scheduleTutorial(Battle& battle);  // At each wave build.
 void weakenForRule97(Battle& battle, BattleUnit& unit);
 void promptTapped(Battle& battle);
+// The auto button pressed while its prompt shows: auto on and the prompt closed. False when no such prompt shows.
+bool autoTurnedOnByPrompt(Battle& battle);
 bool promptBlocksSkill(const Battle& battle, const BattleUnit& unit);
 void skillCallUnderRule98(Battle& battle);
 void scheduleDemo(Battle& battle);

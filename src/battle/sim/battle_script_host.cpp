@@ -142,7 +142,7 @@ void stepFlipBooks(Battle& battle) {
     FlipBookRun& run = battle.flipBookRuns[i];
     FieldSprite& sprite = battle.sprites[static_cast<std::size_t>(run.sprite)];
     bool ends = sprite.removed || !sprite.flipBook;
-    if (!ends && !(run.battleTag && battle.paused) && --run.stepsToTick <= 0) {
+    if (!ends && !run.held && --run.stepsToTick <= 0) {
       run.stepsToTick = run.battleTag ? 1 : 2;
       if (!tickFlipBook(*sprite.flipBook)) {
         sprite.removed = true;

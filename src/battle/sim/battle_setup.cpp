@@ -52,9 +52,13 @@ Result<BattleSetup> readSetup(const Json& json) {
   setup.rule = json["rule"].integer(0);
   setup.autoOn = json["auto"].flag();
   setup.kind = json["kind"].text("");
-  for (const Json& wave : json["waveEndStories"].items()) {
-    if (const auto n = wave.integer()) setup.waveEndStories.push_back(*n);
+  for (const auto& [key, waves] : {std::pair{"waveStartStories", &setup.waveStartStories},
+                                   std::pair{"waveEndStories", &setup.waveEndStories}}) {
+    for (const Json& wave : json[key].items()) {
+      if (const auto n = wave.integer()) waves->push_back(*n);
+    }
   }
+  setup.autoTutorial = json["autoTutorial"].flag();
   if (const auto winlose = json["replayWinLose"].integer()) setup.replayWinLose = winlose;
   setup.requestType = json["type"].integer(0);
   setup.autoForced = json["autoForced"].flag();

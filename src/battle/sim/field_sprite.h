@@ -84,6 +84,7 @@ struct FieldSprite {
   bool motionPlayFlag = true;       // Held by pauses and freezes.
   std::optional<Shot> shot;
   bool removed = false;
+  bool fading = false;  // Fading out with the field's clean-up, which takes it 500 ms after it began.
   // Marks a script puts on its own sprites and reads itself: a shot that a wall ends by running out its time
   // rather than its hits, and one a script keeps when others are cleared.
   bool bulletBreak = false;

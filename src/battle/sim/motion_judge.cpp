@@ -41,17 +41,24 @@ bool motionIs(const BattleUnit& unit, std::string_view motion) {
 
 void changeMotion(Battle& battle, BattleUnit& unit, std::string_view motion, UnitEnd end) {
   const Motion& next = unit.clock.tables().motionOrIdle(motion);
-  if (unit.clock.motion() == &next) return;
-  MotionEnd onEnd;
-  if (end) {
-    onEnd = [&battle, id = unit.id, end = std::move(end)](MotionClock&) { end(battle, battle.unit(id)); };
+  if (unit.clock.motion() != &next) {
+    MotionEnd onEnd;
+    if (end) {
+      onEnd = [&battle, id = unit.id, end](MotionClock&) { end(battle, battle.unit(id)); };
+    } else {
+      // Without an end of its own, a motion that plays once hands over to idle, which ends in nothing.
+      onEnd = [&battle, id = unit.id](MotionClock&) {
+        changeMotion(battle, battle.unit(id), "idle", [](Battle&, BattleUnit&) {});
+      };
+    }
+    unit.clock.change(motion, std::move(onEnd));
+    unit.motionPlayFlag = true;
   }
-  unit.clock.change(motion, std::move(onEnd));
-  unit.motionPlayFlag = true;
-  // Shadows repeat every motion of their owner.
+  // Shadows repeat every motion their owner is asked for, with the same end, even one it already plays: a shadow
+  // made while its owner walks takes up the walk at the owner's next step.
   for (const int id : unit.clonPointa) {
     BattleUnit& copy = battle.unit(id);
-    if (copy.shadow() && copy.aliveFlag) changeMotion(battle, copy, motion);
+    if (copy.shadow() && copy.aliveFlag) changeMotion(battle, copy, motion, end);
   }
 }
 

@@ -98,11 +98,14 @@ void hitTest(Battle& battle, int id) {
 void land(Battle& battle, int id) {
   FieldSprite& sprite = battle.sprites[static_cast<std::size_t>(id)];
   sprite.shot->flying = false;
-  battle.tweens.add(ObjectRef::sprite(id), kLandingFadeMs, {{.field = TweenField::alpha, .target = 0}}, TweenTag::none,
-                    [&battle, id] {
-                      FieldSprite& s = battle.sprites[static_cast<std::size_t>(id)];
-                      if (!s.removed) endShot(battle, s);
-                    });
+  // A landed shot lies among the side's shots while it fades, and a pause or a freeze holds its fade as it holds
+  // the battle's other waits.
+  battle.tweens.add(ObjectRef::sprite(id), kLandingFadeMs, {{.field = TweenField::alpha, .target = 0}},
+                    TweenTag::battle);
+  battle.timers.add(kLandingFadeMs, true, [&battle, id] {
+    FieldSprite& s = battle.sprites[static_cast<std::size_t>(id)];
+    if (!s.removed) endShot(battle, s);
+  });
 }
 
 }  // namespace

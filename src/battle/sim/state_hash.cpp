@@ -28,9 +28,15 @@ std::uint64_t Battle::hash() const {
   mix(prompt ? prompt->wave : -1);
   mix(storyPending ? storyPending->wave : -1);
   mix(demoEnded);
+  if (rescue) {
+    mix(rescue->dragon);
+    mix(rescue->walkStep);
+    mix(rescue->lossEventDue);
+  }
   for (const FlipBookRun& run : flipBookRuns) {
     mix(run.sprite);
     mix(run.stepsToTick);
+    mix(run.held);
   }
   mix(paused);
   mix(advanceRequested);
@@ -102,6 +108,7 @@ std::uint64_t Battle::hash() const {
     mix(s.y);
     mix(s.stepsLeft.value_or(-1));
     mix(s.motionPlayFlag);
+    mix(s.fading);
     if (s.flipBook) {
       mix(s.flipBook->frame);
       mix(s.flipBook->loop);

@@ -1,6 +1,7 @@
 // Battles that follow a script instead of the player: the tutorial rules' prompts at a wave's start (which ready a
-// hero's skill and hold the battle until closed), rule 97's weakened start, rule 100's forced fall in the third wave,
-// and the demo's timeline of active skills and its closing fade. Every wait counts battle steps.
+// hero's skill and hold the battle until closed), the prompt that shows a new player the auto button, rule 97's
+// weakened start, rule 100's forced fall in the third wave, and the demo's timeline of active skills and its closing
+// fade. Every wait counts battle steps.
 #include "battle/sim/battle_parts.h"
 
 namespace hm::fight {
@@ -27,6 +28,8 @@ struct DemoSkill {
 constexpr DemoSkill kDemoTimeline[] = {{3000, 10028}, {6000, 10007}, {6900, 10020}, {10000, 10032}, {11500, 10031}};
 constexpr double kDemoFadeAtMs = 12500, kDemoFadeMs = 6000;
 constexpr int kRule97Spared = 10022;
+constexpr double kAutoPromptMs = 3000;
+constexpr int kAutoPromptText = 80053;
 constexpr double kRule100FallMs = 2000;
 
 std::optional<int> firstOwn(Battle& battle, std::optional<int> hero) {
@@ -72,6 +75,17 @@ void scheduleTutorial(Battle& battle) {
     if (row.rule != rule || row.wave != wave) continue;
     battle.tweens.add({}, row.delayMs, {}, TweenTag::battle, [&battle, row, wave] { showPrompt(battle, row, wave); });
   }
+  // The scripted tutorials show nothing else; any other battle may still have to show the auto button.
+  const bool scripted = (rule >= 95 && rule <= 98) || (rule == 100 && wave == 3);
+  if (!scripted && battle.setup.autoTutorial && !battle.setup.autoForced) {
+    battle.tweens.add({}, kAutoPromptMs, {}, TweenTag::battle, [&battle, wave] {
+      if (battle.wave != wave || battle.phase != Phase::running) return;
+      battle.phase = Phase::paused;
+      setBattlePause(battle, true);
+      battle.prompt = Prompt{.text = kAutoPromptText, .wave = wave, .closesByAuto = true};
+      emit(battle, {.kind = BattleEvent::Kind::prompt, .amount = static_cast<double>(kAutoPromptText)});
+    });
+  }
   if (rule == 100 && wave == 3) {
     battle.tweens.add({}, kRule100FallMs, {}, TweenTag::battle, [&battle, wave] {
       if (battle.wave != wave) return;
@@ -90,7 +104,16 @@ void weakenForRule97(Battle& battle, BattleUnit& unit) {
 }
 
 void promptTapped(Battle& battle) {
-  if (battle.prompt && !battle.prompt->closesBySkillOf) closePrompt(battle);
+  if (battle.prompt && !battle.prompt->closesBySkillOf && !battle.prompt->closesByAuto) closePrompt(battle);
+}
+
+bool autoTurnedOnByPrompt(Battle& battle) {
+  if (!battle.prompt || !battle.prompt->closesByAuto) return false;
+  battle.setup.autoOn = true;
+  // Shown once: the player has found the button.
+  battle.setup.autoTutorial = false;
+  closePrompt(battle);
+  return true;
 }
 
 bool promptBlocksSkill(const Battle& battle, const BattleUnit& unit) {
@@ -112,8 +135,10 @@ void scheduleDemo(Battle& battle) {
       startActiveSkill(battle, battle.unit(*id));
     });
   }
+  // The closing fade is a battle wait begun while the last skill may still freeze the field: it runs on through
+  // that freeze and is held only by a pause that comes after it began.
   battle.tweens.add({}, kDemoFadeAtMs, {}, TweenTag::none, [&battle] {
-    battle.tweens.add({}, kDemoFadeMs, {}, TweenTag::battle, [&battle] {
+    battle.timers.add(kDemoFadeMs, true, [&battle] {
       battle.phase = Phase::loading;
       battle.demoEnded = true;
     });

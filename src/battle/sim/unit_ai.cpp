@@ -133,6 +133,7 @@ void runUnitAi(Battle& battle, BattleUnit& unit, bool frozen) {
   const double animSpeed = param(battle, unit, Stat::animSpeed);
   if (battle.advanceRequested) {
     endAllStates(battle, unit, true);
+    removeSkillEffects(battle, unit);
     changeMotion(battle, unit, "walk");
     unit.x += kMarchSpeed * animSpeed;
     unit.imgScaleX = std::abs(unit.imgScaleX);

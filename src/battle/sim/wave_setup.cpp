@@ -27,6 +27,23 @@ void applyDragonSouls(Battle& battle) {
   if (at < battle.setup.enemySouls.size()) applySouls(battle.setup.enemySouls[at], battle.setup.waves[at]);
 }
 
+// A story not yet read at the wave's start holds the battle once the wave has run 1.5 s (at once in the first wave),
+// if the same wave still runs then.
+void storyAtStart(Battle& battle) {
+  auto& stories = battle.setup.waveStartStories;
+  const auto story = std::find(stories.begin(), stories.end(), battle.wave);
+  if (story == stories.end()) return;
+  stories.erase(story);
+  const int wave = battle.wave;
+  battle.tweens.add({}, wave == 1 ? 10 : 1500, {}, TweenTag::battle, [&battle, wave] {
+    if (battle.wave != wave || battle.phase != Phase::running) return;
+    battle.phase = Phase::paused;
+    setBattlePause(battle, true);
+    battle.storyPending = PendingStory{.wave = wave, .then = Phase::running, .atStart = true};
+    emit(battle, {.kind = BattleEvent::Kind::story, .amount = static_cast<double>(wave), .name = "Begin"});
+  });
+}
+
 void buildWave(Battle& battle) {
   applyDragonSouls(battle);
   for (const UnitEntry& entry : battle.setup.players) {
@@ -61,6 +78,7 @@ void buildWave(Battle& battle) {
   }
   formation(battle, -1);
   formation(battle, 1);
+  storyAtStart(battle);
   scheduleTutorial(battle);
   setBattlePause(battle, true);
   battle.timers.add(250, false, [&battle] {

@@ -48,11 +48,12 @@ void afterStory(Battle& battle, Phase next) {
   stories.erase(story);
   battle.phase = Phase::loading;
   battle.storyPending = PendingStory{battle.wave, next};
-  emit(battle, {.kind = BattleEvent::Kind::story, .amount = static_cast<double>(battle.wave)});
+  emit(battle, {.kind = BattleEvent::Kind::story, .amount = static_cast<double>(battle.wave), .name = "End"});
 }
 
 void waveWon(Battle& battle) {
   if (battle.wave < static_cast<int>(battle.setup.waves.size())) {
+    fieldCleanUp(battle);
     if (!battle.advanceRequested && !battle.setup.autoOn) {
       battle.nextArrowShown = true;
       return;
@@ -73,6 +74,7 @@ void waveWon(Battle& battle) {
       const auto at = static_cast<std::size_t>(unit.index - 1);
       if (battle.carried.size() <= at) battle.carried.resize(at + 1, {0.0, 0.0});
       battle.carried[at] = {unit.hp, unit.energy};
+      removeSkillEffects(battle, unit);
       unit.actionMotion = false;
       if (skillRunning(battle, unit)) specialEnd(battle, unit);
       unit.hpGaugeAlpha = 0;
@@ -92,7 +94,11 @@ void victoryStart(Battle& battle) {
     for (const int id : std::vector<int>(sideList(battle, 1))) waveAutoRecovery(battle, battle.unit(id));
   }
   decide(battle, Outcome::won);
-  battle.timers.add(3000, true, [&battle] { battle.phase = Phase::victoryOver; });
+  for (const int id : sideList(battle, 1)) battle.unit(id).hpGaugeAlpha = 0;
+  battle.timers.add(3000, true, [&battle] {
+    battle.phase = Phase::victoryOver;
+    fieldCleanUp(battle);
+  });
 }
 
 void winCheck(Battle& battle) {
@@ -113,8 +119,16 @@ void winCheck(Battle& battle) {
   if (won) {
     waveWon(battle);
   } else if (lost) {
-    battle.phase = battle.setup.rule == 100 ? Phase::scriptedDefeat : Phase::defeat;
+    if (battle.setup.rule == 100) scriptedDefeat(battle);
+    else battle.phase = Phase::defeat;
     decide(battle, Outcome::lost);
+    for (const int d : {1, -1}) {
+      for (const int id : sideList(battle, d)) {
+        BattleUnit& unit = battle.unit(id);
+        unit.hpGaugeAlpha = 0;
+        if (unit.aliveFlag) removeSkillEffects(battle, unit);
+      }
+    }
   } else if (!skillFreezeActive(battle)) {
     battle.clockSteps += 1;
     if (battle.clockSteps >= kStepsPerSecond) {
@@ -129,13 +143,37 @@ void storyEnded(Battle& battle) {
   const PendingStory story = *battle.storyPending;
   battle.storyPending.reset();
   // A story that ends after its wave has gone decides nothing again.
-  if (story.wave == battle.wave && battle.phase == Phase::loading) enterPhase(battle, story.then);
+  if (story.wave != battle.wave) return;
+  if (!story.atStart) {
+    if (battle.phase == Phase::loading) enterPhase(battle, story.then);
+    return;
+  }
+  if (battle.phase != Phase::paused) return;
+  battle.phase = Phase::running;
+  setBattlePause(battle, false);
+  // Once more a moment later, as the screen does after its story.
+  battle.timers.add(10, true, [&battle] { setBattlePause(battle, false); });
 }
 
 void nextWave(Battle& battle) {
   battle.phase = Phase::changingWave;
   // The black fade of the wave change: 750 ms, then 300 ms to full black, where the next wave is set up.
   battle.timers.add(750, true, [&battle] { battle.timers.add(300, true, [&battle] { startWave(battle); }); });
+}
+
+void fieldCleanUp(Battle& battle) {
+  for (const ObjectRef& object : battle.field) {
+    if (object.kind != ObjectRef::Kind::sprite) continue;
+    FieldSprite& sprite = battle.sprites[static_cast<std::size_t>(object.id)];
+    if (sprite.removed || sprite.fading) continue;
+    sprite.fading = true;
+    battle.timers.add(500, true, [&battle, id = object.id] {
+      FieldSprite& s = battle.sprites[static_cast<std::size_t>(id)];
+      if (s.removed) return;
+      s.removed = true;
+      rebuildSideLists(battle);
+    });
+  }
 }
 
 void victoryPose(Battle& battle) {

@@ -15,7 +15,7 @@ BattleHud::BattleHud(BattleContext& context)
       chests_(context, tweens_),
       marks_(context),
       prompts_(context, tweens_, faces_, controls_.autoButton()) {
-  controls_.autoTutorial = [this] { prompts_.autoTapped(); };
+  controls_.autoTutorial = [this] { return prompts_.autoTapped(); };
   startWave();
 }
 
@@ -31,7 +31,6 @@ void BattleHud::startWave() {
   controls_.drawClock();
   chests_.startWave();
   faces_.build();
-  prompts_.startWave();
 }
 
 void BattleHud::afterStep() {

@@ -1,5 +1,7 @@
 #include "battle/view/battle_scene.h"
 
+#include "battle/view/prompt_view.h"
+
 #include <fmt/core.h>
 
 #include "base/file_io.h"
@@ -86,6 +88,7 @@ void BattleScene::begin(BattleSetup setup) {
   Game& g = game();
   BattleContext& c = *context_;
   setup.scripts = skills::scriptLookup();
+  setup.autoTutorial = autoTutorialDue(g, c.settings, setup);
   c.tables = [&g](HeroId id) -> const CharaTables* {
     Result<const CharaTables*> loaded = g.cast.load(id);
     return loaded ? *loaded : nullptr;

@@ -218,7 +218,8 @@ void HudControls::makeAutoButton() {
 }
 
 void HudControls::autoTapped() {
-  if (autoTutorial) autoTutorial();
+  // A tap that answers the auto prompt has turned auto on already.
+  if (autoTutorial && autoTutorial()) return;
   if (battle_.phase != Phase::running && battle_.phase != Phase::nextWaveDue) return;
   if (battle_.setup.autoForced) return;
   battle_.command({.kind = battle_.setup.autoOn ? BattleCommand::Kind::autoOff : BattleCommand::Kind::autoOn});

@@ -23,7 +23,7 @@ class HudControls {
   void drawClock();
   Node autoButton() const { return autoButton_; }
   // Runs first on a tap of the auto button while the auto prompt shows.
-  std::function<void()> autoTutorial;
+  std::function<bool()> autoTutorial;
 
  private:
   void makeSpeedButton();

@@ -9,42 +9,40 @@ namespace hm {
 namespace {
 
 constexpr int kAutoMark = 1000;
-constexpr double kAutoPromptMs = 3000;
 constexpr Point kMaskScale{1.2, 1.2};
 
-bool scriptedRule(int rule) { return rule >= 95 && rule <= 100; }
 
 }  // namespace
 
 PromptView::PromptView(BattleContext& context, BattleTweens& tweens, const FaceBar& faces, Node autoButton)
     : c_(context), battle_(*context.battle), tweens_(tweens), faces_(faces), autoButton_(autoButton),
       spot_(context.game.kit, context.layers.tuto) {
-  const auto mark = c_.game.db.selectOne({.table = "tutoChecks", .where = {{"no = ?", {Json(kAutoMark)}}}});
-  autoDone_ = mark && mark->has_value();
 }
 
-bool PromptView::autoPromptDue() const {
-  return !autoDone_ && c_.settings.autoAllowed && !battle_.setup.autoForced && !scriptedRule(battle_.setup.rule) &&
-         !battle_.setup.demo;
-}
-
-void PromptView::startWave() {
-  if (autoWait_) c_.game.kit.tweens.cancel(autoWait_);
-  autoWait_ = {};
-  if (autoPromptDue()) autoWait_ = tweens_.after(kAutoPromptMs, [this] { showAuto(); }, BattleTweens::Hold::held);
+// The fight raises the auto prompt itself, once a wave, until the player has pressed the button once; this side
+// only tells it whether the player has yet to see it.
+bool autoTutorialDue(const Game& game, const BattleSettings& settings, const BattleSetup& setup) {
+  if (!settings.autoAllowed || setup.autoForced || setup.demo) return false;
+  const auto mark = game.db.selectOne({.table = "tutoChecks", .where = {{"no = ?", {Json(kAutoMark)}}}});
+  return !(mark && mark->has_value());
 }
 
 void PromptView::afterStep() {
   for (const BattleEvent& event : battle_.events) {
     if (event.kind != BattleEvent::Kind::prompt) continue;
+    if (static_cast<int>(event.amount) == text::promptAutoButton.value) {
+      showAuto();
+      continue;
+    }
     showScripted(static_cast<int>(event.amount), event.unit >= 0 ? std::optional<int>(event.unit) : std::nullopt);
   }
 }
 
 void PromptView::draw() {
   // A prompt closed by the fight (a skill started from it) goes from the screen.
-  if (scripted_ && !battle_.prompt) {
+  if ((scripted_ || autoShowing_) && !battle_.prompt) {
     scripted_ = false;
+    autoShowing_ = false;
     spot_.remove();
   }
 }
@@ -79,24 +77,19 @@ void PromptView::showScripted(int text, std::optional<int> closer) {
 }
 
 void PromptView::showAuto() {
-  autoWait_ = {};
-  if (battle_.phase != Phase::running) return;
-  battle_.command({.kind = BattleCommand::Kind::pause});
-  if (battle_.phase != Phase::paused) return;
   autoShowing_ = true;
   const Point at{autoButton_.x(), autoButton_.y()};
-  spot_.set(at, kMaskScale, [this](Node group) { words(group, text::promptAutoButton.value, 340); }, [this] {
-    autoDone_ = true;
-    (void)c_.game.db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)", {Json(kAutoMark), Json(1)});
-    battle_.command({.kind = BattleCommand::Kind::resume});
-    autoShowing_ = false;
-  }, {.noMask = false, .alpha = 1});
+  spot_.set(at, kMaskScale, [this](Node group) { words(group, text::promptAutoButton.value, 340); }, {},
+            {.noMask = false, .alpha = 1});
 }
 
 bool PromptView::autoTapped() {
   if (!autoShowing_) return false;
+  // The fight turns auto on, closes its prompt and runs on; the player has found the button for good.
   battle_.command({.kind = BattleCommand::Kind::autoOn});
   c_.game.platform.device.setIdleTimer(false);
+  (void)c_.game.db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)", {Json(kAutoMark), Json(1)});
+  autoShowing_ = false;
   spot_.remove();
   return true;
 }

@@ -1,5 +1,5 @@
-// The tutorial prompts on screen: the scripted battles' prompts, which the fight raises and closes, and the prompt
-// on the auto button, which this side raises once per wave until the player has pressed the button once. A prompt
+// The tutorial prompts on screen, which the fight raises and closes: the scripted battles' prompts and the prompt on
+// the auto button, shown once a wave until the player has pressed the button once. A prompt
 // darkens the screen with its words in a window; one that points at a control leaves a hole over it.
 #pragma once
 
@@ -13,12 +13,13 @@
 
 namespace hm {
 
+// Whether this player has yet to be shown the auto button: the fight's setup takes it.
+bool autoTutorialDue(const Game& game, const BattleSettings& settings, const BattleSetup& setup);
+
 class PromptView {
  public:
   PromptView(BattleContext& context, BattleTweens& tweens, const FaceBar& faces, Node autoButton);
 
-  // At each wave: the auto prompt's wait begins when it is due.
-  void startWave();
   void afterStep();
   void draw();
   // The tap on the auto button while its prompt shows; true when it was showing.
@@ -28,7 +29,6 @@ class PromptView {
   void showScripted(int text, std::optional<int> closer);
   void showAuto();
   void words(Node group, int text, double y);
-  bool autoPromptDue() const;
 
   BattleContext& c_;
   Battle& battle_;
@@ -38,8 +38,6 @@ class PromptView {
   TutorialSpot spot_;
   bool scripted_ = false;
   bool autoShowing_ = false;
-  bool autoDone_ = false;
-  TweenId autoWait_;
 };
 
 }  // namespace hm

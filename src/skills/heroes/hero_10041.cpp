@@ -103,7 +103,7 @@ void skill2(Cast c) {
             c.flipBook("fireball", 0, 14, 3, {.x = c.x() + dx, .y = c.y() + dy, .size = 1, .facing = true});
         c.standing(fireball);
         c.tween(fireball, 50, {to(TweenField::x, c.x() + dx), to(TweenField::y, c.y() + dy)}, true,
-                [c, fireball, dx, dy] { circle(c, fireball, dx, dy); });
+                [c, fireball, dx = dx, dy = dy] { circle(c, fireball, dx, dy); });
       }
       return;
     }

@@ -131,7 +131,8 @@ TEST(WinCheck, AWipedOutEnemyWinsAndTimeUpLoses) {
   auto strong = *Battle::start(setupOf({record(10001, {{"atk", 20000}})}, {record(20001)}), cast.lookup);
   fightOut(*strong, 60 * 120);
   EXPECT_EQ(strong->outcome(), Outcome::won);
-  EXPECT_EQ(strong->phase, Phase::victoryPose);
+  // Played out: the victory pose has run its 3 s and the victory screen is due.
+  EXPECT_EQ(strong->phase, Phase::victoryOver);
 
   // Neither side can hurt the other through its defence... but the small-damage floor still bites; a time limit of
   // one second ends it first.
@@ -141,6 +142,7 @@ TEST(WinCheck, AWipedOutEnemyWinsAndTimeUpLoses) {
   fightOut(*timed, 60 * 120);
   EXPECT_EQ(timed->outcome(), Outcome::lost);
   EXPECT_EQ(timed->timeLeft, 0);
+  EXPECT_EQ(timed->phase, Phase::defeatOver);
 }
 
 TEST(WinCheck, AClearedWaveLeadsToTheNextWithCarriedHp) {
@@ -177,6 +179,52 @@ TEST(WinCheck, AWaveEndStoryHoldsTheBattleUntilItIsRead) {
   battle->command({.kind = BattleCommand::Kind::storyEnded});
   while (!battle->decided() && battle->steps() < 60 * 200) battle->step();
   EXPECT_EQ(battle->outcome(), Outcome::won);
+}
+
+TEST(WinCheck, AWaveStartStoryHoldsItsOwnWaveOnly) {
+  for (const bool decidedFirst : {false, true}) {
+    testing::FixtureCast cast;
+    Json json = Json::object({{"seed", 3}, {"auto", true}, {"waveStartStories", Json::array({2})}});
+    json.set("players", Json::array({record(10001, {{"atk", 20000}})}));
+    json.set("waves", Json::array({Json::array({record(20001)}), Json::array({record(20002)})}));
+    auto battle = *Battle::start(*readSetup(json), cast.lookup);
+    while (!(battle->wave == 2 && battle->phase == Phase::running) && battle->steps() < 60 * 100) battle->step();
+    // The last wave decided before its story comes due: nothing is shown, and the victory goes on.
+    if (decidedFirst) fight::applyHp(*battle, battle->unit(static_cast<int>(battle->units.size()) - 1), -1e9);
+    const std::int64_t running = battle->steps();
+    while (!battle->storyPending && battle->steps() < running + 300) battle->step();
+    if (decidedFirst) {
+      EXPECT_FALSE(battle->storyPending);
+      EXPECT_EQ(battle->outcome(), Outcome::won);
+      continue;
+    }
+    ASSERT_TRUE(battle->storyPending);
+    // 1.5 s (90 steps) into the wave, ending on the step after, it holds the battle: the clock stands and the pause
+    // screen's resume cannot end it.
+    EXPECT_EQ(battle->steps() - running, 91);
+    EXPECT_EQ(battle->phase, Phase::paused);
+    const int clock = battle->clockSteps;
+    battle->command({.kind = BattleCommand::Kind::resume});
+    for (int i = 0; i < 100; ++i) battle->step();
+    EXPECT_EQ(battle->phase, Phase::paused);
+    EXPECT_EQ(battle->clockSteps, clock);
+    battle->command({.kind = BattleCommand::Kind::storyEnded});
+    EXPECT_EQ(battle->phase, Phase::running);
+    EXPECT_FALSE(battle->paused);
+  }
+}
+
+TEST(ActiveSkills, ARigWithoutTheSkillsMotionNeverStartsIt) {
+  testing::FixtureCast cast;
+  CharaTables& tables = *const_cast<CharaTables*>(cast.lookup(HeroId(10002)));
+  std::erase_if(tables.motions, [](const Motion& m) { return m.name == "a.skill"; });
+  auto battle = *Battle::start(setupOf({record(10002)}, {record(20001)}), cast.lookup);
+  while (battle->phase != Phase::running) battle->step();
+  BattleUnit& hero = battle->unit(0);
+  fight::applyEnergy(*battle, hero, hero.maxenergy);
+  hero.specialFlag = true;
+  EXPECT_FALSE(fight::startActiveSkill(*battle, hero));
+  EXPECT_FALSE(fight::skillFreezeActive(*battle));
 }
 
 TEST(WinCheck, TimeUpIsAWinOnlyWhereTheKindSaysSo) {

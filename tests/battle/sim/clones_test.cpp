@@ -1,6 +1,8 @@
 // Copies: made from their owner's own entry, placed by its facing, ended with it, counted for nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/sim/battle.h"
 #include "battle/sim/battle_parts.h"
 #include "fixture_cast.h"
@@ -97,6 +99,24 @@ TEST(Clones, StepTheirRigsTogetherWithTheirOwners) {
     const BattleUnit& copy = owner.make({.type = type, .hp = 100, .ms = 50000});
     EXPECT_EQ(copy.clock.state().accumulator, owner.owner().clock.state().accumulator);
   }
+}
+
+TEST(Shadows, RepeatTheirOwnersMotionsWithTheSameEnd) {
+  Owner owner;
+  fight::changeMotion(*owner.battle, owner.owner(), "walk");
+  BattleUnit& shadow = owner.make({.type = ClonType::shadow, .hp = 100, .ms = 50000});
+  // Asked again for the walk it already plays, the owner still hands it to the shadow made meanwhile.
+  fight::changeMotion(*owner.battle, owner.owner(), "walk");
+  EXPECT_TRUE(fight::motionIs(shadow, "walk"));
+
+  std::vector<int> ended;
+  fight::changeMotion(*owner.battle, owner.owner(), "skill1",
+                      [&ended](Battle&, BattleUnit& unit) { ended.push_back(unit.id); });
+  for (int i = 0; i < 60; ++i) fight::stepMotions(*owner.battle);
+  // Each ran the owner's end with itself, and neither fell back to idle.
+  std::sort(ended.begin(), ended.end());
+  EXPECT_EQ(ended, (std::vector<int>{owner.owner().id, shadow.id}));
+  EXPECT_TRUE(fight::motionIs(shadow, "skill1"));
 }
 
 }  // namespace

@@ -82,9 +82,14 @@ TEST(Shots, AnArcOfNoLengthLandsAtOnceAndFadesInSteps) {
   const FieldSprite& sprite = range.battle->sprites[static_cast<std::size_t>(arc)];
   EXPECT_FALSE(sprite.shot->flying);
   EXPECT_EQ(range.hits, std::vector<int>{1});
-  // The landing fade is half a second at speed 1 (30 steps, ended on the step after), whatever the battle's speed.
+  // The landing fade is half a second at speed 1, 30 steps, whatever the battle's speed; a freeze that begins
+  // meanwhile holds it.
   range.battle->command({.kind = BattleCommand::Kind::speed, .value = 8});
-  for (int i = 0; i < 30; ++i) range.battle->step();
+  for (int i = 0; i < 10; ++i) range.battle->step();
+  fight::setBattlePause(*range.battle, true);
+  for (int i = 0; i < 100; ++i) range.battle->step();
+  fight::setBattlePause(*range.battle, false);
+  for (int i = 0; i < 19; ++i) range.battle->step();
   EXPECT_FALSE(sprite.removed);
   range.battle->step();
   EXPECT_TRUE(range.battle->sprites[static_cast<std::size_t>(arc)].removed);

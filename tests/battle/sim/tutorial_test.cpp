@@ -1,6 +1,8 @@
 // Scripted battles: the demo's timeline of skills, the tutorial prompts that hold the battle, rule 97's weakened
-// start and rule 100's forced fall.
+// start, and rule 100's forced fall with the rescue that follows it.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "battle/sim/battle.h"
 #include "battle/sim/battle_parts.h"
@@ -102,18 +104,104 @@ TEST(Tutorial, RuleNinetyEightClosesItsSecondPromptOnlyByTheHighlightedSkill) {
   EXPECT_TRUE(fight::skillRunning(*t.battle, highlighted));
 }
 
-TEST(Tutorial, RuleHundredFellsTheOwnSideTwoSecondsIntoTheThirdWave) {
-  Tutorial t(100, {10001}, 3);
+TEST(Tutorial, TheAutoButtonsPromptClosesOnlyByTurningAutoOn) {
+  testing::FixtureCast cast;
+  Json json = Json::object({{"seed", 2}, {"timeLimit", 120}, {"autoTutorial", true}});
+  json.set("players", heroes({10001}));
+  json.set("waves", Json::array({Json::array({record(20001, 900000)})}));
+  auto battle = *Battle::start(*readSetup(json), cast.lookup);
+  std::int64_t running = -1;
+  while (!battle->prompt && battle->steps() < 60 * 10) {
+    battle->step();
+    if (running < 0 && battle->phase == Phase::running) running = battle->steps();
+  }
+  ASSERT_TRUE(battle->prompt);
+  // Three seconds into the running battle: 180 steps, and the wait ends on the step after.
+  EXPECT_EQ(battle->steps() - running, 181);
+  for (const BattleCommand::Kind kind : {BattleCommand::Kind::promptTap, BattleCommand::Kind::resume}) {
+    battle->command({.kind = kind});
+    EXPECT_TRUE(battle->prompt);
+    EXPECT_EQ(battle->phase, Phase::paused);
+  }
+  battle->command({.kind = BattleCommand::Kind::autoOn});
+  EXPECT_FALSE(battle->prompt);
+  EXPECT_EQ(battle->phase, Phase::running);
+  EXPECT_TRUE(battle->setup.autoOn);
+  EXPECT_FALSE(battle->setup.autoTutorial);
+}
+
+// A rule 100 battle of three waves: the first two won by hand, the third running.
+void intoTheThirdWave(Tutorial& t) {
   t.battle->setup.autoOn = true;
   for (int w = 1; w < 3; ++w) {
     t.until([&] { return t.battle->phase == Phase::running && t.battle->wave == w; });
     fight::applyHp(*t.battle, t.battle->unit(static_cast<int>(t.battle->units.size()) - 1), -1e9);
   }
   t.until([&] { return t.battle->wave == 3 && t.battle->phase == Phase::running; });
+}
+
+TEST(Tutorial, RuleHundredFellsTheOwnSideTwoSecondsIntoTheThirdWave) {
+  Tutorial t(100, {10001}, 3);
+  intoTheThirdWave(t);
   const std::int64_t began = t.battle->steps();
   t.until([&] { return t.battle->decided(); });
   EXPECT_EQ(t.battle->phase, Phase::scriptedDefeat);
   EXPECT_NEAR(static_cast<double>(t.battle->steps() - began), 121, 1);
+}
+
+TEST(Tutorial, RuleHundredsDragonBurnsTheEnemiesAndTheLossEventFollows) {
+  Tutorial t(100, {10001, 10002}, 3);
+  intoTheThirdWave(t);
+  // The dragon's attack brings one effect.
+  CharaTables& dragonTables = *const_cast<CharaTables*>(t.cast.lookup(kRescueDragon));
+  dragonTables.effects.byMotion["attack"] = {"1"};
+  dragonTables.effectSets["1"].timelines["attack"].frames = {EffectFrame{.frame = 1}, EffectFrame{.frame = 30}};
+  Battle& battle = *t.battle;
+  const int enemy = static_cast<int>(battle.units.size()) - 1;
+  std::vector<std::string> stages;
+  std::vector<double> felled;
+  std::int64_t decided = -1, entered = -1, lossAt = -1;
+  while (lossAt < 0 && battle.steps() < 60 * 120) {
+    for (const BattleEvent& e : battle.step()) {
+      if (e.kind == BattleEvent::Kind::rescue) stages.push_back(e.name);
+      if (e.kind == BattleEvent::Kind::outcome) decided = battle.steps();
+      if (e.kind == BattleEvent::Kind::rescue && e.name == "dragon") entered = battle.steps();
+      if (e.kind == BattleEvent::Kind::number && e.critical) felled.push_back(e.amount);
+      if (e.kind == BattleEvent::Kind::lossEvent) lossAt = battle.steps();
+    }
+    if (!battle.rescue || battle.rescue->dragon < 0) continue;
+    const double x = battle.unit(battle.rescue->dragon).x;
+    if (battle.rescue->walkStep == 0) {
+      EXPECT_LT(x, 0);
+    } else if (battle.rescue->walkStep == 60) {
+      // Half-way through its walk it has come more than half the way.
+      EXPECT_GT(x, (80 - 150) / 2);
+    }
+  }
+  EXPECT_EQ(stages, (std::vector<std::string>{"darken", "dragon", "lighten", "frontEffects"}));
+  // Counting the step that decided: the dragon comes in the 120th (2 s), and the loss event is due in the 960th
+  // (16 s: 2 to the dragon, 3 before its walk, 2 of walk, 9 after it).
+  EXPECT_EQ(entered - decided, 119);
+  EXPECT_EQ(lossAt - decided, 959);
+  EXPECT_TRUE(battle.playedOut());
+  const BattleUnit& dragon = battle.unit(battle.rescue->dragon);
+  EXPECT_DOUBLE_EQ(dragon.x, 80);
+  EXPECT_TRUE(fight::motionIs(dragon, "victory") || fight::motionIs(dragon, "idle"));
+  // The one enemy shows the whole of its HP and falls out of sight; the heroes are stopped, not killed.
+  EXPECT_EQ(felled, (std::vector<double>{-std::ceil(battle.unit(enemy).maxhp)}));
+  EXPECT_TRUE(fight::motionIs(battle.unit(enemy), "die"));
+  EXPECT_DOUBLE_EQ(battle.unit(enemy).alpha, 0);
+  EXPECT_EQ(battle.starCount, 3);
+  // Three bursts over the enemy side, and the breath narrowed and set 120 ahead of the dragon.
+  int bursts = 0;
+  for (const FieldSprite& s : battle.sprites) {
+    if (s.picture == kRescueBurstPicture) ++bursts;
+    if (s.effect && s.owner == dragon.id) {
+      EXPECT_DOUBLE_EQ(s.xScale, 0.25);
+      EXPECT_DOUBLE_EQ(s.x, 80 + 120);
+    }
+  }
+  EXPECT_EQ(bursts, 3);
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ TEST(BattleSpeeds, TheSameFightOnAutoEndsTheSameAtEverySpeedAndAsTheSimulationFi
   setup->autoForced = true;
   auto alone = Battle::start(*setup, tables);
   ASSERT_TRUE(alone);
-  fightOut(**alone, 60 * 600);
+  // Alone, the fight is stepped to the step that decides it, as the screen shows it.
+  while (!(*alone)->decided() && (*alone)->steps() < 60 * 600) (*alone)->step();
   ASSERT_TRUE((*alone)->decided());
 
   for (int speed = 1; speed <= 3; ++speed) {
