@@ -28,6 +28,7 @@ Script findScript(std::string_view name) {
       Entry{"campaign_main.php", scripts::campaignBattle},
       Entry{"campaign_raid.php", scripts::campaignRaid},
       Entry{"vipchance.php", scripts::vipChance},
+      Entry{"home.php", scripts::home},
   };
   for (const Entry& entry : kScripts) {
     if (entry.name == name) return entry.run;

@@ -24,5 +24,6 @@ Reply campaignRaid(Exchange& exchange);  // campaign_raid.php: raids of cleared 
 Reply vipChance(Exchange& exchange);     // vipchance.php: elite retries
 Reply campaignBattle(Exchange& exchange);  // campaign_main.php: a stage's battle, its clear and scripted loss
 Reply unitParams(Exchange& exchange);      // heropage.php proc@param: one fighter's numbers
+Reply home(Exchange& exchange);            // home.php: the home screen's facilities and badges
 
 }  // namespace hm::server::scripts
