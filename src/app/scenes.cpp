@@ -2,6 +2,7 @@
 #include "battle/prepare/prepare_scene.h"
 #include "battle/view/battle_scene.h"
 #include "core/ui/scroll_test_page.h"
+#include "scenes/home/home_scene.h"
 #include "startup/developer_scenes.h"
 #include "startup/logo_scene.h"
 #include "startup/naming_scene.h"
@@ -30,6 +31,7 @@ StoryHooks storyHooks() {
 
 void registerScenes(Game& game) {
   add<LogoScene>(game, Route::mode_logo);
+  add<HomeScene>(game, Route::mode_home);
   add<BattleScene>(game, Route::mode_battle);
   game.registry.add(Route::mode_battle_prepare, [](Game& g) { return std::make_unique<PrepareScene>(g, PrepareHooks{}); });
   add<NoticeScene>(game, Route::mode_title_message);
