@@ -39,6 +39,7 @@ Script findScript(std::string_view name) {
       Entry{"crusade.php", scripts::crusadeBattle},
       Entry{"guild_cooperation.php", scripts::guildCooperationBattle},
       Entry{"arena_replay.php", scripts::arenaReplay},
+      Entry{"home.php", scripts::home},
   };
   for (const Entry& entry : kScripts) {
     if (entry.name == name) return entry.run;

@@ -35,5 +35,6 @@ Reply mockBattle(Exchange& exchange);          // mockbattle.php
 Reply crusadeBattle(Exchange& exchange);       // crusade.php
 Reply guildCooperationBattle(Exchange& exchange);  // guild_cooperation.php: a guild-war line
 Reply arenaReplay(Exchange& exchange);         // arena_replay.php: battle records, their replays and sharing
+Reply home(Exchange& exchange);            // home.php: the home screen's facilities and badges
 
 }  // namespace hm::server::scripts

@@ -3,6 +3,7 @@
 #include "battle/view/battle_scene.h"
 #include "core/ui/scroll_test_page.h"
 #include "panels/level_up_view.h"
+#include "scenes/home/home_scene.h"
 #include "startup/developer_scenes.h"
 #include "startup/logo_scene.h"
 #include "startup/naming_scene.h"
@@ -38,6 +39,7 @@ PrepareHooks prepareHooks() {
 
 void registerScenes(Game& game) {
   add<LogoScene>(game, Route::mode_logo);
+  add<HomeScene>(game, Route::mode_home);
   add<BattleScene>(game, Route::mode_battle);
   game.registry.add(Route::mode_battle_prepare, [](Game& g) { return std::make_unique<PrepareScene>(g, prepareHooks()); });
   add<NoticeScene>(game, Route::mode_title_message);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/home_status.h"
 #include "core/routes.h"
 
 namespace hm {
@@ -29,6 +30,12 @@ struct Navigation {
   // The home screen keeps what it last asked the server about itself; a newly opened facility makes that stale, and
   // the home screen asks again on its next visit and clears this.
   bool homeStateStale = true;
+  // The home screen's status as the server last gave it, for a minute of server time.
+  std::optional<HomeCache> homeCache;
+  // Where the home map was scrolled when the player last left it for a facility; the title puts it back.
+  double homeScroll = -80;
+  // The exchange facility is open, so the inventory offers to exchange soul stones; only the title closes it again.
+  bool openExShop = false;
 };
 
 }  // namespace hm

@@ -136,6 +136,13 @@ struct PartyPost {
   bool operator==(const PartyPost&) const = default;
 };
 
-using Post = std::variant<NoPost, ServerChoicePost, BattlePost, BattleEndPost, FightPost, PreparePost, PartyPost>;
+// The shop, opened at one of its counters: "rare" or "exchange"; empty for the ordinary shop.
+struct ShopPost {
+  std::string counter;
+  bool operator==(const ShopPost&) const = default;
+};
+
+using Post =
+    std::variant<NoPost, ServerChoicePost, BattlePost, BattleEndPost, FightPost, PreparePost, PartyPost, ShopPost>;
 
 }  // namespace hm

@@ -50,6 +50,9 @@ void TitleScene::init(const Post&) {
   g.scenes.loading().play();
 
   g.player.reset();
+  g.navigation.homeStateStale = true;
+  g.navigation.homeScroll = -80;
+  g.navigation.openExShop = false;
   g.session.udid.clear();
   g.db.closeAll();
   g.session.staminaReminders.clear();

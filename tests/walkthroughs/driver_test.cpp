@@ -139,7 +139,7 @@ TEST_F(DriverTest, WaitsForScenesEntersThemAndReportsThePlayer) {
   EXPECT_TRUE(state["player"].has("MONEY"));
   EXPECT_FALSE(run("enter mode_nowhere")["ok"].flag());
   // A screen that is not built yet is refused, and the driver says so.
-  EXPECT_FALSE(run("enter mode_home")["ok"].flag());
+  EXPECT_FALSE(run("enter mode_gacha")["ok"].flag());
   EXPECT_TRUE(run("until idle")["ok"].flag());
 }
 

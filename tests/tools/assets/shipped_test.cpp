@@ -68,7 +68,7 @@ const Wanted kWanted[] = {
     {"image/ui/batsu.png"},
     {"image/ui/home/homebg0b.png", 640, 960},
     {"image/ui/home/homebg2b.png", 640, 960},
-    {"image/ui/home/home_back_2.png", 640, 960},
+    {"image/ui/home/home_back_2.png", 960, 960},
     {"image/ui/dragonsoul/dsimg.png"},
     {"image/ui/dragonsoul/dsimg_rot.png"},
     {"image/ui/stagingHeroes/unit_get.png", 0, 0, true},

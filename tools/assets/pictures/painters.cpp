@@ -5,7 +5,7 @@ namespace hm::assets {
 Painter findPainter(std::string_view name) {
   for (const auto family : {framePainters(), buttonPainters(), emblemPainters(), digitPainters(), thumbnailPainters(),
                              presentationPainters(), announcementPainters(), stageInfoPainters(), battlePainters(),
-                             resultPainters()}) {
+                             resultPainters(), homeSceneryPainters(), homeBuildingPainters()}) {
     for (const PainterEntry& entry : family)
       if (entry.name == name) return entry.paint;
   }

@@ -31,6 +31,8 @@ std::span<const PainterEntry> announcementPainters();
 std::span<const PainterEntry> stageInfoPainters();
 std::span<const PainterEntry> battlePainters();
 std::span<const PainterEntry> resultPainters();
+std::span<const PainterEntry> homeSceneryPainters();
+std::span<const PainterEntry> homeBuildingPainters();
 
 // The label a picture carries in its language: params.label is {"ja": ..., "zHs": ..., "zHt": ...}.
 std::string labelOf(const Picture& picture);

@@ -1,0 +1,59 @@
+// The home screen's status: which facilities stand open, which are shut and why, and the badges. A facility opens at
+// its level (or VIP level) once it is built; one whose screen is not built yet stays shut, saying so once the
+// player could otherwise enter it. Nothing here sends news, mail, summons or a login bonus yet, so no badge shows.
+#include <array>
+
+#include "server/rules/player.h"
+#include "server/scripts/scripts.h"
+#include "server/world.h"
+
+namespace hm::server::scripts {
+namespace {
+
+Json facilityState(const Json& facility, const Player& player, const std::string& buildingText) {
+  const bool built = facility["built"].flag();
+  Json state = Json::object();
+  if (const auto vip = facility["vip"].integer()) {
+    const bool reached = player.vipLevel >= *vip;
+    state.set("flag", built && reached ? 1 : 0).set("vip", *vip).set("prvip", 0);
+    if (!built && reached) state.set("ngtxt", buildingText);
+    return state;
+  }
+  const int lv = facility["lv"].integer(1);
+  const bool reached = player.lv >= lv;
+  state.set("flag", built && reached ? 1 : 0).set("lv", lv);
+  if (!built && reached) state.set("ngtxt", buildingText);
+  return state;
+}
+
+Reply homeStatus(Exchange& exchange) {
+  auto player = boundPlayer(exchange);
+  if (!player) return player.failure();
+  const Json& home = exchange.world.file("home");
+  const std::string building = inLanguage(home["underConstruction"], player->country == 1 ? "ja" : "zHs");
+  Json list = Json::object();
+  for (const Json& facility : home["facilities"].items()) {
+    list.set(facility["key"].text(""), facilityState(facility, *player, building));
+  }
+  const auto none = [] { return Json::object({{"flag", 0}}); };
+  Json status = Json::object({{"list", list},
+                              {"news", Json::object({{"id", -1}})},
+                              {"mail", none()},
+                              {"arena", none()},
+                              {"gacha", none()},
+                              {"grandArena", none()},
+                              {"login", none()},
+                              {"enquete", Json::object({{"id", -1}})},
+                              {"banner", ""}});
+  if (exchange.request["vercheck"] == "1") status.set("latestVer", home["latestVersion"].text("1.0"));
+  return status.dump();
+}
+
+}  // namespace
+
+Reply home(Exchange& exchange) {
+  static constexpr std::array kVerbs{Verb{"check", homeStatus}};
+  return dispatch(exchange, "t", kVerbs);
+}
+
+}  // namespace hm::server::scripts

@@ -1,0 +1,155 @@
+// One facility on the home map: its picture in its state, the tap area, the label with its badge, and the
+// guild's flags and the mail messenger that belong to theirs.
+#include <fmt/core.h>
+
+#include <array>
+
+#include "core/game.h"
+#include "core/ui/motion_loops.h"
+#include "core/ui/pictures.h"
+#include "core/ui/text.h"
+#include "core/ui/toast.h"
+#include "scenes/home/facilities.h"
+#include "scenes/home/home_rules.h"
+#include "scenes/home/home_scene.h"
+#include "scenes/home/landscape.h"
+
+namespace hm {
+namespace {
+
+constexpr std::string_view kHome = "image/ui/home/";
+constexpr std::string_view kAnim = "image/ui/home/anim/";
+constexpr double kTapRadius = 45;
+constexpr FillEffect kGrey{.kind = Effect::grayscale};
+constexpr std::array kMessengerLines{text::messengerLine1, text::messengerLine2, text::messengerLine3,
+                                     text::messengerLine4, text::messengerLine5};
+
+std::string lockText(const Game& g, const LockText& lock) {
+  if (lock.id) return g.text(*lock.id, lock.arguments);
+  return lock.own;
+}
+
+}  // namespace
+
+void HomeScene::drawFacility(const Facility& facility, const HomeStatus& status) {
+  Game& g = game();
+  Toolkit& kit = g.kit;
+  const auto entry = status.list.find(facility.key);
+  const FacilityLook look = facilityLook(entry == status.list.end() ? nullptr : &entry->second, g.player.vipLv);
+  const bool open = look.presence == FacilityPresence::open;
+  const double scale = look.scale.value_or(facility.scale);
+  const bool assembled = facility.view == FacilityView::assemble && !look.image;
+  const std::string stem(look.image.value_or(std::string(facility.image)));
+
+  Node group = kit.display.group();
+  layers_.icons.insert(group);
+  group.at(facility.x, facility.y);
+  drawn_.emplace(std::string(facility.key), group);
+
+  // The picture; `centre` is where the tap area goes.
+  Point centre{0, 0};
+  if (assembled && open) {
+    for (const FacilityPiece& piece : facility.pieces) {
+      Node shown;
+      if (piece.frames == 1) {
+        shown = setImage(kit, fmt::format("{}{}.png", kAnim, piece.image)).scale(0.5);
+      } else {
+        shown = homeFlipBook(kit, books_, fmt::format("{}{}", kAnim, piece.image), 1, piece.frames, {.fps = 3}).node();
+        shown.scale(scale);
+      }
+      group.insert(shown);
+      shown.at(piece.x, piece.y);
+      if (piece.bob) repeatMotionB(kit, shown, 500, {.y = piece.y - 5});
+      centre = {piece.x, piece.y};
+    }
+  } else {
+    Node still = setImage(kit, fmt::format("{}{}.png", kHome, stem)).scale(scale);
+    group.insert(still);
+    if (!open) still.effect(kGrey);
+    if (open && !look.image) {
+      for (const FacilityPiece& piece : facility.pieces) {
+        Node flip =
+            homeFlipBook(kit, books_, fmt::format("{}{}", kAnim, piece.image), 1, piece.frames, {.fps = 3}).node();
+        group.insert(flip);
+        flip.at(piece.x, piece.y).scale(0.5);
+      }
+    }
+  }
+
+  if (facility.key == "mail") drawMessenger(group);
+  if (look.presence == FacilityPresence::hidden) {
+    group.alpha(0);
+    return;
+  }
+
+  Node area = kit.display.circle(centre.x, centre.y, kTapRadius);
+  area.color({255, 255, 255, 1});
+  group.insert(area);
+  area.onTap([this, &facility, open, text = lockText(g, look.lock)](const TapEvent&) {
+    Game& g = game();
+    g.kit.play(kClickSound);
+    g.navigation.homeScroll = scroll_.x;
+    if (open) {
+      openFacility(facility);
+    } else if (!text.empty()) {
+      makeNoticeWindow(g.kit, text);
+    }
+    return true;
+  });
+
+  if (facility.key == "guild" && open) {
+    const std::array<std::vector<double>, 2> turns{{{0, 0, 0, 0, 1}, {1, 1, 1, 1, 0}}};
+    for (int half = 0; half < 2; ++half) {
+      FrameAnimation flag = homeFlipBook(kit, books_, fmt::format("{}flag_", kAnim), 1 + half * 10, 10 + half * 10,
+                                         {.fps = 4, .invisible = turns[half]});
+      group.insert(flag.node());
+      flag.node().at(-22, -38).scale(0.5).alpha(half == 0 ? 0 : 1);
+    }
+  }
+
+  // The label on its bar under the picture, and the badge at its right end.
+  Node bar = setImage(kit, "image/battle/bar.png");
+  group.insert(bar);
+  bar.at(centre.x, centre.y + 40).scale(0.5, 0.42);
+  const std::string label = look.name.value_or(g.text(facility.label));
+  Node name = drawText(kit, group, label, {.size = 10, .outline = Outline::full});
+  name.at(centre.x, centre.y + 40);
+  if (!open) name.alpha(0.75);
+  const BadgeInputs inputs{.chatlog = g.keys.load("chatlog", KeyScope::perServer),
+                           .caveEnd = g.keys.load("caveEnd", KeyScope::perServer),
+                           .now = g.session.timeMaster};
+  if (facilityBadge(facility.key, status, look, inputs)) {
+    group.insert(setImage(kit, "image/ui/general/notice.png").at(centre.x + 42, centre.y + 34).scale(0.5));
+  }
+}
+
+// The courier who flies over the mailbox, whatever its state; poked, it says something.
+void HomeScene::drawMessenger(Node group) {
+  Toolkit& kit = game().kit;
+  FrameAnimation flying =
+      homeFlipBook(kit, books_, fmt::format("{}chosan_", kAnim), 1, 12, {.fps = 4, .wait = 20});
+  Node bird = flying.node();
+  group.insert(bird);
+  bird.at(18, -58).scale(0.5);
+  Node poke = kit.display.circle(18, -58, 8);
+  poke.color({255, 255, 255, 1});
+  group.insert(poke);
+  poke.onTap([this](const TapEvent&) {
+    Game& g = game();
+    g.kit.play("sound/common/arrow.wav");
+    makeNoticeWindow(g.kit, g.text(kMessengerLines[static_cast<std::size_t>(
+                                g.random.between(0, static_cast<int>(kMessengerLines.size()) - 1))]));
+    return true;
+  });
+}
+
+void HomeScene::openFacility(const Facility& facility) {
+  Game& g = game();
+  if (facility.target.shop.empty()) {
+    g.scenes.setView(facility.target.route);
+  } else {
+    g.scenes.setView(facility.target.route, ShopPost{.counter = std::string(facility.target.shop)});
+  }
+}
+
+}  // namespace hm

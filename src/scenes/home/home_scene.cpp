@@ -1,0 +1,108 @@
+#include "scenes/home/home_scene.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/ui/motion_loops.h"
+#include "core/ui/pictures.h"
+#include "scenes/home/facilities.h"
+#include "scenes/home/home_status_ask.h"
+#include "scenes/home/landscape.h"
+
+namespace hm {
+namespace {
+
+constexpr std::string_view kMusicKey = "home";
+constexpr int kMusicFadeFrames = 300;
+
+}  // namespace
+
+HomeScene::HomeScene(Game& game) : Scene(game) {}
+
+void HomeScene::init(const Post&) {
+  Game& g = game();
+  g.scenes.layers().frontUi.alpha(1);
+  g.platform.device.setIdleTimer(false);
+  g.navigation.backKeyActive = true;
+  g.navigation.backStack.reset();
+  g.navigation.buttonCase = "home";
+  g.bgm.checkBGM(g.session.appMasters, kMusicKey, kMusicFadeFrames);
+
+  makeLayers();
+  sky_ = drawScenery(g.kit, layers_);
+  g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
+  g.menu.setupBackKey(*this, BackButtonMode::title);
+  g.scenes.loading().play();
+
+  scroll_.x = g.navigation.homeScroll;
+  layers_.ground.onTouch([this](const TouchEvent& event) { return dragMap(event); });
+  play();
+  requestHomeStatus(g, visit(), [this](const HomeStatus& status) { buildHomeView(status); });
+}
+
+void HomeScene::final() {
+  Game& g = game();
+  g.navigation.buttonCase.clear();
+  g.platform.device.setIdleTimer(true);
+  layers_.root = del(layers_.root);
+  books_.clear();
+}
+
+void HomeScene::makeLayers() {
+  Toolkit& kit = game().kit;
+  layers_.root = kit.display.group();
+  game().scenes.layers().camera.insert(layers_.root);
+  for (Node* layer : {&layers_.far, &layers_.lake, &layers_.stars, &layers_.surface, &layers_.ground, &layers_.icons,
+                      &layers_.buttons, &layers_.tips, &layers_.popup, &layers_.window}) {
+    *layer = kit.display.group();
+    layers_.root.insert(*layer);
+  }
+}
+
+bool HomeScene::dragMap(const TouchEvent& event) {
+  switch (event.phase) {
+    case TouchPhase::began:
+      scroll_.began(event.x);
+      game().kit.display.setFocus(layers_.ground);
+      break;
+    case TouchPhase::moved: scroll_.moved(event.x); break;
+    case TouchPhase::ended:
+    case TouchPhase::cancelled:
+      scroll_.ended(event.x);
+      game().kit.display.setFocus({});
+      break;
+  }
+  return true;
+}
+
+void HomeScene::play() {
+  if (!layers_.root.live()) return;
+  scroll_.frame();
+  const double x = scroll_.x;
+  layers_.ground.x(x);
+  layers_.far.x(0.3 * x);
+  layers_.lake.x(0.1 * x);
+  layers_.stars.x(0.1 * x);
+  layers_.icons.x(x);
+  layers_.surface.x(x);
+  stepFlipBooks(books_);
+}
+
+void HomeScene::buildHomeView(const HomeStatus& status) {
+  if (!layers_.root.live() || drawnOnce_) return;
+  drawnOnce_ = true;
+  Game& g = game();
+  g.scenes.loading().stop();
+  for (const Facility& facility : facilities()) drawFacility(facility, status);
+  // A facility lower on the map stands in front of the one behind it.
+  std::vector<Node> groups = layers_.icons.children();
+  std::stable_sort(groups.begin(), groups.end(), [](Node a, Node b) { return a.y() < b.y(); });
+  for (Node group : groups) group.toFront();
+  drawLandscape({.kit = g.kit, .random = g.random, .layers = layers_, .books = books_, .visit = visit()}, sky_,
+                status.moon);
+  if (const auto exchange = status.list.find("exchange"); exchange != status.list.end() && exchange->second.flag) {
+    g.navigation.openExShop = true;
+  }
+}
+
+}  // namespace hm

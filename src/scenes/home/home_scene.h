@@ -1,0 +1,52 @@
+// `mode_home`: the hub the player comes back to. A wide lakeside map scrolls under the finger with its far shore and
+// sky moving slower, and on it stand the eighteen facilities, each open, greyed with the reason it is shut, or not
+// there at all, as the server's home status says; a tap on an open one enters its screen.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/home_status.h"
+#include "core/scene.h"
+#include "scenes/home/flip_book.h"
+#include "scenes/home/home_layers.h"
+#include "scenes/home/map_scroll.h"
+
+namespace hm {
+
+struct Facility;
+
+class HomeScene : public Scene {
+ public:
+  explicit HomeScene(Game& game);
+
+  void init(const Post& post) override;
+  void play() override;
+  void final() override;
+
+  // Draws a status onto the screen: the facilities, then the landscape's life.
+  void buildHomeView(const HomeStatus& status);
+
+  // For tests and the driver.
+  const MapScroll& scroll() const { return scroll_; }
+  // The group of each facility drawn, by key.
+  const std::map<std::string, Node, std::less<>>& facilityGroups() const { return drawn_; }
+
+ private:
+  void makeLayers();
+  bool dragMap(const TouchEvent& event);
+  void drawFacility(const Facility& facility, const HomeStatus& status);
+  void drawMessenger(Node group);
+  void openFacility(const Facility& facility);
+
+  HomeLayers layers_;
+  Node sky_;
+  MapScroll scroll_;
+  std::vector<HomeFlipBook> books_;
+  std::map<std::string, Node, std::less<>> drawn_;
+  bool drawnOnce_ = false;
+};
+
+}  // namespace hm

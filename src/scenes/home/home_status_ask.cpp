@@ -1,0 +1,66 @@
+#include "scenes/home/home_status_ask.h"
+
+#include "core/game.h"
+#include "core/net/wire_form.h"
+#include "core/ui/toast.h"
+#include "scenes/home/home_rules.h"
+
+namespace hm {
+namespace {
+
+constexpr std::string_view kVersionCheckKey = "verCheck";
+
+// The store's page for this flavour, when the settings name one, opens once the prompt is closed.
+void promptUpdate(Game& g) {
+  const std::string flavour = g.settings.values["deviceCase"].text("tester");
+  const Json& masters = g.session.appMasters ? *g.session.appMasters : Json();
+  const std::string message = masters["updateMessage" + flavour].text("");
+  const std::string url = masters["url" + flavour].text("");
+  g.platform.alerts.show({.title = g.text(text::versionAlertTitle),
+                          .message = message.empty() ? g.text(text::pleaseUpdate) : message,
+                          .buttons = {g.text(text::versionAlertButton)},
+                          .onAnswer = [&g, url](int) {
+                            if (!url.empty()) (void)g.platform.browser.open(url);
+                          }});
+}
+
+}  // namespace
+
+std::string HomeStatusAsk::payload() const {
+  std::string text = hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}, {"device", device}});
+  if (versionCheck) text += "&vercheck@1";
+  return text;
+}
+
+std::optional<HomeStatus> HomeStatusAsk::parse(std::string_view reply) { return readHomeStatus(reply); }
+
+void requestHomeStatus(Game& game, LifetimeId visit, std::function<void(const HomeStatus&)> draw) {
+  Navigation& nav = game.navigation;
+  const std::int64_t now = game.session.timeMaster;
+  if (nav.homeStateStale) {
+    nav.homeCache.reset();
+    nav.homeStateStale = false;
+  }
+  if (nav.homeCache && now < nav.homeCache->until) return draw(nav.homeCache->status);
+
+  const std::optional<std::string> lastCheck = game.keys.load(kVersionCheckKey);
+  const bool versionCheck = versionCheckDue(lastCheck, now);
+  // Written before the reply, so a lost reply does not make the next visit ask again.
+  if (versionCheck) (void)game.keys.save(kVersionCheckKey, std::to_string(now));
+  const HomeStatusAsk ask{
+      .aid = game.player.aid,
+      .device = homeDeviceWord(game.settings.values["deviceCase"].text("tester"), game.platform.device.platformName()),
+      .versionCheck = versionCheck};
+  // The reply is cached and may prompt for an update even after the visit, so it belongs to the game; it is drawn
+  // only while the visit that asked lasts.
+  game.asker.ask(
+      ask, kGameLifetime,
+      [&game, visit, draw = std::move(draw)](HomeStatus status) {
+        game.navigation.homeCache = HomeCache{.until = game.session.timeMaster + kHomeCacheSeconds, .status = status};
+        if (game.platform.lifetimes.alive(visit)) draw(status);
+        if (updateWanted(status.latestVer, game.settings.values["AppVersion"].text("1.0"))) promptUpdate(game);
+      },
+      [&game](Trouble) { makeNoticeWindow(game.kit, game.text(text::requestFailed)); });
+}
+
+}  // namespace hm
