@@ -10,6 +10,7 @@
 
 #include "base/random.h"
 #include "base/strings.h"
+#include "server/rules/campaign_progress.h"
 #include "server/rules/experience.h"
 #include "server/rules/grants.h"
 #include "server/rules/heroes.h"
@@ -158,6 +159,9 @@ Reply clearCampaign(Exchange& exchange) {
   const LevelChange level = addPlayerExp(exchange.world, *player, campexp);
   for (const auto& [no, count] : heldCounts(exchange.request["idata"], chests)) addItem(exchange.db, player->mid, no, count);
   player->campState = std::max<int>(player->campState, static_cast<int>(*cid));
+  // The map reads its progress from the best stars won; a report without stars still counts as one.
+  const long long stars = std::clamp<long long>(exchange.request.number("clear").value_or(1), 1, 3);
+  recordStars(exchange.db, player->mid, static_cast<int>(*cid), static_cast<int>(stars));
 
   Json heroes = Json::object();
   SQLite::Statement party(exchange.db, "SELECT heroes FROM parties WHERE mid = ? AND kind = ?");

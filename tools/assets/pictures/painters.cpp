@@ -4,7 +4,7 @@ namespace hm::assets {
 
 Painter findPainter(std::string_view name) {
   for (const auto family : {framePainters(), buttonPainters(), emblemPainters(), digitPainters(), thumbnailPainters(),
-                             presentationPainters(), announcementPainters(), stageInfoPainters(), battlePainters()}) {
+                             presentationPainters(), announcementPainters(), stageInfoPainters(), battlePainters(), mapPainters()}) {
     for (const PainterEntry& entry : family)
       if (entry.name == name) return entry.paint;
   }

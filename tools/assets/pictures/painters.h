@@ -30,6 +30,7 @@ std::span<const PainterEntry> presentationPainters();
 std::span<const PainterEntry> announcementPainters();
 std::span<const PainterEntry> stageInfoPainters();
 std::span<const PainterEntry> battlePainters();
+std::span<const PainterEntry> mapPainters();
 
 // The label a picture carries in its language: params.label is {"ja": ..., "zHs": ..., "zHt": ...}.
 std::string labelOf(const Picture& picture);
