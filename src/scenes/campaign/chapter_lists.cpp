@@ -84,10 +84,10 @@ void ChapterLists::chapterSelectView(const std::vector<ChapterEntry>& list) {
       c_.game.scenes.setView(Route::mode_map, MapPost{.chapter = chapter}, Slide::up);
     }, {.pressEffect = false, .lifetime = c_.visit()});
   }
-  ScrollView list = makeScrollView(kit, {.content = content, .centreX = 160, .centreY = 245, .width = 280, .height = 290,
+  ScrollView view = makeScrollView(kit, {.content = content, .centreX = 160, .centreY = 245, .width = 280, .height = 290,
                        .scrollHeight = chapterListScroll(static_cast<int>(rows.size())),
                        .bar = ScrollBarStyle{.width = 3}});
-  area.insert(list.node());
+  area.insert(view.node());
   maskToArea(area, 160, 245, 280, 290);
 }
 
@@ -141,9 +141,9 @@ void ChapterLists::spinoffListView(const std::vector<int>& open) {
     drawText(kit, row, isOpen ? stories[i]["name"].text("") : "？？？", {.size = 13, .outline = Outline::full}).at(15, 0);
     if (isOpen) push(kit, base, [this, no] { replay(no); }, {.pressEffect = false, .lifetime = c_.visit()});
   }
-  ScrollView list = makeScrollView(kit, {.content = content, .centreX = 160, .centreY = 250, .width = 300, .height = 310,
+  ScrollView view = makeScrollView(kit, {.content = content, .centreX = 160, .centreY = 250, .width = 300, .height = 310,
                        .scrollHeight = spinoffListScroll(static_cast<int>(stories.size()))});
-  area.insert(list.node());
+  area.insert(view.node());
   maskToArea(area, 160, 250, 300, 310);
 }
 

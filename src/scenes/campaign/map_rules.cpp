@@ -21,7 +21,7 @@ NodeLook nodeLook(int open, int flag) {
 double scrollLimit(double maxOpenX, int images) {
   const double width = images * kScreenWidth;
   if (maxOpenX + kRightMargin < width) return std::min(0.0, -(maxOpenX + kRightMargin - kScreenWidth));
-  return -(width - kScreenWidth);
+  return std::min(0.0, -(width - kScreenWidth));
 }
 
 double centreOffset(double x) { return std::clamp(-(x - kScreenWidth / 2), -960.0, 0.0); }

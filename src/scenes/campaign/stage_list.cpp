@@ -49,9 +49,9 @@ void StageList::show(int node, const NodeStages& stages) {
   for (std::size_t k = 0; k < stages.list.size(); ++k) drawRow(content, stages.list[k], static_cast<int>(k));
   c_.finger.toFront();
   const int rows = static_cast<int>(stages.list.size());
-  ScrollView list = makeScrollView(kit, {.content = content, .centreX = 160, .centreY = 250, .width = 300, .height = 320,
+  ScrollView view = makeScrollView(kit, {.content = content, .centreX = 160, .centreY = 250, .width = 300, .height = 320,
                        .scrollHeight = stageListScroll(rows)});
-  area.insert(list.node());
+  area.insert(view.node());
   maskToArea(area, 160, 250, 300, 320);
 
   Node close = setImage(kit, "image/ui/general/close_button.png");
