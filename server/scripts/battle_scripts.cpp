@@ -11,6 +11,7 @@
 
 #include "base/random.h"
 #include "base/strings.h"
+#include "server/rules/campaign_progress.h"
 #include "server/rules/experience.h"
 #include "server/rules/grants.h"
 #include "server/rules/heroes.h"
@@ -88,7 +89,12 @@ Reply clearStage(Exchange& exchange, std::string_view kind) {
   const std::int64_t campexp = reward["exp"].int64(0);
   const LevelChange level = addPlayerExp(exchange.world, *player, campexp);
   for (const auto& [no, count] : heldCounts(exchange.request["idata"], chests)) addItem(exchange.db, player->mid, no, count);
-  if (kind == kCampaign) player->campState = std::max<int>(player->campState, static_cast<int>(*cid));
+  if (kind == kCampaign) {
+    player->campState = std::max<int>(player->campState, static_cast<int>(*cid));
+    // The map reads its progress from the best stars won; a report without stars still counts as one.
+    const long long stars = std::clamp<long long>(exchange.request.number("clear").value_or(1), 1, 3);
+    recordStars(exchange.db, player->mid, static_cast<int>(*cid), static_cast<int>(stars));
+  }
 
   Json heroes = Json::object();
   SQLite::Statement party(exchange.db, "SELECT heroes FROM parties WHERE mid = ? AND kind = ?");

@@ -1,7 +1,9 @@
-// The campaign's scripted events: the server records which the player has seen, and grants what the first seeing
-// of one brings.
+// The campaign's verbs of new_campaign.php: the map and its lists, the events on it (the server records which the
+// player has seen, and grants what the first seeing of one brings), story-only stages and the stage jump check.
 #include <array>
 
+#include "base/json.h"
+#include "server/rules/campaign_progress.h"
 #include "server/rules/grants.h"
 #include "server/rules/player.h"
 #include "server/scripts/scripts.h"
@@ -19,7 +21,7 @@ Reply eventSeen(Exchange& exchange) {
   if (!event || *event <= 0) return refused("no such event");
   Json granted = Json::array();
   if (claimOnce(exchange, player->mid, "event", std::to_string(*event))) {
-    for (const Json& entry : exchange.world.file("campaign")["events"].items()) {
+    for (const Json& entry : exchange.world.file("campaign")["productions"].items()) {
       if (entry["no"].int64(0) != *event) continue;
       for (const Json& hero : entry["heroes"].items()) granted.push(grantHero(exchange, *player, hero.integer(0)));
     }
@@ -27,10 +29,43 @@ Reply eventSeen(Exchange& exchange) {
   return Json::object({{"Hero", granted}}).dump();
 }
 
+// The story of a story-only stage was read: the stage counts as cleared. Only an open stage whose selection story
+// ends it, named with that story's row, is cleared.
+Reply storyStageRead(Exchange& exchange) {
+  auto player = boundPlayer(exchange);
+  if (!player) return player.failure();
+  const auto stage = exchange.request.number("cno");
+  const auto row = exchange.request.number("advid");
+  if (!stage || !row) return refused("no stage named");
+  const std::vector<Json>& triggers = exchange.world.file("stories")["triggers"].items();
+  if (*row < 1 || static_cast<std::size_t>(*row) > triggers.size()) return refused("no such story row");
+  const Json& trigger = triggers[static_cast<std::size_t>(*row - 1)];
+  if (trigger["campno"].int64(0) != *stage || trigger["timing"].text("") != "campSelect" ||
+      trigger["data"].dump().find("\"clear\"") == std::string::npos)
+    return refused("not a story-only stage");
+  const CampaignProgress progress = loadProgress(exchange.db, exchange.world, player->mid);
+  if (!progress.open(exchange.world, static_cast<int>(*stage))) return refused("stage not open");
+  claimOnce(exchange, player->mid, "storyStage", std::to_string(*stage));
+  return Json::object({{"result", "ok"}}).dump();
+}
+
+// Whether a quest or a source may send the player to the stage.
+Reply stageJumpCheck(Exchange& exchange) {
+  auto player = boundPlayer(exchange);
+  if (!player) return player.failure();
+  const auto stage = exchange.request.number("cid");
+  const CampaignProgress progress = loadProgress(exchange.db, exchange.world, player->mid);
+  if (!stage || !progress.open(exchange.world, static_cast<int>(*stage))) return std::string("closed");
+  return std::string("ok");
+}
+
 }  // namespace
 
 Reply newCampaign(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"advend", eventSeen}, Verb{"prepare", stagePrepare}, Verb{"info", stageNode}};
+  static constexpr std::array kVerbs{
+      Verb{"advend", eventSeen},       Verb{"prepare", stagePrepare},       Verb{"info", nodeStages},
+      Verb{"map", chapterMap},         Verb{"chapterName", chapterName},    Verb{"allChap", allChapters},
+      Verb{"spinoff", spinoffList},    Verb{"advclear", storyStageRead},    Verb{"opencheck", stageJumpCheck}};
   return dispatch(exchange, "t", kVerbs);
 }
 

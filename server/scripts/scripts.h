@@ -19,7 +19,12 @@ Reply quest(Exchange& exchange);         // quest.php: quests
 Reply party(Exchange& exchange);         // party.php: saved parties
 Reply newCampaign(Exchange& exchange);   // new_campaign.php: the campaign's events and stage records
 Reply stagePrepare(Exchange& exchange);  // new_campaign.php t@prepare: a stage's record
-Reply stageNode(Exchange& exchange);     // new_campaign.php t@info: a map node's stage record
+Reply stageNode(Exchange& exchange);     // new_campaign.php t@info: a mini node's stage record
+Reply nodeStages(Exchange& exchange);    // new_campaign.php t@info: a node's stage list, or a mini node's record
+Reply chapterMap(Exchange& exchange);    // new_campaign.php t@map: a chapter's map as far as the player has come
+Reply chapterName(Exchange& exchange);   // new_campaign.php t@chapterName: the title card's name
+Reply allChapters(Exchange& exchange);   // new_campaign.php t@allChap: the chapters open to the player
+Reply spinoffList(Exchange& exchange);   // new_campaign.php t@spinoff: the spin-off stories open to the player
 Reply campaignRaid(Exchange& exchange);  // campaign_raid.php: raids of cleared stages
 Reply vipChance(Exchange& exchange);     // vipchance.php: elite retries
 Reply campaignBattle(Exchange& exchange);  // campaign_main.php: a stage's battle, its clear and scripted loss

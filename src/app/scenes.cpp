@@ -4,6 +4,7 @@
 #include "core/ui/scroll_test_page.h"
 #include "panels/level_up_view.h"
 #include "scenes/home/home_scene.h"
+#include "scenes/campaign/map_scene.h"
 #include "startup/developer_scenes.h"
 #include "startup/logo_scene.h"
 #include "startup/naming_scene.h"
@@ -41,6 +42,7 @@ void registerScenes(Game& game) {
   add<LogoScene>(game, Route::mode_logo);
   add<HomeScene>(game, Route::mode_home);
   add<BattleScene>(game, Route::mode_battle);
+  add<MapScene>(game, Route::mode_map);
   game.registry.add(Route::mode_battle_prepare, [](Game& g) { return std::make_unique<PrepareScene>(g, prepareHooks()); });
   add<NoticeScene>(game, Route::mode_title_message);
   add<ServerChoiceScene>(game, Route::mode_title_server);

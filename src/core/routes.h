@@ -142,7 +142,22 @@ struct ShopPost {
   bool operator==(const ShopPost&) const = default;
 };
 
-using Post =
-    std::variant<NoPost, ServerChoicePost, BattlePost, BattleEndPost, FightPost, PreparePost, PartyPost, ShopPost>;
+// The campaign map: the chapter to show, the stage a quest or source sent the player to with its node's place on
+// the strip, and the node whose stage list opens at once (the way back from a stage).
+struct MapTarget {
+  int stage = 0;
+  double x = 0;
+  double y = 0;
+  bool operator==(const MapTarget&) const = default;
+};
+struct MapPost {
+  std::optional<int> chapter;
+  std::optional<MapTarget> target;
+  std::optional<int> viewStage;
+  bool operator==(const MapPost&) const = default;
+};
+
+using Post = std::variant<NoPost, ServerChoicePost, BattlePost, BattleEndPost, FightPost, PreparePost, PartyPost,
+                          ShopPost, MapPost>;
 
 }  // namespace hm

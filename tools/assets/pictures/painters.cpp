@@ -5,7 +5,8 @@ namespace hm::assets {
 Painter findPainter(std::string_view name) {
   for (const auto family : {framePainters(), buttonPainters(), emblemPainters(), digitPainters(), thumbnailPainters(),
                              presentationPainters(), announcementPainters(), stageInfoPainters(), battlePainters(),
-                             resultPainters(), homeSceneryPainters(), homeBuildingPainters()}) {
+                             resultPainters(), homeSceneryPainters(), homeBuildingPainters(),
+                             mapPainters()}) {
     for (const PainterEntry& entry : family)
       if (entry.name == name) return entry.paint;
   }

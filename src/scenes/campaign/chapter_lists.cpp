@@ -1,0 +1,176 @@
+#include "scenes/campaign/chapter_lists.h"
+
+#include "core/scene.h"
+#include "core/ui/pictures.h"
+#include "core/ui/push.h"
+#include "core/ui/scroll_view.h"
+#include "core/ui/text.h"
+#include "core/ui/windows.h"
+#include "story/play_story.h"
+
+namespace hm {
+namespace {
+
+constexpr Color kInk{70, 30, 20, 255};
+
+}  // namespace
+
+void ChapterLists::askChapters() {
+  Game& g = c_.game;
+  g.asker.ask(
+      ChapterListAsk{.aid = g.player.aid}, c_.visit(),
+      [this](std::vector<ChapterEntry> list) { chapterSelectView(list); },
+      [this](Trouble) { c_.notice(c_.game.text(text::requestFailed)); });
+}
+
+void ChapterLists::askSpinoffs() {
+  Game& g = c_.game;
+  g.asker.ask(
+      SpinoffListAsk{.aid = g.player.aid}, c_.visit(), [this](std::vector<int> list) { spinoffListView(list); },
+      [this](Trouble) { c_.notice(c_.game.text(text::requestFailed)); });
+}
+
+Node ChapterLists::frame(std::string_view title, Color window, double width, double height) {
+  Toolkit& kit = c_.game.kit;
+  Node popup = c_.layers.popup;
+  popup.removeChildren();
+  Node group = kit.display.group();
+  popup.insert(group);
+  Node dim = blocker(kit, popup, 0, 35, 320, 390, {0, 0, 0, 150});
+  dim.toBack();
+  makeGeneralWindow(kit, group, 160, 235, width, height, {.color = window});
+  Node bar = setImage(kit, "image/ui/general/title_bar.png");
+  group.insert(bar);
+  bar.at(160, 235 - height / 2 + 6).scale(0.5);
+  drawText(kit, group, title, {.size = 15, .outline = Outline::full}).at(160, 235 - height / 2 + 6);
+  Node close = setImage(kit, "image/ui/general/close_button.png");
+  group.insert(close);
+  close.at(160 + width / 2 - 12, 235 - height / 2 + 6).scale(0.5);
+  push(kit, close, [this, group, dim] {
+    popupWindow(c_.game.kit, group, dim, {160, 240}, 250, PopupMode::close, [this] { c_.layers.popup.removeChildren(); },
+                c_.visit());
+  }, {.lifetime = c_.visit()});
+  popupWindow(kit, group, dim, {160, 240}, 250, PopupMode::open, {}, c_.visit());
+  return group;
+}
+
+void ChapterLists::chapterSelectView(const std::vector<ChapterEntry>& list) {
+  if (!c_.layers.popup.live()) return;
+  Game& g = c_.game;
+  Toolkit& kit = g.kit;
+  Node group = frame(g.text(text::chapterListTitle), {30, 40, 60, 235}, 300, 350);
+  Node area = kit.display.group();
+  group.insert(area);
+  Node content = kit.display.group();
+  area.insert(content);
+  content.at(160, 100);
+  const std::string separator = g.text(text::chapterSeparator);
+  const std::vector<ChapterEntry> rows = newestFirst(list);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const ChapterEntry& entry = rows[i];
+    Node row = kit.display.group();
+    content.insert(row);
+    row.at(0, 30 + 55.0 * static_cast<double>(i));
+    Node plate = setImage(kit, "image/ui/general/base_1.png");
+    row.insert(plate);
+    plate.scale(0.52, 0.5);
+    drawText(kit, row, g.text(text::chapterLabel, {std::to_string(entry.chapter)}), {.size = 14, .color = kInk, .outline = Outline::none})
+        .at(-88, -8);
+    drawText(kit, row, chapterTitleWord(entry.name, separator), {.size = 15, .color = kInk, .outline = Outline::none})
+        .at(20, -8);
+    drawText(kit, row, g.text(text::chapterProgress) + " : " + entry.cnt, {.size = 11, .color = kInk, .outline = Outline::none})
+        .at(20, 12);
+    push(kit, plate, [this, chapter = entry.chapter] {
+      c_.game.scenes.setView(Route::mode_map, MapPost{.chapter = chapter}, Slide::up);
+    }, {.pressEffect = false, .lifetime = c_.visit()});
+  }
+  ScrollView view = makeScrollView(kit, {.content = content, .centreX = 160, .centreY = 245, .width = 280, .height = 290,
+                       .scrollHeight = chapterListScroll(static_cast<int>(rows.size())),
+                       .bar = ScrollBarStyle{.width = 3}});
+  area.insert(view.node());
+  maskToArea(area, 160, 245, 280, 290);
+}
+
+void ChapterLists::spinoffListView(const std::vector<int>& open) {
+  if (!c_.layers.popup.live()) return;
+  Game& g = c_.game;
+  Toolkit& kit = g.kit;
+  Node group = frame(g.text(text::spinoffButton), {96, 28, 30, 240}, 310, 370);
+  int highest = 0;
+  for (const int no : open) highest = std::max(highest, no);
+  std::vector<Json> stories;
+  if (highest > 0) {
+    if (auto rows = g.db.select({.table = "campaignMasters",
+                                 .columns = {"no", "name"},
+                                 .where = {{"type = ?", {Json(-2)}}, {"no >= ?", {Json(60000)}}, {"no <= ?", {Json(highest)}}},
+                                 .limit = 9999}))
+      stories = std::move(*rows);
+  }
+  Node area = kit.display.group();
+  group.insert(area);
+  Node content = kit.display.group();
+  area.insert(content);
+  content.at(160, 95);
+  for (std::size_t i = 0; i < stories.size(); ++i) {
+    const int no = stories[i]["no"].integer(0);
+    const bool isOpen = std::find(open.begin(), open.end(), no) != open.end();
+    Node row = kit.display.group();
+    content.insert(row);
+    row.at(0, 25 + 45.0 * static_cast<double>(i));
+    Node base = setImage(kit, "image/ui/general/base_3.png");
+    row.insert(base);
+    base.scale(0.5);
+    Node plate = setImage(kit, "image/ui/map/namebar.png");
+    row.insert(plate);
+    plate.at(15, 0).scale(0.5);
+    if (isOpen) {
+      const std::string like = "%" + std::to_string(no) + "%";
+      if (auto node = g.db.selectOne({.table = "mapMasters", .columns = {"img", "subQuest"}, .where = {{"subQuest LIKE ?", {Json(like)}}}});
+          node && *node) {
+        bool listed = false;
+        const Json subQuests = (**node)["subQuest"].decoded();
+        for (const Json& entry : subQuests.items()) listed = listed || entry["NO"].integer(0) == no;
+        if (listed) {
+          Node picture = setImage(kit, "image/document/map/" + (**node)["img"].text("") + ".png");
+          row.insert(picture);
+          picture.at(-118, 0);
+          picture.scale(35 / std::max(1.0, picture.width()));
+        }
+      }
+    }
+    drawText(kit, row, isOpen ? stories[i]["name"].text("") : "？？？", {.size = 13, .outline = Outline::full}).at(15, 0);
+    if (isOpen) push(kit, base, [this, no] { replay(no); }, {.pressEffect = false, .lifetime = c_.visit()});
+  }
+  ScrollView view = makeScrollView(kit, {.content = content, .centreX = 160, .centreY = 250, .width = 300, .height = 310,
+                       .scrollHeight = spinoffListScroll(static_cast<int>(stories.size()))});
+  area.insert(view.node());
+  maskToArea(area, 160, 250, 300, 310);
+}
+
+// Every story of the stage's rows in turn, as a replay: no marks, the music as the stories leave it.
+void ChapterLists::replay(int stage) {
+  Game& g = c_.game;
+  std::vector<int> queue;
+  if (auto rows = g.db.select({.table = "advMasters", .columns = {"data"}, .where = {{"campno = ?", {Json(stage)}}},
+                               .order = "id ASC", .limit = 9999})) {
+    for (const Json& row : *rows) {
+      const Json data = row["data"].decoded();
+      for (const Json::Member& entry : data.members()) {
+        const std::string value = entry.value.text("");
+        if (value == "clear") continue;
+        if (const auto no = Json(value).integer()) queue.push_back(*no);
+      }
+    }
+  }
+  replayFrom(std::move(queue), 0);
+}
+
+void ChapterLists::replayFrom(std::vector<int> queue, std::size_t at) {
+  if (at >= queue.size()) return;
+  std::optional<StoryRow> row = storyFor(c_.game.db, StoryTrigger::story(queue[at]));
+  if (!row) return;
+  readStory(c_.scene, row, [this, queue = std::move(queue), at]() mutable { replayFrom(std::move(queue), at + 1); },
+            {.replay = true});
+}
+
+}  // namespace hm

@@ -1,0 +1,27 @@
+// The two lists the map's buttons open: every chapter open to the player, and the spin-off stories, replayed from
+// their rows without read marks.
+#pragma once
+
+#include "scenes/campaign/map_context.h"
+
+namespace hm {
+
+class ChapterLists {
+ public:
+  explicit ChapterLists(MapContext& context) : c_(context) {}
+
+  void askChapters();
+  void askSpinoffs();
+  void chapterSelectView(const std::vector<ChapterEntry>& list);
+  void spinoffListView(const std::vector<int>& open);
+
+ private:
+  // The dim backdrop, the window and its title, the close button; the group to fill with rows.
+  Node frame(std::string_view title, Color window, double width, double height);
+  void replay(int stage);
+  void replayFrom(std::vector<int> queue, std::size_t at);
+
+  MapContext& c_;
+};
+
+}  // namespace hm

@@ -1,0 +1,397 @@
+#include "scenes/campaign/map_scene.h"
+
+#include <algorithm>
+
+#include "core/ui/announcement.h"
+#include "core/ui/motion_loops.h"
+#include "core/ui/pictures.h"
+#include "core/ui/push.h"
+#include "core/ui/text.h"
+#include "core/ui/thumbnails.h"
+#include "core/ui/toast.h"
+#include "core/ui/windows.h"
+#include "story/play_story.h"
+
+namespace hm {
+namespace {
+
+constexpr std::string_view kMusicKey = "map";
+constexpr std::string_view kLastChapter = "lastChap";
+constexpr int kTitleMark = 2000;
+constexpr int kTutorialMark = 101;
+constexpr Point kTutorialHole{57, 140};
+constexpr std::string_view kButton = "image/ui/general/button_162x60.png";
+
+std::string mapPicture(std::string_view stem, bool played = false) {
+  return "image/document/map/" + std::string(stem) + (played ? "_p" : "") + ".png";
+}
+
+std::optional<int> markFlag(const LocalDb& db, int no) {
+  const Result<std::optional<Json>> row = db.selectOne({.table = "tutoChecks", .where = {{"no = ?", {Json(no)}}}});
+  if (!row || !*row) return std::nullopt;
+  return (**row)["flag"].integer(0);
+}
+
+}  // namespace
+
+LifetimeId MapContext::visit() const { return scene.visit(); }
+bool MapContext::visiting() const { return game.platform.lifetimes.alive(visit()); }
+
+void MapContext::notice(const std::string& text) const { makeNoticeWindow(game.kit, text); }
+
+void MapContext::setOffset(double offset) {
+  scroll.offset = offset;
+  layers.map.x(offset);
+}
+
+void MapContext::blindMapDisable() { limit = scrollLimit(maxOpenX, mapImgNum); }
+
+void MapContext::showTopLayer(bool shown) { game.scenes.layers().frontUi.alpha(shown ? 1 : 0); }
+
+void MapContext::rebuildMenu() {
+  game.menu.makeMenu(scene, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
+  game.menu.setupBackKey(scene, BackButtonMode::set, Route::mode_home);
+}
+
+void MapContext::placeMarker(Point at) {
+  Toolkit& kit = game.kit;
+  std::vector<std::string> frames;
+  for (int i = 0; i < 4; ++i) frames.push_back("image/ui/map/me" + std::to_string(i) + ".png");
+  auto book = std::make_shared<FlipBook>(FlipBook{.anim = newAnim(kit, frames), .fps = 8, .maxFrame = 4, .loop = 0});
+  marker = book->anim.node();
+  layers.map.insert(marker);
+  marker.at(at.x, at.y - 10).scale(0.5);
+  transSimpleAnimationFunc(kit, book, {}, visit());
+}
+
+void MapContext::addArrow(DrawnNode& node) {
+  if (node.arrow.live()) return;
+  node.arrow = setImage(game.kit, "image/ui/map/arrow.png");
+  layers.map.insert(node.arrow);
+  node.arrow.at(node.at.x, node.at.y - 60).scale(0.5);
+  repeatMotionB(game.kit, node.arrow, 500, {.y = node.at.y - 70, .alpha = 0.1});
+}
+
+void MapContext::addHitArea(DrawnNode& node, Point centre, double radius) {
+  node.hit.remove();
+  node.hit = game.kit.display.circle(centre.x, centre.y, radius);
+  layers.map.insert(node.hit);
+  node.hit.alpha(0).hitTestable(true);
+  node.hit.onTap([this, no = node.node.no](const TapEvent&) {
+    game.kit.play(kClickSound);
+    if (tapNode) tapNode(no);
+    return true;
+  });
+}
+
+MapScene::MapScene(Game& game)
+    : Scene(game), context_{.game = game, .scene = *this}, stageList_(context_), productions_(context_),
+      lists_(context_) {}
+
+MapScene::~MapScene() = default;
+
+void MapScene::init(const Post& post) {
+  Game& g = game();
+  MapContext& c = context_;
+  MapPost request;
+  if (const auto* given = std::get_if<MapPost>(&post)) request = *given;
+  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
+
+  Toolkit& kit = g.kit;
+  MapLayers& layers = c.layers;
+  layers.root = kit.display.group();
+  g.scenes.layers().camera.insert(layers.root);
+  for (Node* layer : {&layers.map, &layers.drag, &layers.overlay, &layers.popup, &layers.tutorial, &layers.title,
+                      &layers.cover}) {
+    *layer = kit.display.group();
+    layers.root.insert(*layer);
+  }
+  c.tutorial = std::make_unique<TutorialSpot>(kit, layers.tutorial);
+  c.viewPopup = [this](int node) { stageList_.open(node); };
+  c.tapNode = [this](int node) { tapNode(node); };
+
+  if (request.target) {
+    c.targetStage = request.target->stage;
+    c.targetPos = Point{request.target->x, request.target->y};
+  }
+  if (request.viewStage) {
+    stageList_.open(*request.viewStage);
+    if (g.navigation.backStack && !g.navigation.backStack->empty()) g.navigation.backStack->front().post = NoPost{};
+    g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_map);
+  }
+  if (request.chapter) {
+    c.nowChapter = *request.chapter;
+    chapterTitleView(*request.chapter, [this, chapter = *request.chapter] { askMap(chapter); });
+  } else {
+    const std::optional<std::string> last = g.keys.load(kLastChapter, KeyScope::perServer);
+    askMap(last && !last->empty() ? Json(*last).integer() : std::nullopt);
+  }
+  installDrag();
+}
+
+// Without a chapter the server chooses, and the title card waits for its answer.
+void MapScene::askMap(std::optional<int> chapter) {
+  Game& g = game();
+  const bool chosen = context_.nowChapter != 0;
+  g.asker.ask(
+      ChapterMapAsk{.aid = g.player.aid, .chapter = chapter}, visit(),
+      [this, chosen](ChapterMap map) {
+        if (chosen) return buildChapterMap(map);
+        context_.nowChapter = map.chapter;
+        chapterTitleView(map.chapter, [this, map = std::move(map)] { buildChapterMap(map); });
+      },
+      [this](Trouble) { context_.notice(game().text(text::requestFailed)); });
+}
+
+void MapScene::chapterTitleView(int chapter, std::function<void()> done) {
+  Game& g = game();
+  const std::optional<int> shown = markFlag(g.db, kTitleMark);
+  if (shown && *shown >= chapter) return done();
+  context_.showTopLayer(false);
+  g.asker.ask(
+      ChapterNameAsk{.aid = g.player.aid, .chapter = chapter}, visit(),
+      [this, chapter, done](std::string name) {
+        Toolkit& kit = game().kit;
+        Node card = kit.display.group();
+        context_.layers.title.insert(card);
+        Node white = blocker(kit, card, 0, 0, 320, 480, {255, 255, 255, 255});
+        white.alpha(0.01);
+        const std::vector<std::string> lines = titleLines(name);
+        kit.tweens.to(white, {.alpha = 1}, {.time = 500, .lifetime = visit(), .onComplete = [this, card, lines, chapter, done] {
+          Toolkit& kit = game().kit;
+          for (std::size_t i = 0; i < lines.size(); ++i) {
+            Node line = drawText(kit, card, lines[i], {.size = 24, .color = {60, 30, 20, 255}, .outline = Outline::none});
+            line.at(160, 220 + 40.0 * static_cast<double>(i)).alpha(0);
+            kit.tweens.to(line, {.alpha = 1}, {.time = 500, .lifetime = visit()});
+            kit.tweens.to(line, {.alpha = 0}, {.time = 500, .delay = 3500, .lifetime = visit()});
+          }
+          kit.tweens.to(card, {.alpha = 0}, {.time = 500, .delay = 4500, .lifetime = visit(), .onComplete = [this, card, chapter, done] {
+            Node(card).remove();
+            LocalDb& db = game().db;
+            if (markFlag(db, kTitleMark)) {
+              (void)db.execute("tutoChecks", "UPDATE tutoChecks SET flag = ? WHERE no = ?", {Json(chapter), Json(kTitleMark)});
+            } else {
+              (void)db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)", {Json(kTitleMark), Json(chapter)});
+            }
+            context_.showTopLayer(true);
+            done();
+          }});
+        }});
+      },
+      // Without its name the chapter is shown without its card, which then comes at the next visit.
+      [this, done](Trouble) {
+        context_.notice(game().text(text::requestFailed));
+        context_.showTopLayer(true);
+        done();
+      },
+      {.cover = Cover::none});
+}
+
+void MapScene::buildChapterMap(const ChapterMap& map) {
+  MapContext& c = context_;
+  if (!c.layers.overlay.live()) return;
+  Game& g = game();
+  Toolkit& kit = g.kit;
+  for (const MapProduction& production : map.productions) {
+    if (production.timing == "mapInit") c.mapInit = production;
+    if (production.timing == "mapSelect") c.mapSelect[production.mapno] = production;
+  }
+  c.nowChapter = map.chapter;
+  (void)g.keys.save(kLastChapter, std::to_string(map.chapter), KeyScope::perServer);
+  c.yetList = map.unplayed;
+
+  makeTitleWindow(kit, c.layers.overlay, 110, 58, 200);
+  drawText(kit, c.layers.overlay, map.name, {.size = 14, .outline = Outline::full}).at(110, 58);
+
+  c.mapImgNum = 0;
+  for (const std::string& image : map.images) {
+    Node picture = setImage(kit, mapPicture(image));
+    c.layers.map.insert(picture);
+    picture.at((c.mapImgNum + 0.5) * kScreenWidth, 240).scale(0.5);
+    ++c.mapImgNum;
+  }
+  for (const MapNode& node : map.nodes) {
+    if (node.position && node.mapState <= map.mapState) drawNode(node, map);
+  }
+  c.blindMapDisable();
+  productions_.play("mapInit", 0, {});
+  stack();
+  drawButtons(map);
+  mapTutorial();
+}
+
+void MapScene::drawNode(const MapNode& node, const ChapterMap& map) {
+  MapContext& c = context_;
+  Toolkit& kit = game().kit;
+  const Point at = *node.position;
+  c.maxOpenX = std::max(c.maxOpenX, at.x);
+  const NodeLook look = nodeLook(node.open, node.flag);
+  const bool mini = node.type == -1;
+  DrawnNode& drawn = c.nodes[node.no];
+  drawn = {.node = node, .at = at};
+  drawn.picture = setImage(kit, mapPicture(node.img, look.played));
+  c.layers.map.insert(drawn.picture);
+  const double scale = mini ? 0.48 : 0.6;
+  drawn.picture.at(at.x, at.y).scale(scale);
+  drawn.halfHeight = drawn.picture.height() * scale / 2;
+  const double radius = mini ? 20 : 25;
+  if (look.tappable) c.addHitArea(drawn, hitCentre(at, drawn.halfHeight, radius), radius);
+  if (look.grey) drawn.picture.effect({.kind = Effect::grayscale});
+
+  const int n = static_cast<int>(node.info.size());
+  for (int k = 1; k <= n; ++k) {
+    const std::string& entry = node.info[static_cast<std::size_t>(k - 1)];
+    if (entry.find("dsoul") != std::string::npos) continue;
+    const std::optional<int> item = Json(entry).integer();
+    if (!item) continue;
+    Thumbnail thumb = makeItemThum(kit, c.layers.map, *item);
+    thumb.group.at(rewardX(at.x, k, n), at.y - 30).scale(0.5);
+  }
+  if (const auto unplayed = map.unplayed.find(node.no); unplayed != map.unplayed.end() && !unplayed->second.empty()) {
+    drawn.badge = kit.display.group();
+    c.layers.map.insert(drawn.badge);
+    drawn.badge.at(at.x, at.y + 35);
+    Node dot = kit.display.circle(0, 0, 9);
+    drawn.badge.insert(dot);
+    dot.color({200, 30, 30, 255}).stroke({255, 240, 220, 255}, 1.5);
+    drawText(kit, drawn.badge, static_cast<double>(unplayed->second.size()), {.size = 11, .outline = Outline::none});
+  }
+  if (map.orePos == node.no) {
+    c.placeMarker(at);
+    if (!c.scrolledToTarget) c.setOffset(centreOffset(at.x));
+  }
+  if (c.targetStage != 0 && c.targetPos && c.targetPos->x == at.x && c.targetPos->y == at.y) {
+    c.ring = setImage(kit, "image/ui/map/ring.png");
+    c.layers.map.insert(c.ring);
+    c.ring.at(at.x, at.y).scale(0.5);
+    repeatMotionB(kit, c.ring, 700, {.xScale = 0.55, .yScale = 0.55, .alpha = 0.8});
+    c.finger = setImage(kit, "image/ui/map/finger.png");
+    c.layers.map.insert(c.finger);
+    c.finger.at(at.x + 22, at.y + 28).scale(0.5);
+    repeatMotionB(kit, c.finger, 700, {.x = at.x + 27, .y = at.y + 38});
+    c.setOffset(centreOffset(at.x));
+    c.scrolledToTarget = true;
+  }
+  if (std::find(map.nextPos.begin(), map.nextPos.end(), node.no) != map.nextPos.end()) c.addArrow(drawn);
+}
+
+// A node's event plays first; then a node opens its list and a mini node its stage.
+void MapScene::tapNode(int node) {
+  productions_.play("mapSelect", node, [this, node] {
+    MapContext& c = context_;
+    if (c.tutorial && c.tutorial->shown()) c.tutorial->remove();
+    const auto drawn = c.nodes.find(node);
+    if (drawn != c.nodes.end() && drawn->second.node.type == 0) return c.viewPopup(node);
+    game().scenes.setView(Route::mode_battle_prepare,
+                          PreparePost{.kind = "campaign", .stage = std::to_string(node), .mini = true}, Slide::up);
+  });
+}
+
+void MapScene::stack() {
+  MapContext& c = context_;
+  for (Node child : c.layers.map.children()) {
+    if (child.kind() == NodeKind::group && child != c.marker) {
+      bool badge = false;
+      for (const auto& [no, drawn] : c.nodes) badge = badge || drawn.badge == child;
+      if (!badge) child.toFront();  // the thumbnails
+    }
+  }
+  const double markerY = c.marker.live() ? c.marker.y() : 0;
+  for (auto& [no, drawn] : c.nodes)
+    if (drawn.arrow.live() && c.marker.live() && drawn.arrow.y() + 50 < markerY) drawn.arrow.toFront();
+  c.marker.toFront();
+  for (auto& [no, drawn] : c.nodes)
+    if (drawn.arrow.live() && !(c.marker.live() && drawn.arrow.y() + 50 < markerY)) drawn.arrow.toFront();
+  for (auto& [no, drawn] : c.nodes) drawn.badge.toFront();
+  c.ring.toFront();
+  c.finger.toFront();
+}
+
+void MapScene::drawButtons(const ChapterMap& map) {
+  Toolkit& kit = game().kit;
+  double y = 58;
+  const auto button = [&](TextId caption, std::function<void()> action) {
+    GeneralButton made = makeGeneralButton(kit, context_.layers.overlay, kButton, {268, y}, game().text(caption),
+                                           {.size = 13});
+    push(kit, made.group, std::move(action), {.lifetime = visit()});
+    y += 38;
+  };
+  if (map.newChapNo > 1) button(text::chapterButton, [this] { lists_.askChapters(); });
+  if (map.spinoff > 0) button(text::spinoffButton, [this] { lists_.askSpinoffs(); });
+}
+
+void MapScene::installDrag() {
+  Toolkit& kit = game().kit;
+  Node band = kit.display.rect(0, 90, 320, 340);
+  context_.layers.drag.insert(band);
+  band.alpha(0).hitTestable(true);
+  band.onTouch([this](const TouchEvent& event) { return dragTouch(event); });
+}
+
+bool MapScene::dragTouch(const TouchEvent& event) {
+  MapContext& c = context_;
+  Display& display = game().kit.display;
+  if (c.dragLocked) return true;
+  switch (event.phase) {
+    case TouchPhase::began:
+      display.setFocus(c.layers.drag.child(0));
+      c.touching = true;
+      c.lastPoint = {event.x, event.y};
+      c.scroll.delta = 0;
+      return true;
+    case TouchPhase::moved:
+      if (!(event.x > 0 && event.x <= 320 && event.y > 80 && event.y <= 420)) {
+        display.setFocus({});
+        c.touching = false;
+        return false;
+      }
+      c.scroll.delta = event.x - c.lastPoint.x;
+      c.setOffset(std::clamp(c.scroll.offset + c.scroll.delta, std::min(c.limit, 0.0), 0.0));
+      c.lastPoint = {event.x, event.y};
+      return true;
+    case TouchPhase::ended:
+    case TouchPhase::cancelled:
+      display.setFocus({});
+      c.touching = false;
+      return true;
+  }
+  return true;
+}
+
+void MapScene::play() {
+  MapContext& c = context_;
+  if (c.dragLocked || !c.layers.map.live()) return;
+  c.scroll = glide(c.scroll, c.limit, !c.touching);
+  c.layers.map.x(c.scroll.offset);
+}
+
+void MapScene::mapTutorial() {
+  MapContext& c = context_;
+  Game& g = game();
+  if (markFlag(g.db, kTutorialMark) != 0) return;
+  c.dragLocked = true;
+  c.scroll = {};
+  g.kit.tweens.to(c.layers.map, {.x = 0}, {.time = 1000, .lifetime = visit()});
+  c.tutorial->set(
+      kTutorialHole, {2, 2},
+      [this](Node group) {
+        Toolkit& kit = game().kit;
+        Node message = drawText(kit, group, game().text(text::mapTutorial), {.size = 13, .outline = Outline::full});
+        const Bounds bounds = message.contentBounds();
+        const double w = bounds.xMax - bounds.xMin + 40, h = bounds.yMax - bounds.yMin + 40;
+        Node window = makeGeneralWindow(kit, group, 160, 330, w, h, {.color = {20, 20, 40, 230}});
+        (void)window;
+        message.toFront().at(160, 330);
+      },
+      [this] {
+        context_.dragLocked = false;
+        (void)game().db.execute("tutoChecks", "UPDATE tutoChecks SET flag = ? WHERE no = ?", {Json(1), Json(kTutorialMark)});
+      });
+}
+
+void MapScene::final() {
+  if (context_.layers.root) context_.layers.root.remove();
+}
+
+}  // namespace hm

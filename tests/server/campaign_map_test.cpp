@@ -1,0 +1,136 @@
+// The campaign map as the server tells it: what a new player sees, how events open nodes, node lists, story-only
+// stages, the chapter and spin-off lists and the stage jump check, each following the stages the player has won.
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include "server_fixture.h"
+
+namespace hm::server {
+namespace {
+
+class CampaignMap : public ServerTest {
+ protected:
+  void SetUp() override {
+    ServerTest::SetUp();
+    mid = std::to_string(signUp());
+    askJson("getPlayerData.php", "proc@mainStatus&mid@" + mid);
+  }
+  void win(std::initializer_list<int> stages) {
+    SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READWRITE);
+    for (const int stage : stages) {
+      SQLite::Statement write(state, "INSERT OR REPLACE INTO stage_records (mid, no, star) VALUES (?, ?, 3)");
+      write.bind(1, std::stoi(mid));
+      write.bind(2, stage);
+      write.exec();
+    }
+  }
+  Json map(std::string_view extra = "") { return askJson("new_campaign.php", "t@map&mid@" + mid + std::string(extra)); }
+  static const Json& node(const Json& map, int no) {
+    for (const Json& entry : map["map"].items())
+      if (entry["no"].integer(0) == no) return entry;
+    static const Json none;
+    return none;
+  }
+  std::string mid;
+};
+
+TEST_F(CampaignMap, ANewPlayerSeesTheFirstChapterWithItsEventAndTheFirstNodeGreyUntilTheEventWasSeen) {
+  const Json first = map();
+  EXPECT_EQ(first["chap"]["no"].integer(0), 1);
+  EXPECT_EQ(first["mapState"].integer(-1), 0);
+  EXPECT_EQ(node(first, 11)["open"].integer(-1), 0);
+  EXPECT_EQ(node(first, 19)["flag"].integer(0), -1);  // the lighthouse is only a landmark
+  EXPECT_EQ(first["orePos"].integer(0), 11);
+  ASSERT_EQ(first["adv"].size(), 1U);
+  EXPECT_EQ(first["adv"].at(0)["no"].integer(0), 2);
+  EXPECT_FALSE(first.has("miPlay"));
+
+  askJson("new_campaign.php", "t@advend&mid@" + mid + "&adv@2");
+  const Json after = map();
+  EXPECT_EQ(node(after, 11)["open"].integer(0), 1);
+  EXPECT_EQ(node(after, 11)["flag"].integer(-1), 0);
+  EXPECT_EQ(after["adv"].size(), 0U);
+  EXPECT_EQ(Json::parse(after["miPlay"].text(""))->dump(), R"({"11":"1"})");
+  EXPECT_EQ(after["nextPos"].text(""), "11");
+  EXPECT_EQ(after["newChapNo"].integer(0), 1);
+}
+
+TEST_F(CampaignMap, WinningStagesOpensTheNextOnesAndTheNodesThatHoldThem) {
+  askJson("new_campaign.php", "t@advend&mid@" + mid + "&adv@2");
+  win({1, 2});
+  const Json now = map();
+  EXPECT_EQ(node(now, 11)["flag"].integer(0), 1);  // played through
+  EXPECT_EQ(node(now, 12)["open"].integer(0), 1);
+  EXPECT_EQ(now["orePos"].integer(0), 12);
+  // The shrine's event waits for a tap there.
+  ASSERT_EQ(now["adv"].size(), 1U);
+  EXPECT_EQ(now["adv"].at(0)["timing"].text(""), "mapSelect");
+  EXPECT_EQ(now["adv"].at(0)["mapno"].integer(0), 12);
+
+  const Json list = askJson("new_campaign.php", "t@info&mid@" + mid + "&no@12");
+  ASSERT_EQ(list["list"].size(), 1U);
+  EXPECT_EQ(list["list"].at(0)["no"].integer(0), 3);
+  EXPECT_EQ(ask("new_campaign.php", "t@info&mid@" + mid + "&no@13"), "no open");
+  // A mini node still answers its stage's record.
+  EXPECT_EQ(askJson("new_campaign.php", "t@info&mid@" + mid + "&no@5")["type"].integer(0), -1);
+}
+
+TEST_F(CampaignMap, AStoryOnlyStageIsClearedOnceItsStoryIsReadAndOnlyWhenOpen) {
+  const std::string payload = "t@advclear&mid@" + mid + "&cno@9&advid@";
+  // Its trigger row is the sixth of the stories' triggers.
+  EXPECT_NE(ask("new_campaign.php", payload + "6").find("error"), std::string::npos);  // not open yet
+  win({1, 2, 3});
+  EXPECT_NE(ask("new_campaign.php", payload + "5").find("error"), std::string::npos);  // another row
+  EXPECT_EQ(askJson("new_campaign.php", payload + "6")["result"].text(""), "ok");
+  const Json list = askJson("new_campaign.php", "t@info&mid@" + mid + "&no@12");
+  bool listed = false;
+  for (const Json& row : list["list"].items()) listed = listed || row["no"].integer(0) == 9;
+  EXPECT_TRUE(listed);
+  const Json after = map();
+  EXPECT_EQ(Json::parse(after["miPlay"].text(""))->dump(), R"({"12":"4"})");
+}
+
+TEST_F(CampaignMap, ChaptersSpinoffsAndStageJumpsFollowWhatWasWon) {
+  EXPECT_EQ(askJson("new_campaign.php", "t@allChap&mid@" + mid).size(), 1U);
+  EXPECT_EQ(askJson("new_campaign.php", "t@spinoff&mid@" + mid)["list"].size(), 0U);
+  EXPECT_EQ(ask("new_campaign.php", "t@opencheck&mid@" + mid + "&cid@2"), "closed");
+  EXPECT_NE(ask("new_campaign.php", "t@map&mid@" + mid + "&cno@2").find("error"), std::string::npos);
+  win({1, 2, 3, 4, 5, 6, 7, 8});
+  const Json chapters = askJson("new_campaign.php", "t@allChap&mid@" + mid);
+  ASSERT_EQ(chapters.size(), 2U);
+  EXPECT_EQ(chapters.at(0)["cnt"].text(""), "8/8");
+  EXPECT_EQ(chapters.at(1)["name"].text(""), "第2章： 霧の森");
+  EXPECT_EQ(askJson("new_campaign.php", "t@spinoff&mid@" + mid)["list"].at(0).integer(0), 60001);
+  EXPECT_EQ(ask("new_campaign.php", "t@opencheck&mid@" + mid + "&cid@101"), "ok");
+  // Without a chapter the server shows where the next stage is.
+  EXPECT_EQ(map()["chap"]["no"].integer(0), 2);
+  EXPECT_EQ(map("&cno@1")["chap"]["no"].integer(0), 1);
+  EXPECT_EQ(askJson("new_campaign.php", "t@chapterName&mid@" + mid + "&cno@2")["name"].text(""), "第2章 霧の森");
+}
+
+// The map tutorial comes after stage 42; its hole lies over the fifth chapter's first place, which must take taps.
+TEST_F(CampaignMap, TheTutorialsHoleLiesOverAnOpenPlaceOfTheFifthChapter) {
+  std::vector<int> won;
+  for (int chapter = 0; chapter < 4; ++chapter)
+    for (int stage = 1; stage <= 8; ++stage) win({chapter * 10 + stage});
+  win({41, 42});
+  askJson("new_campaign.php", "t@advend&mid@" + mid + "&adv@10");
+  const Json fifth = map("&cno@5");
+  const Json& first = node(fifth, 51);
+  EXPECT_EQ(first["open"].integer(0), 1);
+  EXPECT_EQ(first["flag"].integer(-1), 0);
+  const Json place = Json::parse(first["position"].text(""))->decoded();
+  // A place of 72 points takes taps in a circle of 25 whose centre lies 4.5 points below its own.
+  EXPECT_NEAR(place["x"].number(0), 57, 10);
+  EXPECT_NEAR(place["y"].number(0) + 4.52, 140, 10);
+}
+
+TEST_F(CampaignMap, AnEventGrantsItsHeroOnlyAtItsFirstReport) {
+  const Json first = askJson("new_campaign.php", "t@advend&mid@" + mid + "&adv@6");
+  ASSERT_EQ(first["Hero"].size(), 1U);
+  EXPECT_EQ(first["Hero"].at(0)["no"].integer(0), 10005);
+  EXPECT_EQ(askJson("new_campaign.php", "t@advend&mid@" + mid + "&adv@6")["Hero"].size(), 0U);
+}
+
+}  // namespace
+}  // namespace hm::server
