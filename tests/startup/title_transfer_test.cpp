@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/strings.h"
 #include "core/frame/game_fixture.h"
 #include "startup/title_account.h"
@@ -22,11 +24,18 @@ class TitleTransfer : public test::GameTest {
     (void)game->keys.save(deviceKey(1), "OLD-DEVICE");
   }
 
-  // Saves get `save`, every other request `other`.
-  void answer(std::function<HttpReply()> save, std::function<HttpReply(const HttpRequest&)> other) {
-    http->answer = [save, other](const HttpRequest& request) {
-      return contains(decoded(request), "findCase@save") ? save() : other(request);
+  // The try of the code gets `code` (by default it opens account 7), saves get `save`, every other request `other`.
+  void answer(std::function<HttpReply()> save, std::function<HttpReply(const HttpRequest&)> other,
+              std::string code = R"({"id":"7","oudid":"","pass":""})") {
+    http->answer = [save, other, code](const HttpRequest& request) {
+      const std::string body = decoded(request);
+      if (contains(body, "findCase@load") && contains(body, "pass")) return ScriptedHttp::reply(code);
+      return contains(body, "findCase@save") ? save() : other(request);
     };
+  }
+
+  bool sentSave() {
+    return std::ranges::any_of(http->sent, [](const HttpRequest& r) { return contains(decoded(r), "findCase@save"); });
   }
 
   std::optional<TransferEnd> transfer() {
@@ -47,8 +56,17 @@ TEST_F(TitleTransfer, AnAnsweredMoveAdoptsTheNewDeviceId) {
 }
 
 TEST_F(TitleTransfer, AWrongCodeKeepsTheOldAccount) {
+  // Refused when the code is tried, or (the code spent meanwhile) when the move is saved.
+  answer([] { return ScriptedHttp::reply("UPDATE"); }, [](const HttpRequest&) { return ScriptedHttp::reply("NoData"); },
+         "NoData");
+  EXPECT_EQ(transfer(), TransferEnd::failed);
+  EXPECT_FALSE(sentSave());
+  EXPECT_EQ(storedId(), "OLD-DEVICE");
+  EXPECT_EQ(pendingMove(*game), std::nullopt);
+
   answer([] { return ScriptedHttp::reply("NoData"); }, [](const HttpRequest&) { return ScriptedHttp::reply("NoData"); });
   EXPECT_EQ(transfer(), TransferEnd::failed);
+  EXPECT_TRUE(sentSave());
   EXPECT_EQ(storedId(), "OLD-DEVICE");
   EXPECT_EQ(pendingMove(*game), std::nullopt);
 }
