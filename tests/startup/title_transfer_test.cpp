@@ -4,6 +4,7 @@
 
 #include "base/strings.h"
 #include "core/frame/game_fixture.h"
+#include "core/store/local_db.h"
 #include "startup/title_account.h"
 #include "startup/title_transfer.h"
 
@@ -107,7 +108,12 @@ TEST_F(TitleTransfer, WithNoAnswerAtAllTheKeptIdWaitsForTheNextTitle) {
   EXPECT_EQ(game->session.udid, "OLD-DEVICE");
   ASSERT_TRUE(pendingMove(*game));
 
-  // The next title asks again; this time the server says the account moved.
+  // The next title asks again, before it opens the tables; this time the server says the account moved, and the
+  // old account's party goes with the old id.
+  ASSERT_TRUE(game->db.open("parties", TableHome::server));
+  ASSERT_TRUE(game->db.execute("parties", "CREATE TABLE parties (id INTEGER PRIMARY KEY, campaign TEXT)"));
+  ASSERT_TRUE(game->db.execute("parties", "INSERT INTO parties (campaign) VALUES ('10001')"));
+  game->db.closeAll();
   http->answer = [](const HttpRequest&) { return ScriptedHttp::reply(R"({"id":"7","oudid":"x","pass":""})"); };
   const std::string kept = *pendingMove(*game);
   std::optional<Moved> settled;
@@ -115,6 +121,10 @@ TEST_F(TitleTransfer, WithNoAnswerAtAllTheKeptIdWaitsForTheNextTitle) {
   for (int i = 0; i < 50 && !settled; ++i) step();
   EXPECT_EQ(settled, Moved::adopted);
   EXPECT_EQ(storedId(), kept);
+  EXPECT_FALSE(game->db.isOpen("parties"));
+  ASSERT_TRUE(game->db.open("parties", TableHome::server));
+  const Result<std::optional<Json>> party = game->db.selectOne({.table = "parties"});
+  EXPECT_TRUE(!party || !*party);
 }
 
 }  // namespace
