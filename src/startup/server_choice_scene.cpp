@@ -61,6 +61,8 @@ void ServerChoiceScene::onServers(const ReplyEvent& reply) {
   game().scenes.loading().stop();
   std::optional<ServerList> servers = reply.arrived() ? parseServerList(reply.response) : std::nullopt;
   if (!servers) return listFailed();
+  // A list with nothing to log in to: nothing to show either, so the alert asks again.
+  if (servers->empty()) return askAgain();
   servers_ = std::move(*servers);
   if (countedServers(servers_) > 1) return showPicker();
   login(*directServer(servers_));
@@ -70,8 +72,12 @@ void ServerChoiceScene::onServers(const ReplyEvent& reply) {
 // With a server chosen earlier in this run the alert leads to the title, which goes on with it. Before any, the
 // title could not open a single table, so the alert asks for the list again here.
 void ServerChoiceScene::listFailed() {
+  if (game().session.serverNo) return game().requests.networkErrorMessage();
+  askAgain();
+}
+
+void ServerChoiceScene::askAgain() {
   Game& g = game();
-  if (g.session.serverNo) return g.requests.networkErrorMessage();
   g.platform.alerts.show({.title = g.text(text::networkErrorTitle),
                           .message = g.text(text::networkError),
                           .buttons = {g.text(text::ok)},

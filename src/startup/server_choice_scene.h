@@ -25,6 +25,7 @@ class ServerChoiceScene : public Scene {
   void askServers();
   void onServers(const ReplyEvent& reply);
   void listFailed();
+  void askAgain();
   void showPicker();
   Node serverButton(Node parent, int no, double y);
   void login(int no);

@@ -28,7 +28,6 @@ std::optional<ServerList> parseServerList(std::string_view reply) {
     if (!ip || ip->empty()) continue;
     servers[*id] = {.id = *id, .ip = *ip, .sqlip = record["sqlip"].text(*ip), .viewname = record["viewname"].text("")};
   }
-  if (servers.empty()) return std::nullopt;
   return servers;
 }
 

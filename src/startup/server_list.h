@@ -20,7 +20,8 @@ struct ServerEntry {
 // By server number.
 using ServerList = std::map<int, ServerEntry>;
 
-// The list, or none when the reply says "NoData", "MISS", "null" or "error", is no list of servers, or lists none.
+// The list, or none when the reply says "NoData", "MISS", "null" or "error" or is no list at all. A list whose
+// records name no server that can be logged in to is an empty list.
 std::optional<ServerList> parseServerList(std::string_view reply);
 
 // The run of numbers from 1 upward that the picker counts: 1, 2 and 4 count two.

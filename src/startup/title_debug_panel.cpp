@@ -14,6 +14,7 @@ namespace {
 constexpr Color kSquare{200, 200, 200, 255};
 constexpr Color kLabel{255, 0, 0, 255};
 constexpr double kBackdropMs = 100;
+constexpr double kLabelWidest = 46;
 
 struct DebugSquare {
   std::string_view label;
@@ -40,8 +41,10 @@ void TitleScene::buildDebugPanel() {
     Node box = g.kit.display.rect(square.corner.x, square.corner.y, 50, 50);
     debug_.insert(box);
     box.color(kSquare);
-    drawText(g.kit, debug_, square.label, {.size = 15, .color = kLabel, .outline = Outline::none})
-        .at(square.corner.x + 25, square.corner.y + 25);
+    Node label = drawText(g.kit, debug_, square.label, {.size = 15, .color = kLabel, .outline = Outline::none});
+    label.at(square.corner.x + 25, square.corner.y + 25);
+    // A label wider than its square ("opening") is narrowed to stay inside it.
+    if (label.width() > kLabelWidest) label.xScale(kLabelWidest / label.width());
     box.onTap([this, route = square.route](const TapEvent&) {
       if (debug_.alpha() < 1) return false;
       if (route) {

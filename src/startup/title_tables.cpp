@@ -137,7 +137,11 @@ Result<> openDeviceTables(LocalDb& db, int aid) {
 
 void dropMovedTables(LocalDb& db) {
   for (std::string_view table : {"items", "heroes", "dragonSouls", "parties"}) {
-    if (db.isOpen(table)) (void)db.execute(table, fmt::format("DROP TABLE IF EXISTS {}", table));
+    // A move settled as a title pass begins finds the tables closed; the old account's rows must go all the same.
+    const bool wasOpen = db.isOpen(table);
+    if (!wasOpen && !db.open(table, TableHome::server)) continue;
+    (void)db.execute(table, fmt::format("DROP TABLE IF EXISTS {}", table));
+    if (!wasOpen) db.close(table);
   }
 }
 

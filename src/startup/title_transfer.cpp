@@ -71,8 +71,10 @@ void settlePendingMove(Game& game, LifetimeId lifetime, std::function<void(Moved
       lifetime);
 }
 
-void transferAccount(Game& game, const std::string& aid, const std::string& code, LifetimeId lifetime,
-                     std::function<void(TransferEnd)> done) {
+namespace {
+
+void moveAccount(Game& game, const std::string& aid, const std::string& code, LifetimeId lifetime,
+                 std::function<void(TransferEnd)> done) {
   const std::string moved =
       makeDeviceId(newUuid(game.platform.secureRandom), static_cast<std::int64_t>(game.session.timeMaster));
   if (!game.keys.save(pendingDeviceKey(serverOf(game)), moved)) return done(TransferEnd::failed);
@@ -94,6 +96,20 @@ void transferAccount(Game& game, const std::string& aid, const std::string& code
         });
       },
       lifetime, false);
+}
+
+}  // namespace
+
+void transferAccount(Game& game, const std::string& aid, const std::string& code, LifetimeId lifetime,
+                     std::function<void(TransferEnd)> done) {
+  // The code is tried first; only an account that it opens is moved, so a wrong one writes nothing on the device.
+  game.tables.loadRow(
+      "ids", Json::object({{"id", aid}, {"pass", code}}),
+      [&game, aid, code, lifetime, done = std::move(done)](TableService::RowReply reply) mutable {
+        if (reply.failed || !reply.row || !accountIdOf(*reply.row)) return done(TransferEnd::failed);
+        moveAccount(game, aid, code, lifetime, std::move(done));
+      },
+      lifetime);
 }
 
 TransferForm::TransferForm(Game& game, Node front, LifetimeId lifetime,

@@ -132,6 +132,17 @@ TEST_F(ServerChoiceTest, AnEmptyOrNonsenseListAlertsTooAndAFailureAfterAChoiceLe
   ASSERT_TRUE(log.has("init mode_title"));
   log.events.clear();
 
+  // After a choice an empty list still asks again: there is nothing to go on with.
+  list = "[]";
+  enterChoice();
+  ASSERT_EQ(platform->alerts.openCount(), 1);
+  const std::size_t asked = sentTo("login.php").size();
+  ASSERT_TRUE(platform->alerts.answer(1));
+  step(5);
+  EXPECT_EQ(sentTo("login.php").size(), asked + 1);
+  EXPECT_FALSE(log.has("init mode_title"));
+  platform->alerts.closeAll();
+
   list = "MISS";
   enterChoice();
   ASSERT_EQ(platform->alerts.openCount(), 1);

@@ -19,7 +19,7 @@ ServerList serversNumbered(std::initializer_list<int> numbers) {
   return servers;
 }
 
-TEST(ServerList, ReadsRecordsWhoseNumbersMayBeTextAndRefusesWhatListsNone) {
+TEST(ServerList, ReadsRecordsWhoseNumbersMayBeTextAndRefusesWhatIsNoList) {
   const std::optional<ServerList> read = parseServerList(
       R"([{"id":"2","ip":"b.example","sqlip":"sb.example","viewname":"Harbour"},{"id":1,"ip":"a.example","viewname":"Lakeside"}])");
   ASSERT_TRUE(read);
@@ -33,9 +33,14 @@ TEST(ServerList, ReadsRecordsWhoseNumbersMayBeTextAndRefusesWhatListsNone) {
   ASSERT_TRUE(keyed);
   EXPECT_TRUE(keyed->contains(3));
 
-  for (const char* refused : {"NoData", "MISS", "null", "error", "a database error", "[]", "{}", "<html>", "",
-                              R"([{"id":0,"ip":"a"}])", R"([{"id":1}])", "12"}) {
+  for (const char* refused : {"NoData", "MISS", "null", "error", "a database error", "<html>", "", "12"}) {
     EXPECT_FALSE(parseServerList(refused)) << refused;
+  }
+  // A list of no server that can be logged in to is a list all the same, an empty one.
+  for (const char* none : {"[]", "{}", R"([{"id":0,"ip":"a"}])", R"([{"id":1}])"}) {
+    const std::optional<ServerList> empty = parseServerList(none);
+    ASSERT_TRUE(empty) << none;
+    EXPECT_TRUE(empty->empty()) << none;
   }
   // A server's label is its own: one called "error" is listed like any other.
   EXPECT_TRUE(parseServerList(R"([{"id":1,"ip":"a.example","viewname":"error"}])"));

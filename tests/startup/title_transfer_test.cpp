@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/strings.h"
 #include "core/frame/game_fixture.h"
+#include "core/store/local_db.h"
 #include "startup/title_account.h"
 #include "startup/title_transfer.h"
 
@@ -22,11 +25,18 @@ class TitleTransfer : public test::GameTest {
     (void)game->keys.save(deviceKey(1), "OLD-DEVICE");
   }
 
-  // Saves get `save`, every other request `other`.
-  void answer(std::function<HttpReply()> save, std::function<HttpReply(const HttpRequest&)> other) {
-    http->answer = [save, other](const HttpRequest& request) {
-      return contains(decoded(request), "findCase@save") ? save() : other(request);
+  // The try of the code gets `code` (by default it opens account 7), saves get `save`, every other request `other`.
+  void answer(std::function<HttpReply()> save, std::function<HttpReply(const HttpRequest&)> other,
+              std::string code = R"({"id":"7","oudid":"","pass":""})") {
+    http->answer = [save, other, code](const HttpRequest& request) {
+      const std::string body = decoded(request);
+      if (contains(body, "findCase@load") && contains(body, "pass")) return ScriptedHttp::reply(code);
+      return contains(body, "findCase@save") ? save() : other(request);
     };
+  }
+
+  bool sentSave() {
+    return std::ranges::any_of(http->sent, [](const HttpRequest& r) { return contains(decoded(r), "findCase@save"); });
   }
 
   std::optional<TransferEnd> transfer() {
@@ -47,8 +57,17 @@ TEST_F(TitleTransfer, AnAnsweredMoveAdoptsTheNewDeviceId) {
 }
 
 TEST_F(TitleTransfer, AWrongCodeKeepsTheOldAccount) {
+  // Refused when the code is tried, or (the code spent meanwhile) when the move is saved.
+  answer([] { return ScriptedHttp::reply("UPDATE"); }, [](const HttpRequest&) { return ScriptedHttp::reply("NoData"); },
+         "NoData");
+  EXPECT_EQ(transfer(), TransferEnd::failed);
+  EXPECT_FALSE(sentSave());
+  EXPECT_EQ(storedId(), "OLD-DEVICE");
+  EXPECT_EQ(pendingMove(*game), std::nullopt);
+
   answer([] { return ScriptedHttp::reply("NoData"); }, [](const HttpRequest&) { return ScriptedHttp::reply("NoData"); });
   EXPECT_EQ(transfer(), TransferEnd::failed);
+  EXPECT_TRUE(sentSave());
   EXPECT_EQ(storedId(), "OLD-DEVICE");
   EXPECT_EQ(pendingMove(*game), std::nullopt);
 }
@@ -89,7 +108,12 @@ TEST_F(TitleTransfer, WithNoAnswerAtAllTheKeptIdWaitsForTheNextTitle) {
   EXPECT_EQ(game->session.udid, "OLD-DEVICE");
   ASSERT_TRUE(pendingMove(*game));
 
-  // The next title asks again; this time the server says the account moved.
+  // The next title asks again, before it opens the tables; this time the server says the account moved, and the
+  // old account's party goes with the old id.
+  ASSERT_TRUE(game->db.open("parties", TableHome::server));
+  ASSERT_TRUE(game->db.execute("parties", "CREATE TABLE parties (id INTEGER PRIMARY KEY, campaign TEXT)"));
+  ASSERT_TRUE(game->db.execute("parties", "INSERT INTO parties (campaign) VALUES ('10001')"));
+  game->db.closeAll();
   http->answer = [](const HttpRequest&) { return ScriptedHttp::reply(R"({"id":"7","oudid":"x","pass":""})"); };
   const std::string kept = *pendingMove(*game);
   std::optional<Moved> settled;
@@ -97,6 +121,10 @@ TEST_F(TitleTransfer, WithNoAnswerAtAllTheKeptIdWaitsForTheNextTitle) {
   for (int i = 0; i < 50 && !settled; ++i) step();
   EXPECT_EQ(settled, Moved::adopted);
   EXPECT_EQ(storedId(), kept);
+  EXPECT_FALSE(game->db.isOpen("parties"));
+  ASSERT_TRUE(game->db.open("parties", TableHome::server));
+  const Result<std::optional<Json>> party = game->db.selectOne({.table = "parties"});
+  EXPECT_TRUE(!party || !*party);
 }
 
 }  // namespace
