@@ -2,6 +2,7 @@
 #include "battle/prepare/prepare_scene.h"
 #include "battle/view/battle_scene.h"
 #include "core/ui/scroll_test_page.h"
+#include "scenes/party/party_scene.h"
 #include "startup/developer_scenes.h"
 #include "startup/logo_scene.h"
 #include "startup/naming_scene.h"
@@ -32,6 +33,7 @@ void registerScenes(Game& game) {
   add<LogoScene>(game, Route::mode_logo);
   add<BattleScene>(game, Route::mode_battle);
   game.registry.add(Route::mode_battle_prepare, [](Game& g) { return std::make_unique<PrepareScene>(g, PrepareHooks{}); });
+  add<PartyScene>(game, Route::mode_set_party);
   add<NoticeScene>(game, Route::mode_title_message);
   add<ServerChoiceScene>(game, Route::mode_title_server);
   game.registry.add(Route::mode_title, [](Game& g) { return std::make_unique<TitleScene>(g, storyHooks()); });
