@@ -40,14 +40,17 @@ std::optional<std::vector<MercenaryOffer>> readMercenaryOffers(std::string_view 
 }
 
 std::string MercenaryListAsk::payload() const {
-  return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}, {"mode", kind}});
+  // The pairs only view their texts, so each must outlive the call.
+  const std::string mid = std::to_string(aid);
+  return hm::payload({{"t", "check"}, {"mid", mid}, {"mode", kind}});
 }
 
 std::string MercenaryHireAsk::payload() const {
+  const std::string mid = std::to_string(aid), eid = std::to_string(lender), cno = std::to_string(no);
   return hm::payload({{"t", "hire"},
-                      {"mid", std::to_string(aid)},
-                      {"eid", std::to_string(lender)},
-                      {"cno", std::to_string(no)},
+                      {"mid", mid},
+                      {"eid", eid},
+                      {"cno", cno},
                       {"mode", kind}});
 }
 

@@ -39,8 +39,10 @@ Result<> writeSavedParty(LocalDb& db, const std::string& column, const std::stri
 }
 
 std::string PartySaveAsk::payload() const {
+  // The pairs only view their texts, so each must outlive the call.
+  const std::string mid = std::to_string(aid);
   return hm::payload({{"proc", "save"},
-                      {"mid", std::to_string(aid)},
+                      {"mid", mid},
                       {"type", column},
                       {"data", heroes},
                       {"dsdata", souls}});

@@ -249,19 +249,22 @@ void SoulSlots::openDetail(const SoulListing& entry) {
   Gauge gauge = makeImgGauge(kit, window, 160, 10);
   const std::optional<int> next = dragonSoulLvUpNum(entry.owned.lv);
   if (next) {
-    updateImgGauge(gauge, entry.owned.qty, *next, Point{80, 228});
+    updateImgGauge(gauge, entry.owned.qty, *next, Point{160, 228});
     drawText(kit, window, std::to_string(entry.owned.qty) + "/" + std::to_string(*next), {.size = 10}).at(160, 244);
   } else {
-    updateImgGauge(gauge, 1, 1, Point{80, 228});
+    updateImgGauge(gauge, 1, 1, Point{160, 228});
     drawText(kit, window, "MAX", {.size = 11, .color = {240, 60, 50, 255}, .outline = Outline::full}).at(160, 244);
   }
   const Result<std::string> description = soulDescription(g.db, entry.owned.no, g.texts);
   Node masked = kit.display.group();
   window.insert(masked);
   Node content = kit.display.group();
-  Node lines = drawText(kit, content, description ? *description : std::string(), {.size = 11, .boxWidth = 220});
-  lines.anchor(0.5, 0).at(160, 262);
-  const double excess = std::max(0.0, lines.contentBounds().yMax - lines.contentBounds().yMin - 80);
+  Node lines = drawText(kit, content, description ? *description : std::string(),
+                        {.size = 11, .outline = Outline::none, .boxWidth = 220});
+  // Its first line at the top of the box.
+  const Bounds bounds = lines.contentBounds();
+  lines.at(160, 266 - bounds.yMin);
+  const double excess = std::max(0.0, bounds.yMax - bounds.yMin - 80);
   ScrollView box = makeScrollView(kit, {.content = content, .centreX = 160, .centreY = 302, .width = 230, .height = 80,
                                         .scrollHeight = excess});
   masked.insert(box.node());
