@@ -15,8 +15,8 @@
 namespace hm::server::scripts {
 namespace {
 
-constexpr std::array kHiringKinds{std::string_view("campaign"), std::string_view("trial"),
-                                  std::string_view("timeRift"), std::string_view("crusade")};
+constexpr std::array kHiringKinds{std::string_view("campaign"), std::string_view("trial"), std::string_view("timeRift"),
+                                  std::string_view("crusade")};
 
 struct Lender {
   int mid = 0;
@@ -37,8 +37,8 @@ std::vector<Lender> lenders(const Exchange& exchange, const Player& player) {
   std::vector<Lender> found;
   if (player.guildId == 0) return found;
   const Json& rules = exchange.world.settings()["mercenaries"];
-  SQLite::Statement members(exchange.db,
-                            "SELECT mid, name FROM players WHERE guildId = ? AND mid != ? ORDER BY lv DESC, mid LIMIT ?");
+  SQLite::Statement members(
+      exchange.db, "SELECT mid, name FROM players WHERE guildId = ? AND mid != ? ORDER BY lv DESC, mid LIMIT ?");
   members.bind(1, player.guildId);
   members.bind(2, player.mid);
   members.bind(3, rules["offers"].integer(8));

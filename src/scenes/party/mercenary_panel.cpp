@@ -13,8 +13,6 @@ namespace {
 constexpr double kPlaceY = 262;
 constexpr double kFlyMs = 200;
 
-bool isMale(const Json& hero) { return hero["gender"].text("") == "m" || hero["gender"].integer(0) == 1; }
-
 }  // namespace
 
 void MercenaryPanel::ask(bool womenOnly) {
@@ -24,7 +22,8 @@ void MercenaryPanel::ask(bool womenOnly) {
       [this, womenOnly](std::vector<MercenaryOffer> offers) {
         for (MercenaryOffer& offer : offers) {
           const Json& master = c_.game.masters.hero(HeroId{offer.no});
-          if (master.isNull() || (womenOnly && isMale(master))) continue;
+          if (master.isNull() || (womenOnly && maleHero(master["gender"].text(""), master["gender"].integer(0))))
+            continue;
           c_.table.push_back({.no = offer.no,
                               .power = offer.power,
                               .line = PartyLine::mercenary,
@@ -61,10 +60,11 @@ void MercenaryPanel::toggle(const MercenaryOffer& offer, Point from) {
   c_.mercenary = offer;
   flown_ = kit.display.group();
   c_.layers.slots.insert(flown_);
-  Thumbnail thumb = makeHeroThum(
-      kit, flown_, offer.no,
-      HeroThumbValues{.lv = offer.lv, .rank = offer.rank, .color = offer.color,
-                      .type = c_.game.masters.hero(HeroId{offer.no})["atb"].integer()});
+  Thumbnail thumb = makeHeroThum(kit, flown_, offer.no,
+                                 HeroThumbValues{.lv = offer.lv,
+                                                 .rank = offer.rank,
+                                                 .color = offer.color,
+                                                 .type = c_.game.masters.hero(HeroId{offer.no})["atb"].integer()});
   thumb.group.scale(0.9);
   flown_.at(from.x, from.y);
   kit.tweens.to(flown_, {.x = kGuestX, .y = kPlaceY}, fly);
@@ -94,7 +94,8 @@ void MercenaryPanel::openHire(std::function<void()> start) {
   const std::string heroName = g.masters.hero(HeroId{offer.no})["name"].text("");
   drawText(kit, popup, g.text(text::hireWhom, {offer.name, heroName}), {.size = 12, .align = TextAlign::center})
       .at(160, 135);
-  Thumbnail thumb = makeHeroThum(kit, popup, offer.no, HeroThumbValues{.lv = offer.lv, .rank = offer.rank, .color = offer.color});
+  Thumbnail thumb =
+      makeHeroThum(kit, popup, offer.no, HeroThumbValues{.lv = offer.lv, .rank = offer.rank, .color = offer.color});
   thumb.group.at(160, 185);
   drawText(kit, popup, g.text(text::hirePrice), {.size = 12}).at(130, 230);
   popup.insert(setImage(kit, "image/ui/general/icon_gold.png").at(168, 230).scale(0.3));
@@ -124,36 +125,37 @@ void MercenaryPanel::openHire(std::function<void()> start) {
     ok.effect({.kind = Effect::grayscale});
     return;
   }
-  push(kit, ok, [this, offer, start = std::move(start)] {
-    Game& g = c_.game;
-    // The price is the server's to judge; this only spares a request that would be refused.
-    if (g.player.wallet.money < offer.cost) {
-      c_.notice(text::goldShort);
-      if (g.hooks.goldCharge) g.hooks.goldCharge(c_.scene);
-      return;
-    }
-    g.scenes.loading().play();
-    g.asker.ask(
-        MercenaryHireAsk{.aid = g.player.aid, .lender = offer.mid, .no = offer.no, .kind = std::string(c_.kind().name)},
-        c_.visit(),
-        [this, start](bool hired) {
-          if (!hired) {
-            c_.game.scenes.loading().stop();
-            return;
-          }
-          start();
-        },
-        [this](Trouble trouble) {
-          c_.game.scenes.loading().stop();
-          if (trouble == Trouble::network) return c_.game.asker.tell(trouble);
-          c_.notice(text::requestFailed);
-        },
-        {.cover = Cover::none});
-  }, {.lifetime = c_.visit()});
+  push(kit, ok,
+       [this, offer, start = std::move(start)] {
+         Game& g = c_.game;
+         // The price is the server's to judge; this only spares a request that would be refused.
+         if (g.player.wallet.money < offer.cost) {
+           c_.notice(text::goldShort);
+           if (g.hooks.goldCharge) g.hooks.goldCharge(c_.scene);
+           return;
+         }
+         g.scenes.loading().play();
+         g.asker.ask(
+             MercenaryHireAsk{
+                 .aid = g.player.aid, .lender = offer.mid, .no = offer.no, .kind = std::string(c_.kind().name)},
+             c_.visit(),
+             [this, start](bool hired) {
+               if (!hired) {
+                 c_.game.scenes.loading().stop();
+                 return;
+               }
+               start();
+             },
+             [this](Trouble trouble) {
+               c_.game.scenes.loading().stop();
+               if (trouble == Trouble::network) return c_.game.asker.tell(trouble);
+               c_.notice(text::requestFailed);
+             },
+             {.cover = Cover::none});
+       },
+       {.lifetime = c_.visit()});
 }
 
-void MercenaryPanel::closeHire() {
-  c_.layers.popup.removeChildren();
-}
+void MercenaryPanel::closeHire() { c_.layers.popup.removeChildren(); }
 
 }  // namespace hm

@@ -47,11 +47,7 @@ std::string MercenaryListAsk::payload() const {
 
 std::string MercenaryHireAsk::payload() const {
   const std::string mid = std::to_string(aid), eid = std::to_string(lender), cno = std::to_string(no);
-  return hm::payload({{"t", "hire"},
-                      {"mid", mid},
-                      {"eid", eid},
-                      {"cno", cno},
-                      {"mode", kind}});
+  return hm::payload({{"t", "hire"}, {"mid", mid}, {"eid", eid}, {"cno", cno}, {"mode", kind}});
 }
 
 std::optional<bool> MercenaryHireAsk::parse(std::string_view reply) {

@@ -14,10 +14,8 @@ constexpr double kStoryCoverMs = 300;
 
 void PartyScene::pressStart() {
   if (!context_.terms.kind) return;
-  const std::optional<int> mercenary =
-      context_.mercenary ? std::optional<int>(context_.mercenary->no) : std::nullopt;
-  if (const std::optional<TextId> refusal =
-          startRefusal(context_.team.members, mercenary, context_.terms.heroForce))
+  const std::optional<int> mercenary = context_.mercenary ? std::optional<int>(context_.mercenary->no) : std::nullopt;
+  if (const std::optional<TextId> refusal = startRefusal(context_.team.members, mercenary, context_.terms.heroForce))
     return context_.notice(*refusal);
   if (context_.mercenary) return mercenaries_.openHire([this] { startBattle(); });
   startBattle();
@@ -62,9 +60,10 @@ void PartyScene::startBattle() {
         cover.onTouch([](const TouchEvent&) { return true; });
         // In the screen's own tree, under the story, and gone with the screen.
         context_.layers.root.insert(cover);
-        g.kit.tweens.to(cover, {.alpha = 1}, {.time = kStoryCoverMs, .lifetime = visit(), .onComplete = [this, stage, enter] {
-          playStory(*this, StoryTrigger::stage(stage, "campStart"), enter);
-        }});
+        g.kit.tweens.to(cover, {.alpha = 1},
+                        {.time = kStoryCoverMs, .lifetime = visit(), .onComplete = [this, stage, enter] {
+                           playStory(*this, StoryTrigger::stage(stage, "campStart"), enter);
+                         }});
       },
       visit());
 }

@@ -74,11 +74,12 @@ void PartyScene::drawGridEntry(Node content, const Candidate& entry, double x, d
   if (entry.offer) {
     const MercenaryOffer& offer = *entry.offer;
     thumb = makeHeroThum(kit, holder, entry.no,
-                         HeroThumbValues{.lv = offer.lv, .rank = offer.rank, .color = offer.color,
+                         HeroThumbValues{.lv = offer.lv,
+                                         .rank = offer.rank,
+                                         .color = offer.color,
                                          .type = g.masters.hero(HeroId{entry.no})["atb"].integer()});
     flexibleLengthText(kit, holder, offer.name, 18, {.size = 9, .outline = Outline::full}).at(0, 33);
-    if (mercenaries_.chosen(offer))
-      holder.insert(setImage(kit, kHighlight).scale(0.25).color(kChosenTint));
+    if (mercenaries_.chosen(offer)) holder.insert(setImage(kit, kHighlight).scale(0.25).color(kChosenTint));
   } else if (entry.line == PartyLine::none) {
     thumb = makeHeroThum(kit, holder, entry.no, HeroThumbValues{});
   } else {
@@ -93,7 +94,8 @@ void PartyScene::drawGridEntry(Node content, const Candidate& entry, double x, d
   if (!verdict.tappable || verdict.barred || verdict.fallen) thumb.changeEffect();
   if (verdict.forced) {
     holder.insert(setImage(kit, kHighlight).scale(0.27).color(kForcedTint));
-    drawText(kit, holder, g.text(text::partyForcedLabel), {.size = 10, .color = color::yellow, .outline = Outline::full})
+    drawText(kit, holder, g.text(text::partyForcedLabel),
+             {.size = 10, .color = color::yellow, .outline = Outline::full})
         .at(0, -14);
   }
   if (verdict.barred)
@@ -101,12 +103,7 @@ void PartyScene::drawGridEntry(Node content, const Candidate& entry, double x, d
   if (verdict.fallen) {
     drawText(kit, holder, "DEAD!", {.size = 11, .color = kRed, .outline = Outline::full});
   } else if (context_.kind().kind == PartyKind::crusade && entry.own()) {
-    const auto state = context_.terms.crusade.find(entry.no);
-    const CrusadeHeroState health = state == context_.terms.crusade.end() ? CrusadeHeroState{} : state->second;
-    Gauge hp = makeGauge(kit, holder, 44, 3, {30, 10, 10, 255}, {240, 90, 40, 255});
-    updateGauge(hp, health.hp, 100, Point{-22, 28});
-    Gauge energy = makeGauge(kit, holder, 44, 3, {30, 20, 10, 255}, {250, 160, 30, 255});
-    updateGauge(energy, health.energy, 100, Point{-22, 32});
+    drawHealth(holder, entry.no, 44, 28);
   }
   if (!verdict.tappable) return;
   holder.onTap([this, entry, verdict](const TapEvent&) {
@@ -138,20 +135,28 @@ void PartyScene::partyTutorial() {
   const auto hero = gridThumbs_.find(kTutorialHero);
   if (hero == gridThumbs_.end()) return;
   const auto markDone = [this] {
-    (void)game().db.execute("tutoChecks", "UPDATE tutoChecks SET flag = ? WHERE no = ?", {Json(1), Json(kTutorialMark)});
+    (void)game().db.execute("tutoChecks", "UPDATE tutoChecks SET flag = ? WHERE no = ?",
+                            {Json(1), Json(kTutorialMark)});
   };
   if (context_.table.size() > kTutorialHeroLimit) return markDone();
   tutorialPending_ = true;
   Node target = hero->second;
-  g.kit.tweens.after(100, [this, target, markDone] {
-    if (!target.live() || spot_.shown()) return;
-    const Point at = target.toCanvas({0, 0});
-    spot_.set(at, {0.6, 0.6}, [this, at](Node group) {
-      Toolkit& kit = game().kit;
-      makeGeneralWindow(kit, group, 160, at.y + 80, 240, 56);
-      drawText(kit, group, game().text(text::partyTutorial), {.size = 12, .outline = Outline::full}).at(160, at.y + 80);
-    }, markDone);
-  }, visit());
+  g.kit.tweens.after(
+      100,
+      [this, target, markDone] {
+        if (!target.live() || spot_.shown()) return;
+        const Point at = target.toCanvas({0, 0});
+        spot_.set(
+            at, {0.6, 0.6},
+            [this, at](Node group) {
+              Toolkit& kit = game().kit;
+              makeGeneralWindow(kit, group, 160, at.y + 80, 240, 56);
+              drawText(kit, group, game().text(text::partyTutorial), {.size = 12, .outline = Outline::full})
+                  .at(160, at.y + 80);
+            },
+            markDone);
+      },
+      visit());
 }
 
 }  // namespace hm

@@ -11,7 +11,18 @@
 
 namespace hm {
 
-enum class PartyKind { campaign, trial, timeRift, crusade, challenge, guildDefense, arena, arenaDefense, cave, caveDefense };
+enum class PartyKind {
+  campaign,
+  trial,
+  timeRift,
+  crusade,
+  challenge,
+  guildDefense,
+  arena,
+  arenaDefense,
+  cave,
+  caveDefense
+};
 
 struct PartyKindRow {
   PartyKind kind;

@@ -31,6 +31,8 @@ PartyLine partyLineNamed(std::string_view name) {
   return PartyLine::front;
 }
 
+bool maleHero(std::string_view gender, int genderNumber) { return gender == "m" || genderNumber == 1; }
+
 const Candidate* findCandidate(const std::vector<Candidate>& table, int no) {
   for (const Candidate& entry : table) {
     if (entry.no == no && entry.own()) return &entry;

@@ -59,6 +59,9 @@ struct Team {
   int limit = 5;
 };
 
+// The trial's women-only rule leaves out heroes whose master gender says male ("m", or 1).
+bool maleHero(std::string_view gender, int genderNumber);
+
 const Candidate* findCandidate(const std::vector<Candidate>& table, int no);
 
 // Largest range first; equal ranges keep their order. A hero the table does not know has no range and is dropped.
@@ -82,11 +85,11 @@ std::vector<Candidate> forcedFirst(const std::vector<const Candidate*>& view, co
 
 // Whether a grid entry takes the player's tap, and the notice when it does not.
 struct EntryVerdict {
-  bool tappable = true;         // false: greyed and inert
+  bool tappable = true;           // false: greyed and inert
   std::optional<TextId> refusal;  // set: the tap shows this notice
-  bool barred = false;          // the red "may not join" label
-  bool forced = false;          // the "must join" ring and label
-  bool fallen = false;          // a crusader without hit points
+  bool barred = false;            // the red "may not join" label
+  bool forced = false;            // the "must join" ring and label
+  bool fallen = false;            // a crusader without hit points
 };
 EntryVerdict entryVerdict(const Candidate& entry, const PartyTerms& terms);
 

@@ -22,11 +22,6 @@ constexpr double kSlotThumbWidth = 45;
 constexpr double kMoveMs = 200;
 constexpr double kLockMs = 210;
 
-bool isMale(const Json& hero) {
-  const Json& gender = hero["gender"];
-  return gender.text("") == "m" || gender.integer(0) == 1;
-}
-
 }  // namespace
 
 LifetimeId PartyContext::visit() const { return scene.visit(); }
@@ -36,7 +31,10 @@ void PartyContext::notice(TextId text, const std::vector<std::string>& arguments
 }
 
 PartyScene::PartyScene(Game& game)
-    : Scene(game), context_{.game = game, .scene = *this}, spot_(game.kit, game.kit.display.group()), mercenaries_(context_),
+    : Scene(game),
+      context_{.game = game, .scene = *this},
+      spot_(game.kit, game.kit.display.group()),
+      mercenaries_(context_),
       souls_(context_, spot_) {}
 
 PartyScene::~PartyScene() = default;
@@ -107,7 +105,7 @@ void PartyScene::buildTable(bool womenOnly) {
     const int no = row["no"].integer(0);
     const Json& master = g.masters.hero(HeroId{no});
     if (no <= 0 || master.isNull()) continue;
-    if (womenOnly && isMale(master)) continue;
+    if (womenOnly && maleHero(master["gender"].text(""), master["gender"].integer(0))) continue;
     context_.table.push_back({.no = no,
                               .power = row["power"].int64(0),
                               .line = partyLineNamed(master["line"].text("front")),
@@ -128,15 +126,18 @@ void PartyScene::loadSaved(const PartyPost& post) {
     }
   } else {
     context_.team.members = admittedMembers(numberList(*saved.heroes), context_.terms, context_.table);
-    if (static_cast<int>(context_.team.members.size()) > context_.team.limit) context_.team.members.resize(context_.team.limit);
+    if (static_cast<int>(context_.team.members.size()) > context_.team.limit)
+      context_.team.members.resize(context_.team.limit);
   }
   if (saved.souls) context_.team.souls = numberList(*saved.souls);
 }
 
 void PartyScene::showGuest() {
   Game& g = game();
-  const Result<std::optional<Json>> row = g.db.selectOne(
-      {.table = "campaignMasters", .columns = {"heroAdd"}, .where = {{"no = ?", {Json(toInt(context_.stage).value_or(0))}}}});
+  const Result<std::optional<Json>> row =
+      g.db.selectOne({.table = "campaignMasters",
+                      .columns = {"heroAdd"},
+                      .where = {{"no = ?", {Json(toInt(context_.stage).value_or(0))}}}});
   const int guest = row && *row ? (**row)["heroAdd"].integer(0) : 0;
   if (guest <= 0) return;
   context_.guestShown = true;
@@ -177,11 +178,13 @@ void PartyScene::drawFilters() {
     Node label = drawText(kit, filters, g.text(filter.label), {.size = 11, .outline = Outline::full});
     label.at(276, 60 + 38.0 * static_cast<double>(k));
     if (filter.line != filter_) {
-      push(kit, button, [this, filter] {
-        filter_ = filter.line;
-        drawFilters();
-        drawList();
-      }, {.lifetime = visit()});
+      push(kit, button,
+           [this, filter] {
+             filter_ = filter.line;
+             drawFilters();
+             drawList();
+           },
+           {.lifetime = visit()});
     } else {
       button.effect({.kind = Effect::grayscale});
     }
@@ -211,8 +214,8 @@ void PartyScene::writePower() {
   Game& g = game();
   Node power = context_.layers.power;
   power.removeChildren();
-  const std::string line = g.text(text::partyPower) + "：" +
-                           std::to_string(partyPower(context_.team.members, context_.table));
+  const std::string line =
+      g.text(text::partyPower) + "：" + std::to_string(partyPower(context_.team.members, context_.table));
   drawText(g.kit, power, line, {.size = 13, .color = color::yellow, .outline = Outline::full}).at(160, 306);
 }
 
@@ -222,19 +225,23 @@ Node PartyScene::makeSlotThumb(int no) {
   context_.layers.slots.insert(holder);
   Thumbnail thumb = makeHeroThum(kit, holder, no);
   thumb.group.scale(kSlotThumbWidth / 50);
-  if (context_.kind().kind == PartyKind::crusade) {
-    const auto state = context_.terms.crusade.find(no);
-    const CrusadeHeroState health = state == context_.terms.crusade.end() ? CrusadeHeroState{} : state->second;
-    Gauge hp = makeGauge(kit, holder, 40, 3, {30, 10, 10, 255}, {240, 90, 40, 255});
-    updateGauge(hp, health.hp, 100, Point{-20, 26});
-    Gauge energy = makeGauge(kit, holder, 40, 3, {30, 20, 10, 255}, {250, 160, 30, 255});
-    updateGauge(energy, health.energy, 100, Point{-20, 30});
-  }
+  if (context_.kind().kind == PartyKind::crusade) drawHealth(holder, no, 40, 26);
   holder.onTap([this, no](const TapEvent&) {
     partyOrder(no);
     return true;
   });
   return holder;
+}
+
+void PartyScene::drawHealth(Node holder, int no, double width, double y) {
+  Toolkit& kit = game().kit;
+  // A hero the crusade sent no state for is taken as unhurt.
+  const auto state = context_.terms.crusade.find(no);
+  const CrusadeHeroState health = state == context_.terms.crusade.end() ? CrusadeHeroState{} : state->second;
+  Gauge hp = makeGauge(kit, holder, width, 3, {30, 10, 10, 255}, {240, 90, 40, 255});
+  updateGauge(hp, health.hp, 100, Point{-width / 2, y});
+  Gauge energy = makeGauge(kit, holder, width, 3, {30, 20, 10, 255}, {250, 160, 30, 255});
+  updateGauge(energy, health.energy, 100, Point{-width / 2, y + 4});
 }
 
 void PartyScene::placeMembers() {
@@ -271,12 +278,13 @@ void PartyScene::partyOrder(int no) {
   if (const auto ring = rings_.find(no); ring != rings_.end()) ring->second.visible(!removed);
   if (!removed) playDecide(no);
   context_.tapLocked = true;
-  moveSlots(before, removed ? std::optional<int>(no) : std::nullopt);
-  game().kit.tweens.after(kLockMs, [this] { context_.tapLocked = false; }, visit());
+  moveSlots(removed ? std::optional<int>(no) : std::nullopt);
+  game().kit.tweens.after(
+      kLockMs, [this] { context_.tapLocked = false; }, visit());
   writePower();
 }
 
-void PartyScene::moveSlots(const std::vector<int>& before, std::optional<int> removed) {
+void PartyScene::moveSlots(std::optional<int> removed) {
   Toolkit& kit = game().kit;
   const TweenOptions move{.time = kMoveMs, .easing = Easing::outQuart, .lifetime = visit()};
   const std::vector<int>& members = context_.team.members;
@@ -309,7 +317,6 @@ void PartyScene::moveSlots(const std::vector<int>& before, std::optional<int> re
   TweenOptions away = move;
   away.onComplete = [thumb]() mutable { thumb.remove(); };
   kit.tweens.to(thumb, {.x = to.x, .y = to.y, .alpha = 0}, away);
-  (void)before;
 }
 
 }  // namespace hm

@@ -41,8 +41,11 @@ class PartyScene : public Scene {
   void drawGridEntry(Node content, const Candidate& entry, double x, double y);
   void tapEntry(const Candidate& entry);
   void placeMembers();
-  void moveSlots(const std::vector<int>& before, std::optional<int> removed);
+  // Slides the members to their slots, flies a newcomer in from the grid and the one taken out back to it.
+  void moveSlots(std::optional<int> removed);
   Node makeSlotThumb(int no);
+  // A crusader's hit points and energy, two thin bars under its thumbnail.
+  void drawHealth(Node holder, int no, double width, double y);
   void writePower();
   void playDecide(int no);
   void partyTutorial();

@@ -25,15 +25,16 @@ constexpr double kGridTop = 78;
 constexpr double kGridHeight = 280;
 constexpr double kGridWidth = 245;
 constexpr std::string_view kHighlight = "image/ui/party/highlight.png";
-constexpr TextId kFilterLabels[] = {text::soulFilterAll,   text::soulFilterFire,  text::soulFilterWater,
-                                    text::soulFilterWind,  text::soulFilterEarth, text::soulFilterLight,
+constexpr TextId kFilterLabels[] = {text::soulFilterAll,  text::soulFilterFire,  text::soulFilterWater,
+                                    text::soulFilterWind, text::soulFilterEarth, text::soulFilterLight,
                                     text::soulFilterDark};
 
-double slotX(int index, int count) { return 160 + (index - (count - 1) / 2.0) * kSlotStep; }
+double soulSlotX(int index, int count) { return 160 + (index - (count - 1) / 2.0) * kSlotStep; }
 
 std::vector<OwnedSoul> readOwned(const LocalDb& db) {
   std::vector<OwnedSoul> owned;
-  const Result<std::vector<Json>> rows = db.select({.table = "dragonSouls", .columns = {"no", "lv", "qty"}, .limit = 9999});
+  const Result<std::vector<Json>> rows =
+      db.select({.table = "dragonSouls", .columns = {"no", "lv", "qty"}, .limit = 9999});
   if (!rows) return owned;
   for (const Json& row : *rows)
     owned.push_back({.no = row["no"].integer(0), .lv = row["lv"].integer(0), .qty = row["qty"].integer(0)});
@@ -77,7 +78,7 @@ void SoulSlots::drawSlotRow(Node parent, bool inPicker) {
   for (int i = 0; i < c_.soulSlots; ++i) {
     Node slot = kit.display.group();
     parent.insert(slot);
-    slot.at(slotX(i, c_.soulSlots), kSlotY);
+    slot.at(soulSlotX(i, c_.soulSlots), kSlotY);
     slot.insert(setImage(kit, "image/ui/frame/soul/back.png").scale(0.42));
     slot.insert(setImage(kit, "image/ui/frame/soul/frame.png").scale(0.42));
     if (!inPicker) {
@@ -94,7 +95,7 @@ void SoulSlots::drawSlotRow(Node parent, bool inPicker) {
     const int no = souls[i];
     Node picture = kit.display.group();
     parent.insert(picture);
-    picture.at(slotX(static_cast<int>(i), c_.soulSlots), kSlotY);
+    picture.at(soulSlotX(static_cast<int>(i), c_.soulSlots), kSlotY);
     makeItemThum(kit, picture, no);
     if (!inPicker) continue;
     slotPictures_[no] = picture;
@@ -122,19 +123,23 @@ void SoulSlots::openPicker() {
       button.effect({.kind = Effect::grayscale});
       continue;
     }
-    push(kit, button, [this, f] {
-      filter_ = f;
-      openPicker();
-    }, {.lifetime = c_.visit()});
+    push(kit, button,
+         [this, f] {
+           filter_ = f;
+           openPicker();
+         },
+         {.lifetime = c_.visit()});
   }
   drawListing(popup);
   drawSlotRow(popup, true);
   Node back = setImage(kit, "image/ui/party/back.png", Localised::game()).at(52, kSlotY).scale(0.5);
   popup.insert(back);
-  push(kit, back, [this] {
-    c_.layers.popup.removeChildren();
-    drawSoulSlots();
-  }, {.lifetime = c_.visit()});
+  push(kit, back,
+       [this] {
+         c_.layers.popup.removeChildren();
+         drawSoulSlots();
+       },
+       {.lifetime = c_.visit()});
 }
 
 void SoulSlots::drawListing(Node parent) {
@@ -194,7 +199,7 @@ void SoulSlots::tapListed(const SoulListing& entry, Node picture) {
   const Point from = picture.toCanvas({0, 0});
   flying.at(from.x, from.y);
   makeItemThum(kit, flying, no);
-  kit.tweens.to(flying, {.x = slotX(index, c_.soulSlots), .y = kSlotY},
+  kit.tweens.to(flying, {.x = soulSlotX(index, c_.soulSlots), .y = kSlotY},
                 {.time = kMoveMs, .easing = Easing::outQuart, .lifetime = c_.visit()});
   slotPictures_[no] = flying;
   flying.onTap([this, no](const TapEvent&) {
@@ -213,7 +218,7 @@ void SoulSlots::takeOut(int no) {
   const TweenOptions move{.time = kMoveMs, .easing = Easing::outQuart, .lifetime = c_.visit()};
   if (souls.size() >= 2 && at == souls.begin()) {
     if (const auto second = slotPictures_.find(souls[1]); second != slotPictures_.end())
-      kit.tweens.to(second->second, {.x = slotX(0, c_.soulSlots)}, move);
+      kit.tweens.to(second->second, {.x = soulSlotX(0, c_.soulSlots)}, move);
   }
   unpickSoul(souls, no);
   if (const auto picture = slotPictures_.find(no); picture != slotPictures_.end()) {
@@ -265,21 +270,27 @@ void SoulSlots::openDetail(const SoulListing& entry) {
   const Bounds bounds = lines.contentBounds();
   lines.at(160, 266 - bounds.yMin);
   const double excess = std::max(0.0, bounds.yMax - bounds.yMin - 80);
-  ScrollView box = makeScrollView(kit, {.content = content, .centreX = 160, .centreY = 302, .width = 230, .height = 80,
-                                        .scrollHeight = excess});
+  ScrollView box = makeScrollView(
+      kit, {.content = content, .centreX = 160, .centreY = 302, .width = 230, .height = 80, .scrollHeight = excess});
   masked.insert(box.node());
   maskToArea(masked, 160, 302, 230, 80);
-  popupWindow(kit, window, dim, {160, 235}, 250, PopupMode::open, [this, window] {
-    Toolkit& kit = c_.game.kit;
-    if (!window.live()) return;
-    Node close = setImage(kit, "image/ui/general/close_button.png").at(282, 100).scale(0.5);
-    Node w = window;
-    w.insert(close);
-    push(kit, close, [this, w] {
-      popupWindow(c_.game.kit, w, Node{}, {160, 235}, 250, PopupMode::close,
-                  [this] { c_.layers.detail.removeChildren(); }, c_.visit());
-    }, {.lifetime = c_.visit()});
-  }, c_.visit());
+  popupWindow(
+      kit, window, dim, {160, 235}, 250, PopupMode::open,
+      [this, window] {
+        Toolkit& kit = c_.game.kit;
+        if (!window.live()) return;
+        Node close = setImage(kit, "image/ui/general/close_button.png").at(282, 100).scale(0.5);
+        Node w = window;
+        w.insert(close);
+        push(kit, close,
+             [this, w] {
+               popupWindow(
+                   c_.game.kit, w, Node{}, {160, 235}, 250, PopupMode::close,
+                   [this] { c_.layers.detail.removeChildren(); }, c_.visit());
+             },
+             {.lifetime = c_.visit()});
+      },
+      c_.visit());
 }
 
 void SoulSlots::soulTutorial() {
@@ -287,18 +298,25 @@ void SoulSlots::soulTutorial() {
   const Result<std::optional<Json>> mark =
       g.db.selectOne({.table = "tutoChecks", .columns = {"id"}, .where = {{"no = ?", {Json(kTutorialMark)}}}});
   if (!mark || *mark) return;
-  g.kit.tweens.after(100, [this] {
-    if (spot_.shown()) return;
-    const Point at{slotX(0, c_.soulSlots), kSlotY};
-    spot_.set(at, {0.56, 0.56}, [this, at](Node group) {
-      Toolkit& kit = c_.game.kit;
-      makeGeneralWindow(kit, group, 160, at.y - 75, 250, 56);
-      drawText(kit, group, c_.game.text(text::soulTutorial), {.size = 12, .outline = Outline::full}).at(160, at.y - 75);
-    }, [this] {
-      (void)c_.game.db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)",
-                               {Json(kTutorialMark), Json(1)});
-    });
-  }, c_.visit());
+  g.kit.tweens.after(
+      100,
+      [this] {
+        if (spot_.shown()) return;
+        const Point at{soulSlotX(0, c_.soulSlots), kSlotY};
+        spot_.set(
+            at, {0.56, 0.56},
+            [this, at](Node group) {
+              Toolkit& kit = c_.game.kit;
+              makeGeneralWindow(kit, group, 160, at.y - 75, 250, 56);
+              drawText(kit, group, c_.game.text(text::soulTutorial), {.size = 12, .outline = Outline::full})
+                  .at(160, at.y - 75);
+            },
+            [this] {
+              (void)c_.game.db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)",
+                                       {Json(kTutorialMark), Json(1)});
+            });
+      },
+      c_.visit());
 }
 
 }  // namespace hm

@@ -14,7 +14,10 @@ std::vector<Candidate> table() {
   return {{.no = 10031, .power = 100, .line = PartyLine::front, .range = 60},
           {.no = 10032, .power = 200, .line = PartyLine::back, .range = 160},
           {.no = 10041, .power = 300, .line = PartyLine::middle, .range = 100},
-          {.no = 10050, .power = 999, .line = PartyLine::mercenary, .range = 200,
+          {.no = 10050,
+           .power = 999,
+           .line = PartyLine::mercenary,
+           .range = 200,
            .offer = MercenaryOffer{.mid = 900001, .no = 10050}}};
 }
 
@@ -25,9 +28,10 @@ TEST(PartyKinds, EachKindNamesItsColumnAndAnUnknownKindIsRefused) {
     std::string column;
     int limit;
   };
-  for (const Case& c : {Case{"campaign", std::nullopt, "campaign", 5}, Case{"trial", 1, "trial1", 5},
-                        Case{"trial", 2, "trial2", 5}, Case{"trial", 7, "trial3", 5}, Case{"timeRift", 4, "timeRift3", 5},
-                        Case{"cave", std::nullopt, "cave", 3}, Case{"caveDefense", std::nullopt, "caveDefense", 3}}) {
+  for (const Case& c :
+       {Case{"campaign", std::nullopt, "campaign", 5}, Case{"trial", 1, "trial1", 5}, Case{"trial", 2, "trial2", 5},
+        Case{"trial", 7, "trial3", 5}, Case{"timeRift", 4, "timeRift3", 5}, Case{"cave", std::nullopt, "cave", 3},
+        Case{"caveDefense", std::nullopt, "caveDefense", 3}}) {
     const PartyKindRow* row = partyKindNamed(c.kind);
     ASSERT_NE(row, nullptr) << c.kind;
     EXPECT_EQ(partyColumn(*row, c.rules), c.column) << c.kind;
@@ -147,10 +151,12 @@ TEST(DragonSouls, SlotsNeedAUsableSoulAndAnUnlockedCount) {
 }
 
 TEST(DragonSouls, ThePickerListsOwnedSoulsByUseAndFillsTheSlotsInOrder) {
-  const std::vector<OwnedSoul> owned{{.no = 30003, .lv = 2}, {.no = 30001, .lv = 1}, {.no = 30002, .lv = 0},
-                                     {.no = 30007, .lv = 5}};
-  const std::vector<SoulMasterRow> masters{{.no = 30001, .lv = 1, .usetype = 1}, {.no = 30002, .lv = 1, .usetype = 2},
-                                           {.no = 30003, .lv = 1, .usetype = 3}, {.no = 30007, .lv = 1, .usetype = 10031}};
+  const std::vector<OwnedSoul> owned{
+      {.no = 30003, .lv = 2}, {.no = 30001, .lv = 1}, {.no = 30002, .lv = 0}, {.no = 30007, .lv = 5}};
+  const std::vector<SoulMasterRow> masters{{.no = 30001, .lv = 1, .usetype = 1},
+                                           {.no = 30002, .lv = 1, .usetype = 2},
+                                           {.no = 30003, .lv = 1, .usetype = 3},
+                                           {.no = 30007, .lv = 1, .usetype = 10031}};
   const auto numbers = [&](int filter) {
     std::vector<int> listed;
     for (const SoulListing& entry : listOwnedSouls(owned, masters, filter)) listed.push_back(entry.owned.no);

@@ -12,10 +12,19 @@ namespace hm::drive {
 namespace {
 
 // From a new device to the naming screen, where a new player first holds 10031 and 10032.
-constexpr const char* kToNaming[] = {
-    "until scene mode_title_message", "tap 160 240", "until scene mode_title", "until idle", "step 300",
-    "tap 160 300", "until alert", "answer 2", "until idle", "step 120", "tap 290 20", "until scene mode_title_name",
-    "step 60"};
+constexpr const char* kToNaming[] = {"until scene mode_title_message",
+                                     "tap 160 240",
+                                     "until scene mode_title",
+                                     "until idle",
+                                     "step 300",
+                                     "tap 160 300",
+                                     "until alert",
+                                     "answer 2",
+                                     "until idle",
+                                     "step 120",
+                                     "tap 290 20",
+                                     "until scene mode_title_name",
+                                     "step 60"};
 // The grid's first two places, where the two heroes of a new player stand, and the start button.
 constexpr const char* kFirstHero = "tap 37 72";
 constexpr const char* kStart = "tap 268 385";
@@ -109,7 +118,8 @@ TEST_F(PartyScreenTest, AHiredMercenaryAndTheChosenSoulsGoWithThePartyIntoTheBat
     ASSERT_TRUE(g.db.execute("dragonSouls", "INSERT INTO dragonSouls (mid, no, lv, qty) VALUES (?, ?, ?, ?)",
                              {aid, Json(no), Json(lv), Json(3)}));
   ASSERT_TRUE(g.keys.save("dragonSoulNum", "2", KeyScope::perServer));
-  play({R"(reply mercenary.php [{"mid": 900001, "no": 10013, "lv": 12, "rank": 2, "color": 3, "name": "アカリ", "cost": 1440, "power": 900}])"});
+  play(
+      {R"(reply mercenary.php [{"mid": 900001, "no": 10013, "lv": 12, "rank": 2, "color": 3, "name": "アカリ", "cost": 1440, "power": 900}])"});
   openParty("campaign 2");
   play({"step 30"});
   EXPECT_EQ(party().soulSlots, 2);
@@ -124,8 +134,8 @@ TEST_F(PartyScreenTest, AHiredMercenaryAndTheChosenSoulsGoWithThePartyIntoTheBat
   ASSERT_TRUE(party().mercenary);
   EXPECT_EQ(party().mercenary->no, 10013);
   (void)takeRequests();
-  play({kStart, "step 30", R"(reply mercenary.php {"result": "ok"})", "tap 105 335",
-        "until scene mode_battle", "until idle"});
+  play({kStart, "step 30", R"(reply mercenary.php {"result": "ok"})", "tap 105 335", "until scene mode_battle",
+        "until idle"});
   const auto requests = takeRequests();
   const std::string mid = std::to_string(g.player.aid);
   EXPECT_EQ(to(requests, "mercenary.php"),
