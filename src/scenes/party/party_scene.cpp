@@ -27,7 +27,10 @@ constexpr double kLockMs = 210;
 LifetimeId PartyContext::visit() const { return scene.visit(); }
 
 void PartyContext::notice(TextId text, const std::vector<std::string>& arguments) const {
-  makeNoticeWindow(game.kit, game.text(text, arguments));
+  const std::string line = game.text(text, arguments);
+  // The refusals run to two lines, which the one-line notice would cut.
+  const auto lines = static_cast<double>(std::count(line.begin(), line.end(), '\n') + 1);
+  makeNoticeWindow(game.kit, line, {.width = 260, .height = 22 + 20 * lines});
 }
 
 PartyScene::PartyScene(Game& game)
@@ -239,9 +242,9 @@ void PartyScene::drawHealth(Node holder, int no, double width, double y) {
   const auto state = context_.terms.crusade.find(no);
   const CrusadeHeroState health = state == context_.terms.crusade.end() ? CrusadeHeroState{} : state->second;
   Gauge hp = makeGauge(kit, holder, width, 3, {30, 10, 10, 255}, {240, 90, 40, 255});
-  updateGauge(hp, health.hp, 100, Point{-width / 2, y});
+  updateGauge(hp, health.hp, 100, Point{0, y});
   Gauge energy = makeGauge(kit, holder, width, 3, {30, 20, 10, 255}, {250, 160, 30, 255});
-  updateGauge(energy, health.energy, 100, Point{-width / 2, y + 4});
+  updateGauge(energy, health.energy, 100, Point{0, y + 4});
 }
 
 void PartyScene::placeMembers() {
