@@ -10,7 +10,6 @@
 namespace hm {
 namespace {
 
-constexpr double kPlaceY = 262;
 constexpr double kFlyMs = 200;
 
 }  // namespace
@@ -67,7 +66,7 @@ void MercenaryPanel::toggle(const MercenaryOffer& offer, Point from) {
                                                  .type = c_.game.masters.hero(HeroId{offer.no})["atb"].integer()});
   thumb.group.scale(0.9);
   flown_.at(from.x, from.y);
-  kit.tweens.to(flown_, {.x = kGuestX, .y = kPlaceY}, fly);
+  kit.tweens.to(flown_, {.x = kGuestX, .y = kSlotY}, fly);
   flown_.onTap([this, offer](const TapEvent&) {
     toggle(offer, {160, 130});
     return true;

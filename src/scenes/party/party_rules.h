@@ -116,5 +116,6 @@ inline constexpr double kOfferRowStep = 70;
 // The slots' centres for a team of `limit`, with the guest's place to their right.
 double slotX(int index);
 inline constexpr double kGuestX = 291;
+inline constexpr double kSlotY = 262;
 
 }  // namespace hm

@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::string_view kMusicKey = "party";
 constexpr std::string_view kSlotFrame = "image/ui/party/slot.png";
-constexpr double kSlotY = 262;
 constexpr double kSlotThumbWidth = 45;
 constexpr double kMoveMs = 200;
 constexpr double kLockMs = 210;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view kSlotsKey = "dragonSoulNum";
 constexpr int kTutorialMark = 1200;
-constexpr double kSlotY = 385;
+constexpr double kSoulRowY = 385;
 constexpr double kSlotStep = 68;
 constexpr double kMoveMs = 200;
 constexpr double kStep = 57;
@@ -78,7 +78,7 @@ void SoulSlots::drawSlotRow(Node parent, bool inPicker) {
   for (int i = 0; i < c_.soulSlots; ++i) {
     Node slot = kit.display.group();
     parent.insert(slot);
-    slot.at(soulSlotX(i, c_.soulSlots), kSlotY);
+    slot.at(soulSlotX(i, c_.soulSlots), kSoulRowY);
     slot.insert(setImage(kit, "image/ui/frame/soul/back.png").scale(0.42));
     slot.insert(setImage(kit, "image/ui/frame/soul/frame.png").scale(0.42));
     if (!inPicker) {
@@ -95,7 +95,7 @@ void SoulSlots::drawSlotRow(Node parent, bool inPicker) {
     const int no = souls[i];
     Node picture = kit.display.group();
     parent.insert(picture);
-    picture.at(soulSlotX(static_cast<int>(i), c_.soulSlots), kSlotY);
+    picture.at(soulSlotX(static_cast<int>(i), c_.soulSlots), kSoulRowY);
     makeItemThum(kit, picture, no);
     if (!inPicker) continue;
     slotPictures_[no] = picture;
@@ -132,7 +132,7 @@ void SoulSlots::openPicker() {
   }
   drawListing(popup);
   drawSlotRow(popup, true);
-  Node back = setImage(kit, "image/ui/party/back.png", Localised::game()).at(52, kSlotY).scale(0.5);
+  Node back = setImage(kit, "image/ui/party/back.png", Localised::game()).at(52, kSoulRowY).scale(0.5);
   popup.insert(back);
   push(kit, back,
        [this] {
@@ -199,7 +199,7 @@ void SoulSlots::tapListed(const SoulListing& entry, Node picture) {
   const Point from = picture.toCanvas({0, 0});
   flying.at(from.x, from.y);
   makeItemThum(kit, flying, no);
-  kit.tweens.to(flying, {.x = soulSlotX(index, c_.soulSlots), .y = kSlotY},
+  kit.tweens.to(flying, {.x = soulSlotX(index, c_.soulSlots), .y = kSoulRowY},
                 {.time = kMoveMs, .easing = Easing::outQuart, .lifetime = c_.visit()});
   slotPictures_[no] = flying;
   flying.onTap([this, no](const TapEvent&) {
@@ -302,7 +302,7 @@ void SoulSlots::soulTutorial() {
       100,
       [this] {
         if (spot_.shown()) return;
-        const Point at{soulSlotX(0, c_.soulSlots), kSlotY};
+        const Point at{soulSlotX(0, c_.soulSlots), kSoulRowY};
         spot_.set(
             at, {0.56, 0.56},
             [this, at](Node group) {

@@ -36,7 +36,6 @@ class SoulSlots {
   int filter_ = 0;
   std::map<int, Node> slotPictures_;  // in the picker, by soul
   std::map<int, Node> rings_;         // on the picker's grid, by soul
-  double gridOffset_ = 0;
 };
 
 }  // namespace hm
