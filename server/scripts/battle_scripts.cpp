@@ -29,6 +29,39 @@ constexpr std::string_view kCampaign = "campaign";
 
 }  // namespace
 
+// The souls the player saved with the campaign party, as the battle reads them: by slot from "1", each owned at a
+// level above 0, with its bonuses at that level. A soul saved but not owned is left out.
+Json partySouls(const Exchange& exchange, int mid) {
+  Json slots = Json::object();
+  SQLite::Statement party(exchange.db, "SELECT souls FROM parties WHERE mid = ? AND kind = ?");
+  party.bind(1, mid);
+  party.bind(2, std::string(kCampaign));
+  if (!party.executeStep()) return slots;
+  const Json& world = exchange.world.file("souls");
+  const double step = world["levelStep"].number(0.02);
+  int slot = 0;
+  for (const std::string& piece : split(party.getColumn(0).getString(), ",")) {
+    const auto no = Json(piece).integer();
+    if (!no || slot >= 2) continue;
+    SQLite::Statement owned(exchange.db, "SELECT lv FROM dragon_souls WHERE mid = ? AND no = ? AND lv > 0");
+    owned.bind(1, mid);
+    owned.bind(2, *no);
+    if (!owned.executeStep()) continue;
+    const int lv = owned.getColumn(0).getInt();
+    for (const Json& soul : world["souls"].items()) {
+      if (soul["no"].integer(0) != *no) continue;
+      Json entry = Json::object({{"no", *no}, {"lv", lv}, {"usetype", soul["usetype"]}});
+      for (const auto& bonus : soul["bonus"].members()) {
+        const double base = bonus.value.number(0);
+        entry.set(bonus.key, bonus.key == "ac" ? base * lv : base + step * (lv - 1));
+      }
+      slots.set(std::to_string(++slot), entry);
+      break;
+    }
+  }
+  return slots;
+}
+
 // A stage's start: its waves with the chests rolled, the seed and the offers; refused without the stamina it costs.
 Reply startStage(Exchange& exchange, std::string_view kind) {
   auto player = boundPlayer(exchange);
@@ -45,6 +78,10 @@ Reply startStage(Exchange& exchange, std::string_view kind) {
   savePlayer(exchange.db, *player);
   Json reply = startReply(seed, waves, 0, stage["battleImg"].text(""), stage["bgm"].text("M2"));
   reply.set("heroAdd", stage["heroAdd"].integer(0));
+  // The campaign fights with the souls saved beside its party.
+  if (kind == kCampaign) {
+    if (Json souls = partySouls(exchange, player->mid); !souls.members().empty()) reply.set("dragonSoul", souls);
+  }
   return reply.dump();
 }
 

@@ -24,6 +24,7 @@ Script findScript(std::string_view name) {
       Entry{"dailyevent.php", scripts::dailyEvent},
       Entry{"quest.php", scripts::quest},
       Entry{"party.php", scripts::party},
+      Entry{"mercenary.php", scripts::mercenary},
       Entry{"new_campaign.php", scripts::newCampaign},
       Entry{"campaign_main.php", scripts::campaignBattle},
       Entry{"campaign_raid.php", scripts::campaignRaid},

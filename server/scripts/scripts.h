@@ -17,6 +17,7 @@ Reply ruleHelp(Exchange& exchange);      // rulehelp.php
 Reply dailyEvent(Exchange& exchange);    // dailyevent.php: daily missions
 Reply quest(Exchange& exchange);         // quest.php: quests
 Reply party(Exchange& exchange);         // party.php: saved parties
+Reply mercenary(Exchange& exchange);     // mercenary.php: the guild's heroes for hire
 Reply newCampaign(Exchange& exchange);   // new_campaign.php: the campaign's events and stage records
 Reply stagePrepare(Exchange& exchange);  // new_campaign.php t@prepare: a stage's record
 Reply stageNode(Exchange& exchange);     // new_campaign.php t@info: a mini node's stage record

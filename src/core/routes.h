@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -125,14 +126,23 @@ struct PreparePost {
   bool operator==(const PreparePost&) const = default;
 };
 
-// The party screen before a stage: the stage, and for campaign stages the heroes barred and those required; for
-// trials, rifts and challenges the rule, which picks the party.
+// A hero's state on a crusade, each out of 100.
+struct CrusadeHeroState {
+  int hp = 100;
+  int energy = 100;
+  bool operator==(const CrusadeHeroState&) const = default;
+};
+
+// The party screen before a battle: the kind and its stage or opponent (for the cave's defence, the party the cave
+// holds), for campaign stages the heroes barred and those required; for trials, rifts and challenges the rule, which
+// picks the party; for a crusade each hero's state.
 struct PartyPost {
   std::string kind;
   std::string stage;
   std::vector<int> heroNG;
   std::vector<int> heroForce;
   std::optional<int> rules;
+  std::map<int, CrusadeHeroState> heroStates;
   bool operator==(const PartyPost&) const = default;
 };
 

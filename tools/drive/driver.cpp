@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "base/file_io.h"
+#include "base/numbers.h"
 #include "battle/sim/battle_setup.h"
 #include "base/strings.h"
 #include "platform/capture.h"
@@ -17,6 +18,36 @@ namespace {
 
 Json ok() { return Json::object({{"ok", true}}); }
 Json failed(std::string error) { return Json::object({{"ok", false}, {"error", std::move(error)}}); }
+
+std::vector<int> numbersOf(std::string_view text) {
+  std::vector<int> numbers;
+  for (const std::string& piece : split(text, ",")) {
+    if (const std::optional<int> number = toInt(piece)) numbers.push_back(*number);
+  }
+  return numbers;
+}
+
+// "KIND [STAGE] [ng=N,N] [force=N,N] [rules=N]", as the stage screen and the event screens send it.
+std::optional<PartyPost> partyPostOf(const std::vector<std::string>& words) {
+  if (words.empty() || words[0].empty()) return std::nullopt;
+  PartyPost post{.kind = words[0]};
+  for (std::size_t k = 1; k < words.size(); ++k) {
+    const std::string& word = words[k];
+    if (word.starts_with("ng=")) {
+      post.heroNG = numbersOf(word.substr(3));
+    } else if (word.starts_with("force=")) {
+      post.heroForce = numbersOf(word.substr(6));
+    } else if (word.starts_with("rules=")) {
+      post.rules = toInt(word.substr(6));
+      if (!post.rules) return std::nullopt;
+    } else if (k == 1) {
+      post.stage = word;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return post;
+}
 
 }  // namespace
 
@@ -143,12 +174,19 @@ Json Driver::run(const Command& command) {
       if (!route) return failed("no scene is named \"" + command.text + "\"");
       std::optional<Post> post;
       if (!command.script.empty()) {
-        if (*route != Route::mode_battle_prepare) return failed(command.text + " takes no post from the driver");
         const std::vector<std::string> words = split(command.script, " ");
-        PreparePost prepare{.kind = words[0]};
-        if (words.size() > 1) prepare.stage = words[1];
-        prepare.mini = words.size() > 2 && words[2] == "mini";
-        post = prepare;
+        if (*route == Route::mode_battle_prepare) {
+          PreparePost prepare{.kind = words[0]};
+          if (words.size() > 1) prepare.stage = words[1];
+          prepare.mini = words.size() > 2 && words[2] == "mini";
+          post = prepare;
+        } else if (*route == Route::mode_set_party) {
+          const std::optional<PartyPost> party = partyPostOf(words);
+          if (!party) return failed("mode_set_party takes KIND [STAGE] [ng=N,N] [force=N,N] [rules=N]");
+          post = *party;
+        } else {
+          return failed(command.text + " takes no post from the driver");
+        }
       }
       if (!app_.game().scenes.setView(*route, post)) return failed("the game refused to enter " + command.text);
       return ok();

@@ -62,7 +62,7 @@ void showRankUpPopup(Game& game, Node layer, const HeroRankUp& up, std::function
   }
   picture(kit, layer, "image/ui/gold_charge/arrow.png", 160, 185);
   picture(kit, layer, inFolder("bar.png"), 160, 240);
-  drawText(kit, layer, game.text(text::powerWord), {.size = 11}).at(70, 240);
+  drawText(kit, layer, game.text(text::power), {.size = 11}).at(70, 240);
   drawText(kit, layer, fmt::format("{}", static_cast<long long>(up.bpower)), {.size = 12}).at(125, 240);
   picture(kit, layer, "image/ui/gold_charge/arrow.png", 165, 240, 0.3);
   const double after = up.apower.value_or(up.bpower);

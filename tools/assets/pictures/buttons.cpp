@@ -115,7 +115,7 @@ void paintValueFrame(Canvas& canvas, const Picture& picture) {
   (void)picture;
 }
 
-// A round button holding a symbol: the close cross, the plus, the back arrow.
+// A round button holding a symbol: the close cross, the plus, the back arrow, the "i" of more to read.
 void paintRoundButton(Canvas& canvas, const Picture& picture) {
   cairo_t* context = canvas.context();
   const double w = canvas.width();
@@ -146,6 +146,11 @@ void paintRoundButton(Canvas& canvas, const Picture& picture) {
     cairo_line_to(context, cx + s * 0.3, cy + s);
     cairo_move_to(context, cx - s * 0.6, cy);
     cairo_line_to(context, cx + s * 1.0, cy);
+  } else if (symbol == "info") {
+    cairo_move_to(context, cx, cy - s * 1.05);
+    cairo_line_to(context, cx, cy - s * 1.0);
+    cairo_move_to(context, cx, cy - s * 0.25);
+    cairo_line_to(context, cx, cy + s);
   } else {
     cairo_move_to(context, cx - s, cy - s);
     cairo_line_to(context, cx + s, cy + s);

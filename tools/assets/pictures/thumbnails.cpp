@@ -334,7 +334,34 @@ void paintStoryFigure(Canvas& canvas, const Picture& picture) {
   }
 }
 
+// A glowing rim that goes over a chosen thumbnail: a soft halo outside and a bright line on the frame. White, so
+// the screen tints it (gold for a choice, red-orange for a required hero).
+void paintHighlight(Canvas& canvas, const Picture&) {
+  cairo_t* context = canvas.context();
+  const double w = canvas.width();
+  const double inset = w * 0.1;
+  for (int pass = 5; pass >= 1; --pass) {
+    roundedBox(canvas, {inset, inset, w - 2 * inset, w - 2 * inset}, w * 0.08);
+    cairo_set_source_rgba(context, 1, 1, 1, 0.12);
+    cairo_set_line_width(context, w * 0.035 * pass);
+    cairo_stroke(context);
+  }
+  roundedBox(canvas, {inset, inset, w - 2 * inset, w - 2 * inset}, w * 0.08);
+  cairo_set_source_rgba(context, 1, 1, 1, 0.95);
+  cairo_set_line_width(context, w * 0.03);
+  cairo_stroke(context);
+}
+
+// An empty place for a hero: a dark recess in a brass rim.
+void paintSlotFrame(Canvas& canvas, const Picture&) {
+  const double w = canvas.width();
+  const Box box{w * 0.04, w * 0.04, w * 0.92, w * 0.92};
+  shadedBox(canvas, box, w * 0.1, shade::brass());
+  shadedBox(canvas, box.inset(w * 0.06), w * 0.07, {rgb(0x14242c), rgb(0x223a46), rgb(0x081014), 1, 0.08});
+}
+
 constexpr std::array kPainters{
+    PainterEntry{"highlight", paintHighlight},     PainterEntry{"slotFrame", paintSlotFrame},
     PainterEntry{"storyFigure", paintStoryFigure}, PainterEntry{"heroFrame", paintHeroFrame},
     PainterEntry{"itemFrame", paintItemFrame},     PainterEntry{"typeBadge", paintTypeBadge},
     PainterEntry{"soulBack", paintSoulBack},       PainterEntry{"soulFrame", paintSoulFrame},

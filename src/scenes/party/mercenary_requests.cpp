@@ -1,0 +1,59 @@
+#include "scenes/party/mercenary_requests.h"
+
+#include <algorithm>
+
+#include "base/json.h"
+#include "base/strings.h"
+#include "core/net/wire_form.h"
+
+namespace hm {
+
+std::optional<std::vector<MercenaryOffer>> readMercenaryOffers(std::string_view reply) {
+  std::vector<MercenaryOffer> offers;
+  if (trim(reply).empty() || trim(reply) == "null") return offers;
+  const Result<Json> parsed = Json::parse(reply);
+  if (!parsed) return std::nullopt;
+  const Json list = parsed->decoded();
+  if (list.isNull()) return offers;
+  if (!list.isArray() && !list.isObject()) return std::nullopt;
+  const auto read = [&](const Json& entry) {
+    const int no = entry["no"].integer(0);
+    const std::int64_t mid = entry["mid"].int64(0);
+    if (no <= 0 || mid <= 0) return;
+    offers.push_back({.mid = mid,
+                      .no = no,
+                      .lv = entry["lv"].integer(0),
+                      .rank = entry["rank"].integer(0),
+                      .color = std::max(1, entry["color"].integer(1)),
+                      .name = entry["name"].text(""),
+                      .cost = entry["cost"].int64(0),
+                      .merMax = entry["merMax"].integer(0),
+                      .merCnt = entry["merCnt"].integer(0),
+                      .power = entry["power"].int64()});
+  };
+  if (list.isArray()) {
+    for (const Json& entry : list.items()) read(entry);
+  } else {
+    for (const Json::Member& entry : list.members()) read(entry.value);
+  }
+  return offers;
+}
+
+std::string MercenaryListAsk::payload() const {
+  // The pairs only view their texts, so each must outlive the call.
+  const std::string mid = std::to_string(aid);
+  return hm::payload({{"t", "check"}, {"mid", mid}, {"mode", kind}});
+}
+
+std::string MercenaryHireAsk::payload() const {
+  const std::string mid = std::to_string(aid), eid = std::to_string(lender), cno = std::to_string(no);
+  return hm::payload({{"t", "hire"}, {"mid", mid}, {"eid", eid}, {"cno", cno}, {"mode", kind}});
+}
+
+std::optional<bool> MercenaryHireAsk::parse(std::string_view reply) {
+  const Result<Json> parsed = Json::parse(reply);
+  if (!parsed || !parsed->isObject()) return std::nullopt;
+  return (*parsed)["result"].text("") == "ok";
+}
+
+}  // namespace hm

@@ -1,0 +1,124 @@
+#include "scenes/party/party_kinds.h"
+
+#include <array>
+
+#include "base/numbers.h"
+
+namespace hm {
+namespace {
+
+constexpr std::array kKinds{
+    PartyKindRow{.kind = PartyKind::campaign,
+                 .name = "campaign",
+                 .column = "campaign",
+                 .mercenaries = true,
+                 .fallback = Route::mode_map,
+                 .backTo = Route::mode_battle_prepare,
+                 .endScene = Route::mode_map},
+    PartyKindRow{.kind = PartyKind::trial,
+                 .name = "trial",
+                 .column = "trial",
+                 .numbered = true,
+                 .mercenaries = true,
+                 .fallback = Route::mode_trial,
+                 .backTo = Route::mode_trial,
+                 .endScene = Route::mode_trial},
+    PartyKindRow{.kind = PartyKind::timeRift,
+                 .name = "timeRift",
+                 .column = "timeRift",
+                 .numbered = true,
+                 .mercenaries = true,
+                 .fallback = Route::mode_exgate,
+                 .backTo = Route::mode_exgate,
+                 .endScene = Route::mode_exgate},
+    PartyKindRow{.kind = PartyKind::crusade,
+                 .name = "crusade",
+                 .column = "crusade",
+                 .mercenaries = true,
+                 .fallback = Route::mode_crusade,
+                 .backTo = Route::mode_crusade,
+                 .endScene = Route::mode_crusade},
+    PartyKindRow{.kind = PartyKind::challenge,
+                 .name = "challenge",
+                 .column = "challenge",
+                 .fallback = Route::mode_challenge,
+                 .backTo = Route::mode_challenge,
+                 .endScene = Route::mode_challenge},
+    PartyKindRow{.kind = PartyKind::guildDefense,
+                 .name = "guildDefense",
+                 .column = "guildDefense",
+                 .fallback = Route::mode_guild,
+                 .backTo = Route::mode_guild,
+                 .backSlide = Slide::right,
+                 .endScene = Route::mode_guild},
+    PartyKindRow{.kind = PartyKind::arena,
+                 .name = "arena",
+                 .column = "arena",
+                 .fallback = Route::mode_arena,
+                 .backTo = Route::mode_arena,
+                 .backSlide = Slide::right,
+                 .endScene = Route::mode_arena},
+    PartyKindRow{.kind = PartyKind::arenaDefense,
+                 .name = "arenaDefense",
+                 .column = "arenaDefense",
+                 .fallback = Route::mode_arena,
+                 .backTo = Route::mode_arena,
+                 .backSlide = Slide::right},
+    PartyKindRow{.kind = PartyKind::cave,
+                 .name = "cave",
+                 .column = "cave",
+                 .limit = 3,
+                 .fallback = Route::mode_cave,
+                 .backTo = Route::mode_cave,
+                 .backSlide = Slide::right,
+                 .endScene = Route::mode_cave},
+    PartyKindRow{.kind = PartyKind::caveDefense,
+                 .name = "caveDefense",
+                 .column = "caveDefense",
+                 .limit = 3,
+                 .fallback = Route::mode_cave,
+                 .backTo = Route::mode_cave,
+                 .backSlide = Slide::right},
+};
+
+}  // namespace
+
+const PartyKindRow* partyKindNamed(std::string_view name) {
+  for (const PartyKindRow& row : kKinds) {
+    if (row.name == name) return &row;
+  }
+  return nullptr;
+}
+
+const PartyKindRow& partyKindRow(PartyKind kind) {
+  for (const PartyKindRow& row : kKinds) {
+    if (row.kind == kind) return row;
+  }
+  return kKinds.front();
+}
+
+std::string partyColumn(const PartyKindRow& row, std::optional<int> rules) {
+  std::string column(row.column);
+  if (!row.numbered) return column;
+  const int rule = rules.value_or(0);
+  return column + std::to_string(rule == 1 || rule == 2 ? rule : 3);
+}
+
+bool womenOnly(const PartyKindRow& row, std::optional<int> rules) {
+  return (row.kind == PartyKind::trial || row.kind == PartyKind::timeRift) && rules == 3;
+}
+
+BattlePost battlePostFor(const PartyKindRow& row, const std::string& stage, const std::string& column,
+                         std::optional<Mercenary> mercenary) {
+  BattlePost post{.mode = std::string(row.name), .cid = stage, .endScene = row.endScene, .referencePt = column};
+  if (row.mercenaries) post.mercenary = mercenary;
+  if (row.kind == PartyKind::campaign) {
+    post.endScenePost.replayMode = Route::mode_battle_prepare;
+    post.endScenePost.replayKind = "campaign";
+    post.endScenePost.replayStage = toInt(stage).value_or(0);
+  }
+  if (row.kind == PartyKind::cave) post.endScenePost.view = "atk";
+  return post;
+}
+
+}  // namespace hm

@@ -1,0 +1,37 @@
+// The saved parties: one row of the device's `parties` table, a column of hero numbers and a column of soul numbers
+// for each kind, and the server's copy, which the battle's start reads the souls from.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/result.h"
+
+namespace hm {
+
+class LocalDb;
+
+struct SavedParty {
+  std::optional<std::string> heroes;  // none: the kind was never saved here
+  std::optional<std::string> souls;
+};
+
+// The kind's two columns; a column the row lacks is added first, so the next save has somewhere to go.
+SavedParty readSavedParty(LocalDb& db, const std::string& column);
+// Both columns in one statement, the values bound.
+Result<> writeSavedParty(LocalDb& db, const std::string& column, const std::string& heroes, const std::string& souls);
+
+// The server's copy. It answers "ok" once stored.
+struct PartySaveAsk {
+  using Reply = bool;
+  static constexpr std::string_view script = "party.php";
+  int aid = 0;
+  std::string column;
+  std::string heroes;
+  std::string souls;
+  std::string payload() const;
+  static std::optional<bool> parse(std::string_view reply);
+};
+
+}  // namespace hm

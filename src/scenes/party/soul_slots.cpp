@@ -1,0 +1,322 @@
+#include "scenes/party/soul_slots.h"
+
+#include <algorithm>
+
+#include "core/ui/gauges.h"
+#include "core/ui/pictures.h"
+#include "core/ui/push.h"
+#include "core/ui/scroll_view.h"
+#include "core/ui/text.h"
+#include "core/ui/thumbnails.h"
+#include "core/ui/windows.h"
+#include "rules/costs.h"
+#include "rules/descriptions.h"
+
+namespace hm {
+namespace {
+
+constexpr std::string_view kSlotsKey = "dragonSoulNum";
+constexpr int kTutorialMark = 1200;
+constexpr double kSoulRowY = 385;
+constexpr double kSlotStep = 68;
+constexpr double kMoveMs = 200;
+constexpr double kStep = 57;
+constexpr double kGridTop = 78;
+constexpr double kGridHeight = 280;
+constexpr double kGridWidth = 245;
+constexpr std::string_view kHighlight = "image/ui/party/highlight.png";
+constexpr TextId kFilterLabels[] = {text::soulFilterAll,  text::soulFilterFire,  text::soulFilterWater,
+                                    text::soulFilterWind, text::soulFilterEarth, text::soulFilterLight,
+                                    text::soulFilterDark};
+
+double soulSlotX(int index, int count) { return 160 + (index - (count - 1) / 2.0) * kSlotStep; }
+
+std::vector<OwnedSoul> readOwned(const LocalDb& db) {
+  std::vector<OwnedSoul> owned;
+  const Result<std::vector<Json>> rows =
+      db.select({.table = "dragonSouls", .columns = {"no", "lv", "qty"}, .limit = 9999});
+  if (!rows) return owned;
+  for (const Json& row : *rows)
+    owned.push_back({.no = row["no"].integer(0), .lv = row["lv"].integer(0), .qty = row["qty"].integer(0)});
+  return owned;
+}
+
+std::vector<SoulMasterRow> readMasters(const LocalDb& db) {
+  std::vector<SoulMasterRow> masters;
+  const Result<std::vector<Json>> rows =
+      db.select({.table = "dragonSoulMasters", .columns = {"no", "lv", "usetype", "name"}, .limit = 999999});
+  if (!rows) return masters;
+  for (const Json& row : *rows) {
+    masters.push_back({.no = row["no"].integer(0),
+                       .lv = row["lv"].integer(0),
+                       .usetype = row["usetype"].integer(0),
+                       .name = row["name"].text("")});
+  }
+  return masters;
+}
+
+}  // namespace
+
+void SoulSlots::setUp(bool otherPromptShown) {
+  Game& g = c_.game;
+  owned_ = readOwned(g.db);
+  c_.soulSlots = soulSlotCount(g.keys.load(kSlotsKey, KeyScope::perServer), owned_);
+  if (c_.soulSlots == 0) return;
+  masters_ = readMasters(g.db);
+  if (!otherPromptShown) soulTutorial();
+  drawSoulSlots();
+}
+
+void SoulSlots::drawSoulSlots() {
+  c_.layers.souls.removeChildren();
+  drawSlotRow(c_.layers.souls, false);
+}
+
+void SoulSlots::drawSlotRow(Node parent, bool inPicker) {
+  Toolkit& kit = c_.game.kit;
+  slotPictures_.clear();
+  for (int i = 0; i < c_.soulSlots; ++i) {
+    Node slot = kit.display.group();
+    parent.insert(slot);
+    slot.at(soulSlotX(i, c_.soulSlots), kSoulRowY);
+    slot.insert(setImage(kit, "image/ui/frame/soul/back.png").scale(0.42));
+    slot.insert(setImage(kit, "image/ui/frame/soul/frame.png").scale(0.42));
+    if (!inPicker) {
+      slot.onTap([this](const TapEvent&) {
+        c_.click();
+        if (spot_.shown()) spot_.remove(0);
+        openPicker();
+        return true;
+      });
+    }
+  }
+  const std::vector<int>& souls = c_.team.souls;
+  for (std::size_t i = 0; i < souls.size() && static_cast<int>(i) < std::max(c_.soulSlots, 0); ++i) {
+    const int no = souls[i];
+    Node picture = kit.display.group();
+    parent.insert(picture);
+    picture.at(soulSlotX(static_cast<int>(i), c_.soulSlots), kSoulRowY);
+    makeItemThum(kit, picture, no);
+    if (!inPicker) continue;
+    slotPictures_[no] = picture;
+    picture.onTap([this, no](const TapEvent&) {
+      c_.click();
+      takeOut(no);
+      return true;
+    });
+  }
+}
+
+void SoulSlots::openPicker() {
+  Game& g = c_.game;
+  Toolkit& kit = g.kit;
+  Node popup = c_.layers.popup;
+  popup.removeChildren();
+  blocker(kit, popup, 0, 0, 320, 480, {0, 0, 0, 170});
+  makeGeneralWindow(kit, popup, 160, 212, 300, 344);
+  for (int f = 0; f <= 6; ++f) {
+    const double x = 160 + (f - 3) * 41.0;
+    Node button = setImage(kit, "image/ui/general/button_120x40.png").at(x, 58).scale(0.33, 0.6);
+    popup.insert(button);
+    drawText(kit, popup, g.text(kFilterLabels[f]), {.size = 9, .outline = Outline::full}).at(x, 58);
+    if (f == filter_) {
+      button.effect({.kind = Effect::grayscale});
+      continue;
+    }
+    push(kit, button,
+         [this, f] {
+           filter_ = f;
+           openPicker();
+         },
+         {.lifetime = c_.visit()});
+  }
+  drawListing(popup);
+  drawSlotRow(popup, true);
+  Node back = setImage(kit, "image/ui/party/back.png", Localised::game()).at(52, kSoulRowY).scale(0.5);
+  popup.insert(back);
+  push(kit, back,
+       [this] {
+         c_.layers.popup.removeChildren();
+         drawSoulSlots();
+       },
+       {.lifetime = c_.visit()});
+}
+
+void SoulSlots::drawListing(Node parent) {
+  Toolkit& kit = c_.game.kit;
+  const std::vector<SoulListing> listing = listOwnedSouls(owned_, masters_, filter_);
+  Node masked = kit.display.group();
+  parent.insert(masked);
+  Node content = kit.display.group();
+  rings_.clear();
+  for (std::size_t k = 0; k < listing.size(); ++k) {
+    const SoulListing& entry = listing[k];
+    Node holder = kit.display.group();
+    content.insert(holder);
+    holder.at(160 + (static_cast<double>(k % 4) - 1.5) * kStep, kGridTop + 30 + kStep * static_cast<double>(k / 4));
+    Thumbnail picture = makeItemThum(kit, holder, entry.owned.no);
+    picture.group.scale(52.0 / 50);
+    Node ring = setImage(kit, kHighlight).scale(0.26).color({255, 215, 90, 255});
+    holder.insert(ring);
+    const auto& souls = c_.team.souls;
+    ring.visible(std::find(souls.begin(), souls.end(), entry.owned.no) != souls.end());
+    rings_[entry.owned.no] = ring;
+    picture.group.onTap([this, entry, holder](const TapEvent&) {
+      c_.click();
+      tapListed(entry, holder);
+      return true;
+    });
+    Node help = setImage(kit, "image/ui/party/help.png").at(20, -20).scale(0.3);
+    holder.insert(help);
+    push(kit, help, [this, entry] { openDetail(entry); }, {.lifetime = c_.visit()});
+  }
+  const int rows = static_cast<int>((listing.size() + 3) / 4);
+  const double excess = rows > 4 ? std::max(0.0, (rows - 4) * kStep - 30) : 0;
+  ScrollView view = makeScrollView(kit, {.content = content,
+                                         .centreX = 160,
+                                         .centreY = kGridTop + kGridHeight / 2,
+                                         .width = kGridWidth,
+                                         .height = kGridHeight,
+                                         .scrollHeight = excess,
+                                         .bar = ScrollBarStyle{.dx = kGridWidth - 4}});
+  masked.insert(view.node());
+  maskToArea(masked, 160, kGridTop + kGridHeight / 2, kGridWidth, kGridHeight);
+}
+
+void SoulSlots::tapListed(const SoulListing& entry, Node picture) {
+  const int no = entry.owned.no;
+  std::vector<int> souls = c_.team.souls;
+  switch (pickSoul(souls, no, c_.soulSlots)) {
+    case SoulPick::full: return;
+    case SoulPick::removed: return takeOut(no);
+    case SoulPick::added: break;
+  }
+  c_.team.souls = souls;
+  Toolkit& kit = c_.game.kit;
+  const int index = static_cast<int>(souls.size()) - 1;
+  Node flying = kit.display.group();
+  c_.layers.popup.insert(flying);
+  const Point from = picture.toCanvas({0, 0});
+  flying.at(from.x, from.y);
+  makeItemThum(kit, flying, no);
+  kit.tweens.to(flying, {.x = soulSlotX(index, c_.soulSlots), .y = kSoulRowY},
+                {.time = kMoveMs, .easing = Easing::outQuart, .lifetime = c_.visit()});
+  slotPictures_[no] = flying;
+  flying.onTap([this, no](const TapEvent&) {
+    c_.click();
+    takeOut(no);
+    return true;
+  });
+  if (const auto ring = rings_.find(no); ring != rings_.end()) ring->second.visible(true);
+}
+
+void SoulSlots::takeOut(int no) {
+  std::vector<int>& souls = c_.team.souls;
+  const auto at = std::find(souls.begin(), souls.end(), no);
+  if (at == souls.end()) return;
+  Toolkit& kit = c_.game.kit;
+  const TweenOptions move{.time = kMoveMs, .easing = Easing::outQuart, .lifetime = c_.visit()};
+  if (souls.size() >= 2 && at == souls.begin()) {
+    if (const auto second = slotPictures_.find(souls[1]); second != slotPictures_.end())
+      kit.tweens.to(second->second, {.x = soulSlotX(0, c_.soulSlots)}, move);
+  }
+  unpickSoul(souls, no);
+  if (const auto picture = slotPictures_.find(no); picture != slotPictures_.end()) {
+    Node gone = picture->second;
+    slotPictures_.erase(picture);
+    TweenOptions away = move;
+    away.easing = Easing::linear;
+    away.onComplete = [gone]() mutable { gone.remove(); };
+    kit.tweens.to(gone, {.y = gone.y() - 50, .alpha = 0}, away);
+  }
+  if (const auto ring = rings_.find(no); ring != rings_.end()) ring->second.visible(false);
+}
+
+void SoulSlots::openDetail(const SoulListing& entry) {
+  Game& g = c_.game;
+  Toolkit& kit = g.kit;
+  Node layer = c_.layers.detail;
+  layer.removeChildren();
+  Node dim = blocker(kit, layer, 0, 0, 320, 480, {0, 0, 0, 120});
+  Node window = kit.display.group();
+  layer.insert(window);
+  dim.onTap([this](const TapEvent&) {
+    c_.click();
+    c_.layers.detail.removeChildren();
+    return true;
+  });
+  makeGeneralWindow(kit, window, 160, 235, 260, 290);
+  Thumbnail picture = makeItemThum(kit, window, entry.owned.no);
+  picture.group.at(160, 135);
+  makeTitleWindow(kit, window, 160, 180, 200);
+  flexibleLengthText(kit, window, entry.master.name, 32, {.size = 12, .outline = Outline::full}).at(160, 180);
+  drawText(kit, window, "Lv：" + std::to_string(entry.owned.lv), {.size = 12}).at(160, 205);
+  Gauge gauge = makeImgGauge(kit, window, 160, 10);
+  const std::optional<int> next = dragonSoulLvUpNum(entry.owned.lv);
+  if (next) {
+    updateImgGauge(gauge, entry.owned.qty, *next, Point{160, 228});
+    drawText(kit, window, std::to_string(entry.owned.qty) + "/" + std::to_string(*next), {.size = 10}).at(160, 244);
+  } else {
+    updateImgGauge(gauge, 1, 1, Point{160, 228});
+    drawText(kit, window, "MAX", {.size = 11, .color = {240, 60, 50, 255}, .outline = Outline::full}).at(160, 244);
+  }
+  const Result<std::string> description = soulDescription(g.db, entry.owned.no, g.texts);
+  Node masked = kit.display.group();
+  window.insert(masked);
+  Node content = kit.display.group();
+  Node lines = drawText(kit, content, description ? *description : std::string(),
+                        {.size = 11, .outline = Outline::none, .boxWidth = 220});
+  // Its first line at the top of the box.
+  const Bounds bounds = lines.contentBounds();
+  lines.at(160, 266 - bounds.yMin);
+  const double excess = std::max(0.0, bounds.yMax - bounds.yMin - 80);
+  ScrollView box = makeScrollView(
+      kit, {.content = content, .centreX = 160, .centreY = 302, .width = 230, .height = 80, .scrollHeight = excess});
+  masked.insert(box.node());
+  maskToArea(masked, 160, 302, 230, 80);
+  popupWindow(
+      kit, window, dim, {160, 235}, 250, PopupMode::open,
+      [this, window] {
+        Toolkit& kit = c_.game.kit;
+        if (!window.live()) return;
+        Node close = setImage(kit, "image/ui/general/close_button.png").at(282, 100).scale(0.5);
+        Node w = window;
+        w.insert(close);
+        push(kit, close,
+             [this, w] {
+               popupWindow(
+                   c_.game.kit, w, Node{}, {160, 235}, 250, PopupMode::close,
+                   [this] { c_.layers.detail.removeChildren(); }, c_.visit());
+             },
+             {.lifetime = c_.visit()});
+      },
+      c_.visit());
+}
+
+void SoulSlots::soulTutorial() {
+  Game& g = c_.game;
+  const Result<std::optional<Json>> mark =
+      g.db.selectOne({.table = "tutoChecks", .columns = {"id"}, .where = {{"no = ?", {Json(kTutorialMark)}}}});
+  if (!mark || *mark) return;
+  g.kit.tweens.after(
+      100,
+      [this] {
+        if (spot_.shown()) return;
+        const Point at{soulSlotX(0, c_.soulSlots), kSoulRowY};
+        spot_.set(
+            at, {0.56, 0.56},
+            [this, at](Node group) {
+              Toolkit& kit = c_.game.kit;
+              makeGeneralWindow(kit, group, 160, at.y - 75, 250, 56);
+              drawText(kit, group, c_.game.text(text::soulTutorial), {.size = 12, .outline = Outline::full})
+                  .at(160, at.y - 75);
+            },
+            [this] {
+              (void)c_.game.db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)",
+                                       {Json(kTutorialMark), Json(1)});
+            });
+      },
+      c_.visit());
+}
+
+}  // namespace hm
