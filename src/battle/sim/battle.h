@@ -141,6 +141,7 @@ class Battle {
   bool nextArrowShown = false;
   std::optional<PendingStory> storyPending;
   std::optional<Prompt> prompt;
+  bool demoFading = false;  // The demo's closing fade has begun; the view draws its cover.
   bool demoEnded = false;  // The demo's closing fade is over; nothing runs any more.
   bool paused = false;  // The battle pause: units, effects and battle tweens stand.
   std::vector<std::pair<int, bool>> runningSkills;  // Unit id and whether its skill runs, in starting order.

@@ -113,6 +113,7 @@ void scheduleDemo(Battle& battle) {
     });
   }
   battle.tweens.add({}, kDemoFadeAtMs, {}, TweenTag::none, [&battle] {
+    battle.demoFading = true;
     battle.tweens.add({}, kDemoFadeMs, {}, TweenTag::battle, [&battle] {
       battle.phase = Phase::loading;
       battle.demoEnded = true;
