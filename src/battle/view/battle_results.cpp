@@ -205,6 +205,13 @@ void BattleResults::afterStep() {
   if (battle.demoFading && !battle.demoEnded && !battle.tweens.held(TweenTag::battle)) ++demoFadeSteps_;
 }
 
+void BattleResults::coverDemo() {
+  if (demoCover_) return;
+  demoCover_ = c_.game.kit.display.rect(-50, -50, 420, 580);
+  demoCover_.color({0, 0, 0, 255}).alpha(0);
+  c_.layers.result.insert(demoCover_);
+}
+
 void BattleResults::demoFrame() {
   const Battle& battle = *c_.battle;
   // A demo that was decided early has nothing to report: it ends as it always ends.
@@ -213,11 +220,7 @@ void BattleResults::demoFrame() {
     return closingFade();
   }
   if (!battle.demoFading) return;
-  if (!demoCover_) {
-    demoCover_ = c_.game.kit.display.rect(-50, -50, 420, 580);
-    demoCover_.color({0, 0, 0, 255}).alpha(0);
-    c_.layers.result.insert(demoCover_);
-  }
+  coverDemo();
   demoCover_.alpha(std::min(1.0, demoFadeSteps_ / (kDemoFadeMs * kStepsPerMs)));
   if (battle.demoEnded) {
     started_ = true;
@@ -227,11 +230,7 @@ void BattleResults::demoFrame() {
 }
 
 void BattleResults::closingFade() {
-  if (!demoCover_) {
-    demoCover_ = c_.game.kit.display.rect(-50, -50, 420, 580);
-    demoCover_.color({0, 0, 0, 255}).alpha(0);
-    c_.layers.result.insert(demoCover_);
-  }
+  coverDemo();
   // Whatever the fight had darkened already stays; the rest takes its share of the six seconds.
   const double left = kDemoFadeMs * (1 - demoCover_.alpha());
   c_.game.kit.tweens.to(demoCover_, {.alpha = 1},

@@ -44,6 +44,7 @@ class BattleResults {
   void defeat();
   // The demo's black cover while the fight fades it in, and its end once the fade is over.
   void demoFrame();
+  void coverDemo();
   // A demo decided by its fight: the cover goes on darkening by the clock instead of the fight.
   void closingFade();
   void demoOver();
