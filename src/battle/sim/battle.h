@@ -159,6 +159,7 @@ class Battle {
   bool nextArrowShown = false;
   std::optional<PendingStory> storyPending;
   std::optional<Prompt> prompt;
+  bool demoFading = false;  // The demo's closing fade has begun; the view draws its cover.
   bool demoEnded = false;  // The demo's closing fade is over; nothing runs any more.
   std::optional<Rescue> rescue;
   bool paused = false;  // The battle pause: units, effects and battle tweens stand.

@@ -138,6 +138,7 @@ void scheduleDemo(Battle& battle) {
   // The closing fade is a battle wait begun while the last skill may still freeze the field: it runs on through
   // that freeze and is held only by a pause that comes after it began.
   battle.tweens.add({}, kDemoFadeAtMs, {}, TweenTag::none, [&battle] {
+    battle.demoFading = true;
     battle.timers.add(kDemoFadeMs, true, [&battle] {
       battle.phase = Phase::loading;
       battle.demoEnded = true;

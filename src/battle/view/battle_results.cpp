@@ -1,6 +1,9 @@
 #include "battle/view/battle_results.h"
 
+#include <algorithm>
+
 #include "base/numbers.h"
+#include "battle/sim/sim_constants.h"
 #include "battle/view/defeat_screen.h"
 #include "battle/view/result_widgets.h"
 #include "battle/view/result_popups.h"
@@ -19,6 +22,8 @@ constexpr int kRescueRule = 100;
 constexpr int kFirstPlayMark = 1;
 constexpr std::string_view kFieldMusic = "bgm/M1.wav";
 constexpr std::string_view kDefeatJingle = "sound/SE2.wav";
+// The demo's closing fade, as long as the fight's own.
+constexpr double kDemoFadeMs = 6000;
 
 bool kindIs(const BattleContext& c, std::string_view mode) { return c.kind && c.kind->mode == mode; }
 
@@ -50,11 +55,10 @@ BattleResults::~BattleResults() = default;
 
 void BattleResults::frame() {
   if (started_ || !c_.battle) return;
+  if (c_.battle->setup.demo) return demoFrame();
   const Phase phase = c_.battle->phase;
   if (phase != Phase::victoryOver && phase != Phase::defeatOver) return;
   started_ = true;
-  // A demo that was decided early has nothing to report: it ends as it always ends.
-  if (c_.battle->setup.demo) return closingFade();
   if (phase == Phase::victoryOver) victory();
   else defeat();
 }
@@ -196,15 +200,48 @@ void BattleResults::lossEvent() {
                });
 }
 
+void BattleResults::afterStep() {
+  const Battle& battle = *c_.battle;
+  if (battle.demoFading && !battle.demoEnded && !battle.tweens.held(TweenTag::battle)) ++demoFadeSteps_;
+}
+
+void BattleResults::coverDemo() {
+  if (demoCover_) return;
+  demoCover_ = c_.game.kit.display.rect(-50, -50, 420, 580);
+  demoCover_.color({0, 0, 0, 255}).alpha(0);
+  c_.layers.result.insert(demoCover_);
+}
+
+void BattleResults::demoFrame() {
+  const Battle& battle = *c_.battle;
+  // A demo that was decided early has nothing to report: it ends as it always ends.
+  if (battle.phase == Phase::victoryOver || battle.phase == Phase::defeatOver) {
+    started_ = true;
+    return closingFade();
+  }
+  if (!battle.demoFading) return;
+  coverDemo();
+  demoCover_.alpha(std::min(1.0, demoFadeSteps_ / (kDemoFadeMs * kStepsPerMs)));
+  if (battle.demoEnded) {
+    started_ = true;
+    demoCover_.alpha(1);
+    demoOver();
+  }
+}
+
 void BattleResults::closingFade() {
-  Game& game = c_.game;
-  Node black = game.kit.display.rect(-50, -50, 420, 580);
-  black.color({0, 0, 0, 255}).alpha(0);
-  c_.layers.result.insert(black);
-  game.kit.tweens.to(black, {.alpha = 1}, {.time = 6000, .lifetime = c_.scene.visit(), .onComplete = [this] {
-    c_.game.bgm.stop(100);
-    c_.game.kit.tweens.after(2000, [this] { leave(LeaveReason::end); }, c_.scene.visit());
-  }});
+  coverDemo();
+  // Whatever the fight had darkened already stays; the rest takes its share of the six seconds.
+  const double left = kDemoFadeMs * (1 - demoCover_.alpha());
+  c_.game.kit.tweens.to(demoCover_, {.alpha = 1},
+                        {.time = std::max(1.0, left), .lifetime = c_.scene.visit(), .onComplete = [this] { demoOver(); }});
+}
+
+void BattleResults::demoOver() {
+  if (demoOver_) return;
+  demoOver_ = true;
+  c_.game.bgm.stop(100);
+  c_.game.kit.tweens.after(2000, [this] { c_.game.scenes.setView(way_.endScene); }, c_.scene.visit());
 }
 
 void BattleResults::leave(LeaveReason reason) {

@@ -27,6 +27,8 @@ class BattleResults {
 
   // After the frame's steps: starts what the phase asks for, once.
   void frame();
+  // After each battle step: counts the steps of the demo's closing fade that the fight let run.
+  void afterStep();
   // True once the fight should no longer be stepped: a result screen or the closing fade stands.
   bool holdsFight() const { return started_; }
 
@@ -40,7 +42,12 @@ class BattleResults {
  private:
   void victory();
   void defeat();
+  // The demo's black cover while the fight fades it in, and its end once the fade is over.
+  void demoFrame();
+  void coverDemo();
+  // A demo decided by its fight: the cover goes on darkening by the clock instead of the fight.
   void closingFade();
+  void demoOver();
   // The campaign's stage number (its stories and first-clear marks go by it); 0 for a cid that is none.
   int stageNo() const;
   ReportFacts facts() const;
@@ -59,6 +66,9 @@ class BattleResults {
   std::shared_ptr<ClearEffects> effects_ = std::make_shared<ClearEffects>();
   std::optional<ClearResult> result_;
   std::optional<int> jingle_;
+  Node demoCover_;
+  int demoFadeSteps_ = 0;
+  bool demoOver_ = false;
   bool started_ = false;
   bool leaving_ = false;
 };

@@ -117,7 +117,7 @@ void BattleScene::play() {
   if (results_ && results_->holdsFight()) return;
   stepFrame();
   if (results_) results_->frame();
-  if (context_->battle->demoEnded) finish();
+  else if (context_->battle->demoEnded) finish();
 }
 
 void BattleScene::stepFrame() {
@@ -128,6 +128,7 @@ void BattleScene::stepFrame() {
     battle.step();
     c.field->afterStep();
     hud_->afterStep();
+    if (results_) results_->afterStep();
     if (battle.phase == Phase::loading) return StepPacer::After::loading;
     // The step that decides the fight is the frame's last.
     if (!wasDecided && battle.decided()) return StepPacer::After::endFrame;

@@ -8,6 +8,7 @@
 #include "core/store/masters.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
+#include "skills/script_art.h"
 
 namespace hm {
 namespace {
@@ -29,6 +30,37 @@ void CutIn::coverBackground() {
   black_ = c_.game.platform.display.rect(-50, -50, 420, 580);
   black_.color(Color{0, 0, 0, 150}).alpha(0);
   c_.layers.bg.insert(black_);
+  keepPictures();
+}
+
+std::string CutIn::picturePath(int no) const { return fmt::format("image/document/chara_b/{}.png", no); }
+
+std::vector<std::string> fightPictures(const Battle& battle) {
+  std::set<std::string> paths;
+  for (const auto& unit : battle.units) {
+    const int no = unit->entry.no.value;
+    if (no < kFirstMonster) paths.insert(fmt::format("image/document/chara_b/{}.png", no));
+    const skills::CharaScripts* scripts = skills::scriptsOf(unit->entry.no);
+    if (!scripts) continue;
+    for (const skills::ScriptPicture& art : scripts->pictures) {
+      const std::string path = skills::picturePath(*unit, art.name);
+      for (int n = art.from; n <= art.to; ++n) paths.insert((n == 0 ? path : path + std::to_string(n)) + ".png");
+    }
+  }
+  return {paths.begin(), paths.end()};
+}
+
+void CutIn::keepPictures() {
+  keepers_.clear();
+  for (const std::string& path : fightPictures(battle_)) {
+    // Under the cover and all but transparent: drawn for one frame, it costs nothing to show later.
+    Node picture = setImage(c_.game.kit, path);
+    picture.at(160, 240).alpha(0.01);
+    c_.layers.bg.insert(picture);
+    keepers_.push_back(picture);
+  }
+  black_.toFront();
+  keeperFrames_ = 2;
 }
 
 bool CutIn::freezeRunning() const {
@@ -95,7 +127,7 @@ void CutIn::showPicture(int no) {
   c_.layers.catin.removeChildren();
   // Enemies and bosses have no cut-in.
   if (no >= kFirstMonster) return;
-  Node picture = setImage(kit, fmt::format("image/document/chara_b/{}.png", no));
+  Node picture = setImage(kit, picturePath(no));
   c_.layers.catin.insert(picture);
   picture.scale(320 / std::max(1.0, picture.width())).at(160, 380).alpha(0);
   const LifetimeId visit = c_.scene.visit();
@@ -126,6 +158,10 @@ void CutIn::showName(const BattleUnit& caster) {
 }
 
 void CutIn::draw() {
+  // Hidden pictures keep their place in the renderer's memory.
+  if (keeperFrames_ > 0 && --keeperFrames_ == 0) {
+    for (Node& keeper : keepers_) keeper.visible(false);
+  }
   if (musicLowered_ && !anySkillRunning()) {
     musicLowered_ = false;
     c_.game.bgm.changeVolume(c_.game.bgm.volume);

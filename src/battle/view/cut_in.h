@@ -12,6 +12,9 @@
 
 namespace hm {
 
+// Every picture the units of the fight may show: the heroes' cut-ins and what their skill scripts draw.
+std::vector<std::string> fightPictures(const Battle& battle);
+
 class CutIn {
  public:
   CutIn(BattleContext& context, BattleTweens& tweens);
@@ -25,6 +28,10 @@ class CutIn {
 
  private:
   void started(const BattleUnit& caster);
+  // The wave's pictures, drawn once beneath the background's cover and then kept hidden, so that no skill holds up
+  // the fight while its pictures are read.
+  void keepPictures();
+  std::string picturePath(int no) const;
   void showPicture(int no);
   void showName(const BattleUnit& caster);
   void beginFreeze(const BattleUnit& caster);
@@ -41,6 +48,8 @@ class CutIn {
   int casterSide_ = 1;
   std::vector<Node> dimmed_;  // what lay on the field when the freeze began
   std::set<int> lit_;          // casters already shown undimmed
+  std::vector<Node> keepers_;  // the cut-in pictures drawn unseen at the wave's start
+  int keeperFrames_ = 0;       // frames until they are hidden
 };
 
 }  // namespace hm

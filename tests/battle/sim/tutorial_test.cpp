@@ -30,14 +30,18 @@ TEST(Demo, FiresItsHeroesSkillsOnItsTimelineAndFadesOut) {
   auto battle = *Battle::start(*readSetup(json), cast.lookup);
   std::int64_t running = -1;
   std::vector<std::int64_t> skills;
+  std::int64_t fading = -1;
   while (!battle->ended() && battle->steps() < 60 * 60) {
     for (const BattleEvent& e : battle->step()) {
       if (e.kind == BattleEvent::Kind::skill) skills.push_back(battle->steps() - running);
     }
     if (running < 0 && battle->phase == Phase::running) running = battle->steps();
+    if (fading < 0 && battle->demoFading) fading = battle->steps() - running;
   }
   // Each wait ends on the step after its last: 3000 ms is 180 steps, so the skill starts on the 181st.
   EXPECT_EQ(skills, (std::vector<std::int64_t>{181, 361, 415, 601, 691}));
+  // The view's black cover starts with the closing fade, 12.5 s in.
+  EXPECT_EQ(fading, 751);
   EXPECT_TRUE(battle->demoEnded);
   EXPECT_EQ(battle->draw.drawn().size(), 0u);
 }

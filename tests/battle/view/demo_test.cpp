@@ -16,6 +16,7 @@ struct DemoRun {
   bool ended = false;
   std::size_t requests = 0;
   std::optional<Route> after;
+  int framesAfterEnd = 0;  // From the end of the fight's fade to the naming scene.
 };
 
 DemoRun playDemo() {
@@ -30,6 +31,7 @@ DemoRun playDemo() {
                                                                  .endScene = Route::mode_title_name}));
   (*app)->http().takeRecord();
   bool entered = false;
+  int endedAt = 0;
   for (int frame = 0; frame < 60 * 600; ++frame) {
     (*app)->step();
     const auto* scene = dynamic_cast<const BattleScene*>(game.scenes.current());
@@ -37,6 +39,7 @@ DemoRun playDemo() {
       // Until the fade has brought the battle in, another scene may still stand.
       if (!entered) continue;
       run.after = game.scenes.currentRoute();
+      run.framesAfterEnd = frame - endedAt;
       break;
     }
     entered = true;
@@ -44,6 +47,7 @@ DemoRun playDemo() {
       run.ended = true;
       run.hash = battle->hash();
       run.steps = battle->steps();
+      endedAt = frame;
     }
   }
   run.requests = (*app)->http().takeRecord().size();
@@ -57,6 +61,8 @@ TEST(DemoBattle, PlaysWithoutARequestTheSameEveryTimeAndEndsInTheNamingScene) {
   EXPECT_EQ(first.hash, second.hash);
   EXPECT_EQ(first.steps, second.steps);
   EXPECT_EQ(first.after, Route::mode_title_name);
+  // The black cover stands and the music fades for two seconds before the naming scene.
+  EXPECT_GE(first.framesAfterEnd, 110);
 }
 
 }  // namespace

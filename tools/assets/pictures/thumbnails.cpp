@@ -77,6 +77,12 @@ void paintHeroFrame(Canvas& canvas, const Picture& picture) {
     starPath(canvas, w / 2, outer.y + band / 2, band * 0.9, band * 0.4, level >= 5 ? 8 : 4);
     shadePath(canvas, {w / 2 - band, outer.y - band / 2, 2 * band, 2 * band}, metalShade(grade, 2));
   }
+  // The highest grades share the rarest metal and add a second crest on the bottom edge.
+  if (level >= 7) {
+    const double bottom = outer.y + outer.h - band / 2;
+    starPath(canvas, w / 2, bottom, band * 0.9, band * 0.4, level >= 12 ? 8 : 4);
+    shadePath(canvas, {w / 2 - band, bottom - band, 2 * band, 2 * band}, metalShade(grade, 2));
+  }
 }
 
 // An item's frame: the same family with a lighter band and rivets instead of stones.
