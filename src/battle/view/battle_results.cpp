@@ -203,6 +203,29 @@ void BattleResults::lossEvent() {
 void BattleResults::afterStep() {
   const Battle& battle = *c_.battle;
   if (battle.demoFading && !battle.demoEnded && !battle.tweens.held(TweenTag::battle)) ++demoFadeSteps_;
+  for (const BattleEvent& event : battle.events) {
+    if (event.kind == BattleEvent::Kind::rescue) rescueStage(event.name);
+    // The rescue is over: the scripted loss reports and leaves.
+    if (event.kind == BattleEvent::Kind::lossEvent && !started_) lossEvent();
+  }
+}
+
+void BattleResults::rescueStage(std::string_view stage) {
+  Game& g = c_.game;
+  const LifetimeId visit = c_.scene.visit();
+  if (stage == "darken") {
+    // Everything but the field goes; a dark red cover rises over it and the music fades.
+    fadeBattleLayers(c_, {.keepField = true});
+    g.bgm.stop(60);
+    rescueCover_ = cover(g, c_.layers.frontEffect, {90, 0, 0, 255}, 0.01);
+    g.kit.tweens.to(rescueCover_, {.alpha = 0.9}, {.time = 3000, .lifetime = visit});
+  } else if (stage == "dragon") {
+    g.sound.play("sound/common/askill.wav");
+  } else if (stage == "lighten" && rescueCover_) {
+    g.kit.tweens.to(rescueCover_, {.alpha = 0.2}, {.time = 6000, .lifetime = visit});
+  } else if (stage == "frontEffects") {
+    c_.layers.frontEffect.alpha(1);
+  }
 }
 
 void BattleResults::coverDemo() {

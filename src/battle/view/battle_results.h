@@ -40,6 +40,8 @@ class BattleResults {
   WayOutState& way() { return way_; }
 
  private:
+  // What the rescue of the last tutorial battle shows, stage by stage, as the fight tells it.
+  void rescueStage(std::string_view stage);
   void victory();
   void defeat();
   // The demo's black cover while the fight fades it in, and its end once the fade is over.
@@ -71,6 +73,7 @@ class BattleResults {
   bool demoOver_ = false;
   bool started_ = false;
   bool leaving_ = false;
+  Node rescueCover_;
 };
 
 }  // namespace hm
