@@ -1,33 +1,23 @@
 #include "assets/paint/figure.h"
 
+#include "assets/paint/figure_parts.h"
+
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
+#include <utility>
 
 namespace hm::assets {
 namespace {
 
 constexpr double kTau = 2 * std::numbers::pi;
 
-Shade shadeOf(Colour colour, double outlineWidth, double highlight = 0.3) {
-  return {colour.lighter(0.22), colour.lighter(-0.3), colour.lighter(-0.75), outlineWidth, highlight};
-}
-
-void ellipse(cairo_t* context, double cx, double cy, double rx, double ry) {
-  cairo_save(context);
-  cairo_translate(context, cx, cy);
-  cairo_scale(context, rx, ry);
-  cairo_new_sub_path(context);
-  cairo_arc(context, 0, 0, 1, 0, kTau);
-  cairo_restore(context);
-}
-
-// The measures of one drawing, all from the box.
-struct Frame {
-  double cx, headY, headR, line, bottom;
-};
+using figure_parts::ellipse;
+using figure_parts::shadeOf;
+using Frame = figure_parts::Measures;
 
 void paintBody(Canvas& canvas, const Frame& f, const Figure& figure) {
   cairo_t* context = canvas.context();
@@ -73,56 +63,6 @@ void paintBackHair(Canvas& canvas, const Frame& f, const Figure& figure) {
   }
 }
 
-void paintFace(Canvas& canvas, const Frame& f, const Figure& figure) {
-  cairo_t* context = canvas.context();
-  const double r = f.headR;
-  ellipse(context, f.cx, f.headY, r, r * 0.94);
-  shadePath(canvas, {f.cx - r, f.headY - r, 2 * r, 2 * r}, shadeOf(figure.skin, f.line, 0.2));
-  // Large eyes set low, each with an iris, a pupil and two glints.
-  for (const int side : {-1, 1}) {
-    const double ex = f.cx + side * r * 0.38;
-    const double ey = f.headY + r * 0.22;
-    ellipse(context, ex, ey, r * 0.17, r * 0.24);
-    cairo_set_source_rgb(context, 1, 1, 1);
-    cairo_fill_preserve(context);
-    cairo_set_source_rgba(context, 0.1, 0.05, 0.05, 1);
-    cairo_set_line_width(context, f.line * 0.8);
-    cairo_stroke(context);
-    ellipse(context, ex, ey + r * 0.03, r * 0.13, r * 0.19);
-    cairo_pattern_t* iris = cairo_pattern_create_linear(0, ey - r * 0.2, 0, ey + r * 0.2);
-    const Colour light = figure.eyes.lighter(0.35);
-    const Colour dark = figure.eyes.lighter(-0.45);
-    cairo_pattern_add_color_stop_rgb(iris, 0, dark.r, dark.g, dark.b);
-    cairo_pattern_add_color_stop_rgb(iris, 1, light.r, light.g, light.b);
-    cairo_set_source(context, iris);
-    cairo_fill(context);
-    cairo_pattern_destroy(iris);
-    ellipse(context, ex, ey + r * 0.05, r * 0.06, r * 0.09);
-    cairo_set_source_rgb(context, 0.06, 0.03, 0.05);
-    cairo_fill(context);
-    ellipse(context, ex - r * 0.05, ey - r * 0.07, r * 0.05, r * 0.06);
-    cairo_set_source_rgba(context, 1, 1, 1, 0.95);
-    cairo_fill(context);
-    ellipse(context, ex + r * 0.05, ey + r * 0.1, r * 0.025, r * 0.025);
-    cairo_fill(context);
-    // Cheeks.
-    ellipse(context, f.cx + side * r * 0.62, f.headY + r * 0.5, r * 0.13, r * 0.07);
-    cairo_set_source_rgba(context, 0.95, 0.45, 0.45, 0.45);
-    cairo_fill(context);
-  }
-  cairo_new_path(context);
-  if (figure.smile) {
-    cairo_arc(context, f.cx, f.headY + r * 0.48, r * 0.12, 0.15 * std::numbers::pi, 0.85 * std::numbers::pi);
-  } else {
-    cairo_move_to(context, f.cx - r * 0.09, f.headY + r * 0.58);
-    cairo_line_to(context, f.cx + r * 0.09, f.headY + r * 0.58);
-  }
-  cairo_set_source_rgb(context, 0.35, 0.1, 0.08);
-  cairo_set_line_width(context, f.line * 0.9);
-  cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke(context);
-}
-
 // The fringe over the brow, in the style's cut.
 void paintFringe(Canvas& canvas, const Frame& f, const Figure& figure) {
   cairo_t* context = canvas.context();
@@ -162,90 +102,24 @@ void paintFringe(Canvas& canvas, const Frame& f, const Figure& figure) {
   }
 }
 
-void paintHeadgear(Canvas& canvas, const Frame& f, const Figure& figure) {
-  cairo_t* context = canvas.context();
-  const double r = f.headR;
-  const double top = f.headY - r * 1.02;
-  const Shade metal = shadeOf(figure.accent, f.line, 0.5);
-  switch (figure.headgear) {
-    case Headgear::none: return;
-    case Headgear::hood: {
-      cairo_new_path(context);
-      cairo_move_to(context, f.cx - r * 1.2, f.headY + r * 0.9);
-      cairo_curve_to(context, f.cx - r * 1.35, f.headY - r * 0.6, f.cx - r * 0.7, top - r * 0.25, f.cx, top - r * 0.25);
-      cairo_curve_to(context, f.cx + r * 0.7, top - r * 0.25, f.cx + r * 1.35, f.headY - r * 0.6, f.cx + r * 1.2,
-                     f.headY + r * 0.9);
-      cairo_curve_to(context, f.cx + r * 1.0, f.headY, f.cx + r * 0.7, f.headY - r * 0.55, f.cx, f.headY - r * 0.62);
-      cairo_curve_to(context, f.cx - r * 0.7, f.headY - r * 0.55, f.cx - r * 1.0, f.headY, f.cx - r * 1.2,
-                     f.headY + r * 0.9);
-      cairo_close_path(context);
-      shadePath(canvas, {f.cx - r, top - r * 0.25, 2 * r, r * 2}, shadeOf(figure.cloak, f.line, 0.3));
-      return;
-    }
-    case Headgear::crown: {
-      cairo_new_path(context);
-      const double base = top + r * 0.2;
-      cairo_move_to(context, f.cx - r * 0.45, base);
-      for (int point = 0; point < 5; ++point) {
-        const double x = f.cx - r * 0.45 + point * r * 0.225;
-        cairo_line_to(context, x + r * 0.1125, base - r * (point % 2 == 0 ? 0.42 : 0.28));
-        cairo_line_to(context, x + r * 0.225, base - r * 0.12);
-      }
-      cairo_line_to(context, f.cx + r * 0.45, base);
-      cairo_close_path(context);
-      shadePath(canvas, {f.cx - r * 0.45, base - r * 0.42, r * 0.9, r * 0.42}, metal);
-      gemPath(canvas, f.cx, base - r * 0.13, r * 0.16, r * 0.14);
-      shadePath(canvas, {f.cx - r * 0.08, base - r * 0.2, r * 0.16, r * 0.14}, shade::berry());
-      return;
-    }
-    case Headgear::horns: {
-      for (const int side : {-1, 1}) {
-        cairo_new_path(context);
-        cairo_move_to(context, f.cx + side * r * 0.45, top + r * 0.25);
-        cairo_curve_to(context, f.cx + side * r * 0.75, top - r * 0.1, f.cx + side * r * 0.95, top - r * 0.35,
-                       f.cx + side * r * 0.85, top - r * 0.6);
-        cairo_curve_to(context, f.cx + side * r * 1.15, top - r * 0.2, f.cx + side * r * 0.95, top + r * 0.3,
-                       f.cx + side * r * 0.78, top + r * 0.45);
-        cairo_close_path(context);
-        shadePath(canvas, {f.cx - r, top - r * 0.6, 2 * r, r}, shadeOf(rgb(0xe8dcc0), f.line, 0.4));
-      }
-      return;
-    }
-    case Headgear::witchHat: {
-      cairo_new_path(context);
-      ellipse(context, f.cx, top + r * 0.3, r * 1.25, r * 0.22);
-      shadePath(canvas, {f.cx - r * 1.25, top + r * 0.08, r * 2.5, r * 0.44},
-                shadeOf(figure.cloak.lighter(-0.2), f.line, 0.2));
-      cairo_new_path(context);
-      cairo_move_to(context, f.cx - r * 0.7, top + r * 0.3);
-      cairo_curve_to(context, f.cx - r * 0.4, top - r * 0.4, f.cx + r * 0.1, top - r * 0.9, f.cx + r * 0.75,
-                     top - r * 0.95);
-      cairo_curve_to(context, f.cx + r * 0.35, top - r * 0.6, f.cx + r * 0.6, top - r * 0.1, f.cx + r * 0.7,
-                     top + r * 0.3);
-      cairo_close_path(context);
-      shadePath(canvas, {f.cx - r * 0.7, top - r * 0.95, r * 1.45, r * 1.25},
-                shadeOf(figure.cloak.lighter(-0.1), f.line, 0.3));
-      shadedBox(canvas, {f.cx - r * 0.66, top + r * 0.08, r * 1.34, r * 0.16}, r * 0.05, metal);
-      return;
-    }
-    case Headgear::band: {
-      cairo_new_path(context);
-      cairo_move_to(context, f.cx - r * 0.98, f.headY - r * 0.3);
-      cairo_curve_to(context, f.cx - r * 0.5, f.headY - r * 0.62, f.cx + r * 0.5, f.headY - r * 0.62, f.cx + r * 0.98,
-                     f.headY - r * 0.3);
-      cairo_line_to(context, f.cx + r * 0.96, f.headY - r * 0.12);
-      cairo_curve_to(context, f.cx + r * 0.5, f.headY - r * 0.44, f.cx - r * 0.5, f.headY - r * 0.44, f.cx - r * 0.96,
-                     f.headY - r * 0.12);
-      cairo_close_path(context);
-      shadePath(canvas, {f.cx - r, f.headY - r * 0.62, 2 * r, r * 0.5}, metal);
-      starPath(canvas, f.cx, f.headY - r * 0.45, r * 0.14, r * 0.06, 4);
-      shadePath(canvas, {f.cx - r * 0.14, f.headY - r * 0.6, r * 0.28, r * 0.28}, shade::teal());
-      return;
-    }
-  }
+}  // namespace
+
+namespace figure_parts {
+
+Shade shadeOf(Colour colour, double outlineWidth, double highlight) {
+  return {colour.lighter(0.22), colour.lighter(-0.3), colour.lighter(-0.75), outlineWidth, highlight};
 }
 
-}  // namespace
+void ellipse(cairo_t* context, double cx, double cy, double rx, double ry) {
+  cairo_save(context);
+  cairo_translate(context, cx, cy);
+  cairo_scale(context, rx, ry);
+  cairo_new_sub_path(context);
+  cairo_arc(context, 0, 0, 1, 0, kTau);
+  cairo_restore(context);
+}
+
+}  // namespace figure_parts
 
 Colour colourFromHex(const std::string& hex, Colour fallback) {
   if (hex.size() != 6 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return fallback;
@@ -264,23 +138,40 @@ Figure figureFromJson(const Json& params) {
                      : hair == "spiky" ? Hair::spiky
                      : hair == "tied"  ? Hair::tied
                                        : Hair::short_;
+  static constexpr std::pair<std::string_view, Headgear> kGear[] = {
+      {"hood", Headgear::hood},         {"crown", Headgear::crown},     {"horns", Headgear::horns},
+      {"witchHat", Headgear::witchHat}, {"band", Headgear::band},       {"cap", Headgear::cap},
+      {"helmet", Headgear::helmet},     {"catEars", Headgear::catEars}, {"foxEars", Headgear::foxEars},
+      {"roundEars", Headgear::roundEars}, {"ribbon", Headgear::ribbon}, {"tiara", Headgear::tiara},
+      {"halo", Headgear::halo},         {"bandana", Headgear::bandana}, {"flower", Headgear::flower},
+      {"mask", Headgear::mask},         {"chefHat", Headgear::chefHat}};
   const std::string gear = params["headgear"].text("none");
-  figure.headgear = gear == "hood"       ? Headgear::hood
-                    : gear == "crown"    ? Headgear::crown
-                    : gear == "horns"    ? Headgear::horns
-                    : gear == "witchHat" ? Headgear::witchHat
-                    : gear == "band"     ? Headgear::band
-                                         : Headgear::none;
+  for (const auto& [name, value] : kGear) {
+    if (gear == name) figure.headgear = value;
+  }
+  static constexpr std::pair<std::string_view, Face> kFaces[] = {
+      {"skull", Face::skull}, {"lizard", Face::lizard}, {"tusked", Face::tusked}, {"panda", Face::panda},
+      {"muzzle", Face::muzzle}, {"cyclops", Face::cyclops}};
+  const std::string face = params["face"].text("human");
+  for (const auto& [name, value] : kFaces) {
+    if (face == name) figure.face = value;
+  }
+  figure.pointedEars = params["ears"].text("") == "pointed";
   figure.smile = params["smile"].isNull() || params["smile"].flag();
   return figure;
+}
+
+void paintHeadgear(Canvas& canvas, double cx, double cy, double r, const Figure& figure) {
+  figure_parts::paintHeadgear(canvas, {cx, cy, r, std::max(1.0, r * 0.06), cy + r}, figure);
 }
 
 void paintHead(Canvas& canvas, double cx, double cy, double r, const Figure& figure) {
   const Frame frame{cx, cy, r, std::max(1.0, r * 0.06), cy + r};
   paintBackHair(canvas, frame, figure);
-  paintFace(canvas, frame, figure);
+  figure_parts::paintEars(canvas, frame, figure);
+  figure_parts::paintFace(canvas, frame, figure);
   paintFringe(canvas, frame, figure);
-  paintHeadgear(canvas, frame, figure);
+  figure_parts::paintHeadgear(canvas, frame, figure);
 }
 
 void paintFigure(Canvas& canvas, Box box, const Figure& figure) {
@@ -288,9 +179,10 @@ void paintFigure(Canvas& canvas, Box box, const Figure& figure) {
   const Frame frame{box.cx(), box.y + box.h * 0.46, r, std::max(1.0, r * 0.05), box.y + box.h};
   paintBackHair(canvas, frame, figure);
   paintBody(canvas, frame, figure);
-  paintFace(canvas, frame, figure);
+  figure_parts::paintEars(canvas, frame, figure);
+  figure_parts::paintFace(canvas, frame, figure);
   paintFringe(canvas, frame, figure);
-  paintHeadgear(canvas, frame, figure);
+  figure_parts::paintHeadgear(canvas, frame, figure);
 }
 
 }  // namespace hm::assets
