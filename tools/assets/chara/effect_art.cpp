@@ -45,7 +45,7 @@ constexpr KindOf kWords[] = {
     {"spark", Kind::spark},      {"speedup", Kind::spark},    {"guard", Kind::barrier},    {"invincible", Kind::barrier},
     {"summon", Kind::circle},    {"round", Kind::circle},     {"prestige", Kind::aura},    {"stam", Kind::heal},
     {"tsunami", Kind::water},    {"soil", Kind::rocks},       {"smk", Kind::cloud},        {"rinpun", Kind::cloud},
-    {"puppet", Kind::figure},    {"taiin", Kind::cloud},    {"counter", Kind::slash},    {"attack", Kind::slash},     {"emission", Kind::beam},
+    {"puppet", Kind::figure},    {"taiin", Kind::cloud},    {"counter", Kind::slash},    {"attack", Kind::slash},     {"emission", Kind::aura},
 };
 
 Kind kindOf(std::string_view stem) {
@@ -232,7 +232,8 @@ std::pair<int, int> effectSize(std::string_view stem) {
 
 void paintEffect(Canvas& canvas, std::string_view stem, Element element, int frame, int frames) {
   const double t = frames > 1 ? static_cast<double>(frame) / (frames - 1) : 0.5;
-  const Colour colour = elementColour(element);
+  // A heal reads as healing whoever casts it; everything else takes the element of the folder it lies in.
+  const Colour colour = elementColour(kindOf(stem) == Kind::heal ? Element::healing : element);
   Pen pen(canvas, {1, 1, canvas.width() - 2.0, canvas.height() - 2.0});
   switch (kindOf(stem)) {
     case Kind::aura: return aura(pen, colour, t);
