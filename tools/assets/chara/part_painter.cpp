@@ -67,6 +67,26 @@ void whipHand(Pen& p, const CharaLook& look, const PartFrame&) {
   p.ellipse(0.04, 0.12, r / p.box().w, r / p.box().h).fill(look.figure.skin);
 }
 
+// A bow of ribbon with two tails, in the trim colour: in the hair, at the neck or on the back.
+void ribbon(Pen& p, const CharaLook& look, const PartFrame&) {
+  const Colour silk = look.figure.accent;
+  p.polygon({{0.45, 0.45}, {0.3, 1.0}, {0.42, 0.92}, {0.5, 1.0}}).fill(silk.lighter(-0.2), 1);
+  p.polygon({{0.55, 0.45}, {0.7, 1.0}, {0.58, 0.92}, {0.5, 1.0}}).fill(silk.lighter(-0.2), 1);
+  p.move(0.5, 0.4).curve(0.3, 0.0, 0.0, 0.05, 0.05, 0.4).curve(0.1, 0.7, 0.35, 0.6, 0.5, 0.4).close().fill(silk, 1);
+  p.move(0.5, 0.4).curve(0.7, 0.0, 1.0, 0.05, 0.95, 0.4).curve(0.9, 0.7, 0.65, 0.6, 0.5, 0.4).close().fill(silk, 1);
+  p.ellipse(0.5, 0.4, 0.1, 0.08).fill(silk.lighter(-0.3), 1);
+}
+
+void earring(Pen& p, const CharaLook& look, const PartFrame&) {
+  p.ellipse(0.5, 0.55, 0.3, 0.3).stroke(look.figure.accent.lighter(0.2), p.unit() * 0.16);
+}
+
+// A neckerchief tied at the throat, its point hanging down the chest.
+void scarf(Pen& p, const CharaLook& look, const PartFrame&) {
+  p.move(0.0, 0.1).curve(0.3, 0.35, 0.7, 0.35, 1.0, 0.1).line(0.6, 1.0).line(0.4, 1.0).close().fill(look.figure.accent);
+  p.ellipse(0.5, 0.28, 0.14, 0.12).fill(look.figure.accent.lighter(-0.25), 1);
+}
+
 // A sprig of grass held in the mouth.
 void sprig(Pen& p, const CharaLook&, const PartFrame&) {
   p.move(0.0, 0.6).curve(0.4, 0.5, 0.7, 0.3, 1.0, 0.0).stroke(rgb(0x4f8a3c), p.unit() * 0.18);
@@ -205,7 +225,8 @@ const PartShape kFigure[] = {
     {"mount", 92, 46, mount},        {"mountHead", 40, 32, mountHead}, {"mountJaw", 24, 12, limb},
     {"mountLeg", 14, 32, limb},      {"mountFoot", 16, 12, hoof},      {"mountTail", 36, 12, tail},
     {"headgear", 70, 80, headgear},  {"leg", 16, 60, leg},             {"sprig", 20, 12, sprig},
-    {"whipHand", 168, 90, whipHand},
+    {"whipHand", 168, 90, whipHand}, {"ribbon", 22, 20, ribbon},     {"earring", 8, 8, earring},
+    {"scarf", 26, 22, scarf},
 };
 
 // The roles of the creature plans, drawn by the creature shapes unless a sheet names another.
