@@ -57,7 +57,7 @@ void backdrop(Canvas& canvas, Colour colour) {
 
 // The shapes of a creature's body and head, from its sheet, for the pictures that show its face.
 struct CreatureParts {
-  std::string body = "body", head = "head";
+  std::string body = "body", head;  // A creature without a head (a slime) shows its eyes, or nothing.
 };
 
 void composite(Canvas& canvas, std::string_view shape, const CharaLook& look, Box box) {
@@ -75,7 +75,8 @@ void portrait(Canvas& canvas, const CharaLook& look, const CreatureParts& parts,
   }
   // A creature fills its picture with its body and looks out of it.
   composite(canvas, parts.body, look, {box.x, box.y + box.h * 0.3, box.w, box.h * 0.65});
-  composite(canvas, parts.head, look, {box.x + box.w * 0.35, box.y + box.h * 0.08, box.w * 0.62, box.h * 0.5});
+  if (!parts.head.empty())
+    composite(canvas, parts.head, look, {box.x + box.w * 0.35, box.y + box.h * 0.08, box.w * 0.62, box.h * 0.5});
 }
 
 }  // namespace
@@ -267,7 +268,7 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
       }
       const std::string role = layer["role"].text("");
       if (role == "body") parts.body = shape;
-      if (role == "head") parts.head = shape;
+      if (role == "head" || (role == "eye" && parts.head.empty())) parts.head = shape;
       std::optional<std::pair<double, double>> extent;
       // A size the sheet gives counts in its unit, as its coordinates do.
       if (layer.has("extent"))
