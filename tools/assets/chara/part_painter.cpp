@@ -241,7 +241,8 @@ const PartShape* shapeFor(std::string_view name, const CharaLook& look) {
       if (role == name) name = shape;
     }
   }
-  for (auto shapes : {std::span<const PartShape>(kFigure), creatureShapes(), constructShapes(), weaponShapes()}) {
+  for (auto shapes : {std::span<const PartShape>(kFigure), creatureShapes(), flyerShapes(), constructShapes(),
+                       companionShapes(), weaponShapes()}) {
     if (const PartShape* found = findShape(shapes, name)) return found;
   }
   return nullptr;
@@ -258,6 +259,14 @@ const PartShape* findShape(std::span<const PartShape> shapes, std::string_view n
 
 Colour steel() { return rgb(0xd8e0e8); }
 Colour wood() { return rgb(0x7a4a22); }
+Colour ivory() { return rgb(0xf0e6d0); }
+
+CharaLook darker(const CharaLook& look) {
+  CharaLook far = look;
+  far.body = look.body.lighter(-0.3);
+  far.figure.accent = look.figure.accent.lighter(-0.3);
+  return far;
+}
 
 void eyeAt(Pen& pen, double cx, double cy, double r, Colour iris, bool fierce) {
   const double rx = r * pen.unit() / pen.box().w, ry = r * pen.unit() / pen.box().h;

@@ -31,10 +31,14 @@ struct PartShape {
 };
 
 std::span<const PartShape> weaponShapes();
-// Beasts, winged pests, slimes and the dragon.
+// Beasts and slimes.
 std::span<const PartShape> creatureShapes();
-// Golems, engines, spiders, bones, plants, shadows and the other things that hang on a rig.
+// Winged pests and the dragon.
+std::span<const PartShape> flyerShapes();
+// Golems, engines and spider queens.
 std::span<const PartShape> constructShapes();
+// Bones, threads, plants, a pet centipede, a monster shadow, heroes' wings and what floats at a hero's side.
+std::span<const PartShape> companionShapes();
 
 const PartShape* findShape(std::span<const PartShape> shapes, std::string_view name);
 
@@ -45,6 +49,13 @@ const PartShape* weaponShape(std::string_view weapon);
 // Small pieces several painters share.
 Colour steel();
 Colour wood();
+Colour ivory();  // claws, teeth, bones
+// The same look a shade darker, for the far side of a pair of legs or wings.
+CharaLook darker(const CharaLook& look);
+template <PartPainter paint>
+void farSide(Pen& p, const CharaLook& look, const PartFrame& frame) {
+  paint(p, darker(look), frame);
+}
 void eyeAt(Pen& pen, double cx, double cy, double r, Colour iris, bool fierce = false);
 
 }  // namespace hm::assets
