@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 
 #include "base/numbers.h"
@@ -48,6 +50,64 @@ Result<LayerTable> readLayers(const Json& sheet, const BodyPlan& plan, std::vect
 }
 
 std::optional<int> frameNumber(const std::string& text) { return toInt(text); }
+
+std::optional<Field> fieldNamed(std::string_view name) {
+  static constexpr const char* kFields[] = {"x", "y", "rotation", "xScale", "yScale", "alpha"};
+  for (std::size_t f = 0; f < kFieldCount; ++f) {
+    if (name == kFields[f]) return static_cast<Field>(f);
+  }
+  return std::nullopt;
+}
+
+// How much of the pose each key names. By default every key is whole: every layer and the base with all six fields.
+// A motion that lists its "whole" keys makes the others partial, naming only what stands away from the rest pose;
+// "fields" names the only fields of the template's pose that some parts give at some keys ("*" for every key or every
+// layer), none at all leaving a part out; what the sheet itself pins on a part is named regardless.
+class KeyShapes {
+ public:
+  bool partial(int frame) const { return whole_ && !whole_->contains(frame); }
+  // A key listed as whole also starts every layer on its image, as key 1 does.
+  bool listedWhole(int frame) const { return whole_ && whole_->contains(frame); }
+  std::optional<std::uint8_t> fields(int frame, PartIndex part) const {
+    // The part's own entry before "*", which stands for every layer the entry does not name.
+    for (PartIndex named : {part, part == kBase ? part : kEveryLayer}) {
+      for (int at : {frame, kEveryKey}) {
+        if (auto it = fields_.find({at, named}); it != fields_.end()) return it->second;
+      }
+    }
+    return std::nullopt;
+  }
+
+  static Result<KeyShapes> read(const Json& entry, const LayerTable& rig) {
+    KeyShapes shapes;
+    if (entry.has("whole")) {
+      shapes.whole_.emplace();
+      for (const Json& frame : entry["whole"].items()) shapes.whole_->insert(frame.integer(0));
+    }
+    for (const Json::Member& at : entry["fields"].members()) {
+      const std::optional<int> frame = at.key == "*" ? std::optional(kEveryKey) : frameNumber(at.key);
+      if (!frame) return Failure{"the fields at \"" + at.key + "\" stand at no key"};
+      for (const Json::Member& named : at.value.members()) {
+        auto part = named.key == "*" ? std::optional(kEveryLayer) : rig.find(named.key);
+        if (!part) return Failure{"no layer \"" + named.key + "\" whose fields to name"};
+        std::uint8_t given = 0;
+        for (const Json& field : named.value.items()) {
+          auto f = fieldNamed(field.text(""));
+          if (!f) return Failure{"no field \"" + field.text("") + "\" to name of \"" + named.key + "\""};
+          given = static_cast<std::uint8_t>(given | (1 << static_cast<int>(*f)));
+        }
+        shapes.fields_[{*frame, *part}] = given;
+      }
+    }
+    return shapes;
+  }
+
+ private:
+  static constexpr int kEveryKey = 0;
+  static constexpr PartIndex kEveryLayer = -1;
+  std::optional<std::set<int>> whole_;
+  std::map<std::pair<int, PartIndex>, std::uint8_t> fields_;
+};
 
 ImageKey readImage(PartIndex part, const Json& json) {
   ImageKey image{.part = part};
@@ -101,37 +161,59 @@ Result<Motion> readMotion(const std::string& name, const Json& entry, const Laye
     frames.insert(emptyKeys.begin(), emptyKeys.end());
     frames.insert(bareKeys.begin(), bareKeys.end());
   }
+  auto shapes = KeyShapes::read(entry, rig);
+  if (!shapes) return Failure{where + ": " + shapes.error()};
 
   for (int frame : frames) {
     Key key{.frame = frame};
+    const bool partial = shapes->partial(frame);
     if (bareKeys.contains(frame)) {
       key.partsGiven = false;
     } else if (!emptyKeys.contains(frame)) {
       const auto values = poseInRig(rig, plan, roles, sampleTemplate(**shape, frame, length, strike));
       for (std::size_t part = 0; part < values.size(); ++part) {
+        const auto index = static_cast<PartIndex>(part);
         PartValues v = values[part];
-        if (hidden.contains(static_cast<PartIndex>(part))) v.set(Field::alpha, 0);
+        // What the sheet itself says of a layer, beside the template: hidden, held at every key, set at this one.
+        std::uint8_t pinned = 0;
+        auto pin = [&](Field field, double value) {
+          v.set(field, value);
+          pinned = static_cast<std::uint8_t>(pinned | (1 << static_cast<int>(field)));
+        };
+        if (hidden.contains(index)) pin(Field::alpha, 0);
         // Fields the sheet pins, such as an effect layer keyed away from its rest place, stand at every key.
         const std::string& name = part == kBase ? kBaseName : rig.layers[part - 1].name;
         // Then the values the sheet gives one key, such as the given lowering of a figure at one key of its idle.
         for (const Json* given : {&entry["hold"][name], &entry["set"][std::to_string(frame)][name]}) {
           for (const Json::Member& field : given->members()) {
-            static constexpr const char* kFields[] = {"x", "y", "rotation", "xScale", "yScale", "alpha"};
-            for (std::size_t f = 0; f < kFieldCount; ++f) {
-              if (field.key == kFields[f]) v.set(static_cast<Field>(f), field.value.number(0));
-            }
+            if (auto f = fieldNamed(field.key)) pin(*f, field.value.number(0));
           }
         }
-        key.parts.push_back({.part = static_cast<PartIndex>(part), .values = v});
+        if (partial) {
+          // A partial key names only what stands away from the rest pose, and what the sheet pins.
+          std::uint8_t moved = pinned;
+          for (std::size_t f = 0; f < kFieldCount; ++f) {
+            const auto field = static_cast<Field>(f);
+            if (std::abs(v.get(field) - restValue(rig, index, field)) > 1e-9)
+              moved = static_cast<std::uint8_t>(moved | (1 << f));
+          }
+          v.given = moved;
+        }
+        // "fields" narrows what the template gives; what the sheet pins stays named.
+        if (auto only = shapes->fields(frame, index)) v.given = static_cast<std::uint8_t>(*only | pinned);
+        if (v.given != 0) key.parts.push_back({.part = index, .values = v});
       }
     }
-    if (frame == 1 && !emptyKeys.contains(1)) {
+    if ((frame == 1 && !emptyKeys.contains(1)) || shapes->listedWhole(frame)) {
       // Every layer starts on its first image, or on the flip-book the sheet starts there; a key 1 that poses nothing
-      // switches no image either.
+      // switches no image either, and a partial one only the flip-books the sheet names.
       for (std::size_t i = 1; i <= rig.layers.size(); ++i) {
         const Json& flip = entry["flip"][rig.layers[i - 1].name];
-        key.images.push_back(flip.isObject() ? readImage(static_cast<PartIndex>(i), flip)
-                                             : ImageKey{.part = static_cast<PartIndex>(i), .min = 0});
+        if (flip.isObject()) {
+          key.images.push_back(readImage(static_cast<PartIndex>(i), flip));
+        } else if (!partial) {
+          key.images.push_back(ImageKey{.part = static_cast<PartIndex>(i), .min = 0});
+        }
       }
     }
     // A given key that leaves layers out, so that they hold whatever pose they had (also no image at key 1).
@@ -150,11 +232,28 @@ Result<Motion> readMotion(const std::string& name, const Json& entry, const Laye
       if (frame && k.frame == *frame) key = &k;
     }
     if (!key) return Failure{where + ": images at \"" + at.key + "\", which is no key"};
+    auto give = [&](PartIndex part, const Json& image) {
+      std::erase_if(key->images, [&](const ImageKey& k) { return k.part == part; });
+      // null takes the layer's entry away, so that the key switches none of its images.
+      if (!image.isNull()) key->images.push_back(readImage(part, image));
+    };
     for (const Json::Member& image : at.value.members()) {
+      if (image.key == "*") continue;
       auto part = rig.find(image.key);
       if (!part || *part == kBase) continue;  // An image entry for a layer the rig lacks is passed over.
-      std::erase_if(key->images, [&](const ImageKey& k) { return k.part == *part; });
-      key->images.push_back(readImage(*part, image.value));
+      give(*part, image.value);
+    }
+    // "*" gives every layer that holds no entry at the key, such as a first key that poses only some layers but
+    // starts each on its first image.
+    if (const Json& every = at.value["*"]; every.isObject()) {
+      for (std::size_t i = 1; i <= rig.layers.size(); ++i) {
+        const auto part = static_cast<PartIndex>(i);
+        const bool named = std::any_of(at.value.members().begin(), at.value.members().end(),
+                                       [&](const Json::Member& m) { return m.key == rig.layers[i - 1].name; });
+        const bool held = std::any_of(key->images.begin(), key->images.end(),
+                                      [&](const ImageKey& k) { return k.part == part; });
+        if (!named && !held) give(part, every);
+      }
     }
     std::sort(key->images.begin(), key->images.end(),
               [](const ImageKey& a, const ImageKey& b) { return a.part < b.part; });

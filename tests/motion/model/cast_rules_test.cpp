@@ -33,14 +33,33 @@ bool monsterHasActiveSkill(int id) {
   return false;
 }
 
-// Given first keys that leave layers out (they hold whatever pose the motion before left them); -1 where the given
-// key 1 poses nothing at all. Everywhere else key 1 is a full key.
-int layersLeftOutOfKeyOne(int id, const std::string& motion) {
-  static const std::map<std::pair<int, std::string>, int> given = {
-      {{10009, "idle"}, -1}, {{10035, "idle"}, 2}, {{10049, "idle"}, 1}, {{10052, "idle"}, 3}, {{10053, "idle"}, 2},
+// Given first keys that are not whole. Everywhere else key 1 names every layer and the base with all six fields and
+// starts every layer on an image.
+enum class FirstKey { whole, leavesLayersOut, partial, empty };
+struct GivenFirst {
+  FirstKey shape;
+  int leftOut = 0;  // Layers that a key 1 which is otherwise whole does not name.
+};
+GivenFirst givenFirstKey(int id, const std::string& motion) {
+  static const std::map<std::pair<int, std::string>, GivenFirst> given = {
+      {{10009, "idle"}, {FirstKey::empty}},
+      {{10035, "idle"}, {FirstKey::leavesLayersOut, 2}},
+      {{10053, "idle"}, {FirstKey::leavesLayersOut, 2}},
+      {{10045, "idle"}, {FirstKey::partial}},  // One hidden layer names its alpha alone and no image.
+      {{10049, "idle"}, {FirstKey::partial}},
+      {{10052, "idle"}, {FirstKey::partial}},
+      {{10018, "idle"}, {FirstKey::partial}},
+      {{10019, "idle"}, {FirstKey::partial}},
+      {{10020, "idle"}, {FirstKey::partial}},
+      {{10024, "idle"}, {FirstKey::partial}},
+      {{10028, "idle"}, {FirstKey::partial}},
+      {{10029, "idle"}, {FirstKey::partial}},
+      {{10040, "idle"}, {FirstKey::partial}},
+      {{100521, "idle"}, {FirstKey::partial}},
+      {{10046, "warp"}, {FirstKey::partial}},
   };
   auto found = given.find({id, motion});
-  return found == given.end() ? 0 : found->second;
+  return found == given.end() ? GivenFirst{FirstKey::whole} : found->second;
 }
 
 TEST(WholeCast, EveryCharacterKeepsTheRulesTheBattleDependsOn) {
@@ -62,13 +81,14 @@ TEST(WholeCast, EveryCharacterKeepsTheRulesTheBattleDependsOn) {
     for (const Motion& motion : t.motions) {
       const std::string where = fmt::format("{} {}", id, motion.name);
       const Key& first = motion.keys.front();
-      const int leftOut = layersLeftOutOfKeyOne(id, motion.name);
-      if (leftOut >= 0) {
-        // Key 1 is full: every layer and the base with all six fields, and an image entry for every layer.
-        EXPECT_EQ(first.parts.size(), t.rig.layers.size() + 1 - leftOut) << where;
+      const GivenFirst shape = givenFirstKey(id, motion.name);
+      if (shape.shape == FirstKey::whole || shape.shape == FirstKey::leavesLayersOut) {
+        EXPECT_EQ(first.parts.size(), t.rig.layers.size() + 1 - shape.leftOut) << where;
         for (const PartKey& part : first.parts) EXPECT_EQ(part.values.given, 0b111111) << where;
-        EXPECT_EQ(first.images.size(), t.rig.layers.size() - leftOut) << where;
+        EXPECT_EQ(first.images.size(), t.rig.layers.size() - shape.leftOut) << where;
       }
+      // The blend into a motion waits for key 1 only when key 1 poses something; the fight counts on it.
+      EXPECT_EQ(first.parts.empty(), shape.shape == FirstKey::empty) << where;
       for (const JudgeFrame& judged : motion.actions) {
         EXPECT_GE(judged.frame, 2) << where;
         EXPECT_LE(judged.frame, motion.length() - 1) << where;
@@ -79,10 +99,15 @@ TEST(WholeCast, EveryCharacterKeepsTheRulesTheBattleDependsOn) {
       if (!scripted) {
         EXPECT_TRUE(motion.actions.empty()) << where;
       }
-      // A field one key holds, such as a hidden layer's alpha, stands at every key that gives parts.
-      for (const Key& key : motion.keys) {
-        if (leftOut == 0 && key.partsGiven && !key.parts.empty()) {
-          EXPECT_EQ(key.parts.size(), first.parts.size()) << where << " key " << key.frame;
+      // A layer hidden at key 1 stays hidden at every key that names it, since between keys a field that the next
+      // key lacks moves towards the rest pose, where it would show.
+      for (const PartKey& part : first.parts) {
+        if (!part.values.has(Field::alpha) || part.values.get(Field::alpha) != 0) continue;
+        for (const Key& key : motion.keys) {
+          const PartKey* later = key.find(part.part);
+          if (!later) continue;
+          EXPECT_TRUE(later->values.has(Field::alpha) && later->values.get(Field::alpha) == 0)
+              << where << " key " << key.frame << " shows " << t.rig.layer(part.part).name;
         }
       }
     }

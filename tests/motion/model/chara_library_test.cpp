@@ -45,6 +45,10 @@ TEST(CharaLibrary, RefusesNumbersOutsideTheCastAndNamesTheFileAndReasonOfABadShe
       {10008, "{" + goodLayers + R"(, "motions": {"idle": {"length": 4, "judge": {"9": [1]}}}})", "outside 1 to 4"},
       {10009, "{" + goodLayers + R"(, "motions": {"idle": {"template": "spin", "length": 4}}})", "spin.json"},
       {10010, "{" + goodLayers + R"(, "motions": {"idle": {"length": 4, "hidden": ["02_x"]}}})", "no layer \"02_x\""},
+      {10012, "{" + goodLayers + R"(, "motions": {"idle": {"length": 4, "fields": {"1": {"02_x": ["y"]}}}}})",
+       "no layer \"02_x\" whose fields"},
+      {10013, "{" + goodLayers + R"(, "motions": {"idle": {"length": 4, "fields": {"*": {"base": ["size"]}}}}})",
+       "no field \"size\""},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(writeFile(fmt::format("{}/chara/{}/sheet.json", folder.path(), c.id), c.sheet));
@@ -53,6 +57,55 @@ TEST(CharaLibrary, RefusesNumbersOutsideTheCastAndNamesTheFileAndReasonOfABadShe
     EXPECT_THAT(loaded.error(), HasSubstr(fmt::format("{}/sheet.json", c.id)));
   }
   EXPECT_THAT(library.load(HeroId(10011)).error(), HasSubstr("10011/sheet.json"));
+}
+
+// Given motions pose only part of the figure at most keys: the sheet lists its whole keys, and the others name what
+// stands away from rest, narrowed further where the sheet says which fields a part gives.
+TEST(CharaLibrary, PartialKeysNameWhatMovesAndWhatTheSheetPinsOrNames) {
+  TemporaryFolder folder;
+  ASSERT_TRUE(folder);
+  ASSERT_TRUE(writeFile(folder.path() + "/chara/plans/figure.json", R"({"roles": {"torso": {"at": [0, -80]},
+      "head": {"parent": "torso", "at": [0, -110]}, "cape": {"parent": "torso", "at": [-6, -100]}}})"));
+  ASSERT_TRUE(writeFile(folder.path() + "/chara/motions/nod.json", R"({"loop": true, "keys": [{"at": 0, "pose": {}},
+      {"at": 0.5, "pose": {"head": {"rotation": 10}}}, {"at": 1, "pose": {}}]})"));
+  ASSERT_TRUE(writeFile(folder.path() + "/chara/10001/sheet.json", R"({"folder": "01_Test", "layers": [
+      {"name": "01_torso", "role": "torso"}, {"name": "02_head", "role": "head", "parent": 1},
+      {"name": "03_cape", "role": "cape", "parent": 1}],
+      "motions": {"idle": {"template": "nod", "keys": [1, 5, 9], "whole": [9], "hidden": ["03_cape"],
+        "fields": {"1": {"base": ["y"], "*": ["rotation"]}, "*": {"01_torso": ["rotation"]}},
+        "images": {"1": {"02_head": {"min": 0}, "*": {"min": 1}, "03_cape": null}}}}})"));
+  CharaLibrary library(folder.path());
+  auto loaded = library.load(HeroId(10001));
+  ASSERT_TRUE(loaded) << loaded.error();
+  const Motion& idle = *(*loaded)->motion("idle");
+  auto given = [](const Key& key, PartIndex part) { return key.find(part) ? key.find(part)->values.given : -1; };
+  constexpr int y = 2, rotation = 4, alpha = 32, all = 63;  // One bit a field, x first.
+  const PartIndex torso = 1, head = 2, cape = 3;
+
+  const Key& first = *idle.keyAt(1);
+  EXPECT_EQ(given(first, kBase), y);
+  EXPECT_EQ(given(first, torso), rotation);  // The layer's own entry for every key before "*" of this key.
+  EXPECT_EQ(given(first, head), rotation);
+  EXPECT_EQ(given(first, cape), rotation | alpha);  // Hidden stays named.
+  ASSERT_EQ(first.images.size(), 2u);
+  EXPECT_EQ(first.images[0].part, torso);
+  EXPECT_EQ(first.images[0].min, 1);
+  EXPECT_EQ(first.images[1].part, head);
+  EXPECT_EQ(first.images[1].min, 0);
+
+  const Key& nod = *idle.keyAt(5);
+  EXPECT_EQ(given(nod, kBase), -1);  // At rest, so a partial key leaves it out.
+  EXPECT_EQ(given(nod, head), rotation);
+  EXPECT_DOUBLE_EQ(nod.find(head)->values.get(Field::rotation), 10);
+  EXPECT_EQ(given(nod, torso), rotation);
+  EXPECT_EQ(given(nod, cape), alpha);
+  EXPECT_TRUE(nod.images.empty());
+
+  const Key& last = *idle.keyAt(9);
+  EXPECT_EQ(given(last, kBase), all);
+  EXPECT_EQ(given(last, head), all);
+  EXPECT_EQ(given(last, torso), rotation);
+  EXPECT_EQ(last.images.size(), 3u);
 }
 
 TEST(CharaLibrary, LoadsEachCharacterOnceAndSharesIt) {

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <set>
@@ -27,17 +28,6 @@ struct Drawing {
   std::function<void(Canvas&)> paint;
   int width = 0, height = 0;
 };
-
-Colour elementColour(Element element) {
-  switch (element) {
-    case Element::fire: return rgb(0xff7a2a);
-    case Element::ice: return rgb(0x8ad8ff);
-    case Element::lightning: return rgb(0xfff06a);
-    case Element::healing: return rgb(0x7ae89a);
-    case Element::dark: return rgb(0x9a5ad8);
-  }
-  return palette::gold;
-}
 
 // The highest variant number any key of the character's motions asks of each layer.
 std::vector<int> variantsUsed(const CharaTables& tables) {
@@ -65,21 +55,42 @@ void backdrop(Canvas& canvas, Colour colour) {
   glow(canvas, canvas.width() / 2.0, canvas.height() * 0.45, canvas.width() * 0.5, colour.withAlpha(0.45));
 }
 
-void portrait(Canvas& canvas, const CharaLook& look, Box box) {
+// The shapes of a creature's body and head, from its sheet, for the pictures that show its face.
+struct CreatureParts {
+  std::string body = "body", head;  // A creature without a head (a slime) shows its eyes, or nothing.
+};
+
+void composite(Canvas& canvas, std::string_view shape, const CharaLook& look, Box box) {
+  Canvas part(std::max(2, static_cast<int>(box.w)), std::max(2, static_cast<int>(box.h)));
+  paintPart(part, shape, look);
+  cairo_t* c = canvas.context();
+  cairo_set_source_surface(c, part.surface(), box.x, box.y);
+  cairo_paint(c);
+}
+
+void portrait(Canvas& canvas, const CharaLook& look, const CreatureParts& parts, Box box) {
   if (!look.creature) {
     paintFigure(canvas, box, look.figure);
     return;
   }
-  paintPart(canvas, "body", look);  // a creature fills its picture with its body and face
-  CharaLook face = look;
-  Canvas head(static_cast<int>(box.w * 0.5), static_cast<int>(box.h * 0.4));
-  paintPart(head, "head", face);
-  cairo_t* c = canvas.context();
-  cairo_set_source_surface(c, head.surface(), box.x + box.w * 0.45, box.y + box.h * 0.15);
-  cairo_paint(c);
+  // A creature fills its picture with its body and looks out of it.
+  composite(canvas, parts.body, look, {box.x, box.y + box.h * 0.3, box.w, box.h * 0.65});
+  if (!parts.head.empty())
+    composite(canvas, parts.head, look, {box.x + box.w * 0.35, box.y + box.h * 0.08, box.w * 0.62, box.h * 0.5});
 }
 
 }  // namespace
+
+Colour elementColour(Element element) {
+  switch (element) {
+    case Element::fire: return rgb(0xff7a2a);
+    case Element::ice: return rgb(0x8ad8ff);
+    case Element::lightning: return rgb(0xfff06a);
+    case Element::healing: return rgb(0x7ae89a);
+    case Element::dark: return rgb(0x9a5ad8);
+  }
+  return palette::gold;
+}
 
 CharaLook lookFromJson(const Json& params) {
   CharaLook look;
@@ -93,82 +104,124 @@ CharaLook lookFromJson(const Json& params) {
                                           : Element::fire;
   look.creature = !params.has("hairStyle") && params.has("body");
   look.body = colourFromHex(params["body"].text(""), look.body);
+  look.kind = params["kind"].text("");
   look.size = params["size"].number(1);
   return look;
 }
 
-void paintEffect(Canvas& canvas, Element element, int frame, int frames) {
-  cairo_t* c = canvas.context();
-  const double w = canvas.width(), h = canvas.height();
-  const double t = frames > 1 ? static_cast<double>(frame) / (frames - 1) : 0.5;
-  const Colour colour = elementColour(element);
-  // Effects stand on their point: the bright part sits low in the picture.
-  glow(canvas, w / 2, h * 0.62, w * (0.25 + 0.2 * std::sin(t * std::numbers::pi)), colour.withAlpha(0.8));
-  switch (element) {
-    case Element::fire:
-      for (int tongue = 0; tongue < 5; ++tongue) {
-        const double x = w * (0.2 + 0.15 * tongue);
-        const double top = h * (0.15 + 0.25 * std::fabs(std::sin(tongue * 1.7 + t * 6)));
-        cairo_new_path(c);
-        cairo_move_to(c, x - w * 0.1, h * 0.95);
-        cairo_curve_to(c, x - w * 0.12, h * 0.6, x + w * 0.05, h * 0.5, x, top);
-        cairo_curve_to(c, x + w * 0.12, h * 0.55, x + w * 0.12, h * 0.75, x + w * 0.1, h * 0.95);
-        cairo_close_path(c);
-        shadePath(canvas, {0, top, w, h - top}, {rgb(0xffe07a), rgb(0xd83a10), rgb(0x8a1a08), 1.5, 0.4});
-      }
-      break;
-    case Element::ice:
-      for (int shard = 0; shard < 4; ++shard) {
-        const double x = w * (0.22 + 0.19 * shard), tall = h * (0.45 + 0.3 * std::fabs(std::sin(shard * 2.3 + t * 3)));
-        cairo_new_path(c);
-        cairo_move_to(c, x - w * 0.08, h * 0.95);
-        cairo_line_to(c, x, h * 0.95 - tall);
-        cairo_line_to(c, x + w * 0.08, h * 0.95);
-        cairo_close_path(c);
-        shadePath(canvas, {0, h * 0.2, w, h * 0.75}, {rgb(0xf0fcff), rgb(0x4aa8e0), rgb(0x1a4a7a), 1.5, 0.6});
-      }
-      break;
-    case Element::lightning: {
-      cairo_new_path(c);
-      double x = w * (0.4 + 0.2 * std::sin(t * 9));
-      cairo_move_to(c, x, 0);
-      for (int bend = 1; bend <= 5; ++bend) {
-        x += (bend % 2 ? 1 : -1) * w * 0.16;
-        cairo_line_to(c, x, h * bend / 5.0);
-      }
-      cairo_set_source_rgb(c, 1, 1, 0.85);
-      cairo_set_line_width(c, w * 0.07);
-      cairo_stroke_preserve(c);
-      cairo_set_source_rgba(c, 0.5, 0.6, 1, 0.6);
-      cairo_set_line_width(c, w * 0.02);
-      cairo_stroke(c);
-      break;
-    }
-    case Element::healing:
-      for (int sparkle = 0; sparkle < 4; ++sparkle) {
-        const double x = w * (0.2 + 0.2 * sparkle), y = h * (0.85 - std::fmod(t + sparkle * 0.27, 1.0) * 0.7);
-        shadedBox(canvas, {x - w * 0.03, y - h * 0.09, w * 0.06, h * 0.18}, 2, shade::leaf());
-        shadedBox(canvas, {x - w * 0.09, y - h * 0.03, w * 0.18, h * 0.06}, 2, shade::leaf());
-      }
-      break;
-    case Element::dark:
-      for (int ring = 0; ring < 3; ++ring) {
-        cairo_new_path(c);
-        cairo_arc(c, w / 2, h * 0.62, w * (0.12 + 0.1 * ring), t * 6 + ring, t * 6 + ring + 4);
-        cairo_set_source_rgba(c, 0.35, 0.15, 0.5, 0.9);
-        cairo_set_line_width(c, w * 0.05);
-        cairo_stroke(c);
-      }
-      break;
-  }
+namespace {
+
+// The folder a picture lies in, "image/document/<Folder>/", from its path below the downloads.
+std::string folderOf(std::string_view path) { return std::string(path.substr(0, path.rfind('/') + 1)); }
+
+struct Character {
+  std::string number;
+  CharaLook look;
+  const CharaTables* tables = nullptr;
+  Json sheet;  // with its family's pattern
+};
+
+// A figure's face at rest, in rig units of the base, from its head layer: the circle the head picture draws.
+struct Circle {
+  double x, y, r;
+};
+
+std::pair<double, double> unitsOf(std::string_view shape, const CharaLook& look) {
+  const auto [w, h] = partSize(shape, look);
+  return {(w - 2) / 0.7, (h - 2) / 0.7};
 }
 
-namespace {
+std::optional<Circle> faceOf(const CharaTables& tables, const Json& sheet, const CharaLook& look) {
+  if (look.creature) return std::nullopt;
+  for (std::size_t i = 0; i < tables.rig.layers.size(); ++i) {
+    const Json& entry = sheet["layers"].items().at(i);
+    if (entry["role"].text("") != "head" || entry.has("shape")) continue;
+    const Layer& head = tables.rig.layers[i];
+    const auto [w, h] = unitsOf("head", look);
+    const double scale = std::abs(head.imageScale);
+    return Circle{head.pivotX + head.imageX, head.pivotY + head.imageY + 0.08 * h * scale, 0.33 * w * scale};
+  }
+  return std::nullopt;
+}
+
+// Whether the layer draws in front of the figure's head, in the rig's drawing order.
+bool drawnAfterHead(const LayerTable& rig, const Json& sheet, std::size_t layer) {
+  std::vector<PartIndex> order;
+  auto visit = [&](auto&& self, PartIndex parent) -> void {
+    for (PartIndex part : rig.drawingOrder(parent)) {
+      if (part == kBase) {
+        order.push_back(parent);
+      } else {
+        self(self, part);
+      }
+    }
+  };
+  for (PartIndex part : rig.drawingOrder(kBase)) visit(visit, part);
+  std::size_t head = order.size(), self = 0;
+  for (std::size_t at = 0; at < order.size(); ++at) {
+    const std::size_t index = static_cast<std::size_t>(order[at] - 1);
+    if (sheet["layers"].items().at(index)["role"].text("") == "head" && head == order.size()) head = at;
+    if (index == layer) self = at;
+  }
+  return head < order.size() && self > head;
+}
+
+// Where that face lies in the picture of a layer drawn `w` by `h` pixels, in fractions of the picture.
+PartDrawing::Ellipse faceUnder(const Layer& layer, int w, int h, const Circle& face) {
+  const double scale = std::abs(layer.imageScale);
+  const double units = scale / 0.7, width = (w - 2) * units, height = (h - 2) * units;
+  const double left = layer.pivotX + layer.imageX - width / 2, top = layer.pivotY + layer.imageY - height / 2;
+  return {(face.x - left) / width, (face.y - top) / height, face.r / width, face.r * 0.94 / height};
+}
+
+// The range of images each borrowed or own effect stem is asked for, over the whole cast, so that every frame of a
+// flip-book is drawn as a step of the same run whoever asks first.
+struct Run {
+  int min = 0, max = 0;
+};
 
 Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
   const Result<Json> table = Json::parseFile(sources.assets + "/characters.json");
   if (!table) return table.failure();
   CharaLibrary library(sources.assets + "/../data");
+  const std::string charaFolder = sources.assets + "/../data/chara";
+  std::vector<Character> cast;
+  // A picture in a character's folder is drawn in that character's element, whoever borrows it.
+  std::map<std::string, Element> folderElement;
+  std::map<std::string, Run> runs;
+  for (const auto& [number, params] : (*table)["characters"].members()) {
+    Character character{.number = number, .look = lookFromJson(params)};
+    const Result<const CharaTables*> loaded = library.load(HeroId(std::stoi(number)));
+    if (!loaded) return Failure{fmt::format("characters.json: {}: {}", number, loaded.error())};
+    character.tables = *loaded;
+    // A family member's sheet names only its folder: the layers and their shapes come from the family's pattern.
+    const Result<Json> own = Json::parseFile(fmt::format("{}/{}/sheet.json", charaFolder, number));
+    if (!own) return own.failure();
+    Result<Json> sheet = withFamily(*own, charaFolder);
+    if (!sheet) return sheet.failure();
+    character.sheet = std::move(*sheet);
+    folderElement.emplace("image/document/" + character.tables->rig.folder + "/", character.look.element);
+    for (const auto& [name, set] : character.tables->effectSets) {
+      const std::string folder = effectDownloadFolder(set);
+      for (const auto& [motion, timeline] : set.timelines) {
+        for (const EffectFrame& frame : timeline.frames) {
+          for (const EffectSprite& sprite : frame.sprites) {
+            if (!sprite.image) continue;
+            const auto [at, added] = runs.try_emplace(effectPicturePath(folder, sprite.image->stem, 0));
+            const int low = std::min(sprite.image->min, sprite.image->max);
+            const int high = std::max(sprite.image->min, sprite.image->max);
+            at->second = added ? Run{low, high} : Run{std::min(at->second.min, low), std::max(at->second.max, high)};
+          }
+        }
+      }
+    }
+    cast.push_back(std::move(character));
+  }
+  auto elementOf = [&](const std::string& path, Element borrower) {
+    auto owner = folderElement.find(folderOf(path));
+    return owner == folderElement.end() ? borrower : owner->second;
+  };
+
   std::vector<Drawing> all;
   std::set<std::string> claimed;
   auto add = [&](std::string output, std::string recipe, int w, int h, std::function<void(Canvas&)> paint) {
@@ -177,26 +230,18 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
   // Under every unit in the battle and the previews, squeezed flat there (0.4 by 0.132).
   add("game/image/battle/bottom_shadow.png", "shadow", 256, 256,
       [](Canvas& canvas) { glow(canvas, 128, 128, 128, rgb(0x000000, 0.9)); });
-  for (const auto& [number, params] : (*table)["characters"].members()) {
-    const CharaLook look = lookFromJson(params);
-    const Result<const CharaTables*> loaded = library.load(HeroId(std::stoi(number)));
-    if (!loaded) return Failure{fmt::format("characters.json: {}: {}", number, loaded.error())};
-    const CharaTables& tables = **loaded;
-    // A family member's sheet names only its folder: the layers and their roles come from the family's pattern.
-    const std::string charaFolder = sources.assets + "/../data/chara";
-    const Result<Json> own = Json::parseFile(fmt::format("{}/{}/sheet.json", charaFolder, number));
-    if (!own) return own.failure();
-    const Result<Json> sheet = withFamily(*own, charaFolder);
-    if (!sheet) return sheet.failure();
+  for (const Character& character : cast) {
+    const CharaLook& look = character.look;
+    const CharaTables& tables = *character.tables;
     // What the skill scripts show comes first, at the sizes the fight gives its sprites, even where an effect
     // timeline shows the same picture.
-    if (const skills::CharaScripts* scripts = skills::scriptsOf(HeroId(std::stoi(number)))) {
+    if (const skills::CharaScripts* scripts = skills::scriptsOf(tables.id)) {
       for (const skills::ScriptPicture& picture : scripts->pictures) {
         const std::string path = skills::picturePath(tables, picture.name);
         const int frames = picture.to - picture.from + 1;
         const int w = std::max(2, static_cast<int>(picture.width)), h = std::max(2, static_cast<int>(picture.height));
+        const Colour colour = elementColour(elementOf(path, look.element));
         for (int n = picture.from; n <= picture.to; ++n) {
-          const Colour colour = elementColour(look.element);
           add(fmt::format("server/{}{}.png", path, n == 0 ? std::string() : std::to_string(n)),
               fmt::format("script {} {} {}", static_cast<int>(picture.shape), n - picture.from, frames), w, h,
               [shape = picture.shape, colour, k = n - picture.from, frames](Canvas& canvas) {
@@ -206,12 +251,44 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
       }
     }
     const std::vector<int> variants = variantsUsed(tables);
+    const std::optional<Circle> face = faceOf(tables, character.sheet, look);
+    const double unit = character.sheet["unit"].number(1);
+    // A rig whose hat or crown is a layer of its own draws it there and leaves the head bare.
+    bool ownHeadgear = false;
+    for (const Json& layer : character.sheet["layers"].items()) ownHeadgear |= layer["shape"].text("") == "headgear";
+    CharaLook bareHead = look;
+    if (ownHeadgear) bareHead.figure.headgear = Headgear::none;
+    CreatureParts parts;
     for (std::size_t i = 0; i < tables.rig.layers.size(); ++i) {
-      const std::string role = (*sheet)["layers"].items().at(i)["role"].text("effect");
-      const auto [w, h] = partSize(role, look);
-      for (int n = 0; n <= variants[i + 1]; ++n) {
-        add("server/" + layerPicturePath(tables.rig, static_cast<PartIndex>(i + 1), n), role, w, h,
-            [role, look](Canvas& canvas) { paintPart(canvas, role, look); });
+      const Json& layer = character.sheet["layers"].items().at(i);
+      const std::string shape = layer["shape"].text(layer["role"].text(""));
+      if (!knownShape(shape)) {
+        return Failure{fmt::format("{}: layer \"{}\" has no shape or role the generator draws{}", character.number,
+                                   tables.rig.layers[i].name, shape.empty() ? "" : " (\"" + shape + "\")")};
+      }
+      const std::string role = layer["role"].text("");
+      if (role == "body") parts.body = shape;
+      if (role == "head" || (role == "eye" && parts.head.empty())) parts.head = shape;
+      std::optional<std::pair<double, double>> extent;
+      // A size the sheet gives counts in its unit, as its coordinates do.
+      if (layer.has("extent"))
+        extent = std::pair{unit * layer["extent"].at(0).number(20), unit * layer["extent"].at(1).number(20)};
+      const auto [w, h] = partSize(shape, look, extent);
+      const int count = variants[i + 1] + 1;
+      PartDrawing drawing{.variants = count};
+      if ((shape == "hair" || shape == "headgear") && face)
+        drawing.face = faceUnder(tables.rig.layers[i], w, h, *face);
+      drawing.headgearOnTop = shape == "hair" && face && !ownHeadgear && drawnAfterHead(tables.rig, character.sheet, i);
+      const CharaLook& drawn = shape == "head" && ownHeadgear ? bareHead : look;
+      for (int n = 0; n < count; ++n) {
+        drawing.variant = n;
+        const std::string hole =
+            drawing.face ? fmt::format(" {:.3f} {:.3f} {:.3f} {:.3f}{}", drawing.face->cx, drawing.face->cy,
+                                       drawing.face->rx, drawing.face->ry, drawing.headgearOnTop ? " over" : "")
+                         : "";
+        add("server/" + layerPicturePath(tables.rig, static_cast<PartIndex>(i + 1), n),
+            fmt::format("{} {} {}{}{}", shape, n, count, hole, &drawn == &bareHead ? " bare" : ""), w, h,
+            [shape, drawn, drawing](Canvas& canvas) { paintPart(canvas, shape, drawn, drawing); });
       }
     }
     for (const auto& [name, set] : tables.effectSets) {
@@ -220,40 +297,48 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
         for (const EffectFrame& frame : timeline.frames) {
           for (const EffectSprite& sprite : frame.sprites) {
             if (!sprite.image) continue;
-            const EffectImage& image = *sprite.image;
-            const int frames = std::abs(image.max - image.min) + 1;
-            for (int n = std::min(image.min, image.max); n <= std::max(image.min, image.max); ++n) {
-              add("server/" + effectPicturePath(folder, image.stem, n), fmt::format("effect {} {}", n, frames), 96, 96,
-                  [look, n, frames](Canvas& canvas) { paintEffect(canvas, look.element, n, frames); });
+            const std::string stem = sprite.image->stem;
+            const Run run = runs.at(effectPicturePath(folder, stem, 0));
+            const int frames = run.max - run.min + 1;
+            const Element element = elementOf(effectPicturePath(folder, stem, 0), look.element);
+            const auto [w, h] = effectSize(stem);
+            for (int n = run.min; n <= run.max; ++n) {
+              add("server/" + effectPicturePath(folder, stem, n),
+                  fmt::format("effect {} {} {} {}", static_cast<int>(element), n - run.min, frames, stem), w, h,
+                  [stem, element, k = n - run.min, frames](Canvas& canvas) {
+                    paintEffect(canvas, stem, element, k, frames);
+                  });
             }
           }
         }
       }
     }
-    add(fmt::format("server/image/document/chara_thum/{}.png", number), "thumbnail", 128, 128, [look](Canvas& canvas) {
-      backdrop(canvas, elementColour(look.element));
-      portrait(canvas, look, {10, 8, 108, 120});
-    });
+    add(fmt::format("server/image/document/chara_thum/{}.png", character.number), "thumbnail", 128, 128,
+        [look, parts](Canvas& canvas) {
+          backdrop(canvas, elementColour(look.element));
+          portrait(canvas, look, parts, {10, 8, 108, 120});
+        });
     // The active skill's cut-in, heroes only: the hero large over a slanted band of its element's light, shown
     // 320 points wide behind the field.
-    if (std::stoi(number) < 20000) {
-      add(fmt::format("server/image/document/chara_b/{}.png", number), "cut-in", 640, 480, [look](Canvas& canvas) {
-        cairo_t* c = canvas.context();
-        const Colour light = elementColour(look.element);
-        cairo_move_to(c, 0, 200);
-        cairo_line_to(c, 640, 90);
-        cairo_line_to(c, 640, 330);
-        cairo_line_to(c, 0, 440);
-        cairo_close_path(c);
-        cairo_set_source_rgba(c, light.r, light.g, light.b, 0.55);
-        cairo_fill(c);
-        portrait(canvas, look, {170, 10, 300, 450});
-      });
+    if (std::stoi(character.number) < 20000) {
+      add(fmt::format("server/image/document/chara_b/{}.png", character.number), "cut-in", 640, 480,
+          [look, parts](Canvas& canvas) {
+            cairo_t* c = canvas.context();
+            const Colour light = elementColour(look.element);
+            cairo_move_to(c, 0, 200);
+            cairo_line_to(c, 640, 90);
+            cairo_line_to(c, 640, 330);
+            cairo_line_to(c, 0, 440);
+            cairo_close_path(c);
+            cairo_set_source_rgba(c, light.r, light.g, light.b, 0.55);
+            cairo_fill(c);
+            portrait(canvas, look, parts, {170, 10, 300, 450});
+          });
     }
-    add(fmt::format("server/image/document/illust/il_{}.png", number), "illustration", 384, 576,
-        [look](Canvas& canvas) {
+    add(fmt::format("server/image/document/illust/il_{}.png", character.number), "illustration", 384, 576,
+        [look, parts](Canvas& canvas) {
           backdrop(canvas, elementColour(look.element));
-          portrait(canvas, look, {32, 96, 320, 480});
+          portrait(canvas, look, parts, {32, 96, 320, 480});
         });
   }
   return all;

@@ -11,7 +11,12 @@
 namespace hm::assets {
 
 enum class Hair { short_, long_, spiky, tied };
-enum class Headgear { none, hood, crown, horns, witchHat, band };
+enum class Headgear {
+  none, hood, crown, horns, witchHat, band, cap, helmet, catEars, foxEars, roundEars, ribbon, tiara, halo, bandana,
+  flower, mask, chefHat
+};
+// Faces that are not a plain child's: the monsters' and the animal folk's.
+enum class Face { human, skull, lizard, tusked, panda, muzzle, cyclops };
 
 struct Figure {
   Colour skin = rgb(0xf6d2b0);
@@ -21,11 +26,15 @@ struct Figure {
   Colour accent = palette::gold;  // trim of the cloak and the headgear
   Hair hairStyle = Hair::short_;
   Headgear headgear = Headgear::none;
+  Face face = Face::human;
+  bool pointedEars = false;
   bool smile = true;
 };
 
-// Reads {skin, hair, eyes, cloak, accent: "rrggbb"; hairStyle: short|long|spiky|tied;
-// headgear: none|hood|crown|horns|witchHat|band; smile: bool}. What is left out keeps the default.
+// Reads {skin, hair, eyes, cloak, accent: "rrggbb"; hairStyle: short|long|spiky|tied; headgear: none|hood|crown|
+// horns|witchHat|band|cap|helmet|catEars|foxEars|roundEars|ribbon|tiara|halo|bandana|flower|mask|chefHat;
+// face: human|skull|lizard|tusked|panda|muzzle|cyclops; ears: pointed; smile: bool}. What is left out keeps the
+// default.
 Figure figureFromJson(const Json& params);
 
 // Draws the figure from the chest up, filling `box` (the head takes about two thirds of the height).
@@ -55,6 +64,10 @@ Standing standingFromJson(const Json& params);
 // The figure from head to feet, turned a little to the right, its soles on the bottom of `box`; the head is about a
 // fifth of the height, as the heroes' large heads go.
 void paintStandingFigure(Canvas& canvas, Box box, const Figure& figure, const Standing& standing);
+
+// The headgear alone, as it sits on a head of radius `r` centred on (cx, cy): for a rig whose hat or crown is a
+// layer of its own.
+void paintHeadgear(Canvas& canvas, double cx, double cy, double r, const Figure& figure);
 
 // "rrggbb" as a colour, or the fallback when the text is no colour.
 Colour colourFromHex(const std::string& hex, Colour fallback);
