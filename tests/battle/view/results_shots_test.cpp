@@ -122,7 +122,8 @@ TEST_F(ResultShots, ADefeatShowsTwoHintsAndItsButtons) {
   for (const char* title : {"装備を整えよう", "レベルを上げよう", "スキルを使おう"}) hints += shows(title) ? 1 : 0;
   EXPECT_EQ(hints, 2);
   // A campaign loss reports nothing.
-  for (const Json& request : run("requests")["requests"].items())
+  const Json sent = run("requests");
+  for (const Json& request : sent["requests"].items())
     EXPECT_FALSE(request["script"].text("").starts_with("campaign_main")) << request.dump();
 }
 
