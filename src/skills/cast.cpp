@@ -126,6 +126,13 @@ void Cast::damage(std::vector<int> victims, double amount, HitType type, OnHit e
   host_->attack(*caster_, std::move(victims), amount, type, atb(), std::move(each));
 }
 
+void Cast::strikeInReach(std::string_view sound, double amount, OnHit each) const {
+  const std::vector<int> victims = opponents(Area::range);
+  if (victims.empty()) return;
+  host_->sound(sound);
+  damage(victims, amount, std::move(each));
+}
+
 void Cast::damageOwn(std::vector<int> victims, HitType type, OnHit each) const {
   host_->attack(*caster_, std::move(victims), std::nullopt, type, atb(), std::move(each));
 }

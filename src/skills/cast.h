@@ -124,6 +124,8 @@ class Cast {
   }
   void damage(std::vector<int> victims, double amount, HitType type, OnHit each = {}) const;
   void damage(int victim, double amount, OnHit each = {}) const { damage(std::vector<int>{victim}, amount, each); }
+  // The plain blow: when any opponent stands in reach, the sound plays and each of them takes `amount`.
+  void strikeInReach(std::string_view sound, double amount, OnHit each = {}) const;
   // The amount left to the battle: the caster's buffed atk or matk.
   void damageOwn(std::vector<int> victims, HitType type, OnHit each = {}) const;
   // Queued HP change, green number and sparkle.

@@ -12,10 +12,7 @@ void attack(Cast c) {
   switch (c.step) {
     case 1: return c.voice("attack");
     case 2: {
-      const std::vector<int> victims = c.opponents(Area::range);
-      if (victims.empty()) return;
-      c.sound("common/blow");
-      return c.damage(victims, c.atk());
+      return c.strikeInReach("common/blow", c.atk());
     }
   }
 }

@@ -10,10 +10,7 @@ namespace {
 void attack(Cast c) {
   if (c.step != 1) return;
   c.voice("attack");
-  const std::vector<int> victims = c.opponents(Area::range);
-  if (victims.empty()) return;
-  c.sound("common/blow");
-  c.damage(victims, c.atk());
+  c.strikeInReach("common/blow", c.atk());
 }
 
 // Puts the caster, and the skill effects it is playing, at a place at once.

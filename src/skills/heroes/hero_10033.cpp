@@ -12,10 +12,7 @@ void attack(Cast c) {
   switch (c.step) {
     case 1: return c.voice("attack");
     case 2: {
-      const std::vector<int> victims = c.opponents(Area::range);
-      if (victims.empty()) return;
-      c.sound("common/slash");
-      return c.damage(victims, c.atk() * 0.5);
+      return c.strikeInReach("common/slash", c.atk() * 0.5);
     }
   }
 }

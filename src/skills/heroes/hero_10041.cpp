@@ -28,10 +28,7 @@ void strike(Cast c, int fireball, int foe, double amount) {
 void attack(Cast c) {
   if (c.step != 1) return;
   c.voice("attack");
-  const std::vector<int> victims = c.opponents(Area::range);
-  if (victims.empty()) return;
-  c.sound("common/slash");
-  c.damage(victims, c.atk());
+  c.strikeInReach("common/slash", c.atk());
 }
 
 // One tick of the volley: every fifth, from the first, throws a fireball at a random foe. It runs on through the

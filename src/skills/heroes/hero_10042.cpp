@@ -54,10 +54,7 @@ void dash(Cast c, const Dash& move, int tick) {
 void attack(Cast c) {
   if (c.step != 1) return;
   c.voice("attack");
-  const std::vector<int> victims = c.opponents(Area::range);
-  if (victims.empty()) return;
-  c.sound("common/slash");
-  c.damage(victims, c.atk());
+  c.strikeInReach("common/slash", c.atk());
 }
 
 void askill(Cast c) {

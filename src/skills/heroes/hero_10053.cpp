@@ -17,10 +17,7 @@ void attack(Cast c) {
     }
     case 2: {
       c.voice("attack");
-      const std::vector<int> victims = c.opponents(Area::range);
-      if (victims.empty()) return;
-      c.sound("common/slash");
-      return c.damage(victims, c.atk() * 0.5);
+      return c.strikeInReach("common/slash", c.atk() * 0.5);
     }
   }
 }
@@ -69,10 +66,7 @@ void skill2(Cast c) {
     case 2: {
       ScriptFields& f = c.caster().scriptFields;
       f.skill2count = f.skill2count.value_or(0) + 0.2;
-      const std::vector<int> victims = c.opponents(Area::range);
-      if (victims.empty()) return;
-      c.sound("common/slash");
-      c.damage(victims, (c.atk() + c.power(1)) * 0.25);
+      c.strikeInReach("common/slash", (c.atk() + c.power(1)) * 0.25);
       return jabWall(c);
     }
   }

@@ -14,10 +14,7 @@ constexpr double kGuardGrowth = 0.0025;  // Of the counter's factor, for every b
 void attack(Cast c) {
   if (c.step != 1) return;
   c.voice("attack");
-  const std::vector<int> victims = c.opponents(Area::range);
-  if (victims.empty()) return;
-  c.sound("common/slash");
-  c.damage(victims, c.atk());
+  c.strikeInReach("common/slash", c.atk());
 }
 
 void clearEffects(Cast c) {

@@ -15,7 +15,7 @@ using skills::Shape;
 
 constexpr double kPi = std::numbers::pi;
 
-void fillWith(cairo_t* c, Colour colour) { cairo_set_source_rgba(c, colour.r, colour.g, colour.b, colour.a); }
+void useColour(cairo_t* c, Colour colour) { cairo_set_source_rgba(c, colour.r, colour.g, colour.b, colour.a); }
 
 // A soft-edged ellipse: a radial fade squeezed to the box.
 void softEllipse(Canvas& canvas, double cx, double cy, double rx, double ry, Colour colour) {
@@ -48,14 +48,14 @@ void jagged(cairo_t* c, double x0, double y0, double x1, double y1, int bends, d
 void paintArrow(cairo_t* c, double w, double h, Colour colour, Colour light) {
   cairo_move_to(c, w * 0.05, h / 2);
   cairo_line_to(c, w * 0.8, h / 2);
-  fillWith(c, colour.lighter(-0.2));
+  useColour(c, colour.lighter(-0.2));
   cairo_set_line_width(c, std::max(2.0, h * 0.18));
   cairo_stroke(c);
   cairo_move_to(c, w, h / 2);
   cairo_line_to(c, w * 0.72, h * 0.1);
   cairo_line_to(c, w * 0.72, h * 0.9);
   cairo_close_path(c);
-  fillWith(c, light);
+  useColour(c, light);
   cairo_fill(c);
 }
 
@@ -79,7 +79,7 @@ void paintScriptPicture(Canvas& canvas, Shape shape, Colour colour, int frame, i
       glow(canvas, w / 2, h / 2, std::min(w, h) * 0.5, colour.withAlpha(0.5));
       for (int fork = 0; fork < 2; ++fork) {
         jagged(c, w / 2 + (fork - 0.5) * w * 0.1, 0, w / 2 - (fork - 0.5) * w * 0.2, h, 7, w * 0.18, t + fork);
-        fillWith(c, fork == 0 ? light : colour);
+        useColour(c, fork == 0 ? light : colour);
         cairo_set_line_width(c, std::max(2.0, w * (fork == 0 ? 0.08 : 0.05)));
         cairo_stroke(c);
       }
@@ -89,7 +89,7 @@ void paintScriptPicture(Canvas& canvas, Shape shape, Colour colour, int frame, i
       cairo_arc(c, w * 0.2, h / 2, w * 0.7, -0.9 + t * 0.3, 0.9 + t * 0.3);
       cairo_arc_negative(c, w * 0.1, h / 2, w * 0.72, 0.8 + t * 0.3, -0.8 + t * 0.3);
       cairo_close_path(c);
-      fillWith(c, light.withAlpha(0.95 * pulse));
+      useColour(c, light.withAlpha(0.95 * pulse));
       cairo_fill(c);
       break;
     case Shape::streak: {
@@ -122,7 +122,7 @@ void paintScriptPicture(Canvas& canvas, Shape shape, Colour colour, int frame, i
         cairo_move_to(c, 0, 0);
         cairo_curve_to(c, w * 0.2, -h * 0.1, w * 0.45, -h * 0.05, w * 0.46, h * 0.02);
         cairo_curve_to(c, w * 0.3, h * 0.08, w * 0.1, h * 0.1, 0, 0);
-        fillWith(c, arm % 2 == 0 ? light : colour);
+        useColour(c, arm % 2 == 0 ? light : colour);
         cairo_fill(c);
       }
       cairo_restore(c);
@@ -145,7 +145,7 @@ void paintScriptPicture(Canvas& canvas, Shape shape, Colour colour, int frame, i
       glow(canvas, w / 2, h / 2, std::min(w, h) * 0.5 * (0.4 + 0.6 * t), colour.withAlpha(0.9 * (1.2 - t)));
       cairo_new_path(c);
       cairo_arc(c, w / 2, h / 2, std::min(w, h) * 0.45 * (0.3 + 0.7 * t), 0, 2 * kPi);
-      fillWith(c, light.withAlpha(std::max(0.0, 1 - t)));
+      useColour(c, light.withAlpha(std::max(0.0, 1 - t)));
       cairo_set_line_width(c, std::max(2.0, w * 0.06 * (1.2 - t)));
       cairo_stroke(c);
       break;
@@ -168,14 +168,14 @@ void paintScriptPicture(Canvas& canvas, Shape shape, Colour colour, int frame, i
       cairo_line_to(c, w * 0.68, h * 0.3);
       cairo_line_to(c, w * 0.92, h);
       cairo_close_path(c);
-      fillWith(c, rgb(0x8a7a66));
+      useColour(c, rgb(0x8a7a66));
       cairo_fill_preserve(c);
-      fillWith(c, rgb(0x4a3e30));
+      useColour(c, rgb(0x4a3e30));
       cairo_set_line_width(c, std::max(2.0, w * 0.04));
       cairo_stroke(c);
       cairo_move_to(c, w * 0.5, h * 0.05);
       cairo_line_to(c, w * 0.45, h * 0.6);
-      fillWith(c, rgb(0xc8b89a));
+      useColour(c, rgb(0xc8b89a));
       cairo_stroke(c);
       break;
     case Shape::shield:
@@ -184,7 +184,7 @@ void paintScriptPicture(Canvas& canvas, Shape shape, Colour colour, int frame, i
       cairo_move_to(c, w / 2, h * 0.06);
       cairo_curve_to(c, w * 0.9, h * 0.12, w * 0.88, h * 0.6, w / 2, h * 0.94);
       cairo_curve_to(c, w * 0.12, h * 0.6, w * 0.1, h * 0.12, w / 2, h * 0.06);
-      fillWith(c, light.withAlpha(0.85));
+      useColour(c, light.withAlpha(0.85));
       cairo_set_line_width(c, std::max(2.0, w * 0.05));
       cairo_stroke(c);
       break;
@@ -194,7 +194,7 @@ void paintScriptPicture(Canvas& canvas, Shape shape, Colour colour, int frame, i
       cairo_scale(c, w / 2, h / 2);
       cairo_arc(c, 0, 0, 0.9, 0, 2 * kPi);
       cairo_restore(c);
-      fillWith(c, light.withAlpha(0.9));
+      useColour(c, light.withAlpha(0.9));
       cairo_set_line_width(c, std::max(2.0, std::min(w, h) * 0.05));
       cairo_stroke(c);
       for (int rune = 0; rune < 6; ++rune) {
@@ -232,14 +232,14 @@ void paintScriptPicture(Canvas& canvas, Shape shape, Colour colour, int frame, i
       const Colour body = colour.lighter(-0.4).withAlpha(0.8);
       cairo_new_path(c);
       cairo_arc(c, w / 2, h * 0.2, std::min(w * 0.2, h * 0.15), 0, 2 * kPi);
-      fillWith(c, body);
+      useColour(c, body);
       cairo_fill(c);
       cairo_move_to(c, w * 0.22, h * 0.46);
       cairo_curve_to(c, w * 0.24, h * 0.34, w * 0.76, h * 0.34, w * 0.78, h * 0.46);
       cairo_line_to(c, w * 0.86, h * 0.98);
       cairo_line_to(c, w * 0.14, h * 0.98);
       cairo_close_path(c);
-      fillWith(c, body);
+      useColour(c, body);
       cairo_fill(c);
       softEllipse(canvas, w / 2, h * 0.2, w * 0.08, h * 0.06, light.withAlpha(0.35));
       break;
@@ -248,7 +248,7 @@ void paintScriptPicture(Canvas& canvas, Shape shape, Colour colour, int frame, i
       for (int turn = 0; turn < 4; ++turn) {
         cairo_new_path(c);
         cairo_arc(c, w / 2, h / 2, std::min(w, h) * (0.12 + 0.09 * turn), t * 6 + turn, t * 6 + turn + 4.2);
-        fillWith(c, turn == 0 ? rgb(0x100818) : colour.withAlpha(0.9 - 0.15 * turn));
+        useColour(c, turn == 0 ? rgb(0x100818) : colour.withAlpha(0.9 - 0.15 * turn));
         cairo_set_line_width(c, std::max(2.0, std::min(w, h) * 0.07));
         cairo_stroke(c);
       }
@@ -260,7 +260,7 @@ void paintScriptPicture(Canvas& canvas, Shape shape, Colour colour, int frame, i
         const double r = std::min(w, h) * (0.1 + 0.3 * std::fabs(std::sin(star + t * 4)));
         starPath(canvas, w / 2 + std::cos(a) * r, h / 2 + std::sin(a) * r, std::min(w, h) * 0.12,
                  std::min(w, h) * 0.04, 4, a);
-        fillWith(c, star % 2 == 0 ? light : colour);
+        useColour(c, star % 2 == 0 ? light : colour);
         cairo_fill(c);
       }
       break;

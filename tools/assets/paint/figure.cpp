@@ -110,14 +110,7 @@ Shade shadeOf(Colour colour, double outlineWidth, double highlight) {
   return {colour.lighter(0.22), colour.lighter(-0.3), colour.lighter(-0.75), outlineWidth, highlight};
 }
 
-void ellipse(cairo_t* context, double cx, double cy, double rx, double ry) {
-  cairo_save(context);
-  cairo_translate(context, cx, cy);
-  cairo_scale(context, rx, ry);
-  cairo_new_sub_path(context);
-  cairo_arc(context, 0, 0, 1, 0, kTau);
-  cairo_restore(context);
-}
+void ellipse(cairo_t* context, double cx, double cy, double rx, double ry) { ellipsePath(context, cx, cy, rx, ry); }
 
 }  // namespace figure_parts
 

@@ -76,6 +76,9 @@ Shade colourShade(Colour colour, double outlineWidth, double highlight = 0.3);
 // Paths; the next fill or stroke uses them.
 void roundedBox(Canvas& canvas, Box box, double radius);
 void ellipsePath(Canvas& canvas, double cx, double cy, double rx, double ry);
+void ellipsePath(_cairo* context, double cx, double cy, double rx, double ry);
+// Fills the current path with one colour.
+void fillWith(_cairo* context, Colour colour);
 void starPath(Canvas& canvas, double cx, double cy, double outer, double inner, int points, double turn = 0);
 void gemPath(Canvas& canvas, double cx, double cy, double w, double h);
 

@@ -43,13 +43,21 @@ Shade colourShade(Colour colour, double outlineWidth, double highlight) {
 }
 
 void ellipsePath(Canvas& canvas, double cx, double cy, double rx, double ry) {
-  cairo_t* context = cr(canvas);
+  ellipsePath(cr(canvas), cx, cy, rx, ry);
+}
+
+void ellipsePath(cairo_t* context, double cx, double cy, double rx, double ry) {
   cairo_save(context);
   cairo_translate(context, cx, cy);
   cairo_scale(context, rx, ry);
   cairo_new_sub_path(context);
   cairo_arc(context, 0, 0, 1, 0, 2 * std::numbers::pi);
   cairo_restore(context);
+}
+
+void fillWith(cairo_t* context, Colour colour) {
+  cairo_set_source_rgba(context, colour.r, colour.g, colour.b, colour.a);
+  cairo_fill(context);
 }
 
 void roundedBox(Canvas& canvas, Box box, double radius) {

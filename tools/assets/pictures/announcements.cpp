@@ -20,15 +20,6 @@ void addStop(cairo_pattern_t* pattern, double at, Colour colour) {
   cairo_pattern_add_color_stop_rgba(pattern, at, colour.r, colour.g, colour.b, colour.a);
 }
 
-void ellipse(cairo_t* context, double cx, double cy, double rx, double ry) {
-  cairo_save(context);
-  cairo_translate(context, cx, cy);
-  cairo_scale(context, rx, ry);
-  cairo_new_sub_path(context);
-  cairo_arc(context, 0, 0, 1, 0, kTau);
-  cairo_restore(context);
-}
-
 // A facility newly open: the building's sign standing on a floating island of turf and rock, with a lantern glow.
 void paintFacility(Canvas& canvas, const Picture& picture) {
   cairo_t* context = canvas.context();
@@ -43,7 +34,7 @@ void paintFacility(Canvas& canvas, const Picture& picture) {
   cairo_curve_to(context, w * 0.6, h * 0.98, w * 0.8, h * 0.92, w * 0.9, h * 0.7);
   cairo_close_path(context);
   shadePath(canvas, {0, h * 0.7, w, h * 0.28}, {rgb(0x7a6a5a), rgb(0x2e2620), rgb(0x140e0a), 3, 0.2});
-  ellipse(context, w / 2, h * 0.7, w * 0.42, h * 0.1);
+  ellipsePath(context, w / 2, h * 0.7, w * 0.42, h * 0.1);
   shadePath(canvas, {w * 0.08, h * 0.6, w * 0.84, h * 0.2}, {rgb(0x9ad070), rgb(0x3a7a2a), rgb(0x14300e), 3, 0.4});
   // The building's sign, large, standing on the turf.
   emoji(canvas, picture.params["icon"].text("🏠"), w / 2, h * 0.44, h * 0.5);
@@ -81,7 +72,7 @@ void paintSoulStone(Canvas& canvas, const Picture& picture) {
   cairo_line_to(context, c, c + w * 0.31);
   cairo_stroke(context);
   // The dragon's eye inside.
-  ellipse(context, c, c - w * 0.02, w * 0.025, w * 0.1);
+  ellipsePath(context, c, c - w * 0.02, w * 0.025, w * 0.1);
   cairo_set_source_rgba(context, 0.05, 0.02, 0.05, 0.75);
   cairo_fill(context);
   for (int spark = 0; spark < tier; ++spark) {
@@ -117,7 +108,7 @@ void paintDragonSoul(Canvas& canvas, const Picture& picture) {
     gemPath(canvas, cx, cy, size * 0.8, size * 0.8);
     shadePath(canvas, {cx - size * 0.4, cy - size * 0.4, size * 0.8, size * 0.8},
               {colour.lighter(0.5), colour.lighter(-0.5), colour.lighter(-0.8), 2.5, 0.4});
-    ellipse(context, cx, cy - size * 0.05, size * 0.03, size * 0.13);
+    ellipsePath(context, cx, cy - size * 0.05, size * 0.03, size * 0.13);
     cairo_set_source_rgba(context, 0.05, 0.02, 0.05, 0.75);
     cairo_fill(context);
     cairo_restore(context);

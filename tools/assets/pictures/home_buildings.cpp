@@ -19,20 +19,6 @@ namespace {
 
 constexpr double kTau = 2 * std::numbers::pi;
 
-void fillWith(cairo_t* context, Colour colour) {
-  cairo_set_source_rgba(context, colour.r, colour.g, colour.b, colour.a);
-  cairo_fill(context);
-}
-
-void ellipse(cairo_t* context, double cx, double cy, double rx, double ry) {
-  cairo_save(context);
-  cairo_translate(context, cx, cy);
-  cairo_scale(context, rx, ry);
-  cairo_new_sub_path(context);
-  cairo_arc(context, 0, 0, 1, 0, kTau);
-  cairo_restore(context);
-}
-
 Shade wall(unsigned hex) {
   const Colour c = rgb(hex);
   return {c.lighter(0.15), c.lighter(-0.3), rgb(0x1a0e08), 2.5, 0.25};
@@ -41,9 +27,9 @@ Shade wall(unsigned hex) {
 // The turf under every building.
 void turf(Canvas& canvas, double w, double h) {
   cairo_t* context = canvas.context();
-  ellipse(context, w / 2, h * 0.86, w * 0.44, h * 0.1);
+  ellipsePath(context, w / 2, h * 0.86, w * 0.44, h * 0.1);
   fillWith(context, rgb(0x0a1a10, 0.45));
-  ellipse(context, w / 2, h * 0.84, w * 0.4, h * 0.08);
+  ellipsePath(context, w / 2, h * 0.84, w * 0.4, h * 0.08);
   shadePath(canvas, {0, h * 0.76, w, h * 0.16}, {rgb(0x8ac070), rgb(0x3a6a30), rgb(0x12280e), 2, 0.3});
 }
 
@@ -144,7 +130,7 @@ void colosseum(Canvas& canvas, double w, double h, unsigned stone, bool grand) {
   cairo_line_to(context, cx + rx, top);
   cairo_close_path(context);
   shadePath(canvas, {cx - rx, top, rx * 2, bottom - top}, wall(stone));
-  ellipse(context, cx, top, rx, h * 0.07);
+  ellipsePath(context, cx, top, rx, h * 0.07);
   shadePath(canvas, {cx - rx, top - h * 0.07, rx * 2, h * 0.14}, wall(0x6a4a30));
   for (int row = 0; row < 2; ++row) {
     for (int i = 0; i < 7; ++i) {
@@ -265,7 +251,7 @@ void paintFacilityBuilding(Canvas& canvas, const Picture& picture) {
     cairo_close_path(context);
     shadePath(canvas, arch, wall(0x7a7890));
     const double rx = arch.w * 0.34;
-    ellipse(context, arch.cx(), arch.y + arch.h * 0.55, rx, arch.h * 0.36);
+    ellipsePath(context, arch.cx(), arch.y + arch.h * 0.55, rx, arch.h * 0.36);
     shadePath(canvas, arch, {rgb(0xd0a0ff), rgb(0x3a1a6a), rgb(0x1a0a2a), 2, 0.2});
     for (int i = 0; i < 3; ++i) {
       const double turn = phase * kTau + i * kTau / 3;
@@ -283,7 +269,7 @@ void paintFacilityBuilding(Canvas& canvas, const Picture& picture) {
     cairo_curve_to(context, w * 0.15, h * 0.2, w * 0.85, h * 0.2, w * 0.9, base);
     cairo_close_path(context);
     shadePath(canvas, {0, h * 0.25, w, base - h * 0.25}, wall(0x6a6a7a));
-    ellipse(context, w / 2, base - h * 0.16, w * 0.18, h * 0.18);
+    ellipsePath(context, w / 2, base - h * 0.16, w * 0.18, h * 0.18);
     fillWith(context, rgb(0x0a0a14));
     glow(canvas, w / 2, base - h * 0.14, w * 0.16, rgb(0x60ff90, 0.5));
     emoji(canvas, "🧪", w / 2, base - h * 0.16, h * 0.18);

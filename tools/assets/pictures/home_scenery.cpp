@@ -23,20 +23,6 @@ void addStop(cairo_pattern_t* pattern, double at, Colour colour) {
   cairo_pattern_add_color_stop_rgba(pattern, at, colour.r, colour.g, colour.b, colour.a);
 }
 
-void fillWith(cairo_t* context, Colour colour) {
-  cairo_set_source_rgba(context, colour.r, colour.g, colour.b, colour.a);
-  cairo_fill(context);
-}
-
-void ellipse(cairo_t* context, double cx, double cy, double rx, double ry) {
-  cairo_save(context);
-  cairo_translate(context, cx, cy);
-  cairo_scale(context, rx, ry);
-  cairo_new_sub_path(context);
-  cairo_arc(context, 0, 0, 1, 0, kTau);
-  cairo_restore(context);
-}
-
 // A ridge that continues across the halves: its height at a virtual x, from a few fixed waves.
 double ridge(double x, double seed) {
   return std::sin(x * 0.004 + seed) * 0.5 + std::sin(x * 0.011 + seed * 2.1) * 0.3 + std::sin(x * 0.027 + seed * 3.7) * 0.2;
@@ -236,7 +222,7 @@ void paintHomeGround(Canvas& canvas, const Picture& picture) {
     });
     if (!clear) continue;
     const double size = 10 + (y / h) * 16;
-    ellipse(context, x, y + size * 0.2, size * 0.9, size * 0.3);
+    ellipsePath(context, x, y + size * 0.2, size * 0.9, size * 0.3);
     fillWith(context, rgb(0x0a1a10, 0.35));
     if (random.chance(0.65)) {
       cairo_rectangle(context, x - size * 0.12, y - size * 0.5, size * 0.24, size * 0.7);
@@ -250,7 +236,7 @@ void paintHomeGround(Canvas& canvas, const Picture& picture) {
                   {rgb(0x4a8a50), rgb(0x1e4a2c), rgb(0x0c2214), 1.5, 0.3});
       }
     } else {
-      ellipse(context, x, y - size * 0.2, size * 0.7, size * 0.45);
+      ellipsePath(context, x, y - size * 0.2, size * 0.7, size * 0.45);
       shadePath(canvas, {x - size, y - size, size * 2, size}, {rgb(0x9a9aa8), rgb(0x4a4a5a), rgb(0x1a1a24), 1.5, 0.4});
     }
   }
@@ -349,7 +335,7 @@ void paintCourier(Canvas& canvas, const Picture& picture) {
   const double w = canvas.width();
   const double h = canvas.height();
   const double wing = std::sin((picture.params["i"].number(1) - 1) / 12.0 * kTau);
-  ellipse(context, w * 0.5, h * 0.58, w * 0.2, h * 0.18);
+  ellipsePath(context, w * 0.5, h * 0.58, w * 0.2, h * 0.18);
   shadePath(canvas, {0, h * 0.4, w, h * 0.36}, {rgb(0xffffff), rgb(0xc8d0e0), rgb(0x2a2a3a), 1.5, 0.3});
   cairo_arc(context, w * 0.68, h * 0.42, w * 0.12, 0, kTau);
   shadePath(canvas, {0, h * 0.3, w, h * 0.24}, {rgb(0xffffff), rgb(0xd0d8e8), rgb(0x2a2a3a), 1.5, 0.3});
