@@ -3,6 +3,10 @@
 
 #include "server/exchange.h"
 
+namespace hm::server {
+struct Player;
+}
+
 namespace hm::server::scripts {
 
 Reply login(Exchange& exchange);         // login.php: the server list
@@ -42,5 +46,11 @@ Reply crusadeBattle(Exchange& exchange);       // crusade.php
 Reply guildCooperationBattle(Exchange& exchange);  // guild_cooperation.php: a guild-war line
 Reply arenaReplay(Exchange& exchange);         // arena_replay.php: battle records, their replays and sharing
 Reply home(Exchange& exchange);            // home.php: the home screen's facilities and badges
+Reply mail(Exchange& exchange);            // mail.php: the mailbox, its letters and their gifts
+Reply loginBonus(Exchange& exchange);      // loginbonus.php: the month's calendar of daily gifts
+
+// The home screen's badges of the mailbox and the login bonus.
+bool mailPending(Exchange& exchange, const Player& player);
+bool loginBonusWaiting(Exchange& exchange, const Player& player);
 
 }  // namespace hm::server::scripts
