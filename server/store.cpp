@@ -49,11 +49,10 @@ CREATE TABLE IF NOT EXISTS claims (
 CREATE TABLE IF NOT EXISTS mission_counts (
   mid INTEGER NOT NULL, kind TEXT NOT NULL, day INTEGER NOT NULL DEFAULT 0, today INTEGER NOT NULL DEFAULT 0,
   total INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (mid, kind));
--- The letters in a player's mailbox; `letter` names the world's letter it was made from, so each comes once.
--- `gift` is the gift's JSON text, empty for none.
+-- The letters in a player's mailbox; `letter` names the world's letter, whose words are read in the asking
+-- player's language, so each comes once. `gift` is the gift's JSON text, empty for none.
 CREATE TABLE IF NOT EXISTS letters (
-  id INTEGER PRIMARY KEY, mid INTEGER NOT NULL, letter TEXT NOT NULL, title TEXT NOT NULL DEFAULT '',
-  writer TEXT NOT NULL DEFAULT '', body TEXT NOT NULL DEFAULT '', gift TEXT NOT NULL DEFAULT '',
+  id INTEGER PRIMARY KEY, mid INTEGER NOT NULL, letter TEXT NOT NULL, gift TEXT NOT NULL DEFAULT '',
   created INTEGER NOT NULL DEFAULT 0, opened INTEGER NOT NULL DEFAULT 0, received INTEGER NOT NULL DEFAULT 0,
   UNIQUE (mid, letter));
 -- The login bonus of the month `month` (202405): the days claimed, the server day of the last claim, and whether

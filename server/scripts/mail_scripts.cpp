@@ -20,21 +20,35 @@ std::string giftText(const Json& gift) {
   return rewardRows(gift, "type").dump();
 }
 
-void deliverLetters(Exchange& exchange, const Player& player) {
+const Json& worldLetter(const Exchange& exchange, std::string_view key) {
+  for (const Json& letter : exchange.world.file("mail")["letters"].items()) {
+    if (letter["key"].text("") == key) return letter;
+  }
+  static const Json none;
+  return none;
+}
+
+// The letter's words in the player's language; an unsigned letter has no writer.
+struct Words {
+  std::string title, writer, body;
+};
+Words wordsOf(const Exchange& exchange, const Player& player, std::string_view key) {
   const std::string language = languageOf(exchange, player);
+  const Json& letter = worldLetter(exchange, key);
+  const Json& writer = letter["writer"];
+  return {.title = inLanguage(letter["title"], language),
+          .writer = writer.isObject() ? inLanguage(writer, language) : std::string(),
+          .body = inLanguage(letter["body"], language)};
+}
+
+void deliverLetters(Exchange& exchange, const Player& player) {
   for (const Json& letter : exchange.world.file("mail")["letters"].items()) {
     if (player.lv < letter["lv"].integer(1)) continue;
-    const Json& writer = letter["writer"];
-    SQLite::Statement add(exchange.db,
-                          "INSERT OR IGNORE INTO letters (mid, letter, title, writer, body, gift, created)"
-                          " VALUES (?, ?, ?, ?, ?, ?, ?)");
+    SQLite::Statement add(exchange.db, "INSERT OR IGNORE INTO letters (mid, letter, gift, created) VALUES (?, ?, ?, ?)");
     add.bind(1, player.mid);
     add.bind(2, letter["key"].text(""));
-    add.bind(3, inLanguage(letter["title"], language));
-    add.bind(4, writer.isObject() ? inLanguage(writer, language) : std::string());
-    add.bind(5, inLanguage(letter["body"], language));
-    add.bind(6, giftText(letter["gift"]));
-    add.bind(7, exchange.now);
+    add.bind(3, giftText(letter["gift"]));
+    add.bind(4, exchange.now);
     add.exec();
   }
 }
@@ -44,18 +58,19 @@ Reply listMail(Exchange& exchange) {
   if (!player) return player.failure();
   deliverLetters(exchange, *player);
   SQLite::Statement query(exchange.db,
-                          "SELECT id, title, writer, created, gift, received, opened FROM letters WHERE mid = ?"
+                          "SELECT id, letter, created, gift, received, opened FROM letters WHERE mid = ?"
                           " ORDER BY created DESC, id DESC");
   query.bind(1, player->mid);
   Json list = Json::array();
   while (query.executeStep()) {
+    const Words words = wordsOf(exchange, *player, query.getColumn(1).getString());
     Json entry = Json::object({{"id", query.getColumn(0).getInt64()},
-                               {"title", query.getColumn(1).getString()},
-                               {"created", std::to_string(query.getColumn(3).getInt64())},
-                               {"open", query.getColumn(6).getInt()}});
-    if (!query.getColumn(2).getString().empty()) entry.set("writer", query.getColumn(2).getString());
-    if (!query.getColumn(4).getString().empty())
-      entry.set("gift", query.getColumn(5).getInt() != 0 ? "received" : "gift");
+                               {"title", words.title},
+                               {"created", std::to_string(query.getColumn(2).getInt64())},
+                               {"open", query.getColumn(5).getInt()}});
+    if (!words.writer.empty()) entry.set("writer", words.writer);
+    if (!query.getColumn(3).getString().empty())
+      entry.set("gift", query.getColumn(4).getInt() != 0 ? "received" : "gift");
     list.push(std::move(entry));
   }
   return list.dump();
@@ -63,7 +78,7 @@ Reply listMail(Exchange& exchange) {
 
 struct Letter {
   std::int64_t id = 0;
-  std::string title, writer, body, gift;
+  std::string key, gift;
   bool received = false;
 };
 
@@ -71,16 +86,14 @@ std::optional<Letter> loadLetter(Exchange& exchange, int mid) {
   const auto id = exchange.request.number("id");
   if (!id) return std::nullopt;
   SQLite::Statement query(exchange.db,
-                          "SELECT id, title, writer, body, gift, received FROM letters WHERE mid = ? AND id = ?");
+                          "SELECT id, letter, gift, received FROM letters WHERE mid = ? AND id = ?");
   query.bind(1, mid);
   query.bind(2, static_cast<std::int64_t>(*id));
   if (!query.executeStep()) return std::nullopt;
   return Letter{.id = query.getColumn(0).getInt64(),
-                .title = query.getColumn(1).getString(),
-                .writer = query.getColumn(2).getString(),
-                .body = query.getColumn(3).getString(),
-                .gift = query.getColumn(4).getString(),
-                .received = query.getColumn(5).getInt() != 0};
+                .key = query.getColumn(1).getString(),
+                .gift = query.getColumn(2).getString(),
+                .received = query.getColumn(3).getInt() != 0};
 }
 
 Reply openMail(Exchange& exchange) {
@@ -91,11 +104,12 @@ Reply openMail(Exchange& exchange) {
   SQLite::Statement read(exchange.db, "UPDATE letters SET opened = 1 WHERE id = ?");
   read.bind(1, letter->id);
   read.exec();
+  const Words words = wordsOf(exchange, *player, letter->key);
   Json body = Json::object({{"id", letter->id},
-                            {"title", letter->title},
-                            {"data", letter->body},
+                            {"title", words.title},
+                            {"data", words.body},
                             {"gift", letter->received ? std::string() : letter->gift}});
-  body.set("writer", letter->writer.empty() ? Json(0) : Json(letter->writer));
+  body.set("writer", words.writer.empty() ? Json(0) : Json(words.writer));
   return body.dump();
 }
 

@@ -12,7 +12,7 @@ namespace hm::server::scripts {
 
 std::string languageOf(const Exchange& exchange, const Player& player) {
   const std::string_view asked = exchange.request["lang"];
-  if (asked == "zHs" || asked == "zHt") return std::string(asked);
+  if (asked == "ja" || asked == "zHs" || asked == "zHt") return std::string(asked);
   return player.country == 1 ? "ja" : "zHs";
 }
 

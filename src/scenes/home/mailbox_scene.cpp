@@ -56,7 +56,7 @@ void MailboxScene::final() { root_.remove(); }
 
 void MailboxScene::askList() {
   Game& g = game();
-  g.asker.ask(MailCheck{.aid = g.player.aid}, visit(), [this](std::vector<MailEntry> mails) {
+  g.asker.ask(MailCheck{.aid = g.player.aid, .language = g.language.game}, visit(), [this](std::vector<MailEntry> mails) {
     mails_ = newestFirst(std::move(mails));
     makeListView();
   }, {}, kRetried);
@@ -82,7 +82,7 @@ void MailboxScene::makeListView() {
                   .height = 320,
                   .scrollHeight = mailScrollExtent(mails_.size()),
                   .bar = ScrollBarStyle{.width = 3}});
-  double y = kListTop - (250 - 320 / 2.0) + 35;
+  double y = kListTop + 35;
   for (const MailEntry& mail : mails_) {
     Node row = kit.display.group();
     content.insert(row);
@@ -115,7 +115,7 @@ void MailboxScene::makeListView() {
 void MailboxScene::open(std::int64_t id) {
   Game& g = game();
   g.kit.play(kClick);
-  g.asker.ask(MailOpen{.aid = g.player.aid, .id = id}, visit(), [this](MailBody body) { makeDetailView(body); }, {},
+  g.asker.ask(MailOpen{.aid = g.player.aid, .id = id, .language = g.language.game}, visit(), [this](MailBody body) { makeDetailView(body); }, {},
               kRetried);
 }
 
@@ -180,7 +180,8 @@ void MailboxScene::makeDetailView(const MailBody& body) {
                   .width = 260,
                   .height = kBodyVisible,
                   .scrollHeight = std::max(0.0, y - kBodyVisible)});
-  text.at(160, 0);
+  // The content's rows count from the canvas's top; the area's top is 80 points down.
+  text.at(160, 220 - kBodyVisible / 2);
 
   if (gift) {
     Node button = kit.display.group();

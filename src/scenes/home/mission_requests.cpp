@@ -9,26 +9,30 @@ std::string withAccount(std::string_view verb, int aid) {
   return payload({{"t", verb}, {"mid", std::to_string(aid)}});
 }
 
+std::string inLanguage(std::string payload, Language language) {
+  return payload + "&lang@" + std::string(languageCode(language));
+}
+
 }  // namespace
 
-std::string MissionListAsk::payload() const { return withAccount("check", aid); }
+std::string MissionListAsk::payload() const { return inLanguage(withAccount("check", aid), language); }
 
 std::string DailyClaim::payload() const {
-  return hm::payload({{"t", "get"}, {"mid", std::to_string(aid)}, {"p", escape(key)}});
+  return inLanguage(hm::payload({{"t", "get"}, {"mid", std::to_string(aid)}, {"p", escape(key)}}), language);
 }
 
 std::string QuestCollect::payload() const {
-  return hm::payload({{"t", "get"}, {"mid", std::to_string(aid)}, {"no", std::to_string(no)}});
+  return inLanguage(hm::payload({{"t", "get"}, {"mid", std::to_string(aid)}, {"no", std::to_string(no)}}), language);
 }
 
 std::string StageOpenCheck::payload() const {
   return hm::payload({{"t", "opencheck"}, {"mid", std::to_string(aid)}, {"cid", std::to_string(stage)}});
 }
 
-std::string MailCheck::payload() const { return withAccount("check", aid); }
+std::string MailCheck::payload() const { return inLanguage(withAccount("check", aid), language); }
 
 std::string MailOpen::payload() const {
-  return hm::payload({{"t", "open"}, {"mid", std::to_string(aid)}, {"id", std::to_string(id)}});
+  return inLanguage(hm::payload({{"t", "open"}, {"mid", std::to_string(aid)}, {"id", std::to_string(id)}}), language);
 }
 
 std::string MailGift::payload() const {

@@ -1,4 +1,5 @@
-// The requests of the daily missions, quests, mailbox and login bonus. Ids and keys from the server travel escaped.
+// The requests of the daily missions, quests, mailbox and login bonus. Ids and keys from the server travel escaped;
+// the requests whose replies hold words name the language to write them in.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/language.h"
 #include "scenes/home/login_calendar.h"
 #include "scenes/home/mail_list.h"
 #include "scenes/home/mission_list.h"
@@ -17,6 +19,7 @@ namespace hm {
 struct MissionListAsk {
   using Reply = std::vector<MissionEntry>;
   int aid = 0;
+  Language language = Language::ja;
   std::string payload() const;
   static std::optional<Reply> parse(std::string_view reply) { return readMissionList(reply); }
 };
@@ -32,6 +35,7 @@ struct DailyClaim {
   static constexpr std::string_view script = "dailyevent.php";
   int aid = 0;
   std::string key;
+  Language language = Language::ja;
   std::string payload() const;
   static std::optional<Reply> parse(std::string_view reply) { return readMissionClaim(reply); }
 };
@@ -40,6 +44,7 @@ struct QuestCollect {
   static constexpr std::string_view script = "quest.php";
   int aid = 0;
   int no = 0;
+  Language language = Language::ja;
   std::string payload() const;
   static std::optional<Reply> parse(std::string_view reply) { return readMissionClaim(reply); }
 };
@@ -58,6 +63,7 @@ struct MailCheck {
   using Reply = std::vector<MailEntry>;
   static constexpr std::string_view script = "mail.php";
   int aid = 0;
+  Language language = Language::ja;
   std::string payload() const;
   static std::optional<Reply> parse(std::string_view reply) { return readMailList(reply); }
 };
@@ -66,6 +72,7 @@ struct MailOpen {
   static constexpr std::string_view script = "mail.php";
   int aid = 0;
   std::int64_t id = 0;
+  Language language = Language::ja;
   std::string payload() const;
   static std::optional<Reply> parse(std::string_view reply) { return readMailBody(reply); }
 };

@@ -109,9 +109,9 @@ void MissionScene::askList() {
   Game& g = game();
   auto show = [this](std::vector<MissionEntry> missions) { makeList(std::move(missions)); };
   if (board_ == Board::daily) {
-    g.asker.ask(DailyCheck{{.aid = g.player.aid}}, visit(), show, {}, kRetried);
+    g.asker.ask(DailyCheck{{.aid = g.player.aid, .language = g.language.game}}, visit(), show, {}, kRetried);
   } else {
-    g.asker.ask(QuestCheck{{.aid = g.player.aid}}, visit(), show, {}, kRetried);
+    g.asker.ask(QuestCheck{{.aid = g.player.aid, .language = g.language.game}}, visit(), show, {}, kRetried);
   }
 }
 
@@ -134,12 +134,11 @@ void MissionScene::makeList(std::vector<MissionEntry> missions) {
                                       .scrollHeight = missionScrollExtent(missions_.size()),
                                       .bar = ScrollBarStyle{.width = 3}});
   (void)scroll;
-  // The content's top stands at the visible area's top.
-  double y = kFirstRowY - (245 - 330 / 2.0);
+  double y = kFirstRowY;
   for (const MissionEntry& mission : missions_) {
     Node row = kit.display.group();
     content.insert(row);
-    row.at(160, y);
+    row.at(160, y).scale(0.96);
     drawRow(row, mission);
     y += kMissionRowSpacing;
   }
@@ -154,9 +153,9 @@ void MissionScene::drawRow(Node row, const MissionEntry& mission) {
   base.scale(0.5);
   Node band = setImage(kit, folder + "event_title_base.png");
   row.insert(band);
-  band.at(20, -20).scale(0.5);
+  band.at(32, -20).scale(0.5);
   Node title = flexibleLengthText(kit, row, mission.name, 38, {.size = 12, .color = kTitleInk, .outline = Outline::full});
-  title.at(-85 + title.contentBounds().width() / 2, -20);
+  title.at(-78 + title.contentBounds().width() / 2, -20);
 
   // The corner at the band's right end.
   std::optional<std::string> corner;
@@ -192,27 +191,27 @@ void MissionScene::drawRow(Node row, const MissionEntry& mission) {
   icon.at(-118, 3).size(50, 50);
 
   Node info = flexibleLengthText(kit, row, mission.info, 53, {.size = 10, .color = kInk, .outline = Outline::none});
-  info.at(-85 + info.contentBounds().width() / 2, 2);
+  info.at(-85 + info.contentBounds().width() / 2, 0);
 
   // The reward line: its label, then each reward's icon and amount.
   Node label = drawText(kit, row, g.text(text::missionRewardLabel) + "：",
                         {.size = 10, .color = kInk, .outline = Outline::none});
-  label.at(-85 + label.contentBounds().width() / 2, 22);
+  label.at(-85 + label.contentBounds().width() / 2, 19);
   double x = -85 + label.contentBounds().width() + 12;
   for (const Reward& reward : mission.rewards) {
     Node picture = makeRewardIcon(kit, row, reward);
     if (!picture) continue;
-    picture.at(x, 22).scale(picture.xScale() * 18 / kRewardIconSize, picture.yScale() * 18 / kRewardIconSize);
+    picture.at(x, 19).scale(picture.xScale() * 18 / kRewardIconSize, picture.yScale() * 18 / kRewardIconSize);
     Node amount = drawText(kit, row, "x" + std::to_string(reward.quantity),
                            {.size = 10, .color = kInk, .outline = Outline::none});
-    amount.at(x + 12 + amount.contentBounds().width() / 2, 22);
+    amount.at(x + 12 + amount.contentBounds().width() / 2, 19);
     x += 24 + amount.contentBounds().width() + 6;
   }
 
   if (mission.ready()) {
     Node mark = setImage(kit, "image/ui/general/clearmark.png", Localised::as("tw"));
     row.insert(mark);
-    mark.at(-118, 3).scale(0.5).rotation(-20);
+    mark.at(-118, 3).scale(0.38).rotation(-20);
     flashing(kit, base);
     flashing(kit, mark);
   }
@@ -255,9 +254,9 @@ void MissionScene::claim(const MissionEntry& mission) {
   auto received = [this](MissionClaim claim) { makeReceiveView(claim); };
   // A claim that fails for good keeps the lock: further claims wait for the next visit.
   if (board_ == Board::daily) {
-    g.asker.ask(DailyClaim{.aid = g.player.aid, .key = mission.key}, visit(), received, {}, kRetried);
+    g.asker.ask(DailyClaim{.aid = g.player.aid, .key = mission.key, .language = g.language.game}, visit(), received, {}, kRetried);
   } else {
-    g.asker.ask(QuestCollect{.aid = g.player.aid, .no = mission.no}, visit(), received, {}, kRetried);
+    g.asker.ask(QuestCollect{.aid = g.player.aid, .no = mission.no, .language = g.language.game}, visit(), received, {}, kRetried);
   }
 }
 

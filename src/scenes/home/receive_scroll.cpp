@@ -27,9 +27,6 @@ void drawContent(Toolkit& kit, Node scroll, const ReceiveScrollContent& content,
     scroll.insert(line);
     line.at(0, y).scale(0.5);
   }
-  Node band = setImage(kit, "image/ui/daily/bar.png");
-  scroll.insert(band);
-  band.at(0, 29).scale(0.5);
   double y = kRewardTop;
   for (const Reward& reward : content.rewards) {
     Node row = makeRewardRow(kit, scroll, reward,
