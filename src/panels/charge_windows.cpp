@@ -1,7 +1,6 @@
 #include "panels/charge_windows.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "core/game.h"
 #include "core/ui/announcement.h"
@@ -10,7 +9,7 @@
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
-#include "core/ui/windows.h"
+#include "core/ui/popup.h"
 #include "panels/charge_requests.h"
 #include "text/ids.h"
 
@@ -95,11 +94,8 @@ void drawGemShop(Scene& scene, const GemProducts& products) {
   constexpr Point kCentre{160, 240};
   constexpr double kWidth = 290;
   const double height = 90 + 46.0 * static_cast<double>(products.list.size());
-  Node group = kit.display.group();
-  layer.insert(group);
-  Node dim = blocker(kit, group, 0, 0, kCanvasWidth, kCanvasHeight, {10, 10, 10, 170});
-  Node window = makeGeneralWindow(kit, group, kCentre.x, kCentre.y, kWidth, height, {.color = {24, 30, 44, 235}});
-  blocker(kit, window, kCentre.x - kWidth / 2, kCentre.y - height / 2, kWidth, height, {0, 0, 0, 1}).toBack();
+  Popup popup = openPopup(kit, layer, {.centre = kCentre, .size = {kWidth, height}, .lifetime = scene.visit()});
+  Node window = popup.window();
   const double top = kCentre.y - height / 2;
   drawText(kit, window, g.text(text::gemShopTitle), {.size = 16, .color = color::yellow, .outline = Outline::full})
       .at(kCentre.x, top + 20);
@@ -110,12 +106,6 @@ void drawGemShop(Scene& scene, const GemProducts& products) {
                                          std::to_string(std::max<std::int64_t>(0, products.vip.nextExp - products.vip.vipExp))});
   drawText(kit, window, status, {.size = 11, .color = color::white, .outline = Outline::none}).at(kCentre.x, top + 42);
 
-  auto closing = std::make_shared<bool>(false);
-  auto close = [&kit, group, dim, closing, kCentre, lifetime = scene.visit()] {
-    if (*closing) return;
-    *closing = true;
-    popupWindow(kit, group, dim, kCentre, 250, PopupMode::close, [group]() mutable { group.remove(); }, lifetime);
-  };
   double y = top + 74;
   for (const GemProduct& product : products.list) {
     const auto sold = std::find_if(g.store.validProducts().begin(), g.store.validProducts().end(),
@@ -137,8 +127,7 @@ void drawGemShop(Scene& scene, const GemProducts& products) {
   }
   GeneralButton shut = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png",
                                          {kCentre.x, top + height - 26}, g.text(text::close), {.size = 13});
-  push(kit, shut.group, close, {.lifetime = scene.visit()});
-  popupWindow(kit, group, dim, kCentre, 250, PopupMode::open, {}, scene.visit());
+  push(kit, shut.group, [popup]() mutable { popup.close(); }, {.lifetime = scene.visit()});
 }
 
 }  // namespace

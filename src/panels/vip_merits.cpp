@@ -1,13 +1,12 @@
 #include "panels/vip_merits.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "core/game.h"
 #include "core/ui/announcement.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
-#include "core/ui/windows.h"
+#include "core/ui/popup.h"
 #include "panels/charge_requests.h"
 #include "text/ids.h"
 
@@ -21,11 +20,8 @@ void drawMerits(Scene& scene, const VipStatus& status, int vipLevel) {
   constexpr Point kCentre{160, 235};
   constexpr double kWidth = 270;
   constexpr double kHeight = 250;
-  Node group = kit.display.group();
-  layer.insert(group);
-  Node dim = blocker(kit, group, 0, 0, kCanvasWidth, kCanvasHeight, {10, 10, 10, 170});
-  Node window = makeGeneralWindow(kit, group, kCentre.x, kCentre.y, kWidth, kHeight, {.color = {24, 30, 44, 235}});
-  blocker(kit, window, kCentre.x - kWidth / 2, kCentre.y - kHeight / 2, kWidth, kHeight, {0, 0, 0, 1}).toBack();
+  Popup popup = openPopup(kit, layer, {.centre = kCentre, .size = {kWidth, kHeight}, .lifetime = scene.visit()});
+  Node window = popup.window();
   const double top = kCentre.y - kHeight / 2;
   drawText(kit, window, g.text(text::vipMeritsTitle), {.size = 16, .color = color::yellow, .outline = Outline::full})
       .at(kCentre.x, top + 20);
@@ -45,18 +41,9 @@ void drawMerits(Scene& scene, const VipStatus& status, int vipLevel) {
         .anchor(0.5, 0)
         .at(kCentre.x, top + 92);
   }
-  auto closing = std::make_shared<bool>(false);
   GeneralButton shut = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png",
                                          {kCentre.x, top + kHeight - 26}, g.text(text::close), {.size = 13});
-  push(
-      kit, shut.group,
-      [&kit, group, dim, closing, kCentre, lifetime = scene.visit()] {
-        if (*closing) return;
-        *closing = true;
-        popupWindow(kit, group, dim, kCentre, 250, PopupMode::close, [group]() mutable { group.remove(); }, lifetime);
-      },
-      {.lifetime = scene.visit()});
-  popupWindow(kit, group, dim, kCentre, 250, PopupMode::open, {}, scene.visit());
+  push(kit, shut.group, [popup]() mutable { popup.close(); }, {.lifetime = scene.visit()});
 }
 
 }  // namespace
