@@ -30,6 +30,9 @@ Reply campaignRaid(Exchange& exchange);  // campaign_raid.php: raids of cleared 
 Reply vipChance(Exchange& exchange);     // vipchance.php: elite retries
 Reply campaignBattle(Exchange& exchange);  // campaign_main.php: a stage's battle, its clear and scripted loss
 Reply unitParams(Exchange& exchange);      // heropage.php proc@param: one fighter's numbers
+Reply equipHero(Exchange& exchange);       // heropage.php proc@equip: an item worn in an empty slot
+Reply upgradeHero(Exchange& exchange);     // heropage.php proc@upgrade: a quality up
+Reply evolution(Exchange& exchange);       // evolution.php: the rank-up quest
 Reply challengeBattle(Exchange& exchange);     // challenge.php
 Reply trialBattle(Exchange& exchange);         // trial.php
 Reply timeRiftBattle(Exchange& exchange);      // timeRift.php
