@@ -1,6 +1,7 @@
 // The home screen's status: which facilities stand open, which are shut and why, and the badges. A facility opens at
 // its level (or VIP level) once it is built; one whose screen is not built yet stays shut, saying so once the
-// player could otherwise enter it. Nothing here sends news, mail, summons or a login bonus yet, so no badge shows.
+// player could otherwise enter it. The summon badge shows while a free summon waits; nothing here sends news, mail or
+// a login bonus yet.
 #include <array>
 
 #include "server/rules/player.h"
@@ -40,7 +41,7 @@ Reply homeStatus(Exchange& exchange) {
                               {"news", Json::object({{"id", -1}})},
                               {"mail", none()},
                               {"arena", none()},
-                              {"gacha", none()},
+                              {"gacha", Json::object({{"flag", freeSummonWaiting(exchange, player->mid) ? 1 : 0}})},
                               {"grandArena", none()},
                               {"login", none()},
                               {"enquete", Json::object({{"id", -1}})},
