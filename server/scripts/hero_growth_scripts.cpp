@@ -3,6 +3,7 @@
 
 #include "server/rules/hero_growth.h"
 #include "server/rules/player.h"
+#include "server/rules/purse.h"
 #include "server/scripts/scripts.h"
 
 namespace hm::server::scripts {
@@ -19,6 +20,9 @@ Reply reply(Result<Json> result) {
   return result->dump();
 }
 
+// Every item worn and every quality up counts as a hero developed, for the missions that ask for it.
+constexpr std::string_view kDevelopedMission = "heroDevelop";
+
 }  // namespace
 
 Reply equipHero(Exchange& exchange) {
@@ -31,6 +35,7 @@ Reply equipHero(Exchange& exchange) {
   Result<Json> worn = equipSlot(exchange, player->mid, *hero, *color, *index);
   // The game tells a hero below the item's level apart from the other refusals by this word alone.
   if (!worn && worn.failure().message == "lvshort") return std::string("lvshort");
+  if (worn) countMission(exchange, player->mid, kDevelopedMission);
   return reply(std::move(worn));
 }
 
@@ -39,7 +44,9 @@ Reply upgradeHero(Exchange& exchange) {
   if (!player) return player.failure();
   const auto hero = numberOf(exchange, "cno");
   if (!hero) return refused("no such hero");
-  return reply(raiseQuality(exchange, player->mid, *hero));
+  Result<Json> raised = raiseQuality(exchange, player->mid, *hero);
+  if (raised) countMission(exchange, player->mid, kDevelopedMission);
+  return reply(std::move(raised));
 }
 
 Reply evolution(Exchange& exchange) {

@@ -83,27 +83,24 @@ void AbilityView::open(int index) {
 void AbilityView::show(const HeroRecord& hero, const HeroNumbers& numbers) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  Node area = kit.display.group();
-  c_.layers.topMenu.insert(area);
   Node content = kit.display.group();
-  area.insert(content);
   double y = kListTop;
   const auto heading = [&](TextId words) {
     drawText(kit, content, g.text(words), {.size = 13, .color = kHeading, .outline = Outline::full}).at(160, y);
     y += 15;
   };
   const auto paragraph = [&](const std::string& words) {
-    Node text = drawText(kit, content, words, {.size = 11, .outline = Outline::full, .boxWidth = 240});
+    Node text = drawText(kit, content, words, {.size = 11, .outline = Outline::none, .boxWidth = 240});
     const Bounds drawn = text.contentBounds();
-    text.at(40 + drawn.width() / 2, y - 6 + drawn.height() / 2);
+    text.at(160, y - 6 + drawn.height() / 2);
     y += drawn.height() + 15;
   };
   const auto line = [&](const std::string& name, const std::string& value, const std::optional<std::string>& added) {
     Node label = leftText(kit, content, name + " : ", 40, y, {.size = 10, .color = kDarkRed, .outline = Outline::full});
-    const double x = 40 + label.contentBounds().width();
+    const double x = 40 + textWidth(label);
     Node shown = leftText(kit, content, value, x, y, {.size = 10, .outline = Outline::full});
     if (added) {
-      leftText(kit, content, *added, x + shown.contentBounds().width() + 3, y,
+      leftText(kit, content, *added, x + textWidth(shown) + 3, y,
                {.size = 10, .color = kGreen, .outline = Outline::full});
     }
     y += kLineStep;
@@ -122,14 +119,8 @@ void AbilityView::show(const HeroRecord& hero, const HeroNumbers& numbers) {
     line(name == names.end() ? stat.key : name->second, stat.value, stat.added);
   }
   const double reach = std::max(0.0, y - kListBottom);
-  ScrollView scroll = makeScrollView(kit, {.content = content,
-                                           .centreX = 160,
-                                           .centreY = 323,
-                                           .width = 300,
-                                           .height = 150,
-                                           .scrollHeight = reach});
-  area.insert(scroll.node());
-  maskToArea(area, 160, 323, 300, 150);
+  makeScrollList(kit, c_.layers.topMenu,
+                 {.content = content, .centreX = 160, .centreY = 323, .width = 300, .height = 150, .scrollHeight = reach});
 }
 
 void AbilityView::playVoice(int voice) {

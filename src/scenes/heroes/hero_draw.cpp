@@ -1,5 +1,6 @@
 #include "scenes/heroes/hero_draw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -30,15 +31,21 @@ void floatGain(HeroContext& c, std::shared_ptr<const StatGains> gains, std::size
 
 }  // namespace
 
+double textWidth(Node drawn) {
+  double width = 0;
+  for (const Node& piece : drawn.children()) width = std::max(width, piece.width());
+  return width;
+}
+
 Node leftText(Toolkit& kit, Node parent, std::string_view text, double x, double y, const TextOptions& options) {
   Node drawn = drawText(kit, parent, text, options);
-  if (drawn) drawn.at(x + drawn.contentBounds().width() / 2, y);
+  if (drawn) drawn.at(x + textWidth(drawn) / 2, y);
   return drawn;
 }
 
 Node rightText(Toolkit& kit, Node parent, std::string_view text, double x, double y, const TextOptions& options) {
   Node drawn = drawText(kit, parent, text, options);
-  if (drawn) drawn.at(x - drawn.contentBounds().width() / 2, y);
+  if (drawn) drawn.at(x - textWidth(drawn) / 2, y);
   return drawn;
 }
 

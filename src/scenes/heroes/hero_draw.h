@@ -9,6 +9,8 @@
 
 namespace hm {
 
+// A drawn text's width as laid out, whatever the scale of the groups it lies in.
+double textWidth(Node drawn);
 // A text whose left edge stands at x.
 Node leftText(Toolkit& kit, Node parent, std::string_view text, double x, double y, const TextOptions& options = {});
 // A text whose right edge stands at x.

@@ -76,6 +76,16 @@ int stepIndex(int index, int count, int step) {
   return (next < 0 ? next + count : next) + 1;
 }
 
+HeroListLayout heroListLayout(std::size_t owned, std::size_t notOwned) {
+  HeroListLayout layout;
+  if (owned > 0) layout.lastCentre = layout.ownedY(owned - 1);
+  if (notOwned > 0) {
+    layout.header = owned > 0 ? layout.lastCentre + 71.5 : 71.5;
+    layout.lastCentre = layout.notOwnedY(notOwned - 1);
+  }
+  return layout;
+}
+
 int stonePercent(std::int64_t held, std::int64_t needed) {
   if (needed <= 0) return 0;
   return static_cast<int>(std::floor(static_cast<double>(held) / static_cast<double>(needed) * 100));

@@ -82,6 +82,16 @@ int searchIndex(const std::vector<HeroRecord>& owned, int heroNo);
 // The next or previous place among `count`, wrapping at both ends.
 int stepIndex(int index, int count, int step);
 
+// Where the list's cells stand in its content, 64 points apart: the owned heroes from 71.5, the header of those not
+// owned 71.5 below the last owned cell (or at 71.5), their cells from 50 below it.
+struct HeroListLayout {
+  std::optional<double> header;  // none when every hero is owned
+  double lastCentre = 0;         // the last cell's centre, 0 without cells
+  double ownedY(std::size_t k) const { return 71.5 + 64.0 * static_cast<double>(k); }
+  double notOwnedY(std::size_t k) const { return header.value_or(0) + 50 + 64.0 * static_cast<double>(k); }
+};
+HeroListLayout heroListLayout(std::size_t owned, std::size_t notOwned);
+
 // floor(held / needed x 100); 0 when nothing is needed.
 int stonePercent(std::int64_t held, std::int64_t needed);
 

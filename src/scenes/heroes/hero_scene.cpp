@@ -24,7 +24,6 @@ constexpr std::string_view kMusicKey = "hero";
 constexpr std::string_view kSoulSlotsKey = "dragonSoulNum";
 // The list's visible area, and where its cells stand in the content.
 constexpr double kListX = 145, kListY = 230, kListWidth = 280, kListHeight = 390;
-constexpr double kFirstCell = 71.5, kCellStep = 64, kHeaderGap = 50;
 constexpr double kTabX = 298;
 constexpr double kScrollPollMs = 200;
 constexpr double kHintDelayMs = 100;
@@ -198,43 +197,31 @@ void HeroScene::makeHeroList(double scrollY) {
   firstCell_ = Node();
   Result<std::map<int, std::int64_t>> held = readItemCounts(game().db);
   held_ = held ? std::move(*held) : std::map<int, std::int64_t>{};
-  Node area = kit.display.group();
-  list.insert(area);
-  Node content = kit.display.group();
-  area.insert(content);
-
-  double y = kFirstCell;
-  double lastCentre = 0;
-  for (const HeroRecord& hero : context_.lists.owned) {
-    lastCentre = drawOwnedCell(content, hero, y);
-    y += kCellStep;
-  }
-  if (!context_.lists.notOwned.empty()) {
-    const double header = context_.lists.owned.empty() ? kFirstCell : lastCentre + kFirstCell;
+  const HeroListLayout layout = heroListLayout(context_.lists.owned.size(), context_.lists.notOwned.size());
+  const double reach = std::max(0.0, layout.lastCentre - kListHeight);
+  ScrollList scroll = makeScrollList(kit, list,
+                                     {.centreX = kListX,
+                                      .centreY = kListY,
+                                      .width = kListWidth,
+                                      .height = kListHeight,
+                                      .scrollHeight = reach,
+                                      .bar = ScrollBarStyle{.color = {150, 150, 150, 255}, .width = 2}});
+  scroll_ = scroll.view;
+  Node content = scroll.content;
+  for (std::size_t k = 0; k < context_.lists.owned.size(); ++k)
+    drawOwnedCell(content, context_.lists.owned[k], layout.ownedY(k));
+  if (layout.header) {
     drawText(kit, content, game().text(text::heroesNotOwned), {.size = 15, .outline = Outline::full})
-        .at(kListX, header);
-    y = header + kHeaderGap;
-    for (const HeroRecord& hero : context_.lists.notOwned) {
-      lastCentre = drawUnownedCell(content, hero, y);
-      y += kCellStep;
-    }
+        .at(kListX, *layout.header);
+    for (std::size_t k = 0; k < context_.lists.notOwned.size(); ++k)
+      drawUnownedCell(content, context_.lists.notOwned[k], layout.notOwnedY(k));
   }
-  const double reach = std::max(0.0, lastCentre - kListHeight);
-  scroll_ = makeScrollView(kit, {.content = content,
-                                 .centreX = kListX,
-                                 .centreY = kListY,
-                                 .width = kListWidth,
-                                 .height = kListHeight,
-                                 .scrollHeight = reach,
-                                 .bar = ScrollBarStyle{.color = {150, 150, 150, 255}, .width = 2}});
-  area.insert(scroll_.node());
-  maskToArea(area, kListX, kListY, kListWidth, kListHeight);
   scroll_.setYpos(std::clamp(scrollY, 0.0, reach), 0);
   keepScrollPosition();
   listHints();
 }
 
-double HeroScene::drawOwnedCell(Node content, const HeroRecord& hero, double y) {
+void HeroScene::drawOwnedCell(Node content, const HeroRecord& hero, double y) {
   Game& g = game();
   Toolkit& kit = g.kit;
   Node cell = kit.display.group();
@@ -280,10 +267,9 @@ double HeroScene::drawOwnedCell(Node content, const HeroRecord& hero, double y) 
          context_.makeEquipView(index);
        },
        {.pressEffect = false, .lifetime = visit()});
-  return y;
 }
 
-double HeroScene::drawUnownedCell(Node content, const HeroRecord& hero, double y) {
+void HeroScene::drawUnownedCell(Node content, const HeroRecord& hero, double y) {
   Toolkit& kit = game().kit;
   Node cell = kit.display.group();
   content.insert(cell);
@@ -324,7 +310,6 @@ double HeroScene::drawUnownedCell(Node content, const HeroRecord& hero, double y
       return true;
     });
   }
-  return y;
 }
 
 void HeroScene::keepScrollPosition() {

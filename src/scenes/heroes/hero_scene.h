@@ -39,8 +39,8 @@ class HeroScene : public Scene {
   void updateCharaData();
   void sortList(SortTab tab);
   void makeHeroList(double scrollY);
-  double drawOwnedCell(Node content, const HeroRecord& hero, double y);
-  double drawUnownedCell(Node content, const HeroRecord& hero, double y);
+  void drawOwnedCell(Node content, const HeroRecord& hero, double y);
+  void drawUnownedCell(Node content, const HeroRecord& hero, double y);
   void keepScrollPosition();
   void listHints();
 

@@ -82,6 +82,18 @@ std::optional<OwnedHeroInfo> readOwnedHero(const LocalDb& db, int heroNo) {
   return ownedHeroInfo(**row);
 }
 
+std::optional<ItemId> slotItemOf(const LocalDb& db, int heroNo, int color, int slot) {
+  if (slot < 1 || slot > kSlotCount) return std::nullopt;
+  const Result<std::optional<Json>> row =
+      db.selectOne({.table = "heroSlotMasters",
+                    .columns = {fmt::format("slot{}no", slot)},
+                    .where = {{"no = ?", {Json(heroNo)}}, {"color = ?", {Json(color)}}}});
+  if (!row || !*row) return std::nullopt;
+  const int item = (**row)[fmt::format("slot{}no", slot)].integer(0);
+  if (item <= 0) return std::nullopt;
+  return ItemId{item};
+}
+
 Result<> writeEquipped(LocalDb& db, int heroNo, int slot, ItemId item, std::optional<std::int64_t> power) {
   std::vector<std::pair<std::string, std::vector<Json>>> steps;
   steps.push_back({fmt::format("UPDATE heroes SET slot{0}no = ?, slot{0}lv = 0, slot{0}exp = 0 WHERE no = ?", slot),

@@ -27,6 +27,9 @@ Result<std::vector<HeroRecord>> readHeroRecords(const LocalDb& db, const Masters
 // The owned hero's row as the table holds it now; nothing without one.
 std::optional<OwnedHeroInfo> readOwnedHero(const LocalDb& db, int heroNo);
 
+// The item slot `slot` (1 to 6) of the hero takes at grade `color`, from the slot masters.
+std::optional<ItemId> slotItemOf(const LocalDb& db, int heroNo, int color, int slot);
+
 // An item equipped: the slot takes the item of its grade, unimproved, and the power the reply gave, when it gave one.
 Result<> writeEquipped(LocalDb& db, int heroNo, int slot, ItemId item, std::optional<std::int64_t> power);
 

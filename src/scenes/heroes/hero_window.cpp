@@ -6,6 +6,7 @@
 #include "core/ui/gauges.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
+#include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
@@ -32,7 +33,6 @@ constexpr Point kQualityButtonAt{266, 405};
 constexpr double kHintDelayMs = 100;
 constexpr int kSlotHintMark = 2, kQualityHintMark = 3, kSkillHintMark = 4;
 constexpr Color kDim{10, 10, 10, 200};
-constexpr Color kDarkGrey{60, 60, 60, 255};
 
 std::string thumbPath(std::string_view folder, const std::string& name) {
   return "image/document/" + std::string(folder) + "/" + name + ".png";
@@ -97,7 +97,7 @@ void HeroWindow::makeWindow(int index) {
   Node name = drawText(kit, chara, hero->master.name, {.size = 12, .outline = Outline::full});
   name.at(96, 188);
   if (frame.plus > 0) {
-    leftText(kit, chara, "+" + std::to_string(frame.plus), 96 + name.contentBounds().width() / 2 + 3, 188,
+    leftText(kit, chara, "+" + std::to_string(frame.plus), 96 + textWidth(name) / 2 + 3, 188,
              {.size = 12, .color = frame.plusColor, .outline = Outline::fullWhite});
   }
   for (int k = 1; k <= 3; ++k) {
@@ -365,64 +365,58 @@ void HeroWindow::drawStars(const HeroRecord& hero) {
   for (int k = 0; k < kTopRank; ++k) {
     Node star = setImage(kit, k < hero.owned->rank ? "image/ui/general/star.png" : "image/ui/general/star_dark.png");
     c_.layers.topMenu.insert(star);
-    star.at(kFeet.x - 28 + 14.0 * k, kFeet.y + 16).scale(0.25);
+    star.at(kFeet.x - 40 + 14.0 * k, kFeet.y + 12).scale(0.25);
   }
 }
 
 void HeroWindow::qualityUpPrompt(const HeroRecord& hero) {
   Game& g = c_.game;
-  Toolkit& kit = g.kit;
   c_.removeSpot();
-  Node popup = c_.layers.popup;
-  popup.removeChildren();
-  Node dim = blocker(kit, popup, 0, 35, 320, 390, kDim);
-  dim.onTap([popup](const TapEvent&) mutable {
-    popup.removeChildren();
-    return true;
-  });
-  Node window = setImage(kit, "image/ui/general/base_4.png");
-  popup.insert(window);
-  window.at(160, 240).size(240, 110);
-  window.onTouch([](const TouchEvent&) { return true; });
-  window.onTap([](const TapEvent&) { return true; });
+  c_.layers.popup.removeChildren();
   const QualityGrade next = qualityGrade(hero.owned->color + 1);
-  drawText(kit, popup, g.text(text::heroQualityUpAsk, {hero.master.name, g.text(next.word) + next.suffix}),
-           {.size = 12, .color = kDarkGrey, .outline = Outline::none, .boxWidth = 200, .align = TextAlign::center})
-      .at(160, 218);
-  GeneralButton ok = makeGeneralButton(kit, popup, "image/ui/general/button_120x40.png", {110, 268}, g.text(text::ok),
-                                       {.size = 12, .xScale = 0.6, .yScale = 0.6});
-  GeneralButton cancel = makeGeneralButton(kit, popup, "image/ui/general/button_120x40.png", {210, 268},
-                                           g.text(text::cancel), {.size = 12, .xScale = 0.6, .yScale = 0.6});
   const int no = hero.master.no;
-  push(kit, ok.picture, [this, popup, no]() mutable {
-    popup.removeChildren();
-    c_.game.asker.ask(
-        QualityUpAsk{.aid = c_.game.player.aid, .hero = no}, c_.visit(),
-        [this, no](QualityUp reply) { qualityUpReply(no, reply); },
-        [this](Trouble trouble) {
-          if (trouble == Trouble::refused) c_.notice(text::retryGaveUp);
-          else c_.notice(text::requestFailed);
-        },
-        {.retries = 5});
-  }, {.lifetime = c_.visit()});
-  push(kit, cancel.picture, [popup]() mutable { popup.removeChildren(); }, {.lifetime = c_.visit()});
+  openConfirm(g.kit, c_.layers.popup,
+              {.popup = {.size = {240, 110}, .window = {.image = "image/ui/general/base_4.png"}, .dim = kDim,
+                         .dimArea = DimArea::band, .lifetime = c_.visit()},
+               .question = g.text(text::heroQualityUpAsk, {hero.master.name, g.text(next.word) + next.suffix}),
+               .okText = g.text(text::ok),
+               .cancelText = g.text(text::cancel),
+               .onOk = [this, no](Popup& popup) {
+                 popup.close();
+                 askQualityUp(no);
+               }});
 }
 
-void HeroWindow::qualityUpReply(int heroNo, const QualityUp& reply) {
+// The reply changes the tables even when the player has left the screen; the flight and the result need the visit.
+void HeroWindow::askQualityUp(int heroNo) {
+  Game& g = c_.game;
+  g.asker.ask(
+      QualityUpAsk{.aid = g.player.aid, .hero = heroNo}, kGameLifetime,
+      [this, &g, heroNo, visit = c_.visit()](QualityUp reply) {
+        const std::optional<OwnedHeroInfo> row = readOwnedHero(g.db, heroNo);
+        if (!row) return;
+        const std::int64_t before = row->power;
+        const int color = row->color + 1;
+        (void)writeQualityUp(g.db, heroNo,
+                             {.color = color, .power = reply.power, .skill2lv = reply.skill2lv, .skill3lv = reply.skill3lv});
+        for (const auto& [no, qty] : reply.dusts) (void)controlLocalItems(g.db, g.player.aid, no, qty);
+        if (!g.platform.lifetimes.alive(visit)) return;
+        qualityUpShown(heroNo, before, reply.power.value_or(before),
+                       qualityGainKind(color, reply.skill2lv.has_value(), reply.skill3lv.has_value()), reply);
+      },
+      [&g, visit = c_.visit()](Trouble trouble) {
+        if (!g.platform.lifetimes.alive(visit)) return;
+        makeNoticeWindow(g.kit, g.text(trouble == Trouble::refused ? text::retryGaveUp : text::requestFailed));
+      },
+      {.retries = 5});
+}
+
+void HeroWindow::qualityUpShown(int heroNo, std::int64_t before, std::int64_t after, const std::string& kind,
+                                const QualityUp& reply) {
   Game& g = c_.game;
   g.kit.play("sound/common/draso.wav");
   c_.layers.status.removeChildren();
-  const std::optional<OwnedHeroInfo> row = readOwnedHero(g.db, heroNo);
-  if (!row) return;
-  const std::int64_t before = row->power;
-  const std::int64_t after = reply.power.value_or(before);
-  const int color = row->color + 1;
-  (void)writeQualityUp(g.db, heroNo,
-                       {.color = color, .power = reply.power, .skill2lv = reply.skill2lv, .skill3lv = reply.skill3lv});
-  const std::string kind = qualityGainKind(color, reply.skill2lv.has_value(), reply.skill3lv.has_value());
-  for (const auto& [no, qty] : reply.dusts) (void)controlLocalItems(g.db, g.player.aid, no, qty);
   if (!reply.upparam.empty()) floatGains(c_, reply.upparam);
-
   // Nothing is touched while the slots fly and the burst plays.
   flightCover_ = del(flightCover_);
   flightCover_ = blocker(g.kit, g.scenes.layers().frontUi, 0, 0, 320, 480, {0, 0, 0, 1});

@@ -43,7 +43,9 @@ class HeroWindow {
   void drawStars(const HeroRecord& hero);
   void sparkles(Node around, double width, double height);
   void qualityUpPrompt(const HeroRecord& hero);
-  void qualityUpReply(int heroNo, const QualityUp& reply);
+  void askQualityUp(int heroNo);
+  void qualityUpShown(int heroNo, std::int64_t before, std::int64_t after, const std::string& kind,
+                      const QualityUp& reply);
   void flySlots(int heroNo, std::int64_t before, std::int64_t after, std::string kind, QualityUp reply, int slot);
   void burst(int heroNo, std::int64_t before, std::int64_t after, std::string kind, QualityUp reply);
   void rankUpCheck(int heroNo);

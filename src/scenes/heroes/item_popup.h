@@ -3,6 +3,7 @@
 // the server's to decide; its reply is written into the tables, the gains float up and the list and window redraw.
 #pragma once
 
+#include "core/ui/popup.h"
 #include "scenes/heroes/hero_context.h"
 
 namespace hm {
@@ -18,10 +19,11 @@ class ItemPopup {
   void close();
 
  private:
-  void equip(ItemId item, int slot, int heroNo, int color);
-  void equipped(const Equipped& reply, int slot, int heroNo);
+  void equip(int slot, int heroNo, int color);
+  void equipped(const Equipped& reply, int heroNo);
 
   HeroContext& c_;
+  Popup popup_;
 };
 
 }  // namespace hm
