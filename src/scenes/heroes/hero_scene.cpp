@@ -328,21 +328,7 @@ void HeroScene::listHints() {
         if (context_.viewType != ViewType::list || spot_.shown()) return;
         LocalDb& db = game().db;
         const auto hint = [this](Node target, Point scale, TextId words, std::function<void()> ended) {
-          if (!target.live()) return;
-          const Point at = target.toCanvas({0, 0});
-          spot_.set(at, scale,
-                    [this, words, at](Node group) {
-                      Node message = drawText(game().kit, group, game().text(words),
-                                              {.size = 12, .outline = Outline::none});
-                      const Bounds bounds = message.contentBounds();
-                      const double y = at.y < 240 ? at.y + 75 : at.y - 75;
-                      Node panel = game().kit.display.rect(0, 0, bounds.width() + 40, bounds.height() + 40);
-                      panel.color({0, 0, 0, 200});
-                      group.insert(panel);
-                      panel.at(160 - (bounds.width() + 40) / 2, y - (bounds.height() + 40) / 2);
-                      message.toFront().at(160, y);
-                    },
-                    std::move(ended));
+          showHint(context_, target, scale, words, std::move(ended));
         };
         if (!context_.lists.owned.empty() && markFlag(db, kFirstHeroMark) == 0) {
           hint(firstCell_, {5.4, 2.6}, text::heroScreenHint, [this] {
