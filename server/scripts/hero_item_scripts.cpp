@@ -57,7 +57,7 @@ Reply heroPage(Exchange& exchange) {
 }
 
 Reply item(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"allqty", allItems}, Verb{"ds", allSouls}};
+  static constexpr std::array kVerbs{Verb{"allqty", allItems}, Verb{"ds", allSouls}, Verb{"potion", usePotion}};
   return dispatch(exchange, "proc", kVerbs);
 }
 
