@@ -1,9 +1,10 @@
 // The home screen's status: which facilities stand open, which are shut and why, and the badges. A facility opens at
 // its level (or VIP level) once it is built; one whose screen is not built yet stays shut, saying so once the
-// player could otherwise enter it. Nothing here sends news, mail, summons or a login bonus yet, so no badge shows.
+// player could otherwise enter it. The news, banners, tips and review prompt come from the greetings (arrival.h).
 #include <array>
 
 #include "server/rules/player.h"
+#include "server/scripts/arrival.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -45,6 +46,7 @@ Reply homeStatus(Exchange& exchange) {
                               {"login", none()},
                               {"enquete", Json::object({{"id", -1}})},
                               {"banner", ""}});
+  addArrival(exchange, *player, status);
   if (exchange.request["vercheck"] == "1") status.set("latestVer", home["latestVersion"].text("1.0"));
   return status.dump();
 }

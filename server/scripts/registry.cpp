@@ -41,6 +41,11 @@ Script findScript(std::string_view name) {
       Entry{"guild_cooperation.php", scripts::guildCooperationBattle},
       Entry{"arena_replay.php", scripts::arenaReplay},
       Entry{"home.php", scripts::home},
+      Entry{"news.php", scripts::news},
+      Entry{"review.php", scripts::review},
+      Entry{"serial.php", scripts::serial},
+      Entry{"ranking.php", scripts::ranking},
+      Entry{"getEnemyData.php", scripts::enemyData},
   };
   for (const Entry& entry : kScripts) {
     if (entry.name == name) return entry.run;

@@ -4,6 +4,7 @@
 #include "core/ui/scroll_test_page.h"
 #include "panels/level_up_view.h"
 #include "scenes/home/home_scene.h"
+#include "scenes/home/ranking_scene.h"
 #include "scenes/campaign/map_scene.h"
 #include "scenes/party/party_scene.h"
 #include "startup/developer_scenes.h"
@@ -42,6 +43,7 @@ PrepareHooks prepareHooks() {
 void registerScenes(Game& game) {
   add<LogoScene>(game, Route::mode_logo);
   add<HomeScene>(game, Route::mode_home);
+  add<RankingScene>(game, Route::mode_ranking);
   add<BattleScene>(game, Route::mode_battle);
   add<MapScene>(game, Route::mode_map);
   game.registry.add(Route::mode_battle_prepare, [](Game& g) { return std::make_unique<PrepareScene>(g, prepareHooks()); });
