@@ -94,9 +94,7 @@ void RankingScene::drawTabButtons(const RankingTab& tab, std::optional<TextId> l
     Node button = picture(kit, buttons_, "image/ui/ranking/148x58_button.png", 274, y);
     drawText(kit, buttons_, game().text(each.label), {.size = 14, .outline = Outline::full}).at(274, y);
     const bool open = each.key == tab.key;
-    if (open) {
-      picture(kit, buttons_, "image/ui/ranking/136x42_button_frame.png", 274, y).scale(0.545, 0.69);
-    } else {
+    if (!open) {
       push(kit, button, [this, &each] {
         game().kit.play(kClickSound);
         drawTabButtons(each);
@@ -107,11 +105,13 @@ void RankingScene::drawTabButtons(const RankingTab& tab, std::optional<TextId> l
     const RankingSubTab& chosen =
         label && tab.subTabs[1].label == *label ? tab.subTabs[1] : tab.subTabs[0];
     for (const RankingSubTab& sub : tab.subTabs) {
-      Node small = picture(kit, buttons_, "image/ui/ranking/136x42_button.png", 274, y);
+      const bool picked = &sub == &chosen;
+      // The chosen order stands out in its frame and takes no tap.
+      Node small = picture(kit, buttons_,
+                           picked ? "image/ui/ranking/136x42_button_frame.png" : "image/ui/ranking/136x42_button.png",
+                           274, y);
       drawText(kit, buttons_, game().text(sub.label), {.size = 10, .outline = Outline::full}).at(274, y);
-      if (&sub == &chosen) {
-        picture(kit, buttons_, "image/ui/ranking/136x42_button_frame.png", 274, y);
-      } else {
+      if (!picked) {
         push(kit, small, [this, &tab, label = sub.label] {
           game().kit.play(kClickSound);
           drawTabButtons(tab, label);
