@@ -49,7 +49,8 @@ class PlayerMenuTest : public ::testing::Test, protected GameRun {
     ok("step 30");
     ok("tap text " + says(button));
     ok("until idle");
-    ok("step 10");
+    // The window grows in before it takes taps.
+    ok("step 30");
   }
   // The text on screen that matches, or empty.
   std::string textMatching(const std::regex& pattern) {

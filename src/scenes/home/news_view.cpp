@@ -24,13 +24,19 @@ void NewsView::open(const std::optional<std::vector<NewsEntry>>& entries) {
   Toolkit& kit = g.kit;
   g.scenes.loading().stop();
   g.menu.setupBackKey(scene_, BackButtonMode::set, Route::mode_home);
+  popup_.remove();
   group_.removeChildren();
   rows_.clear();
-  blocker(kit, group_, 0, 0, 320, 480, {0, 0, 0, 160});
-  Node frame = makeGeneralWindow(kit, group_, 160, 250, 300, 400, {.color = {34, 24, 48, 245}});
-  (void)frame;
+  popup_ = openPopup(kit, group_,
+                     {.centre = {160, 250},
+                      .size = {300, 400},
+                      .closeOnDim = false,
+                      .closeButton = Point{296, 62},
+                      .onClosed = [this] { restoreTitleKey(); },
+                      .lifetime = scene_.visit()});
+  Node window = popup_.window();
   body_ = kit.display.group();
-  group_.insert(body_);
+  window.insert(body_);
 
   if (!entries) {
     current_ = {.id = "1", .title = g.text(text::newsNoticeTitle), .startTime = 0, .endTime = kNoticeEnd, .modified = 0};
@@ -39,7 +45,7 @@ void NewsView::open(const std::optional<std::vector<NewsEntry>>& entries) {
     entries_ = *entries;
     sortNews(entries_);
     Node area = kit.display.group();
-    group_.insert(area);
+    window.insert(area);
     Node content = kit.display.group();
     area.insert(content);
     content.y(330);
@@ -67,21 +73,15 @@ void NewsView::open(const std::optional<std::vector<NewsEntry>>& entries) {
     if (!entries_.empty()) choose(0);
   }
 
-  Node close = setImage(kit, "image/ui/general/close_button.png");
-  group_.insert(close);
-  close.at(296, 62).scale(0.5);
-  push(kit, close, [this] {
-    scene_.game().kit.play(kClickSound);
-    this->close();
-  }, {.swallowTouches = true, .lifetime = scene_.visit()});
 }
 
-void NewsView::close() {
+void NewsView::restoreTitleKey() {
   Game& g = scene_.game();
   g.menu.setupBackKey(scene_, BackButtonMode::del);
   g.menu.setupBackKey(scene_, BackButtonMode::title);
-  group_.removeChildren();
 }
+
+void NewsView::close() { popup_.close(); }
 
 void NewsView::choose(std::size_t index) {
   Game& g = scene_.game();
@@ -115,7 +115,7 @@ void NewsView::drawBody(const std::vector<NewsBlock>& blocks, bool fetchMissing)
         missing = true;
       }
     }
-    Node text = drawText(kit, content, newsText(block.text), {.size = 11, .boxWidth = 270});
+    Node text = drawText(kit, content, newsText(block.text), {.size = 11, .outline = Outline::none, .boxWidth = 270});
     text.at(160, y + 5 + text.height() / 2);
     y += 5 + text.height();
   }

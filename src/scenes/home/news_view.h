@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/ui/popup.h"
 #include "platform/display.h"
 #include "scenes/home/news_rules.h"
 
@@ -25,10 +26,12 @@ class NewsView {
 
  private:
   void choose(std::size_t index);
+  void restoreTitleKey();
   void drawBody(const std::vector<NewsBlock>& blocks, bool fetchMissing);
 
   Scene& scene_;
   Node group_;
+  Popup popup_;
   Node body_;
   std::vector<NewsEntry> entries_;
   std::vector<Node> rows_;

@@ -87,19 +87,24 @@ void PlayerMenu::drawMenu(const PlayerRecord& record) {
   Game& g = game_;
   Toolkit& kit = g.kit;
   g.menu.setupBackKey(scene_, BackButtonMode::set, Route::mode_home);
-  Node popup = layers_.popup;
-  popup.removeChildren();
-  Node dim = blocker(kit, popup, 0, 35, 320, 480 - 90, {0, 0, 0, 150});
-  Node window = kit.display.group();
-  popup.insert(window);
   const std::vector<HomeLink> links =
       g.navigation.homeCache ? g.navigation.homeCache->status.links : std::vector<HomeLink>{};
+  // The taller window has room for a row of links.
   const bool tall = !links.empty();
   const double centre = tall ? 230 : 215;
-  const double top = centre - (tall ? 355 : 325) / 2.0;
-  Node panel = makeGeneralWindow(kit, window, 160, centre, 275, tall ? 355 : 325, {.color = {34, 24, 48, 245}});
-  blocker(kit, window, 160 - 137.5, top, 275, tall ? 355 : 325, {0, 0, 0, 0});
-  (void)panel;
+  const double height = tall ? 355 : 325;
+  const double top = centre - height / 2;
+  menu_.remove();
+  layers_.popup.removeChildren();
+  menu_ = openPopup(kit, layers_.popup,
+                    {.centre = {160, centre},
+                     .size = {275, height},
+                     .dimArea = DimArea::band,
+                     .closeOnDim = false,
+                     .closeButton = Point{290, top + 8},
+                     .onClosed = [this] { restoreTitleKey(); },
+                     .lifetime = scene_.visit()});
+  Node window = menu_.window();
 
   // The profile.
   Node frame = setImage(kit, g.player.vipLv > 0 ? "image/ui/mystatus/icon_vip.png" : "image/ui/mystatus/icon.png");
@@ -197,22 +202,13 @@ void PlayerMenu::drawMenu(const PlayerRecord& record) {
     }, {.lifetime = scene_.visit()});
   }
 
-  popupWindow(kit, window, dim, {160, 190}, 250, PopupMode::open, [this, window, top, &kit]() mutable {
-    Node close = setImage(kit, "image/ui/general/close_button.png");
-    window.insert(close);
-    close.at(290, top + 8).scale(0.5);
-    push(kit, close, [this] { this->close(); }, {.swallowTouches = true, .lifetime = scene_.visit()});
-  }, scene_.visit());
 }
 
-void PlayerMenu::close() {
-  Game& g = game_;
-  g.menu.setupBackKey(scene_, BackButtonMode::del);
-  g.menu.setupBackKey(scene_, BackButtonMode::title);
-  Node popup = layers_.popup;
-  if (popup.childCount() < 2) return popup.removeChildren();
-  popupWindow(g.kit, popup.child(1), popup.child(0), {160, 190}, 250, PopupMode::close,
-              [popup]() mutable { popup.removeChildren(); }, scene_.visit());
+void PlayerMenu::restoreTitleKey() {
+  game_.menu.setupBackKey(scene_, BackButtonMode::del);
+  game_.menu.setupBackKey(scene_, BackButtonMode::title);
 }
+
+void PlayerMenu::close() { menu_.close(); }
 
 }  // namespace hm

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/ui/popup.h"
 #include "platform/display.h"
 #include "platform/text_field.h"
 #include "scenes/home/home_layers.h"
@@ -49,8 +50,10 @@ class PlayerMenu {
 
  private:
   void drawMenu(const PlayerRecord& record);
+  void restoreTitleKey();
   Node openView(double width, double height, double y = 240);
   void closeView();
+  void dropField();
   void issueTransferCode();
   void syncNext(std::size_t step);
 
@@ -59,7 +62,9 @@ class PlayerMenu {
   HomeLayers& layers_;
   TextFieldId field_;
   bool tapped_ = false;
-  std::optional<std::string> pass_;  // the transfer code as the server last told it
+  std::optional<std::string> pass_;
+  Popup menu_;
+  Popup view_;  // the transfer code as the server last told it
 };
 
 }  // namespace hm

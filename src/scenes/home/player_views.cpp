@@ -30,27 +30,29 @@ Node labelledButton(Toolkit& kit, Node parent, std::string_view label, double x,
 }  // namespace
 
 Node PlayerMenu::openView(double width, double height, double y) {
-  Toolkit& kit = game_.kit;
   closeView();
-  Node layer = layers_.window;
-  blocker(kit, layer, 0, 35, 320, 390, {0, 0, 0, 150});
-  Node window = kit.display.group();
-  layer.insert(window);
-  makeGeneralWindow(kit, window, 160, y, width, height, {.color = {34, 24, 48, 245}});
-  Node close = setImage(kit, "image/ui/general/close_button.png");
-  layer.insert(close);
-  close.at(160 + width / 2 - 8, y - height / 2 + 8).scale(0.5);
-  push(kit, close, [this] { closeView(); }, {.swallowTouches = true, .lifetime = scene_.visit()});
-  return window;
+  view_ = openPopup(game_.kit, layers_.window,
+                    {.centre = {160, y},
+                     .size = {width, height},
+                     .dimArea = DimArea::band,
+                     .closeOnDim = false,
+                     .closeButton = Point{160 + width / 2 - 8, y - height / 2 + 8},
+                     .onClosed = [this] { dropField(); },
+                     .lifetime = scene_.visit()});
+  return view_.window();
 }
 
-void PlayerMenu::closeView() {
+void PlayerMenu::dropField() {
   if (field_ && game_.platform.textFields.exists(field_)) {
     game_.platform.textFields.blur();
     game_.platform.textFields.remove(field_);
   }
   field_ = {};
-  layers_.window.removeChildren();
+}
+
+void PlayerMenu::closeView() {
+  dropField();
+  view_.remove();
 }
 
 void PlayerMenu::avatarView() {

@@ -8,7 +8,6 @@
 #include "core/ui/push.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
-#include "core/ui/windows.h"
 #include "rules/avatar.h"
 #include "rules/rule_help.h"
 
@@ -253,34 +252,19 @@ void RankingScene::rankDetailView(const RankingTab& tab, const RankingRow& row) 
   }
 }
 
-Node RankingScene::openPopup(double height) {
-  Toolkit& kit = game().kit;
-  popup_.removeChildren();
-  Node dim = blocker(kit, popup_, 0, 35, 320, 390, {0, 0, 0, 150});
-  Node window = kit.display.group();
-  popup_.insert(window);
-  makeGeneralWindow(kit, window, 160, 230, 280, height, {.color = {34, 24, 48, 245}});
-  dim.onTap([this](const TapEvent&) {
-    game().kit.play(kClickSound);
-    closePopup();
-    return true;
-  });
-  popupWindow(kit, window, dim, {160, 230}, 250, PopupMode::open, {}, visit());
-  return window;
-}
-
-void RankingScene::closePopup() {
-  if (popup_.childCount() < 2) return;
-  Node window = popup_.child(1);
-  popupWindow(game().kit, window, popup_.child(0), {160, 230}, 250, PopupMode::close,
-              [popup = popup_]() mutable { popup.removeChildren(); }, visit());
+// No close button: a tap on the dim closes it.
+Node RankingScene::openProfile(double height) {
+  profile_.remove();
+  profile_ = openPopup(game().kit, popup_,
+                       {.centre = {160, 230}, .size = {280, height}, .dimArea = DimArea::band, .lifetime = visit()});
+  return profile_.window();
 }
 
 void RankingScene::drawGuildProfile(const GuildProfile& profile) {
   if (!root_.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
-  Node window = openPopup(200);
+  Node window = openProfile(200);
   Node logo = setImage(kit, "image/document/skill_thum/" + profile.logo + ".png");
   window.insert(logo);
   logo.at(65, 175).size(50, 50);
@@ -300,7 +284,7 @@ void RankingScene::drawPlayerProfile(const PlayerProfile& profile) {
   Game& g = game();
   Toolkit& kit = g.kit;
   const bool grand = profile.teams.has_value();
-  Node window = openPopup(grand ? 300 : 230);
+  Node window = openProfile(grand ? 300 : 230);
   const double top = grand ? 100 : 135;
   picture(kit, window, profile.vip ? "image/ui/mystatus/icon_vip.png" : "image/ui/mystatus/icon.png", 70, top + 30, 0.3);
   Node face = setImage(kit, "image/document/avatar/avatar_" + std::to_string(profile.avatar) + ".png");

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/scene.h"
+#include "core/ui/popup.h"
 #include "core/ui/scroll_view.h"
 #include "platform/display.h"
 #include "scenes/home/ranking_rules.h"
@@ -64,17 +65,18 @@ class RankingScene : public Scene {
   // For tests and the driver.
   Node list() const { return list_; }
   Node popup() const { return popup_; }
+  const Popup& profile() const { return profile_; }
 
  private:
   void drawList(const RankingTab& tab, const RankingList& list);
   Node drawRow(Node content, const RankingTab& tab, const RankingRow& row, int place, double y, std::size_t nameBytes);
   void drawGuildProfile(const GuildProfile& profile);
   void drawPlayerProfile(const PlayerProfile& profile);
-  Node openPopup(double height);
-  void closePopup();
+  Node openProfile(double height);
 
   Node root_, buttons_, list_, popup_;
   std::optional<ScrollView> scroll_;
+  Popup profile_;
   std::unique_ptr<RuleHelp> help_;
 };
 
