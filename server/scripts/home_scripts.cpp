@@ -1,6 +1,7 @@
 // The home screen's status: which facilities stand open, which are shut and why, and the badges. A facility opens at
 // its level (or VIP level) once it is built; one whose screen is not built yet stays shut, saying so once the
-// player could otherwise enter it. The news, banners, tips and review prompt come from the greetings (arrival.h).
+// player could otherwise enter it. The summon badge shows while a free summon waits; the news, banners, tips and
+// review prompt come from the greetings (arrival.h); nothing here sends mail or a login bonus yet.
 #include <array>
 
 #include "server/rules/player.h"
@@ -41,7 +42,7 @@ Reply homeStatus(Exchange& exchange) {
                               {"news", Json::object({{"id", -1}})},
                               {"mail", none()},
                               {"arena", none()},
-                              {"gacha", none()},
+                              {"gacha", Json::object({{"flag", freeSummonWaiting(exchange, player->mid) ? 1 : 0}})},
                               {"grandArena", none()},
                               {"login", none()},
                               {"enquete", Json::object({{"id", -1}})},

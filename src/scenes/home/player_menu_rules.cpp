@@ -126,7 +126,7 @@ RenameOutcome renameOutcome(std::string_view reply) {
 }
 
 GiftCodeNotice giftCodeNotice(std::string_view reply) {
-  if (reply == "nocode") return {text::codeUnknown};
+  if (reply == "nocode") return {text::giftCodeUnknown};
   if (reply == "once") return {text::codeTaken, true};
   if (reply == "already") return {text::codeAlready};
   if (replySays(reply, "error") || reply.empty()) return {text::requestFailed};
