@@ -83,29 +83,30 @@ Popup openPopup(Toolkit& kit, Node layer, PopupOptions options) {
   s.root = kit.display.group();
   layer.insert(s.root);
   s.dim = makeDim(kit, s.root, o);
-  if (o.closeOnDim) {
-    s.dim.onTap([weak = std::weak_ptr<Popup::State>(popup.state_)](const TapEvent&) {
-      const auto state = weak.lock();
-      if (!state || !state->kit.lifetimes.alive(state->options.lifetime)) return true;
-      Popup shown;
-      shown.state_ = state;
-      if (shown.open()) state->kit.play(kClickSound);
-      shown.close();
-      return true;
-    });
-  }
+  // The dim's listener keeps the popup alive for as long as it stands, so a screen that never closes it itself
+  // need not keep its handle.
+  s.dim.onTap([state = popup.state_](const TapEvent&) {
+    if (!state->options.closeOnDim || !state->kit.lifetimes.alive(state->options.lifetime)) return true;
+    Popup shown;
+    shown.state_ = state;
+    if (shown.open()) state->kit.play(kClickSound);
+    shown.close();
+    return true;
+  });
   s.window = kit.display.group();
   s.root.insert(s.window);
   if (o.picture.empty()) {
     makeGeneralWindow(kit, s.window, o.centre.x, o.centre.y, o.size.width, o.size.height, o.window);
     // The panel is no part of the dim: a tap on it keeps the popup open.
-    blocker(kit, s.window, o.centre.x - o.size.width / 2, o.centre.y - o.size.height / 2, o.size.width,
-            o.size.height, {0, 0, 0, 1})
-        .toBack();
+    if (!o.closeOnWindow)
+      blocker(kit, s.window, o.centre.x - o.size.width / 2, o.centre.y - o.size.height / 2, o.size.width,
+              o.size.height, {0, 0, 0, 1})
+          .toBack();
   } else {
     Node panel = setImage(kit, o.picture);
     s.window.insert(panel);
-    panel.at(o.centre.x, o.centre.y).scale(0.5).onTap([](const TapEvent&) { return true; });
+    panel.at(o.centre.x, o.centre.y).scale(0.5);
+    if (!o.closeOnWindow) panel.onTap([](const TapEvent&) { return true; });
   }
   if (o.ms <= 0) {
     // Nothing grows, so the close button may stand above whatever is drawn into the window.

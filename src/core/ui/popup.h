@@ -33,7 +33,8 @@ struct PopupOptions {
   std::string picture;
   Color dim{10, 10, 10, 170};
   DimArea dimArea = DimArea::canvas;
-  bool closeOnDim = true;  // a tap on the dim closes it; a tap on the window never does
+  bool closeOnDim = true;      // a tap on the dim closes it
+  bool closeOnWindow = false;  // and so does one on the window, where nothing on it takes the tap
   std::optional<Point> closeButton;  // the close button's centre on the canvas
   double closeScale = 0.5;
   double ms = 250;  // 0: it stands at once and goes at once, with no motion
@@ -43,6 +44,7 @@ struct PopupOptions {
   LifetimeId lifetime = kGameLifetime;
 };
 
+// A popup stands until it is closed or its layer goes; its handle is for closing it, and need not be kept.
 class Popup {
  public:
   Popup() = default;

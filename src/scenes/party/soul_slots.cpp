@@ -245,6 +245,7 @@ void SoulSlots::openDetail(const SoulListing& entry) {
                        .size = {260, 290},
                        .window = {},
                        .dim = {0, 0, 0, 120},
+                       .closeOnWindow = true,
                        .closeButton = Point{282, 100},
                        .lifetime = c_.visit()});
   Node window = detail_.window();
