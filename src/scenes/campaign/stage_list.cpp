@@ -5,6 +5,7 @@
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
+#include "core/ui/spotlight.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/windows.h"
@@ -110,10 +111,7 @@ void StageList::drawRow(Node content, const NodeStage& stage, int index) {
   }
   if (c_.targetStage != 0 && stage.no == c_.targetStage) {
     c_.finger.remove();
-    c_.finger = setImage(kit, "image/ui/map/finger.png");
-    row.insert(c_.finger);
-    c_.finger.at(96, 16).scale(0.5);
-    repeatMotionB(kit, c_.finger, 700, {.x = 101, .y = 26});
+    c_.finger = makeTutorialFinger(kit, row, {96, 16});
   }
 }
 
