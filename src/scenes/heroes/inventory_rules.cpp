@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/json.h"
 #include "rules/item_master.h"
 
 namespace hm {
@@ -14,6 +15,11 @@ constexpr int kFirstOwnPotion = 100000, kLastOwnPotion = 109999;
 constexpr int kExchangeRank = 5;
 
 }  // namespace
+
+bool recipeUses(const Json& masterRow, int itemNo) {
+  const ItemMaster item = itemMasterFrom(masterRow);
+  return std::any_of(item.recipe.begin(), item.recipe.end(), [itemNo](const Material& m) { return m.no.value == itemNo; });
+}
 
 KindRule kindOf(int masterType) {
   switch (static_cast<ItemType>(masterType)) {

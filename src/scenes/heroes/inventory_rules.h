@@ -21,6 +21,12 @@ struct KindRule {
 // By the item master's type.
 KindRule kindOf(int masterType);
 
+class Json;
+
+// Whether an item master row's recipe takes the item as an ingredient; a number elsewhere in the recipe, such as its
+// gold cost, does not count.
+bool recipeUses(const Json& masterRow, int itemNo);
+
 struct InventoryEntry {
   int no = 0;
   std::int64_t qty = 0;
