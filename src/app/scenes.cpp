@@ -6,6 +6,8 @@
 #include "scenes/home/home_scene.h"
 #include "scenes/campaign/map_scene.h"
 #include "scenes/party/party_scene.h"
+#include "scenes/shop/shop_scene.h"
+#include "scenes/shop/summon_scene.h"
 #include "startup/developer_scenes.h"
 #include "startup/logo_scene.h"
 #include "startup/naming_scene.h"
@@ -46,6 +48,10 @@ void registerScenes(Game& game) {
   add<MapScene>(game, Route::mode_map);
   game.registry.add(Route::mode_battle_prepare, [](Game& g) { return std::make_unique<PrepareScene>(g, prepareHooks()); });
   add<PartyScene>(game, Route::mode_set_party);
+  add<ShopScene>(game, Route::mode_shop);
+  for (Route hall : {Route::mode_gacha, Route::mode_exgacha}) {
+    game.registry.add(hall, [hall](Game& g) { return std::make_unique<SummonScene>(g, hall); });
+  }
   add<NoticeScene>(game, Route::mode_title_message);
   add<ServerChoiceScene>(game, Route::mode_title_server);
   game.registry.add(Route::mode_title, [](Game& g) { return std::make_unique<TitleScene>(g, storyHooks()); });
