@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
+#include "panels/install_report.h"
 #include "scenes/home/facilities.h"
 #include "scenes/home/home_status_ask.h"
 #include "scenes/home/landscape.h"
@@ -103,6 +104,7 @@ void HomeScene::buildHomeView(const HomeStatus& status) {
   if (const auto exchange = status.list.find("exchange"); exchange != status.list.end() && exchange->second.flag) {
     g.navigation.openExShop = true;
   }
+  publisherRewardsphp(g);
 }
 
 }  // namespace hm
