@@ -6,6 +6,8 @@
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "panels/install_report.h"
+#include "panels/invite_windows.h"
+#include "panels/web_pages.h"
 #include "scenes/home/facilities.h"
 #include "scenes/home/home_status_ask.h"
 #include "scenes/home/landscape.h"
@@ -51,6 +53,12 @@ void HomeScene::init(const Post&) {
                            .onClaimed = [this] { arrival_->loginBadge().remove(); },
                            .done = std::move(next)});
   };
+  arrival_->invite = [this] { makeInviteView(*this); };
+  arrival_->inviteCode = [this] { makeCodeInputView(*this); };
+  menu_->hooks = {.support = [this] { supportFunc(*this); },
+                  .invite = [this] { makeInviteView(*this); },
+                  .inviteCode = [this] { makeCodeInputView(*this); },
+                  .webPage = [this](const std::string& url) { webViewFunc(*this, url); }};
   menu_->drawHeader();
 
   scroll_.x = g.navigation.homeScroll;
