@@ -58,8 +58,4 @@ std::int64_t risingPrice(const Json& prices, int uses) {
   return prices.at(step).int64(0);
 }
 
-void countMission(Exchange& exchange, int mid, std::string_view kind, int times) {
-  if (times > 0) addToday(exchange, "mission_counts", mid, kind, times);
-}
-
 }  // namespace hm::server

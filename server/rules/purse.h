@@ -1,5 +1,5 @@
-// What the shops and exchanges keep per account beyond the wallet: coin balances of the coin shops, uses counted by
-// server day, and the mission counts that purchases and summons add to.
+// What the shops and exchanges keep per account beyond the wallet: coin balances of the coin shops and uses counted by
+// server day. The mission counts that purchases and summons add to are `countMission` of missions.h.
 #pragma once
 
 #include <SQLiteCpp/Database.h>
@@ -9,6 +9,7 @@
 
 #include "base/json.h"
 #include "server/exchange.h"
+#include "server/rules/missions.h"
 
 namespace hm::server {
 
@@ -24,8 +25,5 @@ void countUse(Exchange& exchange, int mid, std::string_view kind);
 
 // The price of the next use from a list that rises with each use of the day; past its end the last stands.
 std::int64_t risingPrice(const Json& prices, int uses);
-
-// The daily missions of that kind ("goldCnt", "gachaCnt") move on by `times` for the current server day.
-void countMission(Exchange& exchange, int mid, std::string_view kind, int times = 1);
 
 }  // namespace hm::server

@@ -3,6 +3,10 @@
 
 #include "server/exchange.h"
 
+namespace hm::server {
+struct Player;
+}
+
 namespace hm::server::scripts {
 
 Reply login(Exchange& exchange);         // login.php: the server list
@@ -57,5 +61,11 @@ Reply guildShop(Exchange& exchange);       // guild.php: the guild shop
 Reply counterShop(Exchange& exchange, std::string_view counter);  // the list, refresh and purchase of one counter
 Reply invite(Exchange& exchange);          // invite.php: the invite code and its entry
 Reply installReport(Exchange& exchange);   // publisher.php: the install report
+Reply mail(Exchange& exchange);            // mail.php: the mailbox, its letters and their gifts
+Reply loginBonus(Exchange& exchange);      // loginbonus.php: the month's calendar of daily gifts
+
+// The home screen's badges of the mailbox and the login bonus.
+bool mailPending(Exchange& exchange, const Player& player);
+bool loginBonusWaiting(Exchange& exchange, const Player& player);
 
 }  // namespace hm::server::scripts
