@@ -3,7 +3,7 @@
 
 #include "server/rules/hero_growth.h"
 #include "server/rules/player.h"
-#include "server/rules/purse.h"
+#include "server/rules/missions.h"
 #include "server/scripts/scripts.h"
 
 namespace hm::server::scripts {

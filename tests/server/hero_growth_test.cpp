@@ -42,7 +42,7 @@ class HeroGrowth : public ServerTest {
   }
   int developed() {
     SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READONLY);
-    SQLite::Statement query(state, "SELECT COALESCE(SUM(count), 0) FROM mission_counts WHERE mid = ? AND kind = ?");
+    SQLite::Statement query(state, "SELECT COALESCE(SUM(total), 0) FROM mission_counts WHERE mid = ? AND kind = ?");
     query.bind(1, me);
     query.bind(2, "heroDevelop");
     query.executeStep();
