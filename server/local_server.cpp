@@ -147,6 +147,8 @@ std::string LocalServer::handle(std::string_view script, std::string_view body) 
 
 Result<std::string> LocalServer::download(std::string_view path) { return impl_->downloads_.read(path); }
 
+std::string LocalServer::veteranDevice() const { return server::veteranDevice(impl_->world_); }
+
 std::int64_t LocalServer::now() const { return impl_->clock_.now(); }
 
 void LocalServer::advanceClock(std::int64_t seconds) { impl_->clock_.advance(seconds); }

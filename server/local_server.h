@@ -12,6 +12,9 @@
 
 namespace hm::server {
 
+// The number of the one game server the local server lists.
+inline constexpr int kLocalServerNo = 1;
+
 struct ServerOptions {
   // Holds the state file and the master databases made from the world. Made when missing.
   std::string dataFolder;
@@ -39,6 +42,9 @@ class LocalServer {
   std::string handle(std::string_view script, std::string_view body);
   // A downloadable file by its path relative to the download folder, as the download address names it.
   Result<std::string> download(std::string_view path);
+
+  // The device id of the prepared late-game account: a game that presents it plays that account.
+  std::string veteranDevice() const;
 
   std::int64_t now() const;
   void advanceClock(std::int64_t seconds);

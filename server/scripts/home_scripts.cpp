@@ -1,10 +1,12 @@
 // The home screen's status: which facilities stand open, which are shut and why, and the badges. A facility opens at
 // its level (or VIP level) once it is built; one whose screen is not built yet stays shut, saying so once the
 // player could otherwise enter it. The summon badge shows while a free summon waits, the mailbox's while a letter
-// waits in it, the login bonus's while today's gift waits; nothing here sends news yet.
+// waits in it, the login bonus's while today's gift waits; the news, banners, tips and review prompt come from the
+// greetings (arrival.h).
 #include <array>
 
 #include "server/rules/player.h"
+#include "server/scripts/arrival.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -46,6 +48,7 @@ Reply homeStatus(Exchange& exchange) {
                               {"login", Json::object({{"flag", loginBonusWaiting(exchange, *player) ? 1 : 0}})},
                               {"enquete", Json::object({{"id", -1}})},
                               {"banner", ""}});
+  addArrival(exchange, *player, status);
   if (exchange.request["vercheck"] == "1") status.set("latestVer", home["latestVersion"].text("1.0"));
   return status.dump();
 }

@@ -1,4 +1,5 @@
 // The login server's two scripts: the list of game servers, and the address the files download from.
+#include "server/local_server.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -7,7 +8,7 @@ namespace hm::server::scripts {
 // One game server, on this very host. The host name carries the port, since the game swaps host names as text.
 Reply login(Exchange& exchange) {
   if (!exchange.request.has("type")) return refused("no kind of list");
-  const Json server = Json::object({{"id", 1},
+  const Json server = Json::object({{"id", kLocalServerNo},
                                     {"ip", exchange.host},
                                     {"sqlip", exchange.host},
                                     {"viewname", exchange.world.settings()["serverName"].text("Harrowmere")}});

@@ -6,6 +6,7 @@
 
 #include "base/strings.h"
 #include "server/rules/experience.h"
+#include "server/rules/heroes.h"
 #include "server/rules/player.h"
 #include "server/rules/stamina.h"
 #include "server/scripts/scripts.h"
@@ -67,6 +68,42 @@ Reply changeName(Exchange& exchange) {
   player->name = name;
   savePlayer(exchange.db, *player);
   return Json::object({{"afterName", name}}).dump();
+}
+
+// A new name for a named player costs gems; the first name is given free by the naming.
+Reply rename(Exchange& exchange) {
+  auto player = boundPlayer(exchange);
+  if (!player) return player.failure();
+  const std::string name(trim(exchange.request["name"]));
+  if (name == player->name) return std::string("same");
+  const Json& rules = exchange.world.settings()["names"];
+  if (nameWidth(name) > static_cast<std::size_t>(rules["maxWidth"].integer(20))) return std::string("long");
+  const bool printable = !name.empty() && validUtf8(name) == name && std::all_of(name.begin(), name.end(), [](char c) {
+                           return static_cast<unsigned char>(c) >= 0x20 && c != 0x7f;
+                         });
+  bool barred = !printable || nameTaken(exchange, player->mid, name);
+  for (const Json& word : rules["barred"].items()) barred = barred || contains(name, word.text(""));
+  for (const char* word : kReplyWords) barred = barred || contains(name, word);
+  if (barred) return std::string("name");
+  const std::int64_t price = exchange.world.file("arrival")["rename"]["gem"].int64(100);
+  if (player->gem < price) return std::string("gem");
+  player->gem -= price;
+  player->name = name;
+  savePlayer(exchange.db, *player);
+  return Json::object({{"afterName", name}, {"afterGem", std::to_string(player->gem)}}).dump();
+}
+
+// An avatar is the face of a hero the player owns, or of any monster of the world.
+Reply avatarSave(Exchange& exchange) {
+  auto player = boundPlayer(exchange);
+  if (!player) return player.failure();
+  const std::optional<long long> no = exchange.request.number("ano");
+  if (!no || exchange.world.hero(static_cast<int>(*no)).isNull()) return refused("no such face");
+  const bool monster = *no >= 20000 && *no < 30000;
+  if (!monster && !loadHero(exchange.db, player->mid, static_cast<int>(*no))) return refused("not owned");
+  player->avatar = static_cast<int>(*no);
+  savePlayer(exchange.db, *player);
+  return Json::object({{"result", "ok"}, {"avatar", player->avatar}}).dump();
 }
 
 Reply playerRecord(Exchange& exchange) {
@@ -136,7 +173,8 @@ Reply init(Exchange& exchange) {
 
 Reply playerData(Exchange& exchange) {
   static constexpr std::array kVerbs{Verb{"pdata", playerRecord}, Verb{"mainStatus", mainStatus},
-                                     Verb{"stamina", stamina}};
+                                     Verb{"stamina", stamina}, Verb{"changeName", rename},
+                                     Verb{"avatarSave", avatarSave}};
   return dispatch(exchange, "proc", kVerbs);
 }
 

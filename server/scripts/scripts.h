@@ -50,6 +50,11 @@ Reply crusadeBattle(Exchange& exchange);       // crusade.php
 Reply guildCooperationBattle(Exchange& exchange);  // guild_cooperation.php: a guild-war line
 Reply arenaReplay(Exchange& exchange);         // arena_replay.php: battle records, their replays and sharing
 Reply home(Exchange& exchange);            // home.php: the home screen's facilities and badges
+Reply news(Exchange& exchange);            // news.php: the news list and each item's page
+Reply review(Exchange& exchange);          // review.php: the answer to the store-review prompt
+Reply serial(Exchange& exchange);          // serial.php: gift codes
+Reply ranking(Exchange& exchange);         // ranking.php: the three rankings and a guild's profile
+Reply enemyData(Exchange& exchange);       // getEnemyData.php: another player's arena profiles
 Reply gemStore(Exchange& exchange);        // gemstore.php: the gem products, store purchases, VIP merits
 Reply summon(Exchange& exchange);          // gacha.php: the summon halls
 // Whether some summon panel offers its free single summon now: the home screen's badge.

@@ -63,7 +63,7 @@ void seedRivals(SQLite::Database& db, const World& world, std::int64_t now) {
 void seedVeteran(SQLite::Database& db, const World& world, std::int64_t now) {
   const Json& veteran = world.file("veteran");
   SQLite::Statement bind(db, "INSERT INTO ids (oudid, pass) VALUES (?, '')");
-  bind.bind(1, veteran["device"].text(""));
+  bind.bind(1, veteranDevice(world));
   bind.exec();
   const int mid = static_cast<int>(db.getLastInsertRowid());
   Player player{.mid = mid, .name = veteran["name"].at(0).text(""), .lv = veteran["lv"].integer(1)};
@@ -140,9 +140,11 @@ void seedGuilds(SQLite::Database& db, const World& world, std::int64_t now) {
 
 }  // namespace
 
+std::string veteranDevice(const World& world) { return world.file("veteran")["device"].text(""); }
+
 int veteranMid(SQLite::Database& db, const World& world) {
   SQLite::Statement query(db, "SELECT id FROM ids WHERE oudid = ?");
-  query.bind(1, world.file("veteran")["device"].text(""));
+  query.bind(1, veteranDevice(world));
   return query.executeStep() ? query.getColumn(0).getInt() : 0;
 }
 

@@ -27,6 +27,9 @@ struct Rival {
 // The rivals of the world, in order of their account ids.
 std::vector<Rival> makeRivals(const World& world);
 
+// The device id the veteran account is bound to: a game that presents it plays that account.
+std::string veteranDevice(const World& world);
+
 // The account bound to the veteran device id, 0 before it is made.
 int veteranMid(SQLite::Database& db, const World& world);
 

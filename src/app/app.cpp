@@ -11,6 +11,7 @@
 #include "platform/renderer.h"
 #include "platform/window.h"
 #include "server/local_server.h"
+#include "startup/title_account.h"
 
 namespace hm {
 namespace {
@@ -54,6 +55,18 @@ void completeFromLogin(Json& values, std::string_view login) {
   fill("url_main_sql", withScheme(net.urlMainSql));
 }
 
+// The veteran's folder presents the prepared account's device id to the local server's one game server, so that the
+// title logs that account in as it would any returning player's.
+Result<> presentVeteran(Files& files, const server::LocalServer& server) {
+  const std::string key = deviceKey(server::kLocalServerNo);
+  const std::string device = server.veteranDevice();
+  if (Result<std::string> held = files.read(Folder::documents, key); held && *held == device) return {};
+  if (Result<> written = files.write(Folder::documents, key, device, Flush::toDisk); !written) {
+    return Failure{"cannot keep the veteran's device id: " + written.error()};
+  }
+  return {};
+}
+
 }  // namespace
 
 Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen screen) {
@@ -74,6 +87,9 @@ Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen scre
       {.catalogue = productList(settings->values)});
   if (!platform) return platform.failure();
 
+  if (options.veteran && !settings->urlLogin.empty()) {
+    return Failure{"--veteran plays the local server's prepared account, and the settings name another server"};
+  }
   std::unique_ptr<server::LocalServer> server;
   if (!settings->urlLogin.empty()) completeFromLogin(settings->values, settings->urlLogin);
   if (settings->urlLogin.empty()) {
@@ -87,6 +103,9 @@ Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen scre
                                    .clockStart = clock});
     if (!opened) return Failure{"the local server: " + opened.error()};
     server = std::move(*opened);
+    if (options.veteran) {
+      if (Result<> presented = presentVeteran((*platform)->files, *server); !presented) return presented.failure();
+    }
     if (screen == Screen::headless) {
       pointAt(settings->values, "127.0.0.1");
       (*platform)->http = std::make_unique<LocalTransport>((*platform)->lifetimes, *server);

@@ -6,6 +6,7 @@
 #include "scenes/home/home_scene.h"
 #include "scenes/home/mailbox_scene.h"
 #include "scenes/home/mission_scene.h"
+#include "scenes/home/ranking_scene.h"
 #include "scenes/campaign/map_scene.h"
 #include "scenes/heroes/hero_scene.h"
 #include "scenes/party/party_scene.h"
@@ -45,6 +46,7 @@ PrepareHooks prepareHooks() {
 void registerScenes(Game& game) {
   add<LogoScene>(game, Route::mode_logo);
   add<HomeScene>(game, Route::mode_home);
+  add<RankingScene>(game, Route::mode_ranking);
   add<BattleScene>(game, Route::mode_battle);
   add<MapScene>(game, Route::mode_map);
   game.registry.add(Route::mode_daily, [](Game& g) { return std::make_unique<MissionScene>(g, Board::daily); });

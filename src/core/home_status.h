@@ -32,6 +32,28 @@ struct HomeMoon {
   double rotation = 0;
 };
 
+// A slide of the banner strip: its picture, and what a tap opens (a screen's name, "dia", "invite" or nothing).
+struct HomeBanner {
+  std::string img;
+  std::string link;
+  std::string post;
+};
+
+// The store-review prompt.
+struct HomeReview {
+  std::string id;
+  std::string text;
+  std::string url;
+};
+
+// An extra button of the player menu: a page in the game ("view") or in the browser ("open").
+struct HomeLink {
+  std::string type;
+  std::string url;
+  std::string name;
+  double size = 12;
+};
+
 struct HomeStatus {
   std::map<std::string, FacilityState, std::less<>> list;
   std::optional<int> newsId;
@@ -46,6 +68,10 @@ struct HomeStatus {
   std::string enqueteTitle;
   std::optional<HomeMoon> moon;
   std::optional<double> latestVer;
+  std::vector<HomeBanner> banners;
+  std::vector<std::string> tips;
+  std::optional<HomeReview> review;
+  std::vector<HomeLink> links;
 };
 
 // The cached status and the server time before which it is shown again without asking.

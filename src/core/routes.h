@@ -167,7 +167,13 @@ struct MapPost {
   bool operator==(const MapPost&) const = default;
 };
 
+// The rankings, opened at a tab: "arena", "garena" or "gvg"; empty for the arena.
+struct RankingPost {
+  std::string def;
+  bool operator==(const RankingPost&) const = default;
+};
+
 using Post = std::variant<NoPost, ServerChoicePost, BattlePost, BattleEndPost, FightPost, PreparePost, PartyPost,
-                          ShopPost, MapPost>;
+                          ShopPost, MapPost, RankingPost>;
 
 }  // namespace hm

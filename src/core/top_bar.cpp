@@ -70,7 +70,7 @@ TopBar::~TopBar() { cancelTimer(); }
 void TopBar::setBuilt(bool built) {
   built_ = built;
   if (built) return;
-  money_ = gem_ = stamina_ = countdown_ = {};
+  money_ = gem_ = stamina_ = {};
 }
 
 Node TopBar::valueText(Node old, const std::string& words, double rightEdge) {
@@ -99,10 +99,9 @@ void TopBar::drawValues(std::int64_t money, std::int64_t gem, int stamina, int s
   }
 }
 
-void TopBar::cancelTimer() {
-  parts_.kit.tweens.cancel(timer_);
-  timer_ = {};
-}
+void TopBar::cancelTimer() { ticker_.stop(); }
+
+Node TopBar::countdownText() const { return ticker_.text(); }
 
 void TopBar::setTopValue(bool redraw, bool quiet) {
   parts_.asker.ask(MainStatus{parts_.player.aid}, kGameLifetime,
@@ -111,37 +110,45 @@ void TopBar::setTopValue(bool redraw, bool quiet) {
                      const std::vector<TopValue> changed =
                          quiet ? std::vector<TopValue>{} : changedValues(wallet, came);
                      wallet = came;
-                     cancelTimer();
-                     timer_ = parts_.kit.tweens.every(kStaminaTimerMs, [this] { tick(); });
-                     tick();
+                     startTimer();
                      if (redraw) drawValues(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, changed);
                    },
                    {}, {.cover = Cover::spinner, .retries = 5});
 }
 
-void TopBar::tick() {
+void TopBar::tick() { ticker_.tick(); }
+
+void TopBar::startTimer() {
+  cancelTimer();
   Wallet& wallet = parts_.player.wallet;
-  const std::int64_t since = wallet.staminaTime;
+  ticker_ = makeTicker(parts_.kit, parts_.session.timeMaster,
+                       {.parent = parts_.layer,
+                        .at = {310, 30},
+                        .rightAligned = true,
+                        .style = {.size = 10, .color = color::white, .outline = Outline::none},
+                        .moment = [&wallet] { return wallet.staminaTime + kStaminaRecoverySeconds; },
+                        .words = [this, &wallet](std::int64_t) {
+                          if (wallet.stamina >= wallet.staminaMax || !menuSet) return std::string();
+                          return staminaCountdown(parts_.kit, wallet.staminaTime, parts_.session.timeMaster);
+                        },
+                        .onZero = [this] { askRecovery(); },
+                        // A refused or failed check changes nothing, so the next tick asks again while it is due.
+                        .repeatAtZero = true,
+                        .ms = kStaminaTimerMs});
+}
+
+void TopBar::askRecovery() {
   Session& session = parts_.session;
-  if (staminaDue(since, session.timeMaster)) {
-    parts_.asker.ask(
-        StaminaCheck{parts_.player.aid, session.timeMaster}, kGameLifetime,
-        [this](StaminaCheck::Reply reply) {
-          Wallet& held = parts_.player.wallet;
-          held.stamina = reply.stamina;
-          held.staminaTime = reply.staminaTime;
-          if (reply.recovered) drawValues(held.money, held.gem, held.stamina, held.staminaMax, {TopValue::stamina});
-          parts_.tables.refreshClock(parts_.session);
-        },
-        // A refused or failed check changes nothing; the next tick asks again while it is due.
-        [this](Trouble) { parts_.tables.refreshClock(parts_.session); }, {.cover = Cover::none});
-  }
-  countdown_ = countdown_.live() ? (countdown_.remove(), Node{}) : Node{};
-  if (wallet.stamina < wallet.staminaMax && menuSet) {
-    countdown_ = drawText(parts_.kit, parts_.layer, staminaCountdown(parts_.kit, since, session.timeMaster),
-                          {.size = 10, .color = color::white, .outline = Outline::none});
-    countdown_.at(310 - countdown_.contentBounds().width() / 2, 30);
-  }
+  parts_.asker.ask(
+      StaminaCheck{parts_.player.aid, session.timeMaster}, kGameLifetime,
+      [this](StaminaCheck::Reply reply) {
+        Wallet& held = parts_.player.wallet;
+        held.stamina = reply.stamina;
+        held.staminaTime = reply.staminaTime;
+        if (reply.recovered) drawValues(held.money, held.gem, held.stamina, held.staminaMax, {TopValue::stamina});
+        parts_.tables.refreshClock(parts_.session);
+      },
+      [this](Trouble) { parts_.tables.refreshClock(parts_.session); }, {.cover = Cover::none});
 }
 
 }  // namespace hm

@@ -11,6 +11,7 @@
 #include "core/net/ask.h"
 #include "core/player.h"
 #include "core/session.h"
+#include "core/ui/countdown.h"
 #include "core/ui/toolkit.h"
 
 namespace hm {
@@ -77,8 +78,8 @@ class TopBar {
   // Fetches the wallet, keeps it, redraws when asked (pulsing what changed unless quiet), and restarts the timer.
   void setTopValue(bool redraw, bool quiet);
   void cancelTimer();
-  bool timerRunning() const { return static_cast<bool>(timer_); }
-  // One tick of the stamina timer.
+  bool timerRunning() const { return ticker_.running(); }
+  // One tick of the stamina timer now; nothing while it is stopped.
   void tick();
 
   // Whether the bar's texts exist; drawValues does nothing until the menu builds the bar.
@@ -90,19 +91,20 @@ class TopBar {
   Node moneyText() const { return money_; }
   Node gemText() const { return gem_; }
   Node staminaText() const { return stamina_; }
-  Node countdownText() const { return countdown_; }
+  Node countdownText() const;
 
  private:
   Node valueText(Node old, const std::string& words, double rightEdge);
   void pulse(Node text);
+  void startTimer();
+  void askRecovery();
 
   Parts parts_;
   bool built_ = false;
   Node money_;
   Node gem_;
   Node stamina_;
-  Node countdown_;
-  TweenId timer_;
+  Ticker ticker_;
 };
 
 }  // namespace hm

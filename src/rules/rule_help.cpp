@@ -3,15 +3,11 @@
 #include "base/json.h"
 #include "core/net/ask.h"
 #include "core/net/wire_form.h"
-#include "core/ui/pictures.h"
-#include "core/ui/push.h"
 #include "core/ui/text.h"
-#include "core/ui/windows.h"
 
 namespace hm {
 namespace {
 
-constexpr Point kPopFrom{160, 235};
 constexpr double kPopMs = 250;
 constexpr double kBodyWidth = 240;
 constexpr Color kTitleColour{255, 153, 0, 255};
@@ -64,46 +60,28 @@ void RuleHelp::open(std::string_view topic, int aid) {
 }
 
 void RuleHelp::clear() {
-  popup_.reset();
+  popup_.remove();
+  popup_ = {};
+  shownFor_.reset();
   scroll_.reset();
   contentHeight_ = 0;
-  closing_ = false;
-  group_.remove();
-  group_ = {};
 }
 
-void RuleHelp::close() {
-  if (!group_.live() || !popup_ || closing_) return;
-  closing_ = true;
-  Node dim = group_.child(0).child(0);
-  const LifetimeId popup = popup_->id();
-  popupWindow(
-      kit_, group_, dim, kPopFrom, kPopMs, PopupMode::close, [this] { clear(); }, popup);
-}
+void RuleHelp::close() { popup_.close(); }
 
 void RuleHelp::show(const HelpRecord& help) {
   clear();
-  popup_ = std::make_unique<Lifetime>(kit_.lifetimes);
-  const LifetimeId popup = popup_->id();
-  group_ = kit_.display.group();
-  layer_.insert(group_);
-
-  Node base = kit_.display.group();
-  group_.insert(base);
-  Node dim = kit_.display.rect(0, 0, kCanvasWidth, kCanvasHeight);
-  dim.color({10, 10, 10, 200});
-  base.insert(dim);
-  dim.onTouch([](const TouchEvent&) { return true; });
-  dim.onTap([this, popup](const TapEvent&) {
-    if (kit_.lifetimes.alive(popup) && kit_.lifetimes.alive(visit_)) {
-      kit_.play(kClickSound);
-      close();
-    }
-    return true;
-  });
-  Node window = makeGeneralWindow(kit_, base, 160, 235, 275, 325, {.color = {0, 0, 0, 180}, .style = "1"});
-  // The panel is no part of the dim: a tap on it keeps the help open.
-  blocker(kit_, window, 160 - 275.0 / 2, 235 - 325.0 / 2, 275, 325, {0, 0, 0, 1}).toBack();
+  shownFor_ = std::make_unique<Lifetime>(kit_.lifetimes);
+  popup_ = openPopup(kit_, layer_,
+                     {.centre = {160, 235},
+                      .size = {275, 325},
+                      .window = {.color = {0, 0, 0, 180}, .style = "1"},
+                      .dim = {10, 10, 10, 200},
+                      .closeButton = Point{295, 77.5},
+                      .ms = kPopMs,
+                      .onClosed = [this] { clear(); },
+                      .lifetime = shownFor_->id()});
+  Node window = popup_.window();
 
   Node list = kit_.display.group();
   Node title = drawText(kit_, list, help.title, {.size = 18, .color = kTitleColour, .outline = Outline::none});
@@ -118,28 +96,15 @@ void RuleHelp::show(const HelpRecord& help) {
   }
   contentHeight_ = title.contentBounds().height() + (top - 125);
 
-  Node clip = kit_.display.group();
-  group_.insert(clip);
-  const double range = std::max(0.0, contentHeight_ - kHelpVisibleHeight);
-  scroll_ = makeScrollView(kit_, {.content = list,
-                                  .centreX = 160,
-                                  .centreY = 240,
-                                  .width = 280,
-                                  .height = 300,
-                                  .scrollHeight = range,
-                                  .bar = ScrollBarStyle{.dx = 10, .color = {85, 85, 85, 255}, .width = 3}});
-  clip.insert(scroll_->node());
-  clip.mask({Folder::resource, "image/mask/mask_100.png"}, 160, 240, 3, 3);
-
-  popupWindow(
-      kit_, group_, dim, kPopFrom, kPopMs, PopupMode::open,
-      [this, base, popup] {
-        Node close = setImage(kit_, "image/ui/general/close_button.png");
-        close.scale(0.5).at(295, 77.5);
-        Node(base).insert(close);
-        push(kit_, close, [this] { this->close(); }, {.lifetime = popup});
-      },
-      popup);
+  scroll_ = makeScrollList(kit_, window,
+                           {.content = list,
+                            .centreX = 160,
+                            .centreY = 240,
+                            .width = 280,
+                            .height = 300,
+                            .scrollHeight = scrollReach(contentHeight_, kHelpVisibleHeight),
+                            .bar = ScrollBarStyle{.dx = 10, .color = {85, 85, 85, 255}, .width = 3}})
+                .view;
 }
 
 }  // namespace hm

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/language.h"
+#include "core/ui/popup.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/toolkit.h"
 
@@ -51,9 +52,10 @@ class RuleHelp {
   // Pops the help out and removes it.
   void close();
 
-  bool shown() const { return group_.live(); }
-  // The popup's group, and its list, while shown.
-  Node group() const { return group_; }
+  // From the reply until it has shrunk away.
+  bool shown() const { return popup_.window().live(); }
+  // The popup's window with all it holds, and its list, while shown.
+  Node group() const { return popup_.window(); }
   const std::optional<ScrollView>& scroll() const { return scroll_; }
   // How far the help's content reaches below the top of its window.
   double contentHeight() const { return contentHeight_; }
@@ -68,14 +70,13 @@ class RuleHelp {
   LifetimeId visit_;
   // Counts the opens, so that the reply to one that was replaced shows nothing.
   int opened_ = 0;
-  Node group_;
+  Popup popup_;
   std::optional<ScrollView> scroll_;
   double contentHeight_ = 0;
-  bool closing_ = false;
   // The replies' lifetime: as long as this object.
   Lifetime asking_;
   // The shown help's tweens and buttons.
-  std::unique_ptr<Lifetime> popup_;
+  std::unique_ptr<Lifetime> shownFor_;
 };
 
 }  // namespace hm

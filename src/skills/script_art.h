@@ -29,6 +29,7 @@ enum class Shape : std::uint8_t {
   blade,    // a spinning blade or chakram
   arrow,    // a thin dart, a needle, a feather
   burst,    // an explosion ring
+  flame,    // a blast of fire: tongues of flame over a hot core, burning down to smoke
   pillar,   // a column of light or flame from the ground
   rock,     // a stone spike
   shield,   // a shield or barrier face

@@ -90,23 +90,25 @@ void ServerChoiceScene::showPicker() {
   Toolkit& kit = game().kit;
   popup_.removeChildren();
   Node base = kit.display.group();
-  Node masked = kit.display.group();
-  Node rows = kit.display.group();
-  // The headings lie over the list, so a row scrolled up slides under the second one.
-  Node headings = kit.display.group();
   popup_.insert(base);
-  popup_.insert(masked);
-  popup_.insert(headings);
-  masked.insert(rows);
-
   blocker(kit, base, 0, 0, kCanvasWidth, kCanvasHeight, {10, 10, 10, 200});
   makeGeneralWindow(kit, base, 160, 220, 270, 380, {.color = {0, 0, 0, 255}, .style = "1"});
 
   const std::vector<int> order = pickerRows(servers_);
+  ScrollList list = makeScrollList(kit, popup_,
+                                   {.centreX = 160,
+                                    .centreY = 270,
+                                    .width = 320,
+                                    .height = 260,
+                                    .scrollHeight = pickerScrollHeight(static_cast<int>(order.size())),
+                                    .bar = ScrollBarStyle{.dx = 11, .dy = 0, .color = {85, 85, 85, 255}, .width = 3}});
+  list_ = list.view;
   for (std::size_t k = 0; k < order.size(); ++k)
-    serverButton(rows, order[k], 180 + static_cast<double>(k) * kServerRowStep);
-  maskToArea(masked, 160, 270, 320, 260);
+    serverButton(list.content, order[k], 180 + static_cast<double>(k) * kServerRowStep);
 
+  // The headings lie over the list, so a row scrolled up slides under the second one.
+  Node headings = kit.display.group();
+  popup_.insert(headings);
   for (auto [y, heading] : {std::pair{50.0, text::lastServerHeading}, std::pair{130.0, text::chooseServer}}) {
     Node line = setImage(kit, kHeadingLine).at(160, y).scale(0.5);
     headings.insert(line);
@@ -116,15 +118,6 @@ void ServerChoiceScene::showPicker() {
   const std::optional<std::string> stored = game().keys.load(kLoginServerKey);
   if (!stored) (void)game().keys.save(kLoginServerKey, "");
   if (const std::optional<int> last = lastServer(servers_, stored)) serverButton(base, *last, 85);
-
-  list_ = makeScrollView(kit, {.content = rows,
-                               .centreX = 160,
-                               .centreY = 270,
-                               .width = 320,
-                               .height = 260,
-                               .scrollHeight = pickerScrollHeight(static_cast<int>(order.size())),
-                               .bar = ScrollBarStyle{.dx = 11, .dy = 0, .color = {85, 85, 85, 255}, .width = 3}});
-  masked.insert(list_.node());
 }
 
 Node ServerChoiceScene::serverButton(Node parent, int no, double y) {

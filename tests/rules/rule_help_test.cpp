@@ -229,12 +229,12 @@ TEST_F(RuleHelpTest, TheCloseButtonComesOnceTheHelpHasPoppedInAndClosesIt) {
     http.poll();
   }
   ASSERT_TRUE(help.shown());
-  Node base = help.group().child(0);
-  EXPECT_EQ(base.childCount(), 2);  // the dim and the window
+  Node window = help.group();
+  const int drawn = window.childCount();
   until(clock.now() + 300);
-  ASSERT_EQ(base.childCount(), 3);
-  EXPECT_DOUBLE_EQ(base.child(2).x(), 295);
-  EXPECT_DOUBLE_EQ(base.child(2).y(), 77.5);
+  ASSERT_EQ(window.childCount(), drawn + 1);
+  EXPECT_DOUBLE_EQ(window.child(drawn).x(), 295);
+  EXPECT_DOUBLE_EQ(window.child(drawn).y(), 77.5);
   tap({295, 77.5});
   until(clock.now() + 600);
   EXPECT_FALSE(help.shown());

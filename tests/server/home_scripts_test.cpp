@@ -36,7 +36,11 @@ TEST_F(HomeScripts, OnlyBuiltFacilitiesOpenAndTheRestSayWhy) {
   EXPECT_FALSE(status["list"]["arena"].has("ngtxt"));
   EXPECT_EQ(status["list"].size(), 18u);
   EXPECT_EQ(status["mail"]["flag"].integer(), 1);  // the welcome letter waits
-  EXPECT_EQ(status["news"]["id"].integer(), -1);
+  // The greeting: the news of the day, the banners and the tips; no review prompt below its level.
+  EXPECT_EQ(status["news"]["id"].integer(), 3);
+  EXPECT_EQ(status["banner"].size(), 3u);
+  EXPECT_GT(status["tips"].size(), 0u);
+  EXPECT_FALSE(status.has("review"));
   EXPECT_FALSE(status.has("latestVer"));
 
   // Past its level, a facility whose screen is not there stays shut and says it is being built.

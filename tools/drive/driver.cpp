@@ -135,6 +135,42 @@ Json Driver::until(const std::function<bool()>& holds, const std::string& what) 
   }
 }
 
+bool Driver::idle() {
+  Game& game = app_.game();
+  return !platform_.http->anyOut() && !game.scenes.loading().shown() && !game.scenes.changing() &&
+         !game.scenes.pending();
+}
+
+Result<> Driver::reachHome() {
+  Game& game = app_.game();
+  // A tap is given only once the screen has stood idle a while, so that it lands on what is shown.
+  constexpr int kSettle = 30;
+  int idleFrames = 0;
+  for (int frames = 0; frames < 2 * kUntilFrames; ++frames) {
+    const std::optional<Route> route = game.scenes.currentRoute();
+    if (const std::optional<AlertTexts> alert = platform_.alerts.topmost()) {
+      // The title offers the sounds before it fetches them: every download is taken.
+      if (route != Route::mode_title || alert->buttons.size() != 2) {
+        return Failure{"the road home stopped at the alert \"" + alert->message + "\""};
+      }
+      platform_.alerts.answer(2);
+      idleFrames = 0;
+    }
+    idleFrames = idle() ? idleFrames + 1 : 0;
+    if (idleFrames >= kSettle) {
+      if (route == Route::mode_home) return {};
+      if (route == Route::mode_logo || route == Route::mode_title_message || route == Route::mode_title) {
+        tap({160, 300});
+        idleFrames = 0;
+        continue;
+      }
+      return Failure{"the road home stopped on " + std::string(route ? routeName(*route) : "no scene")};
+    }
+    frame();
+  }
+  return Failure{"after twenty game minutes, still not home"};
+}
+
 Json Driver::shot(const std::string& path) {
   if (!renderer_) {
     Result<std::unique_ptr<OffscreenGl>> gl = OffscreenGl::create();
@@ -198,15 +234,8 @@ Json Driver::run(const Command& command) {
       return until([&] { return findVisible(platform_.display, VisibleNode::Kind::text, command.text).has_value(); },
                    "no text \"" + command.text + "\"");
     case Verb::untilAlert: return until([&] { return platform_.alerts.topmost().has_value(); }, "no alert");
-    case Verb::untilIdle: {
-      Game& game = app_.game();
-      return until(
-          [&] {
-            return !platform_.http->anyOut() && !game.scenes.loading().shown() && !game.scenes.changing() &&
-                   !game.scenes.pending();
-          },
-          "a request, the loading cover or a scene change is under way");
-    }
+    case Verb::untilIdle:
+      return until([&] { return idle(); }, "a request, the loading cover or a scene change is under way");
     case Verb::untilScene: {
       const std::optional<Route> route = routeNamed(command.text);
       if (!route) return failed("no scene is named \"" + command.text + "\"");

@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "base/json.h"
+#include "base/result.h"
 #include "platform/frame_loop.h"
 #include "tools/drive/command.h"
 
@@ -30,6 +31,11 @@ class Driver {
 
   Json run(const Command& command);
 
+  // Plays the start-up road of a returning player as a player would: past the logo and the notice, the title's
+  // start, its offer of the sounds taken, every download done, until the home screen stands idle with no alert
+  // open. For the veteran's runs; a failure says where the road stopped.
+  Result<> reachHome();
+
  private:
   // One frame, with the finger's move when it is down.
   void frame();
@@ -37,6 +43,8 @@ class Driver {
   void touchUp(Point at);
   Json tap(Point at);
   Json until(const std::function<bool()>& holds, const std::string& what);
+  // No request, loading cover or scene change under way.
+  bool idle();
   Json shot(const std::string& path);
 
   App& app_;

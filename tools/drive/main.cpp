@@ -1,4 +1,5 @@
-// harrowmere-drive [the game's options] [--seed N] [SCRIPT]: plays the game headless, one command a line.
+// harrowmere-drive [the game's options] [--seed N] [SCRIPT]: plays the game headless, one command a line. With
+// --veteran it begins on the prepared late-game account's home screen.
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
@@ -42,6 +43,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   hm::drive::Driver driver(**app);
+  // The veteran's run begins on that account's home screen, as its scripts expect.
+  if (options.veteran) {
+    if (hm::Result<> home = driver.reachHome(); !home) {
+      fmt::print(stderr, "harrowmere-drive: {}\n", home.error());
+      return 1;
+    }
+  }
 
   std::ifstream file;
   if (!script.empty()) file.open(script);

@@ -41,14 +41,9 @@ void RaidFlow::showResults(const RaidResult& result) {
   Node window = makeGeneralWindow(kit, layer, 160, 235, 270, 300, {.color = {24, 30, 44, 235}});
   blocker(kit, window, 25, 85, 270, 300, {0, 0, 0, 1}).toBack().onTap(close);
 
-  Node content = kit.display.group();
-  Node clip = kit.display.group();
-  layer.insert(clip);
-  auto list = std::make_shared<RaidList>(RaidList{
-      .content = content,
-      .scroll = makeScrollView(kit, {.content = content, .centreX = 160, .centreY = 235, .width = 262, .height = 292})});
-  clip.insert(list->scroll.node());
-  clip.mask({Folder::resource, std::string(kAreaMask)}, 160, 235, 2.62, 2.92);
+  const ScrollList made = makeScrollList(kit, layer, {.centreX = 160, .centreY = 235, .width = 262, .height = 292});
+  Node content = made.content;
+  auto list = std::make_shared<RaidList>(RaidList{.content = made.content, .scroll = made.view});
 
   Node title = kit.display.group();
   content.insert(title);

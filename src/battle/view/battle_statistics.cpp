@@ -10,6 +10,7 @@
 #include "core/ui/gauges.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
+#include "core/ui/popup.h"
 #include "core/ui/windows.h"
 #include "text/ids.h"
 
@@ -93,16 +94,17 @@ void openStatistics(BattleContext& c) {
   layer.removeChildren();
   // The window's own lifetime: closing it stops every count.
   auto window = std::make_shared<Lifetime>(game.platform.lifetimes);
-  Node backdrop = blocker(kit, layer, -50, -50, 420, 580, {0, 0, 0, 180});
-  backdrop.onTap([&kit, layer, window](const TapEvent&) mutable {
-    kit.play(kClickSound);
-    window->end();
-    layer.removeChildren();
-    return true;
-  });
-  Node group = kit.display.group();
-  layer.insert(group);
-  makeGeneralWindow(kit, group, 160, 240, 300, 400);
+  // Any tap closes it.
+  Node group = openPopup(kit, layer,
+                         {.size = {300, 400},
+                          .window = {},
+                          .dim = {0, 0, 0, 180},
+                          .dimArea = DimArea::overscan,
+                          .closeOnWindow = true,
+                          .ms = 0,
+                          .onClosed = [window] { window->end(); },
+                          .lifetime = window->id()})
+                   .window();
   makeTitleWindow(kit, group, 160, 55, 220);
   drawText(kit, group, game.text(text::statisticsTitle), {.size = 13}).at(160, 55);
   if (!c.battle) return;

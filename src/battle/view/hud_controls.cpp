@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/ui/countdown.h"
 #include "core/ui/pictures.h"
+#include "core/ui/popup.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
@@ -177,10 +178,15 @@ void HudControls::withdraw() {
 void HudControls::showMercenaryWarning() {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  Node popup = g.platform.display.group();
-  c_.layers.popup.insert(popup);
-  blocker(kit, popup, -50, -50, 420, 580, Color{10, 10, 10, 200});
-  makeGeneralWindow(kit, popup, 160, 240, 280, 180);
+  Popup warning = openPopup(kit, c_.layers.popup,
+                            {.size = {280, 180},
+                             .window = {},
+                             .dim = {10, 10, 10, 200},
+                             .dimArea = DimArea::overscan,
+                             .closeOnDim = false,
+                             .ms = 0,
+                             .lifetime = c_.scene.visit()});
+  Node popup = warning.window();
   drawText(kit, popup, "注意", {.size = 16, .color = Color{230, 40, 40, 255}, .outline = Outline::fullWhite}).at(160, 172);
   drawText(kit, popup, g.text(text::mercenaryWarningHeadline), {.size = 13, .color = color::yellow, .outline = Outline::full})
       .at(160, 198);
@@ -200,7 +206,7 @@ void HudControls::showMercenaryWarning() {
     c_.game.bgm.stop();
     c_.leave();
   });
-  button(225, g.text(text::cancel), [this] { c_.layers.popup.removeChildren(); });
+  button(225, g.text(text::cancel), [warning]() mutable { warning.close(); });
 }
 
 void HudControls::makeAutoButton() {

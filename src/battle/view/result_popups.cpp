@@ -8,10 +8,10 @@
 #include "core/ui/digits.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
+#include "core/ui/popup.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
-#include "core/ui/windows.h"
 #include "rules/stats.h"
 #include "text/ids.h"
 
@@ -40,18 +40,17 @@ void showRankUpPopup(Game& game, Node layer, const HeroRankUp& up, std::function
   Toolkit& kit = game.kit;
   kit.play("sound/SE3.wav");
   layer.removeChildren();
-  auto close = std::make_shared<std::function<void()>>([layer, done = std::move(done)]() mutable {
-    Node l = layer;
-    l.removeChildren();
-    if (auto d = std::exchange(done, {})) d();
-  });
-  Node dim = blocker(kit, layer, -50, -50, 420, 580, {0, 0, 0, 160});
-  dim.onTap([close](const TapEvent&) {
-    (*close)();
-    return true;
-  });
-  Node window = picture(kit, layer, inFolder("window1.png"), 160, 200);
-  window.onTap([](const TapEvent&) { return true; });
+  // It stands at once over the results and goes at once; the way out follows.
+  Popup popup = openPopup(kit, layer,
+                          {.centre = {160, 200},
+                           .picture = inFolder("window1.png"),
+                           .dim = {0, 0, 0, 160},
+                           .dimArea = DimArea::overscan,
+                           .closeButton = Point{280, 85},
+                           .ms = 0,
+                           .onClosed = std::move(done),
+                           .lifetime = lifetime});
+  layer = popup.window();
   Node rays = picture(kit, layer, inFolder("rankup_back.png"), 160, 110);
   repeatMotion(kit, rays, 2000, {.rotation = 360});
   picture(kit, layer, inFolder("rankup.png"), 160, 110);
@@ -79,27 +78,31 @@ void showRankUpPopup(Game& game, Node layer, const HeroRankUp& up, std::function
     y += 20;
   }
   const double height = 100;
-  ScrollView list = makeScrollView(
-      kit, {.content = lines, .centreX = 160, .centreY = 350, .width = 220, .height = height,
-            .scrollHeight = static_cast<int>(up.params.size()) >= kScrollFrom ? std::max(0.0, y - height) : 0});
-  layer.insert(list.node());
-  list.node().mask(*picturePath("image/mask/mask_100.png"), 0, 0, 2.2, 1.0);
-  Node closeButton = picture(kit, layer, "image/ui/general/close_button.png", 280, 85);
-  closeButton.onTap([&kit, close](const TapEvent&) {
-    kit.play(kClickSound);
-    (*close)();
-    return true;
-  });
-  (void)lifetime;
+  ScrollList list = makeScrollList(
+      kit, layer,
+      {.centreX = 160,
+       .centreY = 350,
+       .width = 220,
+       .height = height,
+       .scrollHeight = static_cast<int>(up.params.size()) >= kScrollFrom ? scrollReach(y, height) : 0});
+  // The lines are laid out from the list's top left corner.
+  list.content.insert(lines);
+  lines.at(160 - 110, 350 - height / 2);
 }
 
 void showBestRank(Game& game, Node layer, const BestRank& best, LifetimeId lifetime) {
   if (!layer.live()) return;
   Toolkit& kit = game.kit;
-  Node group = kit.display.group();
-  layer.insert(group);
-  blocker(kit, group, -50, -50, 420, 580, {10, 10, 10, 200});
-  makeGeneralWindow(kit, group, 160, 240, 280, 260);
+  Popup popup = openPopup(kit, layer,
+                          {.centre = {160, 240},
+                           .size = {280, 260},
+                           .window = {},
+                           .dim = {10, 10, 10, 200},
+                           .dimArea = DimArea::overscan,
+                           .closeOnDim = false,
+                           .ms = 0,
+                           .lifetime = lifetime});
+  Node group = popup.window();
   Node light1 = picture(kit, group, "image/ui/arena/back_light1.png", 160, 140);
   repeatMotion(kit, light1, 1500, {.rotation = 360});
   Node light2 = picture(kit, group, "image/ui/arena/back_light2.png", 160, 140);
@@ -125,12 +128,11 @@ void showBestRank(Game& game, Node layer, const BestRank& best, LifetimeId lifet
   drawText(kit, group, game.text(text::recordNote), {.size = 9, .color = color::yellow}).at(160, 290);
   Node button = picture(kit, group, "image/ui/general/button_120x40.png", 160, 335);
   drawText(kit, group, game.text(text::ok), {.size = 12}).at(160, 333);
-  button.onTap([&kit, group](const TapEvent&) mutable {
+  button.onTap([&kit, popup](const TapEvent&) mutable {
     kit.play(kClickSound);
-    group.remove();
+    popup.close();
     return true;
   });
-  (void)lifetime;
 }
 
 }  // namespace hm

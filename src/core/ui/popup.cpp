@@ -32,13 +32,47 @@ void Popup::close() {
   if (!open()) return;
   State& s = *state_;
   s.closing = true;
-  popupWindow(
-      s.kit, s.window, s.dim, s.options.centre, s.options.ms, PopupMode::close,
-      [state = state_] {
-        if (state->root.live()) state->root.remove();
-        if (state->options.onClosed) state->options.onClosed();
+  const auto gone = [state = state_] {
+    if (state->root.live()) state->root.remove();
+    if (state->options.onClosed) state->options.onClosed();
+  };
+  if (s.options.ms <= 0) {
+    if (s.kit.lifetimes.alive(s.options.lifetime)) gone();
+    else if (s.root.live()) s.root.remove();
+    return;
+  }
+  popupWindow(s.kit, s.window, s.dim, s.options.growFrom.value_or(s.options.centre), s.options.ms, PopupMode::close,
+              gone, s.options.lifetime);
+}
+
+namespace {
+
+// Below the top bar the dim leaves the menus usable; past the edges it covers a field that shakes.
+Node makeDim(Toolkit& kit, Node root, const PopupOptions& o) {
+  switch (o.dimArea) {
+    case DimArea::band: return blocker(kit, root, 0, 35, kCanvasWidth, kCanvasHeight - 90, o.dim);
+    case DimArea::overscan: return blocker(kit, root, -50, -50, kCanvasWidth + 100, kCanvasHeight + 100, o.dim);
+    case DimArea::canvas: break;
+  }
+  return blocker(kit, root, 0, 0, kCanvasWidth, kCanvasHeight, o.dim);
+}
+
+}  // namespace
+
+void Popup::addCloseButton(const std::shared_ptr<State>& state, Node parent) {
+  if (!state->options.closeButton || !parent.live() || state->closing) return;
+  Toolkit& kit = state->kit;
+  Node close = setImage(kit, "image/ui/general/close_button.png");
+  parent.insert(close);
+  close.scale(state->options.closeScale).at(state->options.closeButton->x, state->options.closeButton->y);
+  push(
+      kit, close,
+      [weak = std::weak_ptr<State>(state)] {
+        Popup shown;
+        shown.state_ = weak.lock();
+        shown.close();
       },
-      s.options.lifetime);
+      {.lifetime = state->options.lifetime});
 }
 
 Popup openPopup(Toolkit& kit, Node layer, PopupOptions options) {
@@ -48,43 +82,41 @@ Popup openPopup(Toolkit& kit, Node layer, PopupOptions options) {
   const PopupOptions& o = s.options;
   s.root = kit.display.group();
   layer.insert(s.root);
-  s.dim = o.dimArea == DimArea::band ? blocker(kit, s.root, 0, 35, kCanvasWidth, kCanvasHeight - 90, o.dim)
-                                     : blocker(kit, s.root, 0, 0, kCanvasWidth, kCanvasHeight, o.dim);
-  if (o.closeOnDim) {
-    s.dim.onTap([weak = std::weak_ptr<Popup::State>(popup.state_)](const TapEvent&) {
-      const auto state = weak.lock();
-      if (!state || !state->kit.lifetimes.alive(state->options.lifetime)) return true;
-      Popup shown;
-      shown.state_ = state;
-      if (shown.open()) state->kit.play(kClickSound);
-      shown.close();
-      return true;
-    });
-  }
+  s.dim = makeDim(kit, s.root, o);
+  // The dim's listener keeps the popup alive for as long as it stands, so a screen that never closes it itself
+  // need not keep its handle.
+  s.dim.onTap([state = popup.state_](const TapEvent&) {
+    if (!state->options.closeOnDim || !state->kit.lifetimes.alive(state->options.lifetime)) return true;
+    Popup shown;
+    shown.state_ = state;
+    if (shown.open()) state->kit.play(kClickSound);
+    shown.close();
+    return true;
+  });
   s.window = kit.display.group();
   s.root.insert(s.window);
-  const double left = o.centre.x - o.size.width / 2;
-  const double top = o.centre.y - o.size.height / 2;
-  makeGeneralWindow(kit, s.window, o.centre.x, o.centre.y, o.size.width, o.size.height, o.window);
-  // The panel is no part of the dim: a tap on it keeps the popup open.
-  blocker(kit, s.window, left, top, o.size.width, o.size.height, {0, 0, 0, 1}).toBack();
+  if (o.picture.empty()) {
+    makeGeneralWindow(kit, s.window, o.centre.x, o.centre.y, o.size.width, o.size.height, o.window);
+    // The panel is no part of the dim: a tap on it keeps the popup open.
+    if (!o.closeOnWindow)
+      blocker(kit, s.window, o.centre.x - o.size.width / 2, o.centre.y - o.size.height / 2, o.size.width,
+              o.size.height, {0, 0, 0, 1})
+          .toBack();
+  } else {
+    Node panel = setImage(kit, o.picture);
+    s.window.insert(panel);
+    panel.at(o.centre.x, o.centre.y).scale(0.5);
+    if (!o.closeOnWindow) panel.onTap([](const TapEvent&) { return true; });
+  }
+  if (o.ms <= 0) {
+    // Nothing grows, so the close button may stand above whatever is drawn into the window.
+    Popup::addCloseButton(popup.state_, s.root);
+    return popup;
+  }
   popupWindow(
-      kit, s.window, s.dim, o.centre, o.ms, PopupMode::open,
+      kit, s.window, s.dim, o.growFrom.value_or(o.centre), o.ms, PopupMode::open,
       [weak = std::weak_ptr<Popup::State>(popup.state_)] {
-        const auto state = weak.lock();
-        if (!state || !state->options.closeButton || !state->window.live() || state->closing) return;
-        Toolkit& kit = state->kit;
-        Node close = setImage(kit, "image/ui/general/close_button.png");
-        state->window.insert(close);
-        close.scale(state->options.closeScale).at(state->options.closeButton->x, state->options.closeButton->y);
-        push(
-            kit, close,
-            [weak] {
-              Popup shown;
-              shown.state_ = weak.lock();
-              shown.close();
-            },
-            {.lifetime = state->options.lifetime});
+        if (const auto state = weak.lock()) Popup::addCloseButton(state, state->window);
       },
       o.lifetime);
   return popup;

@@ -18,26 +18,33 @@
 namespace hm {
 
 enum class DimArea {
-  canvas,  // the whole screen
-  band,    // between the top bar and the footer, which stay usable
+  canvas,    // the whole screen
+  band,      // between the top bar and the footer, which stay usable
+  overscan,  // past every edge, so a shaken or letterboxed field stays covered
 };
 
 struct PopupOptions {
   Point centre{160, 240};  // the window's, and where it grows from and shrinks back to
   Size size{270, 300};
+  // Where it grows from and shrinks back to when that is not its centre.
+  std::optional<Point> growFrom;
   WindowOptions window{.color = {24, 30, 44, 235}};
+  // A picture at half scale in place of the framed panel, which then takes the taps on it.
+  std::string picture;
   Color dim{10, 10, 10, 170};
   DimArea dimArea = DimArea::canvas;
-  bool closeOnDim = true;  // a tap on the dim closes it; a tap on the window never does
+  bool closeOnDim = true;      // a tap on the dim closes it
+  bool closeOnWindow = false;  // and so does one on the window, where nothing on it takes the tap
   std::optional<Point> closeButton;  // the close button's centre on the canvas
   double closeScale = 0.5;
-  double ms = 250;
+  double ms = 250;  // 0: it stands at once and goes at once, with no motion
   // Runs once it has shrunk and gone.
   std::function<void()> onClosed;
   // Nothing of the popup calls back once this has ended (the screen's visit).
   LifetimeId lifetime = kGameLifetime;
 };
 
+// A popup stands until it is closed or its layer goes; its handle is for closing it, and need not be kept.
 class Popup {
  public:
   Popup() = default;
@@ -53,6 +60,7 @@ class Popup {
  private:
   friend Popup openPopup(Toolkit& kit, Node layer, PopupOptions options);
   struct State;
+  static void addCloseButton(const std::shared_ptr<State>& state, Node parent);
   std::shared_ptr<State> state_;
 };
 

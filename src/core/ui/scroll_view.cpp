@@ -237,6 +237,8 @@ void maskToArea(Node group, double centreX, double centreY, double width, double
              height / kAreaMaskLight);
 }
 
+double scrollReach(double contentEnd, double visibleHeight) { return std::max(0.0, contentEnd - visibleHeight); }
+
 ScrollList makeScrollList(Toolkit& kit, Node parent, ScrollViewOptions options) {
   ScrollList list;
   list.clip = kit.display.group();

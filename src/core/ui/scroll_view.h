@@ -51,6 +51,9 @@ class ScrollView {
   std::shared_ptr<State> state_;
 };
 
+// How far a list scrolls when its content ends `contentEnd` below the visible area's top: never less than nothing.
+double scrollReach(double contentEnd, double visibleHeight);
+
 // Bar length for a visible height: in proportion, kept between 30 and 70.
 double scrollBarLength(double visibleHeight, double scrollHeight);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ui/motion_loops.h"
+#include "core/ui/pictures.h"
 
 namespace hm {
 
@@ -63,6 +64,14 @@ void TutorialSpot::remove(double ms) {
                                          if (*ended) std::exchange(*ended, {})();
                                        }});
   }
+}
+
+Node makeTutorialFinger(Toolkit& kit, Node parent, Point at) {
+  Node finger = setImage(kit, "image/ui/map/finger.png");
+  parent.insert(finger);
+  finger.at(at.x, at.y).scale(0.5);
+  repeatMotionB(kit, finger, 700, {.x = at.x + 5, .y = at.y + 10});
+  return finger;
 }
 
 }  // namespace hm

@@ -35,4 +35,8 @@ class TutorialSpot {
 // Light with a dark round hole in its middle: the cover shows where it is light.
 inline constexpr std::string_view kSpotMask = "image/mask/mask_c.png";
 
+// The pointing finger that shows which control to touch next, without a cover: it stands in the parent with its
+// centre at `at`, below and right of the control, and nudges toward it and back for as long as it stands.
+Node makeTutorialFinger(Toolkit& kit, Node parent, Point at);
+
 }  // namespace hm

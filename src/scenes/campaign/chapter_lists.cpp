@@ -2,10 +2,10 @@
 
 #include "core/scene.h"
 #include "core/ui/pictures.h"
+#include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
-#include "core/ui/windows.h"
 #include "story/play_story.h"
 
 namespace hm {
@@ -32,25 +32,23 @@ void ChapterLists::askSpinoffs() {
 
 Node ChapterLists::frame(std::string_view title, Color window, double width, double height) {
   Toolkit& kit = c_.game.kit;
-  Node popup = c_.layers.popup;
-  popup.removeChildren();
-  Node group = kit.display.group();
-  popup.insert(group);
-  Node dim = blocker(kit, popup, 0, 35, 320, 390, {0, 0, 0, 150});
-  dim.toBack();
-  makeGeneralWindow(kit, group, 160, 235, width, height, {.color = window});
+  c_.layers.popup.removeChildren();
+  const double top = 235 - height / 2;
+  list_ = openPopup(kit, c_.layers.popup,
+                    {.centre = {160, 235},
+                     .size = {width, height},
+                     .growFrom = Point{160, 240},
+                     .window = {.color = window},
+                     .dim = {0, 0, 0, 150},
+                     .dimArea = DimArea::band,
+                     .closeOnDim = false,
+                     .closeButton = Point{160 + width / 2 - 12, top + 6},
+                     .lifetime = c_.visit()});
+  Node group = list_.window();
   Node bar = setImage(kit, "image/ui/general/title_bar.png");
   group.insert(bar);
-  bar.at(160, 235 - height / 2 + 6).scale(0.5);
-  drawText(kit, group, title, {.size = 15, .outline = Outline::full}).at(160, 235 - height / 2 + 6);
-  Node close = setImage(kit, "image/ui/general/close_button.png");
-  group.insert(close);
-  close.at(160 + width / 2 - 12, 235 - height / 2 + 6).scale(0.5);
-  push(kit, close, [this, group, dim] {
-    popupWindow(c_.game.kit, group, dim, {160, 240}, 250, PopupMode::close, [this] { c_.layers.popup.removeChildren(); },
-                c_.visit());
-  }, {.lifetime = c_.visit()});
-  popupWindow(kit, group, dim, {160, 240}, 250, PopupMode::open, {}, c_.visit());
+  bar.at(160, top + 6).scale(0.5);
+  drawText(kit, group, title, {.size = 15, .outline = Outline::full}).at(160, top + 6);
   return group;
 }
 
@@ -59,13 +57,17 @@ void ChapterLists::chapterSelectView(const std::vector<ChapterEntry>& list) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
   Node group = frame(g.text(text::chapterListTitle), {30, 40, 60, 235}, 300, 350);
-  Node area = kit.display.group();
-  group.insert(area);
-  Node content = kit.display.group();
-  area.insert(content);
-  content.at(160, 100);
   const std::string separator = g.text(text::chapterSeparator);
   const std::vector<ChapterEntry> rows = newestFirst(list);
+  Node content = makeScrollList(kit, group,
+                                {.centreX = 160,
+                                 .centreY = 245,
+                                 .width = 280,
+                                 .height = 290,
+                                 .scrollHeight = chapterListScroll(static_cast<int>(rows.size())),
+                                 .bar = ScrollBarStyle{.width = 3}})
+                     .content;
+  content.at(160, 100);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const ChapterEntry& entry = rows[i];
     Node row = kit.display.group();
@@ -84,11 +86,6 @@ void ChapterLists::chapterSelectView(const std::vector<ChapterEntry>& list) {
       c_.game.scenes.setView(Route::mode_map, MapPost{.chapter = chapter}, Slide::up);
     }, {.pressEffect = false, .lifetime = c_.visit()});
   }
-  ScrollView view = makeScrollView(kit, {.content = content, .centreX = 160, .centreY = 245, .width = 280, .height = 290,
-                       .scrollHeight = chapterListScroll(static_cast<int>(rows.size())),
-                       .bar = ScrollBarStyle{.width = 3}});
-  area.insert(view.node());
-  maskToArea(area, 160, 245, 280, 290);
 }
 
 void ChapterLists::spinoffListView(const std::vector<int>& open) {
@@ -106,10 +103,13 @@ void ChapterLists::spinoffListView(const std::vector<int>& open) {
                                  .limit = 9999}))
       stories = std::move(*rows);
   }
-  Node area = kit.display.group();
-  group.insert(area);
-  Node content = kit.display.group();
-  area.insert(content);
+  Node content = makeScrollList(kit, group,
+                                {.centreX = 160,
+                                 .centreY = 250,
+                                 .width = 300,
+                                 .height = 310,
+                                 .scrollHeight = spinoffListScroll(static_cast<int>(stories.size()))})
+                     .content;
   content.at(160, 95);
   for (std::size_t i = 0; i < stories.size(); ++i) {
     const int no = stories[i]["no"].integer(0);
@@ -141,10 +141,6 @@ void ChapterLists::spinoffListView(const std::vector<int>& open) {
     drawText(kit, row, isOpen ? stories[i]["name"].text("") : "？？？", {.size = 13, .outline = Outline::full}).at(15, 0);
     if (isOpen) push(kit, base, [this, no] { replay(no); }, {.pressEffect = false, .lifetime = c_.visit()});
   }
-  ScrollView view = makeScrollView(kit, {.content = content, .centreX = 160, .centreY = 250, .width = 300, .height = 310,
-                       .scrollHeight = spinoffListScroll(static_cast<int>(stories.size()))});
-  area.insert(view.node());
-  maskToArea(area, 160, 250, 300, 310);
 }
 
 // Every story of the stage's rows in turn, as a replay: no marks, the music as the stories leave it.

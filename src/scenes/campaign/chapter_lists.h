@@ -2,6 +2,7 @@
 // their rows without read marks.
 #pragma once
 
+#include "core/ui/popup.h"
 #include "scenes/campaign/map_context.h"
 
 namespace hm {
@@ -16,12 +17,13 @@ class ChapterLists {
   void spinoffListView(const std::vector<int>& open);
 
  private:
-  // The dim backdrop, the window and its title, the close button; the group to fill with rows.
+  // The popup with its title and close button; the group to fill with rows.
   Node frame(std::string_view title, Color window, double width, double height);
   void replay(int stage);
   void replayFrom(std::vector<int> queue, std::size_t at);
 
   MapContext& c_;
+  Popup list_;
 };
 
 }  // namespace hm

@@ -6,6 +6,7 @@
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
+#include "core/ui/spotlight.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
@@ -266,10 +267,7 @@ void MapScene::drawNode(const MapNode& node, const ChapterMap& map) {
     c.layers.map.insert(c.ring);
     c.ring.at(at.x, at.y).scale(0.5);
     repeatMotionB(kit, c.ring, 700, {.xScale = 0.55, .yScale = 0.55, .alpha = 0.8});
-    c.finger = setImage(kit, "image/ui/map/finger.png");
-    c.layers.map.insert(c.finger);
-    c.finger.at(at.x + 22, at.y + 28).scale(0.5);
-    repeatMotionB(kit, c.finger, 700, {.x = at.x + 27, .y = at.y + 38});
+    c.finger = makeTutorialFinger(kit, c.layers.map, {at.x + 22, at.y + 28});
     c.setOffset(centreOffset(at.x));
     c.scrolledToTarget = true;
   }

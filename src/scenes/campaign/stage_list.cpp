@@ -5,6 +5,7 @@
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
+#include "core/ui/spotlight.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/windows.h"
@@ -41,18 +42,17 @@ void StageList::show(int node, const NodeStages& stages) {
   makeTitleWindow(kit, popup, 160, 62, 230);
   drawText(kit, popup, stages.name, {.size = 14, .outline = Outline::full}).at(160, 62);
 
-  Node area = kit.display.group();
-  popup.insert(area);
-  Node content = kit.display.group();
-  area.insert(content);
+  const int rows = static_cast<int>(stages.list.size());
+  Node content = makeScrollList(kit, popup,
+                                {.centreX = 160,
+                                 .centreY = 250,
+                                 .width = 300,
+                                 .height = 320,
+                                 .scrollHeight = stageListScroll(rows)})
+                     .content;
   content.at(160, 95);
   for (std::size_t k = 0; k < stages.list.size(); ++k) drawRow(content, stages.list[k], static_cast<int>(k));
   c_.finger.toFront();
-  const int rows = static_cast<int>(stages.list.size());
-  ScrollView view = makeScrollView(kit, {.content = content, .centreX = 160, .centreY = 250, .width = 300, .height = 320,
-                       .scrollHeight = stageListScroll(rows)});
-  area.insert(view.node());
-  maskToArea(area, 160, 250, 300, 320);
 
   Node close = setImage(kit, "image/ui/general/close_button.png");
   popup.insert(close);
@@ -111,10 +111,7 @@ void StageList::drawRow(Node content, const NodeStage& stage, int index) {
   }
   if (c_.targetStage != 0 && stage.no == c_.targetStage) {
     c_.finger.remove();
-    c_.finger = setImage(kit, "image/ui/map/finger.png");
-    row.insert(c_.finger);
-    c_.finger.at(96, 16).scale(0.5);
-    repeatMotionB(kit, c_.finger, 700, {.x = 101, .y = 26});
+    c_.finger = makeTutorialFinger(kit, row, {96, 16});
   }
 }
 

@@ -89,6 +89,8 @@ void HomeScene::drawFacility(const Facility& facility, const HomeStatus& status)
     Game& g = game();
     g.kit.play(kClickSound);
     g.navigation.homeScroll = scroll_.x;
+    // A hint's spot ends with the tap, before the screen changes, so that its mark is written.
+    if (TutorialSpot* spot = g.menu.tutorial(); spot && spot->shown()) spot->remove(0);
     if (open) {
       openFacility(facility);
     } else if (!text.empty()) {

@@ -8,6 +8,7 @@
 #include "scenes/home/facilities.h"
 #include "scenes/home/home_status_ask.h"
 #include "scenes/home/landscape.h"
+#include "scenes/home/login_bonus.h"
 
 namespace hm {
 namespace {
@@ -34,6 +35,23 @@ void HomeScene::init(const Post&) {
   g.menu.setupBackKey(*this, BackButtonMode::title);
   g.scenes.loading().play();
 
+  // The greeting, the news and the player's corner exist before any status is drawn, so that a status taken from
+  // the cache behaves as one that has just come.
+  news_ = std::make_unique<NewsView>(*this, layers_.popup);
+  menu_ = std::make_unique<PlayerMenu>(*this, layers_);
+  arrival_ = std::make_unique<HomeArrival>(
+      *this, layers_,
+      HomeArrival::Hooks{.showNews = [this](const auto& entries) { news_->open(entries); },
+                         .moveMap = [this](double x) { glideMap(x); },
+                         .freezeMap = [this](bool frozen) { mapFrozen_ = frozen; }});
+  arrival_->loginBonus = [this](std::function<void()> next) {
+    showLoginBonus(*this, {.popup = layers_.popup,
+                           .window = layers_.window,
+                           .onClaimed = [this] { arrival_->loginBadge().remove(); },
+                           .done = std::move(next)});
+  };
+  menu_->drawHeader();
+
   scroll_.x = g.navigation.homeScroll;
   layers_.ground.onTouch([this](const TouchEvent& event) { return dragMap(event); });
   play();
@@ -46,6 +64,9 @@ void HomeScene::final() {
   g.platform.device.setIdleTimer(true);
   layers_.root = del(layers_.root);
   books_.clear();
+  arrival_.reset();
+  menu_.reset();
+  news_.reset();
 }
 
 void HomeScene::makeLayers() {
@@ -60,6 +81,7 @@ void HomeScene::makeLayers() {
 }
 
 bool HomeScene::dragMap(const TouchEvent& event) {
+  if (mapFrozen_) return true;
   switch (event.phase) {
     case TouchPhase::began:
       scroll_.began(event.x);
@@ -88,11 +110,24 @@ void HomeScene::play() {
   stepFlipBooks(books_);
 }
 
+// Over 800 ms, easing out, and held there.
+void HomeScene::glideMap(double x) {
+  const double from = scroll_.x;
+  auto step = std::make_shared<int>(0);
+  constexpr int kSteps = 48;
+  game().kit.tweens.every(1000.0 / 60, [this, from, x, step] {
+    const double t = static_cast<double>(++*step) / kSteps;
+    scroll_.x = from + (x - from) * (1 - (1 - t) * (1 - t));
+    scroll_.delta = 0;
+  }, kSteps, visit());
+}
+
 void HomeScene::buildHomeView(const HomeStatus& status) {
   if (!layers_.root.live() || drawnOnce_) return;
   drawnOnce_ = true;
   Game& g = game();
   g.scenes.loading().stop();
+  const bool newsShown = arrival_->newsCheck(status);
   for (const Facility& facility : facilities()) drawFacility(facility, status);
   // A facility lower on the map stands in front of the one behind it.
   std::vector<Node> groups = layers_.icons.children();
@@ -100,9 +135,26 @@ void HomeScene::buildHomeView(const HomeStatus& status) {
   for (Node group : groups) group.toFront();
   drawLandscape({.kit = g.kit, .random = g.random, .layers = layers_, .books = books_, .visit = visit()}, sky_,
                 status.moon);
+  arrival_->drawButtons(status);
+  arrival_->drawBanners(status);
   if (const auto exchange = status.list.find("exchange"); exchange != status.list.end() && exchange->second.flag) {
     g.navigation.openExShop = true;
   }
+  arrival_->startTips(status);
+  // The login bonus follows, then a hint, unless the news popped up this time.
+  if (!newsShown) {
+    std::map<std::string, std::pair<double, double>, std::less<>> places;
+    for (const Facility& facility : facilities()) places[std::string(facility.key)] = {facility.x, facility.y};
+    const auto hints = [this, status, places] {
+      if (layers_.root.live()) arrival_->offerHint(status, places);
+    };
+    if (status.login && arrival_->loginBonus) {
+      arrival_->loginBonus(hints);
+    } else {
+      hints();
+    }
+  }
+  arrival_->offerReview(status);
 }
 
 }  // namespace hm

@@ -4,11 +4,15 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/home_status.h"
+#include "scenes/home/arrival.h"
+#include "scenes/home/news_view.h"
+#include "scenes/home/player_menu.h"
 #include "core/scene.h"
 #include "scenes/home/flip_book.h"
 #include "scenes/home/home_layers.h"
@@ -33,6 +37,9 @@ class HomeScene : public Scene {
   const MapScroll& scroll() const { return scroll_; }
   // The group of each facility drawn, by key.
   const std::map<std::string, Node, std::less<>>& facilityGroups() const { return drawn_; }
+  HomeArrival& arrival() { return *arrival_; }
+  PlayerMenu& playerMenu() { return *menu_; }
+  NewsView& news() { return *news_; }
 
  private:
   void makeLayers();
@@ -40,6 +47,7 @@ class HomeScene : public Scene {
   void drawFacility(const Facility& facility, const HomeStatus& status);
   void drawMessenger(Node group);
   void openFacility(const Facility& facility);
+  void glideMap(double x);
 
   HomeLayers layers_;
   Node sky_;
@@ -47,6 +55,10 @@ class HomeScene : public Scene {
   std::vector<HomeFlipBook> books_;
   std::map<std::string, Node, std::less<>> drawn_;
   bool drawnOnce_ = false;
+  bool mapFrozen_ = false;
+  std::unique_ptr<HomeArrival> arrival_;
+  std::unique_ptr<PlayerMenu> menu_;
+  std::unique_ptr<NewsView> news_;
 };
 
 }  // namespace hm

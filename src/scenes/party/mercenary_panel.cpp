@@ -1,6 +1,7 @@
 #include "scenes/party/mercenary_panel.h"
 
 #include "core/ui/pictures.h"
+#include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
@@ -79,15 +80,19 @@ void MercenaryPanel::openHire(std::function<void()> start) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
   const MercenaryOffer offer = *c_.mercenary;
-  Node popup = c_.layers.popup;
-  popup.removeChildren();
-  Node cover = blocker(kit, popup, 0, 35, 320, 390, {0, 0, 0, 150});
-  cover.onTap([this](const TapEvent&) {
-    c_.click();
-    closeHire();
-    return true;
-  });
-  makeGeneralWindow(kit, popup, 160, 230, 270, 290);
+  c_.layers.popup.removeChildren();
+  // Any tap beside its buttons closes it.
+  Node popup = openPopup(kit, c_.layers.popup,
+                         {.centre = {160, 230},
+                          .size = {270, 290},
+                          .window = {},
+                          .dim = {0, 0, 0, 150},
+                          .dimArea = DimArea::band,
+                          .closeOnWindow = true,
+                          .closeButton = Point{285, 95},
+                          .ms = 0,
+                          .lifetime = c_.visit()})
+                   .window();
   makeTitleWindow(kit, popup, 160, 100, 240);
   drawText(kit, popup, g.text(text::hireTitle), {.size = 13, .outline = Outline::full}).at(160, 100);
   const std::string heroName = g.masters.hero(HeroId{offer.no})["name"].text("");
@@ -117,9 +122,6 @@ void MercenaryPanel::openHire(std::function<void()> start) {
   popup.insert(cancel);
   drawText(kit, popup, g.text(text::cancel), {.size = 12, .outline = Outline::full}).at(215, 335);
   push(kit, cancel, [this] { closeHire(); }, {.lifetime = c_.visit()});
-  Node close = setImage(kit, "image/ui/general/close_button.png").at(285, 95).scale(0.5);
-  popup.insert(close);
-  push(kit, close, [this] { closeHire(); }, {.lifetime = c_.visit()});
   if (!hireable) {
     ok.effect({.kind = Effect::grayscale});
     return;

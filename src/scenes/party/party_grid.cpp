@@ -42,24 +42,19 @@ void PartyScene::drawList() {
     view = forcedFirst(shown, forced, context_.table);
   }
   const double step = filter_ == PartyLine::mercenary ? kOfferRowStep : kHeroRowStep;
-  Node masked = kit.display.group();
-  grid.insert(masked);
-  Node content = kit.display.group();
+  const double rows = static_cast<double>((view.size() + 3) / 4);
+  ScrollList list = makeScrollList(kit, grid,
+                                   {.centreX = kGridLeft + kGridWidth / 2,
+                                    .centreY = kGridTop + kGridHeight / 2,
+                                    .width = kGridWidth,
+                                    .height = kGridHeight,
+                                    .scrollHeight = scrollReach(rows * step, kGridHeight),
+                                    .bar = ScrollBarStyle{.dx = kGridWidth - 5}});
+  scroll_ = list.view;
   for (std::size_t k = 0; k < view.size(); ++k) {
     const GridPlace place = gridPlace(k, step);
-    drawGridEntry(content, view[k], kGridLeft + place.x, kGridTop + place.y);
+    drawGridEntry(list.content, view[k], kGridLeft + place.x, kGridTop + place.y);
   }
-  const double rows = static_cast<double>((view.size() + 3) / 4);
-  const double excess = std::max(0.0, rows * step - kGridHeight);
-  scroll_ = makeScrollView(kit, {.content = content,
-                                 .centreX = kGridLeft + kGridWidth / 2,
-                                 .centreY = kGridTop + kGridHeight / 2,
-                                 .width = kGridWidth,
-                                 .height = kGridHeight,
-                                 .scrollHeight = excess,
-                                 .bar = ScrollBarStyle{.dx = kGridWidth - 5}});
-  masked.insert(scroll_.node());
-  maskToArea(masked, kGridLeft + kGridWidth / 2, kGridTop + kGridHeight / 2, kGridWidth, kGridHeight);
   partyTutorial();
 }
 

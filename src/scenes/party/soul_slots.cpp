@@ -4,6 +4,7 @@
 
 #include "core/ui/gauges.h"
 #include "core/ui/pictures.h"
+#include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
@@ -110,10 +111,17 @@ void SoulSlots::drawSlotRow(Node parent, bool inPicker) {
 void SoulSlots::openPicker() {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  Node popup = c_.layers.popup;
-  popup.removeChildren();
-  blocker(kit, popup, 0, 0, 320, 480, {0, 0, 0, 170});
-  makeGeneralWindow(kit, popup, 160, 212, 300, 344);
+  c_.layers.popup.removeChildren();
+  // It stands at once and goes with its back button, so a filter redraws it in place.
+  picker_ = openPopup(kit, c_.layers.popup,
+                      {.centre = {160, 212},
+                       .size = {300, 344},
+                       .window = {},
+                       .dim = {0, 0, 0, 170},
+                       .closeOnDim = false,
+                       .ms = 0,
+                       .lifetime = c_.visit()});
+  Node popup = picker_.window();
   for (int f = 0; f <= 6; ++f) {
     const double x = 160 + (f - 3) * 41.0;
     Node button = setImage(kit, "image/ui/general/button_120x40.png").at(x, 58).scale(0.33, 0.6);
@@ -145,9 +153,16 @@ void SoulSlots::openPicker() {
 void SoulSlots::drawListing(Node parent) {
   Toolkit& kit = c_.game.kit;
   const std::vector<SoulListing> listing = listOwnedSouls(owned_, masters_, filter_);
-  Node masked = kit.display.group();
-  parent.insert(masked);
-  Node content = kit.display.group();
+  const int rows = static_cast<int>((listing.size() + 3) / 4);
+  const double excess = rows > 4 ? std::max(0.0, (rows - 4) * kStep - 30) : 0;
+  Node content = makeScrollList(kit, parent,
+                                {.centreX = 160,
+                                 .centreY = kGridTop + kGridHeight / 2,
+                                 .width = kGridWidth,
+                                 .height = kGridHeight,
+                                 .scrollHeight = excess,
+                                 .bar = ScrollBarStyle{.dx = kGridWidth - 4}})
+                     .content;
   rings_.clear();
   for (std::size_t k = 0; k < listing.size(); ++k) {
     const SoulListing& entry = listing[k];
@@ -170,17 +185,6 @@ void SoulSlots::drawListing(Node parent) {
     holder.insert(help);
     push(kit, help, [this, entry] { openDetail(entry); }, {.lifetime = c_.visit()});
   }
-  const int rows = static_cast<int>((listing.size() + 3) / 4);
-  const double excess = rows > 4 ? std::max(0.0, (rows - 4) * kStep - 30) : 0;
-  ScrollView view = makeScrollView(kit, {.content = content,
-                                         .centreX = 160,
-                                         .centreY = kGridTop + kGridHeight / 2,
-                                         .width = kGridWidth,
-                                         .height = kGridHeight,
-                                         .scrollHeight = excess,
-                                         .bar = ScrollBarStyle{.dx = kGridWidth - 4}});
-  masked.insert(view.node());
-  maskToArea(masked, 160, kGridTop + kGridHeight / 2, kGridWidth, kGridHeight);
 }
 
 void SoulSlots::tapListed(const SoulListing& entry, Node picture) {
@@ -235,17 +239,16 @@ void SoulSlots::takeOut(int no) {
 void SoulSlots::openDetail(const SoulListing& entry) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  Node layer = c_.layers.detail;
-  layer.removeChildren();
-  Node dim = blocker(kit, layer, 0, 0, 320, 480, {0, 0, 0, 120});
-  Node window = kit.display.group();
-  layer.insert(window);
-  dim.onTap([this](const TapEvent&) {
-    c_.click();
-    c_.layers.detail.removeChildren();
-    return true;
-  });
-  makeGeneralWindow(kit, window, 160, 235, 260, 290);
+  c_.layers.detail.removeChildren();
+  detail_ = openPopup(kit, c_.layers.detail,
+                      {.centre = {160, 235},
+                       .size = {260, 290},
+                       .window = {},
+                       .dim = {0, 0, 0, 120},
+                       .closeOnWindow = true,
+                       .closeButton = Point{282, 100},
+                       .lifetime = c_.visit()});
+  Node window = detail_.window();
   Thumbnail picture = makeItemThum(kit, window, entry.owned.no);
   picture.group.at(160, 135);
   makeTitleWindow(kit, window, 160, 180, 200);
@@ -261,36 +264,19 @@ void SoulSlots::openDetail(const SoulListing& entry) {
     drawText(kit, window, "MAX", {.size = 11, .color = {240, 60, 50, 255}, .outline = Outline::full}).at(160, 244);
   }
   const Result<std::string> description = soulDescription(g.db, entry.owned.no, g.texts);
-  Node masked = kit.display.group();
-  window.insert(masked);
   Node content = kit.display.group();
   Node lines = drawText(kit, content, description ? *description : std::string(),
                         {.size = 11, .outline = Outline::none, .boxWidth = 220});
   // Its first line at the top of the box.
   const Bounds bounds = lines.contentBounds();
   lines.at(160, 266 - bounds.yMin);
-  const double excess = std::max(0.0, bounds.yMax - bounds.yMin - 80);
-  ScrollView box = makeScrollView(
-      kit, {.content = content, .centreX = 160, .centreY = 302, .width = 230, .height = 80, .scrollHeight = excess});
-  masked.insert(box.node());
-  maskToArea(masked, 160, 302, 230, 80);
-  popupWindow(
-      kit, window, dim, {160, 235}, 250, PopupMode::open,
-      [this, window] {
-        Toolkit& kit = c_.game.kit;
-        if (!window.live()) return;
-        Node close = setImage(kit, "image/ui/general/close_button.png").at(282, 100).scale(0.5);
-        Node w = window;
-        w.insert(close);
-        push(kit, close,
-             [this, w] {
-               popupWindow(
-                   c_.game.kit, w, Node{}, {160, 235}, 250, PopupMode::close,
-                   [this] { c_.layers.detail.removeChildren(); }, c_.visit());
-             },
-             {.lifetime = c_.visit()});
-      },
-      c_.visit());
+  makeScrollList(kit, window,
+                 {.content = content,
+                  .centreX = 160,
+                  .centreY = 302,
+                  .width = 230,
+                  .height = 80,
+                  .scrollHeight = scrollReach(bounds.yMax - bounds.yMin, 80)});
 }
 
 void SoulSlots::soulTutorial() {

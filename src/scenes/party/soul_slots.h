@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "core/ui/popup.h"
 #include "core/ui/spotlight.h"
 #include "scenes/party/party_context.h"
 #include "scenes/party/soul_rules.h"
@@ -36,6 +37,8 @@ class SoulSlots {
   int filter_ = 0;
   std::map<int, Node> slotPictures_;  // in the picker, by soul
   std::map<int, Node> rings_;         // on the picker's grid, by soul
+  Popup picker_;
+  Popup detail_;
 };
 
 }  // namespace hm

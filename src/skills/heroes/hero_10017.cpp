@@ -89,7 +89,7 @@ CharaScripts hero10017() {
                        {.name = "pillarofflame", .from = 0, .to = 14, .width = 120, .height = 480,
                         .shape = Shape::pillar},
                        {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 96, .height = 96,
-                        .shape = Shape::burst}},
+                        .shape = Shape::flame}},
           .sounds = {"10017/skill1", "10017/skill2"}};
 }
 

@@ -116,7 +116,7 @@ CharaScripts hero10025() {
           .pictures =
               {{.name = "soil5", .width = 40, .height = 32, .shape = Shape::rock},
                {.name = "dynamight", .from = 0, .to = 1, .width = 48, .height = 48, .shape = Shape::orb},
-               {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 96, .height = 128, .shape = Shape::burst},
+               {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 96, .height = 128, .shape = Shape::flame},
                {.name = "trap", .width = 56, .height = 40, .shape = Shape::blade},
                {.name = "trap1", .width = 72, .height = 48, .shape = Shape::blade}},
           .sounds = {"10017/skill2", "10015/skill2"}};

@@ -104,7 +104,7 @@ CharaScripts hero10032() {
           .scripts = bind<attack, askill, skill2, skill3>(),
           .steps = {{{1}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "fireball", .from = 0, .to = 4, .width = 64, .height = 64, .shape = Shape::orb},
-                       {.name = "firing", .from = 0, .to = 8, .width = 96, .height = 96, .shape = Shape::burst}},
+                       {.name = "firing", .from = 0, .to = 8, .width = 96, .height = 96, .shape = Shape::flame}},
           .sounds = {"10017/skill2"}};
 }
 

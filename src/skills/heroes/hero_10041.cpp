@@ -127,7 +127,7 @@ CharaScripts hero10041() {
           .pictures = {{.name = "../99_ZediD/fireball", .from = 0, .to = 4, .width = 64, .height = 64,
                         .shape = Shape::orb},
                        {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 96, .height = 96,
-                        .shape = Shape::burst},
+                        .shape = Shape::flame},
                        {.name = "fireball", .from = 0, .to = 14, .width = 64, .height = 64, .shape = Shape::orb}},
           .sounds = {"10017/skill1", "10017/skill2"}};
 }

@@ -125,7 +125,7 @@ CharaScripts hero10043() {
           .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "../108_Tank/ball", .from = 0, .to = 0, .width = 48, .height = 48, .shape = Shape::orb},
                        {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 96, .height = 96,
-                        .shape = Shape::burst},
+                        .shape = Shape::flame},
                        {.name = "shield", .from = 0, .to = 8, .width = 96, .height = 128, .shape = Shape::shield},
                        {.name = "shield2", .from = 0, .to = 0, .width = 96, .height = 128, .shape = Shape::wall}},
           .sounds = {"10017/skill2", "10010/skill2"}};

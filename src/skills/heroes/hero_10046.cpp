@@ -139,7 +139,7 @@ CharaScripts hero10046() {
           .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1, 2, 5, 6, 7, 8}}},
           .pictures = {{.name = "sasa9", .width = 90, .height = 110, .shape = Shape::figure},
                        {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 128, .height = 128,
-                        .shape = Shape::burst}},
+                        .shape = Shape::flame}},
           .sounds = {"10017/skill2"}};
 }
 

@@ -72,7 +72,7 @@ void wardOfAllies(Cast c) {
 std::vector<ScriptPicture> boltPictures() {
   return {
       {.name = "magicA", .from = 0, .to = 7, .width = 64, .height = 64, .shape = Shape::orb},
-      {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 128, .height = 128, .shape = Shape::burst},
+      {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 128, .height = 128, .shape = Shape::flame},
   };
 }
 

@@ -63,7 +63,7 @@ std::vector<CharaScripts> tanks() {
          .steps = {{{1}, {}, {1}, {1}}},
          .pictures = {{.name = std::string(t.ball), .width = 24, .height = 24, .shape = Shape::orb},
                       {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 96, .height = 96,
-                       .shape = Shape::burst}},
+                       .shape = Shape::flame}},
          .sounds = {"10017/skill2"}});
   }
   return rows;

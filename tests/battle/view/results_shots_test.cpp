@@ -11,6 +11,7 @@
 #include "base/install.h"
 #include "battle/view/battle_results.h"
 #include "core/game.h"
+#include "core/store/local_tables.h"
 #include "skills/script_table.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
@@ -112,6 +113,37 @@ TEST_F(ResultShots, AVictoryCountsItsStarsExperienceAndItems) {
   step(90);
   shot("statistics.png");
   EXPECT_TRUE(shows("与えたダメージ"));
+}
+
+TEST_F(ResultShots, ARankUpAfterTheVictoryListsItsGainsInsideItsWindowAndClosesOnward) {
+  Game& game = app_->game();
+  game.session.serverNo = 1;
+  ASSERT_TRUE(app_->platform().files.makeFolder(Folder::documents, "server_1"));
+  ASSERT_TRUE(app_->platform().files.makeFolder(Folder::documents, "server_1/dbdata"));
+  ASSERT_TRUE(openOwnedTable(game.db, OwnedTable::heroes));
+  ASSERT_TRUE(game.db.execute("heroes", "INSERT INTO heroes (mid, no, lv, rank, color) VALUES (1, 10001, 5, 2, 2)"));
+  app_->http().scriptReply("campaign_main.php",
+                           R"({"stamina": 18, "money": 1200, "lv": 7, "campexp": 95,
+                               "heroRankUp": {"hero": 10001, "useInfo": 0, "rank": 3, "color": 2, "bpower": 400, "apower": 460,
+                                              "params": [["atk", 12], ["def", 5]]}})");
+  decide(true);
+  step(300);
+  run("tap 250 440");
+  for (int i = 0; i < 20 && !shows("物理攻撃 +12"); ++i) {
+    step(120);
+    run("tap 160 240");
+  }
+  step(60);
+  shot("rank_up.png");
+  // The gains stand in the lower window, inside the list's visible area.
+  const auto gain = drive::findVisible(app_->platform().display, drive::VisibleNode::Kind::text, "物理攻撃 +12");
+  ASSERT_TRUE(gain);
+  EXPECT_GT(gain->bounds.yMin, 300);
+  EXPECT_LT(gain->bounds.yMax, 400);
+  EXPECT_EQ(app_->game().scenes.currentRoute(), Route::mode_post_test);
+  run("tap 280 85");
+  step(60);
+  EXPECT_FALSE(drive::findVisible(app_->platform().display, drive::VisibleNode::Kind::text, "物理攻撃 +12"));
 }
 
 TEST_F(ResultShots, ADefeatShowsTwoHintsAndItsButtons) {

@@ -112,19 +112,24 @@ TEST_F(MenuTest, ATickAsksForStaminaWhenDueEvenAtTheCap) {
   enter(Route::mode_home);
   Wallet& wallet = game->player.wallet;
   TopBar& bar = game->menu.topBar();
+  game->menu.setTopValue(false, true);
+  http->settle();
+  ASSERT_TRUE(bar.timerRunning());
+  const int asked = staminaRequests();
+  const std::size_t clockReads = sentTo("dbio.php").size();
   game->session.timeMaster = 1'800'000'000;
   wallet = {.stamina = 20, .staminaMax = 20, .staminaTime = 1'800'000'000 - 360};
   bar.tick();
-  EXPECT_EQ(staminaRequests(), 1);
+  EXPECT_EQ(staminaRequests(), asked + 1);
   http->settle();
   // The reply is kept, and the clock read again after it.
   EXPECT_EQ(wallet.stamina, 6);
   EXPECT_EQ(wallet.staminaTime, 1'800'000'000);
-  EXPECT_EQ(sentTo("dbio.php").size(), 1u);
+  EXPECT_EQ(sentTo("dbio.php").size(), clockReads + 1);
   // Not yet due: no request.
   game->session.timeMaster = 1'800'000'000 + 359;
   bar.tick();
-  EXPECT_EQ(staminaRequests(), 1);
+  EXPECT_EQ(staminaRequests(), asked + 1);
 }
 
 TEST_F(MenuTest, TheBarShowsTheWalletAndTheCountdownOnlyBelowTheCap) {

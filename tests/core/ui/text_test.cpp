@@ -139,5 +139,68 @@ TEST_F(CountdownTest, OneUnitCountdownsDropTheRest) {
   EXPECT_EQ(makeCountDownB(kit, 59), "59#10010");
 }
 
+
+class TickerTest : public UiTest {
+ protected:
+  Node layer = display.group();
+  std::int64_t now = 1000;
+  std::int64_t moment = 1003;
+  int zeros = 0;
+
+  Ticker start(bool repeat = false, LifetimeId lifetime = kGameLifetime) {
+    return makeTicker(kit, now,
+                      {.parent = layer,
+                       .at = {300, 30},
+                       .rightAligned = true,
+                       .moment = [this] { return moment; },
+                       .onZero = [this] { ++zeros; },
+                       .repeatAtZero = repeat,
+                       .lifetime = lifetime});
+  }
+  // A second of the server's clock and of the timer.
+  void second() {
+    ++now;
+    until(clock.now() + 1000);
+  }
+  std::string shown() { return texts(layer).empty() ? "" : texts(layer).back(); }
+};
+
+TEST_F(TickerTest, CountsDownEachSecondCallsBackOnceAtZeroAndAgainForALaterMoment) {
+  Ticker ticker = start();
+  EXPECT_EQ(shown(), "00:03");
+  EXPECT_NEAR(ticker.text().contentBounds().xMax, 300, 1);
+  second();
+  EXPECT_EQ(shown(), "00:02");
+  second();
+  second();
+  EXPECT_EQ(shown(), "00:00");
+  EXPECT_EQ(zeros, 1);
+  second();
+  EXPECT_EQ(zeros, 1);
+  moment = now + 2;
+  second();
+  EXPECT_EQ(shown(), "00:01");
+  second();
+  EXPECT_EQ(zeros, 2);
+  ticker.stop();
+  moment = now + 9;
+  second();
+  EXPECT_FALSE(ticker.running());
+  EXPECT_EQ(shown(), "00:00");  // left as it was
+}
+
+TEST_F(TickerTest, RepeatsPastTheMomentUntilItMovesAndNothingRunsAfterItsLifetime) {
+  moment = now;
+  Lifetime visit{lifetimes};
+  Ticker ticker = start(true, visit.id());
+  second();
+  second();
+  EXPECT_EQ(zeros, 3);
+  visit.end();
+  second();
+  EXPECT_EQ(zeros, 3);
+  EXPECT_FALSE(ticker.running());
+}
+
 }  // namespace
 }  // namespace hm::test

@@ -318,6 +318,14 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
           backdrop(canvas, elementColour(look.element));
           portrait(canvas, look, parts, {10, 8, 108, 120});
         });
+    // The player's avatar may be any hero's or monster's face; the new player's own one is in the picture table.
+    if (character.number != "10031") {
+      add(fmt::format("server/image/document/avatar/avatar_{}.png", character.number), "avatar", 110, 110,
+          [look, parts](Canvas& canvas) {
+            backdrop(canvas, elementColour(look.element));
+            portrait(canvas, look, parts, {8, 6, 94, 104});
+          });
+    }
     // The active skill's cut-in, heroes only: the hero large over a slanted band of its element's light, shown
     // 320 points wide behind the field.
     if (std::stoi(character.number) < 20000) {

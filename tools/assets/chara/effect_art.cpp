@@ -19,7 +19,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 enum class Kind { aura, circle, heal, barrier, slash, pillar, bolt, whirl, cloud, rocks, burst, beam, shards, water,
-                  figure, notes, cards, hearts, leaves, spark, streak };
+                  figure, notes, cards, hearts, leaves, spark, streak, flame };
 
 struct KindOf {
   std::string_view word;
@@ -28,6 +28,7 @@ struct KindOf {
 
 // The first word a stem contains decides; the order puts the longer words before those they contain.
 constexpr KindOf kWords[] = {
+    {"darkfiring", Kind::burst}, {"firing", Kind::flame},
     {"firebreath", Kind::streak}, {"charge", Kind::aura},      {"circle", Kind::circle},    {"seal", Kind::circle},      {"heal", Kind::heal},
     {"regain", Kind::heal},      {"encourage", Kind::heal},   {"enc", Kind::heal},         {"holylight", Kind::heal},
     {"shield", Kind::barrier},   {"barrier", Kind::barrier},  {"firewall", Kind::pillar},  {"pillar", Kind::pillar},
@@ -201,6 +202,7 @@ skills::Shape scriptShape(Kind kind) {
     case Kind::beam: return skills::Shape::beam;
     case Kind::spark: return skills::Shape::spark;
     case Kind::streak: return skills::Shape::streak;
+    case Kind::flame: return skills::Shape::flame;
     default: return skills::Shape::burst;
   }
 }
@@ -226,6 +228,8 @@ std::pair<int, int> effectSize(std::string_view stem) {
     case Kind::hearts:
     case Kind::leaves:
     case Kind::spark: return {48, 48};
+    // A blast of fire is shown large, over a whole rank of enemies.
+    case Kind::flame: return {128, 128};
     default: return {64, 64};
   }
 }

@@ -59,6 +59,57 @@ void paintArrow(cairo_t* c, double w, double h, Colour colour, Colour light) {
   cairo_fill(c);
 }
 
+// One tongue of fire standing on (x, y): a teardrop whose tip leans by `lean` and flickers with `phase`.
+void flameTongue(cairo_t* c, double x, double y, double width, double height, double lean, double phase) {
+  const double tipX = x + lean, tipY = y - height;
+  const double wobble = std::sin(phase) * width * 0.25;
+  cairo_move_to(c, x - width / 2, y);
+  cairo_curve_to(c, x - width * 0.6, y - height * 0.45, tipX - width * 0.15 + wobble, tipY + height * 0.35, tipX, tipY);
+  cairo_curve_to(c, tipX + width * 0.2 + wobble, tipY + height * 0.35, x + width * 0.6, y - height * 0.45, x + width / 2,
+                 y);
+  cairo_arc(c, x, y, width / 2, 0, kPi);
+  cairo_close_path(c);
+}
+
+// Fire keeps fire's colours whoever breathes it; only its smoke and the rim of its glow take the caster's element.
+void paintFlame(Canvas& canvas, Colour element, double t) {
+  cairo_t* c = canvas.context();
+  const double w = canvas.width(), h = canvas.height();
+  // It swells fast, burns, and in its last third sinks and thins into smoke.
+  const double swell = 0.45 + 0.55 * std::sin(std::min(1.0, t * 2.2) * kPi / 2);
+  const double burn = t < 0.65 ? 1 : std::max(0.0, 1 - (t - 0.65) / 0.35);
+  const double baseY = h * 0.82, reach = h * 0.72 * swell;
+  const Colour smoke = element.lighter(-0.55);
+  softEllipse(canvas, w / 2, h * 0.5, w * 0.5 * swell, h * 0.45 * swell, smoke.withAlpha(0.25 + 0.35 * (1 - burn)));
+  glow(canvas, w / 2, baseY - reach * 0.35, std::min(w, h) * 0.5 * swell, rgb(0xff5a14, 0.55 * burn));
+  struct Layer {
+    Colour colour;
+    double size;
+  };
+  const Layer layers[] = {{rgb(0xc8200a, 0.9 * burn), 1.0}, {rgb(0xff7a12, 0.92 * burn), 0.72},
+                          {rgb(0xffd24a, 0.95 * burn), 0.46}, {rgb(0xfff6d0, 0.9 * burn), 0.22}};
+  constexpr int kTongues = 7;
+  for (const Layer& layer : layers) {
+    for (int i = 0; i < kTongues; ++i) {
+      // Tall in the middle, shorter and leaning outwards at the sides.
+      const double across = (i - (kTongues - 1) / 2.0) / ((kTongues - 1) / 2.0);
+      const double tall = reach * layer.size * (1 - 0.45 * across * across) * (0.85 + 0.15 * std::sin(i * 2.1 + t * 9));
+      const double x = w / 2 + across * w * 0.3 * swell * (0.6 + 0.4 * layer.size);
+      flameTongue(c, x, baseY, w * 0.2 * swell * (0.5 + 0.5 * layer.size), tall, across * w * 0.12, i * 1.7 + t * 11);
+      useColour(c, layer.colour);
+      cairo_fill(c);
+    }
+  }
+  // The hot heart at the root of the blast, and sparks thrown up out of it.
+  softEllipse(canvas, w / 2, baseY - reach * 0.18, w * 0.24 * swell, h * 0.12 * swell, rgb(0xfff3c0, 0.9 * burn));
+  for (int spark = 0; spark < 6; ++spark) {
+    const double a = -kPi / 2 + (spark - 2.5) * 0.45;
+    const double r = reach * (0.5 + 0.6 * t) * (0.8 + 0.2 * std::sin(spark * 3.1));
+    softEllipse(canvas, w / 2 + std::cos(a) * r * 0.8, baseY + std::sin(a) * r, w * 0.025, w * 0.025,
+                rgb(0xffe080, burn));
+  }
+}
+
 }  // namespace
 
 void paintScriptPicture(Canvas& canvas, Shape shape, Colour colour, int frame, int frames) {
@@ -148,6 +199,9 @@ void paintScriptPicture(Canvas& canvas, Shape shape, Colour colour, int frame, i
       useColour(c, light.withAlpha(std::max(0.0, 1 - t)));
       cairo_set_line_width(c, std::max(2.0, w * 0.06 * (1.2 - t)));
       cairo_stroke(c);
+      break;
+    case Shape::flame:
+      paintFlame(canvas, colour, t);
       break;
     case Shape::pillar: {
       cairo_pattern_t* column = cairo_pattern_create_linear(0, 0, w, 0);

@@ -1,0 +1,113 @@
+#include "scenes/home/arrival_rules.h"
+
+#include <array>
+#include <ctime>
+
+namespace hm {
+namespace {
+
+bool pending(const std::map<int, int>& marks, int mark) {
+  const auto found = marks.find(mark);
+  return found != marks.end() && found->second == 0;
+}
+
+// Each facility hint: its facility, text and hole scale, and where the text, the map and the hole go for a facility
+// at (x, y) on the map.
+struct HintRow {
+  int mark;
+  std::string_view facility;
+  TextId text;
+  double scale;
+  double textDy;
+  double (*mapX)(double x);
+  double (*holeX)(double x);
+  double holeDy;
+  std::optional<int> alsoInsert;
+};
+
+const std::array kHints{
+    HintRow{5, "campaign", text::hintCampaign, 2.2, 120, [](double x) { return 160 - x; }, [](double) { return 160.0; }, 10, {}},
+    HintRow{100, "shop", text::hintShop, 1.7, 120, [](double x) { return 160 - x; }, [](double) { return 160.0; }, 0, {}},
+    HintRow{200, "rareshop", text::hintRareShop, 1.7, -120, [](double x) { return 160 - x / 4; },
+            [](double x) { return 160 + 0.75 * x; }, 5, {}},
+    HintRow{300, "arena", text::hintArena, 1.8, -120, [](double x) { return 160 - x; }, [](double) { return 160.0; }, 10, 1001},
+    HintRow{400, "eqImprove", text::hintEquipImprove, 2.2, -150, [](double x) { return 160 - x + 60; },
+            [](double) { return 215.0; }, -5, {}},
+    HintRow{500, "timeRift", text::hintTimeRift, 2.2, -130, [](double x) { return 160 - x - 75; },
+            [](double) { return 82.5; }, 10, {}},
+    HintRow{600, "crusade", text::hintCrusade, 2.2, 130, [](double x) { return 160 - x - 50; },
+            [](double) { return 110.0; }, 0, {}},
+    HintRow{700, "grandArena", text::hintGrandArena, 1.8, -120, [](double x) { return 160 - x; },
+            [](double) { return 160.0; }, 10, {}},
+    HintRow{800, "gacha", text::hintGacha, 2.2, -120, [](double x) { return 160 - x; }, [](double) { return 155.0; }, 0, 801},
+    HintRow{900, "trial", text::hintTrial, 2.4, 130, [](double x) { return 160 - x; }, [](double) { return 160.0; }, 5, 500},
+    HintRow{1100, "guild", text::hintGuild, 2.4, -150, [](double x) { return 160 - x - 50; },
+            [](double) { return 110.0; }, 0, {}},
+};
+
+}  // namespace
+
+int localDateNumber(std::int64_t unixSeconds) {
+  const std::time_t time = static_cast<std::time_t>(unixSeconds);
+  std::tm local{};
+  localtime_r(&time, &local);
+  return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+}
+
+bool newsDue(std::optional<std::int64_t> lastShifted, std::int64_t now) {
+  return !lastShifted || localDateNumber(*lastShifted) != localDateNumber(now - kHomeDayShift);
+}
+
+std::optional<HintChoice> chooseHint(const HintInputs& inputs) {
+  for (int mark : kHintMarks) {
+    if (!pending(inputs.marks, mark)) continue;
+    if (mark == kInviteHintMark) {
+      if (inputs.level < kInviteHintBelowLevel && inputs.inviteVisible) return InviteHint{};
+      return InviteHintSkipped{};
+    }
+    if (mark == 200 && !inputs.rareShopFlagged) continue;
+    for (const HintRow& row : kHints) {
+      if (row.mark != mark) continue;
+      const auto place = inputs.places.find(row.facility);
+      if (place == inputs.places.end()) break;
+      const auto [x, y] = place->second;
+      return FacilityHint{.mark = mark,
+                          .facility = std::string(row.facility),
+                          .text = row.text,
+                          .scale = row.scale,
+                          .mapX = row.mapX(x),
+                          .holeX = row.holeX(x),
+                          .holeY = y + row.holeDy,
+                          .textY = y + row.textDy,
+                          .alsoInsert = row.alsoInsert};
+    }
+  }
+  return std::nullopt;
+}
+
+BannerAction bannerAction(std::string_view link) {
+  if (link == "dia") return OpenGemShop{};
+  if (link == "invite") return OpenInvites{};
+  static constexpr std::array kScreens{
+      Route::mode_map,     Route::mode_mailbox,    Route::mode_gacha,  Route::mode_exgacha,    Route::mode_arena,
+      Route::mode_shop,    Route::mode_guild,      Route::mode_ranking, Route::mode_trial,     Route::mode_crusade,
+      Route::mode_eqimp,   Route::mode_exgate,     Route::mode_grandArena, Route::mode_cave,   Route::mode_challenge,
+      Route::mode_dscomp,  Route::mode_hero,       Route::mode_inventory, Route::mode_quest,   Route::mode_daily};
+  const std::optional<Route> route = routeNamed(link);
+  if (!route) return std::monostate{};
+  for (Route screen : kScreens) {
+    if (screen == *route) return OpenScreen{*route};
+  }
+  return std::monostate{};
+}
+
+int movedBanner(int index, int count, BannerMove move) {
+  switch (move) {
+    case BannerMove::right: return index < count ? index + 1 : index;
+    case BannerMove::left: return index > 1 ? index - 1 : index;
+    case BannerMove::wrap: return 1;
+  }
+  return index;
+}
+
+}  // namespace hm

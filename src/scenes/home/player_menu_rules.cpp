@@ -1,0 +1,180 @@
+#include "scenes/home/player_menu_rules.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "base/json.h"
+#include "base/numbers.h"
+#include "core/net/reply_words.h"
+#include "rules/avatar.h"
+
+namespace hm {
+
+std::optional<PlayerRecord> readPlayerRecord(std::string_view reply) {
+  auto parsed = Json::parse(reply);
+  if (!parsed || !parsed->isObject()) return std::nullopt;
+  const Json& json = *parsed;
+  PlayerRecord record;
+  record.name = json["name"].text("");
+  record.lv = json["lv"].integer(0);
+  record.avatar = json["avatar"].integer(0);
+  if (record.avatar == 0) record.avatar = kDefaultAvatar;
+  record.exp = json["exp"].int64(0);
+  record.nextExp = json["nextexp"].int64(0);
+  record.unitLv = json["unitlv"].integer(0);
+  record.limitLv = json["teamlv"].integer(0);
+  record.guildId = json["guildId"].integer(0);
+  record.guildName = json["guildName"].text("");
+  record.vipLv = json["vipLevel"].integer(0);
+  record.mid = json["mid"].int64(0);
+  record.inviteVisible = json["hideFlag"].integer(0) != 1;
+  record.invite = json["invite"].integer();
+  return record;
+}
+
+void applyPlayerRecord(const PlayerRecord& record, Player& player) {
+  player.name = record.name;
+  player.level = record.lv;
+  player.avatar = record.avatar;
+  player.exp = record.exp;
+  player.nextExp = record.nextExp;
+  player.unitLv = record.unitLv;
+  player.limitLv = record.limitLv;
+  player.guildId = record.guildId;
+  player.guildName = record.guildName;
+  player.vipLv = record.vipLv;
+  player.inviteVisible = record.inviteVisible;
+}
+
+std::set<int> avatarsOnDevice(const std::vector<std::string>& fileNames) {
+  std::set<int> numbers;
+  for (const std::string& name : fileNames) {
+    const std::size_t png = name.find(".png");
+    const std::size_t underscore = name.find('_');
+    if (png == std::string::npos || underscore == std::string::npos || underscore >= png) continue;
+    if (const std::optional<int> no = toInt(std::string_view(name).substr(underscore + 1, png - underscore - 1))) {
+      numbers.insert(*no);
+    }
+  }
+  return numbers;
+}
+
+std::vector<int> avatarCandidates(const std::vector<int>& ownedHeroes, const std::set<int>& onDevice) {
+  std::vector<int> heroes = ownedHeroes;
+  std::sort(heroes.begin(), heroes.end());
+  heroes.erase(std::unique(heroes.begin(), heroes.end()), heroes.end());
+  std::vector<int> candidates;
+  for (int no : heroes) {
+    if (onDevice.contains(no)) candidates.push_back(no);
+  }
+  for (int no : onDevice) {
+    if (no >= 20000 && no < 30000) candidates.push_back(no);
+  }
+  return candidates;
+}
+
+double avatarGridScroll(std::size_t candidates) {
+  const std::size_t rows = (candidates + kAvatarColumns - 1) / kAvatarColumns;
+  if (rows <= static_cast<std::size_t>(kAvatarRowsShown)) return 0;
+  return static_cast<double>(rows - kAvatarRowsShown) * kAvatarCell;
+}
+
+CreditLayout layoutCredits(std::string_view creditJson) {
+  CreditLayout layout;
+  auto parsed = Json::parse(creditJson);
+  if (!parsed) return layout;
+  const Json sections = parsed->decoded();
+  double y = 0;
+  for (const Json& section : sections.items()) {
+    y += 55;
+    layout.lines.push_back({.kind = CreditLine::Kind::title, .y = y, .cells = {section["title"].text("")}});
+    const Json& data = section["data"];
+    if (data.isArray()) {
+      for (const Json& row : data.items()) {
+        std::vector<std::string> cells;
+        for (const Json& cell : row.items()) cells.push_back(cell.text(""));
+        y += cells.size() > 1 && !cells[1].empty() ? 25 : 15;
+        layout.lines.push_back({.kind = CreditLine::Kind::row, .y = y, .cells = std::move(cells)});
+      }
+    } else {
+      y += 25;
+      layout.lines.push_back({.kind = CreditLine::Kind::text, .y = y, .cells = {data.text("")}});
+    }
+  }
+  layout.height = y;
+  layout.scroll = std::max(0.0, y - kCreditsShown);
+  return layout;
+}
+
+LinkPlace linkPlace(std::size_t index) { return {.left = index % 2 == 0, .row = static_cast<int>(index / 2)}; }
+
+RenameOutcome renameOutcome(std::string_view reply) {
+  if (reply == "gem") return RenameRefused{.notice = text::gemShort, .openGemShop = true};
+  if (reply == "name") return RenameRefused{.notice = text::nameTaken};
+  if (reply == "same") return RenameRefused{.notice = text::nameSame};
+  if (reply == "out") return RenameRefused{.notice = text::nameOut};
+  if (reply == "limit") return RenameRefused{.notice = text::nameLimit};
+  // The new name is read before the word "long" is looked for, so that a name holding it is not taken for a refusal.
+  if (!replySays(reply, "error")) {
+    if (auto parsed = Json::parse(reply); parsed && parsed->isObject() && parsed->has("afterName")) {
+      return RenameDone{.name = (*parsed)["afterName"].text(""), .gem = (*parsed)["afterGem"].int64(0)};
+    }
+  }
+  if (reply.find("long") != std::string_view::npos) return RenameRefused{.notice = text::nameLong};
+  return RenameRefused{.notice = text::requestFailed};
+}
+
+GiftCodeNotice giftCodeNotice(std::string_view reply) {
+  if (reply == "nocode") return {text::giftCodeUnknown};
+  if (reply == "once") return {text::codeTaken, true};
+  if (reply == "already") return {text::codeAlready};
+  if (replySays(reply, "error") || reply.empty()) return {text::requestFailed};
+  return {text::codeRedeemed, true};
+}
+
+std::string transferCode(std::uint64_t random) {
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "%05u", static_cast<unsigned>(random % 100000));
+  return digits;
+}
+
+}  // namespace hm
+
+namespace hm {
+
+std::vector<std::int64_t> reminderSeconds(int hour, std::int64_t secondsIntoDay) {
+  std::vector<std::int64_t> seconds;
+  const std::int64_t first = std::int64_t{hour} * 3600 - secondsIntoDay;
+  for (int day = 0; day < 7; ++day) {
+    if (const std::int64_t at = first + std::int64_t{day} * 86400; at > 0) seconds.push_back(at);
+  }
+  return seconds;
+}
+
+std::int64_t secondsIntoLocalDay(std::int64_t unixSeconds) {
+  const std::time_t time = static_cast<std::time_t>(unixSeconds);
+  std::tm local{};
+  localtime_r(&time, &local);
+  return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+}
+
+std::vector<bool> reminderSwitches(std::string_view flags) {
+  std::vector<bool> switches(std::size(kReminderHours), true);
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < switches.size() && at <= flags.size(); ++i) {
+    const std::size_t comma = std::min(flags.find(',', at), flags.size());
+    const std::optional<double> value = toNumber(flags.substr(at, comma - at));
+    if (value) switches[i] = *value > 0;
+    at = comma + 1;
+  }
+  return switches;
+}
+
+std::string reminderFlags(const std::vector<bool>& switches) {
+  std::string flags;
+  for (std::size_t i = 0; i < switches.size(); ++i) flags += (i ? "," : "") + std::string(switches[i] ? "1" : "0");
+  return flags;
+}
+
+}  // namespace hm

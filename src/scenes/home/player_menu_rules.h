@@ -1,0 +1,107 @@
+// What the player menu and its small windows decide, as plain functions: the player's record as the menu reads it,
+// the avatars offered and how their grid scrolls, the credits' layout, where the extra links stand, and what each
+// reply word of a rename or a gift code tells the player.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/player.h"
+#include "text/ids.h"
+
+namespace hm {
+
+// The getPlayerData reply as the menu reads it.
+struct PlayerRecord {
+  std::string name;
+  int lv = 0;
+  int avatar = 0;  // 0 already turned into the default face
+  std::int64_t exp = 0;
+  std::int64_t nextExp = 0;
+  int unitLv = 0;
+  int limitLv = 0;
+  int guildId = 0;
+  std::string guildName;
+  int vipLv = 0;
+  std::int64_t mid = 0;
+  bool inviteVisible = true;
+  std::optional<int> invite;  // 0: invites open; another value: the level from which they open
+};
+
+std::optional<PlayerRecord> readPlayerRecord(std::string_view reply);
+// Sets the globals the menu refreshes.
+void applyPlayerRecord(const PlayerRecord& record, Player& player);
+
+// The avatar numbers in the file names of the avatar folder ("avatar_10001.png").
+std::set<int> avatarsOnDevice(const std::vector<std::string>& fileNames);
+// The owned heroes with a face on the device, in rising order, then every monster with one.
+std::vector<int> avatarCandidates(const std::vector<int>& ownedHeroes, const std::set<int>& onDevice);
+inline constexpr int kAvatarColumns = 4;
+inline constexpr int kAvatarRowsShown = 4;
+inline constexpr double kAvatarCell = 60;
+// How far the grid scrolls: far enough that the last row comes fully into view.
+double avatarGridScroll(std::size_t candidates);
+
+// One line of the credits: a section's title, a text, or a row of cells, at its y from the top.
+struct CreditLine {
+  enum class Kind { title, text, row } kind = Kind::text;
+  double y = 0;
+  std::vector<std::string> cells;
+};
+struct CreditLayout {
+  std::vector<CreditLine> lines;
+  double height = 0;
+  double scroll = 0;  // never below 0, however short the credits
+};
+inline constexpr double kCreditsShown = 200;
+CreditLayout layoutCredits(std::string_view creditJson);
+
+// Where the n-th extra link stands: two to a row, rows 25 points apart.
+struct LinkPlace {
+  bool left = true;
+  int row = 0;
+};
+LinkPlace linkPlace(std::size_t index);
+
+// What a rename reply tells: a notice, the gem shop, or the new name and wallet.
+struct RenameDone {
+  std::string name;
+  std::int64_t gem = 0;
+};
+struct RenameRefused {
+  TextId notice;
+  bool openGemShop = false;
+};
+using RenameOutcome = std::variant<RenameDone, RenameRefused>;
+RenameOutcome renameOutcome(std::string_view reply);
+
+// The notice a gift-code reply shows, and whether it takes the wider toast.
+struct GiftCodeNotice {
+  TextId notice;
+  bool wide = false;
+};
+GiftCodeNotice giftCodeNotice(std::string_view reply);
+
+// A new transfer code: five decimal digits from an unpredictable number.
+std::string transferCode(std::uint64_t random);
+
+}  // namespace hm
+
+namespace hm {
+
+// A stamina reminder switched on for an hour, at a moment `secondsIntoDay` after local midnight: one a day for a
+// week, today's only while the hour is still to come. Seconds from now.
+std::vector<std::int64_t> reminderSeconds(int hour, std::int64_t secondsIntoDay);
+// Seconds since local midnight.
+std::int64_t secondsIntoLocalDay(std::int64_t unixSeconds);
+// The reminder switches as the key file keeps them, "1,1,1" for 12:00, 18:00 and 21:00, with one hour turned.
+inline constexpr int kReminderHours[] = {12, 18, 21};
+std::vector<bool> reminderSwitches(std::string_view flags);
+std::string reminderFlags(const std::vector<bool>& switches);
+
+}  // namespace hm

@@ -1,0 +1,52 @@
+// The veteran's runs: the driver begins on the prepared late-game account's home screen, every download done and no
+// alert open, in a folder of its own, and the same account comes back when the game starts again there.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/app.h"
+#include "base/file_io.h"
+#include "walkthroughs/game_run.h"
+
+namespace hm::drive {
+namespace {
+
+class VeteranTest : public ::testing::Test, protected GameRun {
+ protected:
+  void launchVeteran() { launch({.dataDir = device_.path(), .veteran = true, .seed = 1}); }
+
+  TemporaryFolder device_;
+};
+
+TEST_F(VeteranTest, BeginsOnTheLateGameAccountsHomeScreen) {
+  for (int start = 0; start < 2; ++start) {
+    launchVeteran();
+    const Result<> home = driver_->reachHome();
+    ASSERT_TRUE(home) << home.error();
+    const Json state = run("state");
+    EXPECT_EQ(state["scene"].text(""), "mode_home");
+    EXPECT_TRUE(state["alert"].isNull());
+    EXPECT_EQ(state["player"]["NAME"].text(""), "湖光の旅人");
+    EXPECT_EQ(state["player"]["LEVEL"].integer(0), 58);
+    EXPECT_EQ(state["player"]["MONEY"].int64(0), 3000000);
+    EXPECT_EQ(state["player"]["VIPLV"].integer(0), 6);
+    // Nothing the home screen showed was left undownloaded.
+    EXPECT_EQ(state["missing"].size(), 0u) << state["missing"].dump();
+    EXPECT_FALSE(app_->platform().http->anyOut());
+  }
+  // The player's own folder is left as it was: no device id was written there.
+  EXPECT_FALSE(readFile(device_.path() + "/uuid_1"));
+  EXPECT_TRUE(readFile(device_.path() + "/veteran/uuid_1"));
+}
+
+TEST_F(VeteranTest, IsRefusedWhenTheSettingsNameAnotherServer) {
+  const std::string settings = device_.path() + "/settings.json";
+  ASSERT_TRUE(writeFile(settings, R"({"url_login": "http://192.0.2.1/hmrlogin/app/webroot/hmrphp/"})"));
+  const Result<std::unique_ptr<App>> app =
+      App::create({.dataDir = device_.path(), .settingsFile = settings, .veteran = true}, Screen::headless);
+  ASSERT_FALSE(app);
+  EXPECT_NE(app.error().find("--veteran"), std::string::npos) << app.error();
+}
+
+}  // namespace
+}  // namespace hm::drive
