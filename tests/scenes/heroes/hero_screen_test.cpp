@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kToHome[] = {"until scene mode_title_message", "tap 160 240", "until scene mode_title",
                                    "until idle", "step 300", "tap 160 300", "until alert", "answer 2", "until idle",
                                    "step 120", "enter mode_home", "until scene mode_home", "until idle",
-                                   "tap 96 455", "until scene mode_hero", "until idle", "step 30"};
+                                   "enter mode_hero", "until scene mode_hero", "until idle", "step 30"};
 // The first owned hero's cell, the window's first slot and the item popup's equip button.
 constexpr const char* kOpenSlot[] = {"tap 150 72", "step 40", "tap 38 268", "step 40"};
 constexpr const char* kEquip = "tap 95 330";
