@@ -29,6 +29,9 @@ CREATE TABLE IF NOT EXISTS heroes (
   skill4lv INTEGER NOT NULL DEFAULT 0, skill5lv INTEGER NOT NULL DEFAULT 0,
   merGuild INTEGER NOT NULL DEFAULT 0, merTime INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (mid, no));
+-- The rank-up quest a player last asked for: winning that stage raises the hero's star.
+CREATE TABLE IF NOT EXISTS rank_up_quests (
+  mid INTEGER PRIMARY KEY, hero INTEGER NOT NULL, stage INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS items (
   mid INTEGER NOT NULL, no INTEGER NOT NULL, qty INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (mid, no));
 CREATE TABLE IF NOT EXISTS dragon_souls (

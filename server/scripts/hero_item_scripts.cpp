@@ -51,7 +51,8 @@ Reply allSouls(Exchange& exchange) {
 }  // namespace
 
 Reply heroPage(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"allhero", allHeroes}, Verb{"param", unitParams}};
+  static constexpr std::array kVerbs{Verb{"allhero", allHeroes}, Verb{"param", unitParams}, Verb{"equip", equipHero},
+                                     Verb{"upgrade", upgradeHero}};
   return dispatch(exchange, "proc", kVerbs);
 }
 

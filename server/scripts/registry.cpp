@@ -20,6 +20,7 @@ Script findScript(std::string_view name) {
       Entry{"getPlayerData.php", scripts::playerData},
       Entry{"heropage.php", scripts::heroPage},
       Entry{"item.php", scripts::item},
+      Entry{"evolution.php", scripts::evolution},
       Entry{"rulehelp.php", scripts::ruleHelp},
       Entry{"dailyevent.php", scripts::dailyEvent},
       Entry{"quest.php", scripts::quest},

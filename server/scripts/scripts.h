@@ -35,6 +35,9 @@ Reply vipChance(Exchange& exchange);     // vipchance.php: elite retries, and th
 Reply walletTrade(Exchange& exchange);   // vipchance.php t@gold, t@stamina: gems for gold or stamina
 Reply campaignBattle(Exchange& exchange);  // campaign_main.php: a stage's battle, its clear and scripted loss
 Reply unitParams(Exchange& exchange);      // heropage.php proc@param: one fighter's numbers
+Reply equipHero(Exchange& exchange);       // heropage.php proc@equip: an item worn in an empty slot
+Reply upgradeHero(Exchange& exchange);     // heropage.php proc@upgrade: a quality up
+Reply evolution(Exchange& exchange);       // evolution.php: the rank-up quest
 Reply challengeBattle(Exchange& exchange);     // challenge.php
 Reply trialBattle(Exchange& exchange);         // trial.php
 Reply timeRiftBattle(Exchange& exchange);      // timeRift.php
