@@ -5,6 +5,7 @@
 #include "panels/level_up_view.h"
 #include "scenes/home/home_scene.h"
 #include "scenes/campaign/map_scene.h"
+#include "scenes/heroes/hero_scene.h"
 #include "scenes/party/party_scene.h"
 #include "startup/developer_scenes.h"
 #include "startup/logo_scene.h"
@@ -46,6 +47,7 @@ void registerScenes(Game& game) {
   add<MapScene>(game, Route::mode_map);
   game.registry.add(Route::mode_battle_prepare, [](Game& g) { return std::make_unique<PrepareScene>(g, prepareHooks()); });
   add<PartyScene>(game, Route::mode_set_party);
+  add<HeroScene>(game, Route::mode_hero);
   add<NoticeScene>(game, Route::mode_title_message);
   add<ServerChoiceScene>(game, Route::mode_title_server);
   game.registry.add(Route::mode_title, [](Game& g) { return std::make_unique<TitleScene>(g, storyHooks()); });

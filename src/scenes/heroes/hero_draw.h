@@ -1,0 +1,21 @@
+// Small drawing helpers the hero screen's pieces share: texts set by their left edge, and the stat gains that float
+// up after equipping or a quality up.
+#pragma once
+
+#include <string_view>
+
+#include "core/ui/text.h"
+#include "scenes/heroes/hero_context.h"
+
+namespace hm {
+
+// A text whose left edge stands at x.
+Node leftText(Toolkit& kit, Node parent, std::string_view text, double x, double y, const TextOptions& options = {});
+// A text whose right edge stands at x.
+Node rightText(Toolkit& kit, Node parent, std::string_view text, double x, double y, const TextOptions& options = {});
+
+// Each gain rises from (115, 250) and fades, the next 450 ms after the one before; the run stops at the first gain
+// whose stat has no name, and when the status group is gone.
+void floatGains(HeroContext& context, const StatGains& gains);
+
+}  // namespace hm
