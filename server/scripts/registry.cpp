@@ -41,6 +41,9 @@ Script findScript(std::string_view name) {
       Entry{"guild_cooperation.php", scripts::guildCooperationBattle},
       Entry{"arena_replay.php", scripts::arenaReplay},
       Entry{"home.php", scripts::home},
+      Entry{"skillpoint.php", scripts::skillPoint},
+      Entry{"hero_encount.php", scripts::heroEncount},
+      Entry{"evolution.php", scripts::evolution},
   };
   for (const Entry& entry : kScripts) {
     if (entry.name == name) return entry.run;

@@ -42,5 +42,10 @@ Reply crusadeBattle(Exchange& exchange);       // crusade.php
 Reply guildCooperationBattle(Exchange& exchange);  // guild_cooperation.php: a guild-war line
 Reply arenaReplay(Exchange& exchange);         // arena_replay.php: battle records, their replays and sharing
 Reply home(Exchange& exchange);            // home.php: the home screen's facilities and badges
+Reply craftItem(Exchange& exchange);       // item.php proc@composition: an item made from its recipe
+Reply skillUp(Exchange& exchange);         // heropage.php proc@skillup: a skill one level up
+Reply skillPoint(Exchange& exchange);      // skillpoint.php: the skill-point stock and its purchase
+Reply heroEncount(Exchange& exchange);     // hero_encount.php: a hero summoned from its soul stones
+Reply evolution(Exchange& exchange);       // evolution.php: where a hero's soul stones are found
 
 }  // namespace hm::server::scripts
