@@ -50,6 +50,21 @@ CREATE TABLE IF NOT EXISTS claims (
 CREATE TABLE IF NOT EXISTS skill_points (
   mid INTEGER PRIMARY KEY, points INTEGER NOT NULL, since INTEGER NOT NULL DEFAULT 0,
   bought INTEGER NOT NULL DEFAULT 0, day INTEGER NOT NULL DEFAULT 0);
+-- How often a player did each thing the missions count: on the server day `day`, and in all.
+CREATE TABLE IF NOT EXISTS mission_counts (
+  mid INTEGER NOT NULL, kind TEXT NOT NULL, day INTEGER NOT NULL DEFAULT 0, today INTEGER NOT NULL DEFAULT 0,
+  total INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (mid, kind));
+-- The letters in a player's mailbox; `letter` names the world's letter, whose words are read in the asking
+-- player's language, so each comes once. `gift` is the gift's JSON text, empty for none.
+CREATE TABLE IF NOT EXISTS letters (
+  id INTEGER PRIMARY KEY, mid INTEGER NOT NULL, letter TEXT NOT NULL, gift TEXT NOT NULL DEFAULT '',
+  created INTEGER NOT NULL DEFAULT 0, opened INTEGER NOT NULL DEFAULT 0, received INTEGER NOT NULL DEFAULT 0,
+  UNIQUE (mid, letter));
+-- The login bonus of the month `month` (202405): the days claimed, the server day of the last claim, and whether
+-- the VIP double of that day was taken.
+CREATE TABLE IF NOT EXISTS login_bonus (
+  mid INTEGER PRIMARY KEY, month INTEGER NOT NULL DEFAULT 0, claimed INTEGER NOT NULL DEFAULT 0,
+  lastDay INTEGER NOT NULL DEFAULT 0, vipTaken INTEGER NOT NULL DEFAULT 0);
 -- The shop's records, written through the table service.
 CREATE TABLE IF NOT EXISTS products (
   id INTEGER PRIMARY KEY, mid INTEGER NOT NULL DEFAULT 0, product TEXT NOT NULL DEFAULT '',

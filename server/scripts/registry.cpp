@@ -44,6 +44,8 @@ Script findScript(std::string_view name) {
       Entry{"skillpoint.php", scripts::skillPoint},
       Entry{"hero_encount.php", scripts::heroEncount},
       Entry{"evolution.php", scripts::evolution},
+      Entry{"mail.php", scripts::mail},
+      Entry{"loginbonus.php", scripts::loginBonus},
   };
   for (const Entry& entry : kScripts) {
     if (entry.name == name) return entry.run;

@@ -3,6 +3,10 @@
 
 #include "server/exchange.h"
 
+namespace hm::server {
+struct Player;
+}
+
 namespace hm::server::scripts {
 
 Reply login(Exchange& exchange);         // login.php: the server list
@@ -47,5 +51,11 @@ Reply skillUp(Exchange& exchange);         // heropage.php proc@skillup: a skill
 Reply skillPoint(Exchange& exchange);      // skillpoint.php: the skill-point stock and its purchase
 Reply heroEncount(Exchange& exchange);     // hero_encount.php: a hero summoned from its soul stones
 Reply evolution(Exchange& exchange);       // evolution.php: where a hero's soul stones are found
+Reply mail(Exchange& exchange);            // mail.php: the mailbox, its letters and their gifts
+Reply loginBonus(Exchange& exchange);      // loginbonus.php: the month's calendar of daily gifts
+
+// The home screen's badges of the mailbox and the login bonus.
+bool mailPending(Exchange& exchange, const Player& player);
+bool loginBonusWaiting(Exchange& exchange, const Player& player);
 
 }  // namespace hm::server::scripts

@@ -58,7 +58,7 @@ inline constexpr std::array kFooterTabs{
 // The tab's tint: the current screen's tab glows orange; the others have none.
 FillEffect tabTint(bool current);
 
-// Whether a badge reply lists a finished entry whose reward waits (an entry with `flag` 1).
+// Whether a badge reply lists a finished entry whose reward waits (an entry with `flag` 1), as a list or keyed.
 bool rewardWaiting(std::string_view reply);
 
 enum class BackButtonMode { set, title, del };
