@@ -64,15 +64,20 @@ void drawStageRow(HeroContext& c, Node parent, const CampaignStage& stage, doubl
   if (hasMap) {
     Node icon = setImage(kit, "image/document/map/" + (**map)["img"].text("") + ".png");
     row.insert(icon);
-    icon.at(-62, 0).size(30, 30);
+    icon.at(-64, 0).size(28, 28);
   }
   std::string label = g.text(text::chapterLabel, {std::to_string(stage.chapter)});
   const bool hard = stage.type == 1;
   if (hard) label += " " + g.text(text::difficultyHard);
-  leftText(kit, row, label, -42, -9,
-           {.size = style.labelSize, .color = hard && style.hardInRed ? kDarkRed : kGrey, .outline = Outline::none});
-  Node name = flexibleLengthText(kit, row, stage.name, 27, {.size = 12, .outline = Outline::full});
-  name.at(-42 + name.contentBounds().width() / 2, 8);
+  // Set by their left edges in a box of their own, as wide as the row's room beside the icon.
+  constexpr double kTextLeft = -46, kTextRoom = 120;
+  drawText(kit, row, label,
+           {.size = style.labelSize, .color = hard && style.hardInRed ? kDarkRed : kGrey, .outline = Outline::none,
+            .boxWidth = kTextRoom, .align = TextAlign::left})
+      .at(kTextLeft + kTextRoom / 2, -9);
+  flexibleLengthText(kit, row, stage.name, 27,
+                     {.size = 12, .outline = Outline::none, .boxWidth = kTextRoom, .align = TextAlign::left})
+      .at(kTextLeft + kTextRoom / 2, 8);
 
   std::optional<MapTarget> target;
   if (hasMap) {

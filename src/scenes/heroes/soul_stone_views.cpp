@@ -123,8 +123,12 @@ void SoulStoneViews::showSources(int heroNo, const std::vector<StageRef>& campai
     bar.scale(0.5);
     Node icon = setImage(kit, source.icon);
     row.insert(icon);
-    icon.at(-60, 0).scale(34 / std::max(1.0, icon.height()));
-    if (source.label) leftText(kit, row, g.text(*source.label), -38, 0, {.size = 9, .color = kGrey, .outline = Outline::none});
+    icon.at(-64, 0).scale(30 / std::max(1.0, icon.height()));
+    if (source.label) {
+      drawText(kit, row, g.text(*source.label),
+               {.size = 9, .color = kGrey, .outline = Outline::none, .boxWidth = 110, .align = TextAlign::left})
+          .at(-42 + 55, 0);
+    }
     y += kRowStep;
   }
   for (const CampaignStage& stage : stages) {
