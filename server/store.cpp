@@ -85,6 +85,23 @@ CREATE TABLE IF NOT EXISTS guilds (
 CREATE TABLE IF NOT EXISTS transfer_misses (id INTEGER PRIMARY KEY, misses INTEGER NOT NULL DEFAULT 0);
 -- What was made from the world at first start (rivals, guilds, the veteran), so that it is made once.
 CREATE TABLE IF NOT EXISTS seeds (name TEXT PRIMARY KEY, at INTEGER NOT NULL DEFAULT 0);
+-- The coin shops' currencies, by name ("grandCoin", "exchangeCoin" ...).
+CREATE TABLE IF NOT EXISTS coins (
+  mid INTEGER NOT NULL, coin TEXT NOT NULL, qty INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (mid, coin));
+-- How often an account used an exchange or a summon on the server day `day`.
+CREATE TABLE IF NOT EXISTS daily_uses (
+  mid INTEGER NOT NULL, kind TEXT NOT NULL, day INTEGER NOT NULL, count INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (mid, kind, day));
+-- Each counter's stock as the account last saw it: the slot's goods and whether they were bought.
+CREATE TABLE IF NOT EXISTS shop_stock (
+  mid INTEGER NOT NULL, counter TEXT NOT NULL, slot INTEGER NOT NULL, item INTEGER NOT NULL, qty INTEGER NOT NULL,
+  price INTEGER NOT NULL, sold INTEGER NOT NULL DEFAULT 0, day INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (mid, counter, slot));
+-- When each summon was last free, and the invite codes that were handed out and entered.
+CREATE TABLE IF NOT EXISTS summon_free (
+  mid INTEGER NOT NULL, panel INTEGER NOT NULL, at INTEGER NOT NULL, PRIMARY KEY (mid, panel));
+CREATE TABLE IF NOT EXISTS invites (
+  mid INTEGER PRIMARY KEY, code TEXT NOT NULL UNIQUE, invitedBy INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS black (
   id INTEGER PRIMARY KEY, mid INTEGER NOT NULL DEFAULT 0, reason TEXT NOT NULL DEFAULT '',
   at INTEGER NOT NULL DEFAULT 0);

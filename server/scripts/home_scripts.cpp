@@ -1,7 +1,7 @@
 // The home screen's status: which facilities stand open, which are shut and why, and the badges. A facility opens at
 // its level (or VIP level) once it is built; one whose screen is not built yet stays shut, saying so once the
-// player could otherwise enter it. The mailbox and the login bonus badge what waits in them; nothing here sends news
-// or summons yet, so those badges do not show.
+// player could otherwise enter it. The summon badge shows while a free summon waits, the mailbox's while a letter
+// waits in it, the login bonus's while today's gift waits; nothing here sends news yet.
 #include <array>
 
 #include "server/rules/player.h"
@@ -41,7 +41,7 @@ Reply homeStatus(Exchange& exchange) {
                               {"news", Json::object({{"id", -1}})},
                               {"mail", Json::object({{"flag", mailPending(exchange, *player) ? 1 : 0}})},
                               {"arena", none()},
-                              {"gacha", none()},
+                              {"gacha", Json::object({{"flag", freeSummonWaiting(exchange, player->mid) ? 1 : 0}})},
                               {"grandArena", none()},
                               {"login", Json::object({{"flag", loginBonusWaiting(exchange, *player) ? 1 : 0}})},
                               {"enquete", Json::object({{"id", -1}})},

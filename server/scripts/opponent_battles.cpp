@@ -120,6 +120,9 @@ Reply arenaBattle(Exchange& exchange) {
 }
 
 Reply grandArenaBattle(Exchange& exchange) {
+  // The grand arena's coin shop answers on the same script.
+  const std::string_view verb = exchange.request["t"];
+  if (verb == "shop" || verb == "srefresh" || verb == "buy") return counterShop(exchange, "grandArena");
   static constexpr std::array kVerbs{Verb{"start", start<kGrandArena>}, Verb{"clear", clear<kGrandArena>},
                                      Verb{"lose", lose<kGrandArena>}, Verb{"loseEV", scriptedLoss}};
   return dispatch(exchange, "t", kVerbs);

@@ -46,6 +46,14 @@ Script findScript(std::string_view name) {
       Entry{"evolution.php", scripts::evolution},
       Entry{"mail.php", scripts::mail},
       Entry{"loginbonus.php", scripts::loginBonus},
+      Entry{"gemstore.php", scripts::gemStore},
+      Entry{"gacha.php", scripts::summon},
+      Entry{"shop.php", scripts::shop},
+      Entry{"exchange.php", scripts::exchangeShop},
+      Entry{"crusade_more.php", scripts::crusadeShop},
+      Entry{"guild.php", scripts::guildShop},
+      Entry{"invite.php", scripts::invite},
+      Entry{"publisher.php", scripts::installReport},
   };
   for (const Entry& entry : kScripts) {
     if (entry.name == name) return entry.run;

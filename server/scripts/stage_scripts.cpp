@@ -197,7 +197,7 @@ Reply campaignRaid(Exchange& exchange) {
 
 // The chances of a spent elite stage, bought back whole; each retry of the day costs more.
 Reply vipChance(Exchange& exchange) {
-  if (exchange.request["t"] != "elite") return refused("no such purchase");
+  if (exchange.request["t"] != "elite") return walletTrade(exchange);
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
   const auto no = exchange.request.number("cid");

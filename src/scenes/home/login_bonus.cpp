@@ -25,7 +25,7 @@ constexpr std::string_view kClick = "sound/click.wav";
 constexpr std::string_view kOk = "sound/ok.wav";
 constexpr AskOptions kRetried{.retries = 5};
 constexpr Color kPale{250, 238, 210, 255};
-constexpr double kCellWidth = 62;
+constexpr double kCellWidth = 57;
 
 // One opening of the calendar, kept alive by the handlers on its pictures; closing it lets it go.
 class LoginBonus : public std::enable_shared_from_this<LoginBonus> {
@@ -52,6 +52,8 @@ class LoginBonus : public std::enable_shared_from_this<LoginBonus> {
   Game& game_;
   LoginBonusOptions options_;
   RuleHelp help_;
+  // The reward window or a cell's detail, kept while shown.
+  Popup popup_;
   bool claimedOnce_ = false;
 };
 
@@ -61,7 +63,7 @@ void LoginBonus::signInView(const LoginBonusState& state) {
   Node popup = options_.popup;
   popup.removeChildren();
   blocker(kit, popup, -50, -50, 420, 580, {0, 0, 0, 160});
-  makeGeneralWindow(kit, popup, 160, 245, 310, 390);
+  makeGeneralWindow(kit, popup, 160, 245, 310, 390, {.color = {24, 30, 44, 245}});
   Node bar = setImage(kit, "image/ui/general/title_bar.png");
   popup.insert(bar);
   bar.at(160, 70).scale(0.5);
@@ -105,7 +107,7 @@ void LoginBonus::drawCell(Node content, const LoginBonusState& state, int index)
   content.insert(group);
   const int column = (index - 1) % kCellsPerRow;
   const int row = (index - 1) / kCellsPerRow;
-  group.at(160 + (column - 2) * kCellWidth, 255 - 285 / 2.0 + 32 + row * kCellRowHeight);
+  group.at(160 + (column - 2) * kCellWidth, 255 - 285 / 2.0 + 30 + row * kCellRowHeight).scale(0.88);
   Node base = setImage(kit, "image/ui/signin/item_base.png");
   group.insert(base);
   base.scale(0.5);
@@ -180,12 +182,16 @@ void LoginBonus::rewardView(const LoginBonusClaim& claim) {
   options_.window.removeChildren();
   const bool vip = claim.vipLines();
   auto self = shared_from_this();
-  Popup popup = openPopup(kit, options_.window,
-                          {.centre = {160, 220},
-                           .size = {240, vip ? 180.0 : 130.0},
-                           .onClosed = [self] { self->ask(); },
-                           .lifetime = home_.visit()});
-  Node window = popup.window();
+  // Closing it asks for the calendar again, which redraws it from the server's state. The popup holds the
+  // calendar only weakly, so that a closed calendar goes with its pictures.
+  popup_ = openPopup(kit, options_.window,
+                     {.centre = {160, 220},
+                      .size = {240, vip ? 180.0 : 130.0},
+                      .onClosed = [weak = std::weak_ptr<LoginBonus>(self)] {
+                        if (const auto bonus = weak.lock()) bonus->ask();
+                      },
+                      .lifetime = home_.visit()});
+  Node window = popup_.window();
   const double top = vip ? 160 : 185;
   drawText(kit, window, game_.text(text::bonusReceived), {.size = 14, .color = color::yellow, .outline = Outline::full})
       .at(160, top);
@@ -196,7 +202,7 @@ void LoginBonus::rewardView(const LoginBonusClaim& claim) {
                         : itemReward(grant.sno, grant.qty);
   }
   Node picture = rewardPicture(window, shown, shown.kind == RewardKind::gold || shown.kind == RewardKind::gems ? 0.65 : 0.9);
-  if (picture) picture.at(110, top + 40);
+  if (picture) picture.at(100, top + 42);
   std::string line;
   if (shown.kind == RewardKind::gold || shown.kind == RewardKind::gems) {
     line = rewardName(kit, shown) + " " + std::to_string(shown.quantity);
@@ -204,7 +210,7 @@ void LoginBonus::rewardView(const LoginBonusClaim& claim) {
     line = rewardName(kit, shown) + " x " + std::to_string(shown.quantity);
   }
   Node said = drawText(kit, window, line, {.size = 12, .color = kPale, .outline = Outline::full});
-  said.at(145 + said.contentBounds().width() / 2, top + 40);
+  said.anchor(0, 0.5).at(128, top + 42);
   if (vip) {
     drawText(kit, window, game_.text(text::bonusVipDay), {.size = 11, .color = kPale}).at(160, top + 80);
     drawText(kit, window, game_.text(claim.doubleTaken() ? text::bonusVipTaken : text::bonusVipWaiting),
@@ -218,18 +224,18 @@ void LoginBonus::infoView(const LoginBonusDay& cell) {
   Toolkit& kit = game_.kit;
   options_.window.removeChildren();
   const bool vip = cell.vipdouble > 0;
-  Popup popup = openPopup(kit, options_.window,
-                          {.centre = {160, 220}, .size = {190, vip ? 175.0 : 130.0}, .lifetime = home_.visit()});
-  Node window = popup.window();
+  popup_ = openPopup(kit, options_.window,
+                     {.centre = {160, 220}, .size = {190, vip ? 175.0 : 130.0}, .lifetime = home_.visit()});
+  Node window = popup_.window();
   const double top = vip ? 165 : 190;
   const Reward reward = cell.asReward();
   const bool wallet = reward.kind == RewardKind::gold || reward.kind == RewardKind::gems;
   Node picture = rewardPicture(window, reward, wallet ? 0.625 : 0.85);
-  if (picture) picture.at(105, top);
+  if (picture) picture.at(108, top);
   Node name = flexibleLengthText(kit, window, rewardName(kit, reward) + " x" + std::to_string(cell.qty), 47,
                                  {.size = 11, .color = kPale});
   if (name.contentBounds().width() > 120) name.scale(120 / name.contentBounds().width(), 1);
-  name.at(140 + std::min(120.0, name.contentBounds().width()) / 2, top);
+  name.anchor(0, 0.5).at(132, top);
   drawText(kit, window, game_.text(text::bonusCellDay, {std::to_string(cell.day)}), {.size = 11, .color = kPale})
       .at(160, top + 40);
   if (vip) {

@@ -12,6 +12,7 @@
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
 #include "rules/credit_rewards.h"
+#include "scenes/home/board_frame.h"
 #include "scenes/home/hero_grants.h"
 #include "scenes/home/mission_requests.h"
 
@@ -35,16 +36,7 @@ void MailboxScene::init(const Post&) {
   Toolkit& kit = g.kit;
   g.bgm.checkBGM(g.session.appMasters, "mailbox");
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-  root_ = kit.display.group();
-  g.scenes.layers().camera.insert(root_);
-  Node back = setImage(kit, "image/ui/general/base.png");
-  root_.insert(back);
-  back.at(160, 240).scale(0.5);
-  makeGeneralWindow(kit, root_, 160, 245, 300, 350);
-  Node bar = setImage(kit, "image/ui/general/title_bar.png");
-  root_.insert(bar);
-  bar.at(160, 68).scale(0.5);
-  drawText(kit, root_, g.text(text::homeMail), {.size = 15, .color = kPale, .outline = Outline::full}).at(160, 68);
+  root_ = makeBoardFrame(kit, g.scenes.layers().camera, g.text(text::homeMail));
   list_ = kit.display.group();
   root_.insert(list_);
   popup_ = kit.display.group();

@@ -16,6 +16,7 @@
 #include "panels/level_up_view.h"
 #include "rules/credit_rewards.h"
 #include "rules/rule_help.h"
+#include "scenes/home/board_frame.h"
 #include "scenes/home/hero_grants.h"
 #include "scenes/home/mission_requests.h"
 #include "scenes/home/receive_scroll.h"
@@ -76,16 +77,7 @@ void MissionScene::init(const Post&) {
   presentation_ = std::make_unique<HeroPresentation>(g, g.cast);
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
 
-  root_ = kit.display.group();
-  g.scenes.layers().camera.insert(root_);
-  Node back = setImage(kit, "image/ui/general/base.png");
-  root_.insert(back);
-  back.at(160, 240).scale(0.5);
-  makeGeneralWindow(kit, root_, 160, 245, 300, 350);
-  Node bar = setImage(kit, "image/ui/general/title_bar.png");
-  root_.insert(bar);
-  bar.at(160, 68).scale(0.5);
-  drawText(kit, root_, g.text(look.title), {.size = 15, .color = kTitleInk, .outline = Outline::full}).at(160, 68);
+  root_ = makeBoardFrame(kit, g.scenes.layers().camera, g.text(look.title));
   Node helpButton = setImage(kit, "image/ui/general/help_button.png");
   root_.insert(helpButton);
   helpButton.at(28, 68).scale(0.5);
