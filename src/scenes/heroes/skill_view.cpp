@@ -387,7 +387,7 @@ void SkillView::showVipOffer() {
   vipOffer_ = makeVipSales(g.kit, g.scenes.layers().frontMessage, *state_.vipText, *state_.vipLevel,
                            {.onMerits =
                                 [this] {
-                                  if (c_.game.hooks.vipMerits) c_.game.hooks.vipMerits(c_.scene);
+                                  if (c_.game.hooks.vipMerits) c_.game.hooks.vipMerits(c_.scene, *state_.vipLevel);
                                 },
                             .lifetime = c_.visit()});
 }
