@@ -48,6 +48,11 @@ CREATE TABLE IF NOT EXISTS stage_records (
 -- What was granted once and must not be granted again when the game resends: a stage clear, a mail, a bonus.
 CREATE TABLE IF NOT EXISTS claims (
   mid INTEGER NOT NULL, kind TEXT NOT NULL, ref TEXT NOT NULL, at INTEGER NOT NULL, PRIMARY KEY (mid, kind, ref));
+-- Each account's skill points: the stock, the moment from which the next point is counted (0 while the stock is
+-- full), and the purchases made on the server day `day`.
+CREATE TABLE IF NOT EXISTS skill_points (
+  mid INTEGER PRIMARY KEY, points INTEGER NOT NULL, since INTEGER NOT NULL DEFAULT 0,
+  bought INTEGER NOT NULL DEFAULT 0, day INTEGER NOT NULL DEFAULT 0);
 -- How often a player did each thing the missions count: on the server day `day`, and in all.
 CREATE TABLE IF NOT EXISTS mission_counts (
   mid INTEGER NOT NULL, kind TEXT NOT NULL, day INTEGER NOT NULL DEFAULT 0, today INTEGER NOT NULL DEFAULT 0,

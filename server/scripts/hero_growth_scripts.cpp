@@ -3,7 +3,7 @@
 
 #include "server/rules/hero_growth.h"
 #include "server/rules/player.h"
-#include "server/rules/purse.h"
+#include "server/rules/missions.h"
 #include "server/scripts/scripts.h"
 
 namespace hm::server::scripts {
@@ -49,15 +49,12 @@ Reply upgradeHero(Exchange& exchange) {
   return reply(std::move(raised));
 }
 
-Reply evolution(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"check", [](Exchange& e) -> Reply {
-    auto player = boundPlayer(e);
-    if (!player) return player.failure();
-    const auto hero = numberOf(e, "hid");
-    if (!hero) return refused("no such hero");
-    return reply(rankUpQuest(e, player->mid, *hero, player->country == 1 ? "ja" : "zHs"));
-  }}};
-  return dispatch(exchange, "t", kVerbs);
+Reply rankUpCheck(Exchange& exchange) {
+  auto player = boundPlayer(exchange);
+  if (!player) return player.failure();
+  const auto hero = numberOf(exchange, "hid");
+  if (!hero) return refused("no such hero");
+  return reply(rankUpQuest(exchange, player->mid, *hero, player->country == 1 ? "ja" : "zHs"));
 }
 
 }  // namespace hm::server::scripts

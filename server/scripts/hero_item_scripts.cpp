@@ -52,12 +52,13 @@ Reply allSouls(Exchange& exchange) {
 
 Reply heroPage(Exchange& exchange) {
   static constexpr std::array kVerbs{Verb{"allhero", allHeroes}, Verb{"param", unitParams}, Verb{"equip", equipHero},
-                                     Verb{"upgrade", upgradeHero}};
+                                     Verb{"upgrade", upgradeHero}, Verb{"skillup", skillUp}};
   return dispatch(exchange, "proc", kVerbs);
 }
 
 Reply item(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"allqty", allItems}, Verb{"ds", allSouls}, Verb{"potion", usePotion}};
+  static constexpr std::array kVerbs{Verb{"allqty", allItems}, Verb{"ds", allSouls},
+                                     Verb{"composition", craftItem}, Verb{"potion", usePotion}};
   return dispatch(exchange, "proc", kVerbs);
 }
 

@@ -42,6 +42,8 @@ Script findScript(std::string_view name) {
       Entry{"guild_cooperation.php", scripts::guildCooperationBattle},
       Entry{"arena_replay.php", scripts::arenaReplay},
       Entry{"home.php", scripts::home},
+      Entry{"skillpoint.php", scripts::skillPoint},
+      Entry{"hero_encount.php", scripts::heroEncount},
       Entry{"equipimprove.php", scripts::equipImprove},
       Entry{"compound.php", scripts::compoundSouls},
       Entry{"mail.php", scripts::mail},

@@ -13,6 +13,7 @@
 #include "rules/crafting.h"
 #include "rules/holdings.h"
 #include "rules/item_master.h"
+#include "scenes/heroes/hero_develop.h"
 #include "scenes/heroes/hero_draw.h"
 #include "scenes/heroes/hero_store.h"
 #include "scenes/heroes/tutorial_marks.h"
@@ -60,7 +61,8 @@ HeroScene::HeroScene(Game& game)
       spot_(game.kit, game.kit.display.group()),
       window_(context_),
       itemPopup_(context_),
-      ability_(context_) {
+      ability_(context_),
+      develop_(std::make_unique<HeroDevelopment>(context_)) {
   context_.tuto = &spot_;
   context_.updateCharaData = [this] { updateCharaData(); };
   context_.sortList = [this](SortTab tab) { sortList(tab); };
@@ -85,6 +87,7 @@ void HeroScene::init(const Post&) {
   drawSortTabs();
   drawSoulButton();
   context_.viewType = ViewType::list;
+  develop_->start();
   updateCharaData();
   sortList(SortTab::all);
   makeHeroList(context_.listScrollY);

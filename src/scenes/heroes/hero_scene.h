@@ -17,6 +17,8 @@
 
 namespace hm {
 
+struct HeroDevelopment;
+
 class HeroScene : public Scene {
  public:
   explicit HeroScene(Game& game);
@@ -30,6 +32,7 @@ class HeroScene : public Scene {
   // For tests and the driver.
   const HeroContext& context() const { return context_; }
   HeroWindow& window() { return window_; }
+  HeroDevelopment& development() { return *develop_; }
 
  private:
   void makeLayers();
@@ -49,6 +52,7 @@ class HeroScene : public Scene {
   HeroWindow window_;
   ItemPopup itemPopup_;
   AbilityView ability_;
+  std::unique_ptr<HeroDevelopment> develop_;
   std::vector<PushButton> sortButtons_;
   std::vector<Node> sortLabels_;
   Node soulButton_;
