@@ -136,12 +136,21 @@ void TopBar::tick() {
         // A refused or failed check changes nothing; the next tick asks again while it is due.
         [this](Trouble) { parts_.tables.refreshClock(parts_.session); }, {.cover = Cover::none});
   }
-  countdown_ = countdown_.live() ? (countdown_.remove(), Node{}) : Node{};
-  if (wallet.stamina < wallet.staminaMax && menuSet) {
-    countdown_ = drawText(parts_.kit, parts_.layer, staminaCountdown(parts_.kit, since, session.timeMaster),
-                          {.size = 10, .color = color::white, .outline = Outline::none});
-    countdown_.at(310 - countdown_.contentBounds().width() / 2, 30);
+  if (wallet.stamina >= wallet.staminaMax || !menuSet) {
+    countdown_.remove();
+    countdown_ = {};
+    return;
   }
+  // The line keeps its place among the layer's children: drawn afresh each second it would come up over whatever
+  // opened on the bar since, such as a hero's presentation.
+  const std::string words = staminaCountdown(parts_.kit, since, session.timeMaster);
+  if (countdown_.live()) {
+    // The drawn text is a group of its copies.
+    for (int i = 0; i < countdown_.childCount(); ++i) countdown_.child(i).text(words);
+  } else {
+    countdown_ = drawText(parts_.kit, parts_.layer, words, {.size = 10, .color = color::white, .outline = Outline::none});
+  }
+  countdown_.at(310 - countdown_.contentBounds().width() / 2, 30);
 }
 
 }  // namespace hm

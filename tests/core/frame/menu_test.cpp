@@ -143,6 +143,14 @@ TEST_F(MenuTest, TheBarShowsTheWalletAndTheCountdownOnlyBelowTheCap) {
   ASSERT_TRUE(bar.countdownText().live());
   EXPECT_EQ(words(bar.countdownText()), "あと04:20");
   EXPECT_NEAR(bar.countdownText().contentBounds().xMax, 310, 1);
+  // What opens over the bar later stays over the countdown as it ticks on.
+  Node barLayer = bar.countdownText().parent();
+  Node cover = game->kit.display.rect(0, 0, 320, 480);
+  barLayer.insert(cover);
+  step(60);
+  EXPECT_TRUE(bar.countdownText().live());
+  EXPECT_EQ(barLayer.child(barLayer.childCount() - 1), cover);
+  cover.remove();
 
   game->player.wallet.stamina = 20;
   step(60);
