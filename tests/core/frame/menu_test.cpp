@@ -67,8 +67,8 @@ class MenuTest : public GameTest {
       count += percentBody(request).find("proc@stamina") != std::string::npos;
     return count;
   }
-  void press(Node button) {
-    const Point centre = button.contentBounds().centre();
+  void press(Node button) { pressAt(button.contentBounds().centre()); }
+  void pressAt(Point centre) {
     const TouchEvent began{.phase = TouchPhase::began,
                            .x = centre.x,
                            .y = centre.y,
@@ -201,6 +201,23 @@ TEST_F(MenuTest, BadgesMarkTabsWhoseRewardsWait) {
   http->settle();
   EXPECT_TRUE(game->menu.badge(Badge::daily).live());
   EXPECT_FALSE(game->menu.badge(Badge::quest).live());
+}
+
+TEST_F(MenuTest, AfterABattleLeftNoScreenKeyTheHomeTabStillGoesHome) {
+  enter(Route::mode_hero);
+  // What a battle leaves: a key that names no tab, which the next menu keeps.
+  game->navigation.buttonCase = std::string();
+  game->menu.makeMenu(*game->scenes.current(), MenuMode::set);
+  http->settle();
+  EXPECT_EQ(game->navigation.buttonCase, "");
+  // The tab's word under its picture is the tab too.
+  pressAt({38, kCanvasHeight - 27.5 + 20});
+  settle();
+  EXPECT_TRUE(log.has("init mode_home"));
+  // Never set at all, the key is taken for home's.
+  game->navigation.buttonCase.reset();
+  game->menu.makeMenu(*game->scenes.current(), MenuMode::set);
+  EXPECT_EQ(game->navigation.buttonCase, "home");
 }
 
 TEST_F(MenuTest, TabsEnterTheirScreensAndTheCurrentOneIsTintedAfterTheFade) {
