@@ -82,6 +82,9 @@ int main() {
 
   // The walk-in first, then a minute of fighting.
   constexpr int kWarmFrames = 240, kFrames = 3600;
+  // HM_BENCH_SLOW=MS lists every frame longer than MS (16 when no number is given).
+  const char* slow = std::getenv("HM_BENCH_SLOW");
+  const double slowMs = slow ? (std::atof(slow) > 0 ? std::atof(slow) : 16) : 0;
   std::vector<double> game, drawing;
   for (int frame = 0; frame < kWarmFrames + kFrames; ++frame) {
     const auto begin = Clock::now();
@@ -92,7 +95,7 @@ int main() {
     const auto drawn = Clock::now();
     if (frame == kWarmFrames + 600 && std::getenv("HM_BENCH_SHOT")) run(std::string("shot ") + std::getenv("HM_BENCH_SHOT"));
     if (frame < kWarmFrames) continue;
-    if (std::getenv("HM_BENCH_SLOW") && drawn - begin > std::chrono::milliseconds(16)) {
+    if (slowMs > 0 && std::chrono::duration<double, std::milli>(drawn - begin).count() > slowMs) {
       const hm::TextureStats& s = (*renderer)->lastFrame().textures;
       fmt::print(stderr, "frame {}: game {:.1f} ms, drawing {:.1f} ms, {} pictures, {} bytes\n", frame,
                  std::chrono::duration<double, std::milli>(stepped - begin).count(),

@@ -45,6 +45,21 @@ CREATE TABLE IF NOT EXISTS stage_records (
 -- What was granted once and must not be granted again when the game resends: a stage clear, a mail, a bonus.
 CREATE TABLE IF NOT EXISTS claims (
   mid INTEGER NOT NULL, kind TEXT NOT NULL, ref TEXT NOT NULL, at INTEGER NOT NULL, PRIMARY KEY (mid, kind, ref));
+-- How often a player did each thing the missions count: on the server day `day`, and in all.
+CREATE TABLE IF NOT EXISTS mission_counts (
+  mid INTEGER NOT NULL, kind TEXT NOT NULL, day INTEGER NOT NULL DEFAULT 0, today INTEGER NOT NULL DEFAULT 0,
+  total INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (mid, kind));
+-- The letters in a player's mailbox; `letter` names the world's letter, whose words are read in the asking
+-- player's language, so each comes once. `gift` is the gift's JSON text, empty for none.
+CREATE TABLE IF NOT EXISTS letters (
+  id INTEGER PRIMARY KEY, mid INTEGER NOT NULL, letter TEXT NOT NULL, gift TEXT NOT NULL DEFAULT '',
+  created INTEGER NOT NULL DEFAULT 0, opened INTEGER NOT NULL DEFAULT 0, received INTEGER NOT NULL DEFAULT 0,
+  UNIQUE (mid, letter));
+-- The login bonus of the month `month` (202405): the days claimed, the server day of the last claim, and whether
+-- the VIP double of that day was taken.
+CREATE TABLE IF NOT EXISTS login_bonus (
+  mid INTEGER PRIMARY KEY, month INTEGER NOT NULL DEFAULT 0, claimed INTEGER NOT NULL DEFAULT 0,
+  lastDay INTEGER NOT NULL DEFAULT 0, vipTaken INTEGER NOT NULL DEFAULT 0);
 -- The shop's records, written through the table service.
 CREATE TABLE IF NOT EXISTS products (
   id INTEGER PRIMARY KEY, mid INTEGER NOT NULL DEFAULT 0, product TEXT NOT NULL DEFAULT '',
@@ -65,6 +80,23 @@ CREATE TABLE IF NOT EXISTS guilds (
 CREATE TABLE IF NOT EXISTS transfer_misses (id INTEGER PRIMARY KEY, misses INTEGER NOT NULL DEFAULT 0);
 -- What was made from the world at first start (rivals, guilds, the veteran), so that it is made once.
 CREATE TABLE IF NOT EXISTS seeds (name TEXT PRIMARY KEY, at INTEGER NOT NULL DEFAULT 0);
+-- The coin shops' currencies, by name ("grandCoin", "exchangeCoin" ...).
+CREATE TABLE IF NOT EXISTS coins (
+  mid INTEGER NOT NULL, coin TEXT NOT NULL, qty INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (mid, coin));
+-- How often an account used an exchange or a summon on the server day `day`.
+CREATE TABLE IF NOT EXISTS daily_uses (
+  mid INTEGER NOT NULL, kind TEXT NOT NULL, day INTEGER NOT NULL, count INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (mid, kind, day));
+-- Each counter's stock as the account last saw it: the slot's goods and whether they were bought.
+CREATE TABLE IF NOT EXISTS shop_stock (
+  mid INTEGER NOT NULL, counter TEXT NOT NULL, slot INTEGER NOT NULL, item INTEGER NOT NULL, qty INTEGER NOT NULL,
+  price INTEGER NOT NULL, sold INTEGER NOT NULL DEFAULT 0, day INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (mid, counter, slot));
+-- When each summon was last free, and the invite codes that were handed out and entered.
+CREATE TABLE IF NOT EXISTS summon_free (
+  mid INTEGER NOT NULL, panel INTEGER NOT NULL, at INTEGER NOT NULL, PRIMARY KEY (mid, panel));
+CREATE TABLE IF NOT EXISTS invites (
+  mid INTEGER PRIMARY KEY, code TEXT NOT NULL UNIQUE, invitedBy INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS black (
   id INTEGER PRIMARY KEY, mid INTEGER NOT NULL DEFAULT 0, reason TEXT NOT NULL DEFAULT '',
   at INTEGER NOT NULL DEFAULT 0);

@@ -87,7 +87,7 @@ Json grantRewards(Exchange& exchange, Player& player, const Json& rewards) {
       player.vipExp += qty;
       player.vipLevel = vipLevelFor(exchange.world, player.vipExp);
       entry.set("after", player.vipLevel);
-    } else if (type == "item") {
+    } else if (type == "item" || type == "info") {
       entry.set("aqty", addItem(exchange.db, player.mid, no, qty));
     } else if (type == "hero") {
       entry.set("hero", grantHero(exchange, player, no));

@@ -25,8 +25,9 @@ std::int64_t itemQuantity(SQLite::Database& db, int mid, int no);
 // entry of a reply's `Hero` list.
 Json grantHero(Exchange& exchange, const Player& player, int no);
 
-// Applies a list of rewards ({"type", "no", "qty"}: exp, stamina, gem, money or gold, vip, item, hero) to the player,
-// whose record the caller saves. Gives what was granted, with the values after.
+// Applies a list of rewards ({"type" or "t", "no", "qty"}: exp, stamina, gem, money or gold, vip, item or info (soul
+// stones), hero) to the player, whose record the caller saves. Gives what was granted, with the values after; other
+// kinds (the shops' coins) are passed over.
 Json grantRewards(Exchange& exchange, Player& player, const Json& rewards);
 
 }  // namespace hm::server

@@ -15,6 +15,7 @@
 #include "server/rules/experience.h"
 #include "server/rules/grants.h"
 #include "server/rules/heroes.h"
+#include "server/rules/missions.h"
 #include "server/rules/player.h"
 #include "server/rules/stamina.h"
 #include "server/rules/unit_records.h"
@@ -111,6 +112,7 @@ Reply clearStage(Exchange& exchange, std::string_view kind) {
     }
   }
   closeBattle(exchange, open->id);
+  countFight(exchange, player->mid, kind, stage["type"].integer(0) == 1);
 
   const Json& reward = stage["reward"];
   const int staminaMaxBefore = staminaCap(exchange.world, player->lv);

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "server/rules/missions.h"
 #include "server/rules/player.h"
 #include "server/scripts/battle_rooms.h"
 #include "server/scripts/scripts.h"
@@ -74,6 +75,7 @@ Reply clear(Exchange& exchange) {
   const std::string_view draws = exchange.request["random"];
   if (!isDrawRecord(draws)) return refused("not a draw record");
   closeBattle(exchange, open->id);
+  countFight(exchange, player->mid, "guildCooperation");
   settleRecord(exchange, open->id, player->mid, draws, *winlose == 1 ? *gid : *egid);
   if (*winlose == 1) player->money += opponentKind(exchange.world, kKind)["money"].int64(0);
   savePlayer(exchange.db, *player);

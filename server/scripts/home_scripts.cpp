@@ -1,6 +1,7 @@
 // The home screen's status: which facilities stand open, which are shut and why, and the badges. A facility opens at
 // its level (or VIP level) once it is built; one whose screen is not built yet stays shut, saying so once the
-// player could otherwise enter it. Nothing here sends news, mail, summons or a login bonus yet, so no badge shows.
+// player could otherwise enter it. The summon badge shows while a free summon waits, the mailbox's while a letter
+// waits in it, the login bonus's while today's gift waits; nothing here sends news yet.
 #include <array>
 
 #include "server/rules/player.h"
@@ -38,11 +39,11 @@ Reply homeStatus(Exchange& exchange) {
   const auto none = [] { return Json::object({{"flag", 0}}); };
   Json status = Json::object({{"list", list},
                               {"news", Json::object({{"id", -1}})},
-                              {"mail", none()},
+                              {"mail", Json::object({{"flag", mailPending(exchange, *player) ? 1 : 0}})},
                               {"arena", none()},
-                              {"gacha", none()},
+                              {"gacha", Json::object({{"flag", freeSummonWaiting(exchange, player->mid) ? 1 : 0}})},
                               {"grandArena", none()},
-                              {"login", none()},
+                              {"login", Json::object({{"flag", loginBonusWaiting(exchange, *player) ? 1 : 0}})},
                               {"enquete", Json::object({{"id", -1}})},
                               {"banner", ""}});
   if (exchange.request["vercheck"] == "1") status.set("latestVer", home["latestVersion"].text("1.0"));

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "base/strings.h"
+#include "server/rules/missions.h"
 #include "server/rules/player.h"
 #include "server/scripts/battle_rooms.h"
 #include "server/scripts/scripts.h"
@@ -69,6 +70,7 @@ Reply clear(Exchange& exchange) {
   const std::optional<OpenBattle> open = latestOpen(exchange, player->mid, k.kind, *opponent);
   if (!open) return refused("no battle to clear");
   closeBattle(exchange, open->id);
+  countFight(exchange, player->mid, k.kind);
   const std::int64_t money = opponentKind(exchange.world, k.kind)["money"].int64(0);
   if (k.recordType) {
     const std::string_view draws = exchange.request["random"];
@@ -103,6 +105,7 @@ Reply lose(Exchange& exchange) {
   const std::string_view draws = exchange.request["random"];
   if (!isDrawRecord(draws)) return refused("not a draw record");
   closeBattle(exchange, open->id);
+  countFight(exchange, player->mid, k.kind);
   settleRecord(exchange, open->id, player->mid, draws, *opponent);
   if (k.kind == kGrandArena.kind) return Json::object({{"next", nextTeam(exchange, *open, "lose")}}).dump();
   return Json::object({{"result", "ok"}}).dump();
@@ -117,6 +120,9 @@ Reply arenaBattle(Exchange& exchange) {
 }
 
 Reply grandArenaBattle(Exchange& exchange) {
+  // The grand arena's coin shop answers on the same script.
+  const std::string_view verb = exchange.request["t"];
+  if (verb == "shop" || verb == "srefresh" || verb == "buy") return counterShop(exchange, "grandArena");
   static constexpr std::array kVerbs{Verb{"start", start<kGrandArena>}, Verb{"clear", clear<kGrandArena>},
                                      Verb{"lose", lose<kGrandArena>}, Verb{"loseEV", scriptedLoss}};
   return dispatch(exchange, "t", kVerbs);

@@ -41,6 +41,16 @@ Script findScript(std::string_view name) {
       Entry{"guild_cooperation.php", scripts::guildCooperationBattle},
       Entry{"arena_replay.php", scripts::arenaReplay},
       Entry{"home.php", scripts::home},
+      Entry{"mail.php", scripts::mail},
+      Entry{"loginbonus.php", scripts::loginBonus},
+      Entry{"gemstore.php", scripts::gemStore},
+      Entry{"gacha.php", scripts::summon},
+      Entry{"shop.php", scripts::shop},
+      Entry{"exchange.php", scripts::exchangeShop},
+      Entry{"crusade_more.php", scripts::crusadeShop},
+      Entry{"guild.php", scripts::guildShop},
+      Entry{"invite.php", scripts::invite},
+      Entry{"publisher.php", scripts::installReport},
   };
   for (const Entry& entry : kScripts) {
     if (entry.name == name) return entry.run;

@@ -3,6 +3,10 @@
 
 #include "server/exchange.h"
 
+namespace hm::server {
+struct Player;
+}
+
 namespace hm::server::scripts {
 
 Reply login(Exchange& exchange);         // login.php: the server list
@@ -27,7 +31,8 @@ Reply chapterName(Exchange& exchange);   // new_campaign.php t@chapterName: the 
 Reply allChapters(Exchange& exchange);   // new_campaign.php t@allChap: the chapters open to the player
 Reply spinoffList(Exchange& exchange);   // new_campaign.php t@spinoff: the spin-off stories open to the player
 Reply campaignRaid(Exchange& exchange);  // campaign_raid.php: raids of cleared stages
-Reply vipChance(Exchange& exchange);     // vipchance.php: elite retries
+Reply vipChance(Exchange& exchange);     // vipchance.php: elite retries, and the trades below
+Reply walletTrade(Exchange& exchange);   // vipchance.php t@gold, t@stamina: gems for gold or stamina
 Reply campaignBattle(Exchange& exchange);  // campaign_main.php: a stage's battle, its clear and scripted loss
 Reply unitParams(Exchange& exchange);      // heropage.php proc@param: one fighter's numbers
 Reply challengeBattle(Exchange& exchange);     // challenge.php
@@ -42,5 +47,22 @@ Reply crusadeBattle(Exchange& exchange);       // crusade.php
 Reply guildCooperationBattle(Exchange& exchange);  // guild_cooperation.php: a guild-war line
 Reply arenaReplay(Exchange& exchange);         // arena_replay.php: battle records, their replays and sharing
 Reply home(Exchange& exchange);            // home.php: the home screen's facilities and badges
+Reply gemStore(Exchange& exchange);        // gemstore.php: the gem products, store purchases, VIP merits
+Reply summon(Exchange& exchange);          // gacha.php: the summon halls
+// Whether some summon panel offers its free single summon now: the home screen's badge.
+bool freeSummonWaiting(Exchange& exchange, int mid);
+Reply shop(Exchange& exchange);            // shop.php: the normal and the rare shop
+Reply exchangeShop(Exchange& exchange);    // exchange.php: the exchange shop
+Reply crusadeShop(Exchange& exchange);     // crusade_more.php: the crusade coin shop
+Reply guildShop(Exchange& exchange);       // guild.php: the guild shop
+Reply counterShop(Exchange& exchange, std::string_view counter);  // the list, refresh and purchase of one counter
+Reply invite(Exchange& exchange);          // invite.php: the invite code and its entry
+Reply installReport(Exchange& exchange);   // publisher.php: the install report
+Reply mail(Exchange& exchange);            // mail.php: the mailbox, its letters and their gifts
+Reply loginBonus(Exchange& exchange);      // loginbonus.php: the month's calendar of daily gifts
+
+// The home screen's badges of the mailbox and the login bonus.
+bool mailPending(Exchange& exchange, const Player& player);
+bool loginBonusWaiting(Exchange& exchange, const Player& player);
 
 }  // namespace hm::server::scripts

@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "server/rules/experience.h"
 #include "server/rules/grants.h"
+#include "server/rules/missions.h"
 #include "server/rules/player.h"
 #include "server/rules/stamina.h"
 #include "server/scripts/scripts.h"
@@ -158,6 +159,8 @@ Reply campaignRaid(Exchange& exchange) {
 
   player->stamina -= cost;
   addItem(exchange.db, player->mid, ticket, -runs);
+  // A raid runs the stage again without the fight; each run counts as a clear.
+  countFight(exchange, player->mid, "campaign", elite, runs);
   if (elite) {
     record.chance -= runs;
     saveRecord(exchange, player->mid, static_cast<int>(*no), record);
@@ -194,7 +197,7 @@ Reply campaignRaid(Exchange& exchange) {
 
 // The chances of a spent elite stage, bought back whole; each retry of the day costs more.
 Reply vipChance(Exchange& exchange) {
-  if (exchange.request["t"] != "elite") return refused("no such purchase");
+  if (exchange.request["t"] != "elite") return walletTrade(exchange);
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
   const auto no = exchange.request.number("cid");

@@ -1,5 +1,7 @@
 // What the top bar and the footer reach through the game's hooks: the rules and screens of later families.
 #include "app/app.h"
+#include "panels/charge_windows.h"
+#include "panels/vip_merits.h"
 #include "rules/hero_badge.h"
 
 namespace hm {
@@ -10,6 +12,10 @@ void connectHooks(Game& game) {
     refreshHeroTabBadge(game.db, game.masters,
                         [&](bool due) { shown = placeHeroTabBadge(game.kit, heroTab.parent(), shown, due); });
   };
+  game.hooks.goldCharge = [](Scene& scene) { makeGoldChargeView(scene); };
+  game.hooks.gemCharge = [](Scene& scene) { makeGemChargeView(scene); };
+  game.hooks.staminaCharge = [](Scene& scene) { makeStaminaChargeView(scene); };
+  game.hooks.vipMerits = [](Scene& scene, int vipLevel) { makeVipMeritsView(scene, vipLevel); };
 }
 
 }  // namespace hm

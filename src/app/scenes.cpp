@@ -4,6 +4,8 @@
 #include "core/ui/scroll_test_page.h"
 #include "panels/level_up_view.h"
 #include "scenes/home/home_scene.h"
+#include "scenes/home/mailbox_scene.h"
+#include "scenes/home/mission_scene.h"
 #include "scenes/campaign/map_scene.h"
 #include "scenes/party/party_scene.h"
 #include "startup/developer_scenes.h"
@@ -44,6 +46,9 @@ void registerScenes(Game& game) {
   add<HomeScene>(game, Route::mode_home);
   add<BattleScene>(game, Route::mode_battle);
   add<MapScene>(game, Route::mode_map);
+  game.registry.add(Route::mode_daily, [](Game& g) { return std::make_unique<MissionScene>(g, Board::daily); });
+  game.registry.add(Route::mode_quest, [](Game& g) { return std::make_unique<MissionScene>(g, Board::quest); });
+  add<MailboxScene>(game, Route::mode_mailbox);
   game.registry.add(Route::mode_battle_prepare, [](Game& g) { return std::make_unique<PrepareScene>(g, prepareHooks()); });
   add<PartyScene>(game, Route::mode_set_party);
   add<NoticeScene>(game, Route::mode_title_message);

@@ -39,9 +39,13 @@ FillEffect tabTint(bool current) {
 
 bool rewardWaiting(std::string_view reply) {
   const Result<Json> json = Json::parse(reply);
-  if (!json || !json->isArray()) return false;
+  if (!json) return false;
+  // The quests come as a list and the daily missions keyed by mission; either is read.
   for (const Json& entry : json->items()) {
     if (entry["flag"].integer() == 1) return true;
+  }
+  for (const Json::Member& entry : json->members()) {
+    if (entry.value["flag"].integer() == 1) return true;
   }
   return false;
 }

@@ -32,8 +32,8 @@ struct Hooks {
   std::function<void(Scene&)> goldCharge;
   std::function<void(Scene&)> gemCharge;
   std::function<void(Scene&)> staminaCharge;
-  // The pages that tell what each VIP level brings, from a VIP offer's button.
-  std::function<void(Scene&)> vipMerits;
+  // The page that tells the player's VIP status and what a level brings, from a VIP offer's button.
+  std::function<void(Scene&, int vipLevel)> vipMerits;
   // Places or clears the badge on the hero tab, by the hero rules.
   std::function<void(Scene&, Node heroTab)> heroBadge;
 };
@@ -58,7 +58,7 @@ inline constexpr std::array kFooterTabs{
 // The tab's tint: the current screen's tab glows orange; the others have none.
 FillEffect tabTint(bool current);
 
-// Whether a badge reply lists a finished entry whose reward waits (an entry with `flag` 1).
+// Whether a badge reply lists a finished entry whose reward waits (an entry with `flag` 1), as a list or keyed.
 bool rewardWaiting(std::string_view reply);
 
 enum class BackButtonMode { set, title, del };

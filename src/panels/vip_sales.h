@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "core/ui/toolkit.h"
+#include "core/ui/popup.h"
 
 namespace hm {
 
@@ -15,7 +15,7 @@ struct VipSalesOptions {
   LifetimeId lifetime = kGameLifetime;
 };
 
-// Into layer (the scene's message layer), over a dim cover that takes every touch. Gives the window's group.
-Node makeVipSales(Toolkit& kit, Node layer, std::string_view text, int vipLevel, VipSalesOptions options = {});
+// Into layer (the scene's message layer), over a dim cover that takes every touch.
+Popup makeVipSales(Toolkit& kit, Node layer, std::string_view text, int vipLevel, VipSalesOptions options = {});
 
 }  // namespace hm

@@ -1,5 +1,5 @@
-// The records that many replies carry when the server has granted something: a level-up of the player and the
-// heroes granted. Read once from a reply's JSON; numbers may arrive as text.
+// The records that many replies carry when the server has granted something: a level-up of the player, the heroes
+// granted and the dragon souls changed. Read once from a reply's JSON; numbers may arrive as text.
 #pragma once
 
 #include <optional>
@@ -24,6 +24,14 @@ struct HeroGrant {
   int rank = 0, color = 0;
   double power = 0;
   int sno = 0, qty = 0;
+};
+
+// A dragon soul's level and pieces after a grant, and its level before.
+struct SoulChange {
+  int no = 0;   // The soul's item number, 30000 up to 40000.
+  int blv = 0;  // 0: pieces only before.
+  int alv = 0;
+  int aqty = 0;
 };
 
 // Nothing when the value is not a record.

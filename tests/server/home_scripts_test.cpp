@@ -29,12 +29,13 @@ class HomeScripts : public ServerTest {
 TEST_F(HomeScripts, OnlyBuiltFacilitiesOpenAndTheRestSayWhy) {
   const Json status = askJson("home.php", "t@check&mid@" + mid + "&device@Google");
   EXPECT_EQ(status["list"]["campaign"]["flag"].integer(), 1);
+  EXPECT_EQ(status["list"]["mail"]["flag"].integer(), 1);
   // Below its level a facility gives the level alone.
   EXPECT_EQ(status["list"]["arena"]["flag"].integer(), 0);
   EXPECT_EQ(status["list"]["arena"]["lv"].integer(), 10);
   EXPECT_FALSE(status["list"]["arena"].has("ngtxt"));
   EXPECT_EQ(status["list"].size(), 18u);
-  EXPECT_EQ(status["mail"]["flag"].integer(), 0);
+  EXPECT_EQ(status["mail"]["flag"].integer(), 1);  // the welcome letter waits
   EXPECT_EQ(status["news"]["id"].integer(), -1);
   EXPECT_FALSE(status.has("latestVer"));
 

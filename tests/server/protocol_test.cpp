@@ -125,10 +125,18 @@ TEST_F(Protocol, EveryScreensHelpTopicHasATitleAndText) {
 TEST_F(Protocol, TheFootersBadgeChecksListNoWaitingRewardToItsOwnAccount) {
   const std::string mid = std::to_string(signUp());
   signUp(kOtherDevice);
+  // The missions come keyed by mission, the quests as a list; a new account has earned nothing yet (the stamina
+  // missions wait only on the hour).
+  const Json missions = askJson("dailyevent.php", "t@check&mid@" + mid);
+  EXPECT_TRUE(missions.isObject());
+  for (const Json::Member& entry : missions.members()) {
+    if (entry.key.find("stamina") != std::string::npos) continue;
+    EXPECT_NE(entry.value["flag"].integer(0), 1) << entry.key;
+  }
+  const Json quests = askJson("quest.php", "t@check&mid@" + mid);
+  EXPECT_TRUE(quests.isArray());
+  for (const Json& entry : quests.items()) EXPECT_NE(entry["flag"].integer(0), 1);
   for (const char* script : {"dailyevent.php", "quest.php"}) {
-    const Json list = askJson(script, "t@check&mid@" + mid);
-    EXPECT_TRUE(list.isArray()) << script;
-    for (const Json& entry : list.items()) EXPECT_NE(entry["flag"].integer(0), 1) << script;
     EXPECT_EQ(ask(script, "t@check&mid@" + mid, kOtherDevice), "error") << script;
     EXPECT_EQ(ask(script, "t@other&mid@" + mid), "error") << script;
   }

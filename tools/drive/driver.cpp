@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "battle/sim/battle_setup.h"
 #include "base/strings.h"
+#include "core/menu.h"
 #include "platform/capture.h"
 #include "platform/gl_offscreen.h"
 #include "platform/renderer.h"
@@ -45,6 +46,51 @@ std::optional<PartyPost> partyPostOf(const std::vector<std::string>& words) {
     } else {
       return std::nullopt;
     }
+  }
+  return post;
+}
+
+// "KIND [CID] [end=SCENE] [pt=COLUMN] [wave=N] [replay=N] [look=N] [gid=N] [did=N] [eid=N] [line=N] [type=N]
+// [hire=MID,NO]", a battle as the screen that starts it names it.
+std::optional<BattlePost> battlePostOf(const std::vector<std::string>& words) {
+  if (words.empty() || words[0].empty()) return std::nullopt;
+  BattlePost post{.mode = words[0]};
+  for (std::size_t k = 1; k < words.size(); ++k) {
+    const std::string& word = words[k];
+    const std::size_t equals = word.find('=');
+    if (equals == std::string::npos) {
+      if (k != 1) return std::nullopt;
+      post.cid = word;
+      continue;
+    }
+    const std::string key = word.substr(0, equals);
+    const std::string value = word.substr(equals + 1);
+    if (key == "end") {
+      post.endScene = routeNamed(value);
+      if (!post.endScene) return std::nullopt;
+      continue;
+    }
+    if (key == "pt") {
+      post.referencePt = value;
+      continue;
+    }
+    if (key == "hire") {
+      const std::vector<int> pair = numbersOf(value);
+      if (pair.size() != 2) return std::nullopt;
+      post.mercenary = Mercenary{.mid = pair[0], .no = pair[1]};
+      continue;
+    }
+    const std::optional<std::int64_t> number = toInt64(value);
+    if (!number) return std::nullopt;
+    if (key == "wave") post.wave = static_cast<int>(*number);
+    else if (key == "replay") post.replayID = *number;
+    else if (key == "look") post.lookID = *number;
+    else if (key == "gid") post.gid = *number;
+    else if (key == "did") post.did = *number;
+    else if (key == "eid") post.eid = *number;
+    else if (key == "line") post.line = static_cast<int>(*number);
+    else if (key == "type") post.type = static_cast<int>(*number);
+    else return std::nullopt;
   }
   return post;
 }
@@ -205,6 +251,15 @@ Json Driver::run(const Command& command) {
           const std::optional<PartyPost> party = partyPostOf(words);
           if (!party) return failed("mode_set_party takes KIND [STAGE] [ng=N,N] [force=N,N] [rules=N]");
           post = *party;
+        } else if (*route == Route::mode_battle) {
+          const std::optional<BattlePost> battle = battlePostOf(words);
+          if (!battle) {
+            return failed("mode_battle takes KIND [CID] [end=SCENE] [pt=COLUMN] [hire=MID,NO] and whole numbers for "
+                          "wave, replay, look, gid, did, eid, line and type");
+          }
+          post = *battle;
+          // Every screen that starts a battle takes the top bar and footer down first.
+          if (Scene* scene = app_.game().scenes.current()) app_.game().menu.makeMenu(*scene, MenuMode::del);
         } else {
           return failed(command.text + " takes no post from the driver");
         }

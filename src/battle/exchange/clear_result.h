@@ -29,13 +29,6 @@ struct BestRank {
   int brank = 0, arank = 0, up = 0, getGem = 0;
 };
 
-struct SoulChange {
-  int no = 0;   // The soul's item number, 30000 up to 40000.
-  int blv = 0;  // 0: pieces only before.
-  int alv = 0;
-  int aqty = 0;
-};
-
 struct HeroRankUp {
   int hero = 0;
   Json useInfo;

@@ -7,6 +7,7 @@
 #include "core/store/key_files.h"
 #include "core/store/local_db.h"
 #include "core/store/local_tables.h"
+#include "rules/credit_rewards.h"
 
 namespace hm {
 namespace {
@@ -21,33 +22,6 @@ constexpr int kSoulStoneBase = 60000;
 std::optional<Json> rowOf(LocalDb& db, std::string_view table, int no) {
   const Result<std::optional<Json>> row = db.selectOne({.table = std::string(table), .where = {{"no = ?", {no}}}});
   return row ? *row : std::nullopt;
-}
-
-// The soul's announcement key, or nothing when its level did not change in a way worth telling.
-std::optional<std::string> soulNews(const SoulChange& soul, const std::optional<Json>& before) {
-  if (!before) {
-    if (soul.alv >= 1) return fmt::format("dsnew_{}_{}", soul.no, soul.alv);
-    return std::nullopt;
-  }
-  if (soul.blv <= 0 && soul.alv >= 1) return fmt::format("dsnew_{}_{}", soul.no, soul.alv);
-  if (soul.blv != soul.alv) return fmt::format("dslvup_{}_{}", soul.no, soul.alv);
-  return std::nullopt;
-}
-
-std::vector<std::string> applySouls(LocalDb& db, int aid, const std::vector<SoulChange>& souls) {
-  std::vector<std::string> news;
-  for (const SoulChange& soul : souls) {
-    const std::optional<Json> row = rowOf(db, "dragonSouls", soul.no);
-    if (row) {
-      (void)db.execute("dragonSouls", "UPDATE dragonSouls SET lv = ?, qty = ? WHERE id = ?",
-                       {soul.alv, soul.aqty, (*row)["id"].int64(0)});
-    } else {
-      (void)db.execute("dragonSouls", "INSERT INTO dragonSouls (mid, no, lv, qty) VALUES (?, ?, ?, ?)",
-                       {aid, soul.no, soul.alv, soul.aqty});
-    }
-    if (auto key = soulNews(soul, row)) news.push_back(std::move(*key));
-  }
-  return news;
 }
 
 void applyNewHeroes(LocalDb& db, int aid, const std::vector<HeroGrant>& heroes, std::vector<StagingEntry>& staging) {
@@ -120,13 +94,15 @@ ClearEffects applyClearResult(Player& player, LocalDb& db, KeyFiles& keys, const
                               const ClearContext& battle) {
   ClearEffects effects;
   applyWallet(player, result);
-  for (const auto& [no, count] : battle.items) (void)controlLocalItems(db, battle.aid, no, count);
+  std::vector<Reward> chests;
+  for (const auto& [no, count] : battle.items) chests.push_back(itemReward(no, count));
+  (void)creditRewards(db, battle.aid, chests);
   effects.showBestRank = battle.arena && result.mybest.has_value();
   if (battle.grandArena && result.next) {
     if (*result.next == "win") effects.grandArenaWon = true;
     else if (const auto wave = toInt(*result.next)) effects.nextGrandWave = *wave;
   }
-  std::vector<std::string> souls = applySouls(db, battle.aid, result.DSoul);
+  std::vector<std::string> souls = applySoulChanges(db, battle.aid, result.DSoul);
   if (result.firstDSoul) {
     effects.soulSlot = SoulSlotNews::first;
     souls.clear();

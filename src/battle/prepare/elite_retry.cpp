@@ -3,7 +3,6 @@
 #include "core/ui/announcement.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
-#include "core/ui/windows.h"
 
 namespace hm {
 namespace {
@@ -45,51 +44,20 @@ void EliteRetry::check() {
   Game& g = context_.game;
   g.asker.ask(EliteCheckAsk{.aid = g.player.aid, .stage = context_.stageNo}, context_.visit(),
               [this](EliteOffer offer) {
-                if (context_.layers.popup.live()) openPopup(offer);
+                if (context_.layers.popup.live()) openOffer(offer);
               });
 }
 
-void EliteRetry::openPopup(const EliteOffer& offer) {
+void EliteRetry::openOffer(const EliteOffer& offer) {
   Game& g = context_.game;
-  Toolkit& kit = g.kit;
-  Node layer = context_.layers.popup;
-  layer.removeChildren();
-  closing_ = false;
-  Node group = kit.display.group();
-  layer.insert(group);
-  Node dim = blocker(kit, group, 0, 0, kCanvasWidth, kCanvasHeight, {10, 10, 10, 170});
-  dim.onTap([this](const TapEvent&) {
-    context_.game.kit.play(kClickSound);
-    closePopup();
-    return true;
-  });
-  Node window = makeGeneralWindow(kit, group, kPopupCentre.x, kPopupCentre.y, 250, 150, {.color = {24, 30, 44, 235}});
-  blocker(kit, window, kPopupCentre.x - 125, kPopupCentre.y - 75, 250, 150, {0, 0, 0, 1}).toBack();
-  drawText(kit, window,
-           g.text(text::eliteRetryOffer, {std::to_string(offer.useGem), std::to_string(offer.lastRtChance)}),
-           {.size = 14, .color = color::white, .outline = Outline::none, .align = TextAlign::center})
-      .at(kPopupCentre.x, kPopupCentre.y - 20);
-  GeneralButton yes = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png",
-                                        {kPopupCentre.x - 60, kPopupCentre.y + 45}, g.text(text::ok), {.size = 13});
-  GeneralButton no = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png",
-                                       {kPopupCentre.x + 60, kPopupCentre.y + 45}, g.text(text::cancel), {.size = 13});
-  push(kit, yes.group, [this, offer] { buy(offer); }, {.lifetime = context_.visit()});
-  push(kit, no.group, [this] { closePopup(); }, {.lifetime = context_.visit()});
-  popupWindow(kit, group, dim, kPopupCentre, kPopupMs, PopupMode::open, {}, context_.visit());
-}
-
-void EliteRetry::closePopup() {
-  Node layer = context_.layers.popup;
-  if (!layer.live() || layer.childCount() == 0 || closing_) return;
-  closing_ = true;
-  Node group = layer.child(0);
-  popupWindow(
-      context_.game.kit, group, group.child(0), kPopupCentre, kPopupMs, PopupMode::close,
-      [this] {
-        closing_ = false;
-        context_.layers.popup.removeChildren();
-      },
-      context_.visit());
+  context_.layers.popup.removeChildren();
+  offer_ = openConfirm(
+      g.kit, context_.layers.popup,
+      {.popup = {.centre = kPopupCentre, .size = {250, 150}, .ms = kPopupMs, .lifetime = context_.visit()},
+       .question = g.text(text::eliteRetryOffer, {std::to_string(offer.useGem), std::to_string(offer.lastRtChance)}),
+       .okText = g.text(text::ok),
+       .cancelText = g.text(text::cancel),
+       .onOk = [this, offer](Popup&) { buy(offer); }});
 }
 
 void EliteRetry::buy(const EliteOffer& offer) {
@@ -110,7 +78,7 @@ void EliteRetry::buy(const EliteOffer& offer) {
           // The purchase went through without naming the gems left: ask for the wallet instead of guessing.
           g.menu.setTopValue(true, false);
         }
-        closePopup();
+        offer_.close();
         context_.refresh();
       },
       [this, useGem = offer.useGem](Trouble trouble) {

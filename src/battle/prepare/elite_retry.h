@@ -4,6 +4,7 @@
 
 #include "battle/prepare/prepare_context.h"
 #include "battle/prepare/stage_requests.h"
+#include "core/ui/popup.h"
 
 namespace hm {
 
@@ -17,12 +18,11 @@ class EliteRetry {
  private:
   void check();
   void refused(const StageInfo& stage);
-  void openPopup(const EliteOffer& offer);
-  void closePopup();
+  void openOffer(const EliteOffer& offer);
   void buy(const EliteOffer& offer);
 
   PrepareContext& context_;
-  bool closing_ = false;
+  Popup offer_;
 };
 
 }  // namespace hm

@@ -24,7 +24,7 @@ void PrepareContext::notice(const std::string& text, double width) const {
 
 void PrepareContext::offerVip(const std::string& text, int level) {
   VipSalesOptions options{.lifetime = visit()};
-  if (game.hooks.vipMerits) options.onMerits = [this] { game.hooks.vipMerits(scene); };
+  if (game.hooks.vipMerits) options.onMerits = [this, level] { game.hooks.vipMerits(scene, level); };
   makeVipSales(game.kit, game.scenes.layers().frontMessage, text, level, std::move(options));
 }
 

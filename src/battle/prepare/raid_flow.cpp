@@ -5,7 +5,8 @@
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
-#include "core/ui/windows.h"
+#include "core/ui/popup.h"
+#include "rules/credit_rewards.h"
 
 namespace hm {
 namespace {
@@ -91,19 +92,16 @@ void RaidFlow::showRaidCounter(const StageInfo& stage, int tickets) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
   layer.removeChildren();
-  countClosing_ = false;
   const double cx = kCounterCentre.x;
   const double cy = kCounterCentre.y;
-  Node group = kit.display.group();
-  layer.insert(group);
-  Node dim = blocker(kit, group, 0, 0, kCanvasWidth, kCanvasHeight, {10, 10, 10, 170});
-  dim.onTap([this](const TapEvent&) {
-    context_.game.kit.play(kClickSound);
-    closeCounter();
-    return true;
-  });
-  Node window = makeGeneralWindow(kit, group, cx, cy, 215, 220, {.color = {24, 30, 44, 235}});
-  blocker(kit, window, cx - 107.5, cy - 110, 215, 220, {0, 0, 0, 1}).toBack();
+  counter_ = openPopup(kit, layer,
+                       {.centre = kCounterCentre,
+                        .size = {215, 220},
+                        .closeButton = Point{cx + 100, cy - 103},
+                        .closeScale = 0.45,
+                        .ms = kPopupMs,
+                        .lifetime = context_.visit()});
+  Node window = counter_.window();
   const TextOptions label{.size = 12, .color = color::white, .outline = Outline::none};
   const auto leftText = [&](const std::string& words, double x, double y, const TextOptions& options) {
     Node text = drawText(kit, window, words, options);
@@ -168,31 +166,9 @@ void RaidFlow::showRaidCounter(const StageInfo& stage, int tickets) {
     raidFunc(*count);
     (void)context_.game.keys.save(kLastRaidKey, std::to_string(*count), KeyScope::perServer);
   }, {.lifetime = context_.visit()});
-  popupWindow(
-      kit, group, dim, kCounterCentre, kPopupMs, PopupMode::open,
-      [this, window, cx, cy] {
-        Toolkit& kit = context_.game.kit;
-        Node close = setImage(kit, "image/ui/general/close_button.png");
-        Node(window).insert(close);
-        close.scale(0.45).at(cx + 100, cy - 103);
-        push(kit, close, [this] { closeCounter(); }, {.lifetime = context_.visit()});
-      },
-      context_.visit());
 }
 
-void RaidFlow::closeCounter() {
-  Node layer = context_.layers.count;
-  if (!layer.live() || layer.childCount() == 0 || countClosing_) return;
-  countClosing_ = true;
-  Node group = layer.child(0);
-  popupWindow(
-      context_.game.kit, group, group.child(0), kCounterCentre, kPopupMs, PopupMode::close,
-      [this] {
-        countClosing_ = false;
-        context_.layers.count.removeChildren();
-      },
-      context_.visit());
-}
+void RaidFlow::closeCounter() { counter_.close(); }
 
 void RaidFlow::raidFunc(int count) {
   if (context_.raidBusy) return;
@@ -205,11 +181,10 @@ void RaidFlow::raidFunc(int count) {
       [this, &g, count, visit](RaidResult result) {
         g.menu.setTopValue(true, false);
         const int aid = g.player.aid;
-        (void)creditRaid(g.db, aid, result, count);
-        const Result<std::vector<std::string>> souls = applySoulChanges(g.db, aid, result.DSoul);
+        creditRaid(g.db, aid, result, count);
+        std::vector<std::string> souls = applySoulChanges(g.db, aid, result.DSoul);
         if (!g.platform.lifetimes.alive(visit)) return;
-        if (souls && !souls->empty())
-          announceInTurn(g, std::make_shared<std::vector<std::string>>(*souls), 0, visit);
+        if (!souls.empty()) announceInTurn(g, std::make_shared<std::vector<std::string>>(std::move(souls)), 0, visit);
         context_.refresh();
         if (context_.layers.raid.live()) showResults(result);
       },

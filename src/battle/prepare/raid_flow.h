@@ -7,6 +7,7 @@
 #include "battle/prepare/prepare_context.h"
 #include "battle/prepare/stage_checks.h"
 #include "battle/prepare/stage_requests.h"
+#include "core/ui/popup.h"
 #include "core/ui/scroll_view.h"
 
 namespace hm {
@@ -41,7 +42,7 @@ class RaidFlow {
   PrepareContext& context_;
   std::shared_ptr<RaidList> runs_;
   Node frontCover_;
-  bool countClosing_ = false;
+  Popup counter_;
   bool resultsClosable_ = false;
 };
 

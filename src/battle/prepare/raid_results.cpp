@@ -8,7 +8,7 @@
 #include "core/ui/pictures.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
-#include "core/ui/thumbnails.h"
+#include "core/ui/reward_row.h"
 #include "core/ui/windows.h"
 
 namespace hm {
@@ -112,11 +112,9 @@ void RaidFlow::showRun(std::shared_ptr<const RaidResult> result, std::size_t ind
         250 + 200.0 * static_cast<double>(i),
         [this, content, item, qty, x, y, visit] {
           Toolkit& kit = context_.game.kit;
-          const int grade = context_.game.masters.item(ItemId{item})["color"].integer(1);
-          Thumbnail thumb =
-              makeItemThum(kit, content, item, {.values = ItemThumbValues{.rank = grade, .qty = qty}});
-          thumb.group.at(x, y).scale(0.01);
-          kit.tweens.to(thumb.group, {.xScale = 0.8, .yScale = 0.8},
+          Node icon = makeRewardIcon(kit, content, itemReward(item, qty));
+          icon.at(x, y).scale(0.01);
+          kit.tweens.to(icon, {.xScale = 0.8, .yScale = 0.8},
                         {.time = 200, .easing = Easing::outBack, .lifetime = visit});
           kit.play("sound/touch.wav");
         },

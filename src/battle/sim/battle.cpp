@@ -159,7 +159,10 @@ const BattleEvents& Battle::step() {
   // What the frame does with the phase.
   if (phase == Phase::nextWaveDue) fight::nextWave(*this);
   else if (phase == Phase::victory) phase = Phase::victoryPose;
-  else if (phase == Phase::defeat) phase = Phase::defeatShown;
+  else if (phase == Phase::defeat) {
+    phase = Phase::defeatShown;
+    fight::defeatShown(*this);
+  }
   else if (phase == Phase::defeatShown) {
     phase = Phase::defeatPause;
     timers.add(5000, true, [this] { phase = Phase::defeatOver; });

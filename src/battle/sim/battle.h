@@ -101,6 +101,8 @@ struct Rescue {
 };
 inline constexpr HeroId kRescueDragon{13};
 inline constexpr std::string_view kRescueBurstPicture = "image/document/99_ZediD/firing";
+inline constexpr int kRescueBurstImages = 9;  // the burst's flip-book: firing, firing1 ... firing8
+inline constexpr int kRescueRule = 100;       // the rule whose third wave ends in the rescue
 
 // A tutorial prompt holding the battle; some close only when one unit's skill starts, or when auto is turned on.
 struct Prompt {

@@ -120,6 +120,8 @@ void nextWave(Battle& battle);
 void victoryStart(Battle& battle);
 void storyEnded(Battle& battle);
 void victoryPose(Battle& battle);
+// The defeat shown: the field's sprites go, and a time-up freezes what still moves.
+void defeatShown(Battle& battle);
 // Every sprite on the field fades out and goes 500 ms later; units and chests stay.
 void fieldCleanUp(Battle& battle);
 

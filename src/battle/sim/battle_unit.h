@@ -53,6 +53,7 @@ struct BattleUnit {
   bool specialFlag = false;
   bool actionMotion = false;
   bool aliveFlag = true;
+  bool onField = true;  // False once a side-list rebuild has taken the faded corpse off the field.
   bool noDamage = false;
   int damageCount = 0;
   bool motionPlayFlag = true;

@@ -16,7 +16,7 @@ struct Placed {
 };
 
 bool displayed(const Battle& battle, ObjectRef object) {
-  if (object.kind == ObjectRef::Kind::unit) return true;
+  if (object.kind == ObjectRef::Kind::unit) return battle.unit(object.id).onField;
   return !battle.sprites[static_cast<std::size_t>(object.id)].removed;
 }
 
@@ -51,8 +51,10 @@ void rebuildSideLists(Battle& battle) {
   battle.sideLists[1].clear();
   std::erase_if(battle.field, [&](const ObjectRef& object) {
     if (object.kind == ObjectRef::Kind::sprite) return battle.sprites[static_cast<std::size_t>(object.id)].removed;
-    const BattleUnit& unit = battle.unit(object.id);
-    return !unit.aliveFlag && unit.alpha <= 0;
+    BattleUnit& unit = battle.unit(object.id);
+    if (unit.aliveFlag || unit.alpha > 0) return false;
+    unit.onField = false;
+    return true;
   });
   for (auto it = battle.field.rbegin(); it != battle.field.rend(); ++it) {
     if (it->kind != ObjectRef::Kind::unit) continue;

@@ -74,7 +74,8 @@ void knockBack(Battle& battle, BattleUnit& unit, const StateRequest& request) {
   if (unit.entry.atb == 4) power = power / 2;
   const double target = std::clamp(unit.x + power, 5.0, 315.0);
   if (!noMove(unit.entry.no)) {
-    battle.tweens.add(ObjectRef::unit(unit.id), ms, {{.field = TweenField::x, .target = target}}, TweenTag::battle);
+    // Untagged: a knock-back dealt by an active skill carries its target during the freeze.
+    battle.tweens.add(ObjectRef::unit(unit.id), ms, {{.field = TweenField::x, .target = target}});
   }
 }
 
@@ -86,9 +87,8 @@ std::optional<Applied> launchBranch(Battle& battle, BattleUnit& unit, const Stat
   const double ms = request.time.value_or(200);
   const double rest = unit.imageY;
   battle.tweens.add(ObjectRef::unit(unit.id), ms / 2, {{.field = TweenField::imageY, .target = rest + *request.power}},
-                    TweenTag::battle, [&battle, id = unit.id, ms, rest] {
-                      battle.tweens.add(ObjectRef::unit(id), ms / 2, {{.field = TweenField::imageY, .target = rest}},
-                                        TweenTag::battle);
+                    TweenTag::none, [&battle, id = unit.id, ms, rest] {
+                      battle.tweens.add(ObjectRef::unit(id), ms / 2, {{.field = TweenField::imageY, .target = rest}});
                     });
   return Applied{{.key = StateKey::launch}, ms};
 }

@@ -107,7 +107,8 @@ void unitDeath(Battle& battle, BattleUnit& unit, bool quiet) {
   emit(battle, {.kind = BattleEvent::Kind::death, .unit = unit.id});
   if (battle.setup.rule == 100 && unit.side == Side::player) {
     // The scripted loss: the fallen hero is thrown back and stays in sight.
-    battle.tweens.add(ObjectRef::unit(unit.id), 200, {{.field = TweenField::x, .target = unit.x - 80}});
+    battle.tweens.add(ObjectRef::unit(unit.id), 200, {{.field = TweenField::x, .target = unit.x - 80}},
+                      TweenTag::battle);
     changeMotion(battle, unit, "die");
     return;
   }

@@ -24,7 +24,6 @@ constexpr std::size_t kFellingBurst = 1;
 constexpr double kFallFadeMs = 200;
 constexpr double kRoarAgainMs = 6000, kLossEventMs = 9000;
 
-constexpr int kBurstImages = 9;
 constexpr double kBurstTicksPerImage = 2, kBurstSize = 96, kBurstXScale = 2.4, kBurstYScale = 1.3;
 
 void stage(Battle& battle, std::string_view name) {
@@ -43,7 +42,7 @@ void burst(Battle& battle, std::size_t which) {
                    .height = kBurstSize,
                    .xScale = kBurstXScale,
                    .yScale = kBurstYScale,
-                   .flipBook = FlipBook{.maxFrame = kBurstImages, .loop = 1, .fps = kBurstTicksPerImage}};
+                   .flipBook = FlipBook{.maxFrame = kRescueBurstImages, .loop = 1, .fps = kBurstTicksPerImage}};
   const int id = addSprite(battle, std::move(fire));
   scriptHost(battle).runFlipBook(id, true);
   sound(battle, "10017/skill2");

@@ -14,6 +14,7 @@ int buildBattleUnit(Battle& battle, Side side, const UnitEntry& source) {
     entry.hp *= 10;
     entry.stats[slot(Stat::maxhp)] *= 10;
     entry.stats[slot(Stat::ac)] = 10;
+    entry.stats[slot(Stat::maxac)] = 10;  // The flinch counter reloads to the boss's own count, not the record's.
   }
   if (entry.motionFile.value == 0) entry.motionFile = entry.no;
   if (entry.voiceFile.value == 0) entry.voiceFile = entry.no;
@@ -48,8 +49,9 @@ int buildBattleUnit(Battle& battle, Side side, const UnitEntry& source) {
   u.deadSkill = entry.deadSkill;
   u.fly = entry.fly;
   u.special = tables->hasActiveSkill() ? 1 : 0;
+  // Of several second forms the last one listed is the one the unit carries.
   if (!tables->effects.secondForms.empty()) {
-    if (const CharaTables* form = (*battle.tables)(tables->effects.secondForms.front())) u.subMotion.emplace(*form);
+    if (const CharaTables* form = (*battle.tables)(tables->effects.secondForms.back())) u.subMotion.emplace(*form);
   }
   if (noMove(entry.no)) u.stat(Stat::speed) = 0;
   std::optional<SkillScripts> scripts;

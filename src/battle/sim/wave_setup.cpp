@@ -102,6 +102,7 @@ void startWave(Battle& battle) {
   battle.nextArrowShown = false;
   for (FieldSprite& sprite : battle.sprites) sprite.removed = true;
   battle.flipBookRuns.clear();
+  for (const auto& unit : battle.units) unit->onField = false;
   battle.field.clear();
   battle.runningSkills.clear();
   battle.timeLeft = battle.setup.timeLimit;

@@ -176,6 +176,11 @@ void fieldCleanUp(Battle& battle) {
   }
 }
 
+void defeatShown(Battle& battle) {
+  fieldCleanUp(battle);
+  if (battle.timeLeft <= 0) setBattlePause(battle, true);
+}
+
 void victoryPose(Battle& battle) {
   for (const int id : sideList(battle, battle.setup.shownSideIsPlayer ? 1 : -1)) {
     BattleUnit& unit = battle.unit(id);

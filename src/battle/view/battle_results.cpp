@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "battle/sim/sim_constants.h"
+#include "battle/view/cut_in.h"
 #include "battle/view/defeat_screen.h"
 #include "battle/view/result_widgets.h"
 #include "battle/view/result_popups.h"
@@ -18,7 +19,6 @@ namespace hm {
 namespace {
 
 constexpr int kLossEventRule = 99;
-constexpr int kRescueRule = 100;
 constexpr int kFirstPlayMark = 1;
 constexpr std::string_view kFieldMusic = "bgm/M1.wav";
 constexpr std::string_view kDefeatJingle = "sound/SE2.wav";
@@ -217,10 +217,14 @@ void BattleResults::rescueStage(std::string_view stage) {
     // Everything but the field goes; a dark red cover rises over it and the music fades.
     fadeBattleLayers(c_, {.keepField = true});
     g.bgm.stop(60);
-    rescueCover_ = cover(g, c_.layers.frontEffect, {90, 0, 0, 255}, 0.01);
+    // Over the whole screen, and so over the field, which alone stays.
+    rescueCover_ = cover(g, c_.layers.result, {90, 0, 0, 255}, 0.01);
     g.kit.tweens.to(rescueCover_, {.alpha = 0.9}, {.time = 3000, .lifetime = visit});
   } else if (stage == "dragon") {
     g.sound.play("sound/common/askill.wav");
+    Node group = g.kit.display.group();
+    c_.layers.result.insert(group);
+    riseCutIn(g.kit, group, cutInPicture(kRescueDragon.value), visit);
   } else if (stage == "lighten" && rescueCover_) {
     g.kit.tweens.to(rescueCover_, {.alpha = 0.2}, {.time = 6000, .lifetime = visit});
   } else if (stage == "frontEffects") {

@@ -8,6 +8,8 @@
 #include "core/store/masters.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
+#include "battle/view/status_marks.h"
+#include "motion/model/chara_pictures.h"
 #include "skills/script_art.h"
 
 namespace hm {
@@ -33,18 +35,54 @@ void CutIn::coverBackground() {
   keepPictures();
 }
 
-std::string CutIn::picturePath(int no) const { return fmt::format("image/document/chara_b/{}.png", no); }
+std::string cutInPicture(int no) { return fmt::format("image/document/chara_b/{}.png", no); }
+
+void riseCutIn(Toolkit& kit, Node group, const std::string& path, LifetimeId visit) {
+  group.removeChildren();
+  Node picture = setImage(kit, path);
+  group.insert(picture);
+  picture.scale(320 / std::max(1.0, picture.width())).at(160, 380).alpha(0);
+  kit.tweens.to(picture, {.y = 280, .alpha = 1}, {.time = 100, .lifetime = visit, .onComplete = [&kit, picture, visit] {
+    kit.tweens.to(picture, {.y = 240}, {.time = 500, .lifetime = visit});
+    kit.tweens.to(picture, {.y = 0, .alpha = 0}, {.time = 100, .delay = 400, .lifetime = visit});
+    // It flashes white as it leaves: the two tones move from amber and white to white alone.
+    kit.tweens.after(300, [&kit, picture, visit]() mutable {
+      FillEffect fill{.kind = Effect::duotone};
+      fill.params = {0.5, 0.2, 0, 1, 1, 1, 1, 1};
+      picture.effect(fill);
+      kit.tweens.to(picture, {.effectParams = {{0, 1}, {1, 1}, {2, 1}}}, {.time = 150, .lifetime = visit});
+    }, visit);
+  }});
+}
+
+std::string CutIn::picturePath(int no) const { return cutInPicture(no); }
 
 std::vector<std::string> fightPictures(const Battle& battle) {
   std::set<std::string> paths;
   for (const auto& unit : battle.units) {
     const int no = unit->entry.no.value;
-    if (no < kFirstMonster) paths.insert(fmt::format("image/document/chara_b/{}.png", no));
+    if (no < kFirstMonster) paths.insert(cutInPicture(no));
+    // What the unit's motions show beside its rig.
+    for (const CharaPicture& picture : charaPictures(unit->clock.tables())) {
+      if (picture.wanted.starts_with("effect")) paths.insert(picture.path);
+    }
     const skills::CharaScripts* scripts = skills::scriptsOf(unit->entry.no);
     if (!scripts) continue;
     for (const skills::ScriptPicture& art : scripts->pictures) {
       const std::string path = skills::picturePath(*unit, art.name);
       for (int n = art.from; n <= art.to; ++n) paths.insert((n == 0 ? path : path + std::to_string(n)) + ".png");
+    }
+  }
+  // Every mark a state may hang on a unit: any skill of the wave may bring one.
+  for (const std::string& path : statusMarkPictures()) paths.insert(path);
+  // The rescue of the last tutorial battle brings the dragon, its cut-in and its bursts.
+  if (battle.setup.rule == kRescueRule && battle.tables) {
+    paths.insert(cutInPicture(kRescueDragon.value));
+    for (int n = 0; n < kRescueBurstImages; ++n) {
+      paths.insert(std::string(kRescueBurstPicture) + (n == 0 ? std::string() : std::to_string(n)) + ".png");
+    }
+    if (const CharaTables* dragon = (*battle.tables)(kRescueDragon)) {
+      for (const CharaPicture& picture : charaPictures(*dragon)) paths.insert(picture.path);
     }
   }
   return {paths.begin(), paths.end()};
@@ -122,26 +160,12 @@ void CutIn::endFreeze() {
 }
 
 void CutIn::showPicture(int no) {
-  Game& g = c_.game;
-  Toolkit& kit = g.kit;
-  c_.layers.catin.removeChildren();
   // Enemies and bosses have no cut-in.
-  if (no >= kFirstMonster) return;
-  Node picture = setImage(kit, picturePath(no));
-  c_.layers.catin.insert(picture);
-  picture.scale(320 / std::max(1.0, picture.width())).at(160, 380).alpha(0);
-  const LifetimeId visit = c_.scene.visit();
-  kit.tweens.to(picture, {.y = 280, .alpha = 1}, {.time = 100, .lifetime = visit, .onComplete = [&kit, picture, visit] {
-    kit.tweens.to(picture, {.y = 240}, {.time = 500, .lifetime = visit});
-    kit.tweens.to(picture, {.y = 0, .alpha = 0}, {.time = 100, .delay = 400, .lifetime = visit});
-    // It flashes white as it leaves: the two tones move from amber and white to white alone.
-    kit.tweens.after(300, [&kit, picture, visit]() mutable {
-      FillEffect fill{.kind = Effect::duotone};
-      fill.params = {0.5, 0.2, 0, 1, 1, 1, 1, 1};
-      picture.effect(fill);
-      kit.tweens.to(picture, {.effectParams = {{0, 1}, {1, 1}, {2, 1}}}, {.time = 150, .lifetime = visit});
-    }, visit);
-  }});
+  if (no >= kFirstMonster) {
+    c_.layers.catin.removeChildren();
+    return;
+  }
+  riseCutIn(c_.game.kit, c_.layers.catin, picturePath(no), c_.scene.visit());
 }
 
 void CutIn::showName(const BattleUnit& caster) {

@@ -12,6 +12,12 @@
 
 namespace hm {
 
+// A character's cut-in picture.
+std::string cutInPicture(int no);
+// The cut-in in its group, replacing what the group held: it rises in, drifts and flies off with a white flash, on
+// the clock of the visit and never held by the fight.
+void riseCutIn(Toolkit& kit, Node group, const std::string& path, LifetimeId visit);
+
 // Every picture the units of the fight may show: the heroes' cut-ins and what their skill scripts draw.
 std::vector<std::string> fightPictures(const Battle& battle);
 

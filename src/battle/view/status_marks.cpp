@@ -56,6 +56,14 @@ std::string markPicture(const std::string& sprite, int frame) {
 
 }  // namespace
 
+std::vector<std::string> statusMarkPictures() {
+  std::vector<std::string> all{markPicture("crackground", 0)};
+  for (const Frames& f : kFrames) {
+    for (int frame = 0; frame <= f.last; ++frame) all.push_back(markPicture(std::string(f.name), frame));
+  }
+  return all;
+}
+
 MarkLook markLook(StateKey key, const std::string& sprite) {
   const std::string name = stateName(key);
   MarkLook look{.lastFrame = lastFrameOf(sprite), .inRow = inRow(key, name)};

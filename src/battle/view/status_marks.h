@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/view/battle_context.h"
 #include "core/ui/frame_animation.h"
@@ -21,6 +22,8 @@ struct MarkLook {
   bool inRow = false;   // one of the icons above the head
 };
 MarkLook markLook(StateKey key, const std::string& sprite);
+// Every picture a state's mark may show, frame by frame.
+std::vector<std::string> statusMarkPictures();
 // The x of the k-th of n icons in the row (from 1), 20 apart and centred on the unit.
 double markRowX(int k, int n);
 

@@ -10,7 +10,9 @@
 #include "core/ui/announcement.h"
 #include "core/ui/gauges.h"
 #include "core/ui/pictures.h"
+#include "core/ui/reward_row.h"
 #include "core/ui/text.h"
+#include "core/ui/reward_row.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/windows.h"
 #include "battle/exchange/clear_rewards.h"
@@ -221,8 +223,7 @@ void VictoryScreen::itemRow() {
     const auto [no, count] = items[k];
     kit.tweens.after(100 + 200.0 * static_cast<double>(k), [this, row, no, count, k, last = k + 1 == items.size(), width, left, visit] {
       Toolkit& kt = c_.game.kit;
-      const int grade = kt.lookups.itemColor ? kt.lookups.itemColor(no).value_or(1) : 1;
-      Thumbnail thumb = makeItemThum(kt, row, no, {.values = ItemThumbValues{.rank = grade, .qty = count}});
+      Thumbnail thumb{.group = makeRewardIcon(kt, row, itemReward(no, count))};
       thumb.group.at(55.0 * static_cast<double>(k), 0).scale(0.1);
       kt.play("sound/touch.wav");
       kt.tweens.to(thumb.group, {.xScale = 1.1, .yScale = 1.1}, {.time = 50, .lifetime = visit, .onComplete = [&kt, g = thumb.group, visit] {

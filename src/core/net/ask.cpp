@@ -51,7 +51,7 @@ void Asker::askText(std::string script, std::string payload, LifetimeId lifetime
           }
         };
         if (!event.arrived()) return fail(Trouble::network);
-        if (replySays(event.response, "error")) {
+        if (!options.readsRefusals && replySays(event.response, "error")) {
           if (tried < options.retries) {
             askText(std::move(script), std::move(payload), lifetime, std::move(parse), std::move(onTrouble), options,
                     tried + 1);

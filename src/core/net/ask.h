@@ -49,6 +49,8 @@ struct AskOptions {
   Cover cover = Cover::spinner;
   // Requests sent again after an "error" reply before the player is told (5 makes six requests in all).
   int retries = 0;
+  // The reply struct reads the server's refusals itself: an "error" reply goes to parse like any other.
+  bool readsRefusals = false;
 };
 
 // What the player is told of a trouble when the screen does not handle it: the network alert, which leads back to

@@ -237,4 +237,16 @@ void maskToArea(Node group, double centreX, double centreY, double width, double
              height / kAreaMaskLight);
 }
 
+ScrollList makeScrollList(Toolkit& kit, Node parent, ScrollViewOptions options) {
+  ScrollList list;
+  list.clip = kit.display.group();
+  parent.insert(list.clip);
+  if (!options.content) options.content = kit.display.group();
+  list.content = options.content;
+  list.view = makeScrollView(kit, options);
+  list.clip.insert(list.view.node());
+  maskToArea(list.clip, options.centreX, options.centreY, options.width, options.height);
+  return list;
+}
+
 }  // namespace hm

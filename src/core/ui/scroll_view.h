@@ -62,4 +62,13 @@ inline constexpr std::string_view kAreaMask = "image/mask/mask_100.png";
 // space) shows its rows and passes touches to them.
 void maskToArea(Node group, double centreX, double centreY, double width, double height);
 
+// A list ready for rows: a masked group in the parent holding the scroll view over a content group of its own (or the
+// options' content), shown only inside the visible area.
+struct ScrollList {
+  Node clip;     // the masked group in the parent
+  Node content;  // where the rows go
+  ScrollView view;
+};
+ScrollList makeScrollList(Toolkit& kit, Node parent, ScrollViewOptions options);
+
 }  // namespace hm

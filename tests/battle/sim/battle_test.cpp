@@ -242,6 +242,9 @@ TEST(WinCheck, TimeUpIsAWinOnlyWhereTheKindSaysSo) {
     auto battle = *Battle::start(*readSetup(json), cast.lookup);
     while (!battle->decided() && battle->steps() < 60 * 20) battle->step();
     EXPECT_EQ(battle->outcome(), c.outcome) << c.kind;
+    // A time-up defeat freezes the field once the defeat shows.
+    for (int i = 0; i < 3; ++i) battle->step();
+    EXPECT_EQ(battle->paused, c.outcome == Outcome::lost) << c.kind;
   }
 }
 

@@ -193,6 +193,17 @@ TEST(KnockBack, AttributeFourTakesHalfAndTheFieldEdgeHolds) {
   EXPECT_DOUBLE_EQ(duel.own().x, 315);
 }
 
+TEST(KnockBack, CarriesItsTargetThroughASkillFreeze) {
+  Duel duel;
+  duel.enemy().x = 200;
+  fight::setBattlePause(*duel.battle, true);
+  duel.set(duel.enemy(), {.kind = StateRequest::Kind::knockBack, .power = 60});
+  for (int i = 0; i < 20; ++i) duel.battle->tweens.play([&](ObjectRef, TweenField field) -> double* {
+    return field == TweenField::x ? &duel.enemy().x : nullptr;
+  });
+  EXPECT_DOUBLE_EQ(duel.enemy().x, 260);
+}
+
 TEST(Blows, StatesOfTheTargetAndAttackerScaleTheDamage) {
   struct Case {
     const char* what;

@@ -144,6 +144,17 @@ void intoTheThirdWave(Tutorial& t) {
   t.until([&] { return t.battle->wave == 3 && t.battle->phase == Phase::running; });
 }
 
+TEST(Tutorial, TheThirdWavesFirstEnemyIsABossWhoseFlinchCounterReloadsToTen) {
+  Tutorial t(99, {10001}, 3);
+  intoTheThirdWave(t);
+  const BattleUnit& boss = t.battle->unit(static_cast<int>(t.battle->units.size()) - 1);
+  ASSERT_EQ(boss.index, 1);
+  EXPECT_DOUBLE_EQ(boss.maxhp, 9000000);
+  EXPECT_DOUBLE_EQ(fight::param(*t.battle, boss, Stat::atk), 100);
+  EXPECT_DOUBLE_EQ(boss.ac, 10);
+  EXPECT_DOUBLE_EQ(fight::param(*t.battle, boss, Stat::maxac), 10);
+}
+
 TEST(Tutorial, RuleHundredFellsTheOwnSideTwoSecondsIntoTheThirdWave) {
   Tutorial t(100, {10001}, 3);
   intoTheThirdWave(t);

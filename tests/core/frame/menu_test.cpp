@@ -190,6 +190,7 @@ TEST_F(MenuTest, BadgesMarkTabsWhoseRewardsWait) {
   EXPECT_TRUE(rewardWaiting(R"([{"flag":0},{"flag":"1"}])"));
   EXPECT_FALSE(rewardWaiting(R"([{"flag":0}])"));
   EXPECT_FALSE(rewardWaiting(R"({"flag":1})"));
+  EXPECT_TRUE(rewardWaiting(R"({"campClear":{"flag":0},"arenaCnt":{"flag":1}})"));
   EXPECT_FALSE(rewardWaiting("error"));
   http->answer = [this](const HttpRequest& request) {
     if (request.url.ends_with("dailyevent.php")) return ScriptedHttp::reply(R"([{"flag":1}])");

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/ui/message_box.h"
+#include "core/ui/popup.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
 #include "ui_fixture.h"
@@ -143,6 +144,63 @@ TEST_F(PopupTest, AClosedPopupOpensAgainAtFullSize) {
   EXPECT_DOUBLE_EQ(popup.x(), 0);
   // No blocker is left behind.
   EXPECT_EQ(display.stage().childCount(), 1);
+}
+
+TEST_F(PopupTest, ADimTapShrinksThePopupAwayOnceAndATapOnTheWindowKeepsIt) {
+  Node layer = display.group();
+  display.stage().insert(layer);
+  int closed = 0;
+  Popup popup = openPopup(kit, layer, {.centre = {160, 240}, .size = {200, 100}, .onClosed = [&] { ++closed; }});
+  until(300);
+  tap({160, 240});
+  until(600);
+  EXPECT_TRUE(popup.open());
+  tap({10, 10});
+  tap({10, 10});
+  until(900);
+  EXPECT_FALSE(popup.open());
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(layer.childCount(), 0u);
+}
+
+TEST_F(PopupTest, TheCloseButtonComesOnceGrownAndNothingCallsBackAfterItsLifetime) {
+  Node layer = display.group();
+  display.stage().insert(layer);
+  Lifetime visit(lifetimes);
+  int closed = 0;
+  Popup popup = openPopup(kit, layer,
+                          {.size = {200, 100}, .closeOnDim = false, .closeButton = Point{250, 200},
+                           .onClosed = [&] { ++closed; }, .lifetime = visit.id()});
+  tap({10, 10});
+  until(300);
+  EXPECT_TRUE(popup.open());
+  tap({250, 200});
+  until(800);
+  EXPECT_EQ(closed, 1);
+
+  Popup second = openPopup(kit, layer, {.onClosed = [&] { ++closed; }, .lifetime = visit.id()});
+  until(1100);
+  second.close();
+  visit.end();
+  until(1500);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PopupTest, AConfirmationRunsOkWithoutClosingAndCancelCloses) {
+  Node layer = display.group();
+  display.stage().insert(layer);
+  int asked = 0;
+  Popup popup = openConfirm(kit, layer,
+                            {.popup = {.centre = {160, 240}, .size = {250, 150}}, .question = "buy?", .okText = "ok",
+                             .cancelText = "no", .onOk = [&](Popup&) { ++asked; }});
+  until(300);
+  tap({100, 285});
+  until(500);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(popup.open());
+  tap({220, 285});
+  until(800);
+  EXPECT_FALSE(popup.open());
 }
 
 }  // namespace

@@ -119,6 +119,12 @@ TEST(CastShareB, MotionsCarryTheStepsTheirScriptsActOn) {
     }
     return -1;
   };
+  // 10007's run off the field and back takes 1200 ms after step 2; 10011's beam burns for six seconds after step 1;
+  // both motions outlast them, or the figure would stand idle mid-skill.
+  EXPECT_GE((*library.load(HeroId(10007)))->length("skill2") - frameOf(10007, "skill2", 2), 37);
+  EXPECT_GE((*library.load(HeroId(10011)))->length("a.skill") - frameOf(10011, "a.skill", 1), 180);
+  // 10048 turns untouchable at 6 and back at 7.
+  EXPECT_LT(frameOf(10048, "a.skill", 6), frameOf(10048, "a.skill", 7));
   // 10046's value 6 sends the motion back to frame 39: 8 gathers the targets before it, 7 and 5 serve one each after.
   EXPECT_LT(frameOf(10046, "skill2", 8), 40);
   EXPECT_GE(frameOf(10046, "skill2", 7), 40);
@@ -132,6 +138,7 @@ TEST(CastShareB, MotionsCarryTheStepsTheirScriptsActOn) {
   // 10052's form change stands before its last key, so its motion still ends.
   EXPECT_LT(frameOf(10052, "a.skill", 3), (*library.load(HeroId(10052)))->length("a.skill"));
   for (int id : {10044, 10050}) EXPECT_TRUE((*library.load(HeroId(id)))->motion("catch")) << id;
+  EXPECT_TRUE((*library.load(HeroId(10046)))->motion("warp"));
 }
 
 std::vector<int> keyFrames(const Motion& motion) {

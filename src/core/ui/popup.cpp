@@ -1,0 +1,119 @@
+#include "core/ui/popup.h"
+
+#include "core/ui/announcement.h"
+#include "core/ui/pictures.h"
+#include "core/ui/push.h"
+#include "core/ui/text.h"
+
+namespace hm {
+
+struct Popup::State {
+  Toolkit& kit;
+  PopupOptions options;
+  Node root;
+  Node dim;
+  Node window;
+  bool closing = false;
+
+  State(Toolkit& toolkit, PopupOptions settings) : kit(toolkit), options(std::move(settings)) {}
+};
+
+Node Popup::window() const { return state_ ? state_->window : Node{}; }
+
+bool Popup::open() const { return state_ && state_->root.live() && !state_->closing; }
+
+void Popup::remove() {
+  if (!state_) return;
+  if (state_->root.live()) state_->root.remove();
+  state_->closing = true;
+}
+
+void Popup::close() {
+  if (!open()) return;
+  State& s = *state_;
+  s.closing = true;
+  popupWindow(
+      s.kit, s.window, s.dim, s.options.centre, s.options.ms, PopupMode::close,
+      [state = state_] {
+        if (state->root.live()) state->root.remove();
+        if (state->options.onClosed) state->options.onClosed();
+      },
+      s.options.lifetime);
+}
+
+Popup openPopup(Toolkit& kit, Node layer, PopupOptions options) {
+  Popup popup;
+  popup.state_ = std::make_shared<Popup::State>(kit, std::move(options));
+  Popup::State& s = *popup.state_;
+  const PopupOptions& o = s.options;
+  s.root = kit.display.group();
+  layer.insert(s.root);
+  s.dim = o.dimArea == DimArea::band ? blocker(kit, s.root, 0, 35, kCanvasWidth, kCanvasHeight - 90, o.dim)
+                                     : blocker(kit, s.root, 0, 0, kCanvasWidth, kCanvasHeight, o.dim);
+  if (o.closeOnDim) {
+    s.dim.onTap([weak = std::weak_ptr<Popup::State>(popup.state_)](const TapEvent&) {
+      const auto state = weak.lock();
+      if (!state || !state->kit.lifetimes.alive(state->options.lifetime)) return true;
+      Popup shown;
+      shown.state_ = state;
+      if (shown.open()) state->kit.play(kClickSound);
+      shown.close();
+      return true;
+    });
+  }
+  s.window = kit.display.group();
+  s.root.insert(s.window);
+  const double left = o.centre.x - o.size.width / 2;
+  const double top = o.centre.y - o.size.height / 2;
+  makeGeneralWindow(kit, s.window, o.centre.x, o.centre.y, o.size.width, o.size.height, o.window);
+  // The panel is no part of the dim: a tap on it keeps the popup open.
+  blocker(kit, s.window, left, top, o.size.width, o.size.height, {0, 0, 0, 1}).toBack();
+  popupWindow(
+      kit, s.window, s.dim, o.centre, o.ms, PopupMode::open,
+      [weak = std::weak_ptr<Popup::State>(popup.state_)] {
+        const auto state = weak.lock();
+        if (!state || !state->options.closeButton || !state->window.live() || state->closing) return;
+        Toolkit& kit = state->kit;
+        Node close = setImage(kit, "image/ui/general/close_button.png");
+        state->window.insert(close);
+        close.scale(state->options.closeScale).at(state->options.closeButton->x, state->options.closeButton->y);
+        push(
+            kit, close,
+            [weak] {
+              Popup shown;
+              shown.state_ = weak.lock();
+              shown.close();
+            },
+            {.lifetime = state->options.lifetime});
+      },
+      o.lifetime);
+  return popup;
+}
+
+Popup openConfirm(Toolkit& kit, Node layer, ConfirmOptions options) {
+  Popup popup = openPopup(kit, layer, options.popup);
+  const Point centre = options.popup.centre;
+  Node window = popup.window();
+  drawText(kit, window, options.question,
+           {.size = 14,
+            .color = color::white,
+            .outline = Outline::none,
+            .boxWidth = options.popup.size.width - 30,
+            .align = TextAlign::center})
+      .at(centre.x, centre.y - 20);
+  const double buttonsY = centre.y + options.popup.size.height / 2 - 30;
+  GeneralButton ok = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png", {centre.x - 60, buttonsY},
+                                       options.okText, {.size = 13});
+  GeneralButton cancel = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png",
+                                           {centre.x + 60, buttonsY}, options.cancelText, {.size = 13});
+  push(
+      kit, ok.group,
+      [popup, onOk = std::move(options.onOk)]() mutable {
+        if (onOk && popup.open()) onOk(popup);
+      },
+      {.lifetime = options.popup.lifetime});
+  push(kit, cancel.group, [popup]() mutable { popup.close(); }, {.lifetime = options.popup.lifetime});
+  return popup;
+}
+
+}  // namespace hm

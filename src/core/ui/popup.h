@@ -1,0 +1,74 @@
+// The popup every screen opens: a dim over the screen, a framed window that grows out of its centre, an optional
+// close button that appears once it has grown, and the same shrink when it closes, after which it is removed. A
+// confirmation is a popup that asks one question with an OK and a cancel button.
+//
+//   popup_ = openPopup(kit, layers.popup, {.centre = {160, 230}, .size = {215, 220}, .closeButton = Point{260, 127},
+//                                          .lifetime = visit()});
+//   drawText(kit, popup_.window(), words).at(160, 200);
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/ui/toolkit.h"
+#include "core/ui/windows.h"
+
+namespace hm {
+
+enum class DimArea {
+  canvas,  // the whole screen
+  band,    // between the top bar and the footer, which stay usable
+};
+
+struct PopupOptions {
+  Point centre{160, 240};  // the window's, and where it grows from and shrinks back to
+  Size size{270, 300};
+  WindowOptions window{.color = {24, 30, 44, 235}};
+  Color dim{10, 10, 10, 170};
+  DimArea dimArea = DimArea::canvas;
+  bool closeOnDim = true;  // a tap on the dim closes it; a tap on the window never does
+  std::optional<Point> closeButton;  // the close button's centre on the canvas
+  double closeScale = 0.5;
+  double ms = 250;
+  // Runs once it has shrunk and gone.
+  std::function<void()> onClosed;
+  // Nothing of the popup calls back once this has ended (the screen's visit).
+  LifetimeId lifetime = kGameLifetime;
+};
+
+class Popup {
+ public:
+  Popup() = default;
+
+  // What grows and shrinks: the window and whatever is drawn into it, in canvas coordinates.
+  Node window() const;
+  // Shrinks and removes it, once; nothing while it closes or when it has gone.
+  void close();
+  // Removes it at once, without the shrink and without onClosed.
+  void remove();
+  bool open() const;
+
+ private:
+  friend Popup openPopup(Toolkit& kit, Node layer, PopupOptions options);
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
+// Puts a popup into the layer, above what the layer holds.
+Popup openPopup(Toolkit& kit, Node layer, PopupOptions options);
+
+struct ConfirmOptions {
+  PopupOptions popup{.size = {250, 150}};
+  std::string question;
+  std::string okText;
+  std::string cancelText;
+  // The OK button runs this; the popup stays until the caller closes it (a purchase waits for its reply).
+  std::function<void(Popup& popup)> onOk;
+};
+
+// A question over two buttons; cancel, the dim and the back of the window close it.
+Popup openConfirm(Toolkit& kit, Node layer, ConfirmOptions options);
+
+}  // namespace hm

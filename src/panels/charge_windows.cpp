@@ -1,0 +1,150 @@
+#include "panels/charge_windows.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/ui/announcement.h"
+#include "core/ui/message_box.h"
+#include "core/ui/pictures.h"
+#include "core/ui/push.h"
+#include "core/ui/text.h"
+#include "core/ui/toast.h"
+#include "core/ui/popup.h"
+#include "panels/charge_requests.h"
+#include "text/ids.h"
+
+namespace hm {
+namespace {
+
+constexpr std::string_view kGemIcon = "image/ui/general/icon_gem.png";
+
+void tellTrade(Game& g, const TradeReply& reply) {
+  switch (reply.says) {
+    case TradeReply::Says::vipNeeded:
+      return makeNoticeWindow(g.kit, g.text(text::needsPatronLevel, {std::to_string(reply.vipNeeded)}));
+    case TradeReply::Says::noneLeft: return makeNoticeWindow(g.kit, g.text(text::noData));
+    case TradeReply::Says::refused: return makeNoticeWindow(g.kit, g.text(text::requestFailed));
+    case TradeReply::Says::offer: return;
+  }
+}
+
+void buyTrade(Scene& scene, TradeKind kind, std::int64_t useGem) {
+  Game& g = scene.game();
+  g.asker.ask(
+      TradeAsk{.aid = g.player.aid, .kind = kind, .buy = true}, scene.visit(),
+      [&g, &scene, kind, useGem](TradeReply reply) {
+        if (reply.says == TradeReply::Says::refused && g.player.wallet.gem < useGem) {
+          makeNoticeWindow(g.kit, g.text(text::gemShort));
+          return makeGemChargeView(scene);
+        }
+        if (reply.says != TradeReply::Says::offer) return tellTrade(g, reply);
+        Wallet& wallet = g.player.wallet;
+        if (reply.gem) wallet.gem = *reply.gem;
+        if (reply.money) wallet.money = *reply.money;
+        if (reply.stamina) wallet.stamina = *reply.stamina;
+        const TopValue gained = kind == TradeKind::gold ? TopValue::money : TopValue::stamina;
+        g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {gained, TopValue::gem});
+      },
+      {}, {.readsRefusals = true});
+}
+
+void openTrade(Scene& scene, TradeKind kind, std::function<void()> onClose) {
+  Game& g = scene.game();
+  g.asker.ask(
+      TradeAsk{.aid = g.player.aid, .kind = kind}, scene.visit(),
+      [&g, &scene, kind, onClose = std::move(onClose)](TradeReply reply) {
+        if (reply.says != TradeReply::Says::offer) return tellTrade(g, reply);
+        Node layer = g.scenes.layers().frontMessage;
+        layer.removeChildren();
+        const TextId title = kind == TradeKind::gold ? text::goldChargeTitle : text::staminaChargeTitle;
+        const TextId offer = kind == TradeKind::gold ? text::goldChargeOffer : text::staminaChargeOffer;
+        const std::string words = g.text(title) + "\n\n" +
+                                  g.text(offer, {std::to_string(reply.useGem), std::to_string(reply.gain),
+                                                 std::to_string(reply.lastCnt)});
+        makeMessage(g.kit, layer,
+                    confirmPage(words, [&scene, kind, useGem = reply.useGem] { buyTrade(scene, kind, useGem); }),
+                    {.onClose = onClose, .lifetime = scene.visit()});
+      },
+      {}, {.readsRefusals = true});
+}
+
+// A transaction the store reports is recorded with the server whatever screen stands by then; the wallet and the
+// top bar follow the server's answer, and the store forgets it only once the server has it.
+void recordTransaction(Game& g, const Transaction& transaction) {
+  if (transaction.state == PurchaseState::cancelled) return;
+  if (transaction.state == PurchaseState::failed) return makeNoticeWindow(g.kit, g.text(text::purchaseFailed));
+  g.asker.ask(
+      GemPurchaseAsk{.aid = g.player.aid, .product = transaction.productId, .receipt = transaction.receipt},
+      kGameLifetime, [&g, id = transaction.id](GemPurchaseAsk::Reply reply) {
+        g.store.store().finish(id);
+        g.player.wallet.gem = reply.gem;
+        g.player.vipLv = std::max(g.player.vipLv, reply.vipLevel);
+        g.menu.setTopValue(true, true);
+        makeNoticeWindow(g.kit, g.text(text::gemsReceived, {std::to_string(reply.gem)}));
+        g.scenes.layers().frontMessage.removeChildren();
+        g.scenes.setView(Route::mode_home, NoPost{});
+      });
+}
+
+void drawGemShop(Scene& scene, const GemProducts& products) {
+  Game& g = scene.game();
+  Toolkit& kit = g.kit;
+  Node layer = g.scenes.layers().frontMessage;
+  layer.removeChildren();
+  constexpr Point kCentre{160, 240};
+  constexpr double kWidth = 290;
+  const double height = 90 + 46.0 * static_cast<double>(products.list.size());
+  Popup popup = openPopup(kit, layer, {.centre = kCentre, .size = {kWidth, height}, .lifetime = scene.visit()});
+  Node window = popup.window();
+  const double top = kCentre.y - height / 2;
+  drawText(kit, window, g.text(text::gemShopTitle), {.size = 16, .color = color::yellow, .outline = Outline::full})
+      .at(kCentre.x, top + 20);
+  const std::string status =
+      products.vip.nextExp < 0
+          ? g.text(text::vipStatusTop, {std::to_string(products.vip.vipLevel)})
+          : g.text(text::vipStatusNext, {std::to_string(products.vip.vipLevel),
+                                         std::to_string(std::max<std::int64_t>(0, products.vip.nextExp - products.vip.vipExp))});
+  drawText(kit, window, status, {.size = 11, .color = color::white, .outline = Outline::none}).at(kCentre.x, top + 42);
+
+  double y = top + 74;
+  for (const GemProduct& product : products.list) {
+    const auto sold = std::find_if(g.store.validProducts().begin(), g.store.validProducts().end(),
+                                   [&](const Product& p) { return p.id == product.id; });
+    if (sold == g.store.validProducts().end()) continue;
+    Node icon = setImage(kit, kGemIcon);
+    window.insert(icon);
+    icon.at(kCentre.x - 115, y).scale(0.5);
+    drawText(kit, window, g.text(text::gemProduct, {std::to_string(product.gem)}),
+             {.size = 13, .color = color::white, .outline = Outline::full})
+        .anchor(0, 0.5)
+        .at(kCentre.x - 98, y);
+    drawText(kit, window, sold->price, {.size = 12, .color = color::yellow, .outline = Outline::full})
+        .at(kCentre.x + 20, y);
+    GeneralButton buy = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png", {kCentre.x + 95, y},
+                                          g.text(text::buyButton), {.size = 12, .xScale = 0.4, .yScale = 0.4});
+    push(kit, buy.group, [&g, id = product.id] { g.store.store().purchase(id); }, {.lifetime = scene.visit()});
+    y += 46;
+  }
+  GeneralButton shut = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png",
+                                         {kCentre.x, top + height - 26}, g.text(text::close), {.size = 13});
+  push(kit, shut.group, [popup]() mutable { popup.close(); }, {.lifetime = scene.visit()});
+}
+
+}  // namespace
+
+void makeGoldChargeView(Scene& scene, std::function<void()> onClose) { openTrade(scene, TradeKind::gold, std::move(onClose)); }
+
+void makeStaminaChargeView(Scene& scene) {
+  scene.game().scenes.layers().frontMessage.removeChildren();
+  openTrade(scene, TradeKind::stamina, {});
+}
+
+void makeGemChargeView(Scene& scene) {
+  Game& g = scene.game();
+  g.scenes.layers().frontMessage.removeChildren();
+  g.store.onTransaction = [&g](const Transaction& transaction) { recordTransaction(g, transaction); };
+  g.asker.ask(GemProductsAsk{.aid = g.player.aid}, scene.visit(),
+              [&scene](GemProducts products) { drawGemShop(scene, products); });
+}
+
+}  // namespace hm

@@ -1,0 +1,31 @@
+// What a grant changes in the player's own tables. The server has applied the grant by the time it replies; the
+// device mirrors it here, whether or not the screen that asked is still there. The wallet is not touched: a screen
+// reads it back from the server (or takes the reply's own values) and redraws the top bar.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/reward.h"
+#include "rules/grant_records.h"
+
+namespace hm {
+
+class LocalDb;
+
+struct CreditedRewards {
+  bool wallet = false;  // gold, gems or stamina came: the top bar is to be read back
+  bool experience = false;
+};
+
+// Items and soul stones join the `items` table, dragon soul pieces the `dragonSouls` table (a soul not held yet
+// arrives unformed, at level 0). Heroes come through the reply's hero grants, and kinds the game does not know
+// change nothing. A row a table refuses is passed over; the rest still applies.
+CreditedRewards creditRewards(LocalDb& db, int aid, const std::vector<Reward>& rewards);
+
+// Sets each soul's level and pieces as the server gives them after the grant. Gives the announcement keys of the
+// souls that became usable ("dsnew_<no>_<lv>") or changed level ("dslvup_<no>_<lv>"), in the reply's order; a soul
+// whose row a table refuses is passed over.
+std::vector<std::string> applySoulChanges(LocalDb& db, int aid, const std::vector<SoulChange>& changes);
+
+}  // namespace hm

@@ -1,0 +1,45 @@
+#include "scenes/home/mission_requests.h"
+
+#include "core/net/wire_form.h"
+
+namespace hm {
+namespace {
+
+std::string withAccount(std::string_view verb, int aid) {
+  return payload({{"t", verb}, {"mid", std::to_string(aid)}});
+}
+
+std::string inLanguage(std::string payload, Language language) {
+  return payload + "&lang@" + std::string(languageCode(language));
+}
+
+}  // namespace
+
+std::string MissionListAsk::payload() const { return inLanguage(withAccount("check", aid), language); }
+
+std::string DailyClaim::payload() const {
+  return inLanguage(hm::payload({{"t", "get"}, {"mid", std::to_string(aid)}, {"p", escape(key)}}), language);
+}
+
+std::string QuestCollect::payload() const {
+  return inLanguage(hm::payload({{"t", "get"}, {"mid", std::to_string(aid)}, {"no", std::to_string(no)}}), language);
+}
+
+std::string StageOpenCheck::payload() const {
+  return hm::payload({{"t", "opencheck"}, {"mid", std::to_string(aid)}, {"cid", std::to_string(stage)}});
+}
+
+std::string MailCheck::payload() const { return inLanguage(withAccount("check", aid), language); }
+
+std::string MailOpen::payload() const {
+  return inLanguage(hm::payload({{"t", "open"}, {"mid", std::to_string(aid)}, {"id", std::to_string(id)}}), language);
+}
+
+std::string MailGift::payload() const {
+  return hm::payload({{"t", "gift"}, {"mid", std::to_string(aid)}, {"id", std::to_string(id)}});
+}
+
+std::string BonusCheck::payload() const { return withAccount("check", aid); }
+std::string BonusClaim::payload() const { return withAccount("get", aid); }
+
+}  // namespace hm
