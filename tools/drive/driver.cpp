@@ -259,7 +259,7 @@ Json Driver::run(const Command& command) {
           }
           post = *battle;
           // Every screen that starts a battle takes the top bar and footer down first.
-          if (Scene* scene = app_.game().scenes.current()) app_.game().menu.makeMenu(*scene, MenuMode::del);
+          if (Scene* scene = app_->game().scenes.current()) app_->game().menu.makeMenu(*scene, MenuMode::del);
         } else {
           return failed(command.text + " takes no post from the driver");
         }
