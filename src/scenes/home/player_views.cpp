@@ -34,6 +34,8 @@ Node PlayerMenu::openView(double width, double height, double y) {
   view_ = openPopup(game_.kit, layers_.window,
                     {.centre = {160, y},
                      .size = {width, height},
+                     // Opaque: the menu's buttons below would show through a window that lets light pass.
+                     .window = {.color = {24, 30, 44, 255}},
                      .dimArea = DimArea::band,
                      .closeOnDim = false,
                      .closeButton = Point{160 + width / 2 - 8, y - height / 2 + 8},
