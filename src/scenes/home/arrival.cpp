@@ -293,7 +293,8 @@ void HomeArrival::offerReview(const HomeStatus& status) {
   if (!status.review) return;
   const HomeReview review = *status.review;
   Toolkit& kit = game_.kit;
-  Node layer = game_.scenes.layers().frontMessage;
+  // In the home screen's own top layer, so the prompt goes with the screen instead of standing over the next one.
+  Node layer = layers_.window;
   const LifetimeId visit = scene_.visit();
   std::vector<MessagePage> ask{{.text = review.text,
                                 .buttons = {answerButton("image/ui/button_yes.png", 100, [this, review] {
