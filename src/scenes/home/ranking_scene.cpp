@@ -273,7 +273,7 @@ void RankingScene::drawGuildProfile(const GuildProfile& profile) {
   drawText(kit, window, g.text(text::guildMasterLabel) + "：" + profile.master, line).at(160, 245);
   drawText(kit, window, g.text(text::guildMembersLabel) + "：" + profile.members, line).at(160, 265);
   drawText(kit, window, g.text(text::guildManifestLabel) + "：", line).at(60, 290);
-  drawText(kit, window, profile.manifest, {.size = 10, .boxWidth = 120}).at(170, 300);
+  drawText(kit, window, profile.manifest, {.size = 10, .outline = Outline::none, .boxWidth = 120}).at(170, 300);
 }
 
 void RankingScene::drawPlayerProfile(const PlayerProfile& profile) {
