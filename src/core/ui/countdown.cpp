@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -69,6 +71,14 @@ struct Ticker::State {
   }
 
   void redraw() {
+    // Each second's text takes the place of the one before, under whatever has opened over it since.
+    std::optional<int> place;
+    if (text.live() && options.parent.live()) {
+      const std::vector<Node> shown = options.parent.children();
+      if (const auto found = std::find(shown.begin(), shown.end(), text); found != shown.end()) {
+        place = static_cast<int>(found - shown.begin());
+      }
+    }
     text.remove();
     text = {};
     if (!options.parent.live()) return;
@@ -78,6 +88,7 @@ struct Ticker::State {
         options.words ? options.words(left) : makeCountDown(kit, static_cast<double>(left));
     if (words.empty()) return;
     text = drawText(kit, options.parent, words, options.style);
+    if (place) options.parent.insert(*place, text);
     const double x = options.rightAligned ? options.at.x - text.contentBounds().width() / 2 : options.at.x;
     text.at(x, options.at.y);
   }
