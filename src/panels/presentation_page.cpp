@@ -51,19 +51,22 @@ PresentationPage::PresentationPage(Parts parts, const StagingEntry& entry, std::
       lifetime_(parts.kit.lifetimes) {
   group_ = kit_.display.group();
   parts.layer.insert(group_);
-  Node catcher = kit_.display.rect(0, 0, 320, 480);
-  catcher.color({0, 0, 0, 1});
-  catcher.onTap([onTap = std::move(onTap)](const TapEvent&) {
+  // The page's pictures take no taps; were the catcher beneath them, a tap on one would climb to the layer (which
+  // the top bar and footer make swallow taps) before it reached the catcher.
+  catcher_ = kit_.display.rect(0, 0, 320, 480);
+  catcher_.color({0, 0, 0, 1});
+  catcher_.onTap([onTap = std::move(onTap)](const TapEvent&) {
     onTap();
     return true;
   });
-  catcher.onTouch([](const TouchEvent&) { return true; });
-  group_.insert(catcher);
+  catcher_.onTouch([](const TouchEvent&) { return true; });
+  parts.layer.insert(catcher_);
   riseBackdrop();
 }
 
 PresentationPage::~PresentationPage() {
   lifetime_.end();
+  catcher_.remove();
   group_.remove();
 }
 

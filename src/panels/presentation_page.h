@@ -55,6 +55,7 @@ class PresentationPage {
   HeroNames names_;
   Lifetime lifetime_;
   Node group_;
+  Node catcher_;  // over the page, so no picture of it stands between a tap and the page
   Node portrait_;
   Node info_;
   std::unique_ptr<RigActor> actor_;
