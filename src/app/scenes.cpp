@@ -8,6 +8,8 @@
 #include "scenes/home/mission_scene.h"
 #include "scenes/home/ranking_scene.h"
 #include "scenes/campaign/map_scene.h"
+#include "scenes/events/grand_arena_scene.h"
+#include "scenes/party/grand_party_scene.h"
 #include "scenes/party/party_scene.h"
 #include "startup/developer_scenes.h"
 #include "startup/logo_scene.h"
@@ -46,6 +48,7 @@ void registerScenes(Game& game) {
   add<LogoScene>(game, Route::mode_logo);
   add<HomeScene>(game, Route::mode_home);
   add<RankingScene>(game, Route::mode_ranking);
+  add<GrandArenaScene>(game, Route::mode_grandArena);
   add<BattleScene>(game, Route::mode_battle);
   add<MapScene>(game, Route::mode_map);
   game.registry.add(Route::mode_daily, [](Game& g) { return std::make_unique<MissionScene>(g, Board::daily); });
@@ -53,6 +56,7 @@ void registerScenes(Game& game) {
   add<MailboxScene>(game, Route::mode_mailbox);
   game.registry.add(Route::mode_battle_prepare, [](Game& g) { return std::make_unique<PrepareScene>(g, prepareHooks()); });
   add<PartyScene>(game, Route::mode_set_party);
+  add<GrandPartyScene>(game, Route::mode_set_grandparty);
   add<NoticeScene>(game, Route::mode_title_message);
   add<ServerChoiceScene>(game, Route::mode_title_server);
   game.registry.add(Route::mode_title, [](Game& g) { return std::make_unique<TitleScene>(g, storyHooks()); });
