@@ -75,7 +75,12 @@ GrandKeep grandKeep(Exchange& exchange, int mid) {
   SQLite::Statement query(exchange.db,
                           "SELECT cool_until, coin_from, replay_new, wins FROM grand_keep WHERE mid = ?");
   query.bind(1, mid);
-  if (!query.executeStep()) return GrandKeep{.coinFrom = exchange.now};
+  if (!query.executeStep()) {
+    // Coins accrue from the first look at the front.
+    const GrandKeep fresh{.coinFrom = exchange.now};
+    saveGrandKeep(exchange, mid, fresh);
+    return fresh;
+  }
   return GrandKeep{.coolUntil = query.getColumn(0).getInt64(),
                    .coinFrom = query.getColumn(1).getInt64(),
                    .replayNew = query.getColumn(2).getInt() != 0,
