@@ -11,6 +11,7 @@
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
+#include "scenes/party/decide_voice.h"
 #include "scenes/party/party_store.h"
 
 namespace hm {
@@ -273,18 +274,7 @@ void GrandPartyScene::tapHero(int no) {
 }
 
 void GrandPartyScene::playDecide(int no) {
-  Game& g = game();
-  const Candidate* entry = findCandidate(table_, no);
-  if (!entry) return;
-  const Result<const CharaTables*> tables = g.cast.load(HeroId{entry->voice});
-  if (!tables) return;
-  const std::vector<std::string>& stems = (*tables)->voices.stems("decide");
-  if (stems.empty()) return;
-  if (const auto last = voiceChannels_.find(no); last != voiceChannels_.end() && g.soundSensor.isPlay(last->second))
-    g.sound.stop(last->second);
-  const std::string& stem = stems[static_cast<std::size_t>(g.random.between(0, static_cast<int>(stems.size()) - 1))];
-  if (const std::optional<int> channel = g.sound.play("sound/" + std::to_string(entry->voice) + "/" + stem + ".wav"))
-    voiceChannels_[no] = *channel;
+  if (const Candidate* entry = findCandidate(table_, no)) playDecideVoice(game(), *entry, voiceChannels_);
 }
 
 void GrandPartyScene::pressStart() {
