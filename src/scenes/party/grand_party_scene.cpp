@@ -64,7 +64,11 @@ Node image(Toolkit& kit, Node parent, std::string_view path, double x, double y,
 
 }  // namespace
 
-GrandPartyScene::GrandPartyScene(Game& game) : Scene(game) {}
+GrandPartyScene::GrandPartyScene(Game& game)
+    : Scene(game),
+      context_{.game = game, .scene = *this, .twoSoulSlots = true},
+      spot_(game.kit, game.kit.display.group()),
+      soulSlots_(context_, spot_) {}
 
 GrandPartyScene::~GrandPartyScene() = default;
 
@@ -85,6 +89,23 @@ void GrandPartyScene::init(const Post& post) {
   drawFilters();
   drawGrid();
   drawStrip();
+  lendSouls();
+  // No prompt of the party screen's here.
+  soulSlots_.setUp(true);
+}
+
+void GrandPartyScene::lendSouls() {
+  context_.team.souls = souls_[static_cast<std::size_t>(current_)];
+  context_.soulsElsewhere.clear();
+  for (std::size_t k = 0; k < souls_.size(); ++k) {
+    if (static_cast<int>(k) == current_) continue;
+    context_.soulsElsewhere.insert(context_.soulsElsewhere.end(), souls_[k].begin(), souls_[k].end());
+  }
+}
+
+void GrandPartyScene::keepSouls() {
+  // Without a soul to take the slots are not shown, and the sets stay as they came.
+  if (context_.soulSlots > 0) souls_[static_cast<std::size_t>(current_)] = context_.team.souls;
 }
 
 void GrandPartyScene::final() {
@@ -131,6 +152,13 @@ void GrandPartyScene::drawFrame() {
   root_.insert(start);
   start.at(268, 385).scale(0.5);
   push(kit, start, [this] { pressStart(); }, {.lifetime = visit()});
+  // The soul slots and their picker lie above the buttons.
+  PartyLayers& layers = context_.layers;
+  layers.root = root_;
+  for (Node* layer : {&layers.souls, &layers.spot, &layers.popup, &layers.detail}) {
+    *layer = layer == &layers.spot ? spot_.group() : kit.display.group();
+    root_.insert(*layer);
+  }
 }
 
 void GrandPartyScene::drawFilters() {
@@ -238,9 +266,12 @@ void GrandPartyScene::moveTeam(int step) {
   const int next = current_ + step;
   if (next < 0 || next > 2) return;
   game().kit.play(kClickSound);
+  keepSouls();
   current_ = next;
   drawGrid();
   drawStrip();
+  lendSouls();
+  if (context_.soulSlots > 0) soulSlots_.drawSoulSlots();
 }
 
 void GrandPartyScene::notice(TextId text) {
@@ -278,6 +309,7 @@ void GrandPartyScene::playDecide(int no) {
 }
 
 void GrandPartyScene::pressStart() {
+  keepSouls();
   if (const std::optional<TextId> refusal = grandStartRefusal(teams_)) return notice(*refusal);
   if (attack_) return saveAttack();
   saveDefence();

@@ -9,7 +9,10 @@
 
 #include "core/scene.h"
 #include "core/ui/scroll_view.h"
+#include "core/ui/spotlight.h"
 #include "scenes/party/grand_party_rules.h"
+#include "scenes/party/party_context.h"
+#include "scenes/party/soul_slots.h"
 
 namespace hm {
 
@@ -38,7 +41,13 @@ class GrandPartyScene : public Scene {
   void playDecide(int no);
   void saveDefence();
   void saveAttack();
+  // The soul slots serve the current team: its souls in, the other teams' souls refused; and back again.
+  void lendSouls();
+  void keepSouls();
 
+  PartyContext context_;
+  TutorialSpot spot_;
+  SoulSlots soulSlots_;
   Node root_, grid_, filters_, strip_;
   ScrollView scroll_;
   std::vector<Candidate> table_;
