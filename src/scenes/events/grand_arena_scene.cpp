@@ -101,7 +101,6 @@ void GrandArenaScene::loadStatus() {
 
 void GrandArenaScene::playVictory() {
   if (!layers_.popup.live()) return;
-  victoryPlayed_ = true;
   playVictoryProduction(game().kit, layers_.popup, {.at = {160, 200}, .scale = 0.6, .lifetime = visit()});
 }
 

@@ -33,10 +33,6 @@ class GrandArenaScene : public Scene {
   void init(const Post& post) override;
   void final() override;
 
-  // For tests and the driver.
-  const std::optional<GrandStatus>& status() const { return status_; }
-  bool victoryPlayed() const { return victoryPlayed_; }
-
  private:
   void emptyLayers();
   void loadStatus();
@@ -74,8 +70,8 @@ class GrandArenaScene : public Scene {
   Ticker ticker_;
   std::unique_ptr<RuleHelp> help_;
   std::optional<GrandStatus> status_;
+  // Entered after a won match: the flourish waits for the first front.
   bool victoryPending_ = false;
-  bool victoryPlayed_ = false;
 };
 
 }  // namespace hm
