@@ -97,6 +97,10 @@ CREATE TABLE IF NOT EXISTS summon_free (
   mid INTEGER NOT NULL, panel INTEGER NOT NULL, at INTEGER NOT NULL, PRIMARY KEY (mid, panel));
 CREATE TABLE IF NOT EXISTS invites (
   mid INTEGER PRIMARY KEY, code TEXT NOT NULL UNIQUE, invitedBy INTEGER NOT NULL DEFAULT 0);
+-- When each trial or time-rift gate may be tried again, by kind ("trial", "timeRift") and gate.
+CREATE TABLE IF NOT EXISTS gate_waits (
+  mid INTEGER NOT NULL, kind TEXT NOT NULL, gate INTEGER NOT NULL, until INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (mid, kind, gate));
 CREATE TABLE IF NOT EXISTS black (
   id INTEGER PRIMARY KEY, mid INTEGER NOT NULL DEFAULT 0, reason TEXT NOT NULL DEFAULT '',
   at INTEGER NOT NULL DEFAULT 0);
