@@ -121,7 +121,7 @@ Reply gateStage(Exchange& exchange, std::string_view kind) {
                        {"name", inLanguage((*gate)["name"], language)},
                        {"type", 0},
                        {"star", 0},
-                       {"info", ""},
+                       {"info", inLanguage((*gate)["info"], language)},
                        {"level", level},
                        {"enemy", enemies},
                        {"drop", drops},

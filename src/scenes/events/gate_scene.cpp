@@ -128,13 +128,17 @@ void GateScene::drawRow(const RiftGate& gate, double y) {
     frame.effect(kGrey);
     return;
   }
-  push(kit, bar, [this, no = gate.no, bar] {
-    game().kit.play(kClickSound);
-    flashing(game().kit, bar);
+  // The whole row answers, with its bar pulsing rather than the press of a button.
+  bar.onTap([this, no = gate.no, bar, lifetime = visit()](const TapEvent&) {
+    Game& g = game();
+    if (!g.platform.lifetimes.alive(lifetime) || g.kit.buttonsBlocked()) return true;
+    g.kit.play(kClickSound);
+    flashing(g.kit, bar);
     for (const RiftGate& each : gates_) {
-      if (each.no == no) return openGate(each);
+      if (each.no == no) openGate(each);
     }
-  }, {.pressEffect = false, .lifetime = visit()});
+    return true;
+  });
 }
 
 void GateScene::openGate(const RiftGate& gate) {
@@ -143,11 +147,11 @@ void GateScene::openGate(const RiftGate& gate) {
   Toolkit& kit = g.kit;
   ticker_.stop();
   window_.remove();
-  window_ = openPopup(kit, popups_, {.centre = {160, 250}, .size = {280, 250}, .picture = "image/ui/trial/window2.png",
-                                     .dimArea = DimArea::band, .closeOnDim = false, .closeButton = Point{286, 140},
+  window_ = openPopup(kit, popups_, {.centre = {160, 250}, .size = {280, 200}, .picture = "image/ui/trial/window2.png",
+                                     .dimArea = DimArea::band, .closeOnDim = false, .closeButton = Point{286, 162},
                                      .lifetime = visit()});
   Node window = window_.window();
-  double y = 160;
+  double y = 178;
   if (std::optional<TextId> rule = ruleText(gate.rules)) {
     drawText(kit, window, g.text(*rule), {.size = 11}).at(160, y);
   }
@@ -162,8 +166,7 @@ void GateScene::openGate(const RiftGate& gate) {
     const std::int64_t end = waitEnds_[gate.no];
     ticker_ = makeTicker(kit, g.session.timeMaster,
                          {.parent = window,
-                          .at = {284, y},
-                          .rightAligned = true,
+                          .at = {160, y + 20},
                           .style = {.size = 10, .color = {255, 120, 90, 255}},
                           .moment = [end] { return end; },
                           .words = [this](std::int64_t left) -> std::string {
@@ -177,7 +180,7 @@ void GateScene::openGate(const RiftGate& gate) {
   for (std::size_t i = 0; i < gate.data.size(); ++i) {
     const GateDifficulty& difficulty = gate.data[i];
     const double ix = left + step * static_cast<double>(i % 3);
-    const double iy = 240 + 78 * static_cast<double>(i / 3);
+    const double iy = 272 + 78 * static_cast<double>(i / 3);
     Node icon = picture(kit, window, "image/ui/trial/icon_" + std::to_string(difficulty.difficulty) + ".png", ix, iy);
     if (g.player.level < difficulty.lv) {
       icon.effect(kGrey);
@@ -196,7 +199,6 @@ void GateScene::openGate(const RiftGate& gate) {
 
 void GateScene::pickDifficulty(const RiftGate& gate, const GateDifficulty& difficulty) {
   Game& g = game();
-  g.kit.play(kClickSound);
   if (std::optional<GateRefusal> refusal = gateRefusal(difficulty, gate.chanceNum, waitLeft(gate.no), g.player.level)) {
     std::vector<std::string> values;
     if (refusal->level) values.push_back(std::to_string(*refusal->level));
