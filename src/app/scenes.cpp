@@ -8,6 +8,7 @@
 #include "scenes/home/mission_scene.h"
 #include "scenes/home/ranking_scene.h"
 #include "scenes/campaign/map_scene.h"
+#include "scenes/events/crusade_scene.h"
 #include "scenes/events/gate_scene.h"
 #include "scenes/party/party_scene.h"
 #include "startup/developer_scenes.h"
@@ -55,6 +56,7 @@ void registerScenes(Game& game) {
   game.registry.add(Route::mode_battle_prepare, [](Game& g) { return std::make_unique<PrepareScene>(g, prepareHooks()); });
   add<PartyScene>(game, Route::mode_set_party);
   game.registry.add(Route::mode_trial, [](Game& g) { return std::make_unique<GateScene>(g, trialGates()); });
+  add<CrusadeScene>(game, Route::mode_crusade);
   game.registry.add(Route::mode_exgate, [](Game& g) { return std::make_unique<GateScene>(g, riftGates()); });
   add<NoticeScene>(game, Route::mode_title_message);
   add<ServerChoiceScene>(game, Route::mode_title_server);
