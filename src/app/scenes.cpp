@@ -10,7 +10,11 @@
 #include "scenes/campaign/map_scene.h"
 #include "scenes/events/crusade_scene.h"
 #include "scenes/events/gate_scene.h"
+#include "scenes/heroes/hero_scene.h"
+#include "scenes/heroes/inventory_scene.h"
 #include "scenes/party/party_scene.h"
+#include "scenes/shop/shop_scene.h"
+#include "scenes/shop/summon_scene.h"
 #include "startup/developer_scenes.h"
 #include "startup/logo_scene.h"
 #include "startup/naming_scene.h"
@@ -58,6 +62,12 @@ void registerScenes(Game& game) {
   game.registry.add(Route::mode_trial, [](Game& g) { return std::make_unique<GateScene>(g, trialGates()); });
   add<CrusadeScene>(game, Route::mode_crusade);
   game.registry.add(Route::mode_exgate, [](Game& g) { return std::make_unique<GateScene>(g, riftGates()); });
+  add<ShopScene>(game, Route::mode_shop);
+  for (Route hall : {Route::mode_gacha, Route::mode_exgacha}) {
+    game.registry.add(hall, [hall](Game& g) { return std::make_unique<SummonScene>(g, hall); });
+  }
+  add<HeroScene>(game, Route::mode_hero);
+  add<InventoryScene>(game, Route::mode_inventory);
   add<NoticeScene>(game, Route::mode_title_message);
   add<ServerChoiceScene>(game, Route::mode_title_server);
   game.registry.add(Route::mode_title, [](Game& g) { return std::make_unique<TitleScene>(g, storyHooks()); });
