@@ -5,6 +5,7 @@
 
 #include "base/json.h"
 #include "base/strings.h"
+#include "scenes/events/event_replies.h"
 
 namespace hm {
 namespace {
@@ -14,16 +15,6 @@ constexpr double kGlideRest = 0.2;
 constexpr double kDragPace = 0.75;
 constexpr double kFogGap = 50;
 constexpr double kMapWidth = 960;
-
-std::vector<const Json*> valuesOf(const Json& json) {
-  std::vector<const Json*> values;
-  if (json.isArray()) {
-    for (const Json& item : json.items()) values.push_back(&item);
-  } else if (json.isObject()) {
-    for (const Json::Member& member : json.members()) values.push_back(&member.value);
-  }
-  return values;
-}
 
 CrusadeHeroState heroState(const Json& state) {
   return {.hp = state["hp"].integer(100), .energy = state["energy"].integer(0)};
@@ -47,7 +38,7 @@ std::optional<CrusadeMap> readCrusadeMap(std::string_view reply) {
                      .state = n["state"].text(""),
                      .mid = n["data"]["mid"].int64(0),
                      .party = n["data"]["party"].text("")};
-    for (const Json* hero : valuesOf(n["data"]["hero"])) node.heroes[(*hero)["no"].integer(0)] = heroState(*hero);
+    for (const Json* hero : entriesOf(n["data"]["hero"])) node.heroes[(*hero)["no"].integer(0)] = heroState(*hero);
     map.nodes.push_back(std::move(node));
   }
   std::sort(map.nodes.begin(), map.nodes.end(), [](const auto& a, const auto& b) { return a.no < b.no; });
@@ -66,7 +57,7 @@ std::optional<CrusadeEnemy> readCrusadeEnemy(std::string_view reply) {
                      .lv = r["lv"].integer(1),
                      .vip = r["vip"].integer(0) == 1,
                      .guild = r["guild"].text("")};
-  for (const Json* hero : valuesOf(r["heroes"])) {
+  for (const Json* hero : entriesOf(r["heroes"])) {
     enemy.heroes.push_back({.no = (*hero)["no"].integer(0),
                             .lv = (*hero)["lv"].integer(1),
                             .rank = (*hero)["rank"].integer(1),
@@ -82,13 +73,13 @@ std::optional<CrusadeTreasure> readCrusadeTreasure(std::string_view reply) {
   CrusadeTreasure treasure;
   if (!r["gold"].isNull()) treasure.gold = r["gold"].int64(0);
   treasure.crusadeCoin = r["crusadeCoin"].int64(0);
-  for (const Json* item : valuesOf(r["item"])) {
+  for (const Json* item : entriesOf(r["item"])) {
     treasure.items.push_back(itemReward((*item)["no"].integer(0), (*item)["qty"].int64(1)));
   }
   for (const Json::Member& member : r["heroInfo"].members()) {
     if (auto no = Json(member.key).integer()) treasure.items.push_back(itemReward(*no, member.value["bqty"].int64(0)));
   }
-  for (const Json* soul : valuesOf(r["DSoul"])) {
+  for (const Json* soul : entriesOf(r["DSoul"])) {
     treasure.souls.push_back({.no = (*soul)["no"].integer(0),
                               .blv = (*soul)["blv"].integer(0),
                               .alv = (*soul)["alv"].integer(0),

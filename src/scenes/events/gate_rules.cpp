@@ -5,25 +5,10 @@
 
 #include "base/json.h"
 #include "base/strings.h"
+#include "scenes/events/event_replies.h"
 
 namespace hm {
 namespace {
-
-std::vector<const Json*> valuesOf(const Json& json) {
-  std::vector<const Json*> values;
-  if (json.isArray()) {
-    for (const Json& item : json.items()) values.push_back(&item);
-  } else if (json.isObject()) {
-    // Keyed by position from "1": in the order of the positions, whatever the order sent.
-    std::vector<std::pair<long long, const Json*>> keyed;
-    for (const Json::Member& member : json.members()) {
-      if (auto at = Json(member.key).integer()) keyed.emplace_back(*at, &member.value);
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [at, value] : keyed) values.push_back(value);
-  }
-  return values;
-}
 
 std::string entryText(const Json& value) {
   return value.isNumber() ? std::to_string(value.int64(0)) : value.text("");
@@ -49,7 +34,7 @@ std::optional<std::vector<RiftGate>> readGates(std::string_view reply) {
   auto parsed = Json::parse(reply);
   if (!parsed || !(parsed->isArray() || parsed->isObject())) return std::nullopt;
   std::vector<RiftGate> gates;
-  for (const Json* row : valuesOf(*parsed)) {
+  for (const Json* row : entriesOf(*parsed)) {
     if (!row->isObject()) continue;
     const Json& r = *row;
     RiftGate gate{.no = r["no"].integer(0),
@@ -59,8 +44,8 @@ std::optional<std::vector<RiftGate>> readGates(std::string_view reply) {
                   .rules = r["rules"].integer(0),
                   .chanceNum = r["chanceNum"].integer(0),
                   .waittime = r["waittime"].int64(0)};
-    for (const Json* item : valuesOf(r["item"])) gate.items.push_back(entryText(*item));
-    for (const Json* level : valuesOf(r["data"])) {
+    for (const Json* item : entriesOf(r["item"])) gate.items.push_back(entryText(*item));
+    for (const Json* level : entriesOf(r["data"])) {
       gate.data.push_back({.no = (*level)["no"].integer(0),
                            .difficulty = (*level)["difficulty"].integer(0),
                            .lv = (*level)["lv"].integer(0)});
