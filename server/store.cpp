@@ -105,6 +105,15 @@ CREATE TABLE IF NOT EXISTS summon_free (
   mid INTEGER NOT NULL, panel INTEGER NOT NULL, at INTEGER NOT NULL, PRIMARY KEY (mid, panel));
 CREATE TABLE IF NOT EXISTS invites (
   mid INTEGER PRIMARY KEY, code TEXT NOT NULL UNIQUE, invitedBy INTEGER NOT NULL DEFAULT 0);
+-- When each trial or time-rift gate may be tried again, by kind ("trial", "timeRift") and gate.
+CREATE TABLE IF NOT EXISTS gate_waits (
+  mid INTEGER NOT NULL, kind TEXT NOT NULL, gate INTEGER NOT NULL, until INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (mid, kind, gate));
+-- An account's crusade: the place it stands at, the resets used on the server day `day`, and the condition each
+-- side's heroes carry (JSON: the own heroes by number; the enemies by place, then by number).
+CREATE TABLE IF NOT EXISTS crusade_runs (
+  mid INTEGER PRIMARY KEY, node INTEGER NOT NULL DEFAULT 1, resets INTEGER NOT NULL DEFAULT 0,
+  day INTEGER NOT NULL DEFAULT 0, heroes TEXT NOT NULL DEFAULT '{}', enemies TEXT NOT NULL DEFAULT '{}');
 CREATE TABLE IF NOT EXISTS black (
   id INTEGER PRIMARY KEY, mid INTEGER NOT NULL DEFAULT 0, reason TEXT NOT NULL DEFAULT '',
   at INTEGER NOT NULL DEFAULT 0);

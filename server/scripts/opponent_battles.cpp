@@ -1,6 +1,7 @@
 // The battles against another player's team: the arena, the grand arena (one battle per team), the cave, the
-// guild's mock battle and the crusade. The opponent defends with the heroes he keeps (battles.json says which);
-// the kinds that keep records open one at the start and join the draws of the report to it.
+// guild's mock battle and the crusade (its map and chests: crusade_scripts.cpp). The opponent defends with the
+// heroes he keeps (battles.json says which); the kinds that keep records open one at the start and join the draws
+// of the report to it.
 #include <algorithm>
 #include <array>
 
@@ -8,6 +9,7 @@
 #include "server/rules/missions.h"
 #include "server/rules/player.h"
 #include "server/scripts/battle_rooms.h"
+#include "server/scripts/crusade_scripts.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -89,6 +91,7 @@ Reply clear(Exchange& exchange) {
       if (state[1] != "0") beaten = false;
     }
     if (beaten) player->money += money;
+    settleCrusadeFight(exchange, player->mid, *opponent, beaten);
   }
   savePlayer(exchange.db, *player);
   Json reply = walletReply(*player);
@@ -145,7 +148,9 @@ Reply mockBattle(Exchange& exchange) {
 }
 
 Reply crusadeBattle(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"start", start<kCrusade>}, Verb{"clear", clear<kCrusade>},
+  static constexpr std::array kVerbs{Verb{"check", crusadeMap},          Verb{"enemyData", crusadeEnemy},
+                                     Verb{"treasure", crusadeTreasure},  Verb{"reset", crusadeReset},
+                                     Verb{"start", start<kCrusade>},     Verb{"clear", clear<kCrusade>},
                                      Verb{"loseEV", scriptedLoss}};
   return dispatch(exchange, "t", kVerbs);
 }

@@ -10,6 +10,8 @@
 #include "scenes/campaign/map_scene.h"
 #include "scenes/events/grand_arena_scene.h"
 #include "scenes/party/grand_party_scene.h"
+#include "scenes/events/crusade_scene.h"
+#include "scenes/events/gate_scene.h"
 #include "scenes/heroes/hero_scene.h"
 #include "scenes/heroes/inventory_scene.h"
 #include "scenes/party/party_scene.h"
@@ -61,6 +63,9 @@ void registerScenes(Game& game) {
   game.registry.add(Route::mode_battle_prepare, [](Game& g) { return std::make_unique<PrepareScene>(g, prepareHooks()); });
   add<PartyScene>(game, Route::mode_set_party);
   add<GrandPartyScene>(game, Route::mode_set_grandparty);
+  game.registry.add(Route::mode_trial, [](Game& g) { return std::make_unique<GateScene>(g, trialGates()); });
+  add<CrusadeScene>(game, Route::mode_crusade);
+  game.registry.add(Route::mode_exgate, [](Game& g) { return std::make_unique<GateScene>(g, riftGates()); });
   add<ShopScene>(game, Route::mode_shop);
   for (Route hall : {Route::mode_gacha, Route::mode_exgacha}) {
     game.registry.add(hall, [hall](Game& g) { return std::make_unique<SummonScene>(g, hall); });

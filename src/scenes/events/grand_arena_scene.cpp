@@ -214,7 +214,7 @@ void GrandArenaScene::drawMatches(const FrontButtons& buttons) {
   if (buttons.fightGreyed) fight.changeEffect();
   push(kit, fight.group, [this, what = buttons.fightTap] {
     if (what == FrontTap::opponents) return opponentListView();
-    notice(game().text(text::grandCoolNotice));
+    notice(game().text(text::coolingDownNotice));
   }, {.lifetime = visit()});
 }
 

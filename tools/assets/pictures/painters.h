@@ -34,6 +34,7 @@ std::span<const PainterEntry> resultPainters();
 std::span<const PainterEntry> homeSceneryPainters();
 std::span<const PainterEntry> homeBuildingPainters();
 std::span<const PainterEntry> mapPainters();
+std::span<const PainterEntry> crusadePainters();
 
 // The label a picture carries in its language: params.label is {"ja": ..., "zHs": ..., "zHt": ...}.
 std::string labelOf(const Picture& picture);

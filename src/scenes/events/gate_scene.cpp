@@ -1,0 +1,215 @@
+#include "scenes/events/gate_scene.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/ui/motion_loops.h"
+#include "core/ui/pictures.h"
+#include "core/ui/push.h"
+#include "core/ui/text.h"
+#include "core/ui/thumbnails.h"
+#include "core/ui/toast.h"
+#include "rules/rule_help.h"
+
+namespace hm {
+namespace {
+
+constexpr FillEffect kGrey{.kind = Effect::grayscale};
+constexpr double kRowTop = 128;
+constexpr double kRowStep = 92;
+
+Node picture(Toolkit& kit, Node parent, std::string_view path, double x, double y, double scale = 0.5) {
+  Node image = setImage(kit, path);
+  parent.insert(image);
+  image.at(x, y).scale(scale);
+  return image;
+}
+
+}  // namespace
+
+GateScene::GateScene(Game& game, const GateKind& kind) : Scene(game), kind_(kind) {}
+GateScene::~GateScene() = default;
+
+void GateScene::init(const Post&) {
+  Game& g = game();
+  Toolkit& kit = g.kit;
+  g.navigation.buttonCase = std::string(kind_.key);
+  g.bgm.checkBGM(g.session.appMasters, kind_.key);
+  gates_.clear();
+  waitEnds_.clear();
+  root_ = kit.display.group();
+  g.scenes.layers().camera.insert(root_);
+  for (Node* layer : {&back_, &list_, &popups_}) {
+    *layer = kit.display.group();
+    root_.insert(*layer);
+  }
+  picture(kit, back_, "image/ui/general/base.png", 160, 240);
+  picture(kit, back_, "image/ui/trial/window.png", 160, 262);
+  picture(kit, back_, "image/ui/trial/title.png", 160, 70);
+  drawText(kit, back_, g.text(kind_.title), {.size = 15, .color = color::yellow, .outline = Outline::full})
+      .at(160, 70);
+  g.menu.makeMenu(*this, MenuMode::set);
+  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
+
+  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
+  Node help = picture(kit, back_, "image/ui/general/help_button.png", 34, 70, 0.45);
+  push(kit, help, [this] { help_->open(kind_.help, game().player.aid); }, {.lifetime = visit()});
+
+  const auto show = [this](std::vector<RiftGate> gates) { showGates(std::move(gates)); };
+  // A refusal gets the standard notice and leaves the list empty; the back and help buttons still work.
+  if (kind_.rift) {
+    g.asker.ask(RiftListAsk{{.aid = g.player.aid}}, visit(), show);
+  } else {
+    g.asker.ask(GateListAsk{.aid = g.player.aid}, visit(), show);
+  }
+}
+
+void GateScene::final() {
+  game().navigation.buttonCase = std::string();
+  ticker_.stop();
+  if (help_) help_->close();
+  root_ = del(root_);
+}
+
+std::int64_t GateScene::waitLeft(int gate) {
+  const auto at = waitEnds_.find(gate);
+  if (at == waitEnds_.end()) return 0;
+  return std::max<std::int64_t>(0, at->second - game().session.timeMaster);
+}
+
+void GateScene::showGates(std::vector<RiftGate> gates) {
+  if (!list_.live()) return;
+  list_.removeChildren();
+  gates_ = std::move(gates);
+  const std::int64_t now = game().session.timeMaster;
+  for (const RiftGate& gate : gates_) {
+    // A gate with no tries left keeps no wait: its refusal is the tries.
+    if (gate.chanceNum > 0 && gate.waittime > 0 && !waitEnds_.contains(gate.no))
+      waitEnds_[gate.no] = now + gate.waittime;
+  }
+  double y = kRowTop;
+  for (const RiftGate& gate : gates_) {
+    drawRow(gate, y);
+    y += kRowStep;
+  }
+}
+
+void GateScene::drawRow(const RiftGate& gate, double y) {
+  Game& g = game();
+  Toolkit& kit = g.kit;
+  Node row = kit.display.group();
+  list_.insert(row);
+  Node bar = picture(kit, row, "image/ui/trial/bar.png", 160, y);
+  Node frame = picture(kit, row, "image/ui/trial/icon.png", 62, y - 8);
+  picture(kit, row, gate.thum + ".png", 62, y - 8, 0.42);
+  picture(kit, row, "image/ui/trial/stagename_base.png", 62, y + 28, 0.45);
+  drawText(kit, row, gate.name, {.size = 10, .outline = Outline::full}).at(62, y + 28);
+
+  std::string days;
+  if (gate.openToday()) {
+    days = g.text(text::gateOpenDaily);
+  } else {
+    for (TextId day : openDayTexts(gate.open)) days += g.text(day);
+    days += " " + g.text(text::gateOpenDays);
+  }
+  drawText(kit, row, days, {.size = 11, .color = gate.openToday() ? color::yellow : color::white})
+      .anchor(0, 0.5)
+      .at(112, y - 26);
+  drawText(kit, row, g.text(text::missionRewardLabel), {.size = 10}).anchor(0, 0.5).at(112, y + 2);
+  double x = 158;
+  for (const GateReward& reward : gateRewards(gate.items, kind_.rift)) {
+    ItemThumbOptions options;
+    if (reward.soul) options.values = ItemThumbValues{.rank = reward.rank};
+    Thumbnail thumb = makeItemThum(kit, row, reward.item, options);
+    thumb.group.at(x, y + 4).scale(0.6);
+    x += 34;
+  }
+  if (!gate.openToday()) {
+    frame.effect(kGrey);
+    return;
+  }
+  // The whole row answers, with its bar pulsing rather than the press of a button.
+  bar.onTap([this, no = gate.no, bar, lifetime = visit()](const TapEvent&) {
+    Game& g = game();
+    if (!g.platform.lifetimes.alive(lifetime) || g.kit.buttonsBlocked()) return true;
+    g.kit.play(kClickSound);
+    flashing(g.kit, bar);
+    for (const RiftGate& each : gates_) {
+      if (each.no == no) openGate(each);
+    }
+    return true;
+  });
+}
+
+void GateScene::openGate(const RiftGate& gate) {
+  if (!popups_.live()) return;
+  Game& g = game();
+  Toolkit& kit = g.kit;
+  ticker_.stop();
+  window_.remove();
+  window_ = openPopup(kit, popups_, {.centre = {160, 250}, .size = {280, 200}, .picture = "image/ui/trial/window2.png",
+                                     .dimArea = DimArea::band, .closeOnDim = false, .closeButton = Point{286, 162},
+                                     .lifetime = visit()});
+  Node window = window_.window();
+  double y = 178;
+  if (std::optional<TextId> rule = ruleText(gate.rules)) {
+    drawText(kit, window, g.text(*rule), {.size = 11}).at(160, y);
+  }
+  y += 22;
+  drawText(kit, window,
+           g.text(text::gateTriesLabel) + " " + std::to_string(gate.chanceNum) + "/" +
+               std::to_string(kind_.dailyTries),
+           {.size = 11})
+      .anchor(0, 0.5)
+      .at(40, y);
+  if (waitLeft(gate.no) > 0) {
+    const std::int64_t end = waitEnds_[gate.no];
+    ticker_ = makeTicker(kit, g.session.timeMaster,
+                         {.parent = window,
+                          .at = {160, y + 20},
+                          .style = {.size = 10, .color = {255, 120, 90, 255}},
+                          .moment = [end] { return end; },
+                          .words = [this](std::int64_t left) -> std::string {
+                            if (left <= 0) return {};
+                            return game().text(text::coolLabel) + "：" + game().text(text::timeLeftLabel) +
+                                   makeCountDown(game().kit, static_cast<double>(left));
+                          },
+                          .lifetime = visit()});
+  }
+  const double left = 90, step = 70;
+  for (std::size_t i = 0; i < gate.data.size(); ++i) {
+    const GateDifficulty& difficulty = gate.data[i];
+    const double ix = left + step * static_cast<double>(i % 3);
+    const double iy = 272 + 78 * static_cast<double>(i / 3);
+    Node icon = picture(kit, window, "image/ui/trial/icon_" + std::to_string(difficulty.difficulty) + ".png", ix, iy);
+    if (g.player.level < difficulty.lv) {
+      icon.effect(kGrey);
+    } else {
+      picture(kit, window, "image/ui/trial/stagename_base.png", ix, iy + 30, 0.3);
+      drawText(kit, window, g.text(text::difficultyLabel) + std::to_string(difficulty.difficulty), {.size = 9})
+          .at(ix, iy + 30);
+    }
+    push(kit, icon, [this, no = gate.no, difficulty] {
+      for (const RiftGate& each : gates_) {
+        if (each.no == no) return pickDifficulty(each, difficulty);
+      }
+    }, {.lifetime = visit()});
+  }
+}
+
+void GateScene::pickDifficulty(const RiftGate& gate, const GateDifficulty& difficulty) {
+  Game& g = game();
+  if (std::optional<GateRefusal> refusal = gateRefusal(difficulty, gate.chanceNum, waitLeft(gate.no), g.player.level)) {
+    std::vector<std::string> values;
+    if (refusal->level) values.push_back(std::to_string(*refusal->level));
+    makeNoticeWindow(g.kit, g.text(refusal->notice, values), {.width = 220, .height = 40});
+    return;
+  }
+  g.scenes.setView(Route::mode_battle_prepare,
+                   PreparePost{.kind = std::string(kind_.stageKind),
+                               .stage = std::to_string(difficulty.no),
+                               .rules = ruleHandedOn(kind_, gate)},
+                   Slide::left);
+}
+
+}  // namespace hm

@@ -1,0 +1,67 @@
+// `mode_trial` and `mode_exgate`: the weekday trials and the time-rift gates, one screen of two kinds. It lists the
+// gates the server names with their opening days, rewards and waits; an open gate opens its window of difficulties,
+// which tests the team level, the tries left and the wait before it hands the stage to the stage screen.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/net/wire_form.h"
+#include "core/scene.h"
+#include "core/ui/countdown.h"
+#include "core/ui/popup.h"
+#include "platform/display.h"
+#include "scenes/events/gate_rules.h"
+
+namespace hm {
+
+class RuleHelp;
+
+// t@check of trial.php or timeRift.php.
+struct GateListAsk {
+  using Reply = std::vector<RiftGate>;
+  static constexpr std::string_view script = "trial.php";
+  int aid = 0;
+  std::string payload() const { return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}}); }
+  static std::optional<Reply> parse(std::string_view reply) { return readGates(reply); }
+};
+struct RiftListAsk : GateListAsk {
+  static constexpr std::string_view script = "timeRift.php";
+};
+
+class GateScene : public Scene {
+ public:
+  GateScene(Game& game, const GateKind& kind);
+  ~GateScene() override;
+
+  void init(const Post& post) override;
+  void final() override;
+
+  // For tests and the driver.
+  const std::vector<RiftGate>& gates() const { return gates_; }
+  Node list() const { return list_; }
+  const Popup& window() const { return window_; }
+  void showGates(std::vector<RiftGate> gates);
+  void openGate(const RiftGate& gate);
+  void pickDifficulty(const RiftGate& gate, const GateDifficulty& difficulty);
+
+ private:
+  void drawRow(const RiftGate& gate, double y);
+  // Seconds left of the gate's wait, by the server's clock; 0 once it has run out or when none runs.
+  std::int64_t waitLeft(int gate);
+
+  const GateKind& kind_;
+  Node root_, back_, list_, popups_;
+  std::vector<RiftGate> gates_;
+  // The moment each gate's wait ends, kept from the load while tries are left.
+  std::map<int, std::int64_t> waitEnds_;
+  Popup window_;
+  Ticker ticker_;
+  std::unique_ptr<RuleHelp> help_;
+};
+
+}  // namespace hm

@@ -1,0 +1,98 @@
+// The crusade's map: a country of fields, woods and a river drawn across three screens that join edge to edge, and
+// the fog that hides the places beyond the current one, thick at its middle and thinning toward its left edge.
+#include <cairo.h>
+
+#include <array>
+#include <cmath>
+
+#include "assets/paint/kit.h"
+#include "assets/pictures/painters.h"
+
+namespace hm::assets {
+namespace {
+
+// One smooth height along the whole map, so that the screens meet.
+double rise(double x, double seed) {
+  return std::sin(x * 0.005 + seed) * 0.5 + std::sin(x * 0.013 + seed * 1.7) * 0.3 + std::sin(x * 0.031 + seed) * 0.2;
+}
+
+void paintCrusadeMap(Canvas& canvas, const Picture& picture) {
+  cairo_t* context = canvas.context();
+  const double w = canvas.width();
+  const double h = canvas.height();
+  const double offset = (picture.params["part"].number(1) - 1) * w;
+  // The ground, a meadow darkening to the south.
+  cairo_pattern_t* ground = cairo_pattern_create_linear(0, 0, 0, h);
+  cairo_pattern_add_color_stop_rgb(ground, 0, 0.36, 0.52, 0.30);
+  cairo_pattern_add_color_stop_rgb(ground, 1, 0.18, 0.30, 0.18);
+  cairo_set_source(context, ground);
+  cairo_paint(context);
+  cairo_pattern_destroy(ground);
+  // Far hills along the top.
+  cairo_move_to(context, 0, 0);
+  for (double x = 0; x <= w; x += 8) cairo_line_to(context, x, h * 0.16 + rise(x + offset, 1.3) * h * 0.05);
+  cairo_line_to(context, w, 0);
+  cairo_close_path(context);
+  cairo_set_source_rgb(context, 0.26, 0.36, 0.30);
+  cairo_fill(context);
+  // The river winding from screen to screen.
+  cairo_set_line_width(context, h * 0.035);
+  cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
+  for (double x = 0; x <= w; x += 6) {
+    const double y = h * 0.55 + rise(x + offset, 4.2) * h * 0.12;
+    if (x == 0) cairo_move_to(context, x, y);
+    else cairo_line_to(context, x, y);
+  }
+  cairo_set_source_rgb(context, 0.28, 0.50, 0.68);
+  cairo_stroke(context);
+  // Woods: clumps of dark crowns placed by the map's x, so the same wood never breaks at an edge.
+  for (int k = 0; k < 40; ++k) {
+    const double mapX = std::fmod(k * 173.0 + 37, 3 * w);
+    const double x = mapX - offset;
+    if (x < -40 || x > w + 40) continue;
+    const double y = h * (0.25 + std::fmod(k * 0.137, 0.6));
+    for (int t = 0; t < 4; ++t) {
+      ellipsePath(context, x + t * 14 - 20, y + (t % 2) * 8, 16, 14);
+      cairo_set_source_rgba(context, 0.12, 0.26, 0.14, 0.9);
+      cairo_fill(context);
+    }
+  }
+  // A road of the crusade, dashed, at the height the places stand.
+  cairo_set_line_width(context, 6);
+  const double dash[] = {18, 12};
+  cairo_set_dash(context, dash, 2, std::fmod(offset, 30));
+  for (double x = 0; x <= w; x += 6) {
+    const double y = h * 0.6 + rise(x + offset, 7.1) * h * 0.08;
+    if (x == 0) cairo_move_to(context, x, y);
+    else cairo_line_to(context, x, y);
+  }
+  cairo_set_source_rgba(context, 0.86, 0.76, 0.52, 0.8);
+  cairo_stroke(context);
+  cairo_set_dash(context, nullptr, 0, 0);
+}
+
+void paintFog(Canvas& canvas, const Picture&) {
+  cairo_t* context = canvas.context();
+  const double w = canvas.width();
+  const double h = canvas.height();
+  cairo_pattern_t* veil = cairo_pattern_create_linear(0, 0, w * 0.4, 0);
+  cairo_pattern_add_color_stop_rgba(veil, 0, 0.80, 0.84, 0.90, 0);
+  cairo_pattern_add_color_stop_rgba(veil, 1, 0.80, 0.84, 0.90, 0.97);
+  cairo_set_source(context, veil);
+  cairo_rectangle(context, 0, 0, w, h);
+  cairo_fill(context);
+  cairo_pattern_destroy(veil);
+  // Billows along the soft edge.
+  for (int k = 0; k < 14; ++k) {
+    const double y = h * (k + 0.5) / 14;
+    glow(canvas, w * 0.3 + std::sin(k * 1.9) * w * 0.08, y, w * 0.22, rgb(0xdfe4ec, 0.55));
+  }
+}
+
+constexpr std::array kPainters{PainterEntry{"crusadeMap", paintCrusadeMap}, PainterEntry{"fog", paintFog}};
+
+}  // namespace
+
+std::span<const PainterEntry> crusadePainters() { return kPainters; }
+
+}  // namespace hm::assets
