@@ -8,6 +8,8 @@
 #include "scenes/home/mission_scene.h"
 #include "scenes/home/ranking_scene.h"
 #include "scenes/campaign/map_scene.h"
+#include "scenes/events/arena_scene.h"
+#include "scenes/events/cave_scene.h"
 #include "scenes/party/party_scene.h"
 #include "startup/developer_scenes.h"
 #include "startup/logo_scene.h"
@@ -53,6 +55,8 @@ void registerScenes(Game& game) {
   add<MailboxScene>(game, Route::mode_mailbox);
   game.registry.add(Route::mode_battle_prepare, [](Game& g) { return std::make_unique<PrepareScene>(g, prepareHooks()); });
   add<PartyScene>(game, Route::mode_set_party);
+  add<ArenaScene>(game, Route::mode_arena);
+  add<CaveScene>(game, Route::mode_cave);
   add<NoticeScene>(game, Route::mode_title_message);
   add<ServerChoiceScene>(game, Route::mode_title_server);
   game.registry.add(Route::mode_title, [](Game& g) { return std::make_unique<TitleScene>(g, storyHooks()); });
