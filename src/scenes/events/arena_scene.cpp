@@ -18,12 +18,6 @@ constexpr std::string_view kMusicKey = "arena";
 constexpr double kFirstOpponent = 238;
 constexpr double kOpponentRow = 66;
 
-std::vector<TeamHero> plainTeam(const std::vector<int>& numbers) {
-  std::vector<TeamHero> team;
-  for (const int no : numbers) team.push_back(TeamHero{.no = no});
-  return team;
-}
-
 }  // namespace
 
 ArenaScene::ArenaScene(Game& game) : Scene(game) {}
@@ -72,7 +66,7 @@ void ArenaScene::drawFront(const ArenaFront& front) {
   leftText(kit, body_, g.text(text::arenaWinsLine) + " : " + std::to_string(front.wins), 18, 113, line);
   leftText(kit, body_, g.text(text::power) + " : " + std::to_string(front.power), 18, 129, line);
   leftText(kit, body_, g.text(text::arenaDefenceParty), 128, 93, {.size = 9.5, .color = color::yellow});
-  drawTeam(kit, body_, plainTeam(front.defence), 142, 119, 35, 0.56);
+  drawTeam(kit, body_, ownTeam(g.db, front.defence), 142, 119, 35, 0.56);
 
   const auto toParty = [this](PartyPost post) { game().scenes.setView(Route::mode_set_party, std::move(post)); };
   captionButton(kit, body_, g.text(text::arenaDefenceParty), {62, 160}, {96, 30},
@@ -125,7 +119,7 @@ void ArenaScene::openLog() {
     Game& g = game();
     // The log has been seen: the home screen's badge on the arena goes.
     if (g.navigation.homeCache) g.navigation.homeCache->status.arena = false;
-    openBattleLog(g, g.scenes.layers().frontMessage, log, [this](std::int64_t id) {
+    openBattleLog(g, popup_, log, [this](std::int64_t id) {
       BattlePost replay{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_arena};
       replay.replayID = id;
       game().scenes.setView(Route::mode_battle, replay);

@@ -26,12 +26,6 @@ constexpr double kRaidHeroY = 175;
 constexpr double kRaidHolderScale = 0.5;
 constexpr RigScale kRaidRigScale{.size = 1.4, .imageSize = 0.7};
 
-std::vector<TeamHero> plainTeam(const std::vector<int>& numbers) {
-  std::vector<TeamHero> team;
-  for (const int no : numbers) team.push_back(TeamHero{.no = no});
-  return team;
-}
-
 }  // namespace
 
 CaveScene::CaveScene(Game& game) : Scene(game) {}
@@ -54,6 +48,8 @@ void CaveScene::init(const Post& post) {
   root_.insert(body_);
   raid_ = kit.display.group();
   root_.insert(raid_);
+  popup_ = kit.display.group();
+  root_.insert(popup_);
   g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
 
@@ -98,7 +94,7 @@ void CaveScene::drawFront() {
   if (defence.empty()) {
     leftText(kit, body_, g.text(text::caveNoDefence), 22, 256, {.size = 11});
   } else {
-    drawTeam(kit, body_, plainTeam(defence), 40, 258, 40, 0.64);
+    drawTeam(kit, body_, ownTeam(g.db, defence), 40, 258, 40, 0.64);
   }
   captionButton(kit, body_, g.text(text::caveEditParty), {264, 256}, {64, 30}, [this] {
     game().scenes.setView(Route::mode_set_party, PartyPost{.kind = "caveDefense", .stage = front_->defenceParty});
@@ -191,8 +187,9 @@ void CaveScene::showHarvest(const CaveHarvest& harvest) {
   Game& g = game();
   Toolkit& kit = g.kit;
   const double height = 90 + 40 * static_cast<double>(harvest.rewards.size());
-  Popup popup = openPopup(kit, g.scenes.layers().frontMessage,
-                          {.centre = {160, 240}, .size = {240, height}, .closeOnWindow = true, .lifetime = visit()});
+  Popup popup = openPopup(kit, popup_,
+                          {.centre = {160, 240}, .size = {240, height}, .dimArea = DimArea::band, .closeOnWindow = true,
+                           .lifetime = visit()});
   Node window = popup.window();
   const double top = 240 - height / 2;
   drawText(kit, window, g.text(text::caveCollected), {.size = 14, .color = color::yellow, .outline = Outline::full})
@@ -277,7 +274,7 @@ void CaveScene::openLog() {
   ask.aid = g.player.aid;
   g.asker.ask(ask, visit(), [this](std::vector<LogEntry> log) {
     if (!root_.live()) return;
-    openBattleLog(game(), game().scenes.layers().frontMessage, log, [this](std::int64_t id) {
+    openBattleLog(game(), popup_, log, [this](std::int64_t id) {
       BattlePost replay{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_cave};
       replay.replayID = id;
       game().scenes.setView(Route::mode_battle, replay);

@@ -43,7 +43,7 @@ class CaveScene : public Scene {
   void closeRaid();
   void openLog();
 
-  Node root_, body_, work_, raid_;
+  Node root_, body_, work_, raid_, popup_;
   std::optional<CaveFront> front_;
   bool raidAtOnce_ = false;
   // The raid view's heroes and the 17 ms ticks that pose them, which end with the view.

@@ -9,6 +9,7 @@
 #include "core/ui/thumbnails.h"
 #include "core/ui/windows.h"
 #include "rules/avatar.h"
+#include "rules/holdings.h"
 
 namespace hm {
 namespace {
@@ -51,11 +52,26 @@ Node captionButton(Toolkit& kit, Node parent, std::string_view caption, Point at
   return button;
 }
 
+std::vector<TeamHero> ownTeam(const LocalDb& db, const std::vector<int>& numbers) {
+  const Result<std::map<int, OwnedHeroRow>> owned = readOwnedHeroes(db);
+  std::vector<TeamHero> team;
+  for (const int no : numbers) {
+    TeamHero hero{.no = no, .lv = 0};
+    if (owned) {
+      if (const auto found = owned->find(no); found != owned->end()) {
+        hero = TeamHero{.no = no, .lv = found->second.lv, .rank = found->second.rank, .color = found->second.color};
+      }
+    }
+    team.push_back(hero);
+  }
+  return team;
+}
+
 void drawTeam(Toolkit& kit, Node parent, const std::vector<TeamHero>& team, double x, double y, double spacing,
               double scale) {
   for (std::size_t i = 0; i < team.size(); ++i) {
     const TeamHero& hero = team[i];
-    Thumbnail thumb = makeHeroThum(kit, parent, hero.no, HeroThumbValues{.lv = hero.lv, .rank = hero.rank, .color = hero.color});
+    Thumbnail thumb = makeHeroThum(kit, parent, hero.no, HeroThumbValues{.lv = hero.lv > 0 ? std::optional<int>(hero.lv) : std::nullopt, .rank = hero.rank, .color = hero.color});
     thumb.group.at(x + spacing * static_cast<double>(i), y).scale(scale);
   }
 }
@@ -64,7 +80,8 @@ void openBattleLog(Game& game, Node layer, const std::vector<LogEntry>& log, std
                    LifetimeId lifetime) {
   Toolkit& kit = game.kit;
   Popup popup = openPopup(kit, layer,
-                          {.centre = {160, 245}, .size = {296, 370}, .closeButton = Point{290, 72}, .lifetime = lifetime});
+                          {.centre = {160, 245}, .size = {296, 370}, .dimArea = DimArea::band, .closeButton = Point{290, 72},
+                           .lifetime = lifetime});
   Node window = popup.window();
   drawText(kit, window, game.text(text::arenaLogButton), {.size = 14, .color = color::yellow, .outline = Outline::full})
       .at(160, 84);

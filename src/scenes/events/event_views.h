@@ -26,11 +26,16 @@ Node leftText(Toolkit& kit, Node parent, std::string_view text, double x, double
 Node captionButton(Toolkit& kit, Node parent, std::string_view caption, Point at, Size size,
                    std::function<void()> onPress, LifetimeId lifetime, std::string_view face = "image/ui/general/button_120x40.png");
 
+class LocalDb;
+
+// The player's own heroes of a saved party, as his `heroes` table holds them; a hero it lacks shows bare.
+std::vector<TeamHero> ownTeam(const LocalDb& db, const std::vector<int>& numbers);
+
 // Thumbnails of a team `spacing` points apart from x, at `scale`; an empty team draws nothing.
 void drawTeam(Toolkit& kit, Node parent, const std::vector<TeamHero>& team, double x, double y, double spacing,
               double scale);
 
-// The log in a popup on `layer`: one row per fight, newest first, each with its replay button, which calls
+// The log in a popup on `layer`, a group of the screen's own: one row per fight, newest first, each with its replay button, which calls
 // `replay` with the record's id.
 void openBattleLog(Game& game, Node layer, const std::vector<LogEntry>& log, std::function<void(std::int64_t)> replay,
                    LifetimeId lifetime);
