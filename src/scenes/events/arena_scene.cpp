@@ -30,18 +30,17 @@ void ArenaScene::init(const Post&) {
   root_ = kit.display.group();
   g.scenes.layers().camera.insert(root_);
   drawEventFrame(kit, root_, "image/ui/arena/back.png", g.text(text::homeArena));
+  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
+  Node help = setImage(kit, "image/ui/general/help_button.png");
+  root_.insert(help);
+  help.at(275, 62).scale(0.5);
+  push(kit, help, [this] { help_->open("arena", game().player.aid); }, {.lifetime = visit()});
   body_ = kit.display.group();
   root_.insert(body_);
   popup_ = kit.display.group();
   root_.insert(popup_);
   g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-
-  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
-  Node help = setImage(kit, "image/ui/general/help_button.png");
-  root_.insert(help);
-  help.at(275, 62).scale(0.5);
-  push(kit, help, [this] { help_->open("arena", game().player.aid); }, {.lifetime = visit()});
 
   g.asker.ask(ArenaCheck{.aid = g.player.aid}, visit(), [this](ArenaFront front) {
     front_ = std::move(front);

@@ -44,6 +44,11 @@ void CaveScene::init(const Post& post) {
   root_ = kit.display.group();
   g.scenes.layers().camera.insert(root_);
   drawEventFrame(kit, root_, "image/ui/cave/back.png", g.text(text::homeCave));
+  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
+  Node help = setImage(kit, "image/ui/general/help_button.png");
+  root_.insert(help);
+  help.at(275, 62).scale(0.5);
+  push(kit, help, [this] { help_->open("cave", game().player.aid); }, {.lifetime = visit()});
   body_ = kit.display.group();
   root_.insert(body_);
   raid_ = kit.display.group();
@@ -53,11 +58,6 @@ void CaveScene::init(const Post& post) {
   g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
 
-  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
-  Node help = setImage(kit, "image/ui/general/help_button.png");
-  root_.insert(help);
-  help.at(275, 62).scale(0.5);
-  push(kit, help, [this] { help_->open("cave", game().player.aid); }, {.lifetime = visit()});
   askFront();
 }
 
@@ -194,8 +194,11 @@ void CaveScene::showHarvest(const CaveHarvest& harvest) {
   const double top = 240 - height / 2;
   drawText(kit, window, g.text(text::caveCollected), {.size = 14, .color = color::yellow, .outline = Outline::full})
       .at(160, top + 24);
-  Node list = makeRewardList(kit, window, harvest.rewards);
-  list.at(95, top + 62);
+  // The rows are laid out apart from the window, which is still growing from nothing, and then put in it.
+  Node rows = kit.display.group();
+  makeRewardList(kit, rows, harvest.rewards);
+  window.insert(rows);
+  rows.at(95, top + 62);
 }
 
 void CaveScene::openRaid(bool next) {
@@ -220,7 +223,7 @@ void CaveScene::drawRaid(const RaidTarget& target) {
   closeRaid();
   raidLife_ = std::make_unique<Lifetime>(kit.lifetimes);
   blocker(kit, raid_, 0, 35, 320, 480 - 90, {0, 0, 0, 150});
-  makeGeneralWindow(kit, raid_, 160, 235, 300, 300, {.color = {20, 40, 34, 230}});
+  makeGeneralWindow(kit, raid_, 160, 235, 300, 300, {.color = {20, 40, 34, 252}});
   Node close = setImage(kit, "image/ui/general/close_button.png");
   raid_.insert(close);
   close.at(296, 92).scale(0.5);
