@@ -55,7 +55,7 @@ Json grantHero(Exchange& exchange, const Player& player, int no) {
                            .at(static_cast<std::size_t>(master["rank"].integer(1) - 1))
                            .integer(10);
     const std::int64_t after = addItem(exchange.db, player.mid, no + kSoulStoneOffset, stones);
-    return Json::object({{"no", no}, {"new", 0}, {"stone", no + kSoulStoneOffset}, {"qty", stones}, {"aqty", after}});
+    return Json::object({{"no", no}, {"new", 0}, {"sno", no + kSoulStoneOffset}, {"qty", stones}, {"aqty", after}});
   }
   HeroRow hero{.no = no, .rank = master["rank"].integer(1)};
   saveHero(exchange.db, player.mid, hero);

@@ -10,7 +10,10 @@
 #include "scenes/campaign/map_scene.h"
 #include "scenes/events/arena_scene.h"
 #include "scenes/events/cave_scene.h"
+#include "scenes/heroes/hero_scene.h"
 #include "scenes/party/party_scene.h"
+#include "scenes/shop/shop_scene.h"
+#include "scenes/shop/summon_scene.h"
 #include "startup/developer_scenes.h"
 #include "startup/logo_scene.h"
 #include "startup/naming_scene.h"
@@ -57,6 +60,11 @@ void registerScenes(Game& game) {
   add<PartyScene>(game, Route::mode_set_party);
   add<ArenaScene>(game, Route::mode_arena);
   add<CaveScene>(game, Route::mode_cave);
+  add<ShopScene>(game, Route::mode_shop);
+  for (Route hall : {Route::mode_gacha, Route::mode_exgacha}) {
+    game.registry.add(hall, [hall](Game& g) { return std::make_unique<SummonScene>(g, hall); });
+  }
+  add<HeroScene>(game, Route::mode_hero);
   add<NoticeScene>(game, Route::mode_title_message);
   add<ServerChoiceScene>(game, Route::mode_title_server);
   game.registry.add(Route::mode_title, [](Game& g) { return std::make_unique<TitleScene>(g, storyHooks()); });

@@ -37,6 +37,13 @@ LanguageChoice chooseLanguage(std::string_view preference, std::string_view coun
   return choice;
 }
 
+LanguageChoice settleLanguage(LanguageChoice device, std::optional<Language> commandLine) {
+  if (commandLine) device.game = *commandLine;
+  const bool spokenByDevice = device.master == "ja" || device.master.starts_with("zh") || device.master == "中文";
+  if (commandLine || !spokenByDevice) device.isJapan = device.game == Language::ja;
+  return device;
+}
+
 std::string languageLogLine(std::string_view preference, bool isJapan) {
   return fmt::format("country:{} / isJP:{}", preference, isJapan ? 1 : 0);
 }

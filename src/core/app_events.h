@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ struct LanguageChoice {
 // and the traditional-Chinese build setting overrides both.
 LanguageChoice chooseLanguage(std::string_view preference, std::string_view country, bool simulator,
                               bool autoTraditional);
+
+// The choice the game plays with: a language given on the command line wins. The flag that tells the server to answer
+// in Japanese then follows the language shown, as it does when the device speaks none of the game's languages and
+// the game falls back to Japanese; otherwise a screen would mix Japanese with the server's Chinese texts.
+LanguageChoice settleLanguage(LanguageChoice device, std::optional<Language> commandLine);
 
 enum class BackKeyAction {
   nothing,

@@ -21,11 +21,9 @@ TextTable openTexts(const Files& files, Language language) {
 }
 
 LanguageChoice languageFor(const Platform& platform, const GameSetup& setup, bool autoTraditional) {
-  LanguageChoice choice = chooseLanguage(platform.device.language(), platform.device.country(),
-                                         platform.device.isSimulator(), autoTraditional);
-  // A language given on the command line is the player's own choice and wins.
-  if (setup.language) choice.game = *setup.language;
-  return choice;
+  return settleLanguage(chooseLanguage(platform.device.language(), platform.device.country(),
+                                       platform.device.isSimulator(), autoTraditional),
+                        setup.language);
 }
 
 std::vector<std::string> productIdsOf(const std::vector<Product>& products) {

@@ -49,7 +49,9 @@ TEST_F(HomeScripts, OnlyBuiltFacilitiesOpenAndTheRestSayWhy) {
   EXPECT_EQ(later["list"]["arena"]["flag"].integer(), 0);
   EXPECT_FALSE(later["list"]["arena"]["ngtxt"].text("").empty());
   EXPECT_EQ(later["list"]["rareshop"]["vip"].integer(), 4);
-  EXPECT_FALSE(later["list"]["rareshop"]["ngtxt"].text("").empty());
+  // A built facility behind a VIP level opens once the level is reached.
+  EXPECT_EQ(later["list"]["rareshop"]["flag"].integer(), 1);
+  EXPECT_FALSE(later["list"]["rareshop"].has("ngtxt"));
   EXPECT_TRUE(later.has("latestVer"));
 }
 

@@ -82,12 +82,22 @@ TEST_F(ShopScripts, TheFreeSingleSummonWaitsItsHoursAndPaidOnesCost) {
   halls = askJson("gacha.php", "t@check&hall@normal" + mid);
   EXPECT_EQ(halls["list"].at(0)["free"].integer(0), 0);
   EXPECT_EQ(halls["list"].at(0)["freeTime"].integer(0), 8 * 3600);
-  setGems(2250);
+  setGems(4500);
   EXPECT_EQ(askJson("gacha.php", "t@draw&id@2&cnt@10" + mid)["Hero"].size(), 10U);
+  // A hero drawn again comes as his soul stones, named as every hero grant names them.
+  int again = 0;
+  const Json second = askJson("gacha.php", "t@draw&id@2&cnt@10" + mid);
+  for (const Json& hero : second["Hero"].items()) {
+    if (hero["new"].integer(1) != 0) continue;
+    ++again;
+    EXPECT_EQ(hero["sno"].integer(0), hero["no"].integer(0) + 60000);
+    EXPECT_GT(hero["qty"].integer(0), 0);
+  }
+  EXPECT_GT(again, 0);
   EXPECT_EQ(ask("gacha.php", "t@draw&id@3&cnt@1" + mid), "short");
   EXPECT_EQ(ask("gacha.php", "t@draw&id@3&cnt@5" + mid), "error");
   EXPECT_EQ(askJson("gacha.php", "t@check&hall@ex" + mid)["list"].size(), 1U);
-  EXPECT_EQ(missionCount("gachaCnt"), 11);
+  EXPECT_EQ(missionCount("gachaCnt"), 21);
 }
 
 TEST_F(ShopScripts, EveryCounterListsRefreshesAndSellsEachSlotOnce) {

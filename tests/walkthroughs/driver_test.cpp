@@ -139,7 +139,7 @@ TEST_F(DriverTest, WaitsForScenesEntersThemAndReportsThePlayer) {
   EXPECT_TRUE(state["player"].has("MONEY"));
   EXPECT_FALSE(run("enter mode_nowhere")["ok"].flag());
   // A screen that is not built yet is refused, and the driver says so.
-  EXPECT_FALSE(run("enter mode_gacha")["ok"].flag());
+  EXPECT_FALSE(run("enter mode_friend")["ok"].flag());
   // A battle's post words: a word that is no field, a number that is none and an unknown scene are refused.
   for (const char* wrong : {"enter mode_battle arena 9 10", "enter mode_battle arena 9 wave=two",
                             "enter mode_battle arena 9 end=mode_nowhere", "enter mode_battle arena 9 hire=5"}) {

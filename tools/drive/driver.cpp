@@ -255,6 +255,8 @@ Json Driver::run(const Command& command) {
           if (words.size() > 1) prepare.stage = words[1];
           prepare.mini = words.size() > 2 && words[2] == "mini";
           post = prepare;
+        } else if (*route == Route::mode_shop) {
+          post = ShopPost{.counter = words[0]};
         } else if (*route == Route::mode_set_party) {
           const std::optional<PartyPost> party = partyPostOf(words);
           if (!party) return failed("mode_set_party takes KIND [STAGE] [ng=N,N] [force=N,N] [rules=N]");

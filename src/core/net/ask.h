@@ -31,10 +31,24 @@ enum class Trouble {
   undecodable,  // the reply is not what the request reads
 };
 
+// A request names its script as the constant `script`, or, where one struct serves several scripts (the shop's
+// counters), through `scriptName()`.
 template <class Request>
-concept Askable = requires(const Request& request, std::string_view reply) {
-  typename Request::Reply;
+concept NamesScript = requires(const Request& request) {
   { Request::script } -> std::convertible_to<std::string_view>;
+} || requires(const Request& request) {
+  { request.scriptName() } -> std::convertible_to<std::string_view>;
+};
+
+template <class Request>
+std::string scriptOf(const Request& request) {
+  if constexpr (requires { request.scriptName(); }) return std::string(request.scriptName());
+  else return std::string(Request::script);
+}
+
+template <class Request>
+concept Askable = NamesScript<Request> && requires(const Request& request, std::string_view reply) {
+  typename Request::Reply;
   { request.payload() } -> std::convertible_to<std::string>;
   { Request::parse(reply) } -> std::same_as<std::optional<typename Request::Reply>>;
 };
@@ -72,7 +86,7 @@ class Asker {
            std::function<void(Trouble)> onTrouble = {}, AskOptions options = {}) {
     using Reply = typename Request::Reply;
     askText(
-        std::string(Request::script), request.payload(), lifetime,
+        scriptOf(request), request.payload(), lifetime,
         [onReply = std::move(onReply)](const std::string& text) -> std::optional<Trouble> {
           std::optional<Reply> parsed = Request::parse(text);
           if (!parsed) return text.empty() ? Trouble::empty : Trouble::undecodable;

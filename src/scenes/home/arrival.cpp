@@ -168,7 +168,7 @@ void HomeArrival::tapBanner(const HomeBanner& banner, int index) {
   } else if (std::holds_alternative<OpenGemShop>(action)) {
     if (game_.hooks.gemCharge) game_.hooks.gemCharge(scene_);
   } else if (std::holds_alternative<OpenInvites>(action)) {
-    if (inviteCode) inviteCode();
+    if (invite) invite();
   }
 }
 

@@ -37,6 +37,8 @@ class HomeArrival {
   std::function<void(std::function<void()> next)> loginBonus;
   // The invite-code window that the invite hint ends with; none while that window is not there.
   std::function<void()> inviteCode;
+  // The invite window that a banner's "invite" link opens.
+  std::function<void()> invite;
 
   // Step 2: pops the news up once a day. Gives whether it did, which keeps the hints back this time.
   bool newsCheck(const HomeStatus& status);

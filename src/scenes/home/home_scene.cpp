@@ -5,6 +5,9 @@
 #include "core/game.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
+#include "panels/install_report.h"
+#include "panels/invite_windows.h"
+#include "panels/web_pages.h"
 #include "scenes/home/facilities.h"
 #include "scenes/home/home_status_ask.h"
 #include "scenes/home/landscape.h"
@@ -50,6 +53,12 @@ void HomeScene::init(const Post&) {
                            .onClaimed = [this] { arrival_->loginBadge().remove(); },
                            .done = std::move(next)});
   };
+  arrival_->invite = [this] { makeInviteView(*this); };
+  arrival_->inviteCode = [this] { makeCodeInputView(*this); };
+  menu_->hooks = {.support = [this] { supportFunc(*this); },
+                  .invite = [this] { makeInviteView(*this); },
+                  .inviteCode = [this] { makeCodeInputView(*this); },
+                  .webPage = [this](const std::string& url) { webViewFunc(*this, url); }};
   menu_->drawHeader();
 
   scroll_.x = g.navigation.homeScroll;
@@ -141,6 +150,7 @@ void HomeScene::buildHomeView(const HomeStatus& status) {
     g.navigation.openExShop = true;
   }
   arrival_->startTips(status);
+  publisherRewardsphp(g);
   // The login bonus follows, then a hint, unless the news popped up this time.
   if (!newsShown) {
     std::map<std::string, std::pair<double, double>, std::less<>> places;

@@ -38,6 +38,30 @@ TEST(LanguageChoice, FollowsTheInterfaceLanguage) {
   }
 }
 
+TEST(LanguageChoice, TheServerIsAskedForTheLanguageShown) {
+  struct Case {
+    std::string_view preference;
+    std::optional<Language> commandLine;
+    Language game;
+    bool isJapan;
+  };
+  const Case cases[] = {
+      {"en", std::nullopt, Language::ja, true},  // a device language the game lacks falls back to Japanese
+      {"en-JP", std::nullopt, Language::ja, true},
+      {"ja", std::nullopt, Language::ja, true},
+      {"zh-Hans", std::nullopt, Language::zHs, false},
+      {"ja", Language::zHs, Language::zHs, false},
+      {"zh-Hant", Language::ja, Language::ja, true},
+      {"en", Language::zHt, Language::zHt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.preference));
+    const LanguageChoice choice = settleLanguage(chooseLanguage(c.preference, "", false, false), c.commandLine);
+    EXPECT_EQ(choice.game, c.game);
+    EXPECT_EQ(choice.isJapan, c.isJapan);
+  }
+}
+
 TEST(BackKey, DecidesByFlagStackScreenAndChange) {
   struct Case {
     bool active;

@@ -1,0 +1,46 @@
+#include "panels/install_report.h"
+
+#include "core/game.h"
+#include "core/net/wire_form.h"
+
+namespace hm {
+namespace {
+
+constexpr std::string_view kReportingFlavour = "Google";
+
+struct InstallReportAsk {
+  using Reply = bool;
+  static constexpr std::string_view script = "publisher.php";
+  int aid = 0;
+  std::string payload() const {
+    return hm::payload({{"t", "install"}, {"mid", std::to_string(aid)}, {"device", kReportingFlavour}});
+  }
+  static std::optional<bool> parse(std::string_view reply) {
+    if (reply == "ok") return true;
+    return std::nullopt;
+  }
+};
+
+}  // namespace
+
+bool installReportDue(std::string_view deviceCase, const std::optional<std::string>& reported) {
+  return deviceCase == kReportingFlavour && reported.value_or("") != "true";
+}
+
+void publisherRewardsphp(Game& game, std::function<void()> done) {
+  const std::string flavour = game.settings.values["deviceCase"].text("tester");
+  if (!installReportDue(flavour, game.keys.load(kInstallReportedKey)) || game.player.aid == 0) {
+    if (done) done();
+    return;
+  }
+  // A report lost now is sent again on a later visit home; the player is never told.
+  game.asker.ask(
+      InstallReportAsk{.aid = game.player.aid}, kGameLifetime,
+      [&game, done = std::move(done)](bool) {
+        (void)game.keys.save(kInstallReportedKey, "true");
+        if (done) done();
+      },
+      [](Trouble) {}, {.cover = Cover::none});
+}
+
+}  // namespace hm

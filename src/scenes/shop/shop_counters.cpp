@@ -1,0 +1,46 @@
+#include "scenes/shop/shop_counters.h"
+
+#include <array>
+
+namespace hm {
+namespace {
+
+constexpr std::array kCounters{
+    ShopCounter{"", "shop.php", "", text::homeShop, Route::mode_home},
+    ShopCounter{"rare", "shop.php", "rare", text::homeRareShop, Route::mode_home},
+    ShopCounter{"exchange", "exchange.php", "", text::homeExchange, Route::mode_home},
+    ShopCounter{"grandArena", "grandArena.php", "", text::grandArenaShopTitle, Route::mode_grandArena},
+    ShopCounter{"crusade", "crusade_more.php", "", text::crusadeShopTitle, Route::mode_crusade},
+    ShopCounter{"guild", "guild.php", "", text::guildShopTitle, Route::mode_guild},
+};
+
+struct Currency {
+  std::string_view word;
+  TextId name;
+};
+constexpr std::array kCurrencies{
+    Currency{"money", text::currencyGold},
+    Currency{"gem", text::currencyGem},
+    Currency{"exchangeCoin", text::currencyExchangeCoin},
+    Currency{"grandCoin", text::currencyGrandCoin},
+    Currency{"crusadeCoin", text::currencyCrusadeCoin},
+    Currency{"guildCoin", text::currencyGuildCoin},
+};
+
+}  // namespace
+
+const ShopCounter& counterFor(std::string_view post) {
+  for (const ShopCounter& counter : kCounters) {
+    if (counter.post == post) return counter;
+  }
+  return kCounters.front();
+}
+
+TextId currencyName(std::string_view currency) {
+  for (const Currency& known : kCurrencies) {
+    if (known.word == currency) return known.name;
+  }
+  return text::currencyGold;
+}
+
+}  // namespace hm

@@ -1,0 +1,219 @@
+#include "scenes/shop/shop_scene.h"
+
+#include "core/game.h"
+#include "core/reward.h"
+#include "core/ui/announcement.h"
+#include "core/ui/pictures.h"
+#include "core/ui/push.h"
+#include "core/ui/reward_row.h"
+#include "core/ui/text.h"
+#include "core/ui/toast.h"
+#include "core/ui/windows.h"
+#include "rules/credit_rewards.h"
+#include "scenes/shop/shop_rules.h"
+
+namespace hm {
+namespace {
+
+constexpr std::string_view kBackdrop = "image/ui/shop/back.png";
+constexpr std::string_view kButton = "image/ui/general/button_120x40.png";
+constexpr std::string_view kMusicKey = "home";
+constexpr Point kPopupCentre{160, 235};
+// The goods stand in two columns of three cards.
+constexpr double kCardWidth = 148;
+constexpr double kCardHeight = 96;
+constexpr double kFirstRowY = 150;
+constexpr double kRowStep = 102;
+constexpr Color kDear{255, 110, 90, 255};
+
+std::string_view walletIcon(std::string_view currency) {
+  if (currency == "money") return "image/ui/general/icon_gold.png";
+  if (currency == "gem") return "image/ui/general/icon_gem.png";
+  return {};
+}
+
+}  // namespace
+
+ShopScene::ShopScene(Game& game) : Scene(game) {}
+
+void ShopScene::init(const Post& post) {
+  Game& g = game();
+  std::string_view named;
+  if (const auto* shop = std::get_if<ShopPost>(&post)) named = shop->counter;
+  counter_ = &counterFor(named);
+  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  g.menu.makeMenu(*this, MenuMode::set);
+  g.menu.setupBackKey(*this, BackButtonMode::set, counter_->fallback);
+
+  Toolkit& kit = g.kit;
+  root_ = kit.display.group();
+  g.scenes.layers().camera.insert(root_);
+  root_.insert(setImage(kit, kBackdrop).at(160, 240).scale(0.5));
+  makeTitleWindow(kit, root_, 160, 56, 290);
+  drawText(kit, root_, g.text(counter_->title), {.size = 15, .color = color::yellow, .outline = Outline::full})
+      .at(160, 56);
+  goods_ = kit.display.group();
+  root_.insert(goods_);
+  g.asker.ask(ShopStockAsk{.counter = counter_, .aid = g.player.aid}, visit(),
+              [this](ShopStock stock) { showStock(std::move(stock)); });
+}
+
+void ShopScene::final() {
+  if (root_) root_.remove();
+}
+
+void ShopScene::showStock(ShopStock stock) {
+  if (!goods_.live()) return;
+  stock_ = std::move(stock);
+  goods_.removeChildren();
+  drawHeader();
+  for (std::size_t i = 0; i < stock_->goods.size(); ++i) {
+    const double x = i % 2 == 0 ? 84 : 236;
+    const double y = kFirstRowY + kRowStep * static_cast<double>(i / 2);
+    drawGood(stock_->goods[i], x, y);
+  }
+}
+
+void ShopScene::drawHeader() {
+  Game& g = game();
+  Toolkit& kit = g.kit;
+  const ShopStock& stock = *stock_;
+  const std::string held = g.text(text::shopHeld, {g.text(currencyName(stock.currency)),
+                                                   std::to_string(heldOf(stock.currency, g.player.wallet, stock))});
+  makeGeneralWindow(kit, goods_, 92, 88, 164, 26, {.color = {20, 16, 24, 210}});
+  drawText(kit, goods_, held, {.size = 11, .outline = Outline::none}).anchor(0, 0.5).at(16, 88);
+  GeneralButton restock = makeGeneralButton(kit, goods_, kButton, {236, 88}, g.text(text::shopRefresh),
+                                            {.size = 12, .xScale = 0.55, .yScale = 0.55});
+  push(kit, restock.group, [this] { askRefresh(); }, {.lifetime = visit()});
+  drawPrice(goods_, stock.refreshCurrency, stock.refreshPrice, 290, 88, !canRefresh(stock, g.player.wallet));
+}
+
+void ShopScene::drawGood(const ShopGood& good, double x, double y) {
+  Game& g = game();
+  Toolkit& kit = g.kit;
+  const GoodState state = goodState(good, stock_->balance);
+  Node card = makeGeneralWindow(kit, goods_, x, y, kCardWidth, kCardHeight, {.color = {52, 34, 24, 225}});
+  const Reward reward = itemReward(good.item, good.qty);
+  makeRewardIcon(kit, card, reward).at(x - 44, y - 12);
+  drawText(kit, card, rewardName(kit, reward),
+           {.size = 11, .outline = Outline::none, .boxWidth = 78, .boxHeight = 42})
+      .anchor(0, 0.5)
+      .at(x - 14, y - 18);
+  drawText(kit, card, "×" + std::to_string(good.qty), {.size = 11, .outline = Outline::none})
+      .anchor(0, 0.5)
+      .at(x - 14, y + 10);
+  drawPrice(card, stock_->currency, good.price, x + 6, y + 32, state == GoodState::tooDear);
+  if (state == GoodState::sold) {
+    blocker(kit, card, x - kCardWidth / 2 + 4, y - kCardHeight / 2 + 4, kCardWidth - 8, kCardHeight - 8,
+            {10, 10, 10, 160});
+    drawText(kit, card, g.text(text::shopSold), {.size = 16, .color = kDear, .outline = Outline::full})
+        .at(x, y)
+        .rotation(-12);
+    return;
+  }
+  push(kit, card, [this, good] { askBuy(good); }, {.lifetime = visit()});
+}
+
+void ShopScene::drawPrice(Node parent, std::string_view currency, std::int64_t price, double x, double y, bool dear) {
+  Game& g = game();
+  Toolkit& kit = g.kit;
+  const std::string_view icon = walletIcon(currency);
+  const TextOptions look{.size = 12, .color = dear ? kDear : color::yellow, .outline = Outline::full};
+  if (icon.empty()) {
+    drawText(kit, parent, g.text(currencyName(currency)) + " " + std::to_string(price), look).at(x, y);
+    return;
+  }
+  parent.insert(setImage(kit, icon).at(x - 22, y).scale(0.32));
+  drawText(kit, parent, std::to_string(price), look).anchor(0, 0.5).at(x - 12, y);
+}
+
+void ShopScene::askBuy(const ShopGood& good) {
+  Game& g = game();
+  if (goodState(good, stock_->balance) == GoodState::tooDear) {
+    return makeNoticeWindow(g.kit, g.text(text::currencyShort, {g.text(currencyName(stock_->currency))}));
+  }
+  const std::string name = rewardName(g.kit, itemReward(good.item, good.qty));
+  openConfirm(g.kit, g.scenes.layers().frontMessage,
+              {.popup = {.centre = kPopupCentre, .size = {260, 160}, .lifetime = visit()},
+               .question = g.text(text::shopBuyConfirm, {name, std::to_string(good.qty), std::to_string(good.price),
+                                                         g.text(currencyName(stock_->currency))}),
+               .okText = g.text(text::buyButton),
+               .cancelText = g.text(text::cancel),
+               .onOk = [this, slot = good.slot](Popup& popup) { buy(slot, popup); }});
+}
+
+// The purchase reaches the wallet and the items even when the player has left; only the redraw needs the screen.
+void ShopScene::buy(int slot, Popup popup) {
+  Game& g = game();
+  const LifetimeId here = visit();
+  const std::string currency = stock_->currency;
+  g.asker.ask(
+      ShopBuyAsk{.counter = counter_, .aid = g.player.aid, .slot = slot}, kGameLifetime,
+      [this, &g, here, slot, currency, popup](ShopPurchase purchase) mutable {
+        const bool visiting = g.platform.lifetimes.alive(here);
+        if (visiting) popup.close();
+        if (purchase.says == ShopPurchase::Says::bought) {
+          (void)creditRewards(g.db, g.player.aid, {itemReward(purchase.item, purchase.qty)});
+        }
+        ShopStock left;
+        ShopStock& stock = visiting ? *stock_ : left;
+        applyPurchase(stock, g.player.wallet, slot, purchase);
+        const Wallet& wallet = g.player.wallet;
+        g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax,
+                            {currency == "gem" ? TopValue::gem : TopValue::money});
+        if (!visiting) return;
+        switch (purchase.says) {
+          case ShopPurchase::Says::bought:
+            makeNoticeWindow(g.kit, g.text(text::shopBought, {rewardName(g.kit, itemReward(purchase.item, purchase.qty)),
+                                                              std::to_string(purchase.qty)}));
+            break;
+          case ShopPurchase::Says::soldOut: makeNoticeWindow(g.kit, g.text(text::shopSold)); break;
+          case ShopPurchase::Says::tooPoor:
+            makeNoticeWindow(g.kit, g.text(text::currencyShort, {g.text(currencyName(currency))}));
+            break;
+        }
+        showStock(std::move(*stock_));
+      },
+      [&g, here, popup](Trouble trouble) mutable {
+        if (g.platform.lifetimes.alive(here)) popup.close();
+        g.asker.tell(trouble);
+      });
+}
+
+void ShopScene::askRefresh() {
+  Game& g = game();
+  if (!stock_) return;
+  const std::string currency = g.text(currencyName(stock_->refreshCurrency));
+  if (!canRefresh(*stock_, g.player.wallet)) {
+    return makeNoticeWindow(g.kit, g.text(text::currencyShort, {currency}));
+  }
+  openConfirm(g.kit, g.scenes.layers().frontMessage,
+              {.popup = {.centre = kPopupCentre, .size = {250, 150}, .lifetime = visit()},
+               .question = g.text(text::shopRefreshConfirm, {std::to_string(stock_->refreshPrice), currency}),
+               .okText = g.text(text::ok),
+               .cancelText = g.text(text::cancel),
+               .onOk = [this](Popup& popup) { refresh(popup); }});
+}
+
+void ShopScene::refresh(Popup popup) {
+  Game& g = game();
+  const LifetimeId here = visit();
+  g.asker.ask(
+      ShopStockAsk{.counter = counter_, .aid = g.player.aid, .verb = ShopVerb::refresh}, kGameLifetime,
+      [this, &g, here, popup](ShopStock stock) mutable {
+        Wallet& wallet = g.player.wallet;
+        wallet.money = stock.money;
+        wallet.gem = stock.gem;
+        g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax,
+                            {stock.refreshCurrency == "money" ? TopValue::money : TopValue::gem});
+        if (!g.platform.lifetimes.alive(here)) return;
+        popup.close();
+        showStock(std::move(stock));
+      },
+      [&g, here, popup](Trouble trouble) mutable {
+        if (g.platform.lifetimes.alive(here)) popup.close();
+        g.asker.tell(trouble);
+      });
+}
+
+}  // namespace hm
