@@ -61,10 +61,10 @@ void ArenaScene::drawFront(const ArenaFront& front) {
   makeGeneralWindow(kit, body_, 160, 112, 300, 56);
   const TextOptions line{.size = 11, .outline = Outline::full};
   const std::string place = front.rank > 0 ? std::to_string(front.rank) : g.text(text::arenaUnranked);
-  leftText(kit, body_, g.text(text::rankLabel) + " : " + place, 18, 97, line);
-  leftText(kit, body_, g.text(text::arenaWinsLine) + " : " + std::to_string(front.wins), 18, 113, line);
-  leftText(kit, body_, g.text(text::power) + " : " + std::to_string(front.power), 18, 129, line);
-  leftText(kit, body_, g.text(text::arenaDefenceParty), 128, 93, {.size = 9.5, .color = color::yellow});
+  textFromLeft(kit, body_, g.text(text::rankLabel) + " : " + place, 18, 97, line);
+  textFromLeft(kit, body_, g.text(text::arenaWinsLine) + " : " + std::to_string(front.wins), 18, 113, line);
+  textFromLeft(kit, body_, g.text(text::power) + " : " + std::to_string(front.power), 18, 129, line);
+  textFromLeft(kit, body_, g.text(text::arenaDefenceParty), 128, 93, {.size = 9.5, .color = color::yellow});
   drawTeam(kit, body_, ownTeam(g.db, front.defence), 142, 119, 35, 0.56);
 
   const auto toParty = [this](PartyPost post) { game().scenes.setView(Route::mode_set_party, std::move(post)); };
@@ -101,8 +101,8 @@ void ArenaScene::drawOpponent(const ArenaOpponent& opponent, double y) {
   base.size(300, 62);
   makeAvatar(kit, row, opponent.avatar, 46, {.card = PlayerCard{.lv = opponent.lv}}).at(-120, 0);
   const TextOptions ink{.size = 11, .color = color::ink, .outline = Outline::none};
-  leftText(kit, row, opponent.name, -90, -19, ink);
-  leftText(kit, row, g.text(text::rankLabel) + " " + std::to_string(opponent.rank) + "   " + g.text(text::power) +
+  textFromLeft(kit, row, opponent.name, -90, -19, ink);
+  textFromLeft(kit, row, g.text(text::rankLabel) + " " + std::to_string(opponent.rank) + "   " + g.text(text::power) +
                          " " + std::to_string(opponent.power),
            -10, -19, {.size = 9.5, .color = color::ink, .outline = Outline::none});
   drawTeam(kit, row, opponent.heroes, -78, 9, 29, 0.5);

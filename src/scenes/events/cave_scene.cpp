@@ -89,10 +89,10 @@ void CaveScene::drawFront() {
   drawWork();
 
   makeGeneralWindow(kit, body_, 160, 250, 300, 76);
-  leftText(kit, body_, g.text(text::arenaDefenceParty), 22, 224, {.size = 11, .color = color::yellow});
+  textFromLeft(kit, body_, g.text(text::arenaDefenceParty), 22, 224, {.size = 11, .color = color::yellow});
   const std::vector<int> defence = partyHeroes(front_->defenceParty);
   if (defence.empty()) {
-    leftText(kit, body_, g.text(text::caveNoDefence), 22, 256, {.size = 11});
+    textFromLeft(kit, body_, g.text(text::caveNoDefence), 22, 256, {.size = 11});
   } else {
     drawTeam(kit, body_, ownTeam(g.db, defence), 40, 258, 40, 0.64);
   }
@@ -116,12 +116,12 @@ void CaveScene::drawWork() {
   switch (caveStage(*front_, g.session.timeMaster)) {
     case CaveStage::idle: {
       drawText(kit, work_, g.text(text::caveWorkCaption), {.size = 12, .outline = Outline::full}).at(160, 101);
-      leftText(kit, work_, g.text(text::cavePerHour), 22, 124, {.size = 10, .color = color::yellow});
+      textFromLeft(kit, work_, g.text(text::cavePerHour), 22, 124, {.size = 10, .color = color::yellow});
       double x = 130;
       for (const Reward& reward : front_->perHour) {
         Node icon = makeRewardIcon(kit, work_, reward);
         if (icon) icon.at(x, 124).scale(icon.xScale() * 26 / kRewardIconSize, icon.yScale() * 26 / kRewardIconSize);
-        leftText(kit, work_, "×" + std::to_string(reward.quantity), x + 15, 124, {.size = 10});
+        textFromLeft(kit, work_, "×" + std::to_string(reward.quantity), x + 15, 124, {.size = 10});
         x += 70;
       }
       double bx = 160 - 95 * (static_cast<double>(front_->hours.size()) - 1) / 2;

@@ -30,7 +30,7 @@ void drawEventFrame(Toolkit& kit, Node root, std::string_view backdrop, std::str
   drawText(kit, root, title, {.size = 15, .outline = Outline::full}).at(160, 62);
 }
 
-Node leftText(Toolkit& kit, Node parent, std::string_view text, double x, double y, const TextOptions& options) {
+Node textFromLeft(Toolkit& kit, Node parent, std::string_view text, double x, double y, const TextOptions& options) {
   Node drawn = drawText(kit, parent, text, options);
   drawn.at(x + drawn.contentBounds().width() / 2, y);
   return drawn;
@@ -99,8 +99,8 @@ void openBattleLog(Game& game, Node layer, const std::vector<LogEntry>& log, std
     row.insert(base);
     base.size(276, 50);
     makeAvatar(kit, row, entry.avatar, 38, {.card = PlayerCard{.lv = entry.lv}}).at(-112, 0);
-    leftText(kit, row, entry.name, -86, -11, {.size = 11, .color = color::ink, .outline = Outline::none});
-    leftText(kit, row, game.text(entry.attacked ? text::logAttacked : text::logDefended) + "  " + logTime(entry.at),
+    textFromLeft(kit, row, entry.name, -86, -11, {.size = 11, .color = color::ink, .outline = Outline::none});
+    textFromLeft(kit, row, game.text(entry.attacked ? text::logAttacked : text::logDefended) + "  " + logTime(entry.at),
              -86, 10, {.size = 9.5, .color = color::ink, .outline = Outline::none});
     drawText(kit, row, game.text(entry.won ? text::logWon : text::logLost),
              {.size = 13, .color = entry.won ? kWon : kLost, .outline = Outline::full})

@@ -20,7 +20,7 @@ class Game;
 void drawEventFrame(Toolkit& kit, Node root, std::string_view backdrop, std::string_view title);
 
 // A text whose left edge stands at x.
-Node leftText(Toolkit& kit, Node parent, std::string_view text, double x, double y, const TextOptions& options = {});
+Node textFromLeft(Toolkit& kit, Node parent, std::string_view text, double x, double y, const TextOptions& options = {});
 
 // A button face `width` x `height` points with its caption; `onPress` runs with the click sound.
 Node captionButton(Toolkit& kit, Node parent, std::string_view caption, Point at, Size size,
