@@ -15,7 +15,7 @@ namespace hm {
 namespace {
 
 constexpr std::string_view kMusicKey = "arena";
-constexpr double kFirstOpponent = 238;
+constexpr double kFirstOpponent = 248;
 constexpr double kOpponentRow = 66;
 
 }  // namespace
@@ -58,27 +58,31 @@ void ArenaScene::drawFront(const ArenaFront& front) {
   Game& g = game();
   Toolkit& kit = g.kit;
   body_.removeChildren();
-  makeGeneralWindow(kit, body_, 160, 112, 300, 56);
+  makeGeneralWindow(kit, body_, 160, 116, 300, 72);
   const TextOptions line{.size = 11, .outline = Outline::full};
   const std::string place = front.rank > 0 ? std::to_string(front.rank) : g.text(text::arenaUnranked);
-  textFromLeft(kit, body_, g.text(text::rankLabel) + " : " + place, 18, 97, line);
-  textFromLeft(kit, body_, g.text(text::arenaWinsLine) + " : " + std::to_string(front.wins), 18, 113, line);
-  textFromLeft(kit, body_, g.text(text::power) + " : " + std::to_string(front.power), 18, 129, line);
-  textFromLeft(kit, body_, g.text(text::arenaDefenceParty), 128, 93, {.size = 9.5, .color = color::yellow});
-  drawTeam(kit, body_, ownTeam(g.db, front.defence), 142, 119, 35, 0.56);
+  textFromLeft(kit, body_, g.text(text::rankLabel) + " : " + place, 18, 96, line);
+  textFromLeft(kit, body_, g.text(text::arenaWinsLine) + " : " + std::to_string(front.wins), 18, 116, line);
+  textFromLeft(kit, body_, g.text(text::power) + " : " + std::to_string(front.power), 18, 136, line);
+  // The party the last fight was fought with, and the one that defends.
+  const TextOptions caption{.size = 9.5, .color = color::yellow};
+  textFromLeft(kit, body_, g.text(text::logAttacked), 124, 99, caption);
+  drawTeam(kit, body_, ownTeam(g.db, front.attack), 170, 99, 28, 0.5);
+  textFromLeft(kit, body_, g.text(text::logDefended), 124, 133, caption);
+  drawTeam(kit, body_, ownTeam(g.db, front.defence), 170, 133, 28, 0.5);
 
   const auto toParty = [this](PartyPost post) { game().scenes.setView(Route::mode_set_party, std::move(post)); };
-  captionButton(kit, body_, g.text(text::arenaDefenceParty), {62, 160}, {96, 30},
+  captionButton(kit, body_, g.text(text::arenaDefenceParty), {62, 172}, {96, 30},
                 [toParty] { toParty(PartyPost{.kind = "arenaDefense"}); }, visit());
-  captionButton(kit, body_, g.text(text::rankingTitle), {160, 160}, {96, 30},
+  captionButton(kit, body_, g.text(text::rankingTitle), {160, 172}, {96, 30},
                 [this] { game().scenes.setView(Route::mode_ranking, RankingPost{.def = "arena"}); }, visit());
-  captionButton(kit, body_, g.text(text::arenaLogButton), {258, 160}, {96, 30}, [this] { openLog(); }, visit());
+  captionButton(kit, body_, g.text(text::arenaLogButton), {258, 172}, {96, 30}, [this] { openLog(); }, visit());
 
   if (front.defence.empty()) {
     drawText(kit, body_, g.text(text::arenaNoDefence), {.size = 10, .color = color::yellow, .outline = Outline::full})
-        .at(160, 185);
+        .at(160, 196);
   }
-  drawText(kit, body_, g.text(text::arenaOpponents), {.size = 13, .outline = Outline::full}).at(160, 202);
+  drawText(kit, body_, g.text(text::arenaOpponents), {.size = 13, .outline = Outline::full}).at(160, 212);
   if (front.opponents.empty()) {
     drawText(kit, body_, g.text(text::arenaNoOpponents), {.size = 12}).at(160, 280);
     return;
