@@ -99,10 +99,30 @@ Reply arenaFront(Exchange& exchange) {
       .dump();
 }
 
+bool arenaLogNews(Exchange& exchange, int mid) {
+  if (!haveRecords(exchange)) return false;
+  exchange.db.exec("CREATE TABLE IF NOT EXISTS arena_seen (mid INTEGER PRIMARY KEY, last INTEGER NOT NULL)");
+  SQLite::Statement query(exchange.db,
+                          "SELECT 1 FROM battle_records WHERE type = 0 AND opponent = ?1 AND draws IS NOT NULL"
+                          " AND data IS NOT NULL AND id > COALESCE((SELECT last FROM arena_seen WHERE mid = ?1), 0) LIMIT 1");
+  query.bind(1, mid);
+  return query.executeStep();
+}
+
 Reply arenaLog(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
-  return Json::object({{"list", battleLog(exchange, *player, 0)}}).dump();
+  const Json log = battleLog(exchange, *player, 0);
+  // Reading the log takes the news of the defences fought so far.
+  if (haveRecords(exchange)) {
+    exchange.db.exec("CREATE TABLE IF NOT EXISTS arena_seen (mid INTEGER PRIMARY KEY, last INTEGER NOT NULL)");
+    SQLite::Statement seen(exchange.db,
+                           "INSERT OR REPLACE INTO arena_seen (mid, last) SELECT ?1, COALESCE(MAX(id), 0)"
+                           " FROM battle_records WHERE type = 0 AND opponent = ?1");
+    seen.bind(1, player->mid);
+    seen.exec();
+  }
+  return Json::object({{"list", log}}).dump();
 }
 
 }  // namespace hm::server::scripts

@@ -26,6 +26,9 @@ Json heroSummary(const HeroRow& hero);
 // The settled fights of one record type (0 arena, 3 cave) the player fought or was fought in, newest first.
 Json battleLog(Exchange& exchange, const Player& player, int type);
 
+// Whether the player's arena defence has been fought since he last read the arena's log: the home badge.
+bool arenaLogNews(Exchange& exchange, int mid);
+
 // A cave raid on `eid` has been reported: the target's state becomes "win" or "lose".
 void settleRaid(Exchange& exchange, int mid, std::int64_t eid, bool won);
 

@@ -7,6 +7,7 @@
 
 #include "server/rules/player.h"
 #include "server/scripts/arrival.h"
+#include "server/scripts/event_fronts.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -42,7 +43,7 @@ Reply homeStatus(Exchange& exchange) {
   Json status = Json::object({{"list", list},
                               {"news", Json::object({{"id", -1}})},
                               {"mail", Json::object({{"flag", mailPending(exchange, *player) ? 1 : 0}})},
-                              {"arena", none()},
+                              {"arena", Json::object({{"flag", arenaLogNews(exchange, player->mid) ? 1 : 0}})},
                               {"gacha", Json::object({{"flag", freeSummonWaiting(exchange, player->mid) ? 1 : 0}})},
                               {"grandArena", none()},
                               {"login", Json::object({{"flag", loginBonusWaiting(exchange, *player) ? 1 : 0}})},

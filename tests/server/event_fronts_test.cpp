@@ -76,6 +76,28 @@ TEST_F(EventFronts, TheArenaOffersThePlacesAboveAndLogsItsFightsForReplay) {
   EXPECT_EQ(askJson("dailyevent.php", "t@check&mid@" + me)["arenaCnt"]["now"].integer(), 2);
 }
 
+TEST_F(EventFronts, AFoughtDefenceFlagsTheArenaAtHomeUntilTheLogIsRead) {
+  ASSERT_EQ(askJson("party.php", "proc@save&mid@" + me + "&type@arenaDefense&data@10031")["result"].text(""), "ok");
+  const auto flag = [this] { return askJson("home.php", "t@check&mid@" + me)["arena"]["flag"].integer(); };
+  EXPECT_EQ(flag(), 0);
+  // Another player of this server attacks the defence and wins.
+  const std::string other = std::to_string(signUp(kOtherDevice));
+  ask("init.php", "proc@init&mid@" + other, kOtherDevice);
+  const Json start = askJson("arena.php", "t@start&mid@" + other + "&eid@" + me, kOtherDevice);
+  const std::string id = std::to_string(start["logID"].int64(0));
+  const std::string record = escape(R"({"player":[{"no":10031}],"enemy":[{"no":10031}]})");
+  ASSERT_NE(ask("arena_replay.php", "t@set&mid@" + other + "&id@" + id + "&data@" + record + "&type@0", kOtherDevice),
+            "error");
+  EXPECT_EQ(flag(), 0);  // not until it is reported
+  ASSERT_NE(ask("arena.php", "t@clear&mid@" + other + "&cid@" + me + "&random@3", kOtherDevice), "error");
+  EXPECT_EQ(flag(), 1);
+  const Json log = askJson("arena.php", "t@log&mid@" + me)["list"];
+  ASSERT_EQ(log.items().size(), 1u);
+  EXPECT_EQ(log.at(0)["attack"].integer(), 0);
+  EXPECT_EQ(log.at(0)["win"].integer(), 0);
+  EXPECT_EQ(flag(), 0);
+}
+
 TEST_F(EventFronts, TheCaveWorksForAnOfferedPeriodAndItsProductsComeOnceAfterIt) {
   EXPECT_EQ(askJson("cave.php", "t@check&mid@" + me)["state"].integer(), 1);
   for (const std::string_view hours : {"2", "0", "-1", "x", ""}) {
