@@ -58,7 +58,7 @@ Reply heroPage(Exchange& exchange) {
 
 Reply item(Exchange& exchange) {
   static constexpr std::array kVerbs{Verb{"allqty", allItems}, Verb{"ds", allSouls},
-                                     Verb{"composition", craftItem}};
+                                     Verb{"composition", craftItem}, Verb{"potion", usePotion}};
   return dispatch(exchange, "proc", kVerbs);
 }
 

@@ -44,6 +44,8 @@ Script findScript(std::string_view name) {
       Entry{"home.php", scripts::home},
       Entry{"skillpoint.php", scripts::skillPoint},
       Entry{"hero_encount.php", scripts::heroEncount},
+      Entry{"equipimprove.php", scripts::equipImprove},
+      Entry{"compound.php", scripts::compoundSouls},
       Entry{"mail.php", scripts::mail},
       Entry{"loginbonus.php", scripts::loginBonus},
       Entry{"news.php", scripts::news},

@@ -38,6 +38,11 @@ Reply unitParams(Exchange& exchange);      // heropage.php proc@param: one fight
 Reply equipHero(Exchange& exchange);       // heropage.php proc@equip: an item worn in an empty slot
 Reply upgradeHero(Exchange& exchange);     // heropage.php proc@upgrade: a quality up
 Reply rankUpCheck(Exchange& exchange);     // evolution.php t@check: whether a hero's rank-up quest can start
+Reply sellItems(Exchange& exchange);       // shop.php t@sell: items sold for gold
+Reply exchangeStones(Exchange& exchange);  // exchange.php t@exchange: soul stones for exchange coins
+Reply usePotion(Exchange& exchange);       // item.php proc@potion: experience potions given to a hero
+Reply equipImprove(Exchange& exchange);    // equipimprove.php: a hero's slots and their improvement
+Reply compoundSouls(Exchange& exchange);   // compound.php: dragon souls compounded from pieces of others
 Reply challengeBattle(Exchange& exchange);     // challenge.php
 Reply trialBattle(Exchange& exchange);         // trial.php
 Reply timeRiftBattle(Exchange& exchange);      // timeRift.php

@@ -11,6 +11,7 @@
 #include "scenes/events/arena_scene.h"
 #include "scenes/events/cave_scene.h"
 #include "scenes/heroes/hero_scene.h"
+#include "scenes/heroes/inventory_scene.h"
 #include "scenes/party/party_scene.h"
 #include "scenes/shop/shop_scene.h"
 #include "scenes/shop/summon_scene.h"
@@ -65,6 +66,7 @@ void registerScenes(Game& game) {
     game.registry.add(hall, [hall](Game& g) { return std::make_unique<SummonScene>(g, hall); });
   }
   add<HeroScene>(game, Route::mode_hero);
+  add<InventoryScene>(game, Route::mode_inventory);
   add<NoticeScene>(game, Route::mode_title_message);
   add<ServerChoiceScene>(game, Route::mode_title_server);
   game.registry.add(Route::mode_title, [](Game& g) { return std::make_unique<TitleScene>(g, storyHooks()); });

@@ -1,4 +1,4 @@
-// The hero screen played through the real game: the list opens from the footer, an item is worn from the item
+// The hero screen played through the real game: the list opens, an item is worn from the item
 // popup, and afterwards the device's heroes and items tables hold what the server holds; a refused or lost
 // request leaves both as they were.
 #include <gtest/gtest.h>
