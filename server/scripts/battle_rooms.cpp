@@ -164,14 +164,17 @@ bool isDrawRecord(std::string_view draws) {
   return true;
 }
 
-std::vector<HeroRow> defendingTeam(Exchange& exchange, int mid, int team) {
+std::vector<HeroRow> defendingTeam(Exchange& exchange, int mid, int team, std::string_view own) {
   std::optional<std::string> heroes;
-  if (team > 0) {
+  if (!own.empty()) heroes = partyOf(exchange, mid, own);
+  if (!heroes && team > 0) {
     if (std::optional<std::string> teams = partyOf(exchange, mid, "garena")) {
       const std::vector<std::string> split_ = split(*teams, "/");
       if (static_cast<std::size_t>(team) <= split_.size()) heroes = split_[static_cast<std::size_t>(team - 1)];
     }
   }
+  // The arena's defence is saved apart from the party the player attacks with.
+  if (!heroes) heroes = partyOf(exchange, mid, "arenaDefense");
   if (!heroes) heroes = partyOf(exchange, mid, "arena");
   if (!heroes) heroes = partyOf(exchange, mid, "campaign");
   std::vector<HeroRow> rows;

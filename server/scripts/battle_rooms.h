@@ -51,9 +51,10 @@ bool settleRecord(Exchange& exchange, std::int64_t id, int mid, std::string_view
 // A draw record as the game sends it: whole numbers joined by ",", or nothing.
 bool isDrawRecord(std::string_view draws);
 
-// The heroes a player defends with: his grand-arena team `team` (from 1) when he keeps teams, else his arena
-// party, else his campaign party. Empty when he has none.
-std::vector<HeroRow> defendingTeam(Exchange& exchange, int mid, int team = 0);
+// The heroes a player defends with: the party of kind `own` when he saved one (the cave's defence), else his
+// grand-arena team `team` (from 1) when he keeps teams, else his arena defence, else the party he attacks the arena
+// with, else his campaign party. Empty when he has none.
+std::vector<HeroRow> defendingTeam(Exchange& exchange, int mid, int team = 0, std::string_view own = {});
 // One wave of those heroes, keyed by place from "1".
 Json teamWave(const std::vector<HeroRow>& team);
 // An opponent the player may fight: another account that exists; nothing otherwise.

@@ -8,6 +8,7 @@
 #include "server/rules/grand_ladder.h"
 #include "server/rules/player.h"
 #include "server/scripts/arrival.h"
+#include "server/scripts/event_fronts.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -39,11 +40,10 @@ Reply homeStatus(Exchange& exchange) {
   for (const Json& facility : home["facilities"].items()) {
     list.set(facility["key"].text(""), facilityState(facility, *player, building));
   }
-  const auto none = [] { return Json::object({{"flag", 0}}); };
   Json status = Json::object({{"list", list},
                               {"news", Json::object({{"id", -1}})},
                               {"mail", Json::object({{"flag", mailPending(exchange, *player) ? 1 : 0}})},
-                              {"arena", none()},
+                              {"arena", Json::object({{"flag", arenaLogNews(exchange, player->mid) ? 1 : 0}})},
                               {"gacha", Json::object({{"flag", freeSummonWaiting(exchange, player->mid) ? 1 : 0}})},
                               {"grandArena", Json::object({{"flag", grandKeep(exchange, player->mid).replayNew ? 1 : 0}})},
                               {"login", Json::object({{"flag", loginBonusWaiting(exchange, *player) ? 1 : 0}})},

@@ -10,6 +10,7 @@
 #include "server/rules/player.h"
 #include "server/scripts/battle_rooms.h"
 #include "server/scripts/crusade_scripts.h"
+#include "server/scripts/event_fronts.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -42,7 +43,8 @@ Reply start(Exchange& exchange) {
     team = static_cast<int>(*wave);
     if (team == 1 && !beginGrandMatch(exchange, *player, *opponent)) return refused("no match left now");
   }
-  const std::vector<HeroRow> defenders = defendingTeam(exchange, *opponent, team);
+  const std::vector<HeroRow> defenders =
+      defendingTeam(exchange, *opponent, team, k.kind == kCave.kind ? "caveDefense" : "");
   if (defenders.empty()) return refused("the opponent has no team");
   const Json& settings = opponentKind(exchange.world, k.kind);
   const int rules = settings["rules"].integer(0);
@@ -81,6 +83,7 @@ Reply clear(Exchange& exchange) {
     const std::string_view draws = exchange.request["random"];
     if (!isDrawRecord(draws)) return refused("not a draw record");
     settleRecord(exchange, open->id, player->mid, draws, player->mid);
+    if (k.kind == kCave.kind) settleRaid(exchange, player->mid, *opponent, true);
     player->money += money;
   } else if (k.kind == kCrusade.kind) {
     // The crusade reports both ends with t@clear; it pays when no enemy stands.
@@ -113,6 +116,7 @@ Reply lose(Exchange& exchange) {
   closeBattle(exchange, open->id);
   countFight(exchange, player->mid, k.kind);
   settleRecord(exchange, open->id, player->mid, draws, *opponent);
+  if (k.kind == kCave.kind) settleRaid(exchange, player->mid, *opponent, false);
   if (k.kind == kGrandArena.kind)
     return Json::object({{"next", nextTeam(exchange, player->mid, *opponent, *open, false)}}).dump();
   return Json::object({{"result", "ok"}}).dump();
@@ -121,8 +125,9 @@ Reply lose(Exchange& exchange) {
 }  // namespace
 
 Reply arenaBattle(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"start", start<kArena>}, Verb{"clear", clear<kArena>},
-                                     Verb{"lose", lose<kArena>}, Verb{"loseEV", scriptedLoss}};
+  static constexpr std::array kVerbs{Verb{"check", arenaFront},      Verb{"log", arenaLog},
+                                     Verb{"start", start<kArena>},     Verb{"clear", clear<kArena>},
+                                     Verb{"lose", lose<kArena>},       Verb{"loseEV", scriptedLoss}};
   return dispatch(exchange, "t", kVerbs);
 }
 
@@ -137,8 +142,11 @@ Reply grandArenaBattle(Exchange& exchange) {
 }
 
 Reply caveBattle(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"start", start<kCave>}, Verb{"clear", clear<kCave>},
-                                     Verb{"lose", lose<kCave>}, Verb{"loseEV", scriptedLoss}};
+  static constexpr std::array kVerbs{Verb{"check", caveFront},     Verb{"work", caveWork},
+                                     Verb{"collect", caveCollect}, Verb{"raid", caveRaid},
+                                     Verb{"log", caveLog},         Verb{"start", start<kCave>},
+                                     Verb{"clear", clear<kCave>},  Verb{"lose", lose<kCave>},
+                                     Verb{"loseEV", scriptedLoss}};
   return dispatch(exchange, "t", kVerbs);
 }
 

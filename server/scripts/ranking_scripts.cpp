@@ -10,6 +10,7 @@
 #include "base/strings.h"
 #include "server/rules/heroes.h"
 #include "server/rules/player.h"
+#include "server/scripts/event_fronts.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -38,12 +39,16 @@ std::vector<HeroRow> teamOf(Exchange& exchange, int mid, std::string_view heroes
 
 // The grand arena's teams are three parts joined by "/"; a player who never set them fights with the arena's.
 std::vector<std::vector<HeroRow>> teamsOf(Exchange& exchange, int mid, bool grand) {
-  SQLite::Statement query(exchange.db, "SELECT kind, heroes FROM parties WHERE mid = ? AND kind IN ('arena', 'garena')");
+  SQLite::Statement query(exchange.db,
+                          "SELECT kind, heroes FROM parties WHERE mid = ? AND kind IN ('arena', 'arenaDefense', 'garena')");
   query.bind(1, mid);
-  std::string arena, garena;
+  std::string arena, defence, garena;
   while (query.executeStep()) {
-    (query.getColumn(0).getString() == "arena" ? arena : garena) = query.getColumn(1).getString();
+    const std::string kind = query.getColumn(0).getString();
+    (kind == "arena" ? arena : kind == "garena" ? garena : defence) = query.getColumn(1).getString();
   }
+  // The arena ranks the team that defends, saved apart from the one that attacks.
+  if (!trim(defence).empty()) arena = defence;
   std::vector<std::vector<HeroRow>> teams;
   if (!grand) {
     if (std::vector<HeroRow> team = teamOf(exchange, mid, arena); !team.empty()) teams.push_back(std::move(team));
@@ -182,10 +187,6 @@ Reply guildInfo(Exchange& exchange) {
   return refused("no such guild");
 }
 
-Json heroSummary(const HeroRow& hero) {
-  return Json::object({{"no", hero.no}, {"lv", hero.lv}, {"rank", hero.rank}, {"color", hero.color}});
-}
-
 // Another player's arena or grand-arena profile, as the rankings show it.
 Reply profile(Exchange& exchange, bool grand) {
   auto asker = boundPlayer(exchange);
@@ -218,6 +219,18 @@ Reply arenaProfile(Exchange& exchange) { return profile(exchange, false); }
 Reply grandProfile(Exchange& exchange) { return profile(exchange, true); }
 
 }  // namespace
+
+Json heroSummary(const HeroRow& hero) {
+  return Json::object({{"no", hero.no}, {"lv", hero.lv}, {"rank", hero.rank}, {"color", hero.color}});
+}
+
+std::vector<ArenaStanding> arenaStandings(Exchange& exchange) {
+  std::vector<ArenaStanding> standings;
+  for (Ranked& entry : rankedPlayers(exchange, false, false)) {
+    standings.push_back({.player = entry.player, .team = entry.teams.front(), .power = entry.power});
+  }
+  return standings;
+}
 
 Reply ranking(Exchange& exchange) {
   static constexpr std::array kVerbs{Verb{"arena", arena}, Verb{"garena", grandArena}, Verb{"gvg", guildWar},

@@ -12,6 +12,8 @@
 #include "scenes/party/grand_party_scene.h"
 #include "scenes/events/crusade_scene.h"
 #include "scenes/events/gate_scene.h"
+#include "scenes/events/arena_scene.h"
+#include "scenes/events/cave_scene.h"
 #include "scenes/heroes/hero_scene.h"
 #include "scenes/heroes/inventory_scene.h"
 #include "scenes/party/party_scene.h"
@@ -66,6 +68,8 @@ void registerScenes(Game& game) {
   game.registry.add(Route::mode_trial, [](Game& g) { return std::make_unique<GateScene>(g, trialGates()); });
   add<CrusadeScene>(game, Route::mode_crusade);
   game.registry.add(Route::mode_exgate, [](Game& g) { return std::make_unique<GateScene>(g, riftGates()); });
+  add<ArenaScene>(game, Route::mode_arena);
+  add<CaveScene>(game, Route::mode_cave);
   add<ShopScene>(game, Route::mode_shop);
   for (Route hall : {Route::mode_gacha, Route::mode_exgacha}) {
     game.registry.add(hall, [hall](Game& g) { return std::make_unique<SummonScene>(g, hall); });

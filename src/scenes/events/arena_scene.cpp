@@ -1,0 +1,133 @@
+#include "scenes/events/arena_scene.h"
+
+#include "core/game.h"
+#include "core/menu.h"
+#include "core/ui/motion_loops.h"
+#include "core/ui/pictures.h"
+#include "core/ui/push.h"
+#include "core/ui/windows.h"
+#include "rules/avatar.h"
+#include "rules/rule_help.h"
+#include "scenes/events/event_requests.h"
+#include "scenes/events/event_views.h"
+
+namespace hm {
+namespace {
+
+constexpr std::string_view kMusicKey = "arena";
+constexpr double kFirstOpponent = 248;
+constexpr double kOpponentRow = 66;
+
+}  // namespace
+
+ArenaScene::ArenaScene(Game& game) : Scene(game) {}
+ArenaScene::~ArenaScene() = default;
+
+void ArenaScene::init(const Post&) {
+  Game& g = game();
+  Toolkit& kit = g.kit;
+  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  root_ = kit.display.group();
+  g.scenes.layers().camera.insert(root_);
+  drawEventFrame(kit, root_, "image/ui/arena/back.png", g.text(text::homeArena));
+  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
+  Node help = setImage(kit, "image/ui/general/help_button.png");
+  root_.insert(help);
+  help.at(275, 62).scale(0.5);
+  push(kit, help, [this] { help_->open("arena", game().player.aid); }, {.lifetime = visit()});
+  body_ = kit.display.group();
+  root_.insert(body_);
+  popup_ = kit.display.group();
+  root_.insert(popup_);
+  g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
+  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
+
+  g.asker.ask(ArenaCheck{.aid = g.player.aid}, visit(), [this](ArenaFront front) {
+    front_ = std::move(front);
+    drawFront(*front_);
+  });
+}
+
+void ArenaScene::final() {
+  if (help_) help_->close();
+  root_ = del(root_);
+}
+
+void ArenaScene::drawFront(const ArenaFront& front) {
+  if (!root_.live()) return;
+  Game& g = game();
+  Toolkit& kit = g.kit;
+  body_.removeChildren();
+  makeGeneralWindow(kit, body_, 160, 116, 300, 72);
+  const TextOptions line{.size = 11, .outline = Outline::full};
+  const std::string place = front.rank > 0 ? std::to_string(front.rank) : g.text(text::arenaUnranked);
+  textFromLeft(kit, body_, g.text(text::rankLabel) + " : " + place, 18, 96, line);
+  textFromLeft(kit, body_, g.text(text::arenaWinsLine) + " : " + std::to_string(front.wins), 18, 116, line);
+  textFromLeft(kit, body_, g.text(text::power) + " : " + std::to_string(front.power), 18, 136, line);
+  // The party the last fight was fought with, and the one that defends.
+  const TextOptions caption{.size = 9.5, .color = color::yellow};
+  textFromLeft(kit, body_, g.text(text::logAttacked), 124, 99, caption);
+  drawTeam(kit, body_, ownTeam(g.db, front.attack), 170, 99, 28, 0.5);
+  textFromLeft(kit, body_, g.text(text::logDefended), 124, 133, caption);
+  drawTeam(kit, body_, ownTeam(g.db, front.defence), 170, 133, 28, 0.5);
+
+  const auto toParty = [this](PartyPost post) { game().scenes.setView(Route::mode_set_party, std::move(post)); };
+  captionButton(kit, body_, g.text(text::arenaDefenceParty), {62, 172}, {96, 30},
+                [toParty] { toParty(PartyPost{.kind = "arenaDefense"}); }, visit());
+  captionButton(kit, body_, g.text(text::rankingTitle), {160, 172}, {96, 30},
+                [this] { game().scenes.setView(Route::mode_ranking, RankingPost{.def = "arena"}); }, visit());
+  captionButton(kit, body_, g.text(text::arenaLogButton), {258, 172}, {96, 30}, [this] { openLog(); }, visit());
+
+  if (front.defence.empty()) {
+    drawText(kit, body_, g.text(text::arenaNoDefence), {.size = 10, .color = color::yellow, .outline = Outline::full})
+        .at(160, 196);
+  }
+  drawText(kit, body_, g.text(text::arenaOpponents), {.size = 13, .outline = Outline::full}).at(160, 212);
+  if (front.opponents.empty()) {
+    drawText(kit, body_, g.text(text::arenaNoOpponents), {.size = 12}).at(160, 280);
+    return;
+  }
+  double y = kFirstOpponent;
+  for (const ArenaOpponent& opponent : front.opponents) {
+    drawOpponent(opponent, y);
+    y += kOpponentRow;
+  }
+}
+
+void ArenaScene::drawOpponent(const ArenaOpponent& opponent, double y) {
+  Game& g = game();
+  Toolkit& kit = g.kit;
+  Node row = kit.display.group();
+  body_.insert(row);
+  row.at(160, y);
+  Node base = setImage(kit, "image/ui/general/base_2.png");
+  row.insert(base);
+  base.size(300, 62);
+  makeAvatar(kit, row, opponent.avatar, 46, {.card = PlayerCard{.lv = opponent.lv}}).at(-120, 0);
+  const TextOptions ink{.size = 11, .color = color::ink, .outline = Outline::none};
+  textFromLeft(kit, row, opponent.name, -90, -19, ink);
+  textFromLeft(kit, row, g.text(text::rankLabel) + " " + std::to_string(opponent.rank) + "   " + g.text(text::power) +
+                         " " + std::to_string(opponent.power),
+           -10, -19, {.size = 9.5, .color = color::ink, .outline = Outline::none});
+  drawTeam(kit, row, opponent.heroes, -78, 9, 29, 0.5);
+  captionButton(kit, row, g.text(text::arenaFightButton), {116, 6}, {52, 32}, [this, mid = opponent.mid] {
+    game().scenes.setView(Route::mode_set_party, PartyPost{.kind = "arena", .stage = std::to_string(mid)});
+  }, visit(), "image/ui/general/button_104x61.png");
+}
+
+void ArenaScene::openLog() {
+  Game& g = game();
+  g.asker.ask(ArenaLog{.aid = g.player.aid}, visit(), [this](std::vector<LogEntry> log) {
+    if (!root_.live()) return;
+    Game& g = game();
+    // The log has been seen: the home screen's badge on the arena goes.
+    if (g.navigation.homeCache) g.navigation.homeCache->status.arena = false;
+    openBattleLog(g, popup_, log, [this](std::int64_t id) {
+      BattlePost replay{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_arena};
+      replay.replayID = id;
+      game().scenes.setView(Route::mode_battle, replay);
+    }, visit());
+  });
+}
+
+}  // namespace hm
