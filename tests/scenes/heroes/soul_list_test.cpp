@@ -18,6 +18,9 @@ class SoulListTest : public ::testing::Test, protected GameRun {
     launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
     const Result<> home = driver_->reachHome();
     ASSERT_TRUE(home) << home.error();
+    // The day's arrival popups.
+    for (const char* line : {"until idle", "tap 220 298", "step 30", "tap 220 298", "step 30"})
+      ASSERT_TRUE(run(line)["ok"].flag()) << line;
   }
   void enterFromHeroes() {
     for (const char* line : {"enter mode_hero", "until scene mode_hero", "until idle", "step 30", "tap 298 212",
@@ -35,7 +38,8 @@ class SoulListTest : public ::testing::Test, protected GameRun {
     return out;
   }
   bool shows(const std::string& text) {
-    for (const Json& node : run("state")["nodes"].items())
+    const Json state = run("state");
+    for (const Json& node : state["nodes"].items())
       if (node["text"].text("") == text) return true;
     return false;
   }
