@@ -51,7 +51,7 @@ std::optional<int> count(std::string_view word) {
 constexpr std::string_view kUsage =
     "step N | tap X Y | tap text TEXT | tap image PATH | drag X1 Y1 X2 Y2 FRAMES | hold X Y FRAMES | type TEXT | back "
     "| answer N | suspend | resume | until scene NAME | until text TEXT | until alert | until idle | enter SCENE [POST] | "
-    "clock SECONDS | reply SCRIPT TEXT | fail SCRIPT N | state | shot FILE | requests";
+    "clock SECONDS | reply SCRIPT TEXT | fail SCRIPT N | state | shot FILE | requests | restart | expect nothing missing";
 
 Failure misused(std::string_view line) {
   return Failure{"cannot read \"" + std::string(line) + "\"; the commands are: " + std::string(kUsage)};
@@ -147,6 +147,12 @@ Result<std::optional<Command>> parseCommand(std::string_view line) {
     if (!sends || *sends < 1) return misused(line);
     return std::optional<Command>(Command{.verb = Verb::fail, .number = *sends, .script = std::string(second)});
   }
+  if (verb == "expect") {
+    if (size == 3 && second == "nothing" && all.words[2] == "missing")
+      return std::optional<Command>(Command{.verb = Verb::nothingMissing});
+    return misused(line);
+  }
+  if (verb == "restart") return simple(Verb::restart);
   if (verb == "back") return simple(Verb::back);
   if (verb == "suspend") return simple(Verb::suspend);
   if (verb == "resume") return simple(Verb::resume);

@@ -93,7 +93,7 @@ void MissionScene::init(const Post&) {
 }
 
 void MissionScene::final() {
-  game().navigation.buttonCase.clear();
+  game().navigation.buttonCase = std::string();
   root_.remove();
 }
 
