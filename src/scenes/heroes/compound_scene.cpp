@@ -17,6 +17,7 @@
 #include "rules/descriptions.h"
 #include "rules/rule_help.h"
 #include "scenes/heroes/item_requests.h"
+#include "scenes/heroes/soul_store.h"
 #include "text/ids.h"
 
 namespace hm {
@@ -77,7 +78,7 @@ void CompoundScene::init(const Post&) {
 }
 
 void CompoundScene::final() {
-  game().navigation.buttonCase.clear();
+  game().navigation.buttonCase = std::string();
   if (layers_.root) layers_.root.remove();
 }
 
@@ -101,22 +102,9 @@ void CompoundScene::drawBackground() {
   push(kit, help, [this] { help_->open("compound", game().player.aid); }, {.lifetime = visit()});
 }
 
-void CompoundScene::readSouls() {
-  held_.clear();
-  const Result<std::vector<Json>> rows =
-      game().db.select({.table = "dragonSouls", .columns = {"no", "lv", "qty"}, .limit = 9999});
-  if (!rows) return;
-  for (const Json& row : *rows)
-    held_.push_back({.no = row["no"].integer(0), .lv = row["lv"].integer(0), .qty = row["qty"].integer(0)});
-}
+void CompoundScene::readSouls() { held_ = readHeldSouls(game().db); }
 
-std::optional<SoulNaming> CompoundScene::masterOf(int no, int level) {
-  const Result<std::optional<Json>> row = game().db.selectOne({.table = "dragonSoulMasters",
-                                                               .columns = {"name", "usetype"},
-                                                               .where = {{"no = ?", {Json(no)}}, {"lv = ?", {Json(level)}}}});
-  if (!row || !*row) return std::nullopt;
-  return SoulNaming{.name = (**row)["name"].text(""), .usetype = (**row)["usetype"].integer(0)};
-}
+std::optional<SoulNaming> CompoundScene::masterOf(int no, int level) { return soulNaming(game().db, no, level); }
 
 void CompoundScene::drawBasePanel() {
   Game& g = game();

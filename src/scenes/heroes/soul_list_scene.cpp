@@ -12,6 +12,7 @@
 #include "core/ui/text.h"
 #include "core/ui/windows.h"
 #include "panels/soul_detail.h"
+#include "scenes/heroes/soul_store.h"
 #include "text/ids.h"
 
 namespace hm {
@@ -54,13 +55,7 @@ void SoulListScene::init(const Post&) {
   }
   layers_.bg.insert(setImage(kit, "image/ui/general/base.png").at(160, 240).scale(0.5));
 
-  held_.clear();
-  const Result<std::vector<Json>> rows =
-      g.db.select({.table = "dragonSouls", .columns = {"no", "lv", "qty"}, .limit = 9999});
-  if (rows) {
-    for (const Json& row : *rows)
-      held_.push_back({.no = row["no"].integer(0), .lv = row["lv"].integer(0), .qty = row["qty"].integer(0)});
-  }
+  held_ = readHeldSouls(g.db);
 
   drawFilterButtons();
   Node back = setImage(kit, "image/ui/dragonsoul/fellowbutton.png", Localised::as("tw"));
@@ -74,20 +69,13 @@ void SoulListScene::init(const Post&) {
 }
 
 void SoulListScene::final() {
-  game().navigation.buttonCase.clear();
+  game().navigation.buttonCase = std::string();
   if (layers_.root) layers_.root.remove();
 }
 
 void SoulListScene::loadSoulList() {
   const LocalDb& db = game().db;
-  entries_ = listHeldSouls(held_, filter_, [&db](int no, int level) -> std::optional<SoulNaming> {
-    const Result<std::optional<Json>> row =
-        db.selectOne({.table = "dragonSoulMasters",
-                      .columns = {"name", "usetype"},
-                      .where = {{"no = ?", {Json(no)}}, {"lv = ?", {Json(level)}}}});
-    if (!row || !*row) return std::nullopt;
-    return SoulNaming{.name = (**row)["name"].text(""), .usetype = (**row)["usetype"].integer(0)};
-  });
+  entries_ = listHeldSouls(held_, filter_, [&db](int no, int level) { return soulNaming(db, no, level); });
 }
 
 void SoulListScene::drawFilterButtons() {
