@@ -348,7 +348,14 @@ void CompoundScene::compound(Popup popup) {
                 popup.close();
                 // Until the souls are read again the screen still shows the choice that was sent: it takes no input.
                 reloading_ = true;
-                g.rebuilds.rebuild(OwnedTable::dragonSouls, g.player.aid, [this, baseNo](bool) {
+                Node hold = g.kit.display.rect(0, 0, 320, 390);
+                hold.color({0, 0, 0, 0});
+                hold.at(160, 230);
+                hold.onTouch([](const TouchEvent&) { return true; });
+                hold.onTap([](const TapEvent&) { return true; });
+                layers_.confirm.insert(hold);
+                g.rebuilds.rebuild(OwnedTable::dragonSouls, g.player.aid, [this, baseNo, hold](bool) mutable {
+                  hold.remove();
                   reloading_ = false;
                   readSouls();
                   const auto found = std::find_if(held_.begin(), held_.end(), [baseNo](const HeldSoul& s) {
