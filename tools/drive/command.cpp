@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/numbers.h"
+#include "base/strings.h"
 
 namespace hm::drive {
 namespace {
@@ -120,7 +121,13 @@ Result<std::optional<Command>> parseCommand(std::string_view line) {
   if (verb == "type") return withText(Verb::type, 1);
   if (verb == "shot") return withText(Verb::shot, 1);
   if (verb == "until") {
-    if (second == "text") return withText(Verb::untilText, 2);
+    if (second == "text") {
+      // A script writes a text's line breaks as "\n".
+      Result<std::optional<Command>> made = withText(Verb::untilText, 2);
+      if (made && *made) (*made)->text = replaceAll((*made)->text, "\\n", "\n");
+      return made;
+    }
+    if (second == "image") return withText(Verb::untilImage, 2);
     if (second == "scene" && size == 3)
       return std::optional<Command>(Command{.verb = Verb::untilScene, .text = all.rest(2)});
     if (second == "alert" && size == 2) return std::optional<Command>(Command{.verb = Verb::untilAlert});

@@ -23,7 +23,8 @@ enum class Verb {
   suspend,
   resume,
   untilScene,  // the scene named `text` is current and no change runs
-  untilText,
+  untilText,   // a visible text equal to `text`, whose "\n" stands for a line break
+  untilImage,  // a visible picture whose path ends with `text`
   untilAlert,
   untilIdle,
   state,

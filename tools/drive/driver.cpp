@@ -254,6 +254,9 @@ Json Driver::run(const Command& command) {
     case Verb::untilText:
       return until([&] { return findVisible(platform_->display, VisibleNode::Kind::text, command.text).has_value(); },
                    "no text \"" + command.text + "\"");
+    case Verb::untilImage:
+      return until([&] { return findVisible(platform_->display, VisibleNode::Kind::image, command.text).has_value(); },
+                   "no picture \"" + command.text + "\"");
     case Verb::untilAlert: return until([&] { return platform_->alerts.topmost().has_value(); }, "no alert");
     case Verb::untilIdle:
       return until([&] { return idle(); }, "a request, the loading cover or a scene change is under way");

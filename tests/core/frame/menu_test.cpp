@@ -172,6 +172,21 @@ TEST_F(MenuTest, TheBarShowsTheWalletAndTheCountdownOnlyBelowTheCap) {
   EXPECT_EQ(http->sent.size(), before);
 }
 
+TEST_F(MenuTest, ARedrawnValueStaysUnderWhatOpenedOverTheBar) {
+  enter(Route::mode_home);
+  game->menu.makeMenu(*game->scenes.current(), MenuMode::set, {kAllBadges.begin(), kAllBadges.end()});
+  http->settle();
+  Node layer = game->scenes.layers().frontUi;
+  // A presentation opened over the bar before the wallet's answer came.
+  Node cover = game->kit.display.group();
+  layer.insert(cover);
+  mainStatus = R"({"money":"1500","gem":30,"stamina":"5","staminaMax":"20","staminaTime":"1799999900"})";
+  game->menu.setTopValue(true, false);
+  http->settle();
+  ASSERT_TRUE(game->menu.topBar().moneyText().live());
+  EXPECT_EQ(layer.child(layer.childCount() - 1), cover);
+}
+
 TEST_F(MenuTest, RemovingTheMenuInTheMiddleOfASlideLeavesItAndItsTimer) {
   enter(Route::mode_home);
   game->menu.makeMenu(*game->scenes.current(), MenuMode::set);
