@@ -121,7 +121,7 @@ void CompoundScene::drawBasePanel() {
                                            {kPanelX, kPanelY + 60}, g.text(text::changeTarget),
                                            {.size = 10, .xScale = 0.6, .yScale = 0.55});
   push(kit, change.group, [this] { dropBase(); }, {.lifetime = visit()});
-  layers_.panel.insert(setImage(kit, "image/ui/dragonsoul/name_bar.png").at(kInfoX, 58).scale(0.62, 0.6));
+  layers_.panel.insert(setImage(kit, "image/ui/dragonsoul/name_bar.png").at(kInfoX, 58).scale(0.34, 0.5));
   flexibleLengthText(kit, layers_.panel, base_->master.name, 32, {.size = 11, .outline = Outline::full})
       .at(kInfoX, 58);
   const std::string level = soul.lv > 0 ? "Lv：" + std::to_string(soul.lv) : g.text(text::soulPiecesOnly);
@@ -205,7 +205,7 @@ void CompoundScene::drawBaseList(int filter) {
     makeItemThum(kit, bar, entry.soul.no, {.values = ItemThumbValues{.rank = listStage(entry.soul.lv)}})
         .group.at(-48, 0)
         .scale(0.8);
-    bar.insert(setImage(kit, "image/ui/dragonsoul/name_bar.png").at(22, -18).scale(0.4, 0.5));
+    bar.insert(setImage(kit, "image/ui/dragonsoul/name_bar.png").at(22, -18).scale(0.22, 0.42));
     flexibleLengthText(kit, bar, entry.master.name, 18, {.size = 9, .outline = Outline::full}).at(22, -18);
     if (entry.soul.lv > 0) {
       drawText(kit, bar, "Lv：" + std::to_string(entry.soul.lv),

@@ -129,7 +129,7 @@ void MaterialPicker::build(MaterialPickerSetup setup) {
     cell.holder.insert(strip);
     const int no = material.no;
     if (bars) {
-      cell.holder.insert(setImage(kit, "image/ui/dragonsoul/name_bar.png").at(22, -18).scale(0.4, 0.5));
+      cell.holder.insert(setImage(kit, "image/ui/dragonsoul/name_bar.png").at(22, -18).scale(0.22, 0.42));
       flexibleLengthText(kit, cell.holder, material.name, 18, {.size = 9, .outline = Outline::full}).at(22, -18);
       drawText(kit, cell.holder, g.text(text::itemHeldLabel) + "：" + std::to_string(material.qty),
                {.size = 9, .outline = Outline::full})

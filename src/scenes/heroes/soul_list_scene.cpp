@@ -129,7 +129,7 @@ void SoulListScene::drawSoulList() {
                                  std::to_string(soulAnnounceTier(entry.soul.lv)) + ".png")
                    .at(-84, 0)
                    .scale(0.4));
-    row.insert(setImage(kit, "image/ui/dragonsoul/name_bar.png").at(18, -13).scale(0.5));
+    row.insert(setImage(kit, "image/ui/dragonsoul/name_bar.png").at(18, -13).scale(0.275, 0.42));
     flexibleLengthText(kit, row, entry.master.name, 24, {.size = 10, .outline = Outline::full}).at(18, -13);
     drawText(kit, row, levelText(g, entry.soul.lv), {.size = 10, .outline = Outline::full})
         .anchor(0, 0.5)
