@@ -33,7 +33,6 @@ constexpr double kTickerY = 196, kFilterY = 220;
 constexpr double kListTop = 240, kListHeight = 178, kListWidth = 306;
 constexpr double kBarWidth = 148, kBarHeight = 62;
 constexpr Color kGrey{160, 160, 160, 255};
-constexpr Color kMaxRed{240, 60, 50, 255};
 constexpr TextId kFilterTexts[] = {text::compoundFilterAll, text::attributeFire,  text::attributeWater,
                                    text::attributeWind,     text::attributeEarth, text::attributeLight,
                                    text::attributeDark};
@@ -215,15 +214,7 @@ void CompoundScene::drawBaseList(int filter) {
       drawText(kit, bar, g.text(text::soulPiecesOnly), {.size = 9, .color = kGrey, .outline = Outline::full})
           .at(22, -2);
     }
-    const PiecesGauge pieces = piecesGauge(entry.soul);
-    Node gaugeGroup = kit.display.group();
-    bar.insert(gaugeGroup);
-    gaugeGroup.at(22, 14);
-    Gauge gauge = makeImgGauge(kit, gaugeGroup, 70, 7);
-    updateImgGauge(gauge, pieces.value, pieces.max);
-    drawText(kit, gaugeGroup, pieces.text,
-             {.size = 8, .color = pieces.atTop ? kMaxRed : color::white, .outline = Outline::full})
-        .at(0, 11);
+    drawPiecesGauge(kit, bar, {22, 14}, 70, 7, 8, entry.soul);
     bar.onTap([this, entry](const TapEvent&) {
       if (reloading_) return true;
       game().kit.play(kClickSound);

@@ -25,7 +25,6 @@ constexpr double kListX = 130, kListTop = 62, kListWidth = 236;
 constexpr double kRowHeight = 58;
 constexpr int kVisibleRows = 6;
 constexpr double kFilterX = 284, kFilterTop = 80, kFilterStep = 38;
-constexpr Color kMaxRed{240, 60, 50, 255};
 constexpr TextId kFilterLabels[] = {text::soulFilterAll,  text::soulFilterFire,  text::soulFilterWater,
                                     text::soulFilterWind, text::soulFilterEarth, text::soulFilterLight,
                                     text::soulFilterDark};
@@ -134,15 +133,7 @@ void SoulListScene::drawSoulList() {
     drawText(kit, row, levelText(g, entry.soul.lv), {.size = 10, .outline = Outline::full})
         .anchor(0, 0.5)
         .at(-56, 6);
-    const PiecesGauge pieces = piecesGauge(entry.soul);
-    Node gaugeGroup = kit.display.group();
-    row.insert(gaugeGroup);
-    gaugeGroup.at(56, 5);
-    Gauge gauge = makeImgGauge(kit, gaugeGroup, 80, 8);
-    updateImgGauge(gauge, pieces.value, pieces.max);
-    drawText(kit, gaugeGroup, pieces.text,
-             {.size = 10, .color = pieces.atTop ? kMaxRed : color::white, .outline = Outline::full})
-        .at(0, 14);
+    drawPiecesGauge(kit, row, {56, 5}, 80, 8, 10, entry.soul);
     row.onTap([this, entry](const TapEvent&) {
       tapRow(entry);
       return true;
