@@ -16,6 +16,8 @@
 #include "scenes/events/cave_scene.h"
 #include "scenes/heroes/hero_scene.h"
 #include "scenes/heroes/inventory_scene.h"
+#include "scenes/heroes/compound_scene.h"
+#include "scenes/heroes/soul_list_scene.h"
 #include "scenes/party/party_scene.h"
 #include "scenes/shop/shop_scene.h"
 #include "scenes/shop/summon_scene.h"
@@ -76,6 +78,8 @@ void registerScenes(Game& game) {
   }
   add<HeroScene>(game, Route::mode_hero);
   add<InventoryScene>(game, Route::mode_inventory);
+  add<SoulListScene>(game, Route::mode_dragonsoul);
+  add<CompoundScene>(game, Route::mode_dscomp);
   add<NoticeScene>(game, Route::mode_title_message);
   add<ServerChoiceScene>(game, Route::mode_title_server);
   game.registry.add(Route::mode_title, [](Game& g) { return std::make_unique<TitleScene>(g, storyHooks()); });

@@ -64,8 +64,9 @@ Gauge makeImgGauge(Toolkit& kit, Node group, double width, double height, const 
   gauge.base.insert(top);
   gauge.base.insert(bottom);
 
+  // The bar fills the space between the lines, centred on the gauge as they are.
   gauge.bar = setImage(kit, folder + "gauge_bar.png");
-  gauge.bar.scale(gauge.fullScale, 0.5).at(0, height / 2);
+  gauge.bar.scale(gauge.fullScale, gauge.bar.height() > 0 ? height / gauge.bar.height() : 0.5).at(0, 0);
   gauge.baseX = -gauge.bar.width() * gauge.fullScale / 2;
 
   for (Node piece : {background, gauge.bar, gauge.base, left, right}) group.insert(piece);

@@ -10,8 +10,8 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/windows.h"
+#include "panels/soul_detail.h"
 #include "rules/costs.h"
-#include "rules/descriptions.h"
 
 namespace hm {
 namespace {
@@ -247,46 +247,9 @@ void SoulSlots::takeOut(int no) {
 }
 
 void SoulSlots::openDetail(const SoulListing& entry) {
-  Game& g = c_.game;
-  Toolkit& kit = g.kit;
-  c_.layers.detail.removeChildren();
-  detail_ = openPopup(kit, c_.layers.detail,
-                      {.centre = {160, 235},
-                       .size = {260, 290},
-                       .window = {},
-                       .dim = {0, 0, 0, 120},
-                       .closeOnWindow = true,
-                       .closeButton = Point{282, 100},
-                       .lifetime = c_.visit()});
-  Node window = detail_.window();
-  Thumbnail picture = makeItemThum(kit, window, entry.owned.no);
-  picture.group.at(160, 135);
-  makeTitleWindow(kit, window, 160, 180, 200);
-  flexibleLengthText(kit, window, entry.master.name, 32, {.size = 12, .outline = Outline::full}).at(160, 180);
-  drawText(kit, window, "Lv：" + std::to_string(entry.owned.lv), {.size = 12}).at(160, 205);
-  Gauge gauge = makeImgGauge(kit, window, 160, 10);
-  const std::optional<int> next = dragonSoulLvUpNum(entry.owned.lv);
-  if (next) {
-    updateImgGauge(gauge, entry.owned.qty, *next, Point{160, 228});
-    drawText(kit, window, std::to_string(entry.owned.qty) + "/" + std::to_string(*next), {.size = 10}).at(160, 244);
-  } else {
-    updateImgGauge(gauge, 1, 1, Point{160, 228});
-    drawText(kit, window, "MAX", {.size = 11, .color = {240, 60, 50, 255}, .outline = Outline::full}).at(160, 244);
-  }
-  const Result<std::string> description = soulDescription(g.db, entry.owned.no, g.texts);
-  Node content = kit.display.group();
-  Node lines = drawText(kit, content, description ? *description : std::string(),
-                        {.size = 11, .outline = Outline::none, .boxWidth = 220});
-  // Its first line at the top of the box.
-  const Bounds bounds = lines.contentBounds();
-  lines.at(160, 266 - bounds.yMin);
-  makeScrollList(kit, window,
-                 {.content = content,
-                  .centreX = 160,
-                  .centreY = 302,
-                  .width = 230,
-                  .height = 80,
-                  .scrollHeight = scrollReach(bounds.yMax - bounds.yMin, 80)});
+  detail_ = openSoulDetail(c_.game, c_.layers.detail,
+                           {.no = entry.owned.no, .lv = entry.owned.lv, .qty = entry.owned.qty, .name = entry.master.name},
+                           {.closeOnWindow = true, .lifetime = c_.visit()});
 }
 
 void SoulSlots::soulTutorial() {

@@ -115,7 +115,7 @@ void paintValueFrame(Canvas& canvas, const Picture& picture) {
   (void)picture;
 }
 
-// A round button holding a symbol: the close cross, the plus, the back arrow, the "i" of more to read.
+// A round button holding a symbol: the close cross, the plus and minus, the back arrow, the "i" of more to read.
 void paintRoundButton(Canvas& canvas, const Picture& picture) {
   cairo_t* context = canvas.context();
   const double w = canvas.width();
@@ -140,6 +140,9 @@ void paintRoundButton(Canvas& canvas, const Picture& picture) {
     cairo_line_to(context, cx + s, cy);
     cairo_move_to(context, cx, cy - s);
     cairo_line_to(context, cx, cy + s);
+  } else if (symbol == "minus") {
+    cairo_move_to(context, cx - s, cy);
+    cairo_line_to(context, cx + s, cy);
   } else if (symbol == "back") {
     cairo_move_to(context, cx + s * 0.3, cy - s);
     cairo_line_to(context, cx - s * 0.7, cy);
