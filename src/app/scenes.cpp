@@ -9,6 +9,7 @@
 #include "scenes/home/ranking_scene.h"
 #include "scenes/campaign/map_scene.h"
 #include "scenes/party/party_scene.h"
+#include "scenes/guild/guild_scene.h"
 #include "scenes/shop/shop_scene.h"
 #include "scenes/shop/summon_scene.h"
 #include "startup/developer_scenes.h"
@@ -56,6 +57,7 @@ void registerScenes(Game& game) {
   game.registry.add(Route::mode_battle_prepare, [](Game& g) { return std::make_unique<PrepareScene>(g, prepareHooks()); });
   add<PartyScene>(game, Route::mode_set_party);
   add<ShopScene>(game, Route::mode_shop);
+  add<GuildScene>(game, Route::mode_guild);
   for (Route hall : {Route::mode_gacha, Route::mode_exgacha}) {
     game.registry.add(hall, [hall](Game& g) { return std::make_unique<SummonScene>(g, hall); });
   }

@@ -173,7 +173,13 @@ struct RankingPost {
   bool operator==(const RankingPost&) const = default;
 };
 
+// The guild scene: "chat" opens the chat after every reload of the visit; anything else opens nothing.
+struct GuildPost {
+  std::string def;
+  bool operator==(const GuildPost&) const = default;
+};
+
 using Post = std::variant<NoPost, ServerChoicePost, BattlePost, BattleEndPost, FightPost, PreparePost, PartyPost,
-                          ShopPost, MapPost, RankingPost>;
+                          ShopPost, MapPost, RankingPost, GuildPost>;
 
 }  // namespace hm
