@@ -15,7 +15,7 @@
 namespace hm {
 namespace {
 
-constexpr Color kLabelInk{48, 30, 16, 255};
+constexpr Color kLabelInk{240, 228, 200, 255};
 constexpr double kFrameY = 246;
 constexpr int kLogoColumns = 4;
 constexpr double kLogoCell = 52;
@@ -54,8 +54,7 @@ void GuildFounding::setEstablishView() {
   logoX_ = 130;
   logoY_ = 244;
   placeLogo(layer, std::string(kDefaultLogo));
-  GeneralButton change = makeGeneralButton(kit, layer, "image/ui/general/button_102x60.png", {215, 244},
-                                           g.text(text::changeChoice), {.size = 11, .xScale = 0.5, .yScale = 0.5});
+  GeneralButton change = guildButton(kit, layer, "image/ui/general/button_102x60.png", 215, 244, g.text(text::changeChoice), 11, 0.5);
   push(kit, change.group, [this, layer] {
     context_.dropKeyboard();
     setLogoSelectView(layer);
@@ -67,8 +66,7 @@ void GuildFounding::setEstablishView() {
       .anchor(0, 0.5)
       .at(138, 296);
 
-  GeneralButton foundButton = makeGeneralButton(kit, layer, "image/ui/general/button_148x68.png", {160, 350},
-                                                g.text(text::guildFound), {.size = 13, .xScale = 0.5, .yScale = 0.5});
+  GeneralButton foundButton = guildButton(kit, layer, "image/ui/general/button_148x68.png", 160, 350, g.text(text::guildFound), 13, 0.5);
   push(kit, foundButton.group, [this] { found(); }, {.lifetime = visit});
 }
 
@@ -109,8 +107,7 @@ void GuildFounding::setSearchView() {
       .at(160, 134);
   searchId_ = GuildTextBox::make(g, layer, {.x = 130, .y = 162, .width = 150, .height = 24, .lifetime = context_.visit()});
   context_.boxes = {searchId_};
-  GeneralButton go = makeGeneralButton(kit, layer, "image/ui/general/button_102x60.png", {250, 162},
-                                       g.text(text::guildSearch), {.size = 11, .xScale = 0.5, .yScale = 0.5});
+  GeneralButton go = guildButton(kit, layer, "image/ui/general/button_102x60.png", 250, 162, g.text(text::guildSearch), 11, 0.5);
   push(kit, go.group, [this] { search(); }, {.lifetime = context_.visit()});
   result_ = kit.display.group();
   layer.insert(result_);

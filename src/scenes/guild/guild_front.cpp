@@ -76,6 +76,13 @@ void showMaster(GuildContext& context, const std::string& guildId) {
 
 }  // namespace
 
+GeneralButton guildButton(Toolkit& kit, Node parent, std::string_view image, double x, double y,
+                          const std::string& caption, double size, double scale) {
+  GeneralButton button = makeGeneralButton(kit, parent, image, {0, 0}, caption, {.size = size, .xScale = scale, .yScale = scale});
+  button.group.at(x, y);
+  return button;
+}
+
 void fitLogo(Node picture, double size) {
   const double width = picture.width();
   picture.scale(width > 0 ? size / width : 1);
@@ -103,13 +110,11 @@ void drawGuildRow(GuildContext& context, Node parent, const GuildListing& card, 
         .at(80, top + 36 + 14 * static_cast<double>(i));
   }
   picture(kit, row, "image/ui/guild/manifest_base.png", 160, top + 90, 0.42);
-  flexibleLengthText(kit, row, card.manifest, 65, {.size = 9, .color = kDarkInk, .outline = Outline::none})
+  flexibleLengthText(kit, row, card.manifest, 65, {.size = 9, .color = {240, 228, 200, 255}, .outline = Outline::none})
       .at(160, top + 90);
 
   const JoinButton verdict = joinButton(card, g.player.guildId);
-  GeneralButton join = makeGeneralButton(kit, row, "image/ui/general/button_123x55.png", {245, top + 44},
-                                         verdict.label ? g.text(*verdict.label) : std::string(),
-                                         {.size = 11, .xScale = 0.5, .yScale = 0.5});
+  GeneralButton join = guildButton(kit, row, "image/ui/general/button_123x55.png", 245, top + 44, verdict.label ? g.text(*verdict.label) : std::string(), 11, 0.5);
   drawText(kit, row, g.text(verdict.note), {.size = 8, .color = kDarkInk, .outline = Outline::none})
       .at(245, top + 66);
   if (!verdict.live) {
@@ -131,8 +136,7 @@ void GuildFront::setFrontView() {
 
   const TextId captions[3] = {text::guildJoin, text::guildFound, text::guildSearch};
   for (int i = 0; i < 3; ++i) {
-    tabs_[i] = makeGeneralButton(kit, layer, "image/ui/general/button_162x60.png", {70.0 + 90 * i, 94},
-                                 g.text(captions[i]), {.size = 12, .xScale = 0.5, .yScale = 0.5});
+    tabs_[i] = guildButton(kit, layer, "image/ui/general/button_162x60.png", 70.0 + 90 * i, 94, g.text(captions[i]), 12, 0.5);
     const FrontTab tab = static_cast<FrontTab>(i);
     if (tab == FrontTab::estab && g.player.guildId != 0) continue;
     push(kit, tabs_[i].group, [this, tab] { pickTab(tab); }, {.lifetime = context_.visit()});
@@ -180,8 +184,7 @@ void GuildFront::setJoinListView() {
   Node layer = context_.layers.list;
   if (!layer.live()) return;
   layer.removeChildren();
-  GeneralButton reload = makeGeneralButton(kit, layer, "image/ui/general/button_120x40.png", {160, 400},
-                                           g.text(text::reloadList), {.size = 11, .xScale = 0.6, .yScale = 0.6});
+  GeneralButton reload = guildButton(kit, layer, "image/ui/general/button_120x40.png", 160, 400, g.text(text::reloadList), 11, 0.6);
   push(kit, reload.group, [this] { setJoinListView(); }, {.lifetime = context_.visit()});
   g.asker.ask(JoinListAsk{.aid = g.player.aid}, context_.visit(), [this](std::vector<GuildListing> cards) {
     Node layer = context_.layers.list;

@@ -10,6 +10,10 @@ namespace hm {
 
 class GuildFounding;
 
+// A general button whose group stands at (x, y), so that it grows about its centre when pressed.
+GeneralButton guildButton(Toolkit& kit, Node parent, std::string_view image, double x, double y,
+                          const std::string& caption, double size = 11, double scale = 0.5);
+
 // Scales a guild's logo evenly to `size` points wide, whatever the picture's size.
 void fitLogo(Node picture, double size = 50);
 

@@ -50,8 +50,7 @@ void GuildHome::setGuildHomeView(const GuildStatus& status) {
   drawCard(status);
 
   const HomeButtons live = homeButtons(status.myClass);
-  GeneralButton manage = makeGeneralButton(kit, layer, "image/ui/general/button_102x60.png", {258, 98},
-                                           g.text(text::guildManage), {.size = 11, .xScale = 0.5, .yScale = 0.5});
+  GeneralButton manage = guildButton(kit, layer, "image/ui/general/button_102x60.png", 258, 98, g.text(text::guildManage), 11, 0.5);
   if (live.manage) {
     push(kit, manage.group, [this, status] {
       if (context_.views.management) {
@@ -62,8 +61,7 @@ void GuildHome::setGuildHomeView(const GuildStatus& status) {
   } else {
     manage.changeEffect();
   }
-  GeneralButton leave = makeGeneralButton(kit, layer, "image/ui/general/button_102x60.png", {258, 132},
-                                          g.text(text::guildLeave), {.size = 11, .xScale = 0.5, .yScale = 0.5});
+  GeneralButton leave = guildButton(kit, layer, "image/ui/general/button_102x60.png", 258, 132, g.text(text::guildLeave), 11, 0.5);
   if (live.leave) {
     push(kit, leave.group, [this, name = status.name] { askToLeave(name); }, {.lifetime = context_.visit()});
   } else {
@@ -166,20 +164,20 @@ void GuildHome::drawSideButtons(const GuildStatus& status) {
     const double y = 182 + 40 * static_cast<double>(i);
     Node button = kit.display.group();
     layer.insert(button);
-    Node face = picture(kit, button, "image/ui/general/button_178x80.png", 258, y);
+    button.at(258, y);
+    Node face = picture(kit, button, "image/ui/general/button_178x80.png", 0, 0);
     const bool hasIcon = !sides[i].icon.empty();
     if (hasIcon) {
-      Node icon = picture(kit, button, sides[i].icon, 232, y, 0.3);
+      Node icon = picture(kit, button, sides[i].icon, -26, 0, 0.3);
       if (i == 1 && war.greyed) icon.effect({.kind = Effect::grayscale});
     }
-    flexibleLengthText(kit, button, sides[i].caption, 12, {.size = 10, .outline = Outline::full})
-        .at(hasIcon ? 270 : 258, y);
+    flexibleLengthText(kit, button, sides[i].caption, 12, {.size = 10, .outline = Outline::full}).at(hasIcon ? 12 : 0, 0);
     if (i == 1 && war.greyed) face.effect({.kind = Effect::grayscale});
     push(kit, button, sides[i].tap, {.lifetime = context_.visit()});
     if (i == 2 && status.chat) {
       const std::optional<std::string> seen = g.keys.load(kChatLog, KeyScope::perServer);
       if (chatUnread(seen.value_or(""), *status.chat)) {
-        context_.redsign = picture(kit, button, "image/ui/general/notice.png", 296, y - 12, 0.4);
+        context_.redsign = picture(kit, button, "image/ui/general/notice.png", 38, -12, 0.4);
       }
     }
   }
