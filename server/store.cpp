@@ -29,6 +29,9 @@ CREATE TABLE IF NOT EXISTS heroes (
   skill4lv INTEGER NOT NULL DEFAULT 0, skill5lv INTEGER NOT NULL DEFAULT 0,
   merGuild INTEGER NOT NULL DEFAULT 0, merTime INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (mid, no));
+-- The rank-up quest a player last asked for: winning that stage raises the hero's star.
+CREATE TABLE IF NOT EXISTS rank_up_quests (
+  mid INTEGER PRIMARY KEY, hero INTEGER NOT NULL, stage INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS items (
   mid INTEGER NOT NULL, no INTEGER NOT NULL, qty INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (mid, no));
 CREATE TABLE IF NOT EXISTS dragon_souls (
@@ -45,6 +48,11 @@ CREATE TABLE IF NOT EXISTS stage_records (
 -- What was granted once and must not be granted again when the game resends: a stage clear, a mail, a bonus.
 CREATE TABLE IF NOT EXISTS claims (
   mid INTEGER NOT NULL, kind TEXT NOT NULL, ref TEXT NOT NULL, at INTEGER NOT NULL, PRIMARY KEY (mid, kind, ref));
+-- Each account's skill points: the stock, the moment from which the next point is counted (0 while the stock is
+-- full), and the purchases made on the server day `day`.
+CREATE TABLE IF NOT EXISTS skill_points (
+  mid INTEGER PRIMARY KEY, points INTEGER NOT NULL, since INTEGER NOT NULL DEFAULT 0,
+  bought INTEGER NOT NULL DEFAULT 0, day INTEGER NOT NULL DEFAULT 0);
 -- How often a player did each thing the missions count: on the server day `day`, and in all.
 CREATE TABLE IF NOT EXISTS mission_counts (
   mid INTEGER NOT NULL, kind TEXT NOT NULL, day INTEGER NOT NULL DEFAULT 0, today INTEGER NOT NULL DEFAULT 0,

@@ -1,6 +1,8 @@
 // What each master table holds, column by column, and which world entries its rows come from.
 #include <fmt/core.h>
 
+#include <map>
+
 #include "base/strings.h"
 #include "server/masters/master_build.h"
 #include "server/masters/stories.h"
@@ -128,9 +130,29 @@ MasterTable heroSlotMasters(const World& world, std::string_view language) {
   return table("heroSlotMasters", columns, entries, language);
 }
 
+// Where each item drops: the campaign stages whose drops name it, in stage order, each by its chapter and its number
+// within the chapter, as the item's drop list.
+std::map<int, Json> dropLists(const World& world) {
+  std::map<int, Json> lists;
+  for (const Json& stage : world.file("campaign")["stages"].items()) {
+    for (const Json& drop : stage["drops"].items()) {
+      Json& list = lists[drop["no"].integer(0)];
+      if (list.isNull()) list = Json::array();
+      list.push(Json::object({{"chapter", stage["chapter"]}, {"stage", stage["stage"]}}));
+    }
+  }
+  return lists;
+}
+
 MasterTable itemMasters(const World& world, std::string_view language) {
   std::vector<Json> entries = world.file("items")["items"].items();
-  // Every hero's soul stones are an item of their own, named after the hero.
+  const std::map<int, Json> drops = dropLists(world);
+  for (Json& entry : entries) {
+    if (auto found = drops.find(entry["no"].integer(0)); found != drops.end()) entry.set("drop", found->second.dump());
+    if (entry["recipe"].isObject()) entry.set("recipe", entry["recipe"].dump());
+  }
+  // Every hero's soul stones are an item of their own, named after the hero; their recipe column names where else
+  // the stones are found.
   const Json& stones = world.file("items")["soulStones"];
   for (const Json& hero : world.file("heroes")["heroes"].items()) {
     Json name = Json::object();
@@ -143,7 +165,8 @@ MasterTable itemMasters(const World& world, std::string_view language) {
                                     {"type", 2},
                                     {"color", rank},
                                     {"price", stones["price"]},
-                                    {"soul", stones["summon"].at(static_cast<std::size_t>(rank - 1))}}));
+                                    {"soul", stones["summon"].at(static_cast<std::size_t>(rank - 1))},
+                                    {"recipe", stones["sources"].at(static_cast<std::size_t>(rank - 1))}}));
   }
   return table("itemMasters",
                std::vector<Column>{{"no", "INTEGER"},

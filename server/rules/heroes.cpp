@@ -121,11 +121,16 @@ HeroNumbers heroNumbers(const World& world, const HeroRow& hero) {
   const double grade = 1 + world.settings()["gradeBonus"].number(0.06) * (hero.color - 1);
   for (const char* key : {"maxhp", "atk", "matk", "def", "mr"}) s[index(key)] = std::floor(s[index(key)] * grade);
 
-  // Improved equipment gives a tenth more of its bonuses for each level of improvement.
+  // Each level of an improved slot adds its colour's bonus to every stat its item gives, as the improvement screen
+  // shows it.
   for (const Slot& slot : hero.slots) {
     if (slot.no == 0) continue;
-    const Stats bonus = statsOf(world.item(slot.no));
-    for (std::size_t i = 0; i < bonus.size(); ++i) numbers.add[i] += std::floor(bonus[i] * (1 + 0.1 * slot.lv));
+    const Json& item = world.item(slot.no);
+    const Stats bonus = statsOf(item);
+    const double up = world.file("improve")["slots"]["up"][std::to_string(item["color"].integer(1))].number(0);
+    for (std::size_t i = 0; i < bonus.size(); ++i) {
+      if (bonus[i] > 0) numbers.add[i] += bonus[i] + slot.lv * up;
+    }
   }
   return numbers;
 }

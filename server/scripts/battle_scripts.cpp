@@ -14,6 +14,7 @@
 #include "server/rules/campaign_progress.h"
 #include "server/rules/experience.h"
 #include "server/rules/grants.h"
+#include "server/rules/hero_growth.h"
 #include "server/rules/heroes.h"
 #include "server/rules/missions.h"
 #include "server/rules/player.h"
@@ -166,6 +167,10 @@ Reply clearStage(Exchange& exchange, std::string_view kind) {
                               {"lv", player->lv},
                               {"campexp", campexp},
                               {"herolv", heroes}});
+  if (kind == kCampaign) {
+    if (std::optional<Json> rankUp = finishRankUpQuest(exchange, player->mid, static_cast<int>(*cid)))
+      result.set("heroRankUp", std::move(*rankUp));
+  }
   if (level.after > level.before) {
     result.set("levelup", Json::object({{"bLv", level.before},
                                         {"aLv", level.after},

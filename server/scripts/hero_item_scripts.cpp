@@ -51,12 +51,14 @@ Reply allSouls(Exchange& exchange) {
 }  // namespace
 
 Reply heroPage(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"allhero", allHeroes}, Verb{"param", unitParams}};
+  static constexpr std::array kVerbs{Verb{"allhero", allHeroes}, Verb{"param", unitParams}, Verb{"equip", equipHero},
+                                     Verb{"upgrade", upgradeHero}, Verb{"skillup", skillUp}};
   return dispatch(exchange, "proc", kVerbs);
 }
 
 Reply item(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"allqty", allItems}, Verb{"ds", allSouls}};
+  static constexpr std::array kVerbs{Verb{"allqty", allItems}, Verb{"ds", allSouls},
+                                     Verb{"composition", craftItem}, Verb{"potion", usePotion}};
   return dispatch(exchange, "proc", kVerbs);
 }
 

@@ -35,6 +35,14 @@ Reply vipChance(Exchange& exchange);     // vipchance.php: elite retries, and th
 Reply walletTrade(Exchange& exchange);   // vipchance.php t@gold, t@stamina: gems for gold or stamina
 Reply campaignBattle(Exchange& exchange);  // campaign_main.php: a stage's battle, its clear and scripted loss
 Reply unitParams(Exchange& exchange);      // heropage.php proc@param: one fighter's numbers
+Reply equipHero(Exchange& exchange);       // heropage.php proc@equip: an item worn in an empty slot
+Reply upgradeHero(Exchange& exchange);     // heropage.php proc@upgrade: a quality up
+Reply rankUpCheck(Exchange& exchange);     // evolution.php t@check: whether a hero's rank-up quest can start
+Reply sellItems(Exchange& exchange);       // shop.php t@sell: items sold for gold
+Reply exchangeStones(Exchange& exchange);  // exchange.php t@exchange: soul stones for exchange coins
+Reply usePotion(Exchange& exchange);       // item.php proc@potion: experience potions given to a hero
+Reply equipImprove(Exchange& exchange);    // equipimprove.php: a hero's slots and their improvement
+Reply compoundSouls(Exchange& exchange);   // compound.php: dragon souls compounded from pieces of others
 Reply challengeBattle(Exchange& exchange);     // challenge.php
 Reply trialBattle(Exchange& exchange);         // trial.php
 Reply timeRiftBattle(Exchange& exchange);      // timeRift.php
@@ -52,6 +60,11 @@ Reply review(Exchange& exchange);          // review.php: the answer to the stor
 Reply serial(Exchange& exchange);          // serial.php: gift codes
 Reply ranking(Exchange& exchange);         // ranking.php: the three rankings and a guild's profile
 Reply enemyData(Exchange& exchange);       // getEnemyData.php: another player's arena profiles
+Reply craftItem(Exchange& exchange);       // item.php proc@composition: an item made from its recipe
+Reply skillUp(Exchange& exchange);         // heropage.php proc@skillup: a skill one level up
+Reply skillPoint(Exchange& exchange);      // skillpoint.php: the skill-point stock and its purchase
+Reply heroEncount(Exchange& exchange);     // hero_encount.php: a hero summoned from its soul stones
+Reply evolution(Exchange& exchange);       // evolution.php: where a hero's soul stones are found, the rank-up quest
 Reply gemStore(Exchange& exchange);        // gemstore.php: the gem products, store purchases, VIP merits
 Reply summon(Exchange& exchange);          // gacha.php: the summon halls
 // Whether some summon panel offers its free single summon now: the home screen's badge.

@@ -180,8 +180,14 @@ Reply counterShop(Exchange& exchange, std::string_view name) {
 }
 
 // The normal shop and the rare one share the script; `type@rare` names the rare one.
-Reply shop(Exchange& exchange) { return counterShop(exchange, exchange.request["type"] == "rare" ? "rare" : "normal"); }
-Reply exchangeShop(Exchange& exchange) { return counterShop(exchange, "exchange"); }
+Reply shop(Exchange& exchange) {
+  if (exchange.request["t"] == "sell") return sellItems(exchange);
+  return counterShop(exchange, exchange.request["type"] == "rare" ? "rare" : "normal");
+}
+Reply exchangeShop(Exchange& exchange) {
+  if (exchange.request["t"] == "exchange") return exchangeStones(exchange);
+  return counterShop(exchange, "exchange");
+}
 Reply crusadeShop(Exchange& exchange) { return counterShop(exchange, "crusade"); }
 Reply guildShop(Exchange& exchange) { return counterShop(exchange, "guild"); }
 

@@ -86,6 +86,11 @@ void seedVeteran(SQLite::Database& db, const World& world, std::int64_t now) {
     hero.skills = {hero.lv, std::max(0, hero.lv - 20), std::max(0, hero.lv - 40), 0, 0};
     if (hero.color < 2) hero.skills[1] = 0;
     if (hero.color < 4) hero.skills[2] = 0;
+    const Json& worn = veteran["worn"][std::to_string(hero.no)];
+    for (std::size_t slot = 0; slot < hero.slots.size(); ++slot) {
+      hero.slots[slot].no = worn["items"].at(slot).integer(0);
+      hero.slots[slot].lv = hero.slots[slot].no > 0 ? worn["levels"].at(slot).integer(0) : 0;
+    }
     saveHero(db, mid, hero);
     addItem(db, mid, hero.no + kSoulStoneOffset, entry.at(4).integer(0));
   }

@@ -8,6 +8,8 @@
 #include "scenes/home/mission_scene.h"
 #include "scenes/home/ranking_scene.h"
 #include "scenes/campaign/map_scene.h"
+#include "scenes/heroes/hero_scene.h"
+#include "scenes/heroes/inventory_scene.h"
 #include "scenes/party/party_scene.h"
 #include "scenes/guild/guild_scene.h"
 #include "scenes/shop/shop_scene.h"
@@ -61,6 +63,8 @@ void registerScenes(Game& game) {
   for (Route hall : {Route::mode_gacha, Route::mode_exgacha}) {
     game.registry.add(hall, [hall](Game& g) { return std::make_unique<SummonScene>(g, hall); });
   }
+  add<HeroScene>(game, Route::mode_hero);
+  add<InventoryScene>(game, Route::mode_inventory);
   add<NoticeScene>(game, Route::mode_title_message);
   add<ServerChoiceScene>(game, Route::mode_title_server);
   game.registry.add(Route::mode_title, [](Game& g) { return std::make_unique<TitleScene>(g, storyHooks()); });

@@ -19,7 +19,9 @@ ItemMaster itemMasterFrom(const Json& row) {
                   .soul = row["soul"].number(),
                   .equipLevel = row["equipLevel"].integer(0),
                   .stats = statValuesFrom(row)};
+  item.drop = row["drop"].text("");
   const Json recipe = row["recipe"].decoded();
+  item.recipeCost = recipe["cost"].int64(0);
   for (const Json& material : recipe["recipe"].items()) {
     const std::optional<int> no = material["no"].integer();
     if (!no) continue;

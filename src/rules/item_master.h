@@ -52,6 +52,9 @@ struct ItemMaster {
   int equipLevel = 0;
   // Empty when the item cannot be made.
   std::vector<Material> recipe;
+  std::int64_t recipeCost = 0;  // the gold of one craft
+  // The stages that drop it, as the master's JSON text; empty when it drops nowhere.
+  std::string drop;
   StatValues stats;
 };
 

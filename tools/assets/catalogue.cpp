@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <set>
+#include <string_view>
+
 #include "assets/chara/chara_art.h"
 #include "assets/paint/canvas.h"
 #include "assets/picture_table.h"
@@ -38,6 +41,13 @@ Result<std::vector<Job>> allJobs(const SourceFolders& sources) {
     Result<std::vector<Job>> made = family(sources);
     if (!made) return made.failure();
     for (Job& job : *made) jobs.push_back(std::move(job));
+  }
+  // Two sources making one file would overwrite each other in whatever order the jobs ran.
+  std::set<std::string_view> outputs;
+  for (const Job& job : jobs) {
+    for (const std::string& output : job.outputs) {
+      if (!outputs.insert(output).second) return Failure{fmt::format("{} is made by two sources", output)};
+    }
   }
   return jobs;
 }

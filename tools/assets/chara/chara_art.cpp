@@ -343,6 +343,23 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
             portrait(canvas, look, parts, {170, 10, 300, 450});
           });
     }
+    if (std::stoi(character.number) < 20000) {
+      // The hero window's card: the hero from the waist up, at the card's right, over its element's sky.
+      add(fmt::format("server/image/document/illust_thum/thum_{}.png", character.number), "card", 600, 328,
+          [look, parts](Canvas& canvas) {
+            backdrop(canvas, elementColour(look.element));
+            portrait(canvas, look, parts, {330, 10, 240, 420});
+          });
+      // The three skill icons: the skill's sign over the hero's element, a deeper shade for each later skill.
+      for (int skill = 1; skill <= 3; ++skill) {
+        add(fmt::format("server/image/document/skill_thum/{}_skill{}.png", character.number, skill), "skill icon", 64,
+            64, [look, skill](Canvas& canvas) {
+              backdrop(canvas, elementColour(look.element).lighter(-0.15 * (skill - 1)));
+              static constexpr const char* kSigns[] = {"⚔️", "✨", "🛡️"};
+              emoji(canvas, kSigns[skill - 1], 32, 32, 40);
+            });
+      }
+    }
     add(fmt::format("server/image/document/illust/il_{}.png", character.number), "illustration", 384, 576,
         [look, parts](Canvas& canvas) {
           backdrop(canvas, elementColour(look.element));

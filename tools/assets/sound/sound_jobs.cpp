@@ -1,6 +1,8 @@
 // The sound jobs: each effect of assets/sounds/effects.json, each track of assets/music/, and the fight's sounds.
 #include <fmt/core.h>
 
+#include <set>
+
 #include "assets/catalogue.h"
 #include "assets/sound/battle_sounds.h"
 #include "assets/sound/score.h"
@@ -47,7 +49,12 @@ Result<std::vector<Job>> soundJobs(const SourceFolders& sources) {
   }
   Result<std::vector<Job>> battle = battleSoundJobs(sources);
   if (!battle) return battle.failure();
-  for (Job& job : *battle) jobs.push_back(std::move(job));
+  // A hand-written effect of the same name stands in for the fight's generated sound.
+  std::set<std::string> written;
+  for (const Job& job : jobs) written.insert(job.outputs.begin(), job.outputs.end());
+  for (Job& job : *battle) {
+    if (!written.contains(job.outputs.front())) jobs.push_back(std::move(job));
+  }
   return jobs;
 }
 

@@ -1,0 +1,57 @@
+#include "panels/hero_preview.h"
+
+#include "core/ui/pictures.h"
+#include "motion/model/chara_library.h"
+
+namespace hm {
+namespace {
+
+// Taps land on a circle round the hero's body, a little above its feet.
+constexpr double kTapRadius = 40;
+constexpr double kTapRise = 25;
+
+}  // namespace
+
+bool HeroPreview::show(Node stage, HeroId hero, LifetimeId lifetime) {
+  clear();
+  stage_ = stage;
+  Result<std::unique_ptr<CharaRig>> rig = loadCharaRig(kit_, cast_, hero, kBattleScale);
+  if (!rig) return false;
+  Node shadow = setImage(kit_, kShadowPicture);
+  stage.insert(shadow);
+  stage.insert((*rig)->node());
+  (*rig)->setShadow(shadow);
+  actor_ = std::make_unique<RigActor>(kit_, std::move(*rig), ActorOptions{.effectLayer = stage});
+  index_ = 0;
+  actor_->change(kPreviewCycle[0]);
+
+  Node target = kit_.display.circle(0, -kTapRise, kTapRadius);
+  target.color({0, 0, 0, 0}).hitTestable(true);
+  stage.insert(target);
+  target.onTap([this, lifetime](const TapEvent&) {
+    if (kit_.lifetimes.alive(lifetime)) tap();
+    return true;
+  });
+  return true;
+}
+
+void HeroPreview::step() {
+  if (actor_) actor_->step();
+}
+
+void HeroPreview::tap() {
+  if (!actor_) return;
+  index_ = nextPreviewMotion(index_);
+  actor_->change(kPreviewCycle[static_cast<std::size_t>(index_)]);
+}
+
+void HeroPreview::play(std::string_view motion) {
+  if (actor_) actor_->change(motion);
+}
+
+void HeroPreview::clear() {
+  actor_.reset();
+  stage_ = Node();
+}
+
+}  // namespace hm

@@ -1,0 +1,108 @@
+#include "scenes/heroes/hero_requests.h"
+
+#include "base/json.h"
+#include "base/numbers.h"
+#include "base/strings.h"
+#include "core/net/reply_words.h"
+#include "core/net/wire_form.h"
+#include "rules/stats.h"
+
+namespace hm {
+namespace {
+
+std::optional<Json> object(std::string_view reply) {
+  const Result<Json> parsed = Json::parse(reply);
+  if (!parsed) return std::nullopt;
+  Json value = parsed->decoded();
+  if (!value.isObject()) return std::nullopt;
+  return value;
+}
+
+StatGains gains(const Json& list) {
+  StatGains read;
+  for (const Json& entry : list.items()) {
+    const std::optional<std::string> key = entry.at(0).text();
+    const std::optional<double> gain = entry.at(1).number();
+    if (!key || !gain) break;
+    read.emplace_back(*key, *gain);
+  }
+  return read;
+}
+
+// A number as the reply wrote it: a text stays as it is, a number in its shortest form.
+std::string written(const Json& value) {
+  if (value.isText()) return value.text("");
+  if (const std::optional<double> number = value.number()) return numberText(*number);
+  return {};
+}
+
+}  // namespace
+
+std::string EquipAsk::payload() const {
+  const std::string mid = std::to_string(aid), cno = std::to_string(hero), ccolor = std::to_string(color),
+                    index = std::to_string(slot);
+  return hm::payload({{"proc", "equip"}, {"mid", mid}, {"cno", cno}, {"ccolor", ccolor}, {"index", index}});
+}
+
+std::optional<Equipped> EquipAsk::parse(std::string_view reply) {
+  if (replySays(reply, "lvshort")) return Equipped{.levelShort = true};
+  const std::optional<Json> r = object(reply);
+  if (!r) return std::nullopt;
+  return Equipped{.power = (*r)["power"].int64(), .status = gains((*r)["status"])};
+}
+
+std::string QualityUpAsk::payload() const {
+  const std::string mid = std::to_string(aid), cno = std::to_string(hero);
+  return hm::payload({{"proc", "upgrade"}, {"mid", mid}, {"cno", cno}});
+}
+
+std::optional<QualityUp> QualityUpAsk::parse(std::string_view reply) {
+  const std::optional<Json> r = object(reply);
+  if (!r) return std::nullopt;
+  QualityUp up{.power = (*r)["power"].int64(),
+               .skill2lv = (*r)["skill2lv"].integer(),
+               .skill3lv = (*r)["skill3lv"].integer(),
+               .upparam = gains((*r)["upparam"])};
+  for (const Json& dust : (*r)["dusts"].items()) {
+    const std::optional<int> no = dust["no"].integer();
+    const std::optional<std::int64_t> qty = dust["qty"].int64();
+    if (no && qty && *no > 0) up.dusts.emplace_back(*no, *qty);
+  }
+  return up;
+}
+
+std::string RankUpCheckAsk::payload() const {
+  const std::string mid = std::to_string(aid), hid = std::to_string(hero);
+  return hm::payload({{"t", "check"}, {"mid", mid}, {"hid", hid}});
+}
+
+std::optional<RankUpQuest> RankUpCheckAsk::parse(std::string_view reply) {
+  const std::optional<Json> r = object(reply);
+  if (!r) return std::nullopt;
+  if (const std::optional<std::string> txt = (*r)["txt"].text()) return RankUpQuest{.refusal = *txt};
+  const int stage = (*r)["no"].integer(0);
+  if (stage <= 0) return std::nullopt;
+  return RankUpQuest{.stage = stage};
+}
+
+std::string HeroParamsAsk::payload() const {
+  const std::string mid = std::to_string(aid), cno = std::to_string(hero);
+  return hm::payload({{"proc", "param"}, {"mid", mid}, {"cno", cno}});
+}
+
+std::optional<HeroNumbers> HeroParamsAsk::parse(std::string_view reply) {
+  const std::optional<Json> r = object(reply);
+  if (!r || !(*r)["sum"].isObject()) return std::nullopt;
+  HeroNumbers numbers;
+  for (const StatKey& stat : kStats) {
+    if (const std::optional<double> value = (*r)["sum"][stat.key].number()) numbers.sum.emplace(stat.key, *value);
+    if (const std::optional<double> value = (*r)["add"][stat.key].number()) numbers.add.emplace(stat.key, *value);
+  }
+  const Json& basic = (*r)["basic"];
+  numbers.strGrowth = written(basic["STRGrowth"]);
+  numbers.intGrowth = written(basic["INTGrowth"]);
+  numbers.agiGrowth = written(basic["AGIGrowth"]);
+  return numbers;
+}
+
+}  // namespace hm

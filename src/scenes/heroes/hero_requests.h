@@ -1,0 +1,82 @@
+// What the hero window asks the server: an item equipped, a quality up, the rank-up quest and the hero's combat
+// numbers, each read once from its reply.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace hm {
+
+// Stat gains as the replies list them: [stat key, gain] in order, read up to the first entry that is not a pair.
+using StatGains = std::vector<std::pair<std::string, double>>;
+
+struct Equipped {
+  bool levelShort = false;  // the hero's level is too low: nothing changed
+  std::optional<std::int64_t> power;
+  StatGains status;
+};
+
+struct EquipAsk {
+  using Reply = Equipped;
+  static constexpr std::string_view script = "heropage.php";
+  int aid = 0;
+  int hero = 0;
+  int color = 1;  // the hero's quality now
+  int slot = 1;   // 1 to 6
+  std::string payload() const;
+  static std::optional<Reply> parse(std::string_view reply);
+};
+
+struct QualityUp {
+  std::optional<std::int64_t> power;
+  std::optional<int> skill2lv, skill3lv;
+  std::vector<std::pair<int, std::int64_t>> dusts;  // items given back: number and count
+  StatGains upparam;
+};
+
+struct QualityUpAsk {
+  using Reply = QualityUp;
+  static constexpr std::string_view script = "heropage.php";
+  int aid = 0;
+  int hero = 0;
+  std::string payload() const;
+  static std::optional<Reply> parse(std::string_view reply);
+};
+
+// The stage of the hero's rank-up quest, or the reason it cannot be fought now.
+struct RankUpQuest {
+  int stage = 0;
+  std::optional<std::string> refusal;
+};
+
+struct RankUpCheckAsk {
+  using Reply = RankUpQuest;
+  static constexpr std::string_view script = "evolution.php";
+  int aid = 0;
+  int hero = 0;
+  std::string payload() const;
+  static std::optional<Reply> parse(std::string_view reply);
+};
+
+// A hero's numbers as a battle uses them: the total of each stat, the part equipment and the like add, and the
+// growths as the server writes them.
+struct HeroNumbers {
+  std::map<std::string, double, std::less<>> sum, add;
+  std::string strGrowth, intGrowth, agiGrowth;
+};
+
+struct HeroParamsAsk {
+  using Reply = HeroNumbers;
+  static constexpr std::string_view script = "heropage.php";
+  int aid = 0;
+  int hero = 0;
+  std::string payload() const;
+  static std::optional<Reply> parse(std::string_view reply);
+};
+
+}  // namespace hm

@@ -1,0 +1,163 @@
+#include "scenes/heroes/item_requests.h"
+
+#include "base/json.h"
+#include "base/numbers.h"
+#include "core/net/wire_form.h"
+
+namespace hm {
+namespace {
+
+std::optional<Json> object(std::string_view reply) {
+  const Result<Json> parsed = Json::parse(reply);
+  if (!parsed) return std::nullopt;
+  Json value = parsed->decoded();
+  if (!value.isObject()) return std::nullopt;
+  return value;
+}
+
+std::optional<Traded> traded(std::string_view reply) {
+  const std::optional<Json> r = object(reply);
+  if (!r) return std::nullopt;
+  const std::optional<std::int64_t> qty = (*r)["qty"].int64();
+  if (!qty || *qty < 0) return std::nullopt;
+  return Traded{.qty = *qty, .money = (*r)["money"].int64()};
+}
+
+// A table by colour, keyed by the colour as text or listed from colour 1.
+template <class Value, class Read>
+std::map<int, Value> byColour(const Json& table, Read read) {
+  std::map<int, Value> values;
+  if (table.isObject()) {
+    for (const auto& member : table.members()) {
+      if (const std::optional<int> colour = toInt(member.key)) values[*colour] = read(member.value);
+    }
+  } else {
+    for (std::size_t at = 0; at < table.items().size(); ++at) values[static_cast<int>(at) + 1] = read(table.at(at));
+  }
+  return values;
+}
+
+double numberOf(const Json& value) { return value.number(0); }
+
+std::vector<double> needsOf(const Json& list) {
+  std::vector<double> needs;
+  for (const Json& need : list.items()) {
+    const std::optional<double> value = need.number();
+    if (!value || *value <= 0) break;
+    needs.push_back(*value);
+  }
+  return needs;
+}
+
+}  // namespace
+
+std::string SellAsk::payload() const {
+  const std::string mid = std::to_string(aid), item = std::to_string(no), q = std::to_string(count);
+  return hm::payload({{"t", "sell"}, {"mid", mid}, {"no", item}, {"q", q}});
+}
+std::optional<Traded> SellAsk::parse(std::string_view reply) { return traded(reply); }
+
+std::string ExchangeAsk::payload() const {
+  const std::string mid = std::to_string(aid), item = std::to_string(no), qty = std::to_string(count);
+  return hm::payload({{"t", "exchange"}, {"mid", mid}, {"no", item}, {"qty", qty}});
+}
+std::optional<Traded> ExchangeAsk::parse(std::string_view reply) { return traded(reply); }
+
+std::string PotionAsk::payload() const {
+  const std::string mid = std::to_string(aid), cno = std::to_string(hero), ino = std::to_string(item),
+                    qty = std::to_string(count);
+  return hm::payload({{"proc", "potion"}, {"mid", mid}, {"cno", cno}, {"ino", ino}, {"qty", qty}});
+}
+
+std::optional<PotionUsed> PotionAsk::parse(std::string_view reply) {
+  const std::optional<Json> r = object(reply);
+  if (!r) return std::nullopt;
+  PotionUsed used{.item = (*r)["item"]["no"].integer(0), .qty = (*r)["item"]["qty"].int64(0)};
+  if (used.item <= 0 || used.qty < 0) return std::nullopt;
+  for (const auto& member : (*r)["herolv"].members()) {
+    const std::optional<int> no = toInt(member.key);
+    const std::optional<int> before = member.value["bLv"].integer(), after = member.value["aLv"].integer();
+    const std::optional<std::int64_t> exp = member.value["aexp"].int64();
+    if (!no || !before || !after || !exp) continue;
+    used.heroes.push_back({*no, *before, *after, *exp, member.value["power"].int64()});
+  }
+  return used;
+}
+
+std::string ImproveChoiceAsk::payload() const {
+  const std::string mid = std::to_string(aid), hid = std::to_string(hero);
+  return hm::payload({{"t", "choice"}, {"mid", mid}, {"hid", hid}});
+}
+
+std::optional<ImproveChoice> ImproveChoiceAsk::parse(std::string_view reply) {
+  const std::optional<Json> r = object(reply);
+  if (!r || !(*r)["slot"].isObject()) return std::nullopt;
+  ImproveChoice choice{.no = (*r)["no"].integer(0),
+                       .lv = (*r)["lv"].integer(1),
+                       .rank = (*r)["rank"].integer(1),
+                       .color = (*r)["color"].integer(1)};
+  if (choice.no <= 0) return std::nullopt;
+  for (std::size_t at = 0; at < choice.slots.size(); ++at) {
+    const Json& slot = (*r)["slot"][std::to_string(at + 1)];
+    SlotEntry& entry = choice.slots[at];
+    if (const std::optional<int> no = slot["no"].integer(); no && *no > 0) entry.no = *no;
+    entry.lv = std::max(0, slot["lv"].integer(0));
+    entry.exp = std::max(0.0, slot["exp"].number(0));
+    entry.color = slot["color"].integer(0);
+    entry.gem = slot["gem"].int64(0);
+  }
+  const Json& exp = (*r)["exp"];
+  choice.exp.table = byColour<std::vector<double>>(exp["table"], needsOf);
+  choice.exp.gold = byColour<double>(exp["gold"], numberOf);
+  choice.exp.up = byColour<double>(exp["up"], numberOf);
+  choice.exp.color = byColour<double>(exp["color"], numberOf);
+  choice.exp.type10 = byColour<double>(exp["type"]["10"], numberOf);
+  return choice;
+}
+
+std::string ImproveAsk::payload() const {
+  const std::string mid = std::to_string(aid), hid = std::to_string(hero), at = std::to_string(slot);
+  if (use.empty()) {
+    const std::string price = std::to_string(gem);
+    return hm::payload({{"t", "improve"}, {"mid", mid}, {"hid", hid}, {"slot", at}, {"gem", price}});
+  }
+  const std::string list = useListText(use);
+  return hm::payload({{"t", "improve"}, {"mid", mid}, {"hid", hid}, {"slot", at}, {"use", list}});
+}
+
+std::optional<Improved> ImproveAsk::parse(std::string_view reply) {
+  const std::optional<Json> r = object(reply);
+  if (!r) return std::nullopt;
+  const std::optional<int> alv = (*r)["alv"].integer();
+  if (!alv) return std::nullopt;
+  return Improved{.amoney = (*r)["amoney"].int64(),
+                  .agem = (*r)["agem"].int64(),
+                  .alv = *alv,
+                  .aexp = (*r)["aexp"].number(0),
+                  .power = (*r)["power"].int64()};
+}
+
+std::string CompoundCheckAsk::payload() const {
+  const std::string mid = std::to_string(aid);
+  return hm::payload({{"t", "check"}, {"mid", mid}});
+}
+
+std::optional<double> CompoundCheckAsk::parse(std::string_view reply) {
+  const std::optional<Json> r = object(reply);
+  if (!r) return std::nullopt;
+  return std::max(0.0, (*r)["point"].number(0));
+}
+
+std::string CompoundAsk::payload() const {
+  const std::string mid = std::to_string(aid), bds = std::to_string(base), price = std::to_string(gold),
+                    list = useListText(use);
+  return hm::payload({{"t", "compound"}, {"mid", mid}, {"bds", bds}, {"gold", price}, {"use", list}});
+}
+
+std::optional<Compounded> CompoundAsk::parse(std::string_view reply) {
+  const std::optional<Json> r = object(reply);
+  if (!r) return std::nullopt;
+  return Compounded{.money = (*r)["money"].int64()};
+}
+
+}  // namespace hm
