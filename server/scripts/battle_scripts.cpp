@@ -117,8 +117,9 @@ Reply clearStage(Exchange& exchange, std::string_view kind) {
 
   const Json& reward = stage["reward"];
   const int staminaMaxBefore = staminaCap(exchange.world, player->lv);
-  const int staminaBefore = player->stamina;
   player->stamina = std::max(0, player->stamina - stage["stamina"].integer(0));
+  // A level-up shows the stamina it gives over what the stage left, not over what the player had before paying.
+  const int staminaBefore = player->stamina;
   player->money += reward["money"].int64(0) + gold;
   if (exchange.request.has("dmg")) {
     const auto damage = exchange.request.number("dmg");

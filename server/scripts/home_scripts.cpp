@@ -5,6 +5,7 @@
 // greetings (arrival.h).
 #include <array>
 
+#include "server/rules/grand_ladder.h"
 #include "server/rules/player.h"
 #include "server/scripts/arrival.h"
 #include "server/scripts/scripts.h"
@@ -44,7 +45,7 @@ Reply homeStatus(Exchange& exchange) {
                               {"mail", Json::object({{"flag", mailPending(exchange, *player) ? 1 : 0}})},
                               {"arena", none()},
                               {"gacha", Json::object({{"flag", freeSummonWaiting(exchange, player->mid) ? 1 : 0}})},
-                              {"grandArena", none()},
+                              {"grandArena", Json::object({{"flag", grandKeep(exchange, player->mid).replayNew ? 1 : 0}})},
                               {"login", Json::object({{"flag", loginBonusWaiting(exchange, *player) ? 1 : 0}})},
                               {"enquete", Json::object({{"id", -1}})},
                               {"banner", ""}});

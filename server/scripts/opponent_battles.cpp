@@ -38,6 +38,7 @@ Reply start(Exchange& exchange) {
     const auto wave = exchange.request.number("wave");
     if (!wave || *wave < 1 || *wave > teamCount(exchange)) return refused("no such team");
     team = static_cast<int>(*wave);
+    if (team == 1 && !beginGrandMatch(exchange, *player, *opponent)) return refused("no match left now");
   }
   const std::vector<HeroRow> defenders = defendingTeam(exchange, *opponent, team);
   if (defenders.empty()) return refused("the opponent has no team");
@@ -55,10 +56,12 @@ Reply start(Exchange& exchange) {
   return reply.dump();
 }
 
-// The grand arena's next team after team `team`, or the run's end.
-Json nextTeam(const Exchange& exchange, const OpenBattle& battle, std::string_view end) {
+// The grand arena's next team after this wave's, or the match's end: won when more of its waves were won.
+Json nextTeam(Exchange& exchange, int mid, std::int64_t opponent, const OpenBattle& battle, bool won) {
   const int team = battle.waves["team"].integer(1);
-  return team < teamCount(exchange) ? Json(team + 1) : Json(end);
+  const bool last = team >= teamCount(exchange);
+  const std::string end = settleGrandWave(exchange, mid, static_cast<int>(opponent), won, last, battle.id);
+  return last ? Json(end) : Json(team + 1);
 }
 
 template <const OpponentKind& k>
@@ -89,7 +92,7 @@ Reply clear(Exchange& exchange) {
   }
   savePlayer(exchange.db, *player);
   Json reply = walletReply(*player);
-  if (k.kind == kGrandArena.kind) reply.set("next", nextTeam(exchange, *open, "win"));
+  if (k.kind == kGrandArena.kind) reply.set("next", nextTeam(exchange, player->mid, *opponent, *open, true));
   return reply.dump();
 }
 
@@ -107,7 +110,8 @@ Reply lose(Exchange& exchange) {
   closeBattle(exchange, open->id);
   countFight(exchange, player->mid, k.kind);
   settleRecord(exchange, open->id, player->mid, draws, *opponent);
-  if (k.kind == kGrandArena.kind) return Json::object({{"next", nextTeam(exchange, *open, "lose")}}).dump();
+  if (k.kind == kGrandArena.kind)
+    return Json::object({{"next", nextTeam(exchange, player->mid, *opponent, *open, false)}}).dump();
   return Json::object({{"result", "ok"}}).dump();
 }
 
@@ -123,6 +127,7 @@ Reply grandArenaBattle(Exchange& exchange) {
   // The grand arena's coin shop answers on the same script.
   const std::string_view verb = exchange.request["t"];
   if (verb == "shop" || verb == "srefresh" || verb == "buy") return counterShop(exchange, "grandArena");
+  if (const std::optional<Script> front = grandArenaFrontVerb(verb)) return (*front)(exchange);
   static constexpr std::array kVerbs{Verb{"start", start<kGrandArena>}, Verb{"clear", clear<kGrandArena>},
                                      Verb{"lose", lose<kGrandArena>}, Verb{"loseEV", scriptedLoss}};
   return dispatch(exchange, "t", kVerbs);

@@ -55,7 +55,7 @@ Reply saveParty(Exchange& exchange) {
 }  // namespace
 
 Reply party(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"save", saveParty}};
+  static constexpr std::array kVerbs{Verb{"save", saveParty}, Verb{"saveGA", saveGrandAttack}};
   return dispatch(exchange, "proc", kVerbs);
 }
 

@@ -1,6 +1,10 @@
 // The scripts the server answers, one family a file. docs/protocol.md lists their verbs, fields and replies.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "server/exchange.h"
 
 namespace hm::server {
@@ -49,6 +53,14 @@ Reply timeRiftBattle(Exchange& exchange);      // timeRift.php
 Reply guildDefenseBattle(Exchange& exchange);  // guild_defense.php
 Reply arenaBattle(Exchange& exchange);         // arena.php
 Reply grandArenaBattle(Exchange& exchange);    // grandArena.php: one battle per team
+// grandArena.php's front verbs (check, cnt, cool, coin, select, refresh, replay, partySave); nothing for another.
+std::optional<Script> grandArenaFrontVerb(std::string_view verb);
+// party.php proc@saveGA: the three teams the player attacks with.
+Reply saveGrandAttack(Exchange& exchange);
+// A grand-arena match's first wave: false when no match is left today or the pause runs; else counts the match.
+bool beginGrandMatch(Exchange& exchange, const Player& player, int opponent);
+// One wave's end: nothing until the last, then "win" or "lose" for the match, the ladder moved and the pause begun.
+std::string settleGrandWave(Exchange& exchange, int mid, int opponent, bool won, bool last, std::int64_t record);
 Reply caveBattle(Exchange& exchange);          // cave.php
 Reply mockBattle(Exchange& exchange);          // mockbattle.php
 Reply crusadeBattle(Exchange& exchange);       // crusade.php

@@ -8,6 +8,8 @@
 #include "scenes/home/mission_scene.h"
 #include "scenes/home/ranking_scene.h"
 #include "scenes/campaign/map_scene.h"
+#include "scenes/events/grand_arena_scene.h"
+#include "scenes/party/grand_party_scene.h"
 #include "scenes/heroes/hero_scene.h"
 #include "scenes/heroes/inventory_scene.h"
 #include "scenes/party/party_scene.h"
@@ -51,6 +53,7 @@ void registerScenes(Game& game) {
   add<LogoScene>(game, Route::mode_logo);
   add<HomeScene>(game, Route::mode_home);
   add<RankingScene>(game, Route::mode_ranking);
+  add<GrandArenaScene>(game, Route::mode_grandArena);
   add<BattleScene>(game, Route::mode_battle);
   add<MapScene>(game, Route::mode_map);
   game.registry.add(Route::mode_daily, [](Game& g) { return std::make_unique<MissionScene>(g, Board::daily); });
@@ -58,6 +61,7 @@ void registerScenes(Game& game) {
   add<MailboxScene>(game, Route::mode_mailbox);
   game.registry.add(Route::mode_battle_prepare, [](Game& g) { return std::make_unique<PrepareScene>(g, prepareHooks()); });
   add<PartyScene>(game, Route::mode_set_party);
+  add<GrandPartyScene>(game, Route::mode_set_grandparty);
   add<ShopScene>(game, Route::mode_shop);
   add<GuildScene>(game, Route::mode_guild);
   for (Route hall : {Route::mode_gacha, Route::mode_exgacha}) {

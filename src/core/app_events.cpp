@@ -92,7 +92,7 @@ bool AppEvents::onKey(const KeyEvent& event) {
       break;
     case BackKeyAction::askReturnToTitle:
       ask(text::askReturnToTitle, [this] {
-        parts_.navigation.buttonCase.clear();
+        parts_.navigation.buttonCase = std::string();
         parts_.scenes.layers().frontMessage.removeChildren();
         parts_.scenes.setView(Route::mode_title);
       });

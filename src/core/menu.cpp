@@ -173,7 +173,7 @@ void Menu::buildFooter() {
   front.insert(footer);
   footer.at(160, kFooterY).scale(0.5).onTap(swallowTap);
   Navigation& navigation = parts_.navigation;
-  if (navigation.buttonCase.empty()) navigation.buttonCase = "home";
+  if (!navigation.buttonCase) navigation.buttonCase = "home";
   for (std::size_t i = 0; i < kFooterTabs.size(); ++i) {
     const FooterTab& tab = kFooterTabs[i];
     Node image = setImage(kit, "image/ui/bottom_menu/" + std::string(tab.key) + ".png");
@@ -184,6 +184,11 @@ void Menu::buildFooter() {
     Node label = flexibleLengthText(kit, front, kit.lookup(tab.label), 13,
                                     {.size = 12, .color = {255, 220, 20, 255}, .outline = Outline::full});
     label.at(tabX(i), kFooterY + 20);
+    // The word lies over the foot of its button; a tap on it is the button's, not the bar's.
+    label.onTap([this, &tab](const TapEvent&) {
+      pressTab(tab);
+      return true;
+    });
   }
 }
 
@@ -283,7 +288,7 @@ void Menu::setupBackKey(Scene& scene, BackButtonMode mode, Route fallback, Post 
                       .y = 320,
                       .onTap =
                           [this] {
-                            parts_.navigation.buttonCase.clear();
+                            parts_.navigation.buttonCase = std::string();
                             parts_.navigation.backStack.reset();
                             parts_.scenes.setView(Route::mode_title);
                           }},

@@ -18,8 +18,9 @@ struct Visit {
 };
 
 struct Navigation {
-  // The key of the current main screen ("home", "hero" ...); empty when none.
-  std::string buttonCase;
+  // The key of the current main screen ("home", "hero" ...). Empty is a key of its own, which a battle and the way to
+  // the title leave: the footer makes only a case never set "home", so that after a battle its home tab still goes.
+  std::optional<std::string> buttonCase;
   // The screens the player came through, newest first; none when there is no way back. Screens may write into an
   // entry's post to change what a screen gets when it is returned to.
   std::optional<std::vector<Visit>> backStack;

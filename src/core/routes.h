@@ -179,7 +179,17 @@ struct GuildPost {
   bool operator==(const GuildPost&) const = default;
 };
 
+// The grand arena's three teams: the defence teams ("defense", with the server's texts of them) or the teams that
+// attack one opponent (any other type, with his account). Absent texts come from the device's saved teams.
+struct GrandPartyPost {
+  std::string type = "defense";
+  std::int64_t mid = 0;
+  std::optional<std::string> party;
+  std::optional<std::string> ds;
+  bool operator==(const GrandPartyPost&) const = default;
+};
+
 using Post = std::variant<NoPost, ServerChoicePost, BattlePost, BattleEndPost, FightPost, PreparePost, PartyPost,
-                          ShopPost, MapPost, RankingPost, GuildPost>;
+                          ShopPost, MapPost, RankingPost, GuildPost, GrandPartyPost>;
 
 }  // namespace hm

@@ -1,5 +1,10 @@
 #include "core/top_bar.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+
 #include "base/json.h"
 #include "core/net/reply_words.h"
 #include "core/net/table_service.h"
@@ -73,9 +78,26 @@ void TopBar::setBuilt(bool built) {
   money_ = gem_ = stamina_ = {};
 }
 
+namespace {
+
+// Where a text stands among the layer's children, so that its redrawn copy can take the same place.
+std::optional<int> placeIn(Node layer, Node child) {
+  if (!child.live()) return std::nullopt;
+  const std::vector<Node> shown = layer.children();
+  const auto found = std::find(shown.begin(), shown.end(), child);
+  if (found == shown.end()) return std::nullopt;
+  return static_cast<int>(found - shown.begin());
+}
+
+}  // namespace
+
 Node TopBar::valueText(Node old, const std::string& words, double rightEdge) {
+  // A redrawn value keeps the old one's place in the layer, so what has opened over the bar since (a hero
+  // presentation, a level-up) stays over it too.
+  const std::optional<int> place = placeIn(parts_.layer, old);
   old.remove();
   Node text = drawText(parts_.kit, parts_.layer, words, kValueStyle);
+  if (place) parts_.layer.insert(*place, text);
   text.at(rightEdge - text.contentBounds().width() / 2, kBarY);
   return text;
 }
@@ -119,7 +141,11 @@ void TopBar::setTopValue(bool redraw, bool quiet) {
 void TopBar::tick() { ticker_.tick(); }
 
 void TopBar::startTimer() {
+  // The new countdown takes the old one's place, and the old text goes with it.
+  Node old = ticker_.text();
+  const std::optional<int> place = placeIn(parts_.layer, old);
   cancelTimer();
+  old.remove();
   Wallet& wallet = parts_.player.wallet;
   ticker_ = makeTicker(parts_.kit, parts_.session.timeMaster,
                        {.parent = parts_.layer,
@@ -135,6 +161,7 @@ void TopBar::startTimer() {
                         // A refused or failed check changes nothing, so the next tick asks again while it is due.
                         .repeatAtZero = true,
                         .ms = kStaminaTimerMs});
+  if (Node text = ticker_.text(); place && text.live()) parts_.layer.insert(*place, text);
 }
 
 void TopBar::askRecovery() {

@@ -51,14 +51,16 @@ PresentationPage::PresentationPage(Parts parts, const StagingEntry& entry, std::
       lifetime_(parts.kit.lifetimes) {
   group_ = kit_.display.group();
   parts.layer.insert(group_);
+  // The page's own group hears the touches, so a tap on the banner, the figure or a name is the page's too: a
+  // listener on one of the pictures drawn over the catcher would lose them to the layer's, which the menu swallows.
   Node catcher = kit_.display.rect(0, 0, 320, 480);
   catcher.color({0, 0, 0, 1});
-  catcher.onTap([onTap = std::move(onTap)](const TapEvent&) {
+  group_.insert(catcher);
+  group_.onTap([onTap = std::move(onTap)](const TapEvent&) {
     onTap();
     return true;
   });
-  catcher.onTouch([](const TouchEvent&) { return true; });
-  group_.insert(catcher);
+  group_.onTouch([](const TouchEvent&) { return true; });
   riseBackdrop();
 }
 

@@ -47,6 +47,17 @@ TEST_F(PresentationTest, ShowsEachEntryInTurnAndCallsDoneOnceAfterTheLastPage) {
   EXPECT_EQ(sceneTaps, 1);
 }
 
+TEST_F(PresentationTest, ATapOnTheFigureOrTheNamesTurnsThePageUnderTheMenusSwallowingLayer) {
+  // The menu's layer swallows every tap that no child of it takes, as it does while the bars are built.
+  game().scenes.layers().frontUi.onTap([](const TapEvent&) { return true; });
+  int done = 0;
+  presentation->present({kGaro}, [&] { ++done; });
+  ASSERT_TRUE(untilReady());
+  tap(160, 345);  // the name plate
+  stepMs(staging::kPageCloseMs + 20);
+  EXPECT_EQ(done, 1);
+}
+
 TEST_F(PresentationTest, ATapBeforeTheCaptionOnlyBringsTheMusicBack) {
   game().bgm.loadPlay(kTitleMusic, 1);
   game().bgm.volume = 0.8;

@@ -51,6 +51,27 @@ TEST_F(ServerTest, ACampaignStartGivesItsWavesAndAClearPaysOnceForWhatTheBattleH
   EXPECT_EQ(ask("campaign_main.php", "t@start&mid@" + mid + "&cid@1", kOtherDevice), "error");
 }
 
+TEST_F(ServerTest, AClearThatRaisesTheLevelShowsTheStaminaGiftOverWhatTheStageLeft) {
+  const int me = signUp();
+  const std::string mid = std::to_string(me);
+  ask("init.php", "proc@init&mid@" + mid);
+  {
+    // One point of experience short of level 2, with 20 stamina.
+    SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READWRITE);
+    state.exec("UPDATE players SET exp = 59, stamina = 20");
+  }
+  ask("campaign_main.php", "t@start&mid@" + mid + "&cid@1");
+  const Json clear = askJson("campaign_main.php", "t@clear&mid@" + mid + "&cid@1&edata@null&idata@null&clear@3");
+  const Json& up = clear["levelup"];
+  ASSERT_TRUE(up.isObject()) << clear.dump();
+  EXPECT_EQ(up["bLv"].integer(), 1);
+  EXPECT_EQ(up["aLv"].integer(), 2);
+  // The stage's 6 are paid first; the level's gift of 5 comes on top of the 14 left.
+  EXPECT_EQ(up["bStamina"].integer(), 14);
+  EXPECT_EQ(up["aStamina"].integer(), 19);
+  EXPECT_EQ(clear["stamina"].integer(), 19);
+}
+
 TEST_F(ServerTest, AStartWithoutTheStaminaIsRefusedForIt) {
   const int me = signUp();
   const std::string mid = std::to_string(me);

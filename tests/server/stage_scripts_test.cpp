@@ -41,7 +41,7 @@ TEST_F(StageScripts, AStageRecordNamesItsEnemiesDropsAndRaids) {
   const Json stage = askJson("new_campaign.php", "t@prepare&mid@" + mid + "&cid@3");
   EXPECT_EQ(stage["stageno"].text(""), "3");
   EXPECT_EQ(stage["star"].integer(-1), 0);
-  EXPECT_EQ(stage["stamina"].integer(0), 6);
+  EXPECT_EQ(stage["stamina"].integer(0), 4);
   EXPECT_GE(stage["enemy"].size(), 1U);
   EXPECT_EQ(stage["drop"]["1"].integer(0), 1002);
   EXPECT_FALSE(stage.has("chance"));
@@ -67,7 +67,7 @@ TEST_F(StageScripts, ARaidSpendsTicketsAndStaminaOnlyOnAClearedStage) {
   const Json result = askJson("campaign_raid.php", raid + "2");
   ASSERT_EQ(result["list"].size(), 2U);
   EXPECT_EQ(result["list"].at(0)["gold"].integer(0), 160);
-  EXPECT_EQ(askJson("getPlayerData.php", "proc@mainStatus&mid@" + mid)["stamina"].integer(0), before - 12);
+  EXPECT_EQ(askJson("getPlayerData.php", "proc@mainStatus&mid@" + mid)["stamina"].integer(0), before - 8);
   EXPECT_EQ(askJson("new_campaign.php", "t@prepare&mid@" + mid + "&cid@3")["raidcnt"].integer(0), 1);
   EXPECT_EQ(ask("campaign_raid.php", raid + "2"), "error");  // one ticket left
 }

@@ -177,6 +177,46 @@ TEST_F(DriverTest, ScriptedRepliesAndFailuresReachTheRequestLog) {
   EXPECT_EQ(app_->game().session.timeMaster, kHeadlessClockStart + 100);
 }
 
+TEST(DriverRestart, StartsTheGameAgainOnTheSameFolderWithItsAccount) {
+  TemporaryFolder data;
+  Result<std::unique_ptr<App>> made = App::create({.dataDir = data.path()}, Screen::headless);
+  ASSERT_TRUE(made) << made.error();
+  std::unique_ptr<App> app = std::move(*made);
+  int starts = 0;
+  Driver driver(*app, [&]() -> Result<App*> {
+    app.reset();
+    Result<std::unique_ptr<App>> again = App::create({.dataDir = data.path()}, Screen::headless);
+    if (!again) return again.failure();
+    app = std::move(*again);
+    ++starts;
+    return app.get();
+  });
+  const auto run = [&](std::string_view line) { return driver.run(**parseCommand(line)); };
+  ASSERT_TRUE(run("until scene mode_title_message")["ok"].flag());
+  run("tap 160 240");
+  ASSERT_TRUE(run("until scene mode_title")["ok"].flag());
+  const std::int64_t account = run("state")["player"]["AID"].integer(0);
+  ASSERT_GT(account, 0);
+  EXPECT_TRUE(run("expect nothing missing")["ok"].flag());
+
+  ASSERT_TRUE(run("restart")["ok"].flag());
+  EXPECT_EQ(starts, 1);
+  // A fresh game: its logo and notice again, then the same account from the folder.
+  EXPECT_EQ(run("state")["player"]["AID"].integer(-1), 0);
+  ASSERT_TRUE(run("until scene mode_title_message")["ok"].flag());
+  run("tap 160 240");
+  ASSERT_TRUE(run("until scene mode_title")["ok"].flag());
+  EXPECT_EQ(run("state")["player"]["AID"].integer(0), account);
+}
+
+TEST_F(DriverTest, ARestartNeedsAWayToStartTheGameAndMissingThingsAreNamed) {
+  EXPECT_FALSE(run("restart")["ok"].flag());
+  app_->game().missing.insert("sound/nowhere.wav");
+  const Json answer = run("expect nothing missing");
+  EXPECT_FALSE(answer["ok"].flag());
+  EXPECT_NE(answer["error"].text("").find("sound/nowhere.wav"), std::string::npos);
+}
+
 TEST(DriverCommands, ReadEachLineOrSayWhatIsExpected) {
   struct Case {
     std::string line;
@@ -204,6 +244,8 @@ TEST(DriverCommands, ReadEachLineOrSayWhatIsExpected) {
       {"clock 360", Verb::clock, 360},
       {"reply login.php [{\"no\": 1}]", Verb::reply, 0, {}, {}, "[{\"no\": 1}]"},
       {"fail * 3", Verb::fail, 3},
+      {"restart", Verb::restart},
+      {"expect nothing missing", Verb::nothingMissing},
   };
   for (const Case& c : cases) {
     Result<std::optional<Command>> command = parseCommand(c.line);
@@ -223,7 +265,7 @@ TEST(DriverCommands, ReadEachLineOrSayWhatIsExpected) {
   for (const char* wrong :
        {"step",       "step -1",         "step 2.5", "tap 1",    "tap x y", "drag 1 2 3 30", "hold 1 2 0", "answer 0",
         "until",      "until dawn",      "type",     "back now", "fly 1",   "until scene",   "enter",      "clock",
-        "clock soon", "reply login.php", "fail *",   "fail * 0"}) {
+        "clock soon", "reply login.php", "fail *",   "fail * 0", "restart now", "expect nothing", "expect all missing"}) {
     EXPECT_FALSE(parseCommand(wrong)) << wrong;
   }
 }

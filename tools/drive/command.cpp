@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/numbers.h"
+#include "base/strings.h"
 
 namespace hm::drive {
 namespace {
@@ -51,7 +52,7 @@ std::optional<int> count(std::string_view word) {
 constexpr std::string_view kUsage =
     "step N | tap X Y | tap text TEXT | tap image PATH | drag X1 Y1 X2 Y2 FRAMES | hold X Y FRAMES | type TEXT | back "
     "| answer N | suspend | resume | until scene NAME | until text TEXT | until alert | until idle | enter SCENE [POST] | "
-    "clock SECONDS | reply SCRIPT TEXT | fail SCRIPT N | state | shot FILE | requests";
+    "clock SECONDS | reply SCRIPT TEXT | fail SCRIPT N | state | shot FILE | requests | restart | expect nothing missing";
 
 Failure misused(std::string_view line) {
   return Failure{"cannot read \"" + std::string(line) + "\"; the commands are: " + std::string(kUsage)};
@@ -120,7 +121,13 @@ Result<std::optional<Command>> parseCommand(std::string_view line) {
   if (verb == "type") return withText(Verb::type, 1);
   if (verb == "shot") return withText(Verb::shot, 1);
   if (verb == "until") {
-    if (second == "text") return withText(Verb::untilText, 2);
+    if (second == "text") {
+      // A script writes a text's line breaks as "\n".
+      Result<std::optional<Command>> made = withText(Verb::untilText, 2);
+      if (made && *made) (*made)->text = replaceAll((*made)->text, "\\n", "\n");
+      return made;
+    }
+    if (second == "image") return withText(Verb::untilImage, 2);
     if (second == "scene" && size == 3)
       return std::optional<Command>(Command{.verb = Verb::untilScene, .text = all.rest(2)});
     if (second == "alert" && size == 2) return std::optional<Command>(Command{.verb = Verb::untilAlert});
@@ -147,6 +154,12 @@ Result<std::optional<Command>> parseCommand(std::string_view line) {
     if (!sends || *sends < 1) return misused(line);
     return std::optional<Command>(Command{.verb = Verb::fail, .number = *sends, .script = std::string(second)});
   }
+  if (verb == "expect") {
+    if (size == 3 && second == "nothing" && all.words[2] == "missing")
+      return std::optional<Command>(Command{.verb = Verb::nothingMissing});
+    return misused(line);
+  }
+  if (verb == "restart") return simple(Verb::restart);
   if (verb == "back") return simple(Verb::back);
   if (verb == "suspend") return simple(Verb::suspend);
   if (verb == "resume") return simple(Verb::resume);

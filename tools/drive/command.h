@@ -23,7 +23,8 @@ enum class Verb {
   suspend,
   resume,
   untilScene,  // the scene named `text` is current and no change runs
-  untilText,
+  untilText,   // a visible text equal to `text`, whose "\n" stands for a line break
+  untilImage,  // a visible picture whose path ends with `text`
   untilAlert,
   untilIdle,
   state,
@@ -34,6 +35,8 @@ enum class Verb {
   reply,  // the next request to `script` gets `text`
   fail,   // the next `number` sends to `script` fail
   fight,  // mode_battle with the fight set up in the file `text`
+  restart,          // the game closed as a player closes it and started again on the same data folder
+  nothingMissing,  // fails, naming them, while any picture, sound or text was needed and not found
 };
 
 struct Command {

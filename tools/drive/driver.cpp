@@ -97,28 +97,49 @@ std::optional<BattlePost> battlePostOf(const std::vector<std::string>& words) {
 
 }  // namespace
 
-Driver::Driver(App& app) : app_(app), platform_(app.platform()) { app.http().recording = true; }
-Driver::~Driver() {
+Driver::Driver(App& app, Relaunch relaunch) : app_(&app), platform_(&app.platform()), relaunch_(std::move(relaunch)) {
+  app.http().recording = true;
+}
+Driver::~Driver() { dropRenderer(); }
+
+void Driver::dropRenderer() {
   // The monitor must not read a renderer that is gone.
-  if (renderer_) app_.game().events.textureBytes = {};
+  if (renderer_) app_->game().events.textureBytes = {};
+  renderer_.reset();
+  gl_.reset();
+}
+
+Json Driver::restart() {
+  if (!relaunch_) return failed("this driver cannot start the game again");
+  // As the window does when it is closed: the game hears that it ends, and then it is taken down.
+  if (finger_.held()) touchUp({0, 0});
+  platform_->system(SystemEvent::applicationExit);
+  frame();
+  dropRenderer();
+  Result<App*> fresh = relaunch_();
+  if (!fresh) return failed("the game did not start again: " + fresh.error());
+  app_ = *fresh;
+  platform_ = &app_->platform();
+  app_->http().recording = true;
+  return ok();
 }
 
 void Driver::frame() {
   // Another server's replies take real time. The clock waits for them, so that a run plays the same however slow the
   // line is; one that never answers is given up after a minute and left to the game's own time-outs.
-  if (!app_.localServer()) {
+  if (!app_->localServer()) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (platform_.http->anyOut() && std::chrono::steady_clock::now() < giveUp) {
-      platform_.http->poll();
+    while (platform_->http->anyOut() && std::chrono::steady_clock::now() < giveUp) {
+      platform_->http->poll();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
-  if (finger_.held()) platform_.touch(finger_.frame(platform_.clock.now()));
-  app_.step();
+  if (finger_.held()) platform_->touch(finger_.frame(platform_->clock.now()));
+  app_->step();
 }
 
-void Driver::touchDown(Point at) { platform_.touch(finger_.press(at.x, at.y, platform_.clock.now())); }
-void Driver::touchUp(Point at) { platform_.touch(finger_.release(at.x, at.y, platform_.clock.now())); }
+void Driver::touchDown(Point at) { platform_->touch(finger_.press(at.x, at.y, platform_->clock.now())); }
+void Driver::touchUp(Point at) { platform_->touch(finger_.release(at.x, at.y, platform_->clock.now())); }
 
 Json Driver::tap(Point at) {
   touchDown(at);
@@ -136,24 +157,24 @@ Json Driver::until(const std::function<bool()>& holds, const std::string& what) 
 }
 
 bool Driver::idle() {
-  Game& game = app_.game();
-  return !platform_.http->anyOut() && !game.scenes.loading().shown() && !game.scenes.changing() &&
+  Game& game = app_->game();
+  return !platform_->http->anyOut() && !game.scenes.loading().shown() && !game.scenes.changing() &&
          !game.scenes.pending();
 }
 
 Result<> Driver::reachHome() {
-  Game& game = app_.game();
+  Game& game = app_->game();
   // A tap is given only once the screen has stood idle a while, so that it lands on what is shown.
   constexpr int kSettle = 30;
   int idleFrames = 0;
   for (int frames = 0; frames < 2 * kUntilFrames; ++frames) {
     const std::optional<Route> route = game.scenes.currentRoute();
-    if (const std::optional<AlertTexts> alert = platform_.alerts.topmost()) {
+    if (const std::optional<AlertTexts> alert = platform_->alerts.topmost()) {
       // The title offers the sounds before it fetches them: every download is taken.
       if (route != Route::mode_title || alert->buttons.size() != 2) {
         return Failure{"the road home stopped at the alert \"" + alert->message + "\""};
       }
-      platform_.alerts.answer(2);
+      platform_->alerts.answer(2);
       idleFrames = 0;
     }
     idleFrames = idle() ? idleFrames + 1 : 0;
@@ -176,13 +197,13 @@ Json Driver::shot(const std::string& path) {
     Result<std::unique_ptr<OffscreenGl>> gl = OffscreenGl::create();
     if (!gl) return failed(gl.error());
     gl_ = std::move(*gl);
-    Result<std::unique_ptr<Renderer>> renderer = Renderer::create(platform_.resources);
+    Result<std::unique_ptr<Renderer>> renderer = Renderer::create(platform_->resources);
     if (!renderer) return failed(renderer.error());
     renderer_ = std::move(*renderer);
-    app_.game().events.textureBytes = [this] { return renderer_->lastFrame().textures.bytes; };
+    app_->game().events.textureBytes = [this] { return renderer_->lastFrame().textures.bytes; };
   }
   gl_->makeCurrent();
-  if (Result<> written = captureToPng(*renderer_, platform_.display.model(), {}, path); !written) {
+  if (Result<> written = captureToPng(*renderer_, platform_->display.model(), {}, path); !written) {
     return failed(written.error());
   }
   return ok();
@@ -198,7 +219,7 @@ Json Driver::run(const Command& command) {
     case Verb::tapImage: {
       const bool text = command.verb == Verb::tapText;
       const auto found =
-          findVisible(platform_.display, text ? VisibleNode::Kind::text : VisibleNode::Kind::image, command.text);
+          findVisible(platform_->display, text ? VisibleNode::Kind::text : VisibleNode::Kind::image, command.text);
       if (!found)
         return failed(std::string(text ? "no visible text \"" : "no visible picture ending \"") + command.text + "\"");
       return tap(found->bounds.centre());
@@ -216,30 +237,33 @@ Json Driver::run(const Command& command) {
       return ok();
     }
     case Verb::type:
-      if (!platform_.textInput(command.text)) return failed("no text field has the keyboard");
+      if (!platform_->textInput(command.text)) return failed("no text field has the keyboard");
       return ok();
     case Verb::back:
-      platform_.key({.keyName = "back", .phase = KeyPhase::down});
-      platform_.key({.keyName = "back", .phase = KeyPhase::up});
+      platform_->key({.keyName = "back", .phase = KeyPhase::down});
+      platform_->key({.keyName = "back", .phase = KeyPhase::up});
       return ok();
     case Verb::answer:
-      if (!platform_.alerts.topmost()) return failed("no alert is open");
-      if (!platform_.alerts.answer(command.number)) {
+      if (!platform_->alerts.topmost()) return failed("no alert is open");
+      if (!platform_->alerts.answer(command.number)) {
         return failed("the alert has no button " + std::to_string(command.number));
       }
       return ok();
-    case Verb::suspend: platform_.system(SystemEvent::applicationSuspend); return ok();
-    case Verb::resume: platform_.system(SystemEvent::applicationResume); return ok();
+    case Verb::suspend: platform_->system(SystemEvent::applicationSuspend); return ok();
+    case Verb::resume: platform_->system(SystemEvent::applicationResume); return ok();
     case Verb::untilText:
-      return until([&] { return findVisible(platform_.display, VisibleNode::Kind::text, command.text).has_value(); },
+      return until([&] { return findVisible(platform_->display, VisibleNode::Kind::text, command.text).has_value(); },
                    "no text \"" + command.text + "\"");
-    case Verb::untilAlert: return until([&] { return platform_.alerts.topmost().has_value(); }, "no alert");
+    case Verb::untilImage:
+      return until([&] { return findVisible(platform_->display, VisibleNode::Kind::image, command.text).has_value(); },
+                   "no picture \"" + command.text + "\"");
+    case Verb::untilAlert: return until([&] { return platform_->alerts.topmost().has_value(); }, "no alert");
     case Verb::untilIdle:
       return until([&] { return idle(); }, "a request, the loading cover or a scene change is under way");
     case Verb::untilScene: {
       const std::optional<Route> route = routeNamed(command.text);
       if (!route) return failed("no scene is named \"" + command.text + "\"");
-      Game& game = app_.game();
+      Game& game = app_->game();
       return until(
           [&] { return game.scenes.currentRoute() == route && !game.scenes.changing() && !game.scenes.pending(); },
           "not on " + command.text);
@@ -271,12 +295,12 @@ Json Driver::run(const Command& command) {
           }
           post = *battle;
           // Every screen that starts a battle takes the top bar and footer down first.
-          if (Scene* scene = app_.game().scenes.current()) app_.game().menu.makeMenu(*scene, MenuMode::del);
+          if (Scene* scene = app_->game().scenes.current()) app_->game().menu.makeMenu(*scene, MenuMode::del);
         } else {
           return failed(command.text + " takes no post from the driver");
         }
       }
-      if (!app_.game().scenes.setView(*route, post)) return failed("the game refused to enter " + command.text);
+      if (!app_->game().scenes.setView(*route, post)) return failed("the game refused to enter " + command.text);
       return ok();
     }
     case Verb::fight: {
@@ -285,30 +309,36 @@ Json Driver::run(const Command& command) {
       const Result<Json> json = Json::parse(*setup);
       if (!json) return failed(command.text + ": " + json.error());
       if (const Result<BattleSetup> read = readSetup(*json); !read) return failed(command.text + ": " + read.error());
-      if (!app_.game().scenes.setView(Route::mode_battle, FightPost{*setup}))
+      if (!app_->game().scenes.setView(Route::mode_battle, FightPost{*setup}))
         return failed("the game refused to enter mode_battle");
       return ok();
     }
     case Verb::clock:
-      if (!app_.localServer()) return failed("the game plays against another server, whose clock is its own");
-      app_.localServer()->advanceClock(command.number);
+      if (!app_->localServer()) return failed("the game plays against another server, whose clock is its own");
+      app_->localServer()->advanceClock(command.number);
       return ok();
-    case Verb::reply: app_.http().scriptReply(command.script, command.text); return ok();
-    case Verb::fail: app_.http().scriptFailure(command.script, command.number); return ok();
+    case Verb::reply: app_->http().scriptReply(command.script, command.text); return ok();
+    case Verb::fail: app_->http().scriptFailure(command.script, command.number); return ok();
     case Verb::state: {
-      Json answer = stateOf(platform_, app_.game());
+      Json answer = stateOf(*platform_, app_->game());
       Json reply = ok();
       reply.merge(answer);
       return reply;
     }
     case Verb::shot: return shot(command.text);
     case Verb::requests: {
-      Json list = Json::arrayOf(app_.http().takeRecord(), [](const WatchedRequest& request) {
+      Json list = Json::arrayOf(app_->http().takeRecord(), [](const WatchedRequest& request) {
         return Json::object({{"script", request.script},
                              {"payload", request.payload},
                              {"reply", request.reply ? Json(*request.reply) : Json(nullptr)}});
       });
       return Json::object({{"ok", true}, {"requests", std::move(list)}});
+    }
+    case Verb::restart: return restart();
+    case Verb::nothingMissing: {
+      const std::vector<std::string> missing = missingOf(*platform_, app_->game());
+      if (missing.empty()) return ok();
+      return failed("needed and not found: " + join(missing, ", "));
     }
   }
   return failed("unknown command");

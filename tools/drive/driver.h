@@ -22,9 +22,12 @@ namespace hm::drive {
 // `until` gives up after ten game minutes.
 inline constexpr int kUntilFrames = 10 * 60 * kFramesPerSecond;
 
+// Makes the game afresh on the data folder of the one it replaces, which is gone by then; the driver's `restart`.
+using Relaunch = std::function<Result<App*>()>;
+
 class Driver {
  public:
-  explicit Driver(App& app);
+  explicit Driver(App& app, Relaunch relaunch = {});
   ~Driver();
   Driver(const Driver&) = delete;
   Driver& operator=(const Driver&) = delete;
@@ -46,9 +49,13 @@ class Driver {
   // No request, loading cover or scene change under way.
   bool idle();
   Json shot(const std::string& path);
+  Json restart();
+  // The shot's renderer reads the platform's pictures, so it goes before the platform does.
+  void dropRenderer();
 
-  App& app_;
-  Platform& platform_;
+  App* app_;
+  Platform* platform_;
+  Relaunch relaunch_;
   Finger finger_;
   // Made at the first shot, so a run that takes none needs no GL.
   std::unique_ptr<OffscreenGl> gl_;

@@ -37,12 +37,21 @@ int main(int argc, char** argv) {
     }
     options.dataDir = scratch.path();
   }
-  hm::Result<std::unique_ptr<hm::App>> app = hm::App::create(options, hm::Screen::headless);
-  if (!app) {
-    fmt::print(stderr, "harrowmere-drive: {}\n", app.error());
+  hm::Result<std::unique_ptr<hm::App>> made = hm::App::create(options, hm::Screen::headless);
+  if (!made) {
+    fmt::print(stderr, "harrowmere-drive: {}\n", made.error());
     return 1;
   }
-  hm::drive::Driver driver(**app);
+  std::unique_ptr<hm::App> app = std::move(*made);
+  // A restart takes the game down before it starts the next on the same folder, as a phone does; a failed start
+  // ends the run with the driver's failure.
+  hm::drive::Driver driver(*app, [&]() -> hm::Result<hm::App*> {
+    app.reset();
+    hm::Result<std::unique_ptr<hm::App>> again = hm::App::create(options, hm::Screen::headless);
+    if (!again) return again.failure();
+    app = std::move(*again);
+    return app.get();
+  });
   // The veteran's run begins on that account's home screen, as its scripts expect.
   if (options.veteran) {
     if (hm::Result<> home = driver.reachHome(); !home) {

@@ -62,6 +62,13 @@ Json playerOf(const Player& player) {
                        {"STAMINA_MAX", wallet.staminaMax}});
 }
 
+std::vector<std::string> missingOf(Platform& platform, const Game& game) {
+  std::vector<std::string> missing;
+  for (const PicturePath& picture : platform.seen.missing()) missing.push_back(picture.path);
+  missing.insert(missing.end(), game.missing.begin(), game.missing.end());
+  return missing;
+}
+
 Json stateOf(Platform& platform, const Game& game) {
   Json nodes = Json::arrayOf(visibleNodes(platform.display), [](const VisibleNode& node) {
     const Point centre = node.bounds.centre();
@@ -75,8 +82,7 @@ Json stateOf(Platform& platform, const Game& game) {
   if (const auto top = platform.alerts.topmost()) {
     alert = Json::object({{"title", top->title}, {"message", top->message}, {"buttons", Json::arrayOf(top->buttons)}});
   }
-  Json missing = Json::arrayOf(platform.seen.missing(), [](const PicturePath& picture) { return Json(picture.path); });
-  for (const std::string& other : game.missing) missing.push(other);
+  Json missing = Json::arrayOf(missingOf(platform, game));
   const std::optional<Route> route = game.scenes.currentRoute();
   Json scene = route ? Json(std::string(routeName(*route))) : Json(nullptr);
   Json state = Json::object({{"scene", std::move(scene)},

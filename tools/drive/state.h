@@ -27,6 +27,8 @@ std::vector<VisibleNode> visibleNodes(const Display& display);
 std::optional<VisibleNode> findVisible(const Display& display, VisibleNode::Kind kind, const std::string& name);
 
 Json playerOf(const Player& player);
+// Each picture, sound or text that was needed and not found, since the game started.
+std::vector<std::string> missingOf(Platform& platform, const Game& game);
 Json stateOf(Platform& platform, const Game& game);
 
 }  // namespace hm::drive

@@ -31,7 +31,7 @@ void StartExchange::prepare() {
   Game& g = c_.game;
   g.navigation.backKeyActive = false;
   g.navigation.backStack.reset();
-  g.navigation.buttonCase.clear();
+  g.navigation.buttonCase = std::string();
   g.navigation.touchSparkles = false;
   c_.settings = startingSettings(c_.kind);
   if (isOpening(c_.request)) {

@@ -241,6 +241,7 @@ void AssetDownload::transferred(std::uint64_t passId, int slotIndex, const HttpR
     return failForGood();
   }
   if (services_.keepOutOfBackup) (void)services_.files.keepOutOfBackup(Folder::documents, file.path());
+  if (services_.written) services_.written(file.path());
   const int key = file.stampKey();
   CheckMap& check = pass.checks[key];
   const auto held = check.find(file.id);

@@ -56,6 +56,9 @@ struct DownloadServices {
   // Holds a master database under its name, in place of any handle under that name; the path is the file's in the
   // documents folder, relative to it, as the tables open their files.
   std::function<void(std::string_view name, const std::string& path)> openMaster;
+  // A file was written again: the display forgets what it knew of it, so a picture looked for before it came (and
+  // found missing) shows once it is here. The path is the file's in the documents folder.
+  std::function<void(const std::string& path)> written;
   // After a pass that opened masters: the item and hero lookups are filled from them, so they read the language
   // copies whatever order the files came in.
   std::function<void()> mastersOpened;

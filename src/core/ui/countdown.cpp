@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -69,15 +71,26 @@ struct Ticker::State {
   }
 
   void redraw() {
-    text.remove();
-    text = {};
-    if (!options.parent.live()) return;
+    if (!options.parent.live()) {
+      text = {};
+      return;
+    }
     const std::int64_t moment = options.moment ? options.moment() : now;
     const std::int64_t left = std::max<std::int64_t>(moment - now, 0);
     const std::string words =
         options.words ? options.words(left) : makeCountDown(kit, static_cast<double>(left));
-    if (words.empty()) return;
-    text = drawText(kit, options.parent, words, options.style);
+    if (words.empty()) {
+      text.remove();
+      text = {};
+      return;
+    }
+    if (text.live()) {
+      // The text keeps its place among its parent's children: drawn afresh each second it would come up over
+      // whatever opened above it since. A drawn text is a group of its outline's copies.
+      for (int i = 0; i < text.childCount(); ++i) text.child(i).text(words);
+    } else {
+      text = drawText(kit, options.parent, words, options.style);
+    }
     const double x = options.rightAligned ? options.at.x - text.contentBounds().width() / 2 : options.at.x;
     text.at(x, options.at.y);
   }

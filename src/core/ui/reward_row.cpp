@@ -72,7 +72,10 @@ Node makeRewardRow(Toolkit& kit, Node parent, const Reward& reward, const Reward
     icon.scale(icon.xScale() * options.iconSize / kRewardIconSize, icon.yScale() * options.iconSize / kRewardIconSize);
     textLeft = options.iconSize / 2 + options.gap;
   }
-  const std::string line = rewardName(kit, reward) + " x" + std::to_string(reward.quantity);
+  // A named thing runs into its count ("Potion x3"); an amount of the wallet's kinds stands apart ("Gold x 3000").
+  const bool named = reward.kind == RewardKind::item || reward.kind == RewardKind::soulStones ||
+                     reward.kind == RewardKind::hero || reward.kind == RewardKind::dragonSoul;
+  const std::string line = rewardName(kit, reward) + (named ? " x" : " x ") + std::to_string(reward.quantity);
   Node label = drawText(kit, row, line, options.text);
   if (label) label.at(textLeft + label.contentBounds().width() / 2, 0);
   return row;

@@ -13,6 +13,20 @@ std::string layerPicturePath(const LayerTable& rig, PartIndex part, int variant)
                      variant == 0 ? std::string() : std::to_string(variant));
 }
 
+std::vector<int> highestVariants(const CharaTables& tables) {
+  std::vector<int> highest(tables.rig.layers.size() + 1, 0);
+  for (const Motion& motion : tables.motions) {
+    for (const Key& key : motion.keys) {
+      for (const ImageKey& image : key.images) {
+        const auto part = static_cast<std::size_t>(image.part);
+        if (part >= highest.size()) continue;
+        highest[part] = std::max({highest[part], image.min.value_or(0), image.max.value_or(0)});
+      }
+    }
+  }
+  return highest;
+}
+
 std::string effectDownloadFolder(const EffectSet& set) {
   std::string folder = set.folder;
   if (folder.starts_with("image/") && !folder.starts_with("image/document/")) folder.insert(6, "document/");
@@ -37,17 +51,7 @@ std::vector<CharaPicture> charaPictures(const CharaTables& tables) {
   auto add = [&](std::string path, std::string wanted) {
     if (named.insert(path).second) all.push_back({std::move(path), std::move(wanted)});
   };
-  // The rig loads a layer's variants up to the first missing number, so every number up to the highest a key
-  // chooses or flips through must be there; a gap would silently cut the flip-book short.
-  std::vector<int> highest(tables.rig.layers.size() + 1, 0);
-  for (const Motion& motion : tables.motions) {
-    for (const Key& key : motion.keys) {
-      for (const ImageKey& image : key.images) {
-        int& top = highest[static_cast<std::size_t>(image.part)];
-        top = std::max({top, image.min.value_or(0), image.max.value_or(0)});
-      }
-    }
-  }
+  const std::vector<int> highest = highestVariants(tables);
   for (PartIndex part = 1; part <= static_cast<PartIndex>(tables.rig.layers.size()); ++part) {
     const std::string& name = tables.rig.layer(part).name;
     for (int n = 0; n <= highest[static_cast<std::size_t>(part)]; ++n) {

@@ -14,6 +14,10 @@ namespace hm {
 // "image/document/<folder>/<name>.png" for variant 0, "<name><n>.png" for the others.
 std::string layerPicturePath(const LayerTable& rig, PartIndex part, int variant);
 
+// The highest variant number any key of the motions chooses or flips through, by part (the base at 0). A layer has
+// exactly the pictures 0 to this number: the rig loads them, the generator draws them, the check looks for them.
+std::vector<int> highestVariants(const CharaTables& tables);
+
 // An effect set's folder below the downloads: its "image/<Folder>/" as "image/document/<Folder>/".
 std::string effectDownloadFolder(const EffectSet& set);
 // Resolves "../<folder>/<stem>" against an effect folder "image/document/<Folder>/"; number 0 is the bare stem.

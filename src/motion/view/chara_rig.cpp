@@ -9,7 +9,7 @@
 namespace hm {
 namespace {
 
-// No layer has anywhere near this many variants; it only bounds the search for the first missing file.
+// No layer has anywhere near this many variants; a sheet that asks for more is cut here rather than load thousands.
 constexpr int kMostVariants = 64;
 
 }  // namespace
@@ -27,20 +27,25 @@ void CharaRig::build(Toolkit& kit, RigScale scale) {
   root_.scale(0.5 * scale.size);
   parts_.resize(table.layers.size() + 1);
   parts_[0].group = kit.display.group();
+  const std::vector<int> highest = highestVariants(*tables_);
   for (std::size_t i = 0; i < table.layers.size(); ++i) {
     const Layer& layer = table.layers[i];
     Part& part = parts_[i + 1];
     part.group = kit.display.group();
     part.group.at(layer.restX, layer.restY);
-    // Variants run from the unnumbered file up to the first number that is missing.
-    for (int n = 0; n < kMostVariants; ++n) {
+    // Variants run from the unnumbered file to the highest number a key asks for, and no further: looking past it
+    // would only find files that do not exist. One that is missing keeps its number as an empty handle, so the
+    // others still answer to theirs.
+    const int count = std::min(highest[i + 1] + 1, kMostVariants);
+    for (int n = 0; n < count; ++n) {
       const std::optional<PicturePath> picture = picturePath(layerPicturePath(table, static_cast<PartIndex>(i + 1), n));
       Node image = picture ? kit.display.image(*picture) : Node();
-      if (!image) break;
-      image.at(layer.imageX, layer.imageY)
-          .rotation(layer.imageRotation)
-          .scale(layer.imageScale / scale.imageSize)
-          .alpha(n == 0 ? 1 : 0);
+      if (image) {
+        image.at(layer.imageX, layer.imageY)
+            .rotation(layer.imageRotation)
+            .scale(layer.imageScale / scale.imageSize)
+            .alpha(n == 0 ? 1 : 0);
+      }
       part.variants.push_back(image);
     }
   }
@@ -79,7 +84,11 @@ std::vector<int> CharaRig::shownVariants(PartIndex part) const {
 
 std::vector<Node> CharaRig::pictures() const {
   std::vector<Node> all;
-  for (const Part& part : parts_) all.insert(all.end(), part.variants.begin(), part.variants.end());
+  for (const Part& part : parts_) {
+    for (Node image : part.variants) {
+      if (image) all.push_back(image);
+    }
+  }
   return all;
 }
 

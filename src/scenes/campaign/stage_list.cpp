@@ -74,7 +74,8 @@ void StageList::drawRow(Node content, const NodeStage& stage, int index) {
     const bool won = i < stage.star;
     Node star = setImage(kit, won ? "image/ui/result/star.png" : "image/ui/result/star_b.png");
     row.insert(star);
-    star.at(-128, -18 + 18.0 * i).scale(0.3);
+    // The star picture is drawn for the results screen, 110 points across; the column steps 18.
+    star.at(-128, -18 + 18.0 * i).scale(0.16);
     if (won) kit.tweens.after(200.0 * (i + 1), [&kit, star] { flashing(kit, star); }, c_.visit());
   }
   Node plate = setImage(kit, "image/ui/map/namebar.png");

@@ -102,7 +102,7 @@ void HeroScene::play() {
 void HeroScene::touch(const TouchEvent&) {}
 
 void HeroScene::final() {
-  game().navigation.buttonCase.clear();
+  game().navigation.buttonCase = std::string();
   if (scrollPoll_) game().kit.tweens.cancel(std::exchange(scrollPoll_, TweenId{}));
   window_.close();
   if (context_.layers.root) context_.layers.root.remove();

@@ -81,7 +81,7 @@ void InventoryScene::touch(const TouchEvent&) {}
 
 void InventoryScene::final() {
   stopHold();
-  game().navigation.buttonCase.clear();
+  game().navigation.buttonCase = std::string();
   if (layers_.root) layers_.root.remove();
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/home/arrival.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/ui/message_box.h"
 #include "core/ui/motion_loops.h"
@@ -15,7 +17,7 @@ namespace {
 
 constexpr double kSlideWidth = 100;
 constexpr double kSlideHeight = 40;
-constexpr double kStripX = 62;
+constexpr double kStripX = 70;  // far enough in for the left arrow to show whole
 constexpr double kStripY = 150;
 constexpr double kBannerWaitMs = 5000;
 constexpr double kTipsY = 410;
@@ -187,7 +189,11 @@ void HomeArrival::showTip(std::size_t index) {
   tip.insert(bar);
   bar.at(160, 0).scale(0.5);
   Node line = drawText(kit, tip, tips_[index], {.size = 11, .outline = Outline::full});
-  line.at(12 + line.width() / 2, 0);
+  // A long tip is narrowed to stay on its bar.
+  constexpr double kTipWidth = 290;
+  const double width = std::min(line.width(), kTipWidth);
+  if (line.width() > kTipWidth) line.xScale(kTipWidth / line.width());
+  line.at(12 + width / 2, 0);
   tip.at(0, kTipsY + 15).alpha(0);
   const LifetimeId visit = scene_.visit();
   kit.tweens.to(tip, {.y = kTipsY, .alpha = 1}, {.time = 400, .easing = Easing::outQuad, .lifetime = visit});
@@ -287,7 +293,8 @@ void HomeArrival::offerReview(const HomeStatus& status) {
   if (!status.review) return;
   const HomeReview review = *status.review;
   Toolkit& kit = game_.kit;
-  Node layer = game_.scenes.layers().frontMessage;
+  // In the home screen's own top layer, so the prompt goes with the screen instead of standing over the next one.
+  Node layer = layers_.window;
   const LifetimeId visit = scene_.visit();
   std::vector<MessagePage> ask{{.text = review.text,
                                 .buttons = {answerButton("image/ui/button_yes.png", 100, [this, review] {

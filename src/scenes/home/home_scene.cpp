@@ -69,7 +69,7 @@ void HomeScene::init(const Post&) {
 
 void HomeScene::final() {
   Game& g = game();
-  g.navigation.buttonCase.clear();
+  g.navigation.buttonCase = std::string();
   g.platform.device.setIdleTimer(true);
   layers_.root = del(layers_.root);
   books_.clear();

@@ -93,7 +93,7 @@ void MissionScene::init(const Post&) {
 }
 
 void MissionScene::final() {
-  game().navigation.buttonCase.clear();
+  game().navigation.buttonCase = std::string();
   root_.remove();
 }
 
@@ -244,11 +244,17 @@ void MissionScene::claim(const MissionEntry& mission) {
   Game& g = game();
   g.kit.play(kOk);
   auto received = [this](MissionClaim claim) { makeReceiveView(claim); };
-  // A claim that fails for good keeps the lock: further claims wait for the next visit.
+  // A daily claim that fails for good keeps the lock: further claims wait for the next visit. A quest collect that
+  // fails lets go of it, or every ready quest would stay dead until the board is entered again.
   if (board_ == Board::daily) {
     g.asker.ask(DailyClaim{.aid = g.player.aid, .key = mission.key, .language = g.language.game}, visit(), received, {}, kRetried);
   } else {
-    g.asker.ask(QuestCollect{.aid = g.player.aid, .no = mission.no, .language = g.language.game}, visit(), received, {}, kRetried);
+    g.asker.ask(QuestCollect{.aid = g.player.aid, .no = mission.no, .language = g.language.game}, visit(), received,
+                [this](Trouble trouble) {
+                  claiming_ = false;
+                  game().asker.tell(trouble, kRetried);
+                },
+                kRetried);
   }
 }
 

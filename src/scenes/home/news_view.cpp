@@ -44,10 +44,10 @@ void NewsView::open(const std::optional<std::vector<NewsEntry>>& entries) {
   } else {
     entries_ = *entries;
     sortNews(entries_);
-    Node area = kit.display.group();
-    window.insert(area);
-    Node content = kit.display.group();
-    area.insert(content);
+    Node content = makeScrollList(kit, window,
+                                  {.centreX = 160, .centreY = 360, .width = 280, .height = 110,
+                                   .scrollHeight = newsListScroll(entries_.size())})
+                       .content;
     content.y(330);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       const NewsEntry& entry = entries_[i];
@@ -66,10 +66,6 @@ void NewsView::open(const std::optional<std::vector<NewsEntry>>& entries) {
         choose(i);
       }, {.pressEffect = false, .lifetime = scene_.visit()});
     }
-    ScrollView view = makeScrollView(kit, {.content = content, .centreX = 160, .centreY = 360, .width = 280,
-                                           .height = 110, .scrollHeight = newsListScroll(entries_.size())});
-    area.insert(view.node());
-    maskToArea(area, 160, 360, 280, 110);
     if (!entries_.empty()) choose(0);
   }
 
@@ -96,10 +92,7 @@ void NewsView::drawBody(const std::vector<NewsBlock>& blocks, bool fetchMissing)
   Toolkit& kit = g.kit;
   if (!body_.live()) return;
   body_.removeChildren();
-  Node area = kit.display.group();
-  body_.insert(area);
   Node content = kit.display.group();
-  area.insert(content);
   double y = 110;
   bool missing = false;
   for (const NewsBlock& block : blocks) {
@@ -119,10 +112,9 @@ void NewsView::drawBody(const std::vector<NewsBlock>& blocks, bool fetchMissing)
     text.at(160, y + 5 + text.height() / 2);
     y += 5 + text.height();
   }
-  ScrollView view = makeScrollView(kit, {.content = content, .centreX = 160, .centreY = 170, .width = 280,
-                                         .height = 230, .scrollHeight = newsBodyScroll(y - 110)});
-  area.insert(view.node());
-  maskToArea(area, 160, 170, 280, 230);
+  makeScrollList(kit, body_,
+                 {.content = content, .centreX = 160, .centreY = 170, .width = 280, .height = 230,
+                  .scrollHeight = newsBodyScroll(y - 110)});
   // The title bar stays over the page as it scrolls.
   makeTitleWindow(kit, body_, 160, 62, 250);
   const std::string dates = newsDateRange(current_, currentYear());

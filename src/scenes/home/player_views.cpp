@@ -34,6 +34,8 @@ Node PlayerMenu::openView(double width, double height, double y) {
   view_ = openPopup(game_.kit, layers_.window,
                     {.centre = {160, y},
                      .size = {width, height},
+                     // Opaque: the menu's buttons below would show through a window that lets light pass.
+                     .window = {.color = {24, 30, 44, 255}},
                      .dimArea = DimArea::band,
                      .closeOnDim = false,
                      .closeButton = Point{160 + width / 2 - 8, y - height / 2 + 8},
@@ -66,10 +68,10 @@ void PlayerMenu::avatarView() {
   }
   const std::vector<int> candidates =
       avatarCandidates(owned, avatarsOnDevice(g.platform.files.list(Folder::documents, kAvatarFolder)));
-  Node area = kit.display.group();
-  window.insert(area);
-  Node grid = kit.display.group();
-  area.insert(grid);
+  Node grid = makeScrollList(kit, window,
+                             {.centreX = 160, .centreY = 240, .width = 250, .height = kAvatarCell * kAvatarRowsShown,
+                              .scrollHeight = avatarGridScroll(candidates.size())})
+                  .content;
   tapped_ = false;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const int no = candidates[i];
@@ -90,11 +92,6 @@ void PlayerMenu::avatarView() {
       }, [&g = game_](Trouble) { makeNoticeWindow(g.kit, g.text(text::requestFailed)); });
     }, {.lifetime = scene_.visit()});
   }
-  ScrollView view = makeScrollView(kit, {.content = grid, .centreX = 160, .centreY = 240, .width = 250,
-                                         .height = kAvatarCell * kAvatarRowsShown,
-                                         .scrollHeight = avatarGridScroll(candidates.size())});
-  area.insert(view.node());
-  maskToArea(area, 160, 240, 250, kAvatarCell * kAvatarRowsShown);
 }
 
 void PlayerMenu::inputView(bool rename) {
@@ -312,10 +309,10 @@ void PlayerMenu::creditView() {
   drawText(kit, window, g.text(text::menuCredits), {.size = 13, .outline = Outline::full}).at(160, 105);
   const std::string credits = g.session.appMasters ? (*g.session.appMasters)["credit"].text("") : std::string();
   const CreditLayout layout = layoutCredits(credits);
-  Node area = kit.display.group();
-  window.insert(area);
-  Node content = kit.display.group();
-  area.insert(content);
+  Node content = makeScrollList(kit, window,
+                                {.centreX = 160, .centreY = 250, .width = 270, .height = 240,
+                                 .scrollHeight = layout.scroll, .bar = ScrollBarStyle{}})
+                     .content;
   const double top = 120;
   for (const CreditLine& line : layout.lines) {
     const double y = top + line.y - 20;
@@ -331,10 +328,6 @@ void PlayerMenu::creditView() {
       cell.at(c == 0 ? 40 + std::min(cell.width(), 100.0) / 2 : 175 + std::min(cell.width(), 100.0) / 2, y);
     }
   }
-  ScrollView view = makeScrollView(kit, {.content = content, .centreX = 160, .centreY = 250, .width = 270, .height = 240,
-                                         .scrollHeight = layout.scroll, .bar = ScrollBarStyle{}});
-  area.insert(view.node());
-  maskToArea(area, 160, 250, 270, 240);
 }
 
 }  // namespace hm

@@ -163,10 +163,7 @@ void RankingScene::drawList(const RankingTab& tab, const RankingList& list) {
   }
   const double visibleTop = own ? 150 : 85;
   const double visibleHeight = own ? 270 : 330;
-  Node area = kit.display.group();
-  list_.insert(area);
   Node content = kit.display.group();
-  area.insert(content);
   // Rows stand from where the list begins; the visible window starts at its top.
   double y = (own ? kRowsTopBelowOwn : kRowsTop) - visibleTop;
   content.y(visibleTop);
@@ -175,15 +172,15 @@ void RankingScene::drawList(const RankingTab& tab, const RankingList& list) {
     drawRow(content, tab, list.rows[i], place, y, list.nameBytes);
     y += rowHeight(place);
   }
-  scroll_ = makeScrollView(kit, {.content = content,
-                                 .centreX = kListX,
-                                 .centreY = visibleTop + visibleHeight / 2,
-                                 .width = 230,
-                                 .height = visibleHeight,
-                                 .scrollHeight = rankingScroll(list.rows.size(), own),
-                                 .bar = ScrollBarStyle{.width = 3}});
-  area.insert(scroll_->node());
-  maskToArea(area, kListX, visibleTop + visibleHeight / 2, 230, visibleHeight);
+  scroll_ = makeScrollList(kit, list_,
+                           {.content = content,
+                            .centreX = kListX,
+                            .centreY = visibleTop + visibleHeight / 2,
+                            .width = 230,
+                            .height = visibleHeight,
+                            .scrollHeight = rankingScroll(list.rows.size(), own),
+                            .bar = ScrollBarStyle{.width = 3}})
+                .view;
 }
 
 Node RankingScene::drawRow(Node content, const RankingTab& tab, const RankingRow& row, int place, double y,
@@ -276,7 +273,7 @@ void RankingScene::drawGuildProfile(const GuildProfile& profile) {
   drawText(kit, window, g.text(text::guildMasterLabel) + "：" + profile.master, line).at(160, 245);
   drawText(kit, window, g.text(text::guildMembersLabel) + "：" + profile.members, line).at(160, 265);
   drawText(kit, window, g.text(text::guildManifestLabel) + "：", line).at(60, 290);
-  drawText(kit, window, profile.manifest, {.size = 10, .boxWidth = 120}).at(170, 300);
+  drawText(kit, window, profile.manifest, {.size = 10, .outline = Outline::none, .boxWidth = 120}).at(170, 300);
 }
 
 void RankingScene::drawPlayerProfile(const PlayerProfile& profile) {

@@ -39,6 +39,9 @@ struct PartyContext {
   Team team;
   // The souls the team may take, 0 when the player has no soul to take.
   int soulSlots = 0;
+  // A screen of several teams: two slots whenever a soul can be taken, and the souls other teams hold, refused.
+  bool twoSoulSlots = false;
+  std::vector<int> soulsElsewhere;
   std::optional<MercenaryOffer> mercenary;
   bool guestShown = false;
   bool tapLocked = false;

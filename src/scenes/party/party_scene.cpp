@@ -10,6 +10,7 @@
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
+#include "scenes/party/decide_voice.h"
 #include "scenes/party/party_store.h"
 
 namespace hm {
@@ -255,18 +256,7 @@ void PartyScene::placeMembers() {
 }
 
 void PartyScene::playDecide(int no) {
-  Game& g = game();
-  const Candidate* entry = findCandidate(context_.table, no);
-  if (!entry) return;
-  const Result<const CharaTables*> tables = g.cast.load(HeroId{entry->voice});
-  if (!tables) return;
-  const std::vector<std::string>& stems = (*tables)->voices.stems("decide");
-  if (stems.empty()) return;
-  if (const auto last = voiceChannels_.find(no); last != voiceChannels_.end() && g.soundSensor.isPlay(last->second))
-    g.sound.stop(last->second);
-  const std::string& stem = stems[static_cast<std::size_t>(g.random.between(0, static_cast<int>(stems.size()) - 1))];
-  if (const std::optional<int> channel = g.sound.play("sound/" + std::to_string(entry->voice) + "/" + stem + ".wav"))
-    voiceChannels_[no] = *channel;
+  if (const Candidate* entry = findCandidate(context_.table, no)) playDecideVoice(game(), *entry, voiceChannels_);
 }
 
 void PartyScene::partyOrder(int no) {

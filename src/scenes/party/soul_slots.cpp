@@ -61,7 +61,9 @@ std::vector<SoulMasterRow> readMasters(const LocalDb& db) {
 void SoulSlots::setUp(bool otherPromptShown) {
   Game& g = c_.game;
   owned_ = readOwned(g.db);
-  c_.soulSlots = soulSlotCount(g.keys.load(kSlotsKey, KeyScope::perServer), owned_);
+  const std::optional<std::string> unlocked =
+      c_.twoSoulSlots ? std::optional<std::string>(std::to_string(kMaxSoulSlots)) : g.keys.load(kSlotsKey, KeyScope::perServer);
+  c_.soulSlots = soulSlotCount(unlocked, owned_);
   if (c_.soulSlots == 0) return;
   masters_ = readMasters(g.db);
   if (!otherPromptShown) soulTutorial();
@@ -176,6 +178,12 @@ void SoulSlots::drawListing(Node parent) {
     const auto& souls = c_.team.souls;
     ring.visible(std::find(souls.begin(), souls.end(), entry.owned.no) != souls.end());
     rings_[entry.owned.no] = ring;
+    const auto& elsewhere = c_.soulsElsewhere;
+    if (std::find(elsewhere.begin(), elsewhere.end(), entry.owned.no) != elsewhere.end()) {
+      Node shade = kit.display.rect(-26, -26, 52, 52);
+      shade.color({0, 0, 0, 255}).alpha(0.6);
+      holder.insert(shade);
+    }
     picture.group.onTap([this, entry, holder](const TapEvent&) {
       c_.click();
       tapListed(entry, holder);
@@ -189,6 +197,8 @@ void SoulSlots::drawListing(Node parent) {
 
 void SoulSlots::tapListed(const SoulListing& entry, Node picture) {
   const int no = entry.owned.no;
+  const auto& elsewhere = c_.soulsElsewhere;
+  if (std::find(elsewhere.begin(), elsewhere.end(), no) != elsewhere.end()) return c_.notice(text::grandSoulElsewhere);
   std::vector<int> souls = c_.team.souls;
   switch (pickSoul(souls, no, c_.soulSlots)) {
     case SoulPick::full: return;

@@ -67,8 +67,8 @@ class MenuTest : public GameTest {
       count += percentBody(request).find("proc@stamina") != std::string::npos;
     return count;
   }
-  void press(Node button) {
-    const Point centre = button.contentBounds().centre();
+  void press(Node button) { pressAt(button.contentBounds().centre()); }
+  void pressAt(Point centre) {
     const TouchEvent began{.phase = TouchPhase::began,
                            .x = centre.x,
                            .y = centre.y,
@@ -148,6 +148,14 @@ TEST_F(MenuTest, TheBarShowsTheWalletAndTheCountdownOnlyBelowTheCap) {
   ASSERT_TRUE(bar.countdownText().live());
   EXPECT_EQ(words(bar.countdownText()), "あと04:20");
   EXPECT_NEAR(bar.countdownText().contentBounds().xMax, 310, 1);
+  // What opens over the bar later stays over the countdown as it ticks on.
+  Node barLayer = bar.countdownText().parent();
+  Node cover = game->kit.display.rect(0, 0, 320, 480);
+  barLayer.insert(cover);
+  step(60);
+  EXPECT_TRUE(bar.countdownText().live());
+  EXPECT_EQ(barLayer.child(barLayer.childCount() - 1), cover);
+  cover.remove();
 
   game->player.wallet.stamina = 20;
   step(60);
@@ -162,6 +170,21 @@ TEST_F(MenuTest, TheBarShowsTheWalletAndTheCountdownOnlyBelowTheCap) {
   game->player.wallet.staminaTime = 0;
   step(180);
   EXPECT_EQ(http->sent.size(), before);
+}
+
+TEST_F(MenuTest, ARedrawnValueStaysUnderWhatOpenedOverTheBar) {
+  enter(Route::mode_home);
+  game->menu.makeMenu(*game->scenes.current(), MenuMode::set, {kAllBadges.begin(), kAllBadges.end()});
+  http->settle();
+  Node layer = game->scenes.layers().frontUi;
+  // A presentation opened over the bar before the wallet's answer came.
+  Node cover = game->kit.display.group();
+  layer.insert(cover);
+  mainStatus = R"({"money":"1500","gem":30,"stamina":"5","staminaMax":"20","staminaTime":"1799999900"})";
+  game->menu.setTopValue(true, false);
+  http->settle();
+  ASSERT_TRUE(game->menu.topBar().moneyText().live());
+  EXPECT_EQ(layer.child(layer.childCount() - 1), cover);
 }
 
 TEST_F(MenuTest, RemovingTheMenuInTheMiddleOfASlideLeavesItAndItsTimer) {
@@ -199,6 +222,23 @@ TEST_F(MenuTest, BadgesMarkTabsWhoseRewardsWait) {
   http->settle();
   EXPECT_TRUE(game->menu.badge(Badge::daily).live());
   EXPECT_FALSE(game->menu.badge(Badge::quest).live());
+}
+
+TEST_F(MenuTest, AfterABattleLeftNoScreenKeyTheHomeTabStillGoesHome) {
+  enter(Route::mode_hero);
+  // What a battle leaves: a key that names no tab, which the next menu keeps.
+  game->navigation.buttonCase = std::string();
+  game->menu.makeMenu(*game->scenes.current(), MenuMode::set);
+  http->settle();
+  EXPECT_EQ(game->navigation.buttonCase, "");
+  // The tab's word under its picture is the tab too.
+  pressAt({38, kCanvasHeight - 27.5 + 20});
+  settle();
+  EXPECT_TRUE(log.has("init mode_home"));
+  // Never set at all, the key is taken for home's.
+  game->navigation.buttonCase.reset();
+  game->menu.makeMenu(*game->scenes.current(), MenuMode::set);
+  EXPECT_EQ(game->navigation.buttonCase, "home");
 }
 
 TEST_F(MenuTest, TabsEnterTheirScreensAndTheCurrentOneIsTintedAfterTheFade) {

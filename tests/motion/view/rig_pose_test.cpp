@@ -122,8 +122,8 @@ TEST_F(PartFlipBooks, RunOnHostTimeScaledBySpeedAndThroughKeysThatRepeatThem) {
 }
 
 TEST_F(PartFlipBooks, RunBackwardsAndShowNothingOnMissingNumbers) {
-  // Down from 4 to 0 and from 4 again; 4 and 3 have no file, so nothing shows on their ticks.
-  EXPECT_EQ(run(4, 0, 17, 1, 7), (std::vector<int>{-1, -1, 2, 1, 0, -1, -1}));
+  // Down from 4 to 0 and from 4 again; 3 has no file, so nothing shows on its ticks.
+  EXPECT_EQ(run(4, 0, 17, 1, 7), (std::vector<int>{4, -1, 2, 1, 0, 4, -1}));
 }
 
 TEST_F(PartFlipBooks, AKeyWithoutSpeedStopsTheBookAndShowsItsChoice) {

@@ -29,20 +29,6 @@ struct Drawing {
   int width = 0, height = 0;
 };
 
-// The highest variant number any key of the character's motions asks of each layer.
-std::vector<int> variantsUsed(const CharaTables& tables) {
-  std::vector<int> most(tables.rig.layers.size() + 1, 0);
-  for (const Motion& motion : tables.motions) {
-    for (const Key& key : motion.keys) {
-      for (const ImageKey& image : key.images) {
-        auto& top = most[static_cast<std::size_t>(image.part)];
-        top = std::max({top, image.min.value_or(0), image.max.value_or(0)});
-      }
-    }
-  }
-  return most;
-}
-
 void backdrop(Canvas& canvas, Colour colour) {
   cairo_t* c = canvas.context();
   cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, canvas.height());
@@ -250,7 +236,7 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
         }
       }
     }
-    const std::vector<int> variants = variantsUsed(tables);
+    const std::vector<int> variants = highestVariants(tables);
     const std::optional<Circle> face = faceOf(tables, character.sheet, look);
     const double unit = character.sheet["unit"].number(1);
     // A rig whose hat or crown is a layer of its own draws it there and leaves the head bare.

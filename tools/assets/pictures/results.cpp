@@ -46,6 +46,61 @@ void paintResultBanner(Canvas& canvas, const Picture& picture) {
              .maxWidth = w * 0.78});
 }
 
+// One picture of the victory flourish: up to frame 57 a ribbon bursts in over a growing fan of light and settles;
+// from frame 58 it holds while the light turns and sparks circle it, coming round to frame 58 again after 118.
+void paintVictoryFlourish(Canvas& canvas, const Picture& picture) {
+  cairo_t* context = canvas.context();
+  const double w = canvas.width();
+  const double h = canvas.height();
+  const int n = picture.params["n"].integer(0);
+  const bool opening = n < 58;
+  const double t = opening ? n / 57.0 : (n - 58) / 61.0;
+  // The opening overshoots a little and settles; the loop holds its size.
+  const double grow = opening ? std::min(1.0, t * 1.6) * (1 + 0.12 * std::sin(std::min(1.0, t * 1.6) * kTau / 2)) : 1;
+  const double turn = opening ? t * 0.4 : 0.4 + t * kTau / 12;
+  const double cx = w / 2;
+  const double cy = h * 0.46;
+  for (int ray = 0; ray < 12; ++ray) {
+    const double a = turn + kTau * ray / 12;
+    cairo_pattern_t* fade = cairo_pattern_create_radial(cx, cy, 0, cx, cy, w * 0.5 * grow);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 1, 0.9, 0.6, 0.75);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 1, 0.8, 0.4, 0);
+    cairo_move_to(context, cx, cy);
+    cairo_arc(context, cx, cy, w * 0.5 * grow, a - 0.1, a + 0.1);
+    cairo_close_path(context);
+    cairo_set_source(context, fade);
+    cairo_fill(context);
+    cairo_pattern_destroy(fade);
+  }
+  glow(canvas, cx, cy, w * 0.3 * grow, rgb(0xffe080, 0.55));
+  if (grow > 0.05) {
+    cairo_save(context);
+    cairo_translate(context, cx, cy);
+    cairo_scale(context, grow, grow);
+    cairo_translate(context, -cx, -cy);
+    ribbon(canvas, Box{w * 0.08, cy - h * 0.13, w * 0.84, h * 0.26}, shade::berry());
+    lettering(canvas, "VICTORY", cx, cy,
+              {.font = fontFor(picture),
+               .size = h * 0.17,
+               .top = rgb(0xfffbe0),
+               .bottom = rgb(0xf2c14e),
+               .outline = palette::darkWood,
+               .outlineWidth = h * 0.02,
+               .maxWidth = w * 0.7});
+    cairo_restore(context);
+  }
+  // Sparks: in the opening they fly out from the middle; in the loop they circle the ribbon.
+  for (int k = 0; k < 10; ++k) {
+    const double a = kTau * k / 10 + (opening ? 0 : t * kTau);
+    const double r = opening ? w * 0.45 * t : w * (0.36 + 0.04 * std::sin(t * kTau * 2 + k));
+    const double x = cx + std::cos(a) * r;
+    const double y = cy + std::sin(a) * r * 0.6;
+    starPath(canvas, x, y, w * 0.025, w * 0.01, 4);
+    cairo_set_source_rgba(context, 1, 0.95, 0.7, opening ? 1 - t * 0.5 : 0.9);
+    cairo_fill(context);
+  }
+}
+
 // The brass scrollwork that crowns the header plate.
 void paintOrnament(Canvas& canvas, const Picture& picture) {
   cairo_t* context = canvas.context();
@@ -148,19 +203,21 @@ void paintRays(Canvas& canvas, const Picture& picture) {
   }
 }
 
-// A fat arrow pointing right, or up with `up`.
+// A fat arrow pointing right, or up with `up` (red: a rise), or down with `down` (teal: a fall).
 void paintArrow(Canvas& canvas, const Picture& picture) {
   cairo_t* context = canvas.context();
   const double w = canvas.width();
   const double h = canvas.height();
+  const bool up = picture.params["up"].flag();
+  const bool down = picture.params["down"].flag();
   cairo_save(context);
-  if (picture.params["up"].flag()) {
+  if (up || down) {
     cairo_translate(context, w / 2, h / 2);
-    cairo_rotate(context, -kTau / 4);
+    cairo_rotate(context, up ? -kTau / 4 : kTau / 4);
     cairo_translate(context, -h / 2, -w / 2);
   }
-  const double l = picture.params["up"].flag() ? h : w;
-  const double t = picture.params["up"].flag() ? w : h;
+  const double l = up || down ? h : w;
+  const double t = up || down ? w : h;
   cairo_new_path(context);
   cairo_move_to(context, l * 0.08, t * 0.35);
   cairo_line_to(context, l * 0.55, t * 0.35);
@@ -171,7 +228,7 @@ void paintArrow(Canvas& canvas, const Picture& picture) {
   cairo_line_to(context, l * 0.08, t * 0.65);
   cairo_close_path(context);
   cairo_restore(context);
-  shadePath(canvas, whole(canvas, 0), picture.params["up"].flag() ? shade::berry() : shade::leaf());
+  shadePath(canvas, whole(canvas, 0), up ? shade::berry() : down ? shade::teal() : shade::leaf());
 }
 
 // A framed panel with a dark field: popups over the result screen.
@@ -191,6 +248,7 @@ constexpr std::array kPainters{
     PainterEntry{"hintPicture", paintHintPicture}, PainterEntry{"wordBadge", paintWordBadge},
     PainterEntry{"burst", paintBurst},           PainterEntry{"rays", paintRays},
     PainterEntry{"arrow", paintArrow},           PainterEntry{"darkPanel", paintDarkPanel},
+    PainterEntry{"victoryFlourish", paintVictoryFlourish},
 };
 
 }  // namespace

@@ -1,0 +1,353 @@
+#include "scenes/party/grand_party_scene.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/net/wire_form.h"
+#include "core/ui/announcement.h"
+#include "core/ui/pictures.h"
+#include "core/ui/push.h"
+#include "core/ui/text.h"
+#include "core/ui/thumbnails.h"
+#include "core/ui/toast.h"
+#include "core/ui/windows.h"
+#include "scenes/party/decide_voice.h"
+#include "scenes/party/party_store.h"
+
+namespace hm {
+namespace {
+
+constexpr std::string_view kMusicKey = "grandParty";
+constexpr std::string_view kColumn = "garena";
+constexpr std::string_view kRing = "image/ui/party/highlight.png";
+constexpr double kGridLeft = 2;
+constexpr double kGridTop = 42;
+constexpr double kGridWidth = 232;
+constexpr double kGridHeight = 185;
+constexpr double kSlotThumbWidth = 45;
+constexpr double kMoveMs = 200;
+constexpr double kLockMs = 210;
+constexpr Color kChosenTint{255, 215, 90, 255};
+
+// The defence teams, stored on the server alone.
+struct GrandDefenceAsk {
+  using Reply = bool;
+  static constexpr std::string_view script = "grandArena.php";
+  int aid = 0;
+  std::string heroes, souls;
+  std::string payload() const {
+    const std::string mid = std::to_string(aid);
+    return hm::payload({{"t", "partySave"}, {"mid", mid}, {"party", heroes}, {"ds", souls}});
+  }
+  static std::optional<bool> parse(std::string_view reply) { return PartySaveAsk::parse(reply).value_or(false); }
+};
+
+// The attacking teams, kept beside the device's copy.
+struct GrandAttackAsk {
+  using Reply = bool;
+  static constexpr std::string_view script = "party.php";
+  int aid = 0;
+  std::string heroes, souls;
+  std::string payload() const {
+    const std::string mid = std::to_string(aid);
+    return hm::payload({{"proc", "saveGA"}, {"mid", mid}, {"data", heroes}, {"dsdata", souls}});
+  }
+  static std::optional<bool> parse(std::string_view reply) { return PartySaveAsk::parse(reply).value_or(false); }
+};
+
+Node image(Toolkit& kit, Node parent, std::string_view path, double x, double y, double scale = 0.5) {
+  Node node = setImage(kit, path);
+  parent.insert(node);
+  node.at(x, y).scale(scale);
+  return node;
+}
+
+}  // namespace
+
+GrandPartyScene::GrandPartyScene(Game& game)
+    : Scene(game),
+      context_{.game = game, .scene = *this, .twoSoulSlots = true},
+      spot_(game.kit, game.kit.display.group()),
+      soulSlots_(context_, spot_) {}
+
+GrandPartyScene::~GrandPartyScene() = default;
+
+void GrandPartyScene::init(const Post& post) {
+  Game& g = game();
+  GrandPartyPost request;
+  if (const auto* given = std::get_if<GrandPartyPost>(&post)) request = *given;
+  attack_ = request.type != "defense";
+  opponent_ = request.mid;
+  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_grandArena);
+  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  // Teams the post does not bring come from the device's last saved teams.
+  const SavedParty saved = readSavedParty(g.db, std::string(kColumn));
+  teams_ = readTeamText(request.party ? *request.party : saved.heroes.value_or(""));
+  souls_ = readTeamText(request.ds ? *request.ds : saved.souls.value_or(""));
+  buildTable();
+  drawFrame();
+  drawFilters();
+  drawGrid();
+  drawStrip();
+  lendSouls();
+  // No prompt of the party screen's here.
+  soulSlots_.setUp(true);
+}
+
+void GrandPartyScene::lendSouls() {
+  context_.team.souls = souls_[static_cast<std::size_t>(current_)];
+  context_.soulsElsewhere.clear();
+  for (std::size_t k = 0; k < souls_.size(); ++k) {
+    if (static_cast<int>(k) == current_) continue;
+    context_.soulsElsewhere.insert(context_.soulsElsewhere.end(), souls_[k].begin(), souls_[k].end());
+  }
+}
+
+void GrandPartyScene::keepSouls() {
+  // Without a soul to take the slots are not shown, and the sets stay as they came.
+  if (context_.soulSlots > 0) souls_[static_cast<std::size_t>(current_)] = context_.team.souls;
+}
+
+void GrandPartyScene::final() {
+  if (root_) root_.remove();
+}
+
+void GrandPartyScene::buildTable() {
+  Game& g = game();
+  const Result<std::vector<Json>> rows =
+      g.db.select({.table = "heroes", .columns = {"no", "power"}, .order = "lv DESC", .limit = 9999});
+  if (!rows) return;
+  for (const Json& row : *rows) {
+    const int no = row["no"].integer(0);
+    const Json& master = g.masters.hero(HeroId{no});
+    if (no <= 0 || master.isNull()) continue;
+    table_.push_back({.no = no,
+                      .power = row["power"].int64(0),
+                      .line = partyLineNamed(master["line"].text("front")),
+                      .range = master["defRange"].integer(0),
+                      .voice = master["voice"].integer(no)});
+  }
+}
+
+void GrandPartyScene::drawFrame() {
+  Toolkit& kit = game().kit;
+  root_ = kit.display.group();
+  game().scenes.layers().camera.insert(root_);
+  Node back = kit.display.group();
+  root_.insert(back);
+  image(kit, back, "image/ui/general/base.png", 160, 240);
+  makeGeneralWindow(kit, back, 118, 135, 232, 194, {.color = {10, 18, 30, 190}});
+  makeGeneralWindow(kit, back, 160, 279, 312, 82, {.color = {10, 18, 30, 190}});
+  for (Node* layer : {&grid_, &filters_, &strip_}) {
+    *layer = kit.display.group();
+    root_.insert(*layer);
+  }
+  Node backButton = setImage(kit, "image/ui/party/back.png", Localised::game());
+  root_.insert(backButton);
+  backButton.at(52, 385).scale(0.5);
+  push(kit, backButton, [this] {
+    game().scenes.setView(Route::mode_grandArena, NoPost{}, Slide::right);
+  }, {.lifetime = visit()});
+  Node start = setImage(kit, "image/ui/stage_info/qe_startbutton.png", Localised::game());
+  root_.insert(start);
+  start.at(268, 385).scale(0.5);
+  push(kit, start, [this] { pressStart(); }, {.lifetime = visit()});
+  // The soul slots and their picker lie above the buttons.
+  PartyLayers& layers = context_.layers;
+  layers.root = root_;
+  for (Node* layer : {&layers.souls, &layers.spot, &layers.popup, &layers.detail}) {
+    *layer = layer == &layers.spot ? spot_.group() : kit.display.group();
+    root_.insert(*layer);
+  }
+}
+
+void GrandPartyScene::drawFilters() {
+  Game& g = game();
+  Toolkit& kit = g.kit;
+  filters_.removeChildren();
+  struct Filter {
+    std::optional<PartyLine> line;
+    TextId label;
+  };
+  const std::array<Filter, 4> shown{Filter{std::nullopt, text::partyFilterAll},
+                                    {PartyLine::front, text::partyFilterFront},
+                                    {PartyLine::middle, text::partyFilterMiddle},
+                                    {PartyLine::back, text::partyFilterBack}};
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    const Filter filter = shown[k];
+    const double y = 60 + 38.0 * static_cast<double>(k);
+    Node button = image(kit, filters_, "image/ui/general/button_120x40.png", 276, y);
+    drawText(kit, filters_, g.text(filter.label), {.size = 11, .outline = Outline::full}).at(276, y);
+    if (filter.line == filter_) {
+      button.effect({.kind = Effect::grayscale});
+      continue;
+    }
+    push(kit, button, [this, filter] {
+      filter_ = filter.line;
+      drawFilters();
+      drawGrid();
+    }, {.lifetime = visit()});
+  }
+}
+
+void GrandPartyScene::drawGrid() {
+  Toolkit& kit = game().kit;
+  grid_.removeChildren();
+  const std::vector<const Candidate*> view = filtered(table_, filter_);
+  const double rows = static_cast<double>((view.size() + 3) / 4);
+  ScrollList list = makeScrollList(kit, grid_,
+                                   {.centreX = kGridLeft + kGridWidth / 2,
+                                    .centreY = kGridTop + kGridHeight / 2,
+                                    .width = kGridWidth,
+                                    .height = kGridHeight,
+                                    .scrollHeight = scrollReach(rows * kHeroRowStep, kGridHeight),
+                                    .bar = ScrollBarStyle{.dx = kGridWidth - 5}});
+  scroll_ = list.view;
+  for (std::size_t k = 0; k < view.size(); ++k) {
+    const GridPlace place = gridPlace(k, kHeroRowStep);
+    const int no = view[k]->no;
+    Node holder = kit.display.group();
+    list.content.insert(holder);
+    holder.at(kGridLeft + place.x, kGridTop + place.y);
+    makeHeroThum(kit, holder, no);
+    const int slot = teamSlotOf(teams_, current_, no);
+    if (slot == kElsewhere) {
+      // In another team: dark, and refused with a notice.
+      Node shade = kit.display.rect(-25, -25, 50, 50);
+      shade.color({0, 0, 0, 255}).alpha(0.6);
+      holder.insert(shade);
+    } else if (slot > 0) {
+      holder.insert(setImage(kit, kRing).scale(0.25).color(kChosenTint));
+    }
+    holder.onTap([this, no](const TapEvent&) {
+      tapHero(no);
+      return true;
+    });
+  }
+}
+
+void GrandPartyScene::drawStrip() {
+  Game& g = game();
+  Toolkit& kit = g.kit;
+  strip_.removeChildren();
+  const std::vector<int>& team = teams_[static_cast<std::size_t>(current_)];
+  for (int i = 0; i < 5; ++i) {
+    image(kit, strip_, "image/ui/party/slot.png", slotX(i), kSlotY, 0.25);
+    if (i >= static_cast<int>(team.size())) continue;
+    const int no = team[static_cast<std::size_t>(i)];
+    Node holder = kit.display.group();
+    strip_.insert(holder);
+    holder.at(slotX(i), kSlotY);
+    Thumbnail thumb = makeHeroThum(kit, holder, no);
+    thumb.group.scale(kSlotThumbWidth / 50);
+    holder.onTap([this, no](const TapEvent&) {
+      tapHero(no);
+      return true;
+    });
+  }
+  // The team's badge between its arrows: up to the next team, down to the one before.
+  image(kit, strip_, "image/ui/grandArena/team" + std::to_string(current_ + 1) + ".png", 291, kSlotY, 0.45);
+  Node up = image(kit, strip_, "image/ui/arena/up_arrow.png", 291, kSlotY - 30, 0.3);
+  up.onTap([this](const TapEvent&) {
+    moveTeam(1);
+    return true;
+  });
+  Node down = image(kit, strip_, "image/ui/arena/down_arrow.png", 291, kSlotY + 30, 0.3);
+  down.onTap([this](const TapEvent&) {
+    moveTeam(-1);
+    return true;
+  });
+  drawText(kit, strip_, g.text(text::power) + "：" + std::to_string(partyPower(team, table_)),
+           {.size = 13, .color = color::yellow, .outline = Outline::full})
+      .at(140, 306);
+}
+
+void GrandPartyScene::moveTeam(int step) {
+  const int next = current_ + step;
+  if (next < 0 || next > 2) return;
+  game().kit.play(kClickSound);
+  keepSouls();
+  current_ = next;
+  drawGrid();
+  drawStrip();
+  lendSouls();
+  if (context_.soulSlots > 0) soulSlots_.drawSoulSlots();
+}
+
+void GrandPartyScene::notice(TextId text) {
+  const std::string line = game().text(text);
+  const auto lines = static_cast<double>(std::count(line.begin(), line.end(), '\n') + 1);
+  makeNoticeWindow(game().kit, line, {.width = 260, .height = 22 + 20 * lines});
+}
+
+void GrandPartyScene::tapHero(int no) {
+  Toolkit& kit = game().kit;
+  kit.play(kClickSound);
+  if (tapLocked_) return;
+  const GrandToggle toggle = toggleTeamMember(teams_, current_, no, table_);
+  if (toggle == GrandToggle::elsewhere) return notice(text::grandHeroElsewhere);
+  if (toggle == GrandToggle::full) return;
+  if (toggle == GrandToggle::added) playDecide(no);
+  const double scrolled = scroll_.getYpos();
+  drawGrid();
+  scroll_.setYpos(scrolled, 0);
+  drawStrip();
+  // The newcomer fades into its slot; the tap lock holds while it does.
+  const std::vector<int>& team = teams_[static_cast<std::size_t>(current_)];
+  const auto at = std::find(team.begin(), team.end(), no);
+  if (toggle == GrandToggle::added && at != team.end()) {
+    Node thumb = makeHeroThum(kit, strip_, no).group;
+    thumb.at(slotX(static_cast<int>(at - team.begin())), kSlotY).scale(kSlotThumbWidth / 50).alpha(0);
+    kit.tweens.to(thumb, {.alpha = 1}, {.time = kMoveMs, .easing = Easing::outQuart, .lifetime = visit()});
+  }
+  tapLocked_ = true;
+  kit.tweens.after(kLockMs, [this] { tapLocked_ = false; }, visit());
+}
+
+void GrandPartyScene::playDecide(int no) {
+  if (const Candidate* entry = findCandidate(table_, no)) playDecideVoice(game(), *entry, voiceChannels_);
+}
+
+void GrandPartyScene::pressStart() {
+  keepSouls();
+  if (const std::optional<TextId> refusal = grandStartRefusal(teams_)) return notice(*refusal);
+  if (attack_) return saveAttack();
+  saveDefence();
+}
+
+void GrandPartyScene::saveDefence() {
+  Game& g = game();
+  g.asker.ask(
+      GrandDefenceAsk{.aid = g.player.aid, .heroes = writeTeamText(teams_), .souls = writeTeamText(souls_)}, visit(),
+      [this](bool stored) {
+        if (stored) game().scenes.setView(Route::mode_grandArena, NoPost{}, Slide::right);
+      },
+      [this](Trouble trouble) {
+        if (trouble == Trouble::refused) notice(text::requestFailed);
+      });
+}
+
+void GrandPartyScene::saveAttack() {
+  Game& g = game();
+  const std::string heroes = writeTeamText(teams_);
+  const std::string souls = writeTeamText(souls_);
+  // The battle reads each wave's team from the device's row, which keeps the new teams whatever the server says.
+  (void)writeSavedParty(g.db, std::string(kColumn), heroes, souls);
+  g.asker.ask(
+      GrandAttackAsk{.aid = g.player.aid, .heroes = heroes, .souls = souls}, visit(),
+      [this](bool stored) {
+        if (!stored) return;
+        Game& g = game();
+        g.menu.makeMenu(*this, MenuMode::del);
+        g.scenes.setView(Route::mode_battle, BattlePost{.mode = "grandArena",
+                                                        .cid = std::to_string(opponent_),
+                                                        .endScene = Route::mode_grandArena,
+                                                        .referencePt = std::string(kColumn),
+                                                        .wave = 1});
+      },
+      [this](Trouble trouble) {
+        if (trouble == Trouble::refused) notice(text::requestFailed);
+      });
+}
+
+}  // namespace hm
