@@ -184,7 +184,7 @@ void GuildFront::setJoinListView() {
   Node layer = context_.layers.list;
   if (!layer.live()) return;
   layer.removeChildren();
-  GeneralButton reload = guildButton(kit, layer, "image/ui/general/button_120x40.png", 160, 400, g.text(text::reloadList), 11, 0.6);
+  GeneralButton reload = guildButton(kit, layer, "image/ui/general/button_120x40.png", 160, 400, g.text(text::refreshButton), 11, 0.6);
   push(kit, reload.group, [this] { setJoinListView(); }, {.lifetime = context_.visit()});
   g.asker.ask(JoinListAsk{.aid = g.player.aid}, context_.visit(), [this](std::vector<GuildListing> cards) {
     Node layer = context_.layers.list;
