@@ -68,7 +68,7 @@ void GuildScene::init(const Post& post) {
 }
 
 void GuildScene::final() {
-  game().navigation.buttonCase.clear();
+  game().navigation.buttonCase = std::string();
   context_.dropKeyboard();
   context_.boxes.clear();
   if (context_.layers.root) context_.layers.root.remove();
