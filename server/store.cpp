@@ -84,6 +84,17 @@ CREATE TABLE IF NOT EXISTS guilds (
   id INTEGER PRIMARY KEY, name TEXT NOT NULL DEFAULT '', logo TEXT NOT NULL DEFAULT '',
   manifest TEXT NOT NULL DEFAULT '', announcement TEXT NOT NULL DEFAULT '', master INTEGER NOT NULL DEFAULT 0,
   at INTEGER NOT NULL DEFAULT 0);
+-- Each guild's join type (1 anyone joins at once, 10 the master approves, 0 closed), the level it asks and whether
+-- it enters the war by itself; a guild without a row keeps the world's.
+CREATE TABLE IF NOT EXISTS guild_rules (
+  gid INTEGER PRIMARY KEY, viewflag INTEGER NOT NULL DEFAULT 1, requestlv INTEGER NOT NULL DEFAULT 1,
+  gvgAuto INTEGER NOT NULL DEFAULT 0);
+-- The officers of each guild (its master is the guild's `master`), the requests to join waiting for a master, and
+-- when each player last left a guild, which holds back his next request.
+CREATE TABLE IF NOT EXISTS guild_officers (mid INTEGER PRIMARY KEY, gid INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS guild_requests (
+  mid INTEGER NOT NULL, gid INTEGER NOT NULL, at INTEGER NOT NULL, PRIMARY KEY (mid, gid));
+CREATE TABLE IF NOT EXISTS guild_departures (mid INTEGER PRIMARY KEY, gid INTEGER NOT NULL, at INTEGER NOT NULL);
 -- Wrong tries at an account's transfer code since it was set.
 CREATE TABLE IF NOT EXISTS transfer_misses (id INTEGER PRIMARY KEY, misses INTEGER NOT NULL DEFAULT 0);
 -- What was made from the world at first start (rivals, guilds, the veteran), so that it is made once.

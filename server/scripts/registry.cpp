@@ -58,7 +58,8 @@ Script findScript(std::string_view name) {
       Entry{"shop.php", scripts::shop},
       Entry{"exchange.php", scripts::exchangeShop},
       Entry{"crusade_more.php", scripts::crusadeShop},
-      Entry{"guild.php", scripts::guildShop},
+      Entry{"guild.php", scripts::guild},
+      Entry{"guild_front.php", scripts::guildFront},
       Entry{"invite.php", scripts::invite},
       Entry{"publisher.php", scripts::installReport},
   };

@@ -85,6 +85,8 @@ Reply shop(Exchange& exchange);            // shop.php: the normal and the rare 
 Reply exchangeShop(Exchange& exchange);    // exchange.php: the exchange shop
 Reply crusadeShop(Exchange& exchange);     // crusade_more.php: the crusade coin shop
 Reply guildShop(Exchange& exchange);       // guild.php: the guild shop
+Reply guild(Exchange& exchange);           // guild.php: the player's guild, and the shop for the other verbs
+Reply guildFront(Exchange& exchange);      // guild_front.php: the guild list, joining, founding, search, leaving
 Reply counterShop(Exchange& exchange, std::string_view counter);  // the list, refresh and purchase of one counter
 Reply invite(Exchange& exchange);          // invite.php: the invite code and its entry
 Reply installReport(Exchange& exchange);   // publisher.php: the install report

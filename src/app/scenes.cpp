@@ -19,6 +19,7 @@
 #include "scenes/heroes/compound_scene.h"
 #include "scenes/heroes/soul_list_scene.h"
 #include "scenes/party/party_scene.h"
+#include "scenes/guild/guild_scene.h"
 #include "scenes/shop/shop_scene.h"
 #include "scenes/shop/summon_scene.h"
 #include "startup/developer_scenes.h"
@@ -73,6 +74,7 @@ void registerScenes(Game& game) {
   add<ArenaScene>(game, Route::mode_arena);
   add<CaveScene>(game, Route::mode_cave);
   add<ShopScene>(game, Route::mode_shop);
+  add<GuildScene>(game, Route::mode_guild);
   for (Route hall : {Route::mode_gacha, Route::mode_exgacha}) {
     game.registry.add(hall, [hall](Game& g) { return std::make_unique<SummonScene>(g, hall); });
   }

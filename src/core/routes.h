@@ -173,6 +173,12 @@ struct RankingPost {
   bool operator==(const RankingPost&) const = default;
 };
 
+// The guild scene: "chat" opens the chat after every reload of the visit; anything else opens nothing.
+struct GuildPost {
+  std::string def;
+  bool operator==(const GuildPost&) const = default;
+};
+
 // The grand arena's three teams: the defence teams ("defense", with the server's texts of them) or the teams that
 // attack one opponent (any other type, with his account). Absent texts come from the device's saved teams.
 struct GrandPartyPost {
@@ -184,6 +190,6 @@ struct GrandPartyPost {
 };
 
 using Post = std::variant<NoPost, ServerChoicePost, BattlePost, BattleEndPost, FightPost, PreparePost, PartyPost,
-                          ShopPost, MapPost, RankingPost, GrandPartyPost>;
+                          ShopPost, MapPost, RankingPost, GuildPost, GrandPartyPost>;
 
 }  // namespace hm

@@ -281,6 +281,8 @@ Json Driver::run(const Command& command) {
           post = prepare;
         } else if (*route == Route::mode_shop) {
           post = ShopPost{.counter = words[0]};
+        } else if (*route == Route::mode_guild) {
+          post = GuildPost{.def = words[0]};
         } else if (*route == Route::mode_set_party) {
           const std::optional<PartyPost> party = partyPostOf(words);
           if (!party) return failed("mode_set_party takes KIND [STAGE] [ng=N,N] [force=N,N] [rules=N]");

@@ -252,7 +252,7 @@ void CrusadeScene::drawEnemy(const CrusadeNode& node, const CrusadeEnemy& enemy)
   } else {
     fight.effect(kGrey);
   }
-  drawText(kit, window, g.text(text::crusadeGuildLabel) + " : " + enemy.guild, {.size = 11})
+  drawText(kit, window, g.text(text::guildWord) + " : " + enemy.guild, {.size = 11})
       .anchor(0, 0.5)
       .at(24, 282);
 }

@@ -1,0 +1,149 @@
+#include "scenes/guild/guild_requests.h"
+
+#include "base/json.h"
+#include "core/net/reply_words.h"
+#include "core/net/wire_form.h"
+
+namespace hm {
+namespace {
+
+std::string mid(int aid) { return std::to_string(aid); }
+
+std::optional<Json> record(std::string_view reply) {
+  Result<Json> parsed = Json::parse(reply);
+  if (!parsed || !parsed->isObject()) return std::nullopt;
+  return std::move(*parsed);
+}
+
+}  // namespace
+
+std::string GuildCheckAsk::payload() const { return hm::payload({{"t", "check"}, {"mid", mid(aid)}}); }
+
+std::optional<GuildCheck> GuildCheckAsk::parse(std::string_view reply) {
+  if (reply == "no guild") return GuildCheck{};
+  const std::optional<Json> r = record(reply);
+  if (!r) return std::nullopt;
+  const Json& s = *r;
+  GuildStatus status{.id = s["id"].integer(0),
+                     .name = s["name"].text(""),
+                     .logo = s["logo"].text(""),
+                     .rankGvG = s["rankGvG"].text(""),
+                     .member = s["member"].text(""),
+                     .memberMax = s["memberMax"].text(""),
+                     .myClass = s["myClass"].integer(0),
+                     .viewflag = s["viewflag"].integer(0),
+                     .manifest = s["manifest"].text(""),
+                     .announce = s["announce"].text(""),
+                     .gvgAuto = s["gvgAuto"].integer(),
+                     .gvgOpen = s["gvgOpen"].isNumber() ? s["gvgOpen"].number() : std::nullopt,
+                     .gvgBtn = s["gvgBtn"].text(""),
+                     .gvgMesse = s["gvgMesse"].text(""),
+                     .gvgMode = s["gvgMode"].text("")};
+  const Json& chat = s["chat"];
+  if (chat["guildid"].int64() && chat["chatid"].int64()) {
+    status.chat = GuildChatMark{.guildid = chat["guildid"].int64(0), .chatid = chat["chatid"].int64(0)};
+  }
+  for (const Json& m : s["list"].items()) {
+    status.list.push_back({.mid = m["mid"].integer(0),
+                           .name = m["name"].text(""),
+                           .avatar = m["avatar"].integer(0),
+                           .lv = m["lv"].integer(0),
+                           .vip = m["vip"].integer(0) == 1,
+                           .guildclass = m["guildclass"].integer(0)});
+  }
+  return GuildCheck{.status = std::move(status)};
+}
+
+GuildListing readGuildListing(const Json& row) {
+  return {.id = row["id"].text(""),
+          .name = row["name"].text(""),
+          .logo = row["logo"].text(""),
+          .requestlv = row["requestlv"].text(""),
+          .member = row["member"].text(""),
+          .memberMax = row["memberMax"].text(""),
+          .rankGvG = row["rankGvG"].text(""),
+          .manifest = row["manifest"].text(""),
+          .request = row["request"].integer(0),
+          .viewflag = row["viewflag"].integer(0)};
+}
+
+std::string JoinListAsk::payload() const { return hm::payload({{"t", "list2"}, {"mid", mid(aid)}}); }
+
+std::optional<std::vector<GuildListing>> JoinListAsk::parse(std::string_view reply) {
+  Result<Json> parsed = Json::parse(reply);
+  if (!parsed) return std::nullopt;
+  // An empty list may come as an empty record.
+  if (!parsed->isArray() && !(parsed->isObject() && parsed->members().empty())) return std::nullopt;
+  std::vector<GuildListing> cards;
+  for (const Json& row : parsed->items()) cards.push_back(readGuildListing(row));
+  return cards;
+}
+
+std::string GuildMasterAsk::payload() const {
+  return hm::payload({{"t", "master"}, {"mid", mid(aid)}, {"id", escape(id)}});
+}
+
+std::optional<GuildMasterProfile> GuildMasterAsk::parse(std::string_view reply) {
+  const std::optional<Json> r = record(reply);
+  if (!r || !(*r)["guildMaster"].isObject()) return std::nullopt;
+  const Json& m = (*r)["guildMaster"];
+  return GuildMasterProfile{.name = m["name"].text(""),
+                            .avatar = m["avatar"].integer(0),
+                            .lv = m["lv"].integer(0),
+                            .vip = m["vip"].integer(0) == 1,
+                            .power = m["power"].text("")};
+}
+
+std::string GuildJoinAsk::payload() const {
+  return hm::payload({{"t", "request"}, {"mid", mid(aid)}, {"id", escape(id)}});
+}
+
+std::optional<JoinAnswer> GuildJoinAsk::parse(std::string_view reply) {
+  if (reply == "over") return JoinAnswer::full;
+  if (reply == "already") return JoinAnswer::already;
+  if (replySays(reply, "cooldown")) return replySays(reply, "same") ? JoinAnswer::cooldownSame : JoinAnswer::cooldown;
+  const std::optional<Json> r = record(reply);
+  if (!r) return std::nullopt;
+  const std::string result = (*r)["result"].text("");
+  if (result == "request") return JoinAnswer::filed;
+  if (result == "join") return JoinAnswer::joined;
+  return JoinAnswer::other;
+}
+
+std::string GuildFoundAsk::payload() const {
+  return hm::payload({{"t", "create"},
+                      {"mid", mid(aid)},
+                      {"name", escape(name)},
+                      {"logo", escape(logo)},
+                      {"country", "81"},
+                      {"manifest", escape(manifest)}});
+}
+
+std::optional<long long> GuildFoundAsk::parse(std::string_view reply) {
+  const std::optional<Json> r = record(reply);
+  if (!r || !(*r)["gem"].int64()) return std::nullopt;
+  return (*r)["gem"].int64(0);
+}
+
+std::string GuildSearchAsk::payload() const {
+  return hm::payload({{"t", "search"}, {"mid", mid(aid)}, {"id", escape(id)}});
+}
+
+std::optional<std::optional<GuildListing>> GuildSearchAsk::parse(std::string_view reply) {
+  if (reply == "NODATA") return std::optional<GuildListing>{};
+  const std::optional<Json> r = record(reply);
+  if (!r) return std::nullopt;
+  return std::optional<GuildListing>{readGuildListing(*r)};
+}
+
+std::string GuildLeaveAsk::payload() const { return hm::payload({{"t", "withdraw"}, {"mid", mid(aid)}}); }
+
+std::optional<LeaveAnswer> GuildLeaveAsk::parse(std::string_view reply) {
+  // Nothing heard is not a leave: the player is told of the trouble and stays.
+  if (reply.empty()) return std::nullopt;
+  if (replySays(reply, "mercenary")) return LeaveAnswer::lending;
+  if (replySays(reply, "gvg")) return LeaveAnswer::atWar;
+  return LeaveAnswer::left;
+}
+
+}  // namespace hm

@@ -1,0 +1,108 @@
+#include "scenes/guild/guild_scene.h"
+
+#include "core/ui/pictures.h"
+#include "core/ui/toast.h"
+#include "platform/text_field.h"
+#include "rules/rule_help.h"
+
+namespace hm {
+namespace {
+
+constexpr std::string_view kMusicKey = "guild";
+// No footer tab is this screen's, so none is marked and each leads away.
+constexpr std::string_view kButtonCase = "guild";
+
+}  // namespace
+
+LifetimeId GuildContext::visit() const { return scene.visit(); }
+
+void GuildContext::notice(TextId text, double width, double height, const std::vector<std::string>& values) const {
+  noticeText(game.text(text, values), width, height);
+}
+
+void GuildContext::noticeText(const std::string& text, double width, double height) const {
+  makeNoticeWindow(game.kit, text, {.width = width, .height = height});
+}
+
+void GuildContext::openHelp() {
+  if (help) help->open("guild", game.player.aid);
+}
+
+void GuildContext::dropKeyboard() {
+  game.platform.textFields.blur();
+  for (GuildTextBox& box : boxes) box.close();
+}
+
+GuildScene::GuildScene(Game& game, GuildViews views)
+    : Scene(game), context_{.game = game, .scene = *this, .views = std::move(views)}, founding_(context_),
+      front_(context_, founding_), home_(context_) {}
+
+void GuildScene::init(const Post& post) {
+  Game& g = game();
+  g.navigation.buttonCase = kButtonCase;
+  if (const auto* given = std::get_if<GuildPost>(&post)) context_.post = *given;
+  g.menu.makeMenu(*this, MenuMode::set);
+  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
+  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+
+  GuildLayers& layers = context_.layers;
+  layers.root = g.kit.display.group();
+  g.scenes.layers().camera.insert(layers.root);
+  for (Node* layer : {&layers.bg, &layers.contact, &layers.list, &layers.home, &layers.mercenary, &layers.mstatus,
+                      &layers.admin, &layers.chat, &layers.popup}) {
+    *layer = g.kit.display.group();
+    layers.root.insert(*layer);
+  }
+  context_.help = std::make_shared<RuleHelp>(g.kit, g.asker, g.scenes.layers().frontMessage, visit());
+  context_.frontTab = FrontTab::join;
+  context_.myClass = 0;
+  context_.charaMoveFlag = false;
+  context_.reloadGuild = [this] { reloadGuild(); };
+  context_.loadGuildStatus = [this] { loadGuildStatus(); };
+  context_.showFront = [this] {
+    front_.setFrontView();
+    front_.setJoinListView();
+  };
+  layers.bg.insert(setImage(g.kit, "image/ui/general/base.png").at(160, 240).scale(0.5));
+  reloadGuild();
+}
+
+void GuildScene::final() {
+  game().navigation.buttonCase = std::string();
+  context_.dropKeyboard();
+  context_.boxes.clear();
+  if (context_.layers.root) context_.layers.root.remove();
+}
+
+void GuildScene::reloadGuild() {
+  GuildLayers& layers = context_.layers;
+  if (!layers.root.live()) return;
+  context_.dropKeyboard();
+  context_.boxes.clear();
+  for (Node* layer : {&layers.contact, &layers.list, &layers.home, &layers.mercenary, &layers.admin, &layers.chat,
+                      &layers.popup}) {
+    layer->removeChildren();
+  }
+  context_.frontTab = FrontTab::join;
+  loadGuildStatus();
+  if (context_.post.def == "chat" && context_.views.chat) context_.views.chat();
+}
+
+void GuildScene::loadGuildStatus() {
+  Game& g = game();
+  g.asker.ask(GuildCheckAsk{.aid = g.player.aid}, visit(), [this](GuildCheck check) {
+    Game& g = game();
+    if (!check.status) {
+      g.player.guildId = 0;
+      g.player.guildName.clear();
+      context_.showFront();
+      return;
+    }
+    g.player.guildId = check.status->id;
+    g.player.guildName = check.status->name;
+    context_.myClass = check.status->myClass;
+    home_.setGuildHomeView(*check.status);
+  });
+}
+
+}  // namespace hm

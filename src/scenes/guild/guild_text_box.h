@@ -1,0 +1,36 @@
+// The grey box that holds what the player types into the guild's forms: a tap opens a one-line field over it with
+// its value and the keyboard; each edit becomes the value; Enter closes the field and the box shows the value.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/game.h"
+
+namespace hm {
+
+struct TextBoxOptions {
+  // The box's centre and size on the canvas.
+  double x = 160;
+  double y = 240;
+  double width = 200;
+  double height = 24;
+  bool wraps = false;  // a box two lines high wraps its value
+  LifetimeId lifetime = kGameLifetime;
+};
+
+class GuildTextBox {
+ public:
+  GuildTextBox() = default;
+  static GuildTextBox make(Game& game, Node parent, TextBoxOptions options);
+
+  const std::string& value() const;
+  // Closes the field, if one is open, and shows the value.
+  void close();
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace hm
