@@ -21,13 +21,6 @@ namespace {
 constexpr std::string_view kRankUpFolder = "image/ui/hero/rankup/";
 constexpr int kScrollFrom = 5;
 
-Node picture(Toolkit& kit, Node parent, std::string_view path, double x, double y, double scale = 0.5) {
-  Node p = setImage(kit, path);
-  parent.insert(p);
-  p.at(x, y).scale(scale);
-  return p;
-}
-
 std::string inFolder(std::string_view name) { return std::string(kRankUpFolder) + std::string(name); }
 
 }  // namespace
@@ -51,23 +44,23 @@ void showRankUpPopup(Game& game, Node layer, const HeroRankUp& up, std::function
                            .onClosed = std::move(done),
                            .lifetime = lifetime});
   layer = popup.window();
-  Node rays = picture(kit, layer, inFolder("rankup_back.png"), 160, 110);
+  Node rays = placeImage(kit, layer, inFolder("rankup_back.png"), 160, 110);
   repeatMotion(kit, rays, 2000, {.rotation = 360});
-  picture(kit, layer, inFolder("rankup.png"), 160, 110);
-  for (const double x : {95.0, 225.0}) repeatMotionB(kit, picture(kit, layer, inFolder("rankup_star.png"), x, 112), 500, {.xScale = 0.6, .yScale = 0.6});
+  placeImage(kit, layer, inFolder("rankup.png"), 160, 110);
+  for (const double x : {95.0, 225.0}) repeatMotionB(kit, placeImage(kit, layer, inFolder("rankup_star.png"), x, 112), 500, {.xScale = 0.6, .yScale = 0.6});
   for (const auto& [x, rank] : {std::pair{105.0, up.rank - 1}, std::pair{215.0, up.rank}}) {
     Thumbnail thumb = makeHeroThum(kit, layer, up.hero, HeroThumbValues{.rank = rank, .color = up.color});
     thumb.group.at(x, 185);
   }
-  picture(kit, layer, "image/ui/gold_charge/arrow.png", 160, 185);
-  picture(kit, layer, inFolder("bar.png"), 160, 240);
+  placeImage(kit, layer, "image/ui/gold_charge/arrow.png", 160, 185);
+  placeImage(kit, layer, inFolder("bar.png"), 160, 240);
   drawText(kit, layer, game.text(text::power), {.size = 11}).at(70, 240);
   drawText(kit, layer, fmt::format("{}", static_cast<long long>(up.bpower)), {.size = 12}).at(125, 240);
-  picture(kit, layer, "image/ui/gold_charge/arrow.png", 165, 240, 0.3);
+  placeImage(kit, layer, "image/ui/gold_charge/arrow.png", 165, 240, 0.3);
   const double after = up.apower.value_or(up.bpower);
   drawText(kit, layer, fmt::format("{}", static_cast<long long>(after)), {.size = 12, .color = {150, 255, 140, 255}})
       .at(210, 240);
-  picture(kit, layer, inFolder("window2.png"), 160, 335);
+  placeImage(kit, layer, inFolder("window2.png"), 160, 335);
   drawText(kit, layer, game.text(text::rankUpStatsHeading), {.size = 12, .color = color::yellow}).at(160, 285);
   Node lines = kit.display.group();
   double y = 10;
@@ -103,13 +96,13 @@ void showBestRank(Game& game, Node layer, const BestRank& best, LifetimeId lifet
                            .ms = 0,
                            .lifetime = lifetime});
   Node group = popup.window();
-  Node light1 = picture(kit, group, "image/ui/arena/back_light1.png", 160, 140);
+  Node light1 = placeImage(kit, group, "image/ui/arena/back_light1.png", 160, 140);
   repeatMotion(kit, light1, 1500, {.rotation = 360});
-  Node light2 = picture(kit, group, "image/ui/arena/back_light2.png", 160, 140);
+  Node light2 = placeImage(kit, group, "image/ui/arena/back_light2.png", 160, 140);
   repeatMotion(kit, light2, 1500, {.rotation = -360});
-  Node light3 = picture(kit, group, "image/ui/arena/back_light3.png", 160, 140);
+  Node light3 = placeImage(kit, group, "image/ui/arena/back_light3.png", 160, 140);
   repeatMotionB(kit, light3, 1500, {.xScale = 0.2, .yScale = 0.2});
-  Node title = picture(kit, group, "image/ui/arena/newrecord.png", 160, 140);
+  Node title = placeImage(kit, group, "image/ui/arena/newrecord.png", 160, 140);
   flashing(kit, title);
   const auto line = [&](double y, TextId label) {
     drawText(kit, group, game.text(label) + "：", {.size = 12}).at(110, y);
@@ -119,14 +112,14 @@ void showBestRank(Game& game, Node layer, const BestRank& best, LifetimeId lifet
   line(230, text::recordAfter);
   drawNumOld(kit, group, best.arank, 180, 230, {.align = DigitAlign::right, .prefix = "class_", .spacing = 14, .scale = 0.35});
   drawText(kit, group, "（", {.size = 12}).at(235, 230);
-  picture(kit, group, "image/ui/arena/up_arrow.png", 248, 230, 0.3);
+  placeImage(kit, group, "image/ui/arena/up_arrow.png", 248, 230, 0.3);
   drawText(kit, group, fmt::format("{}", best.up), {.size = 12, .color = {255, 80, 80, 255}}).at(262, 230);
   drawText(kit, group, "）", {.size = 12}).at(275, 230);
   line(260, text::recordReward);
-  picture(kit, group, "image/ui/general/icon_gem.png", 180, 260, 0.3);
+  placeImage(kit, group, "image/ui/general/icon_gem.png", 180, 260, 0.3);
   drawText(kit, group, fmt::format("{}", best.getGem), {.size = 12, .color = {60, 200, 90, 255}}).at(205, 260);
   drawText(kit, group, game.text(text::recordNote), {.size = 9, .color = color::yellow}).at(160, 290);
-  Node button = picture(kit, group, "image/ui/general/button_120x40.png", 160, 335);
+  Node button = placeImage(kit, group, "image/ui/general/button_120x40.png", 160, 335);
   drawText(kit, group, game.text(text::ok), {.size = 12}).at(160, 333);
   button.onTap([&kit, popup](const TapEvent&) mutable {
     kit.play(kClickSound);

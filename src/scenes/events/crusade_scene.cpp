@@ -28,13 +28,6 @@ constexpr Color kRed{255, 60, 50, 255};
 constexpr double kSurfaceLeft = 10, kSurfaceRight = 310, kSurfaceTop = 70, kSurfaceBottom = 390;
 constexpr std::string_view kButton = "image/ui/general/button_148x68.png";
 
-Node picture(Toolkit& kit, Node parent, std::string_view path, double x, double y, double scale = 0.5) {
-  Node image = setImage(kit, path);
-  parent.insert(image);
-  image.at(x, y).scale(scale);
-  return image;
-}
-
 bool outsideSurface(double x, double y) {
   return x <= kSurfaceLeft || x > kSurfaceRight || y <= kSurfaceTop || y > kSurfaceBottom;
 }
@@ -139,12 +132,12 @@ void CrusadeScene::drawCrusadeMap(const CrusadeMap& map) {
   Toolkit& kit = game().kit;
   mapGroup_.removeChildren();
   for (int screen = 1; screen <= 3; ++screen) {
-    picture(kit, mapGroup_, "image/ui/crusade/c1-" + std::to_string(screen) + ".png", 160 + 320 * (screen - 1), 200);
+    placeImage(kit, mapGroup_, "image/ui/crusade/c1-" + std::to_string(screen) + ".png", 160 + 320 * (screen - 1), 200);
   }
   double currentX = 0;
   for (const CrusadeNode& node : map.nodes) {
     const bool chest = node.img == "chest";
-    Node image = picture(kit, mapGroup_, chest ? "image/battle/chest70.png" : "image/document/map/" + node.img + ".png",
+    Node image = placeImage(kit, mapGroup_, chest ? "image/battle/chest70.png" : "image/document/map/" + node.img + ".png",
                          node.x, node.y - 40, chest ? 0.45 : 0.6);
     const PlaceLook look = placeLook(node.no, map.current);
     if (look == PlaceLook::ahead) continue;
@@ -166,7 +159,7 @@ void CrusadeScene::drawCrusadeMap(const CrusadeMap& map) {
   }
   const FogPlan fog = fogPlan(map.current, currentX);
   if (fog.drawn) {
-    Node cloud = picture(kit, mapGroup_, "image/document/map/blind.png", 0, 240);
+    Node cloud = placeImage(kit, mapGroup_, "image/document/map/blind.png", 0, 240);
     cloud.anchor(0, 0.5).at(fog.left, 240);
   }
   drag_.bottom = fog.lowerBound;
@@ -177,10 +170,10 @@ void CrusadeScene::drawCrusadeMenu(const CrusadeMap& map) {
   Game& g = game();
   Toolkit& kit = g.kit;
   overlay_.removeChildren();
-  picture(kit, overlay_, "image/ui/crusade/title.png", 160, 66);
+  placeImage(kit, overlay_, "image/ui/crusade/title.png", 160, 66);
   drawText(kit, overlay_, g.text(text::crusadeTitle), {.size = 15, .color = color::yellow, .outline = Outline::full})
       .at(160, 66);
-  picture(kit, overlay_, "image/ui/crusade/menu_bar.png", 160, 402);
+  placeImage(kit, overlay_, "image/ui/crusade/menu_bar.png", 160, 402);
   const GeneralButtonOptions small{.size = 13.5, .xScale = 0.5, .yScale = 0.5};
   GeneralButton helpButton = makeGeneralButton(kit, overlay_, kButton, {52, 402}, g.text(text::crusadeHelp), small);
   push(kit, helpButton.group, [this] { help_->open("crusade", game().player.aid); }, {.lifetime = visit()});
@@ -214,7 +207,7 @@ void CrusadeScene::drawEnemy(const CrusadeNode& node, const CrusadeEnemy& enemy)
                                     .dimArea = DimArea::band, .closeOnDim = false, .closeButton = Point{298, 158},
                                     .lifetime = visit()});
   Node window = popup_.window();
-  picture(kit, window, "image/ui/crusade/name_bar.png", 120, 180);
+  placeImage(kit, window, "image/ui/crusade/name_bar.png", 120, 180);
   makeAvatar(kit, window, enemy.avatar, 46,
              {.card = PlayerCard{.name = enemy.name, .avatar = enemy.avatar, .lv = enemy.lv, .vip = enemy.vip}})
       .at(42, 180);
@@ -240,7 +233,7 @@ void CrusadeScene::drawEnemy(const CrusadeNode& node, const CrusadeEnemy& enemy)
     }
     x += 40;
   }
-  Node fight = picture(kit, window, "image/ui/stage_info/qe_startbutton.png", 270, 236, 0.35);
+  Node fight = placeImage(kit, window, "image/ui/stage_info/qe_startbutton.png", 270, 236, 0.35);
   if (node.state == "yet") {
     push(kit, fight, [this, node] {
       Game& g = game();
@@ -288,12 +281,12 @@ void CrusadeScene::drawTreasure(const CrusadeTreasure& treasure) {
   double y = top + 50;
   const bool gold = treasure.gold.value_or(0) > 0;
   if (gold) {
-    picture(kit, window, "image/ui/general/icon_gold.png", 70, y, 0.35);
+    placeImage(kit, window, "image/ui/general/icon_gold.png", 70, y, 0.35);
     drawText(kit, window, std::to_string(*treasure.gold), {.size = 12}).anchor(0, 0.5).at(84, y);
   }
   if (treasure.crusadeCoin > 0) {
     const double at = gold ? 170 : 70;
-    picture(kit, window, "image/ui/general/icon_crusadeCoin.png", at, y, 0.35);
+    placeImage(kit, window, "image/ui/general/icon_crusadeCoin.png", at, y, 0.35);
     drawText(kit, window, std::to_string(treasure.crusadeCoin), {.size = 12}).anchor(0, 0.5).at(at + 14, y);
   }
   y += 34;

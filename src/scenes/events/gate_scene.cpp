@@ -18,13 +18,6 @@ constexpr FillEffect kGrey{.kind = Effect::grayscale};
 constexpr double kRowTop = 128;
 constexpr double kRowStep = 92;
 
-Node picture(Toolkit& kit, Node parent, std::string_view path, double x, double y, double scale = 0.5) {
-  Node image = setImage(kit, path);
-  parent.insert(image);
-  image.at(x, y).scale(scale);
-  return image;
-}
-
 }  // namespace
 
 GateScene::GateScene(Game& game, const GateKind& kind) : Scene(game), kind_(kind) {}
@@ -43,16 +36,16 @@ void GateScene::init(const Post&) {
     *layer = kit.display.group();
     root_.insert(*layer);
   }
-  picture(kit, back_, "image/ui/general/base.png", 160, 240);
-  picture(kit, back_, "image/ui/trial/window.png", 160, 262);
-  picture(kit, back_, "image/ui/trial/title.png", 160, 70);
+  placeImage(kit, back_, "image/ui/general/base.png", 160, 240);
+  placeImage(kit, back_, "image/ui/trial/window.png", 160, 262);
+  placeImage(kit, back_, "image/ui/trial/title.png", 160, 70);
   drawText(kit, back_, g.text(kind_.title), {.size = 15, .color = color::yellow, .outline = Outline::full})
       .at(160, 70);
   g.menu.makeMenu(*this, MenuMode::set);
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
 
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
-  Node help = picture(kit, back_, "image/ui/general/help_button.png", 34, 70, 0.45);
+  Node help = placeImage(kit, back_, "image/ui/general/help_button.png", 34, 70, 0.45);
   push(kit, help, [this] { help_->open(kind_.help, game().player.aid); }, {.lifetime = visit()});
 
   const auto show = [this](std::vector<RiftGate> gates) { showGates(std::move(gates)); };
@@ -99,10 +92,10 @@ void GateScene::drawRow(const RiftGate& gate, double y) {
   Toolkit& kit = g.kit;
   Node row = kit.display.group();
   list_.insert(row);
-  Node bar = picture(kit, row, "image/ui/trial/bar.png", 160, y);
-  Node frame = picture(kit, row, "image/ui/trial/icon.png", 62, y - 8);
-  picture(kit, row, gate.thum + ".png", 62, y - 8, 0.42);
-  picture(kit, row, "image/ui/trial/stagename_base.png", 62, y + 28, 0.45);
+  Node bar = placeImage(kit, row, "image/ui/trial/bar.png", 160, y);
+  Node frame = placeImage(kit, row, "image/ui/trial/icon.png", 62, y - 8);
+  placeImage(kit, row, gate.thum + ".png", 62, y - 8, 0.42);
+  placeImage(kit, row, "image/ui/trial/stagename_base.png", 62, y + 28, 0.45);
   drawText(kit, row, gate.name, {.size = 10, .outline = Outline::full}).at(62, y + 28);
 
   std::string days;
@@ -181,11 +174,11 @@ void GateScene::openGate(const RiftGate& gate) {
     const GateDifficulty& difficulty = gate.data[i];
     const double ix = left + step * static_cast<double>(i % 3);
     const double iy = 272 + 78 * static_cast<double>(i / 3);
-    Node icon = picture(kit, window, "image/ui/trial/icon_" + std::to_string(difficulty.difficulty) + ".png", ix, iy);
+    Node icon = placeImage(kit, window, "image/ui/trial/icon_" + std::to_string(difficulty.difficulty) + ".png", ix, iy);
     if (g.player.level < difficulty.lv) {
       icon.effect(kGrey);
     } else {
-      picture(kit, window, "image/ui/trial/stagename_base.png", ix, iy + 30, 0.3);
+      placeImage(kit, window, "image/ui/trial/stagename_base.png", ix, iy + 30, 0.3);
       drawText(kit, window, g.text(text::difficultyLabel) + std::to_string(difficulty.difficulty), {.size = 9})
           .at(ix, iy + 30);
     }

@@ -21,13 +21,6 @@ constexpr int kLogoColumns = 4;
 constexpr double kLogoCell = 52;
 constexpr double kLogoSize = 44;
 
-Node picture(Toolkit& kit, Node parent, std::string_view path, double x, double y, double scale = 0.5) {
-  Node made = setImage(kit, path);
-  parent.insert(made);
-  made.at(x, y).scale(scale);
-  return made;
-}
-
 void label(Toolkit& kit, Node parent, const std::string& words, double y) {
   drawText(kit, parent, words, {.size = 11, .color = kLabelInk, .outline = Outline::none}).anchor(0, 0.5).at(34, y);
 }
@@ -40,7 +33,7 @@ void GuildFounding::setEstablishView() {
   Node layer = context_.layers.list;
   if (!layer.live()) return;
   layer.removeChildren();
-  picture(kit, layer, "image/ui/guild/list_frame.png", 160, kFrameY);
+  placeImage(kit, layer, "image/ui/guild/list_frame.png", 160, kFrameY);
   const LifetimeId visit = context_.visit();
 
   label(kit, layer, g.text(text::guildNameLabel), 140);
@@ -61,7 +54,7 @@ void GuildFounding::setEstablishView() {
   }, {.lifetime = visit});
 
   label(kit, layer, g.text(text::costLabel), 296);
-  picture(kit, layer, "image/ui/general/icon_gem.png", 122, 296, 0.35);
+  placeImage(kit, layer, "image/ui/general/icon_gem.png", 122, 296, 0.35);
   drawText(kit, layer, std::to_string(kFoundingGems), {.size = 13, .outline = Outline::full})
       .anchor(0, 0.5)
       .at(138, 296);
@@ -102,7 +95,7 @@ void GuildFounding::setSearchView() {
   Node layer = context_.layers.list;
   if (!layer.live()) return;
   layer.removeChildren();
-  picture(kit, layer, "image/ui/guild/list_frame.png", 160, kFrameY);
+  placeImage(kit, layer, "image/ui/guild/list_frame.png", 160, kFrameY);
   drawText(kit, layer, g.text(text::guildSearchPrompt), {.size = 12, .color = kLabelInk, .outline = Outline::none})
       .at(160, 134);
   searchId_ = GuildTextBox::make(g, layer, {.x = 130, .y = 162, .width = 150, .height = 24, .lifetime = context_.visit()});

@@ -18,13 +18,6 @@ constexpr double kListTop = 122;
 constexpr double kListHeight = 248;
 constexpr Color kDarkInk{48, 30, 16, 255};
 
-Node picture(Toolkit& kit, Node parent, std::string_view path, double x, double y, double scale = 0.5) {
-  Node made = setImage(kit, path);
-  parent.insert(made);
-  made.at(x, y).scale(scale);
-  return made;
-}
-
 void askToJoin(GuildContext& context, const GuildListing& card) {
   Game& g = context.game;
   const JoinQuestion asked = joinQuestion(card);
@@ -56,10 +49,10 @@ void showMaster(GuildContext& context, const std::string& guildId) {
                                         {.centre = {160, 230}, .size = {230, 150}, .dimArea = DimArea::band,
                                          .closeOnWindow = true, .lifetime = context.visit()});
                 Node w = popup.window();
-                picture(kit, w, "image/ui/general/red_bar.png", 160, 170, 0.44);
+                placeImage(kit, w, "image/ui/general/red_bar.png", 160, 170, 0.44);
                 drawText(kit, w, context.game.text(text::guildMasterTitle), {.size = 12, .outline = Outline::full})
                     .at(160, 170);
-                picture(kit, w, "image/ui/crusade/name_bar.png", 185, 205);
+                placeImage(kit, w, "image/ui/crusade/name_bar.png", 185, 205);
                 flexibleLengthText(kit, w, master.name, 40, {.size = 12, .outline = Outline::full}).at(185, 205);
                 makeAvatar(kit, w, master.avatar, 50,
                            {.card = PlayerCard{.name = master.name, .avatar = master.avatar, .lv = master.lv,
@@ -94,13 +87,13 @@ void drawGuildRow(GuildContext& context, Node parent, const GuildListing& card, 
   const double top = options.top;
   Node row = kit.display.group();
   parent.insert(row);
-  Node base = picture(kit, row, "image/ui/general/base_5.png", 160, top + 54);
+  Node base = placeImage(kit, row, "image/ui/general/base_5.png", 160, top + 54);
   if (options.opensMaster) {
     push(kit, base, [&context, id = card.id] { showMaster(context, id); }, {.pressEffect = false, .lifetime = context.visit()});
   }
-  picture(kit, row, "image/ui/guild/name_bar.png", 122, top + 14);
+  placeImage(kit, row, "image/ui/guild/name_bar.png", 122, top + 14);
   flexibleLengthText(kit, row, card.name, options.nameBytes, {.size = 12, .outline = Outline::full}).at(122, top + 14);
-  fitLogo(picture(kit, row, guildLogoPicture(card.logo), 48, top + 52), 42);
+  fitLogo(placeImage(kit, row, guildLogoPicture(card.logo), 48, top + 52), 42);
   const std::vector<std::string> lines{g.text(text::stageLevel) + " : " + card.requestlv,
                                        g.text(text::guildMemberCount) + " : " + card.member + " / " + card.memberMax,
                                        g.text(text::rankLabel) + " : " + card.rankGvG};
@@ -109,7 +102,7 @@ void drawGuildRow(GuildContext& context, Node parent, const GuildListing& card, 
         .anchor(0, 0.5)
         .at(80, top + 36 + 14 * static_cast<double>(i));
   }
-  picture(kit, row, "image/ui/guild/manifest_base.png", 160, top + 90, 0.42);
+  placeImage(kit, row, "image/ui/guild/manifest_base.png", 160, top + 90, 0.42);
   flexibleLengthText(kit, row, card.manifest, 65, {.size = 9, .color = {240, 228, 200, 255}, .outline = Outline::none})
       .at(160, top + 90);
 
@@ -131,7 +124,7 @@ void GuildFront::setFrontView() {
   if (!layer.live()) return;
   layer.removeChildren();
   makeGeneralWindow(kit, layer, 160, 232, 306, 372, {.color = {24, 30, 44, 235}});
-  picture(kit, layer, "image/ui/general/title_bar.png", 160, 62);
+  placeImage(kit, layer, "image/ui/general/title_bar.png", 160, 62);
   drawText(kit, layer, g.text(text::guildWord), {.size = 14, .outline = Outline::full}).at(160, 62);
 
   const TextId captions[3] = {text::guildJoin, text::guildFound, text::guildSearch};
@@ -143,10 +136,10 @@ void GuildFront::setFrontView() {
   }
   tintTabs();
 
-  Node help = picture(kit, layer, "image/ui/general/help_button.png", 288, 62, 0.4);
+  Node help = placeImage(kit, layer, "image/ui/general/help_button.png", 288, 62, 0.4);
   push(kit, help, [this] { context_.openHelp(); }, {.lifetime = context_.visit()});
   if (g.player.guildId != 0) {
-    Node close = picture(kit, layer, "image/ui/general/close_button.png", 32, 62, 0.4);
+    Node close = placeImage(kit, layer, "image/ui/general/close_button.png", 32, 62, 0.4);
     push(kit, close, [this] {
       context_.layers.contact.removeChildren();
       context_.layers.list.removeChildren();
@@ -190,7 +183,7 @@ void GuildFront::setJoinListView() {
     Node layer = context_.layers.list;
     if (!layer.live()) return;
     Toolkit& kit = context_.game.kit;
-    picture(kit, layer, "image/ui/guild/list_frame.png", 160, kListTop + kListHeight / 2);
+    placeImage(kit, layer, "image/ui/guild/list_frame.png", 160, kListTop + kListHeight / 2);
     const double end = kRowGap * static_cast<double>(cards.size());
     ScrollList list = makeScrollList(
         kit, layer,

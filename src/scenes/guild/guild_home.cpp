@@ -22,13 +22,6 @@ constexpr double kMembersHeight = 186;
 // The key file the chat writes with the guild and the newest line it showed.
 constexpr std::string_view kChatLog = "chatlog";
 
-Node picture(Toolkit& kit, Node parent, std::string_view path, double x, double y, double scale = 0.5) {
-  Node made = setImage(kit, path);
-  parent.insert(made);
-  made.at(x, y).scale(scale);
-  return made;
-}
-
 Node line(Toolkit& kit, Node parent, const std::string& words, double x, double y, double size = 10) {
   return drawText(kit, parent, words, {.size = size, .color = kInk, .outline = Outline::none}).anchor(0, 0.5).at(x, y);
 }
@@ -42,9 +35,9 @@ void GuildHome::setGuildHomeView(const GuildStatus& status) {
   if (!layer.live()) return;
   layer.removeChildren();
   makeGeneralWindow(kit, layer, 160, 232, 305, 372, {.color = {24, 30, 44, 235}});
-  picture(kit, layer, "image/ui/guild/title.png", 160, 60);
+  placeImage(kit, layer, "image/ui/guild/title.png", 160, 60);
   drawText(kit, layer, g.text(text::guildWord), {.size = 14, .outline = Outline::full}).at(160, 60);
-  Node help = picture(kit, layer, "image/ui/general/help_button.png", 288, 60, 0.4);
+  Node help = placeImage(kit, layer, "image/ui/general/help_button.png", 288, 60, 0.4);
   push(kit, help, [this] { context_.openHelp(); }, {.lifetime = context_.visit()});
 
   drawCard(status);
@@ -68,7 +61,7 @@ void GuildHome::setGuildHomeView(const GuildStatus& status) {
     leave.changeEffect();
   }
 
-  picture(kit, layer, "image/ui/guild/intro_base.png", 108, 190);
+  placeImage(kit, layer, "image/ui/guild/intro_base.png", 108, 190);
   const std::string& announce = status.announce;
   drawText(kit, layer, announce.empty() ? g.text(text::guildNoAnnouncement) : announce,
            {.size = 10, .color = kInk, .outline = Outline::none, .boxWidth = 178})
@@ -82,9 +75,9 @@ void GuildHome::drawCard(const GuildStatus& status) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
   Node layer = context_.layers.home;
-  picture(kit, layer, "image/ui/guild/dis_base.png", 108, 124);
+  placeImage(kit, layer, "image/ui/guild/dis_base.png", 108, 124);
   flexibleLengthText(kit, layer, status.name, 30, {.size = 13, .outline = Outline::full}).at(108, 96);
-  fitLogo(picture(kit, layer, guildLogoPicture(status.logo), 45, 132), 50);
+  fitLogo(placeImage(kit, layer, guildLogoPicture(status.logo), 45, 132), 50);
   line(kit, layer, g.text(text::guildIdLabel) + " : " + std::to_string(status.id), 78, 116);
   line(kit, layer, g.text(text::rankLabel) + " : " + status.rankGvG, 78, 132);
   line(kit, layer, g.text(text::guildMemberCount) + " : " + status.member + " / " + status.memberMax, 78, 148);
@@ -94,7 +87,7 @@ void GuildHome::drawMembers(const GuildStatus& status) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
   Node layer = context_.layers.home;
-  picture(kit, layer, "image/ui/guild/member_frame.png", 108, kMembersTop + kMembersHeight / 2);
+  placeImage(kit, layer, "image/ui/guild/member_frame.png", 108, kMembersTop + kMembersHeight / 2);
   if (status.list.empty()) return;
   const std::vector<GuildMember> members = sortedMembers(status.list);
   ScrollList list = makeScrollList(kit, layer,
@@ -103,8 +96,8 @@ void GuildHome::drawMembers(const GuildStatus& status) {
   for (std::size_t i = 0; i < members.size(); ++i) {
     const GuildMember& m = members[i];
     const double y = kMembersTop + 30 + kMemberRowGap * static_cast<double>(i);
-    Node base = picture(kit, list.content, "image/ui/general/base_6.png", 108, y);
-    picture(kit, list.content, "image/ui/guild/member_bar.png", 124, y - 8);
+    Node base = placeImage(kit, list.content, "image/ui/general/base_6.png", 108, y);
+    placeImage(kit, list.content, "image/ui/guild/member_bar.png", 124, y - 8);
     flexibleLengthText(kit, list.content, m.name, 25, {.size = 11, .outline = Outline::full}).at(124, y - 8);
     makeAvatar(kit, list.content, m.avatar, 44,
                {.card = PlayerCard{.mid = m.mid, .name = m.name, .avatar = m.avatar, .lv = m.lv, .vip = m.vip}})
@@ -165,10 +158,10 @@ void GuildHome::drawSideButtons(const GuildStatus& status) {
     Node button = kit.display.group();
     layer.insert(button);
     button.at(258, y);
-    Node face = picture(kit, button, "image/ui/general/button_178x80.png", 0, 0);
+    Node face = placeImage(kit, button, "image/ui/general/button_178x80.png", 0, 0);
     const bool hasIcon = !sides[i].icon.empty();
     if (hasIcon) {
-      Node icon = picture(kit, button, sides[i].icon, -26, 0, 0.3);
+      Node icon = placeImage(kit, button, sides[i].icon, -26, 0, 0.3);
       if (i == 1 && war.greyed) icon.effect({.kind = Effect::grayscale});
     }
     flexibleLengthText(kit, button, sides[i].caption, 12, {.size = 10, .outline = Outline::full}).at(hasIcon ? 12 : 0, 0);
@@ -177,7 +170,7 @@ void GuildHome::drawSideButtons(const GuildStatus& status) {
     if (i == 2 && status.chat) {
       const std::optional<std::string> seen = g.keys.load(kChatLog, KeyScope::perServer);
       if (chatUnread(seen.value_or(""), *status.chat)) {
-        context_.redsign = picture(kit, button, "image/ui/general/notice.png", 38, -12, 0.4);
+        context_.redsign = placeImage(kit, button, "image/ui/general/notice.png", 38, -12, 0.4);
       }
     }
   }

@@ -54,17 +54,7 @@ void AbilityView::open(int index) {
   sound.at(28, 256).scale(0.5);
   push(kit, sound, [this, voice = hero.master.voice] { playVoice(voice); }, {.lifetime = c_.visit()});
 
-  Node close = setImage(kit, "image/ui/general/close_button.png");
-  c_.layers.chara.insert(close);
-  close.at(300, 50).scale(0.5);
-  push(kit, close,
-       [this] {
-         c_.layers.chara.removeChildren();
-         c_.layers.topMenu.removeChildren();
-         c_.layers.status.removeChildren();
-         c_.viewType = ViewType::list;
-       },
-       {.lifetime = c_.visit()});
+  c_.drawWindowClose();
 
   g.asker.ask(
       HeroParamsAsk{.aid = g.player.aid, .hero = hero.master.no}, c_.visit(),

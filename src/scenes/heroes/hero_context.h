@@ -85,6 +85,8 @@ struct HeroContext {
       qualityUpResultView;
   // The preview hero plays its victory after an item is equipped.
   std::function<void()> cheerPreview;
+  // Closes the hero window back to the list, whichever tab is open.
+  std::function<void()> closeWindow;
 
   LifetimeId visit() const;
   bool visiting() const { return game.platform.lifetimes.alive(visit()); }
@@ -96,6 +98,8 @@ struct HeroContext {
   void click() const { game.kit.play(kClickSound); }
   // The spot ends its hint when it is taken away.
   void removeSpot() const;
+  // The window's close button, which every tab draws at its corner.
+  void drawWindowClose();
 };
 
 }  // namespace hm

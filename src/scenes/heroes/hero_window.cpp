@@ -42,6 +42,7 @@ std::string thumbPath(std::string_view folder, const std::string& name) {
 
 HeroWindow::HeroWindow(HeroContext& context) : c_(context) {
   c_.makeWindow = [this](int index) { makeWindow(index); };
+  c_.closeWindow = [this] { close(); };
   c_.setTopView = [this](ViewType type, int index) { setTopView(type, index); };
   c_.makeEquipView = [this](int index) { makeEquipView(index); };
   c_.cheerPreview = [this] {
@@ -56,6 +57,11 @@ void HeroWindow::setUpPreview() { preview_ = std::make_unique<HeroPreview>(c_.ga
 
 void HeroWindow::stepPreview() {
   if (preview_) preview_->step();
+}
+
+void HeroContext::drawWindowClose() {
+  Node close = placeImage(game.kit, layers.chara, "image/ui/general/close_button.png", 300, 50);
+  push(game.kit, close, [this] { if (closeWindow) closeWindow(); }, {.lifetime = visit()});
 }
 
 void HeroWindow::close() {
@@ -230,11 +236,7 @@ void HeroWindow::makeEquipView(int index) {
   drawPanel(hero);
   drawStars(hero);
 
-  Toolkit& kit = c_.game.kit;
-  Node close = setImage(kit, "image/ui/general/close_button.png");
-  c_.layers.chara.insert(close);
-  close.at(300, 50).scale(0.5);
-  push(kit, close, [this] { this->close(); }, {.lifetime = c_.visit()});
+  c_.drawWindowClose();
   equipHints(hero, ready, lastEquipSlot);
 }
 

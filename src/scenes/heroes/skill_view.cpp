@@ -80,17 +80,7 @@ void SkillView::makeSkillView(int index) {
   if (!help_) help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, c_.visit());
   push(kit, help, [this] { help_->open("skill", c_.game.player.aid); }, {.lifetime = c_.visit()});
 
-  Node close = setImage(kit, "image/ui/general/close_button.png");
-  c_.layers.chara.insert(close);
-  close.at(300, 50).scale(0.5);
-  push(kit, close,
-       [this] {
-         c_.layers.chara.removeChildren();
-         c_.layers.topMenu.removeChildren();
-         c_.layers.status.removeChildren();
-         c_.viewType = ViewType::list;
-       },
-       {.lifetime = c_.visit()});
+  c_.drawWindowClose();
 
   costs_ = readLevelTable(g.keys, LevelTable::skillCosts).value_or(KeyedRows{});
   const MasterRow master = skillMasterRow(g.db, hero.master.no);

@@ -25,13 +25,6 @@ void drawPlace(Toolkit& kit, Node parent, int place, double x, double y, std::op
              {.prefix = "class_", .spacing = digits.spacing, .scale = digits.scale});
 }
 
-Node picture(Toolkit& kit, Node parent, std::string_view path, double x, double y, double scale = 0.5) {
-  Node image = setImage(kit, path);
-  parent.insert(image);
-  image.at(x, y).scale(scale);
-  return image;
-}
-
 }  // namespace
 
 std::string RankingListAsk::payload() const {
@@ -64,15 +57,15 @@ void RankingScene::init(const Post& post) {
     if (layer != &background) *layer = kit.display.group();
     root_.insert(*layer);
   }
-  picture(kit, background, "image/ui/general/base.png", 160, 240);
-  picture(kit, background, "image/ui/ranking/frame.png", 120, 262).xScale(-0.5);
-  picture(kit, background, "image/ui/ranking/title.png", 120, 62);
+  placeImage(kit, background, "image/ui/general/base.png", 160, 240);
+  placeImage(kit, background, "image/ui/ranking/frame.png", 120, 262).xScale(-0.5);
+  placeImage(kit, background, "image/ui/ranking/title.png", 120, 62);
   drawText(kit, background, g.text(text::rankingTitle), {.size = 15, .outline = Outline::full}).at(120, 62);
   g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
 
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
-  Node help = picture(kit, background, "image/ui/party/help.png", 212, 62, 0.45);
+  Node help = placeImage(kit, background, "image/ui/party/help.png", 212, 62, 0.45);
   push(kit, help, [this] { help_->open("ranking", game().player.aid); }, {.lifetime = visit()});
 
   const RankingPost* ranking = std::get_if<RankingPost>(&post);
@@ -90,7 +83,7 @@ void RankingScene::drawTabButtons(const RankingTab& tab, std::optional<TextId> l
   buttons_.removeChildren();
   double y = 75;
   for (const RankingTab& each : kRankingTabs) {
-    Node button = picture(kit, buttons_, "image/ui/ranking/148x58_button.png", 274, y);
+    Node button = placeImage(kit, buttons_, "image/ui/ranking/148x58_button.png", 274, y);
     drawText(kit, buttons_, game().text(each.label), {.size = 14, .outline = Outline::full}).at(274, y);
     const bool open = each.key == tab.key;
     if (!open) {
@@ -106,7 +99,7 @@ void RankingScene::drawTabButtons(const RankingTab& tab, std::optional<TextId> l
     for (const RankingSubTab& sub : tab.subTabs) {
       const bool picked = &sub == &chosen;
       // The chosen order stands out in its frame and takes no tap.
-      Node small = picture(kit, buttons_,
+      Node small = placeImage(kit, buttons_,
                            picked ? "image/ui/ranking/136x42_button_frame.png" : "image/ui/ranking/136x42_button.png",
                            274, y);
       drawText(kit, buttons_, game().text(sub.label), {.size = 10, .outline = Outline::full}).at(274, y);
@@ -146,7 +139,7 @@ void RankingScene::drawList(const RankingTab& tab, const RankingList& list) {
   Toolkit& kit = game().kit;
   const bool own = list.own.has_value();
   if (own) {
-    Node bar = picture(kit, list_, "image/ui/ranking/my_bar.png", kListX, 130);
+    Node bar = placeImage(kit, list_, "image/ui/ranking/my_bar.png", kListX, 130);
     (void)bar;
     drawPlace(kit, list_, list.ownPlace, kListX - 85, 130);
     const RankingRow& row = *list.own;
@@ -194,10 +187,10 @@ Node RankingScene::drawRow(Node content, const RankingTab& tab, const RankingRow
   if (medal) {
     const std::string stem(medal->stem);
     if (place <= 2) {
-      Node glow = picture(kit, group, "image/ui/ranking/light.png", -85, 0, 0.5);
+      Node glow = placeImage(kit, group, "image/ui/ranking/light.png", -85, 0, 0.5);
       if (place == 1) {
         repeatMotion(kit, glow, 1000, {.rotation = 360});
-        Node second = picture(kit, group, "image/ui/ranking/light.png", -85, 0, 0.7);
+        Node second = placeImage(kit, group, "image/ui/ranking/light.png", -85, 0, 0.7);
         second.rotation(45);
         repeatMotion(kit, second, 1000, {.rotation = 405});
       } else {
@@ -205,15 +198,15 @@ Node RankingScene::drawRow(Node content, const RankingTab& tab, const RankingRow
         repeatMotionB(kit, glow, 1000, {.xScale = 0.3, .yScale = 0.3});
       }
     }
-    bar = picture(kit, group, "image/ui/ranking/" + stem + "_bar.png", 0, 0);
+    bar = placeImage(kit, group, "image/ui/ranking/" + stem + "_bar.png", 0, 0);
     bar.toBack();
-    picture(kit, group, "image/ui/ranking/" + stem + ".png", -85, 0);
-    picture(kit, group, "image/ui/ranking/" + stem + "_mark.png", -85, -26, 0.4);
+    placeImage(kit, group, "image/ui/ranking/" + stem + ".png", -85, 0);
+    placeImage(kit, group, "image/ui/ranking/" + stem + "_mark.png", -85, -26, 0.4);
   } else {
-    bar = picture(kit, group, "image/ui/general/base_3.png", 0, 0, 0.38);
+    bar = placeImage(kit, group, "image/ui/general/base_3.png", 0, 0, 0.38);
     drawPlace(kit, group, place, -85, 0);
   }
-  picture(kit, group, "image/ui/arena/name_bar.png", 35, 12);
+  placeImage(kit, group, "image/ui/arena/name_bar.png", 35, 12);
   if (tab.guilds) {
     Node logo = setImage(kit, "image/document/skill_thum/" + row.guild.logo + ".png");
     group.insert(logo);
@@ -283,7 +276,7 @@ void RankingScene::drawPlayerProfile(const PlayerProfile& profile) {
   const bool grand = profile.teams.has_value();
   Node window = openProfile(grand ? 300 : 230);
   const double top = grand ? 100 : 135;
-  picture(kit, window, profile.vip ? "image/ui/mystatus/icon_vip.png" : "image/ui/mystatus/icon.png", 70, top + 30, 0.3);
+  placeImage(kit, window, profile.vip ? "image/ui/mystatus/icon_vip.png" : "image/ui/mystatus/icon.png", 70, top + 30, 0.3);
   Node face = setImage(kit, "image/document/avatar/avatar_" + std::to_string(profile.avatar) + ".png");
   window.insert(face);
   face.at(70, top + 30).scale(0.45);
@@ -312,7 +305,7 @@ void RankingScene::drawPlayerProfile(const PlayerProfile& profile) {
                                        HeroThumbValues{.lv = hero.lv, .rank = hero.rank, .color = hero.color, .type = type});
         thumb.group.at(x, rowY).scale(typed ? 36.0 / 50 : 0.7);
       } else {
-        picture(kit, window, "image/ui/hero/equip_100.png", x, rowY, 0.35);
+        placeImage(kit, window, "image/ui/hero/equip_100.png", x, rowY, 0.35);
       }
     }
   };
@@ -320,7 +313,7 @@ void RankingScene::drawPlayerProfile(const PlayerProfile& profile) {
   if (profile.teams) {
     for (std::size_t n = 0; n < 3; ++n) {
       const double rowY = top + 130 + 36.0 * static_cast<double>(n);
-      picture(kit, window, "image/ui/grandArena/team" + std::to_string(n + 1) + ".png", 50, rowY, 0.4);
+      placeImage(kit, window, "image/ui/grandArena/team" + std::to_string(n + 1) + ".png", 50, rowY, 0.4);
       row((*profile.teams)[n], rowY, 95, true);
     }
   }
