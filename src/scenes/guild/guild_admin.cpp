@@ -96,7 +96,7 @@ void GuildAdmin::drawRequests(const JoinRequestList& requests) {
                              g.text(text::minutesSuffix)),
              {.size = 10, .color = kAdminInk, .outline = Outline::none})
         .anchor(0, 0.5)
-        .at(78, y + 10);
+        .at(96, y + 8);
     GeneralButton accept = guildButton(kit, list.content, "image/ui/general/button_123x55.png", 262, y - 15,
                                        g.text(text::adminAccept), 11, 0.5);
     push(kit, accept.group, [this, id = r.id] { answer(id, true); }, {.lifetime = context_.visit()});

@@ -79,7 +79,7 @@ void GuildEditors::drawSettings(const GuildSettings& settings, int viewflag) {
   const auto arrows = [&](double y, std::function<void(int)> step) {
     for (int dir : {-1, 1}) {
       Node arrow = placeImage(kit, settings_, "image/ui/guild/arrow.png", dir < 0 ? 110 : 270, y, 0.45);
-      if (dir < 0) arrow.scale(-0.45, 0.45);
+      if (dir < 0) arrow.rotation(180);
       push(kit, arrow, [this, step, dir] {
         context_.game.sound.play("sound/click.wav");
         step(dir);

@@ -28,7 +28,8 @@ void GuildLeadership::question(const std::string& title, const std::string& word
     adminTitle(context_, w, title, y, kAdminRed);
     y += 20;
   }
-  drawText(kit, w, words, {.size = 11, .color = wordsColor, .outline = Outline::full, .boxWidth = 230}).at(160, y + 22);
+  drawText(kit, w, words, {.size = 11, .color = wordsColor, .outline = Outline::full, .align = TextAlign::center})
+      .at(160, y + 22);
   GeneralButton act = guildButton(kit, w, "image/ui/general/button_123x55.png", 110, 290, action, 10, 0.6);
   push(kit, act.group, [this, onAction] {
     context_.game.sound.play("sound/click.wav");
@@ -87,12 +88,12 @@ void GuildLeadership::loadOfficers(Node window) {
       drawText(kit, list.content, g.text(classLabel(m.guildclass)),
                {.size = 10, .color = Color{140, 20, 20, 255}, .outline = Outline::none})
           .anchor(0, 0.5)
-          .at(80, y + 2);
+          .at(100, y + 2);
       if (inactive(now, row.login)) {
         drawText(kit, list.content, g.text(text::adminInactive),
                  {.size = 9, .color = Color{110, 110, 110, 255}, .outline = Outline::none})
             .anchor(0, 0.5)
-            .at(80, y + 18);
+            .at(100, y + 16);
       }
       GeneralButton choose = guildButton(kit, list.content, "image/ui/general/button_123x55.png", 248, y + 12,
                                          g.text(text::adminHandOver), 9, 0.6);

@@ -83,12 +83,12 @@ void GuildMemberList::drawRows(const MemberList& members) {
     drawText(kit, list.content, g.text(classLabel(m.guildclass)),
              {.size = 10, .color = m.guildclass > 0 ? Color{140, 20, 20, 255} : kAdminInk, .outline = Outline::none})
         .anchor(0, 0.5)
-        .at(80, y + 2);
+        .at(100, y + 2);
     if (inactive(now, row.login)) {
       drawText(kit, list.content, g.text(text::adminInactive),
                {.size = 9, .color = Color{110, 110, 110, 255}, .outline = Outline::none})
           .anchor(0, 0.5)
-          .at(80, y + 18);
+          .at(100, y + 16);
     }
     const MemberRowButtons buttons = memberRowButtons(context_.myClass, g.player.aid, m, members.cadreCnt,
                                                       members.cadreMax);
