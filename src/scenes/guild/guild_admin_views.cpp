@@ -16,6 +16,8 @@ Popup openAdminWindow(GuildContext& context, const AdminWindowOptions& options) 
                     .dimArea = DimArea::band,
                     .closeOnDim = options.closeOnDim,
                     .closeButton = options.closeButton ? std::optional<Point>(Point{right - 14, top + 14}) : std::nullopt,
+                    .onClosed = options.holdsTextField ? std::function<void()>([&context] { context.dropKeyboard(); })
+                                                       : std::function<void()>(),
                     .lifetime = context.visit()});
 }
 

@@ -17,6 +17,8 @@ struct AdminWindowOptions {
   bool closeOnDim = true;
   bool closeButton = false;
   std::string picture;  // a frame picture in place of the panel
+  // An editor's window takes its text field and the keyboard with it when it closes.
+  bool holdsTextField = false;
 };
 // Empties the admin layer and opens the window there.
 Popup openAdminWindow(GuildContext& context, const AdminWindowOptions& options);

@@ -35,7 +35,8 @@ void GuildEditors::openEditor(GuildText which, const std::string& text) {
   if (!context_.layers.admin.live()) return;
   context_.dropKeyboard();
   const EditorLook look = editorLook(which);
-  Popup editor = openAdminWindow(context_, {.size = {290, 200}, .picture = "image/ui/guild/manifest_frame.png"});
+  Popup editor = openAdminWindow(context_, {.size = {290, 200}, .picture = "image/ui/guild/manifest_frame.png",
+                                            .holdsTextField = true});
   Node w = editor.window();
   adminTitle(context_, w, g.text(look.title), 158);
   box_ = GuildTextBox::make(g, w,

@@ -130,7 +130,8 @@ void GuildLeadership::setNameChangeView(const std::string& name) {
   Toolkit& kit = g.kit;
   if (!context_.layers.admin.live()) return;
   context_.dropKeyboard();
-  Popup editor = openAdminWindow(context_, {.size = {290, 160}, .picture = "image/ui/guild/manifest_frame.png"});
+  Popup editor = openAdminWindow(context_, {.size = {290, 160}, .picture = "image/ui/guild/manifest_frame.png",
+                                            .holdsTextField = true});
   Node w = editor.window();
   adminTitle(context_, w, g.text(text::adminRename), 176);
   name_ = GuildTextBox::make(g, w, {.x = 160, .y = 214, .width = 220, .height = 26, .lifetime = context_.visit(),
