@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ui/popup.h"
+#include "scenes/guild/guild_admin_requests.h"
 #include "scenes/guild/guild_context.h"
 
 namespace hm {
@@ -25,6 +26,9 @@ Popup openAdminWindow(GuildContext& context, const AdminWindowOptions& options);
 
 // A title in yellow with a shadow, or in the colour given.
 Node adminTitle(GuildContext& context, Node window, const std::string& words, double y, Color color = color::yellow);
+
+// A member's row of the management lists centred at `y`: his name, icon, class and the mark of a week away.
+void drawMemberCard(GuildContext& context, Node parent, const ListedMember& row, double y);
 
 // The notice of an officer change or handing over: its button's words and "しました", in every language.
 std::string doneNotice(const std::string& action);

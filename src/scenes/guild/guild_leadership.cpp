@@ -4,7 +4,6 @@
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
-#include "rules/avatar.h"
 #include "scenes/guild/guild_admin_rules.h"
 #include "scenes/guild/guild_admin_views.h"
 #include "scenes/guild/guild_front.h"
@@ -74,27 +73,10 @@ void GuildLeadership::loadOfficers(Node window) {
         kit, window,
         {.centreX = 160, .centreY = kOfficersTop + kOfficerListHeight / 2, .width = 300, .height = kOfficerListHeight,
          .scrollHeight = officerListScrollHeight(officers.size()), .bar = ScrollBarStyle{}});
-    const long long now = g.session.timeMaster;
     for (std::size_t i = 0; i < officers.size(); ++i) {
       const ListedMember& row = officers[i];
-      const GuildMember& m = row.member;
       const double y = kOfficersTop + kOfficerRowGap / 2 + kOfficerRowGap * static_cast<double>(i);
-      placeImage(kit, list.content, "image/ui/general/base_6.png", 160, y);
-      placeImage(kit, list.content, "image/ui/guild/name_bar.png", 140, y - 20);
-      flexibleLengthText(kit, list.content, m.name, 25, {.size = 11, .outline = Outline::full}).at(140, y - 20);
-      makeAvatar(kit, list.content, m.avatar, 50,
-                 {.card = PlayerCard{.mid = m.mid, .name = m.name, .avatar = m.avatar, .lv = m.lv, .vip = m.vip}})
-          .at(45, y);
-      drawText(kit, list.content, g.text(classLabel(m.guildclass)),
-               {.size = 10, .color = Color{140, 20, 20, 255}, .outline = Outline::none})
-          .anchor(0, 0.5)
-          .at(100, y + 2);
-      if (inactive(now, row.login)) {
-        drawText(kit, list.content, g.text(text::adminInactive),
-                 {.size = 9, .color = Color{110, 110, 110, 255}, .outline = Outline::none})
-            .anchor(0, 0.5)
-            .at(100, y + 16);
-      }
+      drawMemberCard(context_, list.content, row, y);
       GeneralButton choose = guildButton(kit, list.content, "image/ui/general/button_123x55.png", 248, y + 12,
                                          g.text(text::adminHandOver), 9, 0.6);
       push(kit, choose.group, [this, row] {

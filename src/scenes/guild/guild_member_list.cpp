@@ -4,7 +4,6 @@
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
-#include "rules/avatar.h"
 #include "scenes/guild/guild_admin_rules.h"
 #include "scenes/guild/guild_admin_views.h"
 #include "scenes/guild/guild_front.h"
@@ -69,28 +68,11 @@ void GuildMemberList::drawRows(const MemberList& members) {
   ScrollList list = makeScrollList(kit, rows_,
                                    {.centreX = 160, .centreY = kListTop + kListHeight / 2, .width = 290,
                                     .height = kListHeight, .scrollHeight = memberListScrollHeight(sorted.size())});
-  const long long now = g.session.timeMaster;
   for (std::size_t i = 0; i < sorted.size(); ++i) {
     const ListedMember& row = sorted[i];
-    const GuildMember& m = row.member;
     const double y = kListTop + kMemberListRowGap / 2 + kMemberListRowGap * static_cast<double>(i);
-    placeImage(kit, list.content, "image/ui/general/base_6.png", 160, y);
-    placeImage(kit, list.content, "image/ui/guild/name_bar.png", 140, y - 20);
-    flexibleLengthText(kit, list.content, m.name, 25, {.size = 11, .outline = Outline::full}).at(140, y - 20);
-    makeAvatar(kit, list.content, m.avatar, 50,
-               {.card = PlayerCard{.mid = m.mid, .name = m.name, .avatar = m.avatar, .lv = m.lv, .vip = m.vip}})
-        .at(45, y);
-    drawText(kit, list.content, g.text(classLabel(m.guildclass)),
-             {.size = 10, .color = m.guildclass > 0 ? Color{140, 20, 20, 255} : kAdminInk, .outline = Outline::none})
-        .anchor(0, 0.5)
-        .at(100, y + 2);
-    if (inactive(now, row.login)) {
-      drawText(kit, list.content, g.text(text::adminInactive),
-               {.size = 9, .color = Color{110, 110, 110, 255}, .outline = Outline::none})
-          .anchor(0, 0.5)
-          .at(100, y + 16);
-    }
-    const MemberRowButtons buttons = memberRowButtons(context_.myClass, g.player.aid, m, members.cadreCnt,
+    drawMemberCard(context_, list.content, row, y);
+    const MemberRowButtons buttons = memberRowButtons(context_.myClass, g.player.aid, row.member, members.cadreCnt,
                                                       members.cadreMax);
     if (buttons.exile) {
       Node exile = placeImage(kit, list.content, "image/ui/general/close_button_red.png", 284, y - 20, 0.4);
