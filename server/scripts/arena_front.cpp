@@ -4,6 +4,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include "server/scripts/event_fronts.h"
+#include "server/scripts/rival_attacks.h"
 #include "server/scripts/scripts.h"
 
 namespace hm::server::scripts {
@@ -67,6 +68,7 @@ Json battleLog(Exchange& exchange, const Player& player, int type) {
 Reply arenaFront(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
+  rivalsAttack(exchange, *player, AttackedFront::arena);
   const std::vector<ArenaStanding> standings = arenaStandings(exchange);
   std::optional<std::size_t> own;
   for (std::size_t i = 0; i < standings.size(); ++i) {
@@ -112,6 +114,7 @@ bool arenaLogNews(Exchange& exchange, int mid) {
 Reply arenaLog(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
+  rivalsAttack(exchange, *player, AttackedFront::arena);
   const Json log = battleLog(exchange, *player, 0);
   // Reading the log takes the news of the defences fought so far.
   if (haveRecords(exchange)) {
