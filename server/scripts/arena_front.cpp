@@ -37,6 +37,15 @@ std::vector<std::size_t> opponentPlaces(std::size_t count, std::optional<std::si
   return places;
 }
 
+// The arena fights a player has won, attacking or defending.
+std::int64_t arenaWins(Exchange& exchange, int mid) {
+  if (!haveRecords(exchange)) return 0;
+  SQLite::Statement count(exchange.db, "SELECT COUNT(*) FROM battle_records WHERE type = 0 AND winner = ?");
+  count.bind(1, mid);
+  count.executeStep();
+  return count.getColumn(0).getInt64();
+}
+
 }  // namespace
 
 Json battleLog(Exchange& exchange, const Player& player, int type) {
@@ -78,6 +87,8 @@ Reply arenaFront(Exchange& exchange) {
   for (const std::size_t place : opponentPlaces(standings.size(), own)) {
     const ArenaStanding& rival = standings[place];
     list.push(Json::object({{"mid", rival.player.mid},
+                            {"vip", rival.player.vipLevel > 0 ? 1 : 0},
+                            {"win", arenaWins(exchange, rival.player.mid)},
                             {"name", rival.player.name},
                             {"lv", rival.player.lv},
                             {"avatar", rival.player.avatar},
@@ -85,13 +96,7 @@ Reply arenaFront(Exchange& exchange) {
                             {"power", rival.power},
                             {"heros", Json::arrayOf(rival.team, heroSummary)}}));
   }
-  std::int64_t wins = 0;
-  if (haveRecords(exchange)) {
-    SQLite::Statement count(exchange.db, "SELECT COUNT(*) FROM battle_records WHERE type = 0 AND winner = ?");
-    count.bind(1, player->mid);
-    count.executeStep();
-    wins = count.getColumn(0).getInt64();
-  }
+  const std::int64_t wins = arenaWins(exchange, player->mid);
   return Json::object({{"myrank", own ? static_cast<int>(*own) + 1 : 0},
                        {"arenaWin", wins},
                        {"power", own ? standings[*own].power : 0},
