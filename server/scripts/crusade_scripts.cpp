@@ -157,7 +157,11 @@ Reply crusadeEnemy(Exchange& exchange) {
   if (enemy->guildId > 0) {
     SQLite::Statement query(exchange.db, "SELECT name FROM guilds WHERE id = ?");
     query.bind(1, enemy->guildId);
-    if (query.executeStep()) guild = query.getColumn(0).getString();
+    // A guild's name is kept in every language; the asker reads it in his.
+    if (query.executeStep()) {
+      const Result<Json> names = Json::parse(query.getColumn(0).getString());
+      guild = names ? inLanguage(*names, player->country == 1 ? "ja" : "zHs") : query.getColumn(0).getString();
+    }
   }
   Json heroes = Json::array();
   for (const HeroRow& hero : defendingTeam(exchange, enemy->mid)) {

@@ -45,6 +45,11 @@ TEST_F(CrusadeScripts, AFightCarriesTheConditionAndMovesOnOnceTheEnemyFalls) {
   const auto params = [&](const std::string& owner, std::string_view hero) {
     return askJson("heropage.php", "proc@param&mid@" + owner + "&cno@" + std::string(hero) + "&crusadeMid@" + mid)["sum"];
   };
+  // The enemy's guild is named in the asker's language, not as the texts it is kept in.
+  const std::string guild = askJson("crusade.php", "t@enemyData&mid@" + mid + "&enemyMid@" + foe + "&enemyParty@" +
+                                                       first["data"]["party"].text(""))["guild"].text("");
+  ASSERT_FALSE(guild.empty());
+  EXPECT_NE(guild.front(), '{');
   // Before any fight both sides come fresh.
   EXPECT_FALSE(params(mid, own).has("hp_par"));
   EXPECT_FALSE(params(foe, std::to_string(foeHero)).has("hp_par"));
