@@ -46,10 +46,10 @@ void saveLastAttack(Exchange& exchange, int mid, std::string_view kind, std::int
 }
 
 bool savedDefence(Exchange& exchange, int mid, AttackedFront front) {
-  SQLite::Statement query(exchange.db,
-                          front == AttackedFront::arena
-                              ? "SELECT 1 FROM parties WHERE mid = ? AND kind IN ('arenaDefense', 'arena') AND heroes <> ''"
-                              : "SELECT 1 FROM parties WHERE mid = ? AND kind = 'garena' AND REPLACE(heroes, '/', '') <> ''");
+  SQLite::Statement query(
+      exchange.db, front == AttackedFront::arena
+                       ? "SELECT 1 FROM parties WHERE mid = ? AND kind IN ('arenaDefense', 'arena') AND heroes <> ''"
+                       : "SELECT 1 FROM parties WHERE mid = ? AND kind = 'garena' AND REPLACE(heroes, '/', '') <> ''");
   query.bind(1, mid);
   return query.executeStep();
 }
@@ -65,8 +65,7 @@ bool isRival(Exchange& exchange, int mid) {
 std::optional<int> attackerAt(Exchange& exchange, const Player& player, AttackedFront front, std::int64_t slot) {
   std::vector<int> pool;
   if (front == AttackedFront::arena) {
-    SQLite::Statement query(exchange.db,
-                            "SELECT mid FROM players WHERE rival = 1 AND lv BETWEEN ? AND ? ORDER BY mid");
+    SQLite::Statement query(exchange.db, "SELECT mid FROM players WHERE rival = 1 AND lv BETWEEN ? AND ? ORDER BY mid");
     query.bind(1, player.lv - 5);
     query.bind(2, player.lv + 10);
     while (query.executeStep()) pool.push_back(query.getColumn(0).getInt());
@@ -118,8 +117,7 @@ std::optional<Attack> fightOnce(Exchange& exchange, int attacker, int defender, 
   }
   std::vector<UnitEntry> wave;
   for (const HeroRow& hero : defenders) {
-    std::optional<UnitEntry> entry =
-        entryOf(exchange.world, hero, "1_" + std::to_string(wave.size() + 1), true);
+    std::optional<UnitEntry> entry = entryOf(exchange.world, hero, "1_" + std::to_string(wave.size() + 1), true);
     if (!entry) return std::nullopt;
     wave.push_back(std::move(*entry));
   }

@@ -68,7 +68,8 @@ TEST_F(RivalAttacks, AnArenaDefenceIsFoughtOnTheClockAndItsRecordReplaysToTheSam
   server->advanceClock(3 * kEvery);
   EXPECT_TRUE(arenaLog().items().empty());
 
-  ASSERT_EQ(askJson("party.php", "proc@save&mid@" + me + "&type@arenaDefense&data@10031,10032")["result"].text(""), "ok");
+  ASSERT_EQ(askJson("party.php", "proc@save&mid@" + me + "&type@arenaDefense&data@10031,10032")["result"].text(""),
+            "ok");
   askJson("arena.php", "t@check&mid@" + me);  // the clock starts at the first look
   server->advanceClock(kEvery - 1);
   EXPECT_TRUE(arenaLog().items().empty());
@@ -94,9 +95,10 @@ TEST_F(RivalAttacks, AChallengerWhoWinsTheGrandMatchTakesTheDefendersPlace) {
   ASSERT_GE(heroes.size(), 2u);
   const std::string first = heroes.at(0)["no"].isText() ? heroes.at(0)["no"].text("") : heroes.at(0)["no"].dump();
   const std::string second = heroes.at(1)["no"].isText() ? heroes.at(1)["no"].text("") : heroes.at(1)["no"].dump();
-  ASSERT_EQ(askJson("grandArena.php", "t@partySave&mid@" + me + "&party@" + first + "/" + second + "/&ds@//")["result"]
-                .text(""),
-            "ok");
+  ASSERT_EQ(
+      askJson("grandArena.php", "t@partySave&mid@" + me + "&party@" + first + "/" + second + "/&ds@//")["result"].text(
+          ""),
+      "ok");
   const int foot = askJson("grandArena.php", "t@check&mid@" + me)["gmyrank"].integer(0);
   ASSERT_GT(foot, 1);
   {
