@@ -241,7 +241,8 @@ Reply unitParams(Exchange& exchange) {
   if (!hero) return refused("no such hero");
   Json params = heroParams(exchange.world, *hero);
   // In a crusade both sides fight on with the hit points and gauge their last fight left them.
-  if (const auto crusader = exchange.request.number("crusadeMid"); crusader && *crusader > 0 && *crusader <= 2'000'000'000) {
+  if (const auto crusader = exchange.request.number("crusadeMid");
+      crusader && *crusader > 0 && *crusader <= 2'000'000'000) {
     if (const std::optional<CarriedCondition> carried =
             crusadeCondition(exchange, static_cast<int>(*crusader), static_cast<int>(*mid), no)) {
       Json sum = params["sum"];

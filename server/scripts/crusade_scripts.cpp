@@ -251,8 +251,8 @@ bool settleCrusadeFight(Exchange& exchange, int mid, std::int64_t opponent, bool
 
 std::optional<CarriedCondition> crusadeCondition(Exchange& exchange, int crusader, int owner, int no) {
   const CrusadeRun run = loadRun(exchange, crusader);
-  const Json& carried = owner == crusader ? run.heroes[std::to_string(no)]
-                                          : run.enemies[std::to_string(run.node)][std::to_string(no)];
+  const Json& carried =
+      owner == crusader ? run.heroes[std::to_string(no)] : run.enemies[std::to_string(run.node)][std::to_string(no)];
   if (!carried.isObject()) return std::nullopt;
   // A foe met anywhere but at the current place fights fresh.
   if (owner != crusader && enemyOf(exchange, crusader, run.node) != owner) return std::nullopt;

@@ -43,8 +43,7 @@ Reply start(Exchange& exchange) {
     team = static_cast<int>(*wave);
     if (team == 1 && !beginGrandMatch(exchange, *player, *opponent)) return refused("no match left now");
   }
-  std::vector<HeroRow> defenders =
-      defendingTeam(exchange, *opponent, team, k.kind == kCave.kind ? "caveDefense" : "");
+  std::vector<HeroRow> defenders = defendingTeam(exchange, *opponent, team, k.kind == kCave.kind ? "caveDefense" : "");
   // A crusade's foe fights on with those of his heroes that still stand.
   if (k.kind == kCrusade.kind) {
     std::erase_if(defenders, [&](const HeroRow& hero) {

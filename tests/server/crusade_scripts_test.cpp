@@ -43,11 +43,13 @@ TEST_F(CrusadeScripts, AFightCarriesTheConditionAndMovesOnOnceTheEnemyFalls) {
 
   const std::string foe = std::to_string(first["data"]["mid"].integer(0));
   const auto params = [&](const std::string& owner, std::string_view hero) {
-    return askJson("heropage.php", "proc@param&mid@" + owner + "&cno@" + std::string(hero) + "&crusadeMid@" + mid)["sum"];
+    return askJson("heropage.php",
+                   "proc@param&mid@" + owner + "&cno@" + std::string(hero) + "&crusadeMid@" + mid)["sum"];
   };
   // The enemy's guild is named in the asker's language, not as the texts it is kept in.
   const std::string guild = askJson("crusade.php", "t@enemyData&mid@" + mid + "&enemyMid@" + foe + "&enemyParty@" +
-                                                       first["data"]["party"].text(""))["guild"].text("");
+                                                       first["data"]["party"].text(""))["guild"]
+                                .text("");
   ASSERT_FALSE(guild.empty());
   EXPECT_NE(guild.front(), '{');
   // Before any fight both sides come fresh.

@@ -20,8 +20,12 @@ constexpr double kFirstOpponent = 248;
 constexpr double kOpponentRow = 66;
 
 OpponentProfile profileOf(const ArenaOpponent& opponent) {
-  OpponentProfile profile{.name = opponent.name, .avatar = opponent.avatar, .lv = opponent.lv, .vip = opponent.vip,
-                          .rank = std::to_string(opponent.rank), .power = std::to_string(opponent.power)};
+  OpponentProfile profile{.name = opponent.name,
+                          .avatar = opponent.avatar,
+                          .lv = opponent.lv,
+                          .vip = opponent.vip,
+                          .rank = std::to_string(opponent.rank),
+                          .power = std::to_string(opponent.power)};
   if (opponent.wins) profile.wins = std::to_string(*opponent.wins);
   std::vector<HeroFaceValues>& team = profile.teams.emplace_back();
   for (const TeamHero& hero : opponent.heroes)

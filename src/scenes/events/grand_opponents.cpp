@@ -94,8 +94,13 @@ void GrandArenaScene::drawOpponentRows(const std::vector<GrandOpponent>& list) {
 }
 
 void GrandArenaScene::opponentProfileView(const GrandOpponent& rival) {
-  OpponentProfile profile{.name = rival.name, .avatar = rival.avatar, .lv = rival.lv, .vip = rival.vip,
-                          .rank = rival.rank, .wins = rival.wins, .power = rival.power};
+  OpponentProfile profile{.name = rival.name,
+                          .avatar = rival.avatar,
+                          .lv = rival.lv,
+                          .vip = rival.vip,
+                          .rank = rival.rank,
+                          .wins = rival.wins,
+                          .power = rival.power};
   if (rival.teams) profile.teams.assign(rival.teams->begin(), rival.teams->end());
   openOpponentProfile(game(), layers_.popup, profile, visit());
 }
