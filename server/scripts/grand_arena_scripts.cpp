@@ -14,6 +14,7 @@
 #include "server/rules/player.h"
 #include "server/rules/purse.h"
 #include "server/scripts/battle_rooms.h"
+#include "server/scripts/rival_attacks.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -68,6 +69,7 @@ int matchesAllowed(Exchange& exchange, int mid) {
 Reply check(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
+  rivalsAttack(exchange, *player, AttackedFront::grandArena);
   const Json& t = terms(exchange);
   const GrandKeep keep = grandKeep(exchange, player->mid);
   const int bought = usesToday(exchange, player->mid, kPurchaseUse);
@@ -221,6 +223,7 @@ Json side(const Player& player, std::string_view prefix) {
 Reply replay(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
+  rivalsAttack(exchange, *player, AttackedFront::grandArena);
   GrandKeep keep = grandKeep(exchange, player->mid);
   keep.replayNew = false;
   saveGrandKeep(exchange, player->mid, keep);
