@@ -199,8 +199,8 @@ void VictoryScreen::hero(std::size_t at) {
       makeHeroThum(kit, thumbHolder, no,
                    HeroThumbValues{.lv = now ? now->lv : afterLv, .rank = now ? now->rank : rank,
                                    .color = now ? now->color : colour});
-      Node badge = place(kit, group, "image/ui/general/unit_lvup.png", 0, -10, 0.1);
-      kit.tweens.to(badge, {.y = -45, .xScale = 0.5, .yScale = 0.5},
+      Node badge = place(kit, group, "image/ui/general/unit_lvup.png", 0, 0, 0.1);
+      kit.tweens.to(badge, {.y = -65, .xScale = 0.5, .yScale = 0.5},
                     {.time = 600, .easing = Easing::outElastic, .lifetime = visit,
                      .onComplete = [&kit, badge, visit]() { glint(kit, badge, visit); }});
       kit.play("sound/common/enmax.wav");
