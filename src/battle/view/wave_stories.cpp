@@ -1,7 +1,5 @@
 #include "battle/view/wave_stories.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "base/numbers.h"
@@ -41,10 +39,9 @@ void markStoryWaves(BattleContext& c, BattleSetup& setup) {
   setup.waveEndStories = std::move(due.atEnd);
 }
 
-WaveStories::WaveStories(BattleContext& context) : c_(context) {
-  const std::vector<int>& atStart = c_.battle->setup.waveStartStories;
-  // The opening cover waits for the first wave's story; without one it goes at once.
-  if (std::find(atStart.begin(), atStart.end(), 1) == atStart.end()) c_.openingCover.remove();
+WaveStories::WaveStories(BattleContext& context, bool firstWaveStory) : c_(context) {
+  // Without a story to wait for, the opening cover goes at once.
+  if (!firstWaveStory) c_.openingCover.remove();
 }
 
 void WaveStories::afterStep() {

@@ -24,7 +24,8 @@ void markStoryWaves(BattleContext& context, BattleSetup& setup);
 
 class WaveStories {
  public:
-  explicit WaveStories(BattleContext& context);
+  // `firstWaveStory`: the first wave opens with a story, which the opening cover waits for.
+  WaveStories(BattleContext& context, bool firstWaveStory);
 
   // After each step: plays a story the fight has just asked for.
   void afterStep();
