@@ -1,5 +1,5 @@
 // The veteran's runs: the driver begins on the prepared late-game account's home screen, every download done and no
-// alert open, in a folder of its own, and the same account comes back when the game starts again there.
+// alert or popup open, in a folder of its own, and the same account comes back when the game starts again there.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +26,13 @@ TEST_F(VeteranTest, BeginsOnTheLateGameAccountsHomeScreen) {
     const Json state = run("state");
     EXPECT_EQ(state["scene"].text(""), "mode_home");
     EXPECT_TRUE(state["alert"].isNull());
+    // The greetings that popped up were closed: the news and the review prompt at the first start, the login bonus
+    // at the second, once the news has been seen that day.
+    for (const Json& node : state["nodes"].items()) {
+      const std::string image = node["image"].text("");
+      EXPECT_EQ(image.find("close_button"), std::string::npos) << image;
+      EXPECT_EQ(image.find("button_no"), std::string::npos) << image;
+    }
     EXPECT_EQ(state["player"]["NAME"].text(""), "湖光の旅人");
     EXPECT_EQ(state["player"]["LEVEL"].integer(0), 58);
     EXPECT_EQ(state["player"]["MONEY"].int64(0), 3000000);
