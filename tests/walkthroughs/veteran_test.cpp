@@ -46,6 +46,38 @@ TEST_F(VeteranTest, BeginsOnTheLateGameAccountsHomeScreen) {
   EXPECT_TRUE(readFile(device_.path() + "/veteran/uuid_1"));
 }
 
+// The store-review prompt is the home screen's own: leaving home by a footer tab takes it away.
+TEST_F(VeteranTest, TheReviewPromptGoesWithTheHomeScreen) {
+  launchVeteran();
+  ASSERT_TRUE(driver_->reachHome());
+  std::string status;
+  const Json sentSoFar = run("requests");
+  for (const Json& request : sentSoFar["requests"].items()) {
+    if (request["script"].text("") == "home.php") status = request["reply"].text("");
+  }
+  const Result<Json> sent = Json::parse(status);
+  ASSERT_TRUE(sent && sent->has("review")) << status;
+  const std::string prompt = (*sent)["review"]["text"].text("");
+  const auto shows = [&] {
+    const Json state = run("state");
+    for (const Json& node : state["nodes"].items()) {
+      if (node["text"].text("") == prompt) return true;
+    }
+    return false;
+  };
+  // The answered prompt comes back once more from a scripted status, after the cached one has grown old.
+  run("step 3700");
+  run("reply home.php " + status);
+  run("enter mode_home");
+  run("until idle");
+  run("step 60");
+  ASSERT_TRUE(shows());
+  run("tap 282 470");
+  ASSERT_TRUE(run("until scene mode_daily")["ok"].flag());
+  run("until idle");
+  EXPECT_FALSE(shows());
+}
+
 TEST_F(VeteranTest, IsRefusedWhenTheSettingsNameAnotherServer) {
   const std::string settings = device_.path() + "/settings.json";
   ASSERT_TRUE(writeFile(settings, R"({"url_login": "http://192.0.2.1/hmrlogin/app/webroot/hmrphp/"})"));
