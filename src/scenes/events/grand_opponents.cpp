@@ -41,7 +41,7 @@ void GrandArenaScene::opponentListView() {
         rows_ = kit.display.group();
         layer.insert(rows_);
         if (list) drawOpponentRows(*list);
-        GeneralButton refresh = grand::button(kit, layer, "image/ui/general/button_120x40.png", {160, 378},
+        GeneralButton refresh = makeGeneralButton(kit, layer, "image/ui/general/button_120x40.png", {160, 378},
                                                   g.text(text::refreshButton), {.size = 12, .xScale = 0.7, .yScale = 0.6});
         push(kit, refresh.group, [this] {
           Game& g = game();
@@ -85,7 +85,7 @@ void GrandArenaScene::drawOpponentRows(const std::vector<GrandOpponent>& list) {
     const TextOptions line{.size = 11, .color = color::yellow, .outline = Outline::full};
     drawText(kit, rows_, g.text(text::rankLabel) + "：" + rival.rank, line).anchor(0, 0.5).at(106, y + 2);
     drawText(kit, rows_, g.text(text::power) + "：" + rival.power.value_or("0"), line).anchor(0, 0.5).at(106, y + 22);
-    GeneralButton attack = grand::button(kit, rows_, "image/ui/general/button_120x40.png", {250, y + 14},
+    GeneralButton attack = makeGeneralButton(kit, rows_, "image/ui/general/button_120x40.png", {250, y + 14},
                                              g.text(text::attackButton), {.size = 12, .xScale = 0.55, .yScale = 0.6});
     push(kit, attack.group, [this, mid = rival.mid] {
       game().scenes.setView(Route::mode_set_grandparty, GrandPartyPost{.type = "attack", .mid = mid}, Slide::left);
