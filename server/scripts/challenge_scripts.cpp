@@ -271,27 +271,9 @@ Reply stageRecord(Exchange& exchange) {
   const Json& stage = stageOf(exchange.world, kKind, (*chosen->difficulty)["stage"].int64(0));
   if (stage.isNull()) return refused("no such stage");
   const std::string language = languageOf(exchange, *player);
-  Json enemies = Json::object();
-  int place = 0;
-  for (const Json& wave : stage["waves"].items()) {
-    for (const Json& enemy : wave.items()) {
-      if (place < 5) enemies.set(std::to_string(++place), enemy);
-    }
-  }
-  Json drops = Json::object();
-  int position = 0;
-  for (const Json& drop : stage["drops"].items()) drops.set(std::to_string(++position), drop["no"].integer(0));
-  return Json::object({{"stageno", std::to_string(chosen->no) + "-" + std::to_string(chosen->level)},
-                       {"name", inLanguage((*chosen->challenge)["name"], language)},
-                       {"type", 0},
-                       {"star", 0},
-                       {"info", inLanguage((*chosen->challenge)["info"], language)},
-                       {"level", (*chosen->difficulty)["lv"].integer(0)},
-                       {"enemy", enemies},
-                       {"drop", drops},
-                       {"stamina", stage["stamina"].integer(0)},
-                       {"raidcnt", 0},
-                       {"raid", 0}})
+  return stageScreenRecord(stage, std::to_string(chosen->no) + "-" + std::to_string(chosen->level),
+                           inLanguage((*chosen->challenge)["name"], language),
+                           inLanguage((*chosen->challenge)["info"], language), (*chosen->difficulty)["lv"].integer(0))
       .dump();
 }
 
