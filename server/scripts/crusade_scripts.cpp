@@ -157,7 +157,11 @@ Reply crusadeEnemy(Exchange& exchange) {
   if (enemy->guildId > 0) {
     SQLite::Statement query(exchange.db, "SELECT name FROM guilds WHERE id = ?");
     query.bind(1, enemy->guildId);
-    if (query.executeStep()) guild = query.getColumn(0).getString();
+    // A guild's name is kept in every language; the asker reads it in his.
+    if (query.executeStep()) {
+      const Result<Json> names = Json::parse(query.getColumn(0).getString());
+      guild = names ? inLanguage(*names, player->country == 1 ? "ja" : "zHs") : query.getColumn(0).getString();
+    }
   }
   Json heroes = Json::array();
   for (const HeroRow& hero : defendingTeam(exchange, enemy->mid)) {
@@ -243,6 +247,17 @@ bool settleCrusadeFight(Exchange& exchange, int mid, std::int64_t opponent, bool
   if (beaten) ++run.node;
   saveRun(exchange, mid, run);
   return true;
+}
+
+std::optional<CarriedCondition> crusadeCondition(Exchange& exchange, int crusader, int owner, int no) {
+  const CrusadeRun run = loadRun(exchange, crusader);
+  const Json& carried =
+      owner == crusader ? run.heroes[std::to_string(no)] : run.enemies[std::to_string(run.node)][std::to_string(no)];
+  if (!carried.isObject()) return std::nullopt;
+  // A foe met anywhere but at the current place fights fresh.
+  if (owner != crusader && enemyOf(exchange, crusader, run.node) != owner) return std::nullopt;
+  return CarriedCondition{.hp = std::clamp(carried["hp"].integer(100), 0, 100),
+                          .energy = std::clamp(carried["energy"].integer(0), 0, 100)};
 }
 
 }  // namespace hm::server::scripts
