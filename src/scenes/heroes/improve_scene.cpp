@@ -17,6 +17,7 @@
 #include "rules/item_master.h"
 #include "rules/rule_help.h"
 #include "rules/stats.h"
+#include "scenes/heroes/hero_draw.h"
 #include "scenes/heroes/hero_store.h"
 #include "text/ids.h"
 
@@ -261,8 +262,8 @@ void ImproveScene::drawDetail() {
     if (line.bonus) {
       drawText(kit, list.content, "+" + numberText(*line.bonus),
                {.size = 9, .color = kBonusGreen, .outline = Outline::full})
-          .anchor(1, 0.5)
-          .at(kPanelX + kPanelW / 2 - 10, y);
+          .anchor(0, 0.5)
+          .at(kPanelX - kPanelW / 2 + 8 + textWidth(stat) + 4, y);
     }
   }
 }
