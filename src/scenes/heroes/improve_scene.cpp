@@ -190,13 +190,16 @@ void ImproveScene::drawSlots() {
   for (int at = 0; at < 6; ++at) {
     const SlotEntry& entry = choice_->slots[static_cast<std::size_t>(at)];
     const Point place{kSlotX[at % 2], kSlotY[at / 2]};
+    const bool dimmed = slot_ && *slot_ != at + 1;
     if (!entry.no) {
-      layers_.slots.insert(setImage(kit, kEmptyFrame).at(place.x, place.y).scale(0.37));
+      Node frame = setImage(kit, kEmptyFrame).at(place.x, place.y).scale(0.37);
+      layers_.slots.insert(frame);
+      if (dimmed) frame.alpha(0.5);
       continue;
     }
     Thumbnail thumb = makeItemThum(kit, layers_.slots, *entry.no, {.stars = entry.lv});
     thumb.group.at(place.x, place.y).scale(0.74);
-    if (slot_ && *slot_ != at + 1) thumb.group.alpha(0.5);
+    if (dimmed) thumb.group.alpha(0.5);
     thumb.group.onTap([this, slot = at + 1](const TapEvent&) {
       chooseSlot(slot);
       return true;
