@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/strings.h"
+#include "server/clock.h"
 #include "server/rules/grants.h"
 #include "server/rules/heroes.h"
 #include "server/rules/player.h"
@@ -32,7 +33,7 @@ CrusadeRun loadRun(Exchange& exchange, int mid) {
   CrusadeRun run;
   if (!query.executeStep()) return run;
   run.node = query.getColumn(0).getInt();
-  if (query.getColumn(2).getInt64() == exchange.now / kDaySeconds) run.resets = query.getColumn(1).getInt();
+  if (query.getColumn(2).getInt64() == serverDate(exchange.now).day) run.resets = query.getColumn(1).getInt();
   if (auto heroes = Json::parse(query.getColumn(3).getString()); heroes && heroes->isObject()) run.heroes = *heroes;
   if (auto enemies = Json::parse(query.getColumn(4).getString()); enemies && enemies->isObject()) run.enemies = *enemies;
   return run;
@@ -45,7 +46,7 @@ void saveRun(Exchange& exchange, int mid, const CrusadeRun& run) {
   write.bind(1, mid);
   write.bind(2, run.node);
   write.bind(3, run.resets);
-  write.bind(4, exchange.now / kDaySeconds);
+  write.bind(4, serverDate(exchange.now).day);
   write.bind(5, run.heroes.dump());
   write.bind(6, run.enemies.dump());
   write.exec();
