@@ -2,6 +2,7 @@
 #include <array>
 
 #include "server/exchange.h"
+#include "server/scripts/guild_chat.h"
 #include "server/scripts/scripts.h"
 
 namespace hm::server {
@@ -60,6 +61,7 @@ Script findScript(std::string_view name) {
       Entry{"crusade_more.php", scripts::crusadeShop},
       Entry{"guild.php", scripts::guild},
       Entry{"guild_front.php", scripts::guildFront},
+      Entry{"guild_chat.php", scripts::guildChat},
       Entry{"invite.php", scripts::invite},
       Entry{"publisher.php", scripts::installReport},
   };

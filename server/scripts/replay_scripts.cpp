@@ -7,6 +7,7 @@
 
 #include "server/rules/player.h"
 #include "server/scripts/battle_rooms.h"
+#include "server/scripts/guild_chat.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -86,6 +87,8 @@ Reply share(Exchange& exchange) {
   SQLite::Statement mark(exchange.db, "UPDATE battle_records SET shared = 1 WHERE id = ?");
   mark.bind(1, static_cast<std::int64_t>(*bid));
   mark.exec();
+  // A shared record is linked in the owner's guild chat.
+  postReplayLine(exchange, *player, *bid);
   return Json::object({{"result", "ok"}}).dump();
 }
 

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "core/scene.h"
+#include "scenes/guild/guild_chat.h"
 #include "scenes/guild/guild_context.h"
 #include "scenes/guild/guild_founding.h"
 #include "scenes/guild/guild_front.h"
 #include "scenes/guild/guild_home.h"
+#include "scenes/guild/guild_mercenaries.h"
 
 namespace hm {
 
@@ -16,6 +18,7 @@ class GuildScene : public Scene {
   GuildScene(Game& game, GuildViews views = {});
 
   void init(const Post& post) override;
+  void play() override;
   void final() override;
 
   const GuildContext& context() const { return context_; }
@@ -28,6 +31,8 @@ class GuildScene : public Scene {
   GuildFounding founding_;
   GuildFront front_;
   GuildHome home_;
+  GuildMercenaries mercenaries_;
+  GuildChat chat_;
 };
 
 }  // namespace hm
