@@ -24,12 +24,13 @@ LentHero readLending(SQLite::Statement& row, Exchange& exchange) {
                 .mid = row.getColumn(1).getInt(),
                 .name = row.getColumn(5).getString(),
                 .at = row.getColumn(3).getInt64(),
-                .money = row.getColumn(4).getInt64()};
+                .money = row.getColumn(4).getInt64(),
+                .rival = row.getColumn(6).getInt() != 0};
   if (std::optional<HeroRow> hero = loadHero(exchange.db, lent.mid, row.getColumn(2).getInt())) lent.hero = *hero;
   return lent;
 }
 
-constexpr const char* kLendingColumns = "SELECT m.id, m.mid, m.no, m.at, m.money, p.name FROM guild_mercenaries m"
+constexpr const char* kLendingColumns = "SELECT m.id, m.mid, m.no, m.at, m.money, p.name, p.rival FROM guild_mercenaries m"
                                         " JOIN players p ON p.mid = m.mid";
 
 std::vector<LentHero> ownLendings(Exchange& exchange, int mid) {

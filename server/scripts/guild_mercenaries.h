@@ -18,6 +18,7 @@ struct LentHero {
   HeroRow hero;
   std::int64_t at = 0;  // when it was lent
   std::int64_t money = 0;
+  bool rival = false;  // lent by one of the server's own players
 };
 
 // guild.php t@mercenary.

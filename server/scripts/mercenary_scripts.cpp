@@ -3,6 +3,7 @@
 // numbers by its owner.
 #include <SQLiteCpp/Statement.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -35,11 +36,14 @@ bool hiringKind(std::string_view kind) {
   return false;
 }
 
-// The heroes the guild's other members lend, by their owners' level.
+// The heroes the guild's other members lend, by their owners' level; those of players come before the rivals', so
+// that the offers, which are few, always hold them.
 std::vector<Lender> lenders(Exchange& exchange, const Player& player) {
   std::vector<Lender> found;
   const auto offers = static_cast<std::size_t>(exchange.world.settings()["mercenaries"]["offers"].integer(8));
-  for (LentHero& lent : guildMercenaries(exchange, player.guildId)) {
+  std::vector<LentHero> heroes = guildMercenaries(exchange, player.guildId);
+  std::stable_partition(heroes.begin(), heroes.end(), [](const LentHero& hero) { return !hero.rival; });
+  for (LentHero& lent : heroes) {
     if (lent.mid == player.mid) continue;
     if (found.size() == offers) break;
     const int power = heroPower(exchange.world, lent.hero);
