@@ -1,12 +1,14 @@
-// The guild chat between two games on one server: a line posted on one device reaches the other, whose reply
-// shows on the first after a restart with the unread mark; only the author deletes a line, and a line that reads
-// "terror URBAN" is shown like any other.
+// Two games on one server in one guild. The chat: a line posted on one device reaches the other, whose reply shows
+// on the first after a restart with the unread mark; only the author deletes a line, and a line that reads
+// "terror URBAN" is shown like any other. The mercenaries: a hero lent on one device is offered to the other, whose
+// hire shows as the hero's earnings on the first.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "base/file_io.h"
 #include "scenes/guild/guild_requests.h"
+#include "scenes/party/mercenary_requests.h"
 #include "walkthroughs/game_run.h"
 
 namespace hm::drive {
@@ -15,7 +17,7 @@ namespace {
 constexpr std::string_view kBadge = "image/ui/general/notice.png";
 constexpr std::string_view kDelete = "image/ui/general/close_button_red.png";
 
-class GuildChatTest : public ::testing::Test, protected GameRun {
+class GuildDevicesTest : public ::testing::Test, protected GameRun {
  protected:
   void ok(const std::string& line) { ASSERT_TRUE(run(line)["ok"].flag()) << line; }
   std::string says(TextId id) { return app_->game().text(id); }
@@ -82,7 +84,7 @@ class GuildChatTest : public ::testing::Test, protected GameRun {
   TemporaryFolder server_;
 };
 
-TEST_F(GuildChatTest, TwoGamesOnOneServerTalkAndTheUnreadMarkOutlivesARestart) {
+TEST_F(GuildDevicesTest, TwoGamesOnOneServerTalkAndTheUnreadMarkOutlivesARestart) {
   TemporaryFolder first, second;
   device(first.path());
   device(second.path());
@@ -125,6 +127,70 @@ TEST_F(GuildChatTest, TwoGamesOnOneServerTalkAndTheUnreadMarkOutlivesARestart) {
   start(first.path(), false);
   openGuild();
   EXPECT_FALSE(badge()) << "nothing new since the last look";
+}
+
+TEST_F(GuildDevicesTest, AHeroLentOnOneDeviceIsHiredOnTheOtherAndEarnsForItsOwner) {
+  TemporaryFolder first, second;
+  device(first.path());
+  device(second.path());
+
+  start(first.path(), true);
+  const int owner = app_->game().player.aid;
+  joinGuild();
+  openGuild();
+  ok("tap text " + says(text::guildMercenaries));
+  ok("step 30");
+  ok("until idle");
+  ok("until text " + says(text::mercenaryEmptySlot));
+  // The first empty slot, then the first hero of the picker.
+  ok("tap 160 176");
+  ok("step 30");
+  ok("until idle");
+  ok("tap 55 98");
+  ok("step 30");
+  ok("until idle");
+  ok("until text " + says(text::mercenaryLent));
+  ok("until text " + says(text::mercenaryRecall));
+
+  start(second.path(), true);
+  joinGuild();
+  Game& g = app_->game();
+  std::optional<std::vector<MercenaryOffer>> offers;
+  g.asker.ask(MercenaryListAsk{.aid = g.player.aid, .kind = "campaign"}, kGameLifetime,
+              [&](std::vector<MercenaryOffer> got) { offers = std::move(got); });
+  ok("until idle");
+  ASSERT_TRUE(offers);
+  const MercenaryOffer* lent = nullptr;
+  for (const MercenaryOffer& offer : *offers) {
+    if (offer.mid == owner) lent = &offer;
+  }
+  ASSERT_NE(lent, nullptr) << "the other device's hero is offered first";
+  const std::int64_t cost = lent->cost;
+  std::optional<bool> hired;
+  g.asker.ask(MercenaryHireAsk{.aid = g.player.aid, .lender = owner, .no = lent->no, .kind = "campaign"},
+              kGameLifetime, [&](bool done) { hired = done; });
+  ok("until idle");
+  ASSERT_EQ(hired, true);
+
+  start(first.path(), false);
+  openGuild();
+  ok("tap text " + says(text::guildMercenaries));
+  ok("step 30");
+  ok("until idle");
+  ok("until text " + std::to_string(cost));
+  // Recalled before its wait, it stays; after it, it comes back with its earnings.
+  ok("tap text " + says(text::mercenaryRecall));
+  ok("step 30");
+  ok("until idle");
+  ok("until text " + app_->game().text(text::mercenaryRecallWait, {"30" + says(text::minutesSuffix)}));
+  ok("clock 1800");
+  ok("step 200");
+  const std::int64_t before = app_->game().player.wallet.money;
+  ok("tap text " + says(text::mercenaryRecall));
+  ok("step 30");
+  ok("until idle");
+  ok("until text " + says(text::mercenaryBack));
+  EXPECT_EQ(app_->game().player.wallet.money, before + cost);
 }
 
 }  // namespace
