@@ -117,10 +117,10 @@ Json chatMark(Exchange& exchange, int gid) {
   return Json::object({{"guildid", gid}, {"chatid", query.getColumn(0).getInt64()}});
 }
 
-void postReplayLine(Exchange& exchange, const Player& player, std::int64_t record) {
+void postReplayLine(Exchange& exchange, const Player& player, std::int64_t record, std::int64_t lookId) {
   if (player.guildId == 0 || !loadGuild(exchange, player.guildId, "ja")) return;
   const std::string text = inLanguage(chatRules(exchange)["replayLine"], languageOf(exchange, player));
-  addLine(exchange, player.guildId, player.mid, text, std::to_string(record) + "_" + std::to_string(player.mid));
+  addLine(exchange, player.guildId, player.mid, text, std::to_string(record) + "_" + std::to_string(lookId));
 }
 
 }  // namespace hm::server::scripts

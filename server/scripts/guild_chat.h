@@ -19,7 +19,7 @@ Reply guildChat(Exchange& exchange);
 
 // {guildid, chatid} of the guild's newest line; null while the guild has none.
 Json chatMark(Exchange& exchange, int gid);
-// A line of the player's guild that links the battle record `record`, seen from the player's side.
-void postReplayLine(Exchange& exchange, const Player& player, std::int64_t record);
+// A line of the player's guild that links the battle record `record`, watched from the side `lookId`.
+void postReplayLine(Exchange& exchange, const Player& player, std::int64_t record, std::int64_t lookId);
 
 }  // namespace hm::server::scripts

@@ -143,5 +143,18 @@ TEST_F(GuildMembersTest, ChatLinesArePostedForTheGuildAndDeletedOnlyByTheirAutho
   EXPECT_EQ(chat("delete&tid@" + next, me), "no data");
 }
 
+TEST_F(GuildMembersTest, AReplaySharedInTheArenaIsLinkedInTheSharersGuildChat) {
+  bothJoin(3);
+  const std::string id = std::to_string(askJson("arena.php", "t@start&mid@" + me + "&eid@900001")["logID"].int64(0));
+  const std::string record = R"({"player":[{"no":10031}],"enemy":[{"no":10001}]})";
+  ASSERT_NE(ask("arena_replay.php", "t@set&mid@" + me + "&id@" + id + "&data@" + escape(record) + "&type@0"), "error");
+  ASSERT_NE(ask("arena.php", "t@lose&mid@" + me + "&eid@900001&lid@" + id + "&random@5,1,7"), "error");
+  EXPECT_EQ(askJson("arena_replay.php", "t@share&mid@" + me + "&bid@" + id)["result"].text(""), "ok");
+  const Json page = askJson("guild_chat.php", "t@view&mid@" + other, kOtherDevice);
+  ASSERT_EQ(page["list"].items().size(), 1u) << page.dump();
+  EXPECT_EQ(page["list"].items().front()["replay"].text(""), id + "_" + me);
+  EXPECT_EQ(page["list"].items().front()["mid"].text(""), me);
+}
+
 }  // namespace
 }  // namespace hm::server

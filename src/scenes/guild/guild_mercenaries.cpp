@@ -165,10 +165,9 @@ void GuildMercenaries::recall(const LentSlot& slot) {
     drawText(kit, w, g.text(text::mercenaryBack), {.size = 13, .outline = Outline::full}).at(160, kWindow.y - 46);
     leftLine(kit, w, g.text(text::mercenaryLentFor) + makeCountDownB(kit, static_cast<double>(answer.pasttime)), 70,
              kWindow.y - 18, 11);
-    Node earned = leftLine(kit, w, g.text(text::mercenaryEarnings), 70, kWindow.y + 6, 11);
-    const double after = 70 + earned.contentBounds().width();
-    placeImage(kit, w, "image/ui/general/icon_gold.png", after + 8, kWindow.y + 6, 0.3);
-    leftLine(kit, w, std::to_string(slot.money), after + 18, kWindow.y + 6, 11);
+    leftLine(kit, w, g.text(text::mercenaryEarnings), 70, kWindow.y + 6, 11);
+    placeImage(kit, w, "image/ui/general/icon_gold.png", 204, kWindow.y + 6, 0.3);
+    leftLine(kit, w, std::to_string(slot.money), 216, kWindow.y + 6, 11);
     GeneralButton close = guildButton(kit, w, "image/ui/general/button_102x60.png", 160, kWindow.y + 42,
                                       g.text(text::close), 11, 0.5);
     push(kit, close.group, [result]() mutable { result.close(); }, {.lifetime = context_.visit()});
