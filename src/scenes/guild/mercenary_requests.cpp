@@ -4,7 +4,6 @@
 #include "base/strings.h"
 #include "core/net/reply_words.h"
 #include "core/net/wire_form.h"
-#include "rules/stats.h"
 
 namespace hm {
 namespace {
@@ -121,26 +120,6 @@ std::optional<MercenaryRecord> MercenaryViewAsk::parse(std::string_view reply) {
     record.skillLv.push_back(lv.integer(0));
   }
   return record;
-}
-
-std::string MercenaryNumbersAsk::payload() const {
-  const std::string mid = std::to_string(owner), cno = std::to_string(hero);
-  return hm::payload({{"proc", "param"}, {"mid", mid}, {"cno", cno}});
-}
-
-std::optional<MercenaryNumbers> MercenaryNumbersAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = parsed(reply);
-  if (!r || !(*r)["sum"].isObject()) return std::nullopt;
-  MercenaryNumbers numbers;
-  for (const StatKey& stat : kStats) {
-    if (const std::optional<double> value = (*r)["sum"][stat.key].number()) numbers.sum.emplace(stat.key, *value);
-    if (const std::optional<double> value = (*r)["add"][stat.key].number()) numbers.add.emplace(stat.key, *value);
-  }
-  const Json& basic = (*r)["basic"];
-  numbers.strGrowth = written(basic["STRGrowth"]);
-  numbers.intGrowth = written(basic["INTGrowth"]);
-  numbers.agiGrowth = written(basic["AGIGrowth"]);
-  return numbers;
 }
 
 }  // namespace hm

@@ -1,9 +1,8 @@
 // The mercenary window's requests and their replies: the player's lending slots, the heroes he may lend, lending,
-// recalling, the guild's lent heroes and one of them in full, with its combat numbers asked of its owner's account.
+// recalling, the guild's lent heroes and one of them in full.
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -108,21 +107,6 @@ struct MercenaryViewAsk {
   static constexpr std::string_view script = "guild.php";
   int aid = 0;
   std::string id;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
-};
-
-// The numbers a battle gives the owner's hero.
-struct MercenaryNumbers {
-  std::map<std::string, double, std::less<>> sum, add;
-  std::string strGrowth, intGrowth, agiGrowth;
-};
-
-struct MercenaryNumbersAsk {
-  using Reply = MercenaryNumbers;
-  static constexpr std::string_view script = "heropage.php";
-  int owner = 0;
-  int hero = 0;
   std::string payload() const;
   static std::optional<Reply> parse(std::string_view reply);
 };

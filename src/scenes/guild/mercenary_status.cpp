@@ -12,9 +12,9 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/windows.h"
+#include "panels/hero_numbers.h"
 #include "panels/skill_balloon.h"
 #include "rules/holdings.h"
-#include "rules/stats.h"
 #include "scenes/guild/member_rules.h"
 
 namespace hm {
@@ -25,17 +25,9 @@ constexpr double kTabsY = 238;
 constexpr Point kFeet{160, 372};
 constexpr double kPreviewScale = 1.25;
 constexpr Color kDim{10, 10, 10, 200};
-constexpr Color kHeading{170, 170, 170, 255};
-constexpr Color kDarkRed{200, 60, 50, 255};
-constexpr Color kGreen{60, 220, 90, 255};
 constexpr int kMaxSkills = 10;
 // The status column's left edge, right of the voice button.
 constexpr double kColumnLeft = 62;
-// The stats the status tab lists, in order.
-constexpr std::array<std::string_view, 16> kListed{
-    "STR", "AGI", "INT", "maxhp", "atk", "matk", "def", "mr", "eva", "atkCritical", "magicCritical", "hpRecover",
-    "energyRecover", "hpAbsorption", "passAtk", "passMatk"};
-constexpr std::array<std::string_view, 6> kVoiceKinds{"decide", "a.skill", "skill2", "skill3", "die", "attack"};
 
 std::string document(std::string_view folder, const std::string& name) {
   return "image/document/" + std::string(folder) + "/" + name + ".png";
@@ -238,60 +230,22 @@ void MercenaryStatus::drawAbility() {
   Node sound = placeImage(kit, content_, "image/ui/hero/equip/sound.png", 28, 268);
   drawText(kit, content_, g.text(text::voiceButton), {.size = 9, .outline = Outline::full}).at(28, 284);
   push(kit, sound, [this] { playVoice(); }, {.lifetime = context_.visit()});
-  g.asker.ask(MercenaryNumbersAsk{.owner = record_.mid, .hero = record_.no}, context_.visit(),
-              [this, shownOn = content_](MercenaryNumbers numbers) {
+  g.asker.ask(HeroParamsAsk{.aid = record_.mid, .hero = record_.no}, context_.visit(),
+              [this, shownOn = content_](HeroNumbers numbers) {
                 // The reply may come after the player moved on to another tab.
                 if (tab_ != Tab::ability || !shownOn.live()) return;
                 showAbility(numbers);
               });
 }
 
-void MercenaryStatus::showAbility(const MercenaryNumbers& numbers) {
+void MercenaryStatus::showAbility(const HeroNumbers& numbers) {
   Game& g = context_.game;
-  Toolkit& kit = g.kit;
   const Json& master = g.masters.hero(HeroId{record_.no});
-  Node column = kit.display.group();
   constexpr double kViewTop = 258;
-  double y = kViewTop + 10;
-  const auto heading = [&](TextId words) {
-    drawText(kit, column, g.text(words), {.size = 13, .color = kHeading, .outline = Outline::full}).at(160, y);
-    y += 15;
-  };
-  const auto paragraph = [&](const std::string& words) {
-    Node text = drawText(kit, column, words, {.size = 11, .outline = Outline::none, .boxWidth = 220});
-    const double height = text.contentBounds().height();
-    text.at(kColumnLeft + 110, y - 6 + height / 2);
-    y += height + 15;
-  };
-  const auto line = [&](const std::string& name, const std::string& value, const std::string& added) {
-    Node label = leftText(kit, column, name + " : ", kColumnLeft, y, {.size = 10, .color = kDarkRed, .outline = Outline::full});
-    const double x = kColumnLeft + widthOf(label);
-    Node shown = leftText(kit, column, value, x, y, {.size = 10, .outline = Outline::full});
-    if (!added.empty()) {
-      leftText(kit, column, added, x + widthOf(shown) + 3, y, {.size = 10, .color = kGreen, .outline = Outline::full});
-    }
-    y += 11.5;
-  };
-  heading(text::abilityTalent);
-  paragraph(master["talent"].text(""));
-  heading(text::abilityIntro);
-  paragraph(master["intro"].text(""));
-  heading(text::abilityGrowth);
-  line(g.text(text::abilityStrGrowth), numbers.strGrowth, "");
-  line(g.text(text::abilityIntGrowth), numbers.intGrowth, "");
-  line(g.text(text::abilityAgiGrowth), numbers.agiGrowth, "");
-  const auto names = statNamesByKey(g.texts);
-  for (const std::string_view key : kListed) {
-    const auto sum = numbers.sum.find(key);
-    const auto add = numbers.add.find(key);
-    const std::string added = add != numbers.add.end() && add->second > 0 ? "+" + numberText(std::floor(add->second)) : "";
-    const auto name = names.find(key);
-    line(name == names.end() ? std::string(key) : name->second,
-         numberText(std::floor(sum == numbers.sum.end() ? 0 : sum->second)), added);
-  }
-  const double reach = scrollReach(y - kViewTop, 150);
-  makeScrollList(kit, content_, {.content = column, .centreX = 160, .centreY = 333, .width = 300, .height = 150,
-                                 .scrollHeight = reach});
+  const AbilityColumn column = drawAbilityColumn(g, master["talent"].text(""), master["intro"].text(""), numbers,
+                                                 {.top = kViewTop + 10, .left = kColumnLeft});
+  makeScrollList(g.kit, content_, {.content = column.content, .centreX = 160, .centreY = 333, .width = 300,
+                                   .height = 150, .scrollHeight = scrollReach(column.end - kViewTop, 150)});
 }
 
 void MercenaryStatus::showIllustration() {
@@ -321,15 +275,7 @@ void MercenaryStatus::showIllustration() {
 
 void MercenaryStatus::playVoice() {
   Game& g = context_.game;
-  const int voice = g.masters.hero(HeroId{record_.no})["voice"].integer(record_.no);
-  const std::string_view kind = kVoiceKinds[static_cast<std::size_t>(g.random.between(0, kVoiceKinds.size() - 1))];
-  const Result<const CharaTables*> tables = g.cast.load(HeroId{voice});
-  if (!tables) return;
-  const std::vector<std::string>& stems = (*tables)->voices.stems(kind);
-  if (stems.empty()) return;
-  const std::string& stem = stems[static_cast<std::size_t>(g.random.between(0, static_cast<int>(stems.size()) - 1))];
-  if (g.soundSensor.isPlay(voiceChannel_)) g.sound.stop(*voiceChannel_);
-  voiceChannel_ = g.sound.play("sound/" + std::to_string(voice) + "/" + stem + ".wav");
+  voiceChannel_ = playHeroVoice(g, g.masters.hero(HeroId{record_.no})["voice"].integer(record_.no), voiceChannel_);
 }
 
 void MercenaryStatus::close() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/ui/announcement.h"
+#include "panels/hero_numbers.h"
 #include "panels/hero_preview.h"
 #include "scenes/guild/guild_context.h"
 #include "scenes/guild/mercenary_requests.h"
@@ -32,7 +33,7 @@ class MercenaryStatus {
   void drawEquip();
   void drawSkills();
   void drawAbility();
-  void showAbility(const MercenaryNumbers& numbers);
+  void showAbility(const HeroNumbers& numbers);
   void showIllustration();
   void playVoice();
   void close();
