@@ -95,6 +95,8 @@ CREATE TABLE IF NOT EXISTS guild_officers (mid INTEGER PRIMARY KEY, gid INTEGER 
 CREATE TABLE IF NOT EXISTS guild_requests (
   mid INTEGER NOT NULL, gid INTEGER NOT NULL, at INTEGER NOT NULL, PRIMARY KEY (mid, gid));
 CREATE TABLE IF NOT EXISTS guild_departures (mid INTEGER PRIMARY KEY, gid INTEGER NOT NULL, at INTEGER NOT NULL);
+-- When each player last opened the game, which his guild's member list shows.
+CREATE TABLE IF NOT EXISTS logins (mid INTEGER PRIMARY KEY, at INTEGER NOT NULL);
 -- The heroes lent to their owners' guilds, with the gold each has earned by its hires, paid out at the recall; and
 -- the guilds' chat lines, `replay` naming a shared battle record and the side it is watched from ("12_900001").
 CREATE TABLE IF NOT EXISTS guild_mercenaries (

@@ -87,6 +87,24 @@ void rivalsLend(Exchange& exchange, int gid) {
   }
 }
 
+// Lendings whose hero the guild let go (its owner was exiled, or the guild disbanded) end with their earnings paid.
+void settleReleased(Exchange& exchange, Player& player) {
+  SQLite::Statement query(exchange.db,
+                          "SELECT m.id, m.money FROM guild_mercenaries m JOIN heroes h ON h.mid = m.mid AND h.no = m.no"
+                          " WHERE m.mid = ? AND h.merGuild != m.gid");
+  query.bind(1, player.mid);
+  std::vector<std::pair<std::int64_t, std::int64_t>> released;
+  while (query.executeStep()) released.emplace_back(query.getColumn(0).getInt64(), query.getColumn(1).getInt64());
+  if (released.empty()) return;
+  for (const auto& [id, money] : released) {
+    SQLite::Statement drop(exchange.db, "DELETE FROM guild_mercenaries WHERE id = ?");
+    drop.bind(1, id);
+    drop.exec();
+    player.money += money;
+  }
+  savePlayer(exchange.db, player);
+}
+
 Json heroCard(const HeroRow& hero) {
   return Json::object({{"no", hero.no}, {"lv", hero.lv}, {"rank", hero.rank}, {"color", hero.color}});
 }
@@ -177,7 +195,7 @@ std::vector<LentHero> guildMercenaries(Exchange& exchange, int gid) {
   query.bind(1, gid);
   while (query.executeStep()) {
     LentHero lent = readLending(query, exchange);
-    if (lent.hero.no > 0) found.push_back(std::move(lent));
+    if (lent.hero.no > 0 && lent.hero.merGuild == gid) found.push_back(std::move(lent));
   }
   return found;
 }
@@ -192,6 +210,7 @@ void creditHire(Exchange& exchange, std::int64_t lending, std::int64_t price) {
 Reply guildMercenaryWindow(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
+  settleReleased(exchange, *player);
   const std::string_view verb = exchange.request["m"];
   // What a player lends stays his to see and take back, also once he is out of the guild.
   if (verb.empty()) return slots(exchange, *player);

@@ -61,6 +61,8 @@ Script findScript(std::string_view name) {
       Entry{"crusade_more.php", scripts::crusadeShop},
       Entry{"guild.php", scripts::guild},
       Entry{"guild_front.php", scripts::guildFront},
+      Entry{"guild_control.php", scripts::guildControl},
+      Entry{"guild_gvg.php", scripts::guildAutoEntry},
       Entry{"guild_chat.php", scripts::guildChat},
       Entry{"invite.php", scripts::invite},
       Entry{"publisher.php", scripts::installReport},

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/scene.h"
+#include "scenes/guild/guild_admin.h"
 #include "scenes/guild/guild_chat.h"
 #include "scenes/guild/guild_context.h"
 #include "scenes/guild/guild_founding.h"
@@ -31,6 +32,7 @@ class GuildScene : public Scene {
   GuildFounding founding_;
   GuildFront front_;
   GuildHome home_;
+  GuildAdmin admin_;
   GuildMercenaries mercenaries_;
   GuildChat chat_;
 };
