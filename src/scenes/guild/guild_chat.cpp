@@ -52,6 +52,8 @@ void GuildChat::setChatView() {
 
 void GuildChat::freshTextBox() {
   if (!boxHolder_.live()) return;
+  // The scene closes the fields of the boxes it lists; the old box leaves the list (a box is the one whose value
+  // is the same text) and the new one joins it.
   std::erase_if(context_.boxes, [this](const GuildTextBox& box) { return &box.value() == &box_.value(); });
   box_.close();
   boxHolder_.removeChildren();

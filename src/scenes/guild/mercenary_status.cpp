@@ -67,8 +67,7 @@ void MercenaryStatus::setMercenaryStatusView(const MercenaryRecord& record, cons
   balloonShown_.clear();
   tab_ = Tab::equip;
 
-  Node cover = blocker(kit, layer, 0, 35, 320, 480 - 90, kDim);
-  (void)cover;
+  blocker(kit, layer, 0, 35, 320, 480 - 90, kDim);
   placeImage(kit, layer, "image/ui/hero/equip/back.png", 160, 240);
   for (Node* part : {&header_, &content_, &tabBar_, &balloons_, &illustration_}) {
     *part = kit.display.group();
