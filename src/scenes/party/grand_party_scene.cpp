@@ -13,6 +13,7 @@
 #include "core/ui/windows.h"
 #include "scenes/party/decide_voice.h"
 #include "scenes/party/party_store.h"
+#include "scenes/party/slot_motion.h"
 
 namespace hm {
 namespace {
@@ -25,7 +26,6 @@ constexpr double kGridTop = 42;
 constexpr double kGridWidth = 232;
 constexpr double kGridHeight = 185;
 constexpr double kSlotThumbWidth = 45;
-constexpr double kMoveMs = 200;
 constexpr double kLockMs = 210;
 constexpr Color kChosenTint{255, 215, 90, 255};
 
@@ -279,39 +279,16 @@ Node GrandPartyScene::makeSlotThumb(int no) {
   return holder;
 }
 
-// Members that changed place slide to their new slot; a newcomer flies in from its place in the grid, and one who
-// left flies back to his, or to the grid's middle when the filter hides him.
 void GrandPartyScene::moveSlots(std::optional<int> removed) {
-  Toolkit& kit = game().kit;
-  const TweenOptions move{.time = kMoveMs, .easing = Easing::outQuart, .lifetime = visit()};
   const Point gridMiddle{kGridLeft + kGridWidth / 2, kGridTop + kGridHeight / 2};
-  const std::vector<int>& team = teams_[static_cast<std::size_t>(current_)];
-  for (std::size_t i = 0; i < team.size(); ++i) {
-    const int no = team[i];
-    const double x = slotX(static_cast<int>(i));
-    if (const auto existing = slotThumbs_.find(no); existing != slotThumbs_.end()) {
-      if (existing->second.x() != x) kit.tweens.to(existing->second, {.x = x, .y = kSlotY}, move);
-      continue;
-    }
-    Node thumb = makeSlotThumb(no);
-    slotThumbs_[no] = thumb;
-    Point from = gridMiddle;
-    if (const auto grid = gridThumbs_.find(no); grid != gridThumbs_.end() && grid->second.live())
-      from = grid->second.toCanvas({0, 0});
-    thumb.at(from.x, from.y).alpha(0);
-    kit.tweens.to(thumb, {.x = x, .y = kSlotY, .alpha = 1}, move);
-  }
-  if (!removed) return;
-  const auto gone = slotThumbs_.find(*removed);
-  if (gone == slotThumbs_.end()) return;
-  Node thumb = gone->second;
-  slotThumbs_.erase(gone);
-  Point to = gridMiddle;
-  if (const auto grid = gridThumbs_.find(*removed); grid != gridThumbs_.end() && grid->second.live())
-    to = grid->second.toCanvas({0, 0});
-  TweenOptions away = move;
-  away.onComplete = [thumb]() mutable { thumb.remove(); };
-  kit.tweens.to(thumb, {.x = to.x, .y = to.y, .alpha = 0}, away);
+  moveSlotThumbs(game().kit,
+                 {.slotThumbs = slotThumbs_,
+                  .gridThumbs = gridThumbs_,
+                  .makeThumb = [this](int no) { return makeSlotThumb(no); },
+                  .gridMiddle = gridMiddle,
+                  .newcomerFrom = gridMiddle,
+                  .lifetime = visit()},
+                 teams_[static_cast<std::size_t>(current_)], removed);
 }
 
 void GrandPartyScene::moveTeam(int step) {
