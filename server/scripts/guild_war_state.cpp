@@ -132,13 +132,11 @@ std::string marks(const std::vector<WarEntry>& entries, bool stood) {
   return out;
 }
 
-// A line that was never fought goes to the stronger team; the loser's heroes count as fallen.
+// A line that was never fought stays with its defenders, as a fight whose time runs out does; nobody fell on it.
 void decideUnfought(Exchange& exchange, const WarMatchRow& match, const WarLineRow& line) {
   const std::vector<WarEntry> a = lineEntries(exchange, match.id, match.guildA, line.line);
   const std::vector<WarEntry> b = lineEntries(exchange, match.id, match.guildB, line.line);
-  const int powerA = entriesPower(exchange, a), powerB = entriesPower(exchange, b);
-  const int winlose = powerA == powerB ? kDrawn : powerA > powerB ? kSideAWon : kSideBWon;
-  decideLine(exchange, match.id, line.line, winlose, 0, marks(a, winlose != kSideBWon), marks(b, winlose != kSideAWon));
+  decideLine(exchange, match.id, line.line, kSideAWon, 0, marks(a, true), marks(b, true));
 }
 
 void settle(Exchange& exchange, const WarMatchRow& match) {

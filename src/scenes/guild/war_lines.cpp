@@ -101,7 +101,7 @@ void GvgScene::drawLine(Node content, const WarLine& line, double y, int placed)
   if (phase != WarPhase::battle) return;
   const bool open = line.winlose == 0;
   if (!open) swingMark(kit, placeImage(kit, content, lineMarkPicture(lineMark(line.winlose, status_->sideA())), 150, y + 8, 0.5));
-  Node battle = placeImage(kit, content, "image/ui/gvg/replay.png", 280, y + 10, 0.45);
+  Node battle = placeImage(kit, content, "image/ui/gvg/replay.png", 290, y + 8, 0.4);
   push(kit, battle, [this, line, open] { open ? battleCheck(line) : playReplay(line); }, {.lifetime = visit()});
 }
 
