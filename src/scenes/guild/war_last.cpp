@@ -19,7 +19,6 @@ namespace hm {
 namespace {
 
 constexpr double kLinePitch = 190;
-constexpr std::string_view kClick = "sound/click.wav";
 
 std::string teamMark(std::optional<int> winlose, bool sideA) {
   if (winlose == -1) return "image/ui/gvg/draw.png";
@@ -28,14 +27,6 @@ std::string teamMark(std::optional<int> winlose, bool sideA) {
 
 // A mark whose opacity swings down and back while it is shown.
 void swingMark(Toolkit& kit, Node mark) { repeatMotionB(kit, mark, 500, Pose{.alpha = 0.1}); }
-
-Node bandCover(Toolkit& kit, Node parent, double alpha) {
-  Node cover = kit.display.rect(0, 35, 320, 390);
-  cover.color({0, 0, 0, 255}).alpha(alpha);
-  parent.insert(cover);
-  cover.onTouch([](const TouchEvent&) { return true; });
-  return cover;
-}
 
 }  // namespace
 
@@ -51,23 +42,21 @@ void GvgScene::showLastBattle(const LastWarResult& lastWar) {
   Node layer = layers_.result;
   if (!layer.live()) return;
   layer.removeChildren();
-  bandCover(kit, layer, 0.6);
-  makeGeneralWindow(kit, layer, 160, 232, 306, 380, {.color = {24, 30, 44, 245}});
-  makeTitleWindow(kit, layer, 160, 56, 300);
-  drawText(kit, layer, g.text(text::warLastWar), {.size = 12, .color = color::yellow, .outline = Outline::full})
+  // Only the close button takes the view down; the dim swallows every other tap.
+  Popup popup = openPopup(kit, layer, {.centre = {160, 232}, .size = {306, 380}, .dimArea = DimArea::band,
+                                       .closeOnDim = false, .closeButton = Point{296, 52}, .ms = 0,
+                                       .lifetime = visit()});
+  Node window = popup.window();
+  makeTitleWindow(kit, window, 160, 56, 270);
+  drawText(kit, window, g.text(text::warLastWar), {.size = 12, .color = color::yellow, .outline = Outline::full})
       .at(160, 56);
-  Node close = placeImage(kit, layer, "image/ui/general/close_button.png", 296, 52, 0.45);
-  push(kit, close, [this] {
-    game().sound.play(kClick);
-    if (layers_.result.live()) layers_.result.removeChildren();
-  }, {.lifetime = visit()});
   if (lastWar.error) {
-    drawText(kit, layer, lastWar.text, {.size = 12, .boxWidth = 260, .align = TextAlign::center}).at(160, 232);
+    drawText(kit, window, lastWar.text, {.size = 12, .boxWidth = 260, .align = TextAlign::center}).at(160, 232);
     return;
   }
   const WarOutcome outcome = warOutcome(lastWar.result, lastWar.sideA());
-  flashing(kit, placeImage(kit, layer, outcome.picture, 160, 92, 0.4));
-  drawWarSummary(layer, lastWar, 122, 296, true, false);
+  flashing(kit, placeImage(kit, window, outcome.picture, 160, 92, 0.4));
+  drawWarSummary(window, lastWar, 122, 296, true, false);
 }
 
 // The enemy's logo and name with the outcome's words, then every line's two teams in a list.
