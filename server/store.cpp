@@ -95,6 +95,8 @@ CREATE TABLE IF NOT EXISTS guild_officers (mid INTEGER PRIMARY KEY, gid INTEGER 
 CREATE TABLE IF NOT EXISTS guild_requests (
   mid INTEGER NOT NULL, gid INTEGER NOT NULL, at INTEGER NOT NULL, PRIMARY KEY (mid, gid));
 CREATE TABLE IF NOT EXISTS guild_departures (mid INTEGER PRIMARY KEY, gid INTEGER NOT NULL, at INTEGER NOT NULL);
+-- When each player last opened the game, which his guild's member list shows.
+CREATE TABLE IF NOT EXISTS logins (mid INTEGER PRIMARY KEY, at INTEGER NOT NULL);
 -- Wrong tries at an account's transfer code since it was set.
 CREATE TABLE IF NOT EXISTS transfer_misses (id INTEGER PRIMARY KEY, misses INTEGER NOT NULL DEFAULT 0);
 -- What was made from the world at first start (rivals, guilds, the veteran), so that it is made once.

@@ -8,6 +8,7 @@
 #include "base/strings.h"
 #include "server/rules/heroes.h"
 #include "server/scripts/battle_rooms.h"
+#include "server/scripts/guild_admin.h"
 #include "server/scripts/guild_records.h"
 #include "server/scripts/reward_lists.h"
 #include "server/scripts/scripts.h"
@@ -156,7 +157,8 @@ Reply withdraw(Exchange& exchange) {
 
 Reply guildFront(Exchange& exchange) {
   static constexpr std::array kVerbs{Verb{"list2", list},     Verb{"master", master}, Verb{"request", request},
-                                     Verb{"create", create},  Verb{"search", search}, Verb{"withdraw", withdraw}};
+                                     Verb{"create", create},  Verb{"search", search}, Verb{"withdraw", withdraw},
+                                     Verb{"reqCheck", joinRequests}, Verb{"reqResponse", answerJoinRequest}};
   return dispatch(exchange, "t", kVerbs);
 }
 

@@ -1,6 +1,6 @@
 // guild_gvg.php: the guild war as a member sees it (t@check), its lines' details (t@infoLine), whether a line may be
 // fought now (t@battleCheck), an officer's kick of a placed hero (t@kick), the last settled war with both guilds'
-// teams (t@lastbattle) and a member's card (t@pcInfo).
+// teams (t@lastbattle), a member's card (t@pcInfo), and the guild's own entry into each war (t@autoONOFF).
 #include <SQLiteCpp/Statement.h>
 
 #include <array>
@@ -215,7 +215,8 @@ Reply pcInfo(Exchange& exchange) {
 Reply guildWarFront(Exchange& exchange) {
   static constexpr std::array kVerbs{Verb{"check", check},         Verb{"lastbattle", lastBattle},
                                      Verb{"infoLine", infoLine},   Verb{"battleCheck", battleCheck},
-                                     Verb{"kick", kick},           Verb{"pcInfo", pcInfo}};
+                                     Verb{"kick", kick},           Verb{"pcInfo", pcInfo},
+                                     Verb{"autoONOFF", guildAutoEntry}};
   return dispatch(exchange, "t", kVerbs);
 }
 

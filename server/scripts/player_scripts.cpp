@@ -113,6 +113,11 @@ Reply playerRecord(Exchange& exchange) {
     player->country = exchange.request["country"] == "1" ? 1 : 0;
     savePlayer(exchange.db, *player);
   }
+  // The title asks for the record at every start: that is the player's login.
+  SQLite::Statement login(exchange.db, "INSERT OR REPLACE INTO logins (mid, at) VALUES (?, ?)");
+  login.bind(1, player->mid);
+  login.bind(2, exchange.now);
+  login.exec();
   const World& world = exchange.world;
   std::string guildName;
   if (player->guildId != 0) {

@@ -60,6 +60,7 @@ Script findScript(std::string_view name) {
       Entry{"crusade_more.php", scripts::crusadeShop},
       Entry{"guild.php", scripts::guild},
       Entry{"guild_front.php", scripts::guildFront},
+      Entry{"guild_control.php", scripts::guildControl},
       Entry{"guild_gvg.php", scripts::guildWarFront},
       Entry{"invite.php", scripts::invite},
       Entry{"publisher.php", scripts::installReport},

@@ -88,6 +88,8 @@ Reply crusadeShop(Exchange& exchange);     // crusade_more.php: the crusade coin
 Reply guildShop(Exchange& exchange);       // guild.php: the guild shop
 Reply guild(Exchange& exchange);           // guild.php: the player's guild, and the shop for the other verbs
 Reply guildFront(Exchange& exchange);      // guild_front.php: the guild list, joining, founding, search, leaving
+Reply guildControl(Exchange& exchange);    // guild_control.php: members, officers, texts, settings, mastership
+Reply guildAutoEntry(Exchange& exchange);  // guild_gvg.php t@autoONOFF: the guild's own entry into each war
 Reply counterShop(Exchange& exchange, std::string_view counter);  // the list, refresh and purchase of one counter
 Reply invite(Exchange& exchange);          // invite.php: the invite code and its entry
 Reply installReport(Exchange& exchange);   // publisher.php: the install report

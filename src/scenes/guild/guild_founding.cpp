@@ -121,6 +121,10 @@ void GuildFounding::search() {
 }
 
 void GuildFounding::setLogoSelectView(Node layer) {
+  setLogoSelectView([this, layer](const std::string& stem) { placeLogo(layer, stem); });
+}
+
+void GuildFounding::setLogoSelectView(std::function<void(const std::string& stem)> chosen) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
   Node popups = context_.layers.popup;
@@ -142,8 +146,8 @@ void GuildFounding::setLogoSelectView(Node layer) {
     list.content.insert(icon);
     icon.at(x, y);
     fitLogo(icon, kLogoSize);
-    push(kit, icon, [this, layer, popup, stem = stems[i]]() mutable {
-      placeLogo(layer, stem);
+    push(kit, icon, [chosen, popup, stem = stems[i]]() mutable {
+      chosen(stem);
       popup.close();
     }, {.lifetime = context_.visit()});
   }

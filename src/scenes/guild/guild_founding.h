@@ -3,6 +3,7 @@
 // guild may take as its logo.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "scenes/guild/guild_context.h"
@@ -17,6 +18,8 @@ class GuildFounding {
   void setSearchView();
   // The chosen picture replaces the logo in `layer` where it stood.
   void setLogoSelectView(Node layer);
+  // The chosen picture's stem goes to `chosen`.
+  void setLogoSelectView(std::function<void(const std::string& stem)> chosen);
 
   // The logo value the founding form will send.
   const std::string& chosenLogo() const { return logo_; }

@@ -35,7 +35,12 @@ void GuildContext::dropKeyboard() {
 
 GuildScene::GuildScene(Game& game, GuildViews views)
     : Scene(game), context_{.game = game, .scene = *this, .views = std::move(views)}, founding_(context_),
-      front_(context_, founding_), home_(context_) {}
+      front_(context_, founding_), home_(context_), admin_(context_, founding_) {
+  context_.views.management = [this](int viewflag, const std::string& manifest, const std::string& announce,
+                                     int gvgAuto, const std::string& name) {
+    admin_.setAdminMenuView(viewflag, manifest, announce, gvgAuto, name);
+  };
+}
 
 void GuildScene::init(const Post& post) {
   Game& g = game();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/scene.h"
+#include "scenes/guild/guild_admin.h"
 #include "scenes/guild/guild_context.h"
 #include "scenes/guild/guild_founding.h"
 #include "scenes/guild/guild_front.h"
@@ -28,6 +29,7 @@ class GuildScene : public Scene {
   GuildFounding founding_;
   GuildFront front_;
   GuildHome home_;
+  GuildAdmin admin_;
 };
 
 }  // namespace hm

@@ -30,12 +30,13 @@ struct GuildTextBox::State {
 
 GuildTextBox GuildTextBox::make(Game& game, Node parent, TextBoxOptions options) {
   GuildTextBox made;
-  made.state_ = std::make_shared<State>(State{.game = game, .options = options});
+  made.state_ = std::make_shared<State>(State{.game = game, .options = options, .value = options.text});
   State& s = *made.state_;
   s.box = game.kit.display.group();
   parent.insert(s.box);
   Node grey = blocker(game.kit, s.box, options.x - options.width / 2, options.y - options.height / 2, options.width,
                       options.height, {200, 200, 200, 255});
+  s.redraw();
   std::weak_ptr<State> weak = made.state_;
   grey.onTap([weak](const TapEvent&) {
     const auto state = weak.lock();

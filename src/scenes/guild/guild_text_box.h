@@ -17,6 +17,7 @@ struct TextBoxOptions {
   double height = 24;
   bool wraps = false;  // a box two lines high wraps its value
   LifetimeId lifetime = kGameLifetime;
+  std::string text;  // what it holds when it opens
 };
 
 class GuildTextBox {

@@ -1,0 +1,134 @@
+#include "scenes/guild/guild_admin_requests.h"
+
+#include "base/json.h"
+#include "core/net/wire_form.h"
+
+namespace hm {
+namespace {
+
+std::string mid(int aid) { return std::to_string(aid); }
+
+std::optional<Json> record(std::string_view reply) {
+  Result<Json> parsed = Json::parse(reply);
+  if (!parsed || !parsed->isObject()) return std::nullopt;
+  return std::move(*parsed);
+}
+
+GuildMember readMember(const Json& m) {
+  return {.mid = m["mid"].integer(0),
+          .name = m["name"].text(""),
+          .avatar = m["avatar"].integer(0),
+          .lv = m["lv"].integer(0),
+          .vip = m["vip"].integer(0) == 1,
+          .guildclass = m["guildclass"].integer(0)};
+}
+
+}  // namespace
+
+std::string JoinRequestsAsk::payload() const { return hm::payload({{"t", "reqCheck"}, {"mid", mid(aid)}}); }
+
+std::optional<JoinRequestList> JoinRequestsAsk::parse(std::string_view reply) {
+  const std::optional<Json> r = record(reply);
+  if (!r) return std::nullopt;
+  JoinRequestList requests{.cnt = (*r)["cnt"].text(""), .maxCnt = (*r)["maxCnt"].text("")};
+  for (const Json& row : (*r)["list"].items()) {
+    requests.list.push_back({.id = row["id"].integer(0),
+                             .name = row["name"].text(""),
+                             .avatar = row["avatar"].integer(0),
+                             .lv = row["lv"].integer(0),
+                             .vip = row["vip"].integer(0) == 1,
+                             .time = row["time"].int64(0)});
+  }
+  return requests;
+}
+
+std::string JoinAnswerAsk::payload() const {
+  return hm::payload({{"t", "reqResponse"}, {"mid", mid(aid)}, {"id", std::to_string(id)}, {"f", accept ? "1" : "0"}});
+}
+
+std::optional<std::string> JoinAnswerAsk::parse(std::string_view reply) {
+  const std::optional<Json> r = record(reply);
+  if (!r) return std::nullopt;
+  return (*r)["result"].text("");
+}
+
+std::vector<ListedMember> readListedMembers(const Json& list) {
+  std::vector<ListedMember> members;
+  for (const Json& row : list.items()) members.push_back({.member = readMember(row), .login = row["login"].int64(0)});
+  return members;
+}
+
+std::string MemberListAsk::payload() const { return hm::payload({{"t", "member"}, {"mid", mid(aid)}, {"s", "1"}}); }
+
+std::optional<MemberList> MemberListAsk::parse(std::string_view reply) {
+  const std::optional<Json> r = record(reply);
+  if (!r) return std::nullopt;
+  return MemberList{.member = (*r)["member"].text(""),
+                    .memberMax = (*r)["memberMax"].text(""),
+                    .cadreCnt = (*r)["cadreCnt"].integer(0),
+                    .cadreMax = (*r)["cadreMax"].integer(0),
+                    .list = readListedMembers((*r)["list"])};
+}
+
+std::optional<Done> readDone(std::string_view reply) {
+  if (reply.empty()) return std::nullopt;
+  return Done{};
+}
+
+std::string ExileAsk::payload() const {
+  return hm::payload({{"t", "exile"}, {"mid", mid(aid)}, {"eid", std::to_string(eid)}});
+}
+
+std::string CadreAsk::payload() const {
+  return hm::payload({{"t", "cadre"}, {"mid", mid(aid)}, {"eid", std::to_string(eid)}, {"mode", std::to_string(mode)}});
+}
+
+std::string GuildTextAsk::payload() const {
+  const std::string_view verb = which == GuildText::manifest       ? "manifest"
+                                : which == GuildText::announcement ? "announce"
+                                                                   : "namechange";
+  return hm::payload({{"t", verb}, {"mid", mid(aid)}, {"text", escape(text)}});
+}
+
+std::string SettingsLoadAsk::payload() const { return hm::payload({{"t", "setload"}, {"mid", mid(aid)}}); }
+
+std::optional<GuildSettings> SettingsLoadAsk::parse(std::string_view reply) {
+  const std::optional<Json> r = record(reply);
+  if (!r) return std::nullopt;
+  return GuildSettings{.logo = (*r)["logo"].text(""), .requestlv = (*r)["requestlv"].integer(1)};
+}
+
+std::string SettingsSaveAsk::payload() const {
+  return hm::payload({{"t", "setsave"},
+                      {"mid", mid(aid)},
+                      {"logo", escape(logo)},
+                      {"country", "81"},
+                      {"viewflag", std::to_string(viewflag)},
+                      {"requestlv", std::to_string(requestlv)}});
+}
+
+std::string OfficerListAsk::payload() const { return hm::payload({{"t", "cadreMember"}, {"mid", mid(aid)}}); }
+
+// Only the bare word says there is nobody: an officer may well be called "zero".
+std::optional<std::vector<ListedMember>> OfficerListAsk::parse(std::string_view reply) {
+  if (reply == "zero") return std::vector<ListedMember>{};
+  const std::optional<Json> r = record(reply);
+  if (!r) return std::nullopt;
+  return readListedMembers((*r)["list"]);
+}
+
+std::string MasterChangeAsk::payload() const {
+  return hm::payload({{"t", "masterchange"}, {"mid", mid(aid)}, {"eid", std::to_string(eid)}});
+}
+
+std::string AutoEntryAsk::payload() const { return hm::payload({{"t", "autoONOFF"}, {"mid", mid(aid)}}); }
+
+std::optional<bool> AutoEntryAsk::parse(std::string_view reply) {
+  const std::optional<Json> r = record(reply);
+  if (!r) return std::nullopt;
+  return (*r)["result"].text("") != "off";
+}
+
+std::string DisbandAsk::payload() const { return hm::payload({{"t", "disband"}, {"mid", mid(aid)}}); }
+
+}  // namespace hm

@@ -1,0 +1,164 @@
+#include "scenes/guild/guild_leadership.h"
+
+#include "core/ui/pictures.h"
+#include "core/ui/push.h"
+#include "core/ui/scroll_view.h"
+#include "core/ui/text.h"
+#include "scenes/guild/guild_admin_rules.h"
+#include "scenes/guild/guild_admin_views.h"
+#include "scenes/guild/guild_front.h"
+
+namespace hm {
+namespace {
+
+constexpr double kOfficersTop = 92;
+
+}  // namespace
+
+void GuildLeadership::question(const std::string& title, const std::string& words, Color wordsColor,
+                               const std::string& action, std::function<void()> onAction) {
+  Game& g = context_.game;
+  Toolkit& kit = g.kit;
+  if (!context_.layers.admin.live()) return;
+  Popup window = openAdminWindow(context_, {.size = {260, 170}});
+  Node w = window.window();
+  double y = 178;
+  if (!title.empty()) {
+    adminTitle(context_, w, title, y, kAdminRed);
+    y += 20;
+  }
+  drawText(kit, w, words, {.size = 11, .color = wordsColor, .outline = Outline::full, .align = TextAlign::center})
+      .at(160, y + 22);
+  GeneralButton act = guildButton(kit, w, "image/ui/general/button_123x55.png", 110, 290, action, 10, 0.6);
+  push(kit, act.group, [this, onAction] {
+    context_.game.sound.play("sound/click.wav");
+    onAction();
+  }, {.lifetime = context_.visit()});
+  GeneralButton cancel =
+      guildButton(kit, w, "image/ui/general/button_123x55_b.png", 210, 290, g.text(text::cancel), 10, 0.6);
+  push(kit, cancel.group, [this] {
+    context_.game.sound.play("sound/click.wav");
+    context_.layers.admin.removeChildren();
+  }, {.lifetime = context_.visit()});
+}
+
+void GuildLeadership::setMasterChangeView() {
+  Game& g = context_.game;
+  question(g.text(text::adminMasterWarningTitle), g.text(text::adminMasterWarning), color::white,
+           g.text(text::adminHandOver), [this] { setMasterChangeViewAgain(); });
+}
+
+void GuildLeadership::setMasterChangeViewAgain() {
+  Game& g = context_.game;
+  question(g.text(text::adminMasterWarningTitle), g.text(text::adminMasterWarningAgain), kAdminRed,
+           g.text(text::adminHandOver), [this] { setMasterSelectView(); });
+}
+
+void GuildLeadership::setMasterSelectView() {
+  Game& g = context_.game;
+  if (!context_.layers.admin.live()) return;
+  Popup window = openAdminWindow(context_, {.size = {305, 370}, .closeOnDim = false, .closeButton = true});
+  adminTitle(context_, window.window(), g.text(text::adminChooseMaster), 70);
+  loadOfficers(window.window());
+}
+
+void GuildLeadership::loadOfficers(Node window) {
+  Game& g = context_.game;
+  g.asker.ask(OfficerListAsk{.aid = g.player.aid}, context_.visit(), [this, window](std::vector<ListedMember> found) {
+    Game& g = context_.game;
+    Toolkit& kit = g.kit;
+    if (!window.live()) return;
+    const std::vector<ListedMember> officers = byClassAndLevel(std::move(found));
+    ScrollList list = makeScrollList(
+        kit, window,
+        {.centreX = 160, .centreY = kOfficersTop + kOfficerListHeight / 2, .width = 300, .height = kOfficerListHeight,
+         .scrollHeight = officerListScrollHeight(officers.size()), .bar = ScrollBarStyle{}});
+    for (std::size_t i = 0; i < officers.size(); ++i) {
+      const ListedMember& row = officers[i];
+      const double y = kOfficersTop + kOfficerRowGap / 2 + kOfficerRowGap * static_cast<double>(i);
+      drawMemberCard(context_, list.content, row, y);
+      GeneralButton choose = guildButton(kit, list.content, "image/ui/general/button_123x55.png", 248, y + 12,
+                                         g.text(text::adminHandOver), 9, 0.6);
+      push(kit, choose.group, [this, row] {
+        context_.game.sound.play("sound/click.wav");
+        confirmMaster(row);
+      }, {.lifetime = context_.visit()});
+    }
+  });
+}
+
+void GuildLeadership::confirmMaster(const ListedMember& officer) {
+  Game& g = context_.game;
+  if (!context_.layers.popup.live()) return;
+  context_.layers.popup.removeChildren();
+  openConfirm(g.kit, context_.layers.popup,
+              {.popup = {.size = {240, 140}, .dimArea = DimArea::band, .lifetime = context_.visit()},
+               .question = "「" + officer.member.name + "」" + g.text(text::adminHandOverConfirm),
+               .okText = g.text(text::adminHandOver),
+               .cancelText = g.text(text::cancel),
+               .onOk = [this, eid = officer.member.mid](Popup& popup) {
+                 Game& g = context_.game;
+                 g.sound.play("sound/click.wav");
+                 popup.close();
+                 g.asker.ask(MasterChangeAsk{.aid = g.player.aid, .eid = eid}, context_.visit(), [this](Done) {
+                   context_.reloadGuild();
+                   context_.noticeText(doneNotice(context_.game.text(text::adminHandOver)));
+                 });
+               }});
+}
+
+void GuildLeadership::setNameChangeView(const std::string& name) {
+  Game& g = context_.game;
+  Toolkit& kit = g.kit;
+  if (!context_.layers.admin.live()) return;
+  context_.dropKeyboard();
+  Popup editor = openAdminWindow(context_, {.size = {290, 160}, .picture = "image/ui/guild/manifest_frame.png",
+                                            .holdsTextField = true});
+  Node w = editor.window();
+  adminTitle(context_, w, g.text(text::adminRename), 176);
+  name_ = GuildTextBox::make(g, w, {.x = 160, .y = 214, .width = 220, .height = 26, .lifetime = context_.visit(),
+                                    .text = name});
+  context_.boxes = {name_};
+  GeneralButton confirm =
+      guildButton(kit, w, "image/ui/general/button_123x55.png", 160, 266, g.text(text::changeChoice), 11, 0.6);
+  push(kit, confirm.group, [this] {
+    Game& g = context_.game;
+    g.sound.play("sound/click.wav");
+    context_.dropKeyboard();
+    const std::string typed = name_.value();
+    if (const std::optional<TextId> refusal = textRefusal(GuildText::name, typed)) return context_.notice(*refusal);
+    g.asker.ask(GuildTextAsk{.aid = g.player.aid, .which = GuildText::name, .text = typed}, context_.visit(),
+                [this](Done) {
+                  context_.notice(text::adminRenamed);
+                  context_.reloadGuild();
+                });
+  }, {.lifetime = context_.visit()});
+}
+
+void GuildLeadership::setAutoONOFFView(int gvgAuto) {
+  Game& g = context_.game;
+  question("", g.text(gvgAuto == 1 ? text::adminAutoIsOn : text::adminAutoIsOff), color::white,
+           g.text(text::changeChoice), [this] {
+             Game& g = context_.game;
+             g.asker.ask(AutoEntryAsk{.aid = g.player.aid}, context_.visit(), [this](bool on) {
+               context_.notice(on ? text::adminAutoTurnedOn : text::adminAutoTurnedOff);
+               context_.reloadGuild();
+             });
+           });
+}
+
+void GuildLeadership::setDisbandView() {
+  Game& g = context_.game;
+  question("", g.text(text::adminDisbandConfirm), color::white, g.text(text::adminDisband), [this] {
+    Game& g = context_.game;
+    g.asker.ask(DisbandAsk{.aid = g.player.aid}, context_.visit(), [this](Done) {
+      Game& g = context_.game;
+      g.player.guildId = 0;
+      g.player.guildName.clear();
+      context_.notice(text::adminDisbanded);
+      context_.reloadGuild();
+    });
+  });
+}
+
+}  // namespace hm
