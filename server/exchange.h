@@ -17,6 +17,7 @@ namespace hm::server {
 
 struct World;
 struct Downloads;
+class Fights;
 
 struct Exchange {
   const Request& request;
@@ -26,6 +27,8 @@ struct Exchange {
   std::int64_t now;
   // How the game reaches this server, "127.0.0.1:8080": the host name of its replies' addresses.
   const std::string& host;
+  // The fights the server runs itself; none where no characters' data was found.
+  Fights* fights = nullptr;
 };
 
 using Reply = Result<std::string>;

@@ -13,6 +13,7 @@
 #include "server/clock.h"
 #include "server/downloads.h"
 #include "server/exchange.h"
+#include "server/fights.h"
 #include "server/masters/master_build.h"
 #include "server/seed/seed.h"
 #include "server/store.h"
@@ -22,8 +23,13 @@ namespace hm::server {
 
 class LocalServer::Impl {
  public:
-  Impl(World world, std::unique_ptr<SQLite::Database> db, Downloads downloads, ServerClock::Start start)
-      : world_(std::move(world)), db_(std::move(db)), downloads_(std::move(downloads)), clock_(start) {}
+  Impl(World world, std::unique_ptr<SQLite::Database> db, Downloads downloads, ServerClock::Start start,
+       std::string charaFolder)
+      : world_(std::move(world)),
+        db_(std::move(db)),
+        downloads_(std::move(downloads)),
+        clock_(start),
+        fights_(std::move(charaFolder)) {}
 
   std::string handle(std::string_view script, std::string_view body);
   void serve(const httplib::Request& request, httplib::Response& response);
@@ -32,6 +38,7 @@ class LocalServer::Impl {
   std::unique_ptr<SQLite::Database> db_;
   Downloads downloads_;
   ServerClock clock_;
+  Fights fights_;
   std::mutex mutex_;  // one request at a time: each is one transaction on the one connection
   std::string host_ = "127.0.0.1";
   httplib::Server http_;
@@ -66,7 +73,7 @@ std::string LocalServer::Impl::handle(std::string_view script, std::string_view 
   std::lock_guard lock(mutex_);
   try {
     SQLite::Transaction transaction(*db_);
-    Exchange exchange{*request, *db_, world_, downloads_, clock_.now(), host_};
+    Exchange exchange{*request, *db_, world_, downloads_, clock_.now(), host_, &fights_};
     Reply reply = run(exchange);
     // A refusal changes nothing: the transaction rolls back as it goes out of scope.
     if (!reply || *reply == kError) return std::string(kError);
@@ -96,7 +103,9 @@ Result<std::unique_ptr<LocalServer>> LocalServer::open(ServerOptions options) {
   if (auto seeded = seedState(**db, *world, seededAt); !seeded) return seeded.failure();
   const std::string assets = options.assetFolder.empty() ? install::downloadFolder() : options.assetFolder;
   Downloads downloads = listDownloads(madeFolder, assets, world->file("downloads"));
-  auto impl = std::make_unique<Impl>(std::move(*world), std::move(*db), std::move(downloads), options.clockStart);
+  std::string chara = options.charaFolder.empty() ? install::resourceFolder() + "/data" : options.charaFolder;
+  auto impl = std::make_unique<Impl>(std::move(*world), std::move(*db), std::move(downloads), options.clockStart,
+                                     std::move(chara));
   return std::unique_ptr<LocalServer>(new LocalServer(std::move(impl)));
 }
 

@@ -20,6 +20,8 @@ struct ServerOptions {
   std::string dataFolder;
   // The pictures and sounds on offer; empty means the build's share/server.
   std::string assetFolder;
+  // The characters' data (chara/) for the fights the server runs itself; empty means the build's share/game/data.
+  std::string charaFolder;
   // A clock that stands at this Unix time until moved on; none follows the system's clock.
   std::optional<std::int64_t> clockStart;
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "server/clock.h"
+
 namespace hm::server {
 
 std::int64_t coinBalance(SQLite::Database& db, int mid, std::string_view coin) {
@@ -31,7 +33,7 @@ int countToday(Exchange& exchange, std::string_view table, int mid, std::string_
   SQLite::Statement query(exchange.db, "SELECT count FROM " + std::string(table) + " WHERE mid = ? AND kind = ? AND day = ?");
   query.bind(1, mid);
   query.bind(2, std::string(kind));
-  query.bind(3, exchange.now / kDaySeconds);
+  query.bind(3, serverDate(exchange.now).day);
   return query.executeStep() ? query.getColumn(0).getInt() : 0;
 }
 
@@ -41,7 +43,7 @@ void addToday(Exchange& exchange, std::string_view table, int mid, std::string_v
                                          " ON CONFLICT (mid, kind, day) DO UPDATE SET count = count + ?4");
   add.bind(1, mid);
   add.bind(2, std::string(kind));
-  add.bind(3, exchange.now / kDaySeconds);
+  add.bind(3, serverDate(exchange.now).day);
   add.bind(4, times);
   add.exec();
 }

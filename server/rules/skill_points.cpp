@@ -4,14 +4,10 @@
 
 #include <algorithm>
 
+#include "server/clock.h"
 #include "server/world.h"
 
 namespace hm::server {
-namespace {
-
-constexpr std::int64_t kDaySeconds = 86400;
-
-}  // namespace
 
 SkillPointRules skillPointRules(const World& world) {
   const Json& s = world.settings()["skillPoints"];
@@ -68,7 +64,7 @@ SkillPoints loadSkillPoints(SQLite::Database& db, const SkillPointRules& rules, 
              .bought = query.getColumn(2).getInt(),
              .day = query.getColumn(3).getInt64()};
   }
-  const std::int64_t today = now / kDaySeconds;
+  const std::int64_t today = serverDate(now).day;
   if (state.day != today) {
     state.day = today;
     state.bought = 0;

@@ -4,6 +4,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include "server/scripts/event_fronts.h"
+#include "server/scripts/rival_attacks.h"
 #include "server/scripts/scripts.h"
 
 namespace hm::server::scripts {
@@ -34,6 +35,15 @@ std::vector<std::size_t> opponentPlaces(std::size_t count, std::optional<std::si
   for (std::size_t i = *own; i > 0 && places.size() < kOpponents; --i) places.insert(places.begin(), i - 1);
   for (std::size_t i = *own + 1; i < count && places.size() < kOpponents; ++i) places.push_back(i);
   return places;
+}
+
+// The arena fights a player has won, attacking or defending.
+std::int64_t arenaWins(Exchange& exchange, int mid) {
+  if (!haveRecords(exchange)) return 0;
+  SQLite::Statement count(exchange.db, "SELECT COUNT(*) FROM battle_records WHERE type = 0 AND winner = ?");
+  count.bind(1, mid);
+  count.executeStep();
+  return count.getColumn(0).getInt64();
 }
 
 }  // namespace
@@ -67,6 +77,7 @@ Json battleLog(Exchange& exchange, const Player& player, int type) {
 Reply arenaFront(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
+  rivalsAttack(exchange, *player, AttackedFront::arena);
   const std::vector<ArenaStanding> standings = arenaStandings(exchange);
   std::optional<std::size_t> own;
   for (std::size_t i = 0; i < standings.size(); ++i) {
@@ -76,6 +87,8 @@ Reply arenaFront(Exchange& exchange) {
   for (const std::size_t place : opponentPlaces(standings.size(), own)) {
     const ArenaStanding& rival = standings[place];
     list.push(Json::object({{"mid", rival.player.mid},
+                            {"vip", rival.player.vipLevel > 0 ? 1 : 0},
+                            {"win", arenaWins(exchange, rival.player.mid)},
                             {"name", rival.player.name},
                             {"lv", rival.player.lv},
                             {"avatar", rival.player.avatar},
@@ -83,13 +96,7 @@ Reply arenaFront(Exchange& exchange) {
                             {"power", rival.power},
                             {"heros", Json::arrayOf(rival.team, heroSummary)}}));
   }
-  std::int64_t wins = 0;
-  if (haveRecords(exchange)) {
-    SQLite::Statement count(exchange.db, "SELECT COUNT(*) FROM battle_records WHERE type = 0 AND winner = ?");
-    count.bind(1, player->mid);
-    count.executeStep();
-    wins = count.getColumn(0).getInt64();
-  }
+  const std::int64_t wins = arenaWins(exchange, player->mid);
   return Json::object({{"myrank", own ? static_cast<int>(*own) + 1 : 0},
                        {"arenaWin", wins},
                        {"power", own ? standings[*own].power : 0},
@@ -112,6 +119,7 @@ bool arenaLogNews(Exchange& exchange, int mid) {
 Reply arenaLog(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
+  rivalsAttack(exchange, *player, AttackedFront::arena);
   const Json log = battleLog(exchange, *player, 0);
   // Reading the log takes the news of the defences fought so far.
   if (haveRecords(exchange)) {

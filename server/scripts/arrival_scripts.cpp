@@ -125,6 +125,12 @@ void addArrival(Exchange& exchange, const Player& player, Json& status) {
   Json tips = Json::array();
   for (const Json& tip : world["tips"].items()) tips.push(inLanguage(tip, language));
   status.set("tips", tips);
+  // The survey is offered from its level on; the page says whether it was answered, so the offer stays.
+  const Json& survey = world["survey"];
+  if (survey.has("id") && player.lv >= survey["fromLevel"].integer(1)) {
+    status.set("enquete",
+               Json::object({{"id", survey["id"].integer(0)}, {"title", inLanguage(survey["title"], language)}}));
+  }
   const Json& review = world["review"];
   if (player.lv >= review["fromLevel"].integer(1) && !claimed(exchange, player.mid, "review", review["id"].text(""))) {
     status.set("review", Json::object({{"id", review["id"].integer(0)},

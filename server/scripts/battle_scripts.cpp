@@ -21,6 +21,7 @@
 #include "server/rules/stamina.h"
 #include "server/rules/unit_records.h"
 #include "server/scripts/battle_rooms.h"
+#include "server/scripts/crusade_scripts.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -238,7 +239,18 @@ Reply unitParams(Exchange& exchange) {
   if (!deviceHasAccount(exchange)) return refused("unknown device");
   std::optional<HeroRow> hero = loadHero(exchange.db, static_cast<int>(*mid), no);
   if (!hero) return refused("no such hero");
-  return heroParams(exchange.world, *hero).dump();
+  Json params = heroParams(exchange.world, *hero);
+  // In a crusade both sides fight on with the hit points and gauge their last fight left them.
+  if (const auto crusader = exchange.request.number("crusadeMid");
+      crusader && *crusader > 0 && *crusader <= 2'000'000'000) {
+    if (const std::optional<CarriedCondition> carried =
+            crusadeCondition(exchange, static_cast<int>(*crusader), static_cast<int>(*mid), no)) {
+      Json sum = params["sum"];
+      sum.set("hp_par", carried->hp).set("en_par", carried->energy);
+      params.set("sum", sum);
+    }
+  }
+  return params.dump();
 }
 
 }  // namespace hm::server::scripts

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/strings.h"
+#include "server/clock.h"
 #include "server/rules/grants.h"
 #include "server/rules/heroes.h"
 #include "server/rules/player.h"
@@ -32,7 +33,7 @@ CrusadeRun loadRun(Exchange& exchange, int mid) {
   CrusadeRun run;
   if (!query.executeStep()) return run;
   run.node = query.getColumn(0).getInt();
-  if (query.getColumn(2).getInt64() == exchange.now / kDaySeconds) run.resets = query.getColumn(1).getInt();
+  if (query.getColumn(2).getInt64() == serverDate(exchange.now).day) run.resets = query.getColumn(1).getInt();
   if (auto heroes = Json::parse(query.getColumn(3).getString()); heroes && heroes->isObject()) run.heroes = *heroes;
   if (auto enemies = Json::parse(query.getColumn(4).getString()); enemies && enemies->isObject()) run.enemies = *enemies;
   return run;
@@ -45,7 +46,7 @@ void saveRun(Exchange& exchange, int mid, const CrusadeRun& run) {
   write.bind(1, mid);
   write.bind(2, run.node);
   write.bind(3, run.resets);
-  write.bind(4, exchange.now / kDaySeconds);
+  write.bind(4, serverDate(exchange.now).day);
   write.bind(5, run.heroes.dump());
   write.bind(6, run.enemies.dump());
   write.exec();
@@ -157,7 +158,11 @@ Reply crusadeEnemy(Exchange& exchange) {
   if (enemy->guildId > 0) {
     SQLite::Statement query(exchange.db, "SELECT name FROM guilds WHERE id = ?");
     query.bind(1, enemy->guildId);
-    if (query.executeStep()) guild = query.getColumn(0).getString();
+    // A guild's name is kept in every language; the asker reads it in his.
+    if (query.executeStep()) {
+      const Result<Json> names = Json::parse(query.getColumn(0).getString());
+      guild = names ? inLanguage(*names, player->country == 1 ? "ja" : "zHs") : query.getColumn(0).getString();
+    }
   }
   Json heroes = Json::array();
   for (const HeroRow& hero : defendingTeam(exchange, enemy->mid)) {
@@ -243,6 +248,17 @@ bool settleCrusadeFight(Exchange& exchange, int mid, std::int64_t opponent, bool
   if (beaten) ++run.node;
   saveRun(exchange, mid, run);
   return true;
+}
+
+std::optional<CarriedCondition> crusadeCondition(Exchange& exchange, int crusader, int owner, int no) {
+  const CrusadeRun run = loadRun(exchange, crusader);
+  const Json& carried =
+      owner == crusader ? run.heroes[std::to_string(no)] : run.enemies[std::to_string(run.node)][std::to_string(no)];
+  if (!carried.isObject()) return std::nullopt;
+  // A foe met anywhere but at the current place fights fresh.
+  if (owner != crusader && enemyOf(exchange, crusader, run.node) != owner) return std::nullopt;
+  return CarriedCondition{.hp = std::clamp(carried["hp"].integer(100), 0, 100),
+                          .energy = std::clamp(carried["energy"].integer(0), 0, 100)};
 }
 
 }  // namespace hm::server::scripts

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "server/exchange.h"
 
@@ -17,5 +18,13 @@ Reply crusadeReset(Exchange& exchange);     // t@reset
 // states and moves on past the place when its enemy no longer stands. False when the report names no current
 // enemy place of that opponent.
 bool settleCrusadeFight(Exchange& exchange, int mid, std::int64_t opponent, bool beaten);
+
+// The condition a hero brings into a crusade fight of `crusader`: his own hero's when `owner` is he, else that of the
+// enemy at his current place. Each in percent; nothing when the hero fights fresh.
+struct CarriedCondition {
+  int hp = 100;
+  int energy = 0;
+};
+std::optional<CarriedCondition> crusadeCondition(Exchange& exchange, int crusader, int owner, int no);
 
 }  // namespace hm::server::scripts

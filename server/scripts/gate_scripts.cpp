@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "server/clock.h"
 #include "server/rules/player.h"
 #include "server/rules/purse.h"
 #include "server/scripts/battle_rooms.h"
@@ -14,8 +15,8 @@
 namespace hm::server::scripts {
 namespace {
 
-// 1 January 1970 was a Thursday.
-int weekday(std::int64_t now) { return static_cast<int>((now / kDaySeconds + 4) % 7); }
+// 1 January 1970 was a Thursday; Sunday is 0. The weekday turns with the server's day, as the tries do.
+int weekday(std::int64_t now) { return static_cast<int>(((serverDate(now).day + 4) % 7 + 7) % 7); }
 
 std::string triesKey(std::string_view kind, int gate) { return std::string(kind) + "Gate" + std::to_string(gate); }
 

@@ -9,11 +9,13 @@
 #include "base/numbers.h"
 #include "base/random.h"
 #include "base/strings.h"
+#include "server/clock.h"
 #include "server/rules/grand_ladder.h"
 #include "server/rules/heroes.h"
 #include "server/rules/player.h"
 #include "server/rules/purse.h"
 #include "server/scripts/battle_rooms.h"
+#include "server/scripts/rival_attacks.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -68,6 +70,7 @@ int matchesAllowed(Exchange& exchange, int mid) {
 Reply check(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
+  rivalsAttack(exchange, *player, AttackedFront::grandArena);
   const Json& t = terms(exchange);
   const GrandKeep keep = grandKeep(exchange, player->mid);
   const int bought = usesToday(exchange, player->mid, kPurchaseUse);
@@ -182,7 +185,7 @@ Json opponents(Exchange& exchange, const Player& player) {
       std::count_if(pool.begin(), pool.end(), [&](int mid) { return ladderPlace(exchange, mid) < place; }));
   Random random(static_cast<std::uint64_t>(player.mid) * 7919u +
                 static_cast<std::uint64_t>(usesToday(exchange, player.mid, kRefreshUse)) * 104729u +
-                static_cast<std::uint64_t>(exchange.now / kDaySeconds));
+                static_cast<std::uint64_t>(serverDate(exchange.now).day));
   // Shuffle the players above among themselves, then those below, so the nearer rung comes first.
   const auto shuffle = [&random](auto first, auto last) {
     for (auto n = last - first; n > 1; --n) std::iter_swap(first + (n - 1), first + random.between(0, static_cast<int>(n) - 1));
@@ -221,6 +224,7 @@ Json side(const Player& player, std::string_view prefix) {
 Reply replay(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
+  rivalsAttack(exchange, *player, AttackedFront::grandArena);
   GrandKeep keep = grandKeep(exchange, player->mid);
   keep.replayNew = false;
   saveGrandKeep(exchange, player->mid, keep);

@@ -43,8 +43,14 @@ Reply start(Exchange& exchange) {
     team = static_cast<int>(*wave);
     if (team == 1 && !beginGrandMatch(exchange, *player, *opponent)) return refused("no match left now");
   }
-  const std::vector<HeroRow> defenders =
-      defendingTeam(exchange, *opponent, team, k.kind == kCave.kind ? "caveDefense" : "");
+  std::vector<HeroRow> defenders = defendingTeam(exchange, *opponent, team, k.kind == kCave.kind ? "caveDefense" : "");
+  // A crusade's foe fights on with those of his heroes that still stand.
+  if (k.kind == kCrusade.kind) {
+    std::erase_if(defenders, [&](const HeroRow& hero) {
+      const std::optional<CarriedCondition> carried = crusadeCondition(exchange, player->mid, *opponent, hero.no);
+      return carried && carried->hp <= 0;
+    });
+  }
   if (defenders.empty()) return refused("the opponent has no team");
   const Json& settings = opponentKind(exchange.world, k.kind);
   const int rules = settings["rules"].integer(0);

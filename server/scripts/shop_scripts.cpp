@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "server/clock.h"
 #include "server/rules/grants.h"
 #include "server/rules/player.h"
 #include "server/rules/purse.h"
@@ -83,7 +84,7 @@ std::vector<Slot> restock(Exchange& exchange, int mid, std::string_view counter,
     write.bind(4, stock.back().item);
     write.bind(5, stock.back().qty);
     write.bind(6, stock.back().price);
-    write.bind(7, exchange.now / kDaySeconds);
+    write.bind(7, serverDate(exchange.now).day);
     write.exec();
   }
   return stock;
@@ -122,7 +123,7 @@ Result<Player> customer(Exchange& exchange, const Counter& counter) {
 Reply list(Exchange& exchange, const Counter& counter) {
   auto player = customer(exchange, counter);
   if (!player) return player.failure();
-  std::vector<Slot> stock = loadStock(exchange, player->mid, counter.name, exchange.now / kDaySeconds);
+  std::vector<Slot> stock = loadStock(exchange, player->mid, counter.name, serverDate(exchange.now).day);
   if (stock.empty()) stock = restock(exchange, player->mid, counter.name, counter.rules, 0);
   return listing(exchange, *player, counter.rules, stock);
 }
@@ -148,7 +149,7 @@ Reply buy(Exchange& exchange, const Counter& counter) {
   auto player = customer(exchange, counter);
   if (!player) return player.failure();
   const auto no = exchange.request.number("no");
-  const std::vector<Slot> stock = loadStock(exchange, player->mid, counter.name, exchange.now / kDaySeconds);
+  const std::vector<Slot> stock = loadStock(exchange, player->mid, counter.name, serverDate(exchange.now).day);
   const auto slot = std::find_if(stock.begin(), stock.end(), [&](const Slot& s) { return no && s.slot == *no; });
   if (slot == stock.end()) return refused("no such slot");
   if (slot->sold) return std::string("sold");

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/random.h"
+#include "server/clock.h"
 #include "server/rules/experience.h"
 #include "server/rules/grants.h"
 #include "server/rules/missions.h"
@@ -15,8 +16,6 @@
 
 namespace hm::server::scripts {
 namespace {
-
-constexpr std::int64_t kDaySeconds = 86400;
 
 struct StageRecord {
   int star = 0;
@@ -29,7 +28,7 @@ const Json& stageRules(const Exchange& exchange) { return exchange.world.file("s
 int eliteChances(const Exchange& exchange) { return stageRules(exchange)["elite"]["chances"].integer(3); }
 
 StageRecord loadRecord(Exchange& exchange, int mid, int no) {
-  const std::int64_t today = exchange.now / kDaySeconds;
+  const std::int64_t today = serverDate(exchange.now).day;
   SQLite::Statement query(exchange.db, "SELECT star, chance, resets, day FROM stage_records WHERE mid = ? AND no = ?");
   query.bind(1, mid);
   query.bind(2, no);
@@ -52,7 +51,7 @@ void saveRecord(Exchange& exchange, int mid, int no, const StageRecord& record) 
   write.bind(3, record.star);
   write.bind(4, record.chance);
   write.bind(5, record.resets);
-  write.bind(6, exchange.now / kDaySeconds);
+  write.bind(6, serverDate(exchange.now).day);
   write.exec();
 }
 

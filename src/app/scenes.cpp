@@ -17,6 +17,7 @@
 #include "scenes/heroes/hero_scene.h"
 #include "scenes/heroes/inventory_scene.h"
 #include "scenes/heroes/compound_scene.h"
+#include "scenes/heroes/improve_scene.h"
 #include "scenes/heroes/soul_list_scene.h"
 #include "scenes/party/party_scene.h"
 #include "scenes/guild/guild_scene.h"
@@ -84,6 +85,7 @@ void registerScenes(Game& game) {
   add<InventoryScene>(game, Route::mode_inventory);
   add<SoulListScene>(game, Route::mode_dragonsoul);
   add<CompoundScene>(game, Route::mode_dscomp);
+  add<ImproveScene>(game, Route::mode_eqimp);
   add<NoticeScene>(game, Route::mode_title_message);
   add<ServerChoiceScene>(game, Route::mode_title_server);
   game.registry.add(Route::mode_title, [](Game& g) { return std::make_unique<TitleScene>(g, storyHooks()); });

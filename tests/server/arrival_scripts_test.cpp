@@ -1,5 +1,7 @@
-// The home screen's greetings and the rankings on the server: news pages, gift codes that grant once, the review
-// answer, the rename's price, and the rankings with the profiles they open.
+// The home screen's greetings and the rankings on the server: news pages, the survey offer, gift codes that grant
+// once, the review answer, the rename's price, and the rankings with the profiles they open.
+#include <SQLiteCpp/Database.h>
+
 #include "server_fixture.h"
 
 namespace hm::server {
@@ -22,6 +24,18 @@ TEST_F(ArrivalScripts, NewsListTheirItemsAndServeEachPage) {
   ASSERT_EQ(page.size(), 2u);
   EXPECT_EQ(page.at(0)["img"].text(""), "image/document/news/festival.png");
   EXPECT_NE(ask("news.php", "t@info&mid@" + mid + "&id@99").find("error"), std::string::npos);
+}
+
+TEST_F(ArrivalScripts, TheSurveyIsOfferedFromItsLevelInThePlayersLanguage) {
+  const auto status = [&] { return askJson("home.php", "t@check&mid@" + mid + "&device@Google"); };
+  EXPECT_EQ(status()["enquete"]["id"].integer(0), -1);
+  {
+    SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READWRITE);
+    state.exec("UPDATE players SET lv = 10 WHERE mid = " + mid);
+  }
+  const Json offered = status()["enquete"];
+  EXPECT_EQ(offered["id"].integer(0), 1);
+  EXPECT_FALSE(offered["title"].text("").empty());
 }
 
 TEST_F(ArrivalScripts, AGiftCodeGrantsOnceAndAOneAccountCodeServesOnlyTheFirst) {

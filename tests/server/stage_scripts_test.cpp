@@ -2,6 +2,11 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include "server_fixture.h"
 
 namespace hm::server {
@@ -23,6 +28,23 @@ void setStars(const std::string& folder, int mid, int stage, int star) {
   write.bind(3, star);
   write.exec();
 }
+
+// The machine's time zone as UTC while it lives, so that midnight and five o'clock fall where the test says.
+struct UtcZone {
+  UtcZone() : saved(std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt) {
+    setenv("TZ", "UTC0", 1);
+    tzset();
+  }
+  ~UtcZone() {
+    if (saved) {
+      setenv("TZ", saved->c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+  std::optional<std::string> saved;
+};
 
 class StageScripts : public ServerTest {
  protected:
@@ -93,6 +115,30 @@ TEST_F(StageScripts, EliteChancesAreBoughtBackOnlyWhenSpent) {
   EXPECT_EQ(askJson("vipchance.php", elite + "&p@buy")["gem"].int64(0), gems - 50);
   EXPECT_EQ(askJson("new_campaign.php", "t@prepare&mid@" + mid + "&cid@8")["chance"].integer(0), 3);
   EXPECT_EQ(ask("vipchance.php", "t@elite&mid@" + mid + "&cid@3&p@check"), "error");  // no elite stage
+}
+
+// The day's elite chances and the shop's stock last until the server's day turns at five in the morning, not at
+// midnight.
+TEST_F(StageScripts, EliteChancesAndTheShopsStockLastUntilFiveInTheMorning) {
+  const UtcZone utc;
+  setStars(folder.path(), me, 8, 3);
+  setTickets(folder.path(), me, 5);
+  {
+    SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READWRITE);
+    state.exec("UPDATE players SET stamina = 100, money = 100000 WHERE mid = " + mid);
+  }
+  ASSERT_EQ(askJson("campaign_raid.php", "mid@" + mid + "&cid@8&ctime@3")["list"].size(), 3U);
+  const auto chances = [&] { return askJson("new_campaign.php", "t@prepare&mid@" + mid + "&cid@8")["chance"].integer(-1); };
+  const auto sold = [&] { return askJson("shop.php", "t@shop&mid@" + mid)["list"].at(0)["sold"].integer(-1); };
+  ASSERT_EQ(sold(), 0);
+  ASSERT_TRUE(askJson("shop.php", "t@buy&no@1&mid@" + mid).has("money"));
+  // The fixture's clock starts at 22:13; two hours on it is past midnight and still the same server day.
+  server->advanceClock(2 * 3600);
+  EXPECT_EQ(chances(), 0);
+  EXPECT_EQ(sold(), 1);
+  server->advanceClock(5 * 3600);
+  EXPECT_EQ(chances(), 3);
+  EXPECT_EQ(sold(), 0);
 }
 
 }  // namespace

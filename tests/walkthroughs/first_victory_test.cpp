@@ -40,8 +40,8 @@ class FirstVictoryTest : public ::testing::Test, protected GameRun {
     for (const std::string& line : lines) ASSERT_TRUE(run(line)["ok"].flag()) << line;
   }
 
-  // A new player through the opening, the demo and the naming into the first campaign battle, set on auto once
-  // the auto prompt stands.
+  // A new player through the opening, the demo and the naming into the first campaign battle, past its story and
+  // set on auto once the auto prompt stands.
   void intoTheFirstBattle() {
     play({"until scene mode_title_message", "tap 160 240", "until scene mode_title", "until idle", "step 300",
           "tap 160 300", "until alert", "answer 2", "until idle", "step 120", "tap 290 20", "until scene mode_battle",
@@ -49,7 +49,7 @@ class FirstVictoryTest : public ::testing::Test, protected GameRun {
           "tap 160 176", "step 5", "type Rio", "tap text OK", "until scene mode_battle", "until idle"});
     ASSERT_EQ(scene(), "mode_battle");
     itemsBefore_ = items();
-    play({"step 1200", "tap 160 340", "step 30", "tap 254 20"});
+    play({"step 120", "tap 290 20", "step 1200", "tap 160 340", "step 30", "tap 254 20"});
   }
   // The game again from its start, on the same device, through the title's start: the files are already there, so
   // nothing is asked.

@@ -1,5 +1,5 @@
 // The veteran's runs: the driver begins on the prepared late-game account's home screen, every download done and no
-// alert open, in a folder of its own, and the same account comes back when the game starts again there.
+// alert or popup open, in a folder of its own, and the same account comes back when the game starts again there.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +26,13 @@ TEST_F(VeteranTest, BeginsOnTheLateGameAccountsHomeScreen) {
     const Json state = run("state");
     EXPECT_EQ(state["scene"].text(""), "mode_home");
     EXPECT_TRUE(state["alert"].isNull());
+    // The greetings that popped up were closed: the news and the review prompt at the first start, the login bonus
+    // at the second, once the news has been seen that day.
+    for (const Json& node : state["nodes"].items()) {
+      const std::string image = node["image"].text("");
+      EXPECT_EQ(image.find("close_button"), std::string::npos) << image;
+      EXPECT_EQ(image.find("button_no"), std::string::npos) << image;
+    }
     EXPECT_EQ(state["player"]["NAME"].text(""), "湖光の旅人");
     EXPECT_EQ(state["player"]["LEVEL"].integer(0), 58);
     EXPECT_EQ(state["player"]["MONEY"].int64(0), 3000000);
@@ -37,6 +44,38 @@ TEST_F(VeteranTest, BeginsOnTheLateGameAccountsHomeScreen) {
   // The player's own folder is left as it was: no device id was written there.
   EXPECT_FALSE(readFile(device_.path() + "/uuid_1"));
   EXPECT_TRUE(readFile(device_.path() + "/veteran/uuid_1"));
+}
+
+// The store-review prompt is the home screen's own: leaving home by a footer tab takes it away.
+TEST_F(VeteranTest, TheReviewPromptGoesWithTheHomeScreen) {
+  launchVeteran();
+  ASSERT_TRUE(driver_->reachHome());
+  std::string status;
+  const Json sentSoFar = run("requests");
+  for (const Json& request : sentSoFar["requests"].items()) {
+    if (request["script"].text("") == "home.php") status = request["reply"].text("");
+  }
+  const Result<Json> sent = Json::parse(status);
+  ASSERT_TRUE(sent && sent->has("review")) << status;
+  const std::string prompt = (*sent)["review"]["text"].text("");
+  const auto shows = [&] {
+    const Json state = run("state");
+    for (const Json& node : state["nodes"].items()) {
+      if (node["text"].text("") == prompt) return true;
+    }
+    return false;
+  };
+  // The answered prompt comes back once more from a scripted status, after the cached one has grown old.
+  run("step 3700");
+  run("reply home.php " + status);
+  run("enter mode_home");
+  run("until idle");
+  run("step 60");
+  ASSERT_TRUE(shows());
+  run("tap 282 470");
+  ASSERT_TRUE(run("until scene mode_daily")["ok"].flag());
+  run("until idle");
+  EXPECT_FALSE(shows());
 }
 
 TEST_F(VeteranTest, IsRefusedWhenTheSettingsNameAnotherServer) {

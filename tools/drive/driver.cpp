@@ -1,5 +1,6 @@
 #include "tools/drive/driver.h"
 
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -179,7 +180,7 @@ Result<> Driver::reachHome() {
     }
     idleFrames = idle() ? idleFrames + 1 : 0;
     if (idleFrames >= kSettle) {
-      if (route == Route::mode_home) return {};
+      if (route == Route::mode_home) return closeGreetings();
       if (route == Route::mode_logo || route == Route::mode_title_message || route == Route::mode_title) {
         tap({160, 300});
         idleFrames = 0;
@@ -190,6 +191,36 @@ Result<> Driver::reachHome() {
     frame();
   }
   return Failure{"after twenty game minutes, still not home"};
+}
+
+bool Driver::settle(int frames) {
+  int idleFrames = 0;
+  for (int step = 0; step < kUntilFrames; ++step) {
+    idleFrames = idle() ? idleFrames + 1 : 0;
+    if (idleFrames >= frames) return true;
+    frame();
+  }
+  return false;
+}
+
+Result<> Driver::closeGreetings() {
+  // A box's buttons show once its cover has faded in, and a closed window takes a moment to leave; a second
+  // of quiet between taps covers both.
+  constexpr int kQuiet = 60;
+  // The review prompt's "not now" and its second box's, the news's and the login bonus's close buttons; the
+  // review box stands over the others, so its buttons are looked for first.
+  constexpr std::array<std::string_view, 2> kCloses{"image/ui/button_no.png", "image/ui/general/close_button.png"};
+  for (int taps = 0; taps < 8; ++taps) {
+    if (!settle(kQuiet)) return Failure{"the home screen never stood idle"};
+    std::optional<VisibleNode> found;
+    for (std::string_view image : kCloses) {
+      found = findVisible(platform_->display, VisibleNode::Kind::image, std::string(image));
+      if (found) break;
+    }
+    if (!found) return {};
+    tap(found->bounds.centre());
+  }
+  return Failure{"the home screen's greetings did not close"};
 }
 
 Json Driver::shot(const std::string& path) {

@@ -36,7 +36,9 @@ class Driver {
 
   // Plays the start-up road of a returning player as a player would: past the logo and the notice, the title's
   // start, its offer of the sounds taken, every download done, until the home screen stands idle with no alert
-  // open. For the veteran's runs; a failure says where the road stopped.
+  // open; then the greetings that popped up are closed as a player closes them (the review prompt answered "not
+  // now" twice, so it does not come back; the news and the login bonus by their close buttons, the bonus left
+  // unclaimed). For the veteran's runs; a failure says where the road stopped.
   Result<> reachHome();
 
  private:
@@ -48,6 +50,9 @@ class Driver {
   Json until(const std::function<bool()>& holds, const std::string& what);
   // No request, loading cover or scene change under way.
   bool idle();
+  // Steps until the screen has stood idle for `frames` frames in a row; false after ten game minutes.
+  bool settle(int frames);
+  Result<> closeGreetings();
   Json shot(const std::string& path);
   Json restart();
   // The shot's renderer reads the platform's pictures, so it goes before the platform does.

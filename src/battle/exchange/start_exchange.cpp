@@ -176,8 +176,6 @@ void StartExchange::handOver() {
     }
   }
   c_.game.scenes.loading().stop();
-  // No story opens the first wave yet, so the opening cover goes at once.
-  c_.openingCover.remove();
   begin_(std::move(setup_));
 }
 

@@ -80,7 +80,7 @@ void BattleResults::victory() {
   if (c_.settings.ruleNo == kLossEventRule) return lossEvent();
   const std::optional<std::string> payload =
       c_.kind ? victoryPayload(*c_.kind, c_.request, c_.game.player.aid, facts()) : std::nullopt;
-  if (!payload) return showVictory(ClearResult{});
+  if (!payload) return showVictory(ClearResult{}, false);
   // The reply may come after the player has gone: the wallet and the tables take it all the same.
   Game& game = c_.game;
   auto effects = effects_;
@@ -98,13 +98,13 @@ void BattleResults::victory() {
         for (std::vector<std::string>& list : effects_->announcements) announce(c_.game, std::move(list));
         if (effects_->showBestRank && (*kept)->mybest)
           showBestRank(c_.game, c_.layers.popup, *(*kept)->mybest, c_.scene.visit());
-        showVictory(**kept);
+        showVictory(**kept, true);
       });
 }
 
-void BattleResults::showVictory(const ClearResult& result) {
+void BattleResults::showVictory(const ClearResult& result, bool reported) {
   result_ = result;
-  victory_ = std::make_unique<VictoryScreen>(c_, *result_, [this](LeaveReason reason) { handOver(reason); });
+  victory_ = std::make_unique<VictoryScreen>(c_, *result_, reported, [this](LeaveReason reason) { handOver(reason); });
 }
 
 void BattleResults::handOver(LeaveReason reason) {

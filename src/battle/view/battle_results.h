@@ -54,7 +54,7 @@ class BattleResults {
   int stageNo() const;
   ReportFacts facts() const;
   ClearContext clearContext() const;
-  void showVictory(const ClearResult& result);
+  void showVictory(const ClearResult& result, bool reported);
   // After the victory screen's buttons: end story, soul announcement, presentation, rank-up, way out.
   void handOver(LeaveReason reason);
 

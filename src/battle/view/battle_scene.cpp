@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "base/file_io.h"
 #include "battle/exchange/battle_payloads.h"
 #include "battle/exchange/replay_record.h"
@@ -89,6 +91,9 @@ void BattleScene::begin(BattleSetup setup) {
   BattleContext& c = *context_;
   setup.scripts = skills::scriptLookup();
   setup.autoTutorial = autoTutorialDue(g, c.settings, setup);
+  markStoryWaves(c, setup);
+  const std::vector<int>& atStart = setup.waveStartStories;
+  const bool firstWaveStory = std::find(atStart.begin(), atStart.end(), 1) != atStart.end();
   c.tables = [&g](HeroId id) -> const CharaTables* {
     Result<const CharaTables*> loaded = g.cast.load(id);
     return loaded ? *loaded : nullptr;
@@ -104,6 +109,7 @@ void BattleScene::begin(BattleSetup setup) {
       g, g.cast, *c.battle, FieldLayers{.main = c.layers.main, .gauges = c.layers.gauge, .front = c.layers.frontEffect},
       visit());
   hud_ = std::make_unique<BattleHud>(c);
+  stories_ = std::make_unique<WaveStories>(c, firstWaveStory);
   // The end of the battle: its result screens and the way out. A developer's fight has no kind and stays.
   if (c.kind) {
     results_ = std::make_unique<BattleResults>(c);
@@ -128,6 +134,7 @@ void BattleScene::stepFrame() {
     battle.step();
     c.field->afterStep();
     hud_->afterStep();
+    if (stories_) stories_->afterStep();
     if (results_) results_->afterStep();
     if (battle.phase == Phase::loading) return StepPacer::After::loading;
     // The step that decides the fight is the frame's last.
@@ -158,6 +165,7 @@ void BattleScene::final() {
   if (start_) start_->restore();
   if (!context_) return;
   results_.reset();
+  stories_.reset();
   hud_.reset();
   context_->field.reset();
   context_->battle.reset();

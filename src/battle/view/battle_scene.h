@@ -11,6 +11,7 @@
 #include "battle/view/battle_hud.h"
 #include "battle/view/battle_results.h"
 #include "battle/view/step_pacer.h"
+#include "battle/view/wave_stories.h"
 #include "core/scene.h"
 
 namespace hm {
@@ -42,6 +43,7 @@ class BattleScene : public Scene {
   std::unique_ptr<BattleHud> hud_;
   StepPacer pacer_;
   std::unique_ptr<BattleResults> results_;
+  std::unique_ptr<WaveStories> stories_;
   bool finished_ = false;
 };
 

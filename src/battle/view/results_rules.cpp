@@ -7,7 +7,7 @@
 
 namespace hm {
 
-int starsFilled(int starCount) { return std::clamp(starCount, 0, 3); }
+int starsFilled(int starCount, bool reported) { return std::clamp(starCount, reported ? 1 : 0, 3); }
 
 std::vector<ExpTick> expCountUp(const HeroExperience& hero) {
   std::vector<ExpTick> ticks;

@@ -14,8 +14,9 @@ namespace hm {
 
 class Random;
 
-// The stars that fill on the victory screen: none for 0 or less, never more than the three frames.
-int starsFilled(int starCount);
+// The stars that fill on the victory screen: none for 0 or less, never more than the three frames; a clear the
+// server took counts at least one, as its report said.
+int starsFilled(int starCount, bool reported);
 
 // One 10 ms tick of a hero's experience gauge.
 struct ExpTick {

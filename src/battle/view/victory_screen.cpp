@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "battle/exchange/battle_payloads.h"
@@ -47,8 +48,9 @@ Node place(Toolkit& kit, Node parent, std::string_view path, double x, double y,
 
 }  // namespace
 
-VictoryScreen::VictoryScreen(BattleContext& c, const ClearResult& result, std::function<void(LeaveReason)> onLeave)
-    : c_(c), result_(result), onLeave_(std::move(onLeave)) {
+VictoryScreen::VictoryScreen(BattleContext& c, const ClearResult& result, bool reported,
+                             std::function<void(LeaveReason)> onLeave)
+    : c_(c), result_(result), reported_(reported), onLeave_(std::move(onLeave)) {
   Game& game = c_.game;
   game.bgm.loadPlayTwoPart({"sound/SE1_intro.wav"}, {"sound/SE1_Main.wav"});
   fadeBattleLayers(c_);
@@ -79,9 +81,8 @@ void VictoryScreen::header() {
 void VictoryScreen::stars() {
   Toolkit& kit = c_.game.kit;
   const LifetimeId visit = c_.scene.visit();
-  // A reported clear counts at least one star; a replay shows the fight as it went.
-  const int count = starsFilled(c_.battle ? c_.battle->starCount : 3);
-  const int shown = result_.stamina || result_.money ? std::max(count, 1) : count;
+  // A reported clear counts at least one star; a replay or a mock fight shows the fight as it went.
+  const int shown = starsFilled(c_.battle ? c_.battle->starCount : 3, reported_);
   for (int i = 1; i <= 3; ++i) place(kit, root_, "image/ui/result/star_b.png", 160 + (i - 2) * 58, 100);
   for (int i = 1; i <= shown; ++i) {
     const double x = 160 + (i - 2) * 58;
@@ -198,8 +199,8 @@ void VictoryScreen::hero(std::size_t at) {
       makeHeroThum(kit, thumbHolder, no,
                    HeroThumbValues{.lv = now ? now->lv : afterLv, .rank = now ? now->rank : rank,
                                    .color = now ? now->color : colour});
-      Node badge = place(kit, group, "image/ui/general/unit_lvup.png", 0, -10, 0.1);
-      kit.tweens.to(badge, {.y = -45, .xScale = 0.5, .yScale = 0.5},
+      Node badge = place(kit, group, "image/ui/general/unit_lvup.png", 0, 0, 0.1);
+      kit.tweens.to(badge, {.y = -65, .xScale = 0.5, .yScale = 0.5},
                     {.time = 600, .easing = Easing::outElastic, .lifetime = visit,
                      .onComplete = [&kit, badge, visit]() { glint(kit, badge, visit); }});
       kit.play("sound/common/enmax.wav");
@@ -219,6 +220,20 @@ void VictoryScreen::itemRow() {
   const double width = 55.0 * static_cast<double>(items.size());
   const double left = 160 - std::min(width, kItemRowWidth) / 2 + 27.5;
   row.at(left, kItemRowY);
+  // A row wider than its space is dragged sideways, kept between its two ends.
+  if (width > kItemRowWidth) {
+    const double leftmost = 160 + kItemRowWidth / 2 - 27.5 - 55.0 * static_cast<double>(items.size() - 1);
+    auto last = std::make_shared<double>(0);
+    row.onTouch([&kit, row, leftmost, left, last](const TouchEvent& event) mutable {
+      switch (event.phase) {
+        case TouchPhase::began: kit.display.setFocus(row); break;
+        case TouchPhase::moved: row.x(std::clamp(row.x() + event.x - *last, leftmost, left)); break;
+        default: kit.display.setFocus({}); break;
+      }
+      *last = event.x;
+      return true;
+    });
+  }
   for (std::size_t k = 0; k < items.size(); ++k) {
     const auto [no, count] = items[k];
     kit.tweens.after(100 + 200.0 * static_cast<double>(k), [this, row, no, count, k, last = k + 1 == items.size(), width, left, visit] {

@@ -14,7 +14,8 @@ namespace hm {
 class VictoryScreen {
  public:
   // `onLeave` runs once, with the button's reason.
-  VictoryScreen(BattleContext& c, const ClearResult& result, std::function<void(LeaveReason)> onLeave);
+  // `reported`: the server took the clear (every kind but a replay and a mock fight).
+  VictoryScreen(BattleContext& c, const ClearResult& result, bool reported, std::function<void(LeaveReason)> onLeave);
 
  private:
   void header();
@@ -29,6 +30,7 @@ class VictoryScreen {
 
   BattleContext& c_;
   const ClearResult& result_;
+  bool reported_ = false;
   std::function<void(LeaveReason)> onLeave_;
   Node root_;
   std::vector<double> heroX_;

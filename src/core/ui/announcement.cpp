@@ -170,12 +170,13 @@ void makeRareShopView(Toolkit& kit, Node layer, std::string_view viewKey, std::f
 GeneralButton makeGeneralButton(Toolkit& kit, Node parent, std::string_view image, Point at, std::string_view caption,
                                 const GeneralButtonOptions& options) {
   GeneralButton button;
+  // The group stands at the button's centre, so that a press that scales it grows the button in place.
   button.group = kit.display.group();
   parent.insert(button.group);
-  button.picture = setImage(kit, image).scale(options.xScale, options.yScale).at(at.x, at.y);
+  button.group.at(at.x, at.y);
+  button.picture = setImage(kit, image).scale(options.xScale, options.yScale);
   button.group.insert(button.picture);
-  drawText(kit, button.group, caption, {.size = options.size, .color = options.color, .outline = Outline::none})
-      .at(at.x, at.y);
+  drawText(kit, button.group, caption, {.size = options.size, .color = options.color, .outline = Outline::none});
   return button;
 }
 

@@ -42,6 +42,7 @@ struct GeneralButton {
   void cancelEffect() { picture.clearEffect(); }
 };
 
+// The picture and its caption, centred in a group that stands at `at`.
 GeneralButton makeGeneralButton(Toolkit& kit, Node parent, std::string_view image, Point at, std::string_view caption,
                                 const GeneralButtonOptions& options = {});
 

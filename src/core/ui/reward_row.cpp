@@ -77,7 +77,15 @@ Node makeRewardRow(Toolkit& kit, Node parent, const Reward& reward, const Reward
                      reward.kind == RewardKind::hero || reward.kind == RewardKind::dragonSoul;
   const std::string line = rewardName(kit, reward) + (named ? " x" : " x ") + std::to_string(reward.quantity);
   Node label = drawText(kit, row, line, options.text);
-  if (label) label.at(textLeft + label.contentBounds().width() / 2, 0);
+  if (!label) return row;
+  // Measured in the row's own space, so that a row in a scaled or still growing window starts its text after the
+  // icon all the same; a name too long for the row is squeezed across to fit.
+  double width = label.width();
+  if (options.textWidth > 0 && width > options.textWidth) {
+    label.xScale(options.textWidth / width);
+    width = options.textWidth;
+  }
+  label.at(textLeft + width / 2, 0);
   return row;
 }
 

@@ -10,6 +10,7 @@
 #include "rules/rule_help.h"
 #include "scenes/events/event_requests.h"
 #include "scenes/events/event_views.h"
+#include "scenes/events/opponent_profile.h"
 
 namespace hm {
 namespace {
@@ -17,6 +18,20 @@ namespace {
 constexpr std::string_view kMusicKey = "arena";
 constexpr double kFirstOpponent = 248;
 constexpr double kOpponentRow = 66;
+
+OpponentProfile profileOf(const ArenaOpponent& opponent) {
+  OpponentProfile profile{.name = opponent.name,
+                          .avatar = opponent.avatar,
+                          .lv = opponent.lv,
+                          .vip = opponent.vip,
+                          .rank = std::to_string(opponent.rank),
+                          .power = std::to_string(opponent.power)};
+  if (opponent.wins) profile.wins = std::to_string(*opponent.wins);
+  std::vector<HeroFaceValues>& team = profile.teams.emplace_back();
+  for (const TeamHero& hero : opponent.heroes)
+    team.push_back({.no = hero.no, .lv = hero.lv, .rank = hero.rank, .color = hero.color});
+  return profile;
+}
 
 }  // namespace
 
@@ -103,7 +118,14 @@ void ArenaScene::drawOpponent(const ArenaOpponent& opponent, double y) {
   Node base = setImage(kit, "image/ui/general/base_2.png");
   row.insert(base);
   base.size(300, 62);
-  makeAvatar(kit, row, opponent.avatar, 46, {.card = PlayerCard{.lv = opponent.lv}}).at(-120, 0);
+  Node avatar = makeAvatar(kit, row, opponent.avatar, 46, {.card = PlayerCard{.lv = opponent.lv, .vip = opponent.vip}});
+  avatar.at(-120, 0);
+  // His icon opens his profile, as in the grand arena.
+  avatar.onTap([this, opponent](const TapEvent&) {
+    game().kit.play(kClickSound);
+    openOpponentProfile(game(), popup_, profileOf(opponent), visit());
+    return true;
+  });
   const TextOptions ink{.size = 11, .color = color::ink, .outline = Outline::none};
   textFromLeft(kit, row, opponent.name, -90, -19, ink);
   textFromLeft(kit, row, g.text(text::rankLabel) + " " + std::to_string(opponent.rank) + "   " + g.text(text::power) +
@@ -125,6 +147,8 @@ void ArenaScene::openLog() {
     openBattleLog(g, popup_, log, [this](std::int64_t id) {
       BattlePost replay{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_arena};
       replay.replayID = id;
+      // The fight is watched without the top bar and footer, which would cover its results' buttons.
+      game().menu.makeMenu(*this, MenuMode::del);
       game().scenes.setView(Route::mode_battle, replay);
     }, visit());
   });

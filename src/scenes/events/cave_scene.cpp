@@ -280,6 +280,8 @@ void CaveScene::openLog() {
     openBattleLog(game(), popup_, log, [this](std::int64_t id) {
       BattlePost replay{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_cave};
       replay.replayID = id;
+      // The fight is watched without the top bar and footer, which would cover its results' buttons.
+      game().menu.makeMenu(*this, MenuMode::del);
       game().scenes.setView(Route::mode_battle, replay);
     }, visit());
   });

@@ -64,7 +64,9 @@ std::optional<ArenaFront> readArenaFront(std::string_view reply) {
                            .avatar = entry["avatar"].integer(0),
                            .rank = entry["rank"].integer(0),
                            .power = entry["power"].integer(0),
-                           .heroes = team(entry["heros"])};
+                           .heroes = team(entry["heros"]),
+                           .vip = entry["vip"].integer(0) == 1,
+                           .wins = entry["win"].int64()};
     if (opponent.mid > 0) front.opponents.push_back(std::move(opponent));
   }
   return front;

@@ -29,6 +29,8 @@ struct ArenaOpponent {
   int rank = 0;
   int power = 0;
   std::vector<TeamHero> heroes;
+  bool vip = false;
+  std::optional<std::int64_t> wins;  // the fights he won, when the reply tells
 };
 
 struct ArenaFront {

@@ -145,7 +145,7 @@ void GrandArenaScene::drawLinks() {
        [this] { game().scenes.setView(Route::mode_shop, ShopPost{.counter = "grandArena"}); }},
   };
   for (const Link& link : links) {
-    GeneralButton button = grand::button(kit, front, kButton, link.at, g.text(link.label),
+    GeneralButton button = makeGeneralButton(kit, front, kButton, link.at, g.text(link.label),
                                              {.size = 9, .xScale = 0.66, .yScale = 0.58});
     push(kit, button.group, link.run, {.lifetime = visit()});
     if (link.label == text::replayLogButton && status_->replayNew) {
@@ -161,7 +161,7 @@ void GrandArenaScene::drawTeams() {
   Node panel = setImage(kit, "image/ui/grandArena/unitselectionback.png", Localised::game());
   front.insert(panel);
   panel.at(160, 196).scale(0.5);
-  GeneralButton edit = grand::button(kit, front, kButton, {266, 120}, g.text(text::editTeamsButton),
+  GeneralButton edit = makeGeneralButton(kit, front, kButton, {266, 120}, g.text(text::editTeamsButton),
                                          {.size = 10, .xScale = 0.58, .yScale = 0.58});
   push(kit, edit.group, [this] {
     game().scenes.setView(Route::mode_set_grandparty,
@@ -203,13 +203,13 @@ void GrandArenaScene::drawMatches(const FrontButtons& buttons) {
            {.size = 12, .outline = Outline::full})
       .at(92, 298);
   if (buttons.chance) {
-    GeneralButton chance = grand::button(kit, front, kGemButton, {240, 302}, g.text(text::buyMatchesButton),
+    GeneralButton chance = makeGeneralButton(kit, front, kGemButton, {240, 302}, g.text(text::buyMatchesButton),
                                              {.size = 12, .xScale = 0.5, .yScale = 0.5});
     if (buttons.chanceGreyed) chance.changeEffect();
     push(kit, chance.group, [this, what = buttons.chanceTap] { tap(what, kMatches); }, {.lifetime = visit()});
     return;
   }
-  GeneralButton fight = grand::button(kit, front, kGemButton, {240, 302}, g.text(text::fightButton),
+  GeneralButton fight = makeGeneralButton(kit, front, kGemButton, {240, 302}, g.text(text::fightButton),
                                           {.size = 13, .xScale = 0.5, .yScale = 0.5});
   if (buttons.fightGreyed) fight.changeEffect();
   push(kit, fight.group, [this, what = buttons.fightTap] {
@@ -225,7 +225,7 @@ void GrandArenaScene::drawCool(const FrontButtons& buttons) {
   Node front = layers_.front;
   Node cool = kit.display.group();
   front.insert(cool);
-  GeneralButton button = grand::button(kit, cool, kGemButton, {240, 338}, g.text(text::coolButton),
+  GeneralButton button = makeGeneralButton(kit, cool, kGemButton, {240, 338}, g.text(text::coolButton),
                                            {.size = 10, .xScale = 0.45, .yScale = 0.4});
   if (buttons.coolGreyed) button.changeEffect();
   push(kit, button.group, [this, what = buttons.coolTap] { tap(what, kCool); }, {.lifetime = visit()});
@@ -262,7 +262,7 @@ void GrandArenaScene::drawCoins() {
   grand::image(kit, front, kCoinIcon, 108, 400, 0.28);
   coinFigure_ = drawText(kit, front, status_->coin, label);
   coinFigure_.at(150, 400);
-  GeneralButton take = grand::button(kit, front, kButton, {265, 390}, g.text(text::mailReceiveButton),
+  GeneralButton take = makeGeneralButton(kit, front, kButton, {265, 390}, g.text(text::mailReceiveButton),
                                          {.size = 11, .xScale = 0.6, .yScale = 0.6});
   push(kit, take.group, [this] { collect(); }, {.lifetime = visit()});
 }

@@ -119,7 +119,7 @@ void GrandArenaScene::coinResultView(const std::string& coins) {
   drawText(kit, window, g.text(text::currencyGrandCoin), {.size = 11, .outline = Outline::full}).anchor(0, 0.5).at(72, 222);
   grand::image(kit, window, "image/ui/general/icon_grandCoin.png", 190, 222, 0.35);
   drawText(kit, window, coins, {.size = 13, .outline = Outline::full}).anchor(0, 0.5).at(206, 222);
-  GeneralButton ok = grand::button(kit, window, "image/ui/general/button_120x40.png", {160, 268}, g.text(text::ok),
+  GeneralButton ok = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png", {160, 268}, g.text(text::ok),
                                        {.size = 12, .xScale = 0.6, .yScale = 0.6});
   push(kit, ok.group, [popup]() mutable { popup.close(); }, {.lifetime = visit()});
 }

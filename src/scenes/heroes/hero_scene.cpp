@@ -25,7 +25,9 @@ constexpr std::string_view kMusicKey = "hero";
 constexpr std::string_view kSoulSlotsKey = "dragonSoulNum";
 // The list's visible area, and where its cells stand in the content.
 constexpr double kListX = 145, kListY = 230, kListWidth = 280, kListHeight = 390;
-constexpr double kTabX = 298;
+// The tabs stand in the strip between the list and the screen's right edge, a few points in from it.
+constexpr double kTabX = 300;
+constexpr double kTabXScale = 0.23, kTabYScale = 0.3;
 constexpr double kScrollPollMs = 200;
 constexpr double kHintDelayMs = 100;
 constexpr int kFirstHeroMark = 1, kSlotHintMark = 2, kHomeHintMark = 5, kSoulButtonMark = 1201;
@@ -130,7 +132,7 @@ void HeroScene::drawSortTabs() {
     const double y = 62 + 34.0 * static_cast<double>(k);
     Node button = setImage(kit, "image/ui/hero/list/button_sort.png");
     sort.insert(button);
-    button.at(kTabX, y).scale(0.3);
+    button.at(kTabX, y).scale(kTabXScale, kTabYScale);
     Node label = drawText(kit, sort, game().text(sortTabLabel(tab)), {.size = 10, .outline = Outline::full});
     label.at(kTabX, y);
     sortLabels_.push_back(label);
@@ -172,7 +174,8 @@ void HeroScene::drawSoulButton() {
   if (!context_.soulButtonShown) return;
   soulButton_ = setImage(g.kit, "image/ui/dragonsoul/dorasobutton.png", Localised::as("tw"));
   context_.layers.sort.insert(soulButton_);
-  soulButton_.at(kTabX, 62 + 34.0 * 4 + 14).scale(0.5);
+  // Square enough for its label to keep its size in the narrow strip.
+  soulButton_.at(kTabX, 62 + 34.0 * 4 + 6).scale(0.5);
   push(g.kit, soulButton_,
        [this] {
          context_.removeSpot();

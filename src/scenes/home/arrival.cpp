@@ -10,6 +10,7 @@
 #include "core/ui/scroll_view.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
+#include "panels/web_pages.h"
 #include "scenes/home/home_requests.h"
 
 namespace hm {
@@ -21,6 +22,7 @@ constexpr double kStripX = 70;  // far enough in for the left arrow to show whol
 constexpr double kStripY = 150;
 constexpr double kBannerWaitMs = 5000;
 constexpr double kTipsY = 410;
+constexpr std::string_view kSurveySlide = "image/home/enquete_banner.png";
 
 std::optional<std::int64_t> rowFlag(const Result<std::optional<Json>>& row) {
   if (!row || !*row) return std::nullopt;
@@ -104,8 +106,10 @@ void HomeArrival::drawBanners(const HomeStatus& status) {
   }
   // A banner whose picture has not come yet is left out this time and fetched in the background.
   if (missing) game_.download.start({.types = {6}, .tips = TipsMode::random, .done = {}});
-  bannerCount_ = static_cast<int>(shown.size());
-  if (shown.empty()) return;
+  // The survey's slide, when one is offered, comes before the banners; its picture ships with the game.
+  const int first = status.enqueteId ? 1 : 0;
+  bannerCount_ = first + static_cast<int>(shown.size());
+  if (bannerCount_ == 0) return;
 
   Node group = kit.display.group();
   layers_.buttons.insert(group);
@@ -116,11 +120,23 @@ void HomeArrival::drawBanners(const HomeStatus& status) {
   group.insert(window);
   strip_ = kit.display.group();
   window.insert(strip_);
+  if (first == 1) {
+    Node slide = setImage(kit, kSurveySlide, Localised::as("tw"));
+    strip_.insert(slide);
+    slide.at(kStripX, kStripY).size(kSlideWidth, kSlideHeight);
+    flashing(kit, slide);
+    slide.onTap([this, title = status.enqueteTitle](const TapEvent&) {
+      // Like a banner, the slide answers only while it is the one in view.
+      if (bannerIndex_ == 1) offerSurvey(title);
+      return true;
+    });
+  }
   for (std::size_t i = 0; i < shown.size(); ++i) {
+    const int index = first + static_cast<int>(i) + 1;
     Node slide = setImage(kit, shown[i].img);
     strip_.insert(slide);
-    slide.at(kStripX + kSlideWidth * static_cast<double>(i), kStripY).size(kSlideWidth, kSlideHeight);
-    slide.onTap([this, banner = shown[i], index = static_cast<int>(i) + 1](const TapEvent&) {
+    slide.at(kStripX + kSlideWidth * (index - 1), kStripY).size(kSlideWidth, kSlideHeight);
+    slide.onTap([this, banner = shown[i], index](const TapEvent&) {
       tapBanner(banner, index);
       return true;
     });
@@ -172,6 +188,18 @@ void HomeArrival::tapBanner(const HomeBanner& banner, int index) {
   } else if (std::holds_alternative<OpenInvites>(action)) {
     if (invite) invite();
   }
+}
+
+void HomeArrival::offerSurvey(const std::string& title) {
+  game_.kit.play(kClickSound);
+  std::vector<MessagePage> ask{{.text = game_.text(text::surveyOffer, {title}),
+                                .buttons = {answerButton("image/ui/button_yes.png", 100, [this] {
+                                              game_.navigation.buttonCase = std::string();
+                                              game_.navigation.backStack.reset();
+                                              minienqueteFunc(scene_);
+                                            }),
+                                            answerButton("image/ui/button_no.png", 220, [] {})}}};
+  makeMessage(game_.kit, layers_.window, std::move(ask), {.lifetime = scene_.visit()});
 }
 
 void HomeArrival::startTips(const HomeStatus& status) {

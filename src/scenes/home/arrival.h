@@ -1,6 +1,6 @@
 // What the home screen does each time it draws a status, to greet the player: the news once a day, the news and
-// login-bonus buttons, the banner strip with its links, the tips line, one hint that points at a facility, and the
-// store-review prompt. The steps run in the order the home screen calls them.
+// login-bonus buttons, the survey offer and the banner strip with its links, the tips line, one hint that points at
+// a facility, and the store-review prompt. The steps run in the order the home screen calls them.
 #pragma once
 
 #include <functional>
@@ -44,7 +44,7 @@ class HomeArrival {
   bool newsCheck(const HomeStatus& status);
   // Step 5: the news and login-bonus buttons with the login badge.
   void drawButtons(const HomeStatus& status);
-  // Step 6: the banner strip.
+  // Step 6: the banner strip, led by the survey's slide when a survey is offered.
   void drawBanners(const HomeStatus& status);
   // Step 9: the tips, one after another for as long as the screen lasts.
   void startTips(const HomeStatus& status);
@@ -61,6 +61,8 @@ class HomeArrival {
  private:
   void moveBanners(BannerMove move);
   void tapBanner(const HomeBanner& banner, int index);
+  // Asks whether to answer the survey; yes opens its page.
+  void offerSurvey(const std::string& title);
   void showTip(std::size_t index);
   void markDone(int mark);
   void insertMark(int mark, int flag);

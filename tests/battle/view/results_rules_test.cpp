@@ -9,7 +9,9 @@ namespace hm {
 namespace {
 
 TEST(ResultRules, StarsFillBetweenNoneAndThree) {
-  for (const auto& [count, filled] : {std::pair{-2, 0}, {0, 0}, {1, 1}, {3, 3}, {5, 3}}) EXPECT_EQ(starsFilled(count), filled);
+  for (const auto& [count, filled] : {std::pair{-2, 0}, {0, 0}, {1, 1}, {3, 3}, {5, 3}}) EXPECT_EQ(starsFilled(count, false), filled);
+  // A clear the server took fills one star even when every hero fell.
+  for (const auto& [count, filled] : {std::pair{-2, 1}, {0, 1}, {2, 2}, {5, 3}}) EXPECT_EQ(starsFilled(count, true), filled);
 }
 
 TEST(ResultRules, ExperienceCountsInThirtiethsAndStartsAgainAtALevelUp) {

@@ -1,6 +1,7 @@
 // Buttons: press feedback, exclusive taps, and their life with tween loops.
 #include <gmock/gmock.h>
 
+#include "core/ui/announcement.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/push.h"
 #include "ui_fixture.h"
@@ -46,6 +47,20 @@ TEST_F(PushTest, HandlerRunsNinetyMillisecondsAfterTheTapAtTheRestSize) {
   EXPECT_GE(ranAt, 90);
   EXPECT_LT(ranAt, 90 + kFrameMs * 2);
   EXPECT_DOUBLE_EQ(face.xScale(), 0.5);
+}
+
+TEST_F(PushTest, APressedGeneralButtonGrowsAboutItsOwnCentre) {
+  Node parent = display.group();
+  GeneralButton button = makeGeneralButton(kit, parent, "image/ui/button.png", {200, 300}, "OK");
+  push(kit, button.group, [] {});
+  const Bounds rest = button.picture.contentBounds();
+  ++touchId;
+  touch(TouchPhase::began, {200, 300}, {200, 300});
+  const Bounds pressed = button.picture.contentBounds();
+  EXPECT_GT(pressed.width(), rest.width());
+  EXPECT_NEAR(pressed.centre().x, 200, 0.01);
+  EXPECT_NEAR(pressed.centre().y, 300, 0.01);
+  touch(TouchPhase::cancelled, {200, 300}, {200, 300});
 }
 
 TEST_F(PushTest, APulsePausesWhilePressedAndEndsAtItsRestScaleAfterATap) {

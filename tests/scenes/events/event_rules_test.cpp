@@ -10,7 +10,7 @@ namespace {
 TEST(EventReplies, AreReadLenientlyAndRefuseWhatIsNoRecord) {
   const std::optional<ArenaFront> front = readArenaFront(
       R"({"myrank":"7","arenaWin":2,"arenaDefense":"10031, 10032,x,","list":[
-          {"mid":900004,"name":"Ria","lv":"12","rank":6,"heros":[{"no":10001,"lv":12},{"lv":3}]},
+          {"mid":900004,"name":"Ria","lv":"12","rank":6,"vip":"1","win":"5","heros":[{"no":10001,"lv":12},{"lv":3}]},
           {"name":"no account"}]})");
   ASSERT_TRUE(front);
   EXPECT_EQ(front->rank, 7);
@@ -19,6 +19,8 @@ TEST(EventReplies, AreReadLenientlyAndRefuseWhatIsNoRecord) {
   ASSERT_EQ(front->opponents.size(), 1u);  // an opponent needs an account
   EXPECT_EQ(front->opponents[0].lv, 12);
   EXPECT_EQ(front->opponents[0].heroes, (std::vector<TeamHero>{{.no = 10001, .lv = 12}}));
+  EXPECT_TRUE(front->opponents[0].vip);
+  EXPECT_EQ(front->opponents[0].wins, 5);
 
   // A raid's heroes come keyed by number, in the defence's order; a target to fight names its cave, the day's end
   // need not.
