@@ -71,7 +71,8 @@ void SkillView::makeSkillView(int index) {
   Node tab = c_.layers.topMenu;
   tab.removeChildren();
   underWay_.clear();
-  makeGeneralWindow(kit, tab, 160, 323, 300, 165, {.color = {20, 24, 40, 220}});
+  // The panel lies with the window's frame, under the skill-point line that stands in its top strip.
+  makeGeneralWindow(kit, c_.layers.chara, 160, 323, 300, 165, {.color = {20, 24, 40, 220}});
 
   Node help = setImage(kit, "image/ui/general/button_47x47.png");
   tab.insert(help);
@@ -281,7 +282,7 @@ void SkillView::drawPointLine() {
   layer.removeChildren();
   std::string words = g.text(text::skillPointsLabel) + ":" + std::to_string(state_.points);
   if (timer_ && secondsLeft_ > 0) words += "(" + makeCountDown(kit, secondsLeft_) + ")";
-  pointText_ = leftText(kit, layer, words, 24, kLineY, {.size = 13, .color = kPointsColour, .outline = Outline::full});
+  pointText_ = leftText(kit, layer, words, 24, kLineY, {.size = 13, .color = kPointsColour, .outline = Outline::fullWhite});
   buyButton_ = setImage(kit, "image/ui/hero/skill/plus_button.png");
   layer.insert(buyButton_);
   buyButton_.at(40 + pointText_.contentBounds().width(), kLineY).scale(0.4);
