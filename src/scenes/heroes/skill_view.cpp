@@ -71,8 +71,7 @@ void SkillView::makeSkillView(int index) {
   Node tab = c_.layers.topMenu;
   tab.removeChildren();
   underWay_.clear();
-  // The panel lies with the window's frame, under the skill-point line that stands in its top strip.
-  makeGeneralWindow(kit, c_.layers.chara, 160, 323, 300, 165, {.color = {20, 24, 40, 220}});
+  drawPanel();
 
   Node help = setImage(kit, "image/ui/general/button_47x47.png");
   tab.insert(help);
@@ -165,6 +164,12 @@ void SkillView::drawRow(Node cell, const HeroRecord& hero, Row& row, const Maste
   });
 }
 
+// The tab's panel lies with the window's frame, under the skill-point line that stands in its top strip; the frame's
+// redraw takes it, so it is laid again with it.
+void SkillView::drawPanel() {
+  makeGeneralWindow(c_.game.kit, c_.layers.chara, 160, 323, 300, 165, {.color = {20, 24, 40, 220}});
+}
+
 SkillUpFacts SkillView::facts(const HeroRecord& hero, const Row& row) const {
   const Game& g = c_.game;
   return {.color = hero.owned->color,
@@ -233,6 +238,7 @@ void SkillView::raised(int heroNo, std::size_t at, const SkillRaised& reply) {
   if (now > 0) {
     skillViewIndex_ = now;
     c_.makeWindow(now);
+    drawPanel();
   }
   const HeroRecord* hero = c_.owned(now);
   row.level = reply.level;
