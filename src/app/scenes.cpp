@@ -12,6 +12,7 @@
 #include "scenes/party/grand_party_scene.h"
 #include "scenes/events/crusade_scene.h"
 #include "scenes/events/gate_scene.h"
+#include "scenes/events/challenge_scene.h"
 #include "scenes/events/arena_scene.h"
 #include "scenes/events/cave_scene.h"
 #include "scenes/heroes/hero_scene.h"
@@ -74,6 +75,7 @@ void registerScenes(Game& game) {
   game.registry.add(Route::mode_exgate, [](Game& g) { return std::make_unique<GateScene>(g, riftGates()); });
   add<ArenaScene>(game, Route::mode_arena);
   add<CaveScene>(game, Route::mode_cave);
+  add<ChallengeScene>(game, Route::mode_challenge);
   add<ShopScene>(game, Route::mode_shop);
   add<GuildScene>(game, Route::mode_guild);
   for (Route hall : {Route::mode_gacha, Route::mode_exgacha}) {
