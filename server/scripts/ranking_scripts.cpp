@@ -12,14 +12,13 @@
 #include "server/rules/player.h"
 #include "server/scripts/event_fronts.h"
 #include "server/scripts/scripts.h"
+#include "server/scripts/reward_lists.h"
 #include "server/world.h"
 
 namespace hm::server::scripts {
 namespace {
 
 constexpr std::size_t kListLength = 50;
-
-std::string languageOf(const Player& player) { return player.country == 1 ? "ja" : "zHs"; }
 
 struct Ranked {
   Player player;
@@ -143,7 +142,7 @@ Reply guildWar(Exchange& exchange) {
   if (!player) return player.failure();
   const std::string_view mode = exchange.request["mode"];
   if (mode != "10" && mode != "11") return refused("no such ranking");
-  const std::vector<GuildRank> guilds = rankedGuilds(exchange, languageOf(*player), mode == "10");
+  const std::vector<GuildRank> guilds = rankedGuilds(exchange, languageOf(exchange, *player), mode == "10");
   Json list = Json::array();
   Json mine = Json::object({{"rankGvG", 0}});
   for (std::size_t i = 0; i < guilds.size(); ++i) {
@@ -160,7 +159,7 @@ Reply guildWar(Exchange& exchange) {
 Reply guildInfo(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
-  const std::string language = languageOf(*player);
+  const std::string language = languageOf(exchange, *player);
   const std::optional<long long> gid = exchange.request.number("gid");
   const std::vector<GuildRank> guilds = rankedGuilds(exchange, language, false);
   for (std::size_t i = 0; i < guilds.size(); ++i) {

@@ -28,12 +28,14 @@ void drawPlace(Toolkit& kit, Node parent, int place, double x, double y, std::op
 }  // namespace
 
 std::string RankingListAsk::payload() const {
-  return hm::payload({{"t", tab}, {"mid", std::to_string(aid)}, {"mode", mode}});
+  return hm::payload({{"t", tab}, {"mid", std::to_string(aid)}, {"mode", mode}}) + "&lang@" +
+         std::string(languageCode(language));
 }
 std::optional<RankingList> RankingListAsk::parse(std::string_view reply) { return readRankingList(reply, false); }
 
 std::string GuildProfileAsk::payload() const {
-  return hm::payload({{"t", "guildInfo"}, {"mid", std::to_string(aid)}, {"gid", escape(std::to_string(gid))}});
+  return hm::payload({{"t", "guildInfo"}, {"mid", std::to_string(aid)}, {"gid", escape(std::to_string(gid))}}) +
+         "&lang@" + std::string(languageCode(language));
 }
 std::string PlayerProfileAsk::payload() const {
   return hm::payload({{"t", "ranking"}, {"mid", std::to_string(aid)}, {"eid", escape(std::to_string(eid))}});
@@ -129,9 +131,10 @@ void RankingScene::loadRankingList(const RankingTab& tab, std::string_view mode)
     ask.aid = g.player.aid;
     ask.tab = tab.key;
     ask.mode = mode;
+    ask.language = g.language.game;
     g.asker.ask(ask, visit(), draw, [](Trouble) {});
   } else {
-    g.asker.ask(RankingListAsk{.aid = g.player.aid, .tab = tab.key, .mode = mode}, visit(), draw, [](Trouble) {});
+    g.asker.ask(RankingListAsk{.aid = g.player.aid, .tab = tab.key, .mode = mode, .language = g.language.game}, visit(), draw, [](Trouble) {});
   }
 }
 
@@ -227,7 +230,7 @@ void RankingScene::rankDetailView(const RankingTab& tab, const RankingRow& row) 
   Game& g = game();
   const auto refused = [&g](Trouble) { makeNoticeWindow(g.kit, g.text(text::requestFailed)); };
   if (tab.guilds) {
-    g.asker.ask(GuildProfileAsk{.aid = g.player.aid, .gid = row.guild.id}, visit(),
+    g.asker.ask(GuildProfileAsk{.aid = g.player.aid, .gid = row.guild.id, .language = g.language.game}, visit(),
                 [this](GuildProfile profile) { drawGuildProfile(profile); }, refused);
     return;
   }
