@@ -8,11 +8,12 @@
 
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "server/rules/grand_ladder.h"
 #include "server/rules/heroes.h"
 #include "server/rules/player.h"
 #include "server/scripts/event_fronts.h"
-#include "server/scripts/scripts.h"
 #include "server/scripts/reward_lists.h"
+#include "server/scripts/scripts.h"
 #include "server/world.h"
 
 namespace hm::server::scripts {
@@ -200,7 +201,8 @@ Reply profile(Exchange& exchange, bool grand) {
                                {"name", entry.player.name},
                                {"lv", entry.player.lv}});
     if (!grand) {
-      reply.set("myrank", static_cast<int>(i) + 1).set("power", entry.power);
+      reply.set("myrank", static_cast<int>(i) + 1).set("arenaWin", arenaWins(exchange, entry.player.mid));
+      reply.set("power", entry.power);
       reply.set("heros", Json::arrayOf(entry.teams.front(), heroSummary));
       return reply.dump();
     }
@@ -208,7 +210,8 @@ Reply profile(Exchange& exchange, bool grand) {
     for (std::size_t t = 0; t < entry.teams.size() && t < 3; ++t) {
       teams.set("team" + std::to_string(t + 1), Json::arrayOf(entry.teams[t], heroSummary));
     }
-    reply.set("gmyrank", static_cast<int>(i) + 1).set("gpower", entry.power).set("list", teams);
+    reply.set("gmyrank", static_cast<int>(i) + 1).set("garenaWin", grandKeep(exchange, entry.player.mid).wins);
+    reply.set("gpower", entry.power).set("list", teams);
     return reply.dump();
   }
   return refused("no such player in the ranking");

@@ -91,8 +91,11 @@ TEST_F(ArrivalScripts, RankingsListThePlayersWithATeamAndOpenTheirProfiles) {
   const Json profile = askJson("getEnemyData.php", "t@ranking&mid@" + mid + "&eid@" + top);
   EXPECT_EQ(profile["myrank"].integer(), 1);
   EXPECT_GT(profile["heros"].size(), 0u);
+  // Both profiles carry the player's wins, which the popup shows above the power.
+  EXPECT_TRUE(profile.has("arenaWin"));
   const Json grand = askJson("getEnemyData.php", "t@grandrank&mid@" + mid + "&eid@" + top);
   EXPECT_TRUE(grand["list"].has("team1"));
+  EXPECT_TRUE(grand.has("garenaWin"));
   const Json guilds = askJson("ranking.php", "t@gvg&mid@" + mid + "&mode@11");
   ASSERT_GT(guilds["list"].size(), 0u);
   const Json guild = askJson("ranking.php", "t@guildInfo&mid@" + mid + "&gid@" + guilds["list"].at(0)["id"].text(""));

@@ -1,5 +1,7 @@
 #include "scenes/home/ranking_scene.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/net/wire_form.h"
 #include "core/ui/digits.h"
@@ -312,7 +314,8 @@ void RankingScene::drawPlayerProfile(const PlayerProfile& profile) {
       }
     }
   };
-  if (profile.heroes) row(*profile.heroes, top + 115, 85, false);
+  // The heroes stand under the last line, however many lines the profile holds.
+  if (profile.heroes) row(*profile.heroes, std::max(top + 115, y + 20), 85, false);
   if (profile.teams) {
     for (std::size_t n = 0; n < 3; ++n) {
       const double rowY = top + 130 + 36.0 * static_cast<double>(n);
