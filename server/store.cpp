@@ -127,6 +127,12 @@ CREATE TABLE IF NOT EXISTS gate_waits (
 CREATE TABLE IF NOT EXISTS crusade_runs (
   mid INTEGER PRIMARY KEY, node INTEGER NOT NULL DEFAULT 1, resets INTEGER NOT NULL DEFAULT 0,
   day INTEGER NOT NULL DEFAULT 0, heroes TEXT NOT NULL DEFAULT '{}', enemies TEXT NOT NULL DEFAULT '{}');
+-- Each account's wins of a challenge difficulty: the best medal (3, 2 or 1, from the stars of its clears), how often
+-- it won, and the party of its latest win ("no_lv_rank_color" joined by "*"); and the order its list was last shown in.
+CREATE TABLE IF NOT EXISTS challenge_wins (
+  mid INTEGER NOT NULL, stage INTEGER NOT NULL, difficulty INTEGER NOT NULL, medal INTEGER NOT NULL DEFAULT 0,
+  wins INTEGER NOT NULL DEFAULT 0, party TEXT NOT NULL DEFAULT '', PRIMARY KEY (mid, stage, difficulty));
+CREATE TABLE IF NOT EXISTS challenge_sorts (mid INTEGER PRIMARY KEY, sort INTEGER NOT NULL DEFAULT 1);
 CREATE TABLE IF NOT EXISTS black (
   id INTEGER PRIMARY KEY, mid INTEGER NOT NULL DEFAULT 0, reason TEXT NOT NULL DEFAULT '',
   at INTEGER NOT NULL DEFAULT 0);

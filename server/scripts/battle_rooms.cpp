@@ -51,6 +51,31 @@ const Json& opponentKind(const World& world, std::string_view kind) {
   return world.file("battles")["opponents"][kind];
 }
 
+Json stageScreenRecord(const Json& stage, const std::string& stageno, const std::string& name, const std::string& info,
+                       int level) {
+  Json enemies = Json::object();
+  int place = 0;
+  for (const Json& wave : stage["waves"].items()) {
+    for (const Json& enemy : wave.items()) {
+      if (place < 5) enemies.set(std::to_string(++place), enemy);
+    }
+  }
+  Json drops = Json::object();
+  int position = 0;
+  for (const Json& drop : stage["drops"].items()) drops.set(std::to_string(++position), drop["no"].integer(0));
+  return Json::object({{"stageno", stageno},
+                       {"name", name},
+                       {"type", 0},
+                       {"star", 0},
+                       {"info", info},
+                       {"level", level},
+                       {"enemy", enemies},
+                       {"drop", drops},
+                       {"stamina", stage["stamina"].integer(0)},
+                       {"raidcnt", 0},
+                       {"raid", 0}});
+}
+
 std::int64_t battleSeed(Exchange& exchange, int mid) {
   makeTables(exchange.db);
   SQLite::Statement count(exchange.db, "SELECT COUNT(*) FROM battles WHERE mid = ?");

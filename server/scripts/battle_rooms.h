@@ -31,6 +31,11 @@ Json rolledWaves(const Json& stage, Random& random);
 // timeOver, timeLimit, the waves as JSON text, rules, battleImg, the offers, every speed up to 3, bgm.
 Json startReply(std::int64_t seed, const Json& waves, int rules, std::string_view battleImg, std::string_view bgm);
 
+// The stage screen's record of a stage beside the campaign: its first five enemies by place, its drops by position,
+// its cost and the level it opens at, under the names the screen shows.
+Json stageScreenRecord(const Json& stage, const std::string& stageno, const std::string& name, const std::string& info,
+                       int level);
+
 // A battle between its start and its report. `ref` names what was fought: a stage, an opponent, a guild.
 struct OpenBattle {
   std::int64_t id = 0;

@@ -108,27 +108,8 @@ Reply gateStage(Exchange& exchange, std::string_view kind) {
   for (const Json& difficulty : (*gate)["data"].items()) {
     if (difficulty["no"].int64(0) == *cid) level = difficulty["lv"].integer(0);
   }
-  Json enemies = Json::object();
-  int place = 0;
-  for (const Json& wave : stage["waves"].items()) {
-    for (const Json& enemy : wave.items()) {
-      if (place < 5) enemies.set(std::to_string(++place), enemy);
-    }
-  }
-  Json drops = Json::object();
-  int position = 0;
-  for (const Json& drop : stage["drops"].items()) drops.set(std::to_string(++position), drop["no"].integer(0));
-  return Json::object({{"stageno", std::to_string(*cid)},
-                       {"name", inLanguage((*gate)["name"], language)},
-                       {"type", 0},
-                       {"star", 0},
-                       {"info", inLanguage((*gate)["info"], language)},
-                       {"level", level},
-                       {"enemy", enemies},
-                       {"drop", drops},
-                       {"stamina", stage["stamina"].integer(0)},
-                       {"raidcnt", 0},
-                       {"raid", 0}})
+  return stageScreenRecord(stage, std::to_string(*cid), inLanguage((*gate)["name"], language),
+                           inLanguage((*gate)["info"], language), level)
       .dump();
 }
 

@@ -52,6 +52,20 @@ std::optional<std::map<int, std::int64_t>> useList(std::string_view text) {
   return use;
 }
 
+// Only what the screen offers feeds a slot: items of the material ranges, fragments of souls aside.
+bool offeredMaterial(const Exchange& exchange, int no, const Json& item) {
+  bool inRange = false;
+  for (const Json& range : improveRules(exchange)["materials"]["ranges"].items())
+    inRange = inRange || (no >= range.at(0).integer(0) && no < range.at(1).integer(0));
+  if (!inRange) return false;
+  const Json& suffix = exchange.world.file("items")["fragmentSuffix"];
+  for (const char* language : {"ja", "zHs", "zHt"}) {
+    const std::string mark = suffix[language].text("");
+    if (!mark.empty() && item["name"][language].text("").find(mark) != std::string::npos) return false;
+  }
+  return true;
+}
+
 int slotColour(const Exchange& exchange, const Slot& slot) {
   return slot.no > 0 ? exchange.world.item(slot.no)["color"].integer(1) : 0;
 }
@@ -131,7 +145,8 @@ Reply improve(Exchange& exchange) {
     const std::int64_t goldPerUnit = rules["slots"]["gold"][key(colour)].int64(0);
     for (const auto& [no, count] : *use) {
       const Json& item = exchange.world.item(no);
-      if (item.isNull() || itemQuantity(exchange.db, player->mid, no) < count) return refused("materials short");
+      if (item.isNull() || !offeredMaterial(exchange, no, item)) return refused("not a material");
+      if (itemQuantity(exchange.db, player->mid, no) < count) return refused("materials short");
       const std::string materialColour = key(item["color"].integer(1));
       const std::int64_t unitExp = item["type"].integer(0) == kMaterialTypeOwnExp
                                        ? rules["materials"]["type"][key(kMaterialTypeOwnExp)][materialColour].int64(0)

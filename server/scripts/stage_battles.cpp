@@ -1,4 +1,4 @@
-// The stage battles beside the campaign: challenges, trials, time rifts and the guild's defence. Each starts a stage
+// The stage battles beside the campaign: trials, time rifts and the guild's defence. Each starts a stage
 // of its own list in battles.json and clears it as the campaign does; the defence pays for its damage. The trials
 // and the rifts list their gates and start only through an open gate with a try left.
 #include <array>
@@ -47,12 +47,11 @@ Reply gateKind(Exchange& exchange) {
   return dispatch(exchange, "t", kVerbs);
 }
 
-constexpr std::string_view kChallenge = "challenge", kTrial = "trial", kTimeRift = "timeRift",
+constexpr std::string_view kTrial = "trial", kTimeRift = "timeRift",
                            kGuildDefense = "guildDefense";
 
 }  // namespace
 
-Reply challengeBattle(Exchange& exchange) { return stageKind<kChallenge>(exchange); }
 Reply trialBattle(Exchange& exchange) { return gateKind<kTrial>(exchange); }
 Reply timeRiftBattle(Exchange& exchange) { return gateKind<kTimeRift>(exchange); }
 Reply guildDefenseBattle(Exchange& exchange) { return stageKind<kGuildDefense>(exchange); }

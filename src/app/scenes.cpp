@@ -12,11 +12,13 @@
 #include "scenes/party/grand_party_scene.h"
 #include "scenes/events/crusade_scene.h"
 #include "scenes/events/gate_scene.h"
+#include "scenes/events/challenge_scene.h"
 #include "scenes/events/arena_scene.h"
 #include "scenes/events/cave_scene.h"
 #include "scenes/heroes/hero_scene.h"
 #include "scenes/heroes/inventory_scene.h"
 #include "scenes/heroes/compound_scene.h"
+#include "scenes/heroes/improve_scene.h"
 #include "scenes/heroes/soul_list_scene.h"
 #include "scenes/party/party_scene.h"
 #include "scenes/guild/guild_scene.h"
@@ -73,6 +75,7 @@ void registerScenes(Game& game) {
   game.registry.add(Route::mode_exgate, [](Game& g) { return std::make_unique<GateScene>(g, riftGates()); });
   add<ArenaScene>(game, Route::mode_arena);
   add<CaveScene>(game, Route::mode_cave);
+  add<ChallengeScene>(game, Route::mode_challenge);
   add<ShopScene>(game, Route::mode_shop);
   add<GuildScene>(game, Route::mode_guild);
   for (Route hall : {Route::mode_gacha, Route::mode_exgacha}) {
@@ -82,6 +85,7 @@ void registerScenes(Game& game) {
   add<InventoryScene>(game, Route::mode_inventory);
   add<SoulListScene>(game, Route::mode_dragonsoul);
   add<CompoundScene>(game, Route::mode_dscomp);
+  add<ImproveScene>(game, Route::mode_eqimp);
   add<NoticeScene>(game, Route::mode_title_message);
   add<ServerChoiceScene>(game, Route::mode_title_server);
   game.registry.add(Route::mode_title, [](Game& g) { return std::make_unique<TitleScene>(g, storyHooks()); });

@@ -167,6 +167,12 @@ struct MapPost {
   bool operator==(const MapPost&) const = default;
 };
 
+// The challenge stages: the stage whose window opens at once (the way back from its stage screen).
+struct ChallengePost {
+  std::optional<int> viewStage;
+  bool operator==(const ChallengePost&) const = default;
+};
+
 // The rankings, opened at a tab: "arena", "garena" or "gvg"; empty for the arena.
 struct RankingPost {
   std::string def;
@@ -190,6 +196,6 @@ struct GrandPartyPost {
 };
 
 using Post = std::variant<NoPost, ServerChoicePost, BattlePost, BattleEndPost, FightPost, PreparePost, PartyPost,
-                          ShopPost, MapPost, RankingPost, GuildPost, GrandPartyPost>;
+                          ShopPost, MapPost, RankingPost, GuildPost, GrandPartyPost, ChallengePost>;
 
 }  // namespace hm

@@ -43,11 +43,11 @@ TEST_F(HomeScripts, OnlyBuiltFacilitiesOpenAndTheRestSayWhy) {
   EXPECT_FALSE(status.has("review"));
   EXPECT_FALSE(status.has("latestVer"));
 
-  // Past its level, a facility whose screen is not there stays shut and says it is being built.
+  // Past its level, a facility opens.
   setLevels(40, 5);
   const Json later = askJson("home.php", "t@check&mid@" + mid + "&device@Google&vercheck@1");
-  EXPECT_EQ(later["list"]["challenge"]["flag"].integer(), 0);
-  EXPECT_FALSE(later["list"]["challenge"]["ngtxt"].text("").empty());
+  EXPECT_EQ(later["list"]["challenge"]["flag"].integer(), 1);
+  EXPECT_FALSE(later["list"]["challenge"].has("ngtxt"));
   EXPECT_EQ(later["list"]["arena"]["flag"].integer(), 1);
   EXPECT_EQ(later["list"]["rareshop"]["vip"].integer(), 4);
   // A built facility behind a VIP level opens once the level is reached.

@@ -85,6 +85,13 @@ TEST_F(ItemUse, ASlotRisesWithMaterialsOrGemsAndCountsAsImproved) {
   EXPECT_EQ(choice["exp"]["table"]["2"].at(0).integer(0), 10);
   EXPECT_EQ(ask("equipimprove.php", "t@improve" + mid + "&hid@10031&slot@2&use@40002*1"), "error");  // colour 1
   EXPECT_EQ(ask("equipimprove.php", "t@improve" + mid + "&hid@10031&slot@1&use@40002*6"), "error");  // too few
+  // A soul's fragment and an item outside the material ranges are no materials, even when held.
+  give(11001, 3);
+  give(5001, 3);
+  for (const char* use : {"11001*1", "5001*1", "40002*1-11001*1"})
+    EXPECT_EQ(ask("equipimprove.php", "t@improve" + mid + "&hid@10031&slot@1&use@" + use), "error") << use;
+  EXPECT_EQ(held(11001), 3);
+  EXPECT_EQ(held(40002), 5);
   const Json raised = askJson("equipimprove.php", "t@improve" + mid + "&hid@10031&slot@1&use@40002*3");
   EXPECT_EQ(raised["alv"].integer(0), 1);  // 15 exp: level 1 and 5 towards 20
   EXPECT_EQ(raised["aexp"].integer(0), 5);

@@ -28,7 +28,6 @@ TEST_F(OtherBattles, EveryKindStartsWithItsClockSpeedsAndWaves) {
       {"cave.php", "t@start&mid@M&eid@900003", true},
       {"mockbattle.php", "t@start&mid@M&eid@900004", false},
       {"crusade.php", "t@start&mid@M&cid@900005", false},
-      {"challenge.php", "t@start&mid@M&cid@1", false},
       {"trial.php", "t@start&mid@M&cid@1", false},
       {"timeRift.php", "t@start&mid@M&cid@1", false},
       {"guild_defense.php", "t@start&mid@M&cid@1", false},

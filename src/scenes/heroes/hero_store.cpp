@@ -122,4 +122,18 @@ Result<> writeQualityUp(LocalDb& db, int heroNo, const QualityUpChange& change) 
   return db.execute("heroes", "UPDATE heroes SET " + sets + " WHERE no = ?", values);
 }
 
+Result<> writeImprovedSlot(LocalDb& db, int heroNo, int slot, int level, double exp, std::optional<std::int64_t> power) {
+  if (slot < 1 || slot > kSlotCount) return Failure{"no such slot"};
+  const Result<std::optional<Json>> row = db.selectOne(
+      {.table = "heroes", .columns = {"id"}, .where = {{"no = ?", {Json(heroNo)}}}, .order = "lv DESC"});
+  if (!row) return row.failure();
+  if (!*row) return {};
+  const Json id((**row)["id"].int64(0));
+  std::vector<std::pair<std::string, std::vector<Json>>> steps;
+  steps.push_back({fmt::format("UPDATE heroes SET slot{0}lv = ?, slot{0}exp = ? WHERE id = ?", slot),
+                   {Json(level), Json(exp), id}});
+  if (power) steps.push_back({"UPDATE heroes SET power = ? WHERE id = ?", {Json(*power), id}});
+  return db.transaction("heroes", steps);
+}
+
 }  // namespace hm

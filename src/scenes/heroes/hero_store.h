@@ -41,4 +41,8 @@ struct QualityUpChange {
 };
 Result<> writeQualityUp(LocalDb& db, int heroNo, const QualityUpChange& change);
 
+// An improved slot (1 to 6): its level and exp as the server gave them, and the hero's power when it gave one. Of
+// several rows of the hero, the one of highest level; nothing is written without a row.
+Result<> writeImprovedSlot(LocalDb& db, int heroNo, int slot, int level, double exp, std::optional<std::int64_t> power);
+
 }  // namespace hm

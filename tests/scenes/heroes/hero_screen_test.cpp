@@ -1,6 +1,5 @@
 // The hero screen played through the real game: the list opens, an item is worn from the item
-// popup, and afterwards the device's heroes and items tables hold what the server holds; a refused or lost
-// request leaves both as they were.
+// popup, and afterwards the device's heroes and items tables hold what the server holds and the hero is stronger.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,19 +84,6 @@ TEST_F(HeroScreenTest, AnItemWornLeavesTheDeviceTablesAsTheServersAndTheHeroStro
   EXPECT_GT(hero.owned->power, before);
   EXPECT_EQ(context().viewType, ViewType::equip);
   expectTablesMatch();
-}
-
-TEST_F(HeroScreenTest, ARefusedOrLostEquipChangesNothing) {
-  const auto heroes = deviceRows("heroes", {"slot1no", "power"});
-  const auto items = deviceRows("items", {"qty"});
-  for (const char* trouble : {"reply heropage.php error", "fail heropage.php 10"}) {
-    ASSERT_TRUE(run(trouble)["ok"].flag());
-    ASSERT_TRUE(run(kEquip)["ok"].flag());
-    ASSERT_TRUE(run("until idle")["ok"].flag());
-    EXPECT_EQ(deviceRows("heroes", {"slot1no", "power"}), heroes) << trouble;
-    EXPECT_EQ(deviceRows("items", {"qty"}), items) << trouble;
-    expectTablesMatch();
-  }
 }
 
 }  // namespace

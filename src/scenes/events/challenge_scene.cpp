@@ -1,0 +1,165 @@
+#include "scenes/events/challenge_scene.h"
+
+#include "core/game.h"
+#include "core/menu.h"
+#include "core/ui/motion_loops.h"
+#include "core/ui/pictures.h"
+#include "core/ui/push.h"
+#include "core/ui/scroll_view.h"
+#include "core/ui/text.h"
+#include "motion/view/rig_actor.h"
+#include "rules/rule_help.h"
+
+namespace hm {
+namespace {
+
+constexpr std::string_view kKey = "challenge";
+constexpr FillEffect kGrey{.kind = Effect::grayscale};
+
+// The list lies in the window under the tabs; each row is 72 points high.
+constexpr double kTabsY = 106;
+constexpr double kListTop = 124;
+constexpr double kListHeight = 290;
+constexpr double kRowHeight = 72;
+constexpr double kTextLine = 22;
+
+}  // namespace
+
+ChallengeScene::ChallengeScene(Game& game) : Scene(game) {}
+ChallengeScene::~ChallengeScene() = default;
+
+void ChallengeScene::init(const Post& post) {
+  Game& g = game();
+  Toolkit& kit = g.kit;
+  g.navigation.buttonCase = std::string(kKey);
+  g.menu.makeMenu(*this, MenuMode::set);
+  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
+  g.bgm.checkBGM(g.session.appMasters, kKey);
+  root_ = kit.display.group();
+  g.scenes.layers().camera.insert(root_);
+  for (Node* layer : {&back_, &list_, &difficulty_, &winners_}) {
+    *layer = kit.display.group();
+    root_.insert(*layer);
+  }
+  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
+
+  // Coming back from a difficulty's stage screen reopens its window. The back stack then holds this screen twice:
+  // on top as it came, below it as the plain list, which is where the back button leads.
+  if (const auto* given = std::get_if<ChallengePost>(&post); given && given->viewStage) {
+    askStage(*given->viewStage);
+    if (g.navigation.backStack && !g.navigation.backStack->empty()) g.navigation.backStack->front().post = NoPost{};
+    g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_map);
+  }
+  askList(std::nullopt);
+}
+
+void ChallengeScene::final() {
+  game().navigation.buttonCase = std::string();
+  endPreview();
+  if (help_) help_->close();
+  root_ = del(root_);
+}
+
+void ChallengeScene::askList(std::optional<int> sort) {
+  Game& g = game();
+  // A refusal gets the standard notice and keeps what is shown; the back button still works.
+  g.asker.ask(ChallengeListAsk{.aid = g.player.aid, .sort = sort}, visit(),
+              [this](const ChallengeList& list) { showList(list); });
+}
+
+void ChallengeScene::askStage(int no) {
+  Game& g = game();
+  g.asker.ask(ChallengeSelectAsk{.aid = g.player.aid, .no = no}, visit(),
+              [this](const ChallengeStage& stage) { showStage(stage); });
+}
+
+void ChallengeScene::askWinners(int no, int difficulty) {
+  Game& g = game();
+  g.asker.ask(WinMemberAsk{.aid = g.player.aid, .no = no, .difficulty = difficulty}, visit(),
+              [this](const WinMemberList& board) { showWinners(board); });
+}
+
+void ChallengeScene::showList(const ChallengeList& list) {
+  if (!list_.live()) return;
+  Game& g = game();
+  Toolkit& kit = g.kit;
+  back_.removeChildren();
+  list_.removeChildren();
+  placeImage(kit, back_, "image/ui/general/base.png", 160, 240);
+  placeImage(kit, back_, "image/ui/trial/window.png", 160, 262);
+  placeImage(kit, back_, "image/ui/trial/title.png", 160, 70);
+  drawText(kit, back_, list.title, {.size = 15, .color = color::yellow, .outline = Outline::full}).at(160, 70);
+  Node help = placeImage(kit, back_, "image/ui/general/help_button.png", 34, 70, 0.45);
+  push(kit, help, [this] { help_->open(kKey, game().player.aid); }, {.lifetime = visit()});
+
+  if (!list.list) {
+    Node content = kit.display.group();
+    double y = kListTop + kTextLine;
+    for (const std::string& line : list.text) {
+      drawText(kit, content, line, {.size = 12}).at(160, y);
+      y += kTextLine;
+    }
+    makeScrollList(kit, list_,
+                   {.content = content, .centreX = 160, .centreY = kListTop + kListHeight / 2, .width = 290,
+                    .height = kListHeight, .scrollHeight = scrollReach(y - kListTop, kListHeight),
+                    .bar = ScrollBarStyle{}});
+    return;
+  }
+  drawTabs(list);
+  drawRows(*list.list);
+}
+
+void ChallengeScene::drawTabs(const ChallengeList& list) {
+  Toolkit& kit = game().kit;
+  const double step = 86;
+  const double left = 160 - step * (static_cast<double>(list.sort.size()) - 1) / 2;
+  for (std::size_t i = 0; i < list.sort.size(); ++i) {
+    const int position = static_cast<int>(i) + 1;
+    Node tab = kit.display.group();
+    back_.insert(tab);
+    tab.at(left + step * static_cast<double>(i), kTabsY);
+    Node face = setImage(kit, "image/ui/general/button_120x40.png");
+    tab.insert(face);
+    face.size(82, 24);
+    drawText(kit, tab, list.sort[i], {.size = 10, .outline = Outline::full});
+    if (position == list.nowsort) {
+      face.effect(kGrey);
+      continue;
+    }
+    push(kit, tab, [this, position] { askList(position); }, {.lifetime = visit()});
+  }
+}
+
+void ChallengeScene::drawRows(const std::vector<ChallengeRow>& rows) {
+  Game& g = game();
+  Toolkit& kit = g.kit;
+  Node content = kit.display.group();
+  const std::string label = g.text(text::difficultyLabel) + "：";
+  double y = kListTop + kRowHeight / 2;
+  for (const ChallengeRow& row : rows) {
+    Node base = placeImage(kit, content, "image/ui/dragonsoul/base.png", 160, y, 0.6);
+    placeImage(kit, content, "image/ui/mystatus/icon_vip.png", 52, y, 0.28);
+    placeImage(kit, content, row.thum + ".png", 52, y, 0.31);
+    placeImage(kit, content, "image/ui/trial/stagename_base.png", 180, y - 15, 0.5).scale(0.75, 0.55);
+    drawText(kit, content, row.name, {.size = 11, .outline = Outline::full}).at(180, y - 15);
+    drawText(kit, content, label, {.size = 10, .outline = Outline::full}).anchor(0, 0.5).at(88, y + 7);
+    for (const StarPlace& star : starPlaces(row.star)) {
+      placeImage(kit, content, "image/ui/general/star.png", 148 + 13 * star.column, y + 7 + 13 * star.line, 0.18);
+    }
+    // The whole row answers, as the gates' rows do.
+    base.onTap([this, no = row.no, lifetime = visit()](const TapEvent&) {
+      Game& g = game();
+      if (!g.platform.lifetimes.alive(lifetime) || g.kit.buttonsBlocked()) return true;
+      g.kit.play(kClickSound);
+      askStage(no);
+      return true;
+    });
+    y += kRowHeight;
+  }
+  makeScrollList(kit, list_,
+                 {.content = content, .centreX = 160, .centreY = kListTop + kListHeight / 2, .width = 290,
+                  .height = kListHeight, .scrollHeight = scrollReach(y - kRowHeight / 2 - kListTop, kListHeight),
+                  .bar = ScrollBarStyle{}});
+}
+
+}  // namespace hm
