@@ -6,12 +6,12 @@
 namespace hm {
 
 std::string NewsListAsk::payload() const {
-  return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}}) + "&lang@" + std::string(languageCode(language));
+  return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}, {"lang", languageCode(language)}});
 }
 
 std::string NewsBodyAsk::payload() const {
-  return hm::payload({{"t", "info"}, {"mid", std::to_string(aid)}, {"id", escape(id)}}) + "&lang@" +
-         std::string(languageCode(language));
+  return hm::payload(
+      {{"t", "info"}, {"mid", std::to_string(aid)}, {"id", escape(id)}, {"lang", languageCode(language)}});
 }
 
 std::string ReviewAsk::payload() const {

@@ -29,7 +29,7 @@ void promptUpdate(Game& g) {
 std::string HomeStatusAsk::payload() const {
   std::string text = hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}, {"device", device}});
   if (versionCheck) text += "&vercheck@1";
-  return text + "&lang@" + std::string(languageCode(language));
+  return text + "&" + hm::payload({{"lang", languageCode(language)}});
 }
 
 std::optional<HomeStatus> HomeStatusAsk::parse(std::string_view reply) { return readHomeStatus(reply); }

@@ -30,14 +30,15 @@ void drawPlace(Toolkit& kit, Node parent, int place, double x, double y, std::op
 }  // namespace
 
 std::string RankingListAsk::payload() const {
-  return hm::payload({{"t", tab}, {"mid", std::to_string(aid)}, {"mode", mode}}) + "&lang@" +
-         std::string(languageCode(language));
+  return hm::payload({{"t", tab}, {"mid", std::to_string(aid)}, {"mode", mode}, {"lang", languageCode(language)}});
 }
 std::optional<RankingList> RankingListAsk::parse(std::string_view reply) { return readRankingList(reply, false); }
 
 std::string GuildProfileAsk::payload() const {
-  return hm::payload({{"t", "guildInfo"}, {"mid", std::to_string(aid)}, {"gid", escape(std::to_string(gid))}}) +
-         "&lang@" + std::string(languageCode(language));
+  return hm::payload({{"t", "guildInfo"},
+                      {"mid", std::to_string(aid)},
+                      {"gid", escape(std::to_string(gid))},
+                      {"lang", languageCode(language)}});
 }
 std::string PlayerProfileAsk::payload() const {
   return hm::payload({{"t", "ranking"}, {"mid", std::to_string(aid)}, {"eid", escape(std::to_string(eid))}});
@@ -136,7 +137,8 @@ void RankingScene::loadRankingList(const RankingTab& tab, std::string_view mode)
     ask.language = g.language.game;
     g.asker.ask(ask, visit(), draw, [](Trouble) {});
   } else {
-    g.asker.ask(RankingListAsk{.aid = g.player.aid, .tab = tab.key, .mode = mode, .language = g.language.game}, visit(), draw, [](Trouble) {});
+    const RankingListAsk ask{.aid = g.player.aid, .tab = tab.key, .mode = mode, .language = g.language.game};
+    g.asker.ask(ask, visit(), draw, [](Trouble) {});
   }
 }
 
