@@ -29,7 +29,8 @@ std::string PlayerMenuDataAsk::payload() const {
                       {"mid", std::to_string(aid)},
                       {"device", device},
                       {"country", japan ? "1" : "0"},
-                      {"ver", escape(version)}});
+                      {"ver", escape(version)},
+                      {"lang", languageCode(language)}});
 }
 
 std::string AvatarSaveAsk::payload() const {

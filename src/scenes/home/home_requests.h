@@ -55,6 +55,8 @@ struct PlayerMenuDataAsk {
   std::string device;
   bool japan = true;
   std::string version;
+  // The guild's name is written in the game's language.
+  Language language = Language::ja;
   std::string payload() const;
   static std::optional<PlayerRecord> parse(std::string_view reply) { return readPlayerRecord(reply); }
 };

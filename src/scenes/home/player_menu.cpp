@@ -80,7 +80,8 @@ void PlayerMenu::makePlayerDataView() {
       .aid = g.player.aid,
       .device = homeDeviceWord(g.settings.values["deviceCase"].text("tester"), g.platform.device.platformName()),
       .japan = g.language.isJapan,
-      .version = g.settings.values["AppVersion"].text("1.0")};
+      .version = g.settings.values["AppVersion"].text("1.0"),
+      .language = g.language.game};
   g.asker.ask(ask, scene_.visit(), [this](PlayerRecord record) {
     applyPlayerRecord(record, game_.player);
     drawMenu(record);
