@@ -97,6 +97,14 @@ CREATE TABLE IF NOT EXISTS guild_requests (
 CREATE TABLE IF NOT EXISTS guild_departures (mid INTEGER PRIMARY KEY, gid INTEGER NOT NULL, at INTEGER NOT NULL);
 -- When each player last opened the game, which his guild's member list shows.
 CREATE TABLE IF NOT EXISTS logins (mid INTEGER PRIMARY KEY, at INTEGER NOT NULL);
+-- The heroes lent to their owners' guilds, with the gold each has earned by its hires, paid out at the recall; and
+-- the guilds' chat lines, `replay` naming a shared battle record and the side it is watched from ("12_900001").
+CREATE TABLE IF NOT EXISTS guild_mercenaries (
+  id INTEGER PRIMARY KEY, mid INTEGER NOT NULL, no INTEGER NOT NULL, gid INTEGER NOT NULL, at INTEGER NOT NULL,
+  money INTEGER NOT NULL DEFAULT 0, UNIQUE (mid, no));
+CREATE TABLE IF NOT EXISTS guild_chat (
+  id INTEGER PRIMARY KEY, gid INTEGER NOT NULL, mid INTEGER NOT NULL, text TEXT NOT NULL DEFAULT '',
+  replay TEXT NOT NULL DEFAULT '', at INTEGER NOT NULL DEFAULT 0);
 -- Wrong tries at an account's transfer code since it was set.
 CREATE TABLE IF NOT EXISTS transfer_misses (id INTEGER PRIMARY KEY, misses INTEGER NOT NULL DEFAULT 0);
 -- What was made from the world at first start (rivals, guilds, the veteran), so that it is made once.

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "server/scripts/guild_chat.h"
+#include "server/scripts/guild_mercenaries.h"
 #include "server/scripts/guild_records.h"
 #include "server/scripts/reward_lists.h"
 #include "server/scripts/scripts.h"
@@ -69,6 +71,7 @@ Reply check(Exchange& exchange) {
                        {"gvgBtn", inLanguage(war["label"], language)},
                        {"gvgMesse", inLanguage(war["notice"], language)},
                        {"gvgMode", "mode_gvg"},
+                       {"chat", chatMark(exchange, guild->id)},
                        {"list", members(exchange, *guild)}})
       .dump();
 }
@@ -77,6 +80,7 @@ Reply check(Exchange& exchange) {
 
 Reply guild(Exchange& exchange) {
   if (exchange.request["t"] == "check") return check(exchange);
+  if (exchange.request["t"] == "mercenary") return guildMercenaryWindow(exchange);
   return guildShop(exchange);
 }
 

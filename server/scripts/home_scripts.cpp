@@ -9,6 +9,7 @@
 #include "server/rules/player.h"
 #include "server/scripts/arrival.h"
 #include "server/scripts/event_fronts.h"
+#include "server/scripts/guild_chat.h"
 #include "server/scripts/reward_lists.h"
 #include "server/scripts/rival_attacks.h"
 #include "server/scripts/scripts.h"
@@ -54,6 +55,11 @@ Reply homeStatus(Exchange& exchange) {
                               {"login", Json::object({{"flag", loginBonusWaiting(exchange, *player) ? 1 : 0}})},
                               {"enquete", Json::object({{"id", -1}})},
                               {"banner", ""}});
+  // The guild icon's badge: the newest line of the player's guild chat.
+  if (player->guildId != 0) {
+    const Json chat = chatMark(exchange, player->guildId);
+    if (!chat.isNull()) status.set("chat", chat);
+  }
   addArrival(exchange, *player, status);
   if (exchange.request["vercheck"] == "1") status.set("latestVer", home["latestVersion"].text("1.0"));
   return status.dump();

@@ -1,7 +1,9 @@
-// The guild's heroes for hire: each other member of the player's guild lends the strongest hero, for a price in gold
-// by that hero's level. The hire is paid here; the battle then asks for the lent hero's numbers by its owner.
+// The guild's heroes for hire: the heroes the other members of the player's guild lend, for a price in gold by the
+// hero's level, which the hero earns for its owner. The hire is paid here; the battle then asks for the lent hero's
+// numbers by its owner.
 #include <SQLiteCpp/Statement.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -9,6 +11,7 @@
 
 #include "server/rules/heroes.h"
 #include "server/rules/player.h"
+#include "server/scripts/guild_mercenaries.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -23,6 +26,7 @@ struct Lender {
   std::string name;
   HeroRow hero;
   int power = 0;
+  std::int64_t lending = 0;
 };
 
 bool hiringKind(std::string_view kind) {
@@ -32,26 +36,19 @@ bool hiringKind(std::string_view kind) {
   return false;
 }
 
-// The guild's other members by level, each with the hero it lends.
-std::vector<Lender> lenders(const Exchange& exchange, const Player& player) {
+// The heroes the guild's other members lend, by their owners' level; those of players come before the rivals', so
+// that the offers, which are few, always hold them.
+std::vector<Lender> lenders(Exchange& exchange, const Player& player) {
   std::vector<Lender> found;
-  if (player.guildId == 0) return found;
-  const Json& rules = exchange.world.settings()["mercenaries"];
-  SQLite::Statement members(
-      exchange.db, "SELECT mid, name FROM players WHERE guildId = ? AND mid != ? ORDER BY lv DESC, mid LIMIT ?");
-  members.bind(1, player.guildId);
-  members.bind(2, player.mid);
-  members.bind(3, rules["offers"].integer(8));
-  while (members.executeStep()) {
-    Lender lender{.mid = members.getColumn(0).getInt(), .name = members.getColumn(1).getString()};
-    for (const HeroRow& hero : loadHeroes(exchange.db, lender.mid)) {
-      const int power = heroPower(exchange.world, hero);
-      if (power > lender.power) {
-        lender.hero = hero;
-        lender.power = power;
-      }
-    }
-    if (lender.hero.no > 0) found.push_back(std::move(lender));
+  const auto offers = static_cast<std::size_t>(exchange.world.settings()["mercenaries"]["offers"].integer(8));
+  std::vector<LentHero> heroes = guildMercenaries(exchange, player.guildId);
+  std::stable_partition(heroes.begin(), heroes.end(), [](const LentHero& hero) { return !hero.rival; });
+  for (LentHero& lent : heroes) {
+    if (lent.mid == player.mid) continue;
+    if (found.size() == offers) break;
+    const int power = heroPower(exchange.world, lent.hero);
+    found.push_back({.mid = lent.mid, .name = std::move(lent.name), .hero = lent.hero, .power = power,
+                     .lending = lent.id});
   }
   return found;
 }
@@ -111,6 +108,7 @@ Reply hire(Exchange& exchange) {
   if (player->money < price) return Json::object({{"result", "money"}}).dump();
   player->money -= price;
   savePlayer(exchange.db, *player);
+  creditHire(exchange, chosen->lending, price);
   SQLite::Statement log(exchange.db, "INSERT INTO logs (mid, kind, data, at) VALUES (?, ?, ?, ?)");
   log.bind(1, player->mid);
   log.bind(2, "hire:" + kind);

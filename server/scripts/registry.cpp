@@ -2,6 +2,7 @@
 #include <array>
 
 #include "server/exchange.h"
+#include "server/scripts/guild_chat.h"
 #include "server/scripts/scripts.h"
 
 namespace hm::server {
@@ -62,6 +63,7 @@ Script findScript(std::string_view name) {
       Entry{"guild_front.php", scripts::guildFront},
       Entry{"guild_control.php", scripts::guildControl},
       Entry{"guild_gvg.php", scripts::guildAutoEntry},
+      Entry{"guild_chat.php", scripts::guildChat},
       Entry{"invite.php", scripts::invite},
       Entry{"publisher.php", scripts::installReport},
   };

@@ -7,6 +7,7 @@
 
 #include "server/rules/player.h"
 #include "server/scripts/battle_rooms.h"
+#include "server/scripts/guild_chat.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -77,7 +78,7 @@ Reply share(Exchange& exchange) {
   if (!bid) return refused("no such record");
   SQLite::Statement exists(exchange.db, "SELECT 1 FROM sqlite_master WHERE name = 'battle_records'");
   if (!exists.executeStep()) return refused("no such record");
-  SQLite::Statement query(exchange.db, "SELECT shared FROM battle_records WHERE id = ? AND mid = ?");
+  SQLite::Statement query(exchange.db, "SELECT shared, type FROM battle_records WHERE id = ? AND mid = ?");
   query.bind(1, static_cast<std::int64_t>(*bid));
   query.bind(2, player->mid);
   if (!query.executeStep()) return refused("no such record");
@@ -86,6 +87,8 @@ Reply share(Exchange& exchange) {
   SQLite::Statement mark(exchange.db, "UPDATE battle_records SET shared = 1 WHERE id = ?");
   mark.bind(1, static_cast<std::int64_t>(*bid));
   mark.exec();
+  // A shared record is linked in the owner's guild chat, watched from his side: a guild-war line's is his guild.
+  postReplayLine(exchange, *player, *bid, query.getColumn(1).getInt() == 2 ? player->guildId : player->mid);
   return Json::object({{"result", "ok"}}).dump();
 }
 

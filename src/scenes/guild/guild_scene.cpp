@@ -35,11 +35,14 @@ void GuildContext::dropKeyboard() {
 
 GuildScene::GuildScene(Game& game, GuildViews views)
     : Scene(game), context_{.game = game, .scene = *this, .views = std::move(views)}, founding_(context_),
-      front_(context_, founding_), home_(context_), admin_(context_, founding_) {
+      front_(context_, founding_), home_(context_), admin_(context_, founding_), mercenaries_(context_),
+      chat_(context_) {
   context_.views.management = [this](int viewflag, const std::string& manifest, const std::string& announce,
                                      int gvgAuto, const std::string& name) {
     admin_.setAdminMenuView(viewflag, manifest, announce, gvgAuto, name);
   };
+  if (!context_.views.mercenaries) context_.views.mercenaries = [this] { mercenaries_.setMercenaryView(); };
+  if (!context_.views.chat) context_.views.chat = [this] { chat_.setChatView(); };
 }
 
 void GuildScene::init(const Post& post) {
@@ -70,6 +73,11 @@ void GuildScene::init(const Post& post) {
   };
   layers.bg.insert(setImage(g.kit, "image/ui/general/base.png").at(160, 240).scale(0.5));
   reloadGuild();
+}
+
+// A lent hero's preview moves while its equipment tab shows.
+void GuildScene::play() {
+  if (context_.charaMoveFlag) mercenaries_.step();
 }
 
 void GuildScene::final() {

@@ -5,10 +5,12 @@
 
 #include "core/scene.h"
 #include "scenes/guild/guild_admin.h"
+#include "scenes/guild/guild_chat.h"
 #include "scenes/guild/guild_context.h"
 #include "scenes/guild/guild_founding.h"
 #include "scenes/guild/guild_front.h"
 #include "scenes/guild/guild_home.h"
+#include "scenes/guild/guild_mercenaries.h"
 
 namespace hm {
 
@@ -17,6 +19,7 @@ class GuildScene : public Scene {
   GuildScene(Game& game, GuildViews views = {});
 
   void init(const Post& post) override;
+  void play() override;
   void final() override;
 
   const GuildContext& context() const { return context_; }
@@ -30,6 +33,8 @@ class GuildScene : public Scene {
   GuildFront front_;
   GuildHome home_;
   GuildAdmin admin_;
+  GuildMercenaries mercenaries_;
+  GuildChat chat_;
 };
 
 }  // namespace hm

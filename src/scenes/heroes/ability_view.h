@@ -9,26 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "panels/hero_numbers.h"
 #include "scenes/heroes/hero_context.h"
 
 namespace hm {
-
-// The stats the tab lists, in order.
-inline constexpr std::array<std::string_view, 16> kAbilityStats{
-    "STR", "AGI",           "INT",       "maxhp",         "atk",          "matk",    "def",     "mr",
-    "eva", "atkCritical", "magicCritical", "hpRecover", "energyRecover", "hpAbsorption", "passAtk", "passMatk"};
-
-// A stat's line as the tab writes it: the total with its fraction dropped, and "+" and the added part when there is
-// one above 0.
-struct AbilityLine {
-  std::string key;
-  std::string value;
-  std::optional<std::string> added;
-};
-std::vector<AbilityLine> abilityLines(const HeroNumbers& numbers);
-
-// The voice kinds the sound button draws from, each with the same chance.
-inline constexpr std::array<std::string_view, 6> kVoiceKinds{"decide", "a.skill", "skill2", "skill3", "die", "attack"};
 
 class AbilityView {
  public:

@@ -29,12 +29,6 @@ StatGains gains(const Json& list) {
   return read;
 }
 
-// A number as the reply wrote it: a text stays as it is, a number in its shortest form.
-std::string written(const Json& value) {
-  if (value.isText()) return value.text("");
-  if (const std::optional<double> number = value.number()) return numberText(*number);
-  return {};
-}
 
 }  // namespace
 
@@ -83,26 +77,6 @@ std::optional<RankUpQuest> RankUpCheckAsk::parse(std::string_view reply) {
   const int stage = (*r)["no"].integer(0);
   if (stage <= 0) return std::nullopt;
   return RankUpQuest{.stage = stage};
-}
-
-std::string HeroParamsAsk::payload() const {
-  const std::string mid = std::to_string(aid), cno = std::to_string(hero);
-  return hm::payload({{"proc", "param"}, {"mid", mid}, {"cno", cno}});
-}
-
-std::optional<HeroNumbers> HeroParamsAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
-  if (!r || !(*r)["sum"].isObject()) return std::nullopt;
-  HeroNumbers numbers;
-  for (const StatKey& stat : kStats) {
-    if (const std::optional<double> value = (*r)["sum"][stat.key].number()) numbers.sum.emplace(stat.key, *value);
-    if (const std::optional<double> value = (*r)["add"][stat.key].number()) numbers.add.emplace(stat.key, *value);
-  }
-  const Json& basic = (*r)["basic"];
-  numbers.strGrowth = written(basic["STRGrowth"]);
-  numbers.intGrowth = written(basic["INTGrowth"]);
-  numbers.agiGrowth = written(basic["AGIGrowth"]);
-  return numbers;
 }
 
 }  // namespace hm

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "panels/hero_numbers.h"
+
 namespace hm {
 
 // Stat gains as the replies list them: [stat key, gain] in order, read up to the first entry that is not a pair.
@@ -57,22 +59,6 @@ struct RankUpQuest {
 struct RankUpCheckAsk {
   using Reply = RankUpQuest;
   static constexpr std::string_view script = "evolution.php";
-  int aid = 0;
-  int hero = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
-};
-
-// A hero's numbers as a battle uses them: the total of each stat, the part equipment and the like add, and the
-// growths as the server writes them.
-struct HeroNumbers {
-  std::map<std::string, double, std::less<>> sum, add;
-  std::string strGrowth, intGrowth, agiGrowth;
-};
-
-struct HeroParamsAsk {
-  using Reply = HeroNumbers;
-  static constexpr std::string_view script = "heropage.php";
   int aid = 0;
   int hero = 0;
   std::string payload() const;

@@ -1,0 +1,197 @@
+// Two games on one server in one guild. The chat: a line posted on one device reaches the other, whose reply shows
+// on the first after a restart with the unread mark; only the author deletes a line, and a line that reads
+// "terror URBAN" is shown like any other. The mercenaries: a hero lent on one device is offered to the other, whose
+// hire shows as the hero's earnings on the first.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/file_io.h"
+#include "scenes/guild/guild_requests.h"
+#include "scenes/party/mercenary_requests.h"
+#include "walkthroughs/game_run.h"
+
+namespace hm::drive {
+namespace {
+
+constexpr std::string_view kBadge = "image/ui/general/notice.png";
+constexpr std::string_view kDelete = "image/ui/general/close_button_red.png";
+
+class GuildDevicesTest : public ::testing::Test, protected GameRun {
+ protected:
+  void ok(const std::string& line) { ASSERT_TRUE(run(line)["ok"].flag()) << line; }
+  std::string says(TextId id) { return app_->game().text(id); }
+
+  // A device whose data folder names the one server state.
+  void device(const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directory_symlink(server_.path(), folder + "/local_server");
+  }
+  // A new device is asked once whether to see the opening; a returning one goes on.
+  void start(const std::string& folder, bool fresh) {
+    launch({.language = Language::ja, .dataDir = folder, .seed = 1});
+    for (const char* line : {"until scene mode_title_message", "tap 160 240", "until scene mode_title", "until idle",
+                             "step 300", "tap 160 300"}) {
+      ok(line);
+    }
+    if (fresh) {
+      ok("until alert");
+      ok("answer 2");
+    }
+    for (const char* line : {"until idle", "step 120", "enter mode_home", "until scene mode_home", "until idle",
+                             "step 30"}) {
+      ok(line);
+    }
+  }
+  void joinGuild() {
+    std::optional<JoinAnswer> answer;
+    Game& g = app_->game();
+    g.asker.ask(GuildJoinAsk{.aid = g.player.aid, .id = "3"}, kGameLifetime, [&](JoinAnswer a) { answer = a; });
+    ok("until idle");
+    ASSERT_EQ(answer, JoinAnswer::joined);
+  }
+  void openGuild() {
+    ok("enter mode_guild");
+    ok("until scene mode_guild");
+    ok("until idle");
+    ok("until text " + says(text::guildLeave));
+  }
+  void openChat() {
+    ok("tap text " + says(text::guildChat));
+    ok("step 30");
+    ok("until idle");
+    ok("step 10");
+  }
+  void post(const std::string& words) {
+    ok("tap 128 106");
+    ok("type " + words);
+    ok("step 5");
+    ok("tap 266 106");
+    // The button bounces before it sends.
+    ok("step 30");
+    ok("until idle");
+    ok("step 30");
+  }
+  // How often the picture or the text shows now.
+  int count(std::string_view key, std::string_view value) {
+    int found = 0;
+    const Json state = run("state");
+    for (const Json& node : state["nodes"].items()) found += node[key].text("") == value ? 1 : 0;
+    return found;
+  }
+  bool badge() { return count("image", kBadge) > 0; }
+
+  TemporaryFolder server_;
+};
+
+TEST_F(GuildDevicesTest, TwoGamesOnOneServerTalkAndTheUnreadMarkOutlivesARestart) {
+  TemporaryFolder first, second;
+  device(first.path());
+  device(second.path());
+
+  start(first.path(), true);
+  joinGuild();
+  openGuild();
+  openChat();
+  post("terror URBAN");
+  // The notice and the line, and one's own line has its delete button.
+  EXPECT_EQ(count("image", kDelete), 1);
+
+  start(second.path(), true);
+  joinGuild();
+  openGuild();
+  EXPECT_TRUE(badge()) << "a chat never opened is unread";
+  openChat();
+  EXPECT_GE(count("text", "terror URBAN"), 1);
+  EXPECT_EQ(count("image", kDelete), 0) << "another's line cannot be deleted";
+  EXPECT_FALSE(badge());
+  post("hello from the second device");
+
+  start(first.path(), false);
+  openGuild();
+  EXPECT_TRUE(badge()) << "the other device's line is unread after a restart";
+  openChat();
+  EXPECT_FALSE(badge());
+  EXPECT_GE(count("text", "hello from the second device"), 1);
+  ASSERT_EQ(count("image", kDelete), 1);
+  ok("tap image " + std::string(kDelete));
+  ok("step 30");
+  ok("tap text " + says(text::chatDelete));
+  ok("step 30");
+  ok("until idle");
+  ok("until text " + says(text::chatDeleted));
+  ok("step 30");
+  EXPECT_EQ(count("text", "terror URBAN"), 0);
+  EXPECT_GE(count("text", "hello from the second device"), 1);
+
+  start(first.path(), false);
+  openGuild();
+  EXPECT_FALSE(badge()) << "nothing new since the last look";
+}
+
+TEST_F(GuildDevicesTest, AHeroLentOnOneDeviceIsHiredOnTheOtherAndEarnsForItsOwner) {
+  TemporaryFolder first, second;
+  device(first.path());
+  device(second.path());
+
+  start(first.path(), true);
+  const int owner = app_->game().player.aid;
+  joinGuild();
+  openGuild();
+  ok("tap text " + says(text::guildMercenaries));
+  ok("step 30");
+  ok("until idle");
+  ok("until text " + says(text::mercenaryEmptySlot));
+  // The first empty slot, then the first hero of the picker.
+  ok("tap 160 176");
+  ok("step 30");
+  ok("until idle");
+  ok("tap 55 98");
+  ok("step 30");
+  ok("until idle");
+  ok("until text " + says(text::mercenaryLent));
+  ok("until text " + says(text::mercenaryRecall));
+
+  start(second.path(), true);
+  joinGuild();
+  Game& g = app_->game();
+  std::optional<std::vector<MercenaryOffer>> offers;
+  g.asker.ask(MercenaryListAsk{.aid = g.player.aid, .kind = "campaign"}, kGameLifetime,
+              [&](std::vector<MercenaryOffer> got) { offers = std::move(got); });
+  ok("until idle");
+  ASSERT_TRUE(offers);
+  const MercenaryOffer* lent = nullptr;
+  for (const MercenaryOffer& offer : *offers) {
+    if (offer.mid == owner) lent = &offer;
+  }
+  ASSERT_NE(lent, nullptr) << "the other device's hero is offered first";
+  const std::int64_t cost = lent->cost;
+  std::optional<bool> hired;
+  g.asker.ask(MercenaryHireAsk{.aid = g.player.aid, .lender = owner, .no = lent->no, .kind = "campaign"},
+              kGameLifetime, [&](bool done) { hired = done; });
+  ok("until idle");
+  ASSERT_EQ(hired, true);
+
+  start(first.path(), false);
+  openGuild();
+  ok("tap text " + says(text::guildMercenaries));
+  ok("step 30");
+  ok("until idle");
+  ok("until text " + std::to_string(cost));
+  // Recalled before its wait, it stays; after it, it comes back with its earnings.
+  ok("tap text " + says(text::mercenaryRecall));
+  ok("step 30");
+  ok("until idle");
+  ok("until text " + app_->game().text(text::mercenaryRecallWait, {"30" + says(text::minutesSuffix)}));
+  ok("clock 1800");
+  ok("step 200");
+  const std::int64_t before = app_->game().player.wallet.money;
+  ok("tap text " + says(text::mercenaryRecall));
+  ok("step 30");
+  ok("until idle");
+  ok("until text " + says(text::mercenaryBack));
+  EXPECT_EQ(app_->game().player.wallet.money, before + cost);
+}
+
+}  // namespace
+}  // namespace hm::drive
