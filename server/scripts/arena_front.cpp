@@ -37,7 +37,8 @@ std::vector<std::size_t> opponentPlaces(std::size_t count, std::optional<std::si
   return places;
 }
 
-// The arena fights a player has won, attacking or defending.
+}  // namespace
+
 std::int64_t arenaWins(Exchange& exchange, int mid) {
   if (!haveRecords(exchange)) return 0;
   SQLite::Statement count(exchange.db, "SELECT COUNT(*) FROM battle_records WHERE type = 0 AND winner = ?");
@@ -45,8 +46,6 @@ std::int64_t arenaWins(Exchange& exchange, int mid) {
   count.executeStep();
   return count.getColumn(0).getInt64();
 }
-
-}  // namespace
 
 Json battleLog(Exchange& exchange, const Player& player, int type) {
   Json list = Json::array();

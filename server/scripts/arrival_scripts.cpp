@@ -8,6 +8,7 @@
 #include "base/strings.h"
 #include "server/rules/player.h"
 #include "server/scripts/arrival.h"
+#include "server/scripts/reward_lists.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -21,8 +22,6 @@ std::string upper(std::string_view text) {
   }
   return out;
 }
-
-std::string languageOf(const Player& player) { return player.country == 1 ? "ja" : "zHs"; }
 
 const Json& arrival(const Exchange& exchange) { return exchange.world.file("arrival"); }
 
@@ -53,7 +52,7 @@ void claim(Exchange& exchange, int mid, std::string_view kind, std::string_view 
 Reply newsList(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
-  const std::string language = languageOf(*player);
+  const std::string language = languageOf(exchange, *player);
   Json list = Json::array();
   for (const Json& news : arrival(exchange)["news"].items()) {
     // Some numbers go as text, as the real service sends them.
@@ -69,7 +68,7 @@ Reply newsList(Exchange& exchange) {
 Reply newsPage(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
-  const std::string language = languageOf(*player);
+  const std::string language = languageOf(exchange, *player);
   const std::optional<long long> id = exchange.request.number("id");
   for (const Json& news : arrival(exchange)["news"].items()) {
     if (!id || news["id"].integer(0) != *id) continue;
@@ -114,7 +113,7 @@ Reply giftCode(Exchange& exchange) {
 
 void addArrival(Exchange& exchange, const Player& player, Json& status) {
   const Json& world = arrival(exchange);
-  const std::string language = languageOf(player);
+  const std::string language = languageOf(exchange, player);
   status.set("news", Json::object({{"id", world["popupNews"].integer(-1)}}));
   Json banners = Json::array();
   for (const Json& banner : world["banners"].items()) {

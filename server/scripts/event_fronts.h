@@ -20,6 +20,9 @@ struct ArenaStanding {
 };
 std::vector<ArenaStanding> arenaStandings(Exchange& exchange);
 
+// The arena fights a player has won, attacking or defending.
+std::int64_t arenaWins(Exchange& exchange, int mid);
+
 // {"no", "lv", "rank", "color"}: a hero as the lists of other players show it.
 Json heroSummary(const HeroRow& hero);
 

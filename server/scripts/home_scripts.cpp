@@ -10,6 +10,7 @@
 #include "server/scripts/arrival.h"
 #include "server/scripts/event_fronts.h"
 #include "server/scripts/guild_chat.h"
+#include "server/scripts/reward_lists.h"
 #include "server/scripts/rival_attacks.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
@@ -37,7 +38,7 @@ Reply homeStatus(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
   const Json& home = exchange.world.file("home");
-  const std::string building = inLanguage(home["underConstruction"], player->country == 1 ? "ja" : "zHs");
+  const std::string building = inLanguage(home["underConstruction"], languageOf(exchange, *player));
   // The badges tell of the rivals' attacks that fell due while the player was away.
   rivalsAttack(exchange, *player, AttackedFront::arena);
   rivalsAttack(exchange, *player, AttackedFront::grandArena);

@@ -9,6 +9,7 @@
 #include "server/rules/heroes.h"
 #include "server/rules/player.h"
 #include "server/rules/stamina.h"
+#include "server/scripts/reward_lists.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -125,7 +126,7 @@ Reply playerRecord(Exchange& exchange) {
     guild.bind(1, player->guildId);
     if (guild.executeStep()) {
       auto names = Json::parse(guild.getColumn(0).getString());
-      if (names) guildName = inLanguage(*names, player->country == 1 ? "ja" : "zHs");
+      if (names) guildName = inLanguage(*names, languageOf(exchange, *player));
     }
   }
   const Json& settings = world.settings();

@@ -8,9 +8,11 @@
 
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "server/rules/grand_ladder.h"
 #include "server/rules/heroes.h"
 #include "server/rules/player.h"
 #include "server/scripts/event_fronts.h"
+#include "server/scripts/reward_lists.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -18,8 +20,6 @@ namespace hm::server::scripts {
 namespace {
 
 constexpr std::size_t kListLength = 50;
-
-std::string languageOf(const Player& player) { return player.country == 1 ? "ja" : "zHs"; }
 
 struct Ranked {
   Player player;
@@ -143,7 +143,7 @@ Reply guildWar(Exchange& exchange) {
   if (!player) return player.failure();
   const std::string_view mode = exchange.request["mode"];
   if (mode != "10" && mode != "11") return refused("no such ranking");
-  const std::vector<GuildRank> guilds = rankedGuilds(exchange, languageOf(*player), mode == "10");
+  const std::vector<GuildRank> guilds = rankedGuilds(exchange, languageOf(exchange, *player), mode == "10");
   Json list = Json::array();
   Json mine = Json::object({{"rankGvG", 0}});
   for (std::size_t i = 0; i < guilds.size(); ++i) {
@@ -160,7 +160,7 @@ Reply guildWar(Exchange& exchange) {
 Reply guildInfo(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
-  const std::string language = languageOf(*player);
+  const std::string language = languageOf(exchange, *player);
   const std::optional<long long> gid = exchange.request.number("gid");
   const std::vector<GuildRank> guilds = rankedGuilds(exchange, language, false);
   for (std::size_t i = 0; i < guilds.size(); ++i) {
@@ -201,7 +201,8 @@ Reply profile(Exchange& exchange, bool grand) {
                                {"name", entry.player.name},
                                {"lv", entry.player.lv}});
     if (!grand) {
-      reply.set("myrank", static_cast<int>(i) + 1).set("power", entry.power);
+      reply.set("myrank", static_cast<int>(i) + 1).set("arenaWin", arenaWins(exchange, entry.player.mid));
+      reply.set("power", entry.power);
       reply.set("heros", Json::arrayOf(entry.teams.front(), heroSummary));
       return reply.dump();
     }
@@ -209,7 +210,8 @@ Reply profile(Exchange& exchange, bool grand) {
     for (std::size_t t = 0; t < entry.teams.size() && t < 3; ++t) {
       teams.set("team" + std::to_string(t + 1), Json::arrayOf(entry.teams[t], heroSummary));
     }
-    reply.set("gmyrank", static_cast<int>(i) + 1).set("gpower", entry.power).set("list", teams);
+    reply.set("gmyrank", static_cast<int>(i) + 1).set("garenaWin", grandKeep(exchange, entry.player.mid).wins);
+    reply.set("gpower", entry.power).set("list", teams);
     return reply.dump();
   }
   return refused("no such player in the ranking");

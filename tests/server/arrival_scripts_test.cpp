@@ -2,6 +2,8 @@
 // once, the review answer, the rename's price, and the rankings with the profiles they open.
 #include <SQLiteCpp/Database.h>
 
+#include <functional>
+
 #include "server_fixture.h"
 
 namespace hm::server {
@@ -24,6 +26,29 @@ TEST_F(ArrivalScripts, NewsListTheirItemsAndServeEachPage) {
   ASSERT_EQ(page.size(), 2u);
   EXPECT_EQ(page.at(0)["img"].text(""), "image/document/news/festival.png");
   EXPECT_NE(ask("news.php", "t@info&mid@" + mid + "&id@99").find("error"), std::string::npos);
+}
+
+// A player of the traditional script reads the news, the tips and the guild names in it, not in the simplified one.
+TEST_F(ArrivalScripts, GreetingsAndGuildNamesComeInTheLanguageAskedFor) {
+  {
+    SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READWRITE);
+    state.exec("UPDATE players SET country = 0 WHERE mid = " + mid);
+  }
+  const auto newsTitle = [&](const std::string& lang) {
+    return askJson("news.php", "t@check&mid@" + mid + lang).at(0)["title"].text("");
+  };
+  const auto firstTip = [&](const std::string& lang) {
+    return askJson("home.php", "t@check&mid@" + mid + "&device@Google" + lang)["tips"].at(0).text("");
+  };
+  const auto firstGuild = [&](const std::string& lang) {
+    return askJson("ranking.php", "t@gvg&mid@" + mid + "&mode@11" + lang)["list"].at(0)["name"].text("");
+  };
+  for (const auto& read : {std::function<std::string(const std::string&)>(newsTitle),
+                           std::function<std::string(const std::string&)>(firstTip),
+                           std::function<std::string(const std::string&)>(firstGuild)}) {
+    EXPECT_NE(read("&lang@zHt"), read("&lang@zHs"));
+    EXPECT_EQ(read(""), read("&lang@zHs"));
+  }
 }
 
 TEST_F(ArrivalScripts, TheSurveyIsOfferedFromItsLevelInThePlayersLanguage) {
@@ -66,8 +91,11 @@ TEST_F(ArrivalScripts, RankingsListThePlayersWithATeamAndOpenTheirProfiles) {
   const Json profile = askJson("getEnemyData.php", "t@ranking&mid@" + mid + "&eid@" + top);
   EXPECT_EQ(profile["myrank"].integer(), 1);
   EXPECT_GT(profile["heros"].size(), 0u);
+  // Both profiles carry the player's wins, which the popup shows above the power.
+  EXPECT_TRUE(profile.has("arenaWin"));
   const Json grand = askJson("getEnemyData.php", "t@grandrank&mid@" + mid + "&eid@" + top);
   EXPECT_TRUE(grand["list"].has("team1"));
+  EXPECT_TRUE(grand.has("garenaWin"));
   const Json guilds = askJson("ranking.php", "t@gvg&mid@" + mid + "&mode@11");
   ASSERT_GT(guilds["list"].size(), 0u);
   const Json guild = askJson("ranking.php", "t@guildInfo&mid@" + mid + "&gid@" + guilds["list"].at(0)["id"].text(""));

@@ -80,6 +80,13 @@ TEST_F(SeedTest, TheVeteranDeviceTakesOverALateGameAccount) {
   EXPECT_GE(std::stoi(data["lv"].text("0")), 50);
   EXPECT_EQ(data["campState"].integer(0), 276);
   EXPECT_FALSE(data["guildName"].text("").empty());
+  // The guild's name follows the language asked for, whatever the country.
+  const auto guildName = [&](std::string_view lang) {
+    return askJson("getPlayerData.php", "proc@pdata&" + me + "&device@D&country@0&ver@1&lang@" + std::string(lang),
+                   veteranDevice())["guildName"]
+        .text("");
+  };
+  EXPECT_NE(guildName("zHt"), guildName("zHs"));
   const Json wallet = askJson("getPlayerData.php", "proc@mainStatus&" + me, veteranDevice());
   EXPECT_GE(wallet["money"].int64(0), 1'000'000);
   EXPECT_GE(wallet["gem"].int64(0), 10'000);

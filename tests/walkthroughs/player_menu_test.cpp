@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <regex>
 
 #include "base/file_io.h"
@@ -122,6 +123,31 @@ TEST_F(PlayerMenuTest, TheOptionsSwitchesHoldAfterARestart) {
   EXPECT_EQ(app_->game().sound.volume, 0);
   EXPECT_EQ(app_->game().keys.load("notification"), "1,0,1");
   EXPECT_FALSE(app_->game().session.staminaReminders.contains("stamina18"));
+}
+
+// The home status's web links stand two to a row, each further one on the next row, none left out.
+TEST_F(PlayerMenuTest, EveryLinkOfTheHomeStatusGetsItsButton) {
+  TemporaryFolder phone;
+  device(phone.path());
+  launch(phone.path());
+  reachHome();
+  ASSERT_TRUE(app_->game().navigation.homeCache);
+  app_->game().navigation.homeCache->status.links = {
+      {.type = "open", .url = "https://example.invalid/1", .name = "LinkOne"},
+      {.type = "view", .url = "https://example.invalid/2", .name = "LinkTwo"},
+      {.type = "open", .url = "https://example.invalid/3", .name = "LinkThree"}};
+  ok("tap 295 60");
+  ok("until idle");
+  ok("step 30");
+  std::map<std::string, std::pair<double, double>> at;
+  for (const Json& node : run("state")["nodes"].items()) {
+    const std::string words = node["text"].text("");
+    if (words.starts_with("Link")) at[words] = {node["x"].number(0), node["y"].number(0)};
+  }
+  ASSERT_EQ(at.size(), 3u);
+  EXPECT_LT(at["LinkOne"].first, at["LinkTwo"].first);
+  EXPECT_DOUBLE_EQ(at["LinkThree"].first, at["LinkOne"].first);
+  EXPECT_NEAR(at["LinkThree"].second - at["LinkOne"].second, 25, 0.5);
 }
 
 }  // namespace

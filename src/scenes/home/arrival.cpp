@@ -58,7 +58,7 @@ bool HomeArrival::newsCheck(const HomeStatus& status) {
 
 void HomeArrival::askNews() {
   game_.asker.ask(
-      NewsListAsk{.aid = game_.player.aid}, scene_.visit(),
+      NewsListAsk{.aid = game_.player.aid, .language = game_.language.game}, scene_.visit(),
       [this](NewsList list) {
         if (hooks_.showNews) hooks_.showNews(list.entries);
       },

@@ -5,10 +5,13 @@
 
 namespace hm {
 
-std::string NewsListAsk::payload() const { return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}}); }
+std::string NewsListAsk::payload() const {
+  return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}, {"lang", languageCode(language)}});
+}
 
 std::string NewsBodyAsk::payload() const {
-  return hm::payload({{"t", "info"}, {"mid", std::to_string(aid)}, {"id", escape(id)}});
+  return hm::payload(
+      {{"t", "info"}, {"mid", std::to_string(aid)}, {"id", escape(id)}, {"lang", languageCode(language)}});
 }
 
 std::string ReviewAsk::payload() const {
@@ -26,7 +29,8 @@ std::string PlayerMenuDataAsk::payload() const {
                       {"mid", std::to_string(aid)},
                       {"device", device},
                       {"country", japan ? "1" : "0"},
-                      {"ver", escape(version)}});
+                      {"ver", escape(version)},
+                      {"lang", languageCode(language)}});
 }
 
 std::string AvatarSaveAsk::payload() const {

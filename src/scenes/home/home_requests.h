@@ -1,6 +1,6 @@
 // The requests of the home screen's greeting, news and player menu, each with the reply struct it reads. Ids that
 // come from the server and text the player types travel as encoded values, so that no "&" or "@" in them can split
-// the payload.
+// the payload. The news is asked for in the game's language.
 #pragma once
 
 #include <optional>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/language.h"
 #include "scenes/home/news_rules.h"
 #include "scenes/home/player_menu_rules.h"
 
@@ -21,6 +22,7 @@ struct NewsListAsk {
   using Reply = NewsList;
   static constexpr std::string_view script = "news.php";
   int aid = 0;
+  Language language = Language::ja;
   std::string payload() const;
   static std::optional<NewsList> parse(std::string_view reply) { return NewsList{readNewsList(reply)}; }
 };
@@ -30,6 +32,7 @@ struct NewsBodyAsk {
   static constexpr std::string_view script = "news.php";
   int aid = 0;
   std::string id;
+  Language language = Language::ja;
   std::string payload() const;
   static std::optional<Reply> parse(std::string_view reply) { return readNewsBody(reply); }
 };
@@ -52,6 +55,8 @@ struct PlayerMenuDataAsk {
   std::string device;
   bool japan = true;
   std::string version;
+  // The guild's name is written in the game's language.
+  Language language = Language::ja;
   std::string payload() const;
   static std::optional<PlayerRecord> parse(std::string_view reply) { return readPlayerRecord(reply); }
 };

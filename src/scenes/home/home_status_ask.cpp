@@ -29,7 +29,7 @@ void promptUpdate(Game& g) {
 std::string HomeStatusAsk::payload() const {
   std::string text = hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}, {"device", device}});
   if (versionCheck) text += "&vercheck@1";
-  return text;
+  return text + "&" + hm::payload({{"lang", languageCode(language)}});
 }
 
 std::optional<HomeStatus> HomeStatusAsk::parse(std::string_view reply) { return readHomeStatus(reply); }
@@ -50,7 +50,8 @@ void requestHomeStatus(Game& game, LifetimeId visit, std::function<void(const Ho
   const HomeStatusAsk ask{
       .aid = game.player.aid,
       .device = homeDeviceWord(game.settings.values["deviceCase"].text("tester"), game.platform.device.platformName()),
-      .versionCheck = versionCheck};
+      .versionCheck = versionCheck,
+      .language = game.language.game};
   // The reply is cached and may prompt for an update even after the visit, so it belongs to the game; it is drawn
   // only while the visit that asked lasts.
   game.asker.ask(

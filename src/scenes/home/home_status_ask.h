@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/language.h"
 #include "core/home_status.h"
 #include "platform/lifetime.h"
 
@@ -19,6 +20,8 @@ struct HomeStatusAsk {
   int aid = 0;
   std::string device;
   bool versionCheck = false;
+  // The status carries the tips, the survey's title and the review prompt, written in this language.
+  Language language = Language::ja;
   std::string payload() const;
   static std::optional<HomeStatus> parse(std::string_view reply);
 };

@@ -217,7 +217,6 @@ void LoginBonus::rewardView(const LoginBonusClaim& claim) {
              {.size = 11, .color = color::yellow})
         .at(160, top + 100);
   }
-  game_.kit.play(kClick);
 }
 
 void LoginBonus::infoView(const LoginBonusDay& cell) {
@@ -261,7 +260,7 @@ void LoginBonus::close() {
 }  // namespace
 
 void showLoginBonus(Scene& home, LoginBonusOptions options) {
-  home.game().kit.play(kClick);
+  // The button that opens it has played its click already; opening by itself at home plays none.
   std::make_shared<LoginBonus>(home, std::move(options))->ask();
 }
 

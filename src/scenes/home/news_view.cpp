@@ -83,7 +83,7 @@ void NewsView::choose(std::size_t index) {
   Game& g = scene_.game();
   for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i].color(i == index ? kRowLit : color::white);
   current_ = entries_[index];
-  g.asker.ask(NewsBodyAsk{.aid = g.player.aid, .id = current_.id}, scene_.visit(),
+  g.asker.ask(NewsBodyAsk{.aid = g.player.aid, .id = current_.id, .language = g.language.game}, scene_.visit(),
               [this](std::vector<NewsBlock> blocks) { drawBody(blocks, true); }, {}, {.retries = 5});
 }
 

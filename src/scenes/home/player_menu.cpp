@@ -15,6 +15,10 @@ namespace hm {
 namespace {
 
 constexpr Color kInk{58, 34, 16, 255};
+// Rows of buttons stand close enough for five of them under the guild lines, inside the shorter window.
+constexpr double kButtonRowGap = 36;
+constexpr double kButtonScale = 0.42;
+constexpr double kLinkRowGap = 25;
 
 struct MenuButton {
   TextId label;
@@ -76,7 +80,8 @@ void PlayerMenu::makePlayerDataView() {
       .aid = g.player.aid,
       .device = homeDeviceWord(g.settings.values["deviceCase"].text("tester"), g.platform.device.platformName()),
       .japan = g.language.isJapan,
-      .version = g.settings.values["AppVersion"].text("1.0")};
+      .version = g.settings.values["AppVersion"].text("1.0"),
+      .language = g.language.game};
   g.asker.ask(ask, scene_.visit(), [this](PlayerRecord record) {
     applyPlayerRecord(record, game_.player);
     drawMenu(record);
@@ -89,10 +94,11 @@ void PlayerMenu::drawMenu(const PlayerRecord& record) {
   g.menu.setupBackKey(scene_, BackButtonMode::set, Route::mode_home);
   const std::vector<HomeLink> links =
       g.navigation.homeCache ? g.navigation.homeCache->status.links : std::vector<HomeLink>{};
-  // The taller window has room for a row of links.
+  // The taller window has room for a row of links; every further row of them makes it one row taller.
   const bool tall = !links.empty();
-  const double centre = tall ? 230 : 215;
-  const double height = tall ? 355 : 325;
+  const double extraRows = tall ? static_cast<double>((links.size() - 1) / 2) : 0;
+  const double centre = (tall ? 230 : 215) + extraRows * kLinkRowGap / 2;
+  const double height = (tall ? 355 : 325) + extraRows * kLinkRowGap;
   const double top = centre - height / 2;
   menu_.remove();
   layers_.popup.removeChildren();
@@ -127,7 +133,7 @@ void PlayerMenu::drawMenu(const PlayerRecord& record) {
            top + 52);
   leftText(g.text(text::playerUnitLvLabel) + " : " + std::to_string(record.unitLv), top + 66);
   leftText(g.text(text::playerMenuId, {std::to_string(record.mid)}), top + 80);
-  double y = top + 95;
+  double y = top + 92;
   window.insert(kit.display.line({40, y}, {280, y}, 1).color({200, 170, 110, 200}));
   if (record.guildId != 0) {
     leftText(g.text(text::guildNameLabel) + " : " + record.guildName, y + 12);
@@ -140,7 +146,7 @@ void PlayerMenu::drawMenu(const PlayerRecord& record) {
   const auto button = [&](TextId label, double x, double by, std::function<void()> onPush) {
     Node face = setImage(kit, "image/ui/general/button_276x78.png");
     window.insert(face);
-    face.at(x, by).scale(0.45);
+    face.at(x, by).scale(kButtonScale);
     Node text = drawText(kit, window, g.text(label), {.size = 11, .outline = Outline::full});
     text.at(x, by);
     push(kit, face, std::move(onPush), {.lifetime = scene_.visit()});
@@ -152,7 +158,7 @@ void PlayerMenu::drawMenu(const PlayerRecord& record) {
       {{text::menuOptions, &PlayerMenu::optionView}, {text::menuTransfer, &PlayerMenu::inheritingView}},
       {{text::menuSync, &PlayerMenu::syncView}, {text::menuCredits, &PlayerMenu::creditView}},
   };
-  double by = y + 28;
+  double by = y + 24;
   for (const auto& row : rows) {
     for (int side = 0; side < 2; ++side) {
       const MenuButton& entry = row[side];
@@ -171,7 +177,7 @@ void PlayerMenu::drawMenu(const PlayerRecord& record) {
       }
       button(entry.label, x, by, action);
     }
-    by += 40;
+    by += kButtonRowGap;
   }
   if (record.inviteVisible) {
     Node invite = button(text::menuInvite, 95, by, [this, invite = record.invite] {
@@ -187,14 +193,14 @@ void PlayerMenu::drawMenu(const PlayerRecord& record) {
       if (hooks.inviteCode) hooks.inviteCode();
     });
   }
-  by += 40;
-  for (std::size_t i = 0; i < links.size() && i < 2; ++i) {
+  by += kButtonRowGap;
+  for (std::size_t i = 0; i < links.size(); ++i) {
     const HomeLink link = links[i];
     const LinkPlace place = linkPlace(i);
     Node face = setImage(kit, "image/ui/general/button_276x78.png");
     window.insert(face);
-    const double ly = by - 10 + 25.0 * place.row;
-    face.at(place.left ? 95 : 225, ly).scale(0.45, 0.3);
+    const double ly = by - 10 + kLinkRowGap * place.row;
+    face.at(place.left ? 95 : 225, ly).scale(kButtonScale, 0.3);
     drawText(kit, window, link.name, {.size = link.size, .outline = Outline::full}).at(place.left ? 95 : 225, ly);
     push(kit, face, [this, link] {
       if (link.type == "view" && hooks.webPage) hooks.webPage(link.url);

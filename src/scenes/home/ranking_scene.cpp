@@ -1,5 +1,7 @@
 #include "scenes/home/ranking_scene.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "core/net/wire_form.h"
 #include "core/ui/digits.h"
@@ -28,12 +30,15 @@ void drawPlace(Toolkit& kit, Node parent, int place, double x, double y, std::op
 }  // namespace
 
 std::string RankingListAsk::payload() const {
-  return hm::payload({{"t", tab}, {"mid", std::to_string(aid)}, {"mode", mode}});
+  return hm::payload({{"t", tab}, {"mid", std::to_string(aid)}, {"mode", mode}, {"lang", languageCode(language)}});
 }
 std::optional<RankingList> RankingListAsk::parse(std::string_view reply) { return readRankingList(reply, false); }
 
 std::string GuildProfileAsk::payload() const {
-  return hm::payload({{"t", "guildInfo"}, {"mid", std::to_string(aid)}, {"gid", escape(std::to_string(gid))}});
+  return hm::payload({{"t", "guildInfo"},
+                      {"mid", std::to_string(aid)},
+                      {"gid", escape(std::to_string(gid))},
+                      {"lang", languageCode(language)}});
 }
 std::string PlayerProfileAsk::payload() const {
   return hm::payload({{"t", "ranking"}, {"mid", std::to_string(aid)}, {"eid", escape(std::to_string(eid))}});
@@ -129,9 +134,11 @@ void RankingScene::loadRankingList(const RankingTab& tab, std::string_view mode)
     ask.aid = g.player.aid;
     ask.tab = tab.key;
     ask.mode = mode;
+    ask.language = g.language.game;
     g.asker.ask(ask, visit(), draw, [](Trouble) {});
   } else {
-    g.asker.ask(RankingListAsk{.aid = g.player.aid, .tab = tab.key, .mode = mode}, visit(), draw, [](Trouble) {});
+    const RankingListAsk ask{.aid = g.player.aid, .tab = tab.key, .mode = mode, .language = g.language.game};
+    g.asker.ask(ask, visit(), draw, [](Trouble) {});
   }
 }
 
@@ -227,7 +234,7 @@ void RankingScene::rankDetailView(const RankingTab& tab, const RankingRow& row) 
   Game& g = game();
   const auto refused = [&g](Trouble) { makeNoticeWindow(g.kit, g.text(text::requestFailed)); };
   if (tab.guilds) {
-    g.asker.ask(GuildProfileAsk{.aid = g.player.aid, .gid = row.guild.id}, visit(),
+    g.asker.ask(GuildProfileAsk{.aid = g.player.aid, .gid = row.guild.id, .language = g.language.game}, visit(),
                 [this](GuildProfile profile) { drawGuildProfile(profile); }, refused);
     return;
   }
@@ -309,7 +316,8 @@ void RankingScene::drawPlayerProfile(const PlayerProfile& profile) {
       }
     }
   };
-  if (profile.heroes) row(*profile.heroes, top + 115, 85, false);
+  // The heroes stand under the last line, however many lines the profile holds.
+  if (profile.heroes) row(*profile.heroes, std::max(top + 115, y + 20), 85, false);
   if (profile.teams) {
     for (std::size_t n = 0; n < 3; ++n) {
       const double rowY = top + 130 + 36.0 * static_cast<double>(n);

@@ -3,6 +3,8 @@
 // first three and drawn digits for the rest; a tap on a row opens that player's or guild's profile.
 #pragma once
 
+#include "base/language.h"
+
 #include <optional>
 #include <string_view>
 
@@ -23,6 +25,8 @@ struct RankingListAsk {
   int aid = 0;
   std::string_view tab;
   std::string_view mode;
+  // Guild names are written in the game's language.
+  Language language = Language::ja;
   std::string payload() const;
   static std::optional<RankingList> parse(std::string_view reply);
 };
@@ -34,6 +38,7 @@ struct GuildProfileAsk {
   static constexpr std::string_view script = "ranking.php";
   int aid = 0;
   int gid = 0;
+  Language language = Language::ja;
   std::string payload() const;
   static std::optional<GuildProfile> parse(std::string_view reply) { return readGuildProfile(reply); }
 };
