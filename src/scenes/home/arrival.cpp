@@ -179,10 +179,10 @@ void HomeArrival::moveBanners(BannerMove move) {
 void HomeArrival::tapBanner(const HomeBanner& banner, int index) {
   if (index != bannerIndex_ || banner.link.empty()) return;
   game_.kit.play(kClickSound);
-  const BannerAction action = bannerAction(banner.link);
+  const BannerAction action = bannerAction(banner.link, banner.post);
   if (const auto* screen = std::get_if<OpenScreen>(&action)) {
     game_.navigation.homeScroll = layers_.ground.x();
-    game_.scenes.setView(screen->route, NoPost{});
+    game_.scenes.setView(screen->route, screen->post);
   } else if (std::holds_alternative<OpenGemShop>(action)) {
     if (game_.hooks.gemCharge) game_.hooks.gemCharge(scene_);
   } else if (std::holds_alternative<OpenInvites>(action)) {

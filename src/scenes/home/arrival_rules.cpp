@@ -85,7 +85,21 @@ std::optional<HintChoice> chooseHint(const HintInputs& inputs) {
   return std::nullopt;
 }
 
-BannerAction bannerAction(std::string_view link) {
+namespace {
+
+Post bannerPost(Route route, std::string_view word) {
+  if (word.empty()) return NoPost{};
+  switch (route) {
+    case Route::mode_shop: return ShopPost{.counter = std::string(word)};
+    case Route::mode_ranking: return RankingPost{.def = std::string(word)};
+    case Route::mode_guild: return GuildPost{.def = std::string(word)};
+    default: return NoPost{};
+  }
+}
+
+}  // namespace
+
+BannerAction bannerAction(std::string_view link, std::string_view post) {
   if (link == "dia") return OpenGemShop{};
   if (link == "invite") return OpenInvites{};
   static constexpr std::array kScreens{
@@ -96,7 +110,7 @@ BannerAction bannerAction(std::string_view link) {
   const std::optional<Route> route = routeNamed(link);
   if (!route) return std::monostate{};
   for (Route screen : kScreens) {
-    if (screen == *route) return OpenScreen{*route};
+    if (screen == *route) return OpenScreen{.route = *route, .post = bannerPost(*route, post)};
   }
   return std::monostate{};
 }

@@ -69,9 +69,12 @@ struct OpenGemShop {};
 struct OpenInvites {};
 struct OpenScreen {
   Route route;
+  Post post;
 };
 using BannerAction = std::variant<std::monostate, OpenScreen, OpenGemShop, OpenInvites>;
-BannerAction bannerAction(std::string_view link);
+// The banner's post is one word: the counter of the shop, the tab of the rankings or the view of the guild. The other
+// screens take none, and an empty word is none.
+BannerAction bannerAction(std::string_view link, std::string_view post = {});
 
 // The banner strip's slide in view, from 1, after a move.
 enum class BannerMove { right, left, wrap };

@@ -65,6 +65,11 @@ TEST_F(GreetingRules, TheFirstPendingMarkGivesTheHintAndItsPlace) {
 TEST_F(GreetingRules, BannersOpenListedScreensOnlyAndTheStripWraps) {
   EXPECT_EQ(std::get<OpenScreen>(bannerAction("mode_ranking")).route, Route::mode_ranking);
   EXPECT_TRUE(std::holds_alternative<OpenGemShop>(bannerAction("dia")));
+  // A word of post reaches the screens that take one, and no other.
+  EXPECT_EQ(std::get<OpenScreen>(bannerAction("mode_shop", "rare")).post, Post{ShopPost{.counter = "rare"}});
+  EXPECT_EQ(std::get<OpenScreen>(bannerAction("mode_ranking", "garena")).post, Post{RankingPost{.def = "garena"}});
+  EXPECT_EQ(std::get<OpenScreen>(bannerAction("mode_hero", "rare")).post, Post{NoPost{}});
+  EXPECT_EQ(std::get<OpenScreen>(bannerAction("mode_shop", "")).post, Post{NoPost{}});
   for (const char* link : {"mode_title", "mode_battle", "", "elsewhere"}) {
     EXPECT_TRUE(std::holds_alternative<std::monostate>(bannerAction(link))) << link;
   }
