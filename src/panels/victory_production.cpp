@@ -10,7 +10,6 @@ namespace hm {
 namespace {
 
 constexpr std::string_view kFanfare = "sound/SE3.wav";
-constexpr double kStepMs = 1000.0 / 60;
 // The cover between the top bar and the footer, which stay usable.
 constexpr double kBandTop = 35;
 constexpr double kBandShorter = 90;
@@ -25,15 +24,14 @@ FrameAnimation flipBook(Toolkit& kit, Node layer, int first, int count, const Vi
   return book;
 }
 
-// Shows the next image every step; after the last, the next step ends the opening (`onEnd`) or starts the loop
-// over. The stepping ends once the sprite has gone.
+// Shows the next image every frame, one image a step at 60 steps a second; after the last, the next step ends the
+// opening (`onEnd`) or starts the loop over. The stepping ends once the sprite has gone.
 void stepThrough(Toolkit& kit, FrameAnimation book, bool loops, std::function<void()> onEnd, LifetimeId lifetime) {
   auto shown = std::make_shared<int>(1);
-  auto timer = std::make_shared<TweenId>();
-  *timer = kit.tweens.every(
-      kStepMs,
-      [&kit, book, loops, onEnd, shown, timer]() mutable {
-        if (!book.node().live()) return kit.tweens.cancel(*timer);
+  auto listener = std::make_shared<std::uint64_t>();
+  *listener = kit.frames.add(
+      [&kit, book, loops, onEnd, shown, listener]() mutable {
+        if (!book.node().live()) return kit.frames.remove(*listener);
         if (*shown < book.totalFrames()) {
           book.stopAtFrame(++*shown);
           return;
@@ -43,11 +41,11 @@ void stepThrough(Toolkit& kit, FrameAnimation book, bool loops, std::function<vo
           book.stopAtFrame(1);
           return;
         }
-        kit.tweens.cancel(*timer);
+        kit.frames.remove(*listener);
         book.node().remove();
         if (onEnd) onEnd();
       },
-      0, lifetime);
+      lifetime);
 }
 
 }  // namespace

@@ -38,7 +38,10 @@ Platform::Platform(const PlatformOptions& options, Files openedFiles, Language l
       webView(display, nativeLayer, [this](std::string_view url) { return browser.open(url); }),
       device({.simulator = options.simulator}),
       notifications(files),
-      store(alerts, std::move(storeOptions)) {}
+      store(alerts, [&] {
+        if (!storeOptions.files) storeOptions.files = &files;
+        return std::move(storeOptions);
+      }()) {}
 
 void Platform::step() {
   clock.advance();

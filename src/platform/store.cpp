@@ -4,11 +4,24 @@
 #include <memory>
 
 #include "base/json.h"
+#include "base/numbers.h"
 
 namespace hm {
+namespace {
+
+constexpr std::string_view kNumberFile = "store_transactions";
+
+}  // namespace
 
 Store::Store(Alerts& alerts, StoreOptions options)
-    : alerts_(alerts), options_(std::move(options)), next_(options_.firstTransaction) {}
+    : alerts_(alerts), options_(std::move(options)), next_(options_.firstTransaction) {
+  if (!options_.files) return;
+  const Result<std::string> kept = options_.files->read(Folder::documents, kNumberFile);
+  if (!kept) return;
+  if (const std::optional<double> number = toNumber(*kept); number && *number > static_cast<double>(next_)) {
+    next_ = static_cast<std::uint64_t>(*number);
+  }
+}
 
 void Store::setConfirmation(std::function<PurchaseConfirmation(const Product&)> confirmation) {
   options_.confirmation = std::move(confirmation);
@@ -68,6 +81,8 @@ void Store::purchase(const std::string& productId) {
            return;
          }
          const std::string number = "local." + std::to_string(next_++);
+         // Kept before the purchase is told, so that no later run numbers another one the same.
+         if (options_.files) (void)options_.files->write(Folder::documents, kNumberFile, std::to_string(next_), Flush::toDisk);
          report(
              {.id = number,
               .productId = productId,

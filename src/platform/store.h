@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/alert.h"
+#include "platform/files.h"
 
 namespace hm {
 
@@ -41,8 +42,10 @@ struct StoreOptions {
   std::function<PurchaseConfirmation(const Product&)> confirmation;
   // Called once for each purchase, whatever its end.
   std::function<void(const Transaction&)> onTransaction;
-  // Transaction numbers start here; the caller keeps them unique across runs.
+  // Transaction numbers start here, or past the last one numbered in an earlier run when `files` keeps them: the
+  // server credits a transaction number once, so one used again would be paid for nothing.
   std::uint64_t firstTransaction = 1;
+  Files* files = nullptr;
 };
 
 class Store {

@@ -15,7 +15,7 @@ struct StoreTest : test::NativeUiFixture, ::testing::Test {
   std::vector<Transaction> reported;
   std::unique_ptr<Store> store = makeStore();
 
-  std::unique_ptr<Store> makeStore() {
+  std::unique_ptr<Store> makeStore(Files* files = nullptr) {
     return std::make_unique<Store>(
         alerts, StoreOptions{.catalogue = {{"gem_60", "60 gems", "¥120"}, {"gem_300", "300 gems", "¥600"}},
                              .confirmation =
@@ -26,7 +26,8 @@ struct StoreTest : test::NativeUiFixture, ::testing::Test {
                                                                .decline = "Cancel"};
                                  },
                              .onTransaction = [this](const Transaction& t) { reported.push_back(t); },
-                             .firstTransaction = 41});
+                             .firstTransaction = 41,
+                             .files = files});
   }
 };
 
@@ -93,6 +94,25 @@ TEST_F(StoreTest, RestoringFindsNothingAndAGoneStoreLeavesNoQuestionOpen) {
   store.reset();
   EXPECT_EQ(alerts.openCount(), 0);
   EXPECT_TRUE(reported.empty());
+}
+
+// The server credits each transaction number once: a run that numbered its purchases from the start again would
+// have the player's next purchases taken for ones already credited.
+TEST_F(StoreTest, TransactionNumbersGoOnWhereTheLastRunLeftThem) {
+  TemporaryFolder folder;
+  Result<Files> files = Files::open({.dataDir = folder.path()});
+  ASSERT_TRUE(files) << files.error();
+  store = makeStore(&*files);
+  store->purchase("gem_60");
+  alerts.answer(2);
+  store->purchase("gem_60");
+  alerts.answer(2);
+  store = makeStore(&*files);
+  store->purchase("gem_300");
+  alerts.answer(2);
+  ASSERT_EQ(reported.size(), 3u);
+  EXPECT_EQ(reported[1].id, "local.42");
+  EXPECT_EQ(reported[2].id, "local.43");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/ui/announcement.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -167,6 +168,10 @@ void makeRareShopView(Toolkit& kit, Node layer, std::string_view viewKey, std::f
   kit.tweens.after(kAnnounceClosableMs, [popup] { popup->closable = true; });
 }
 
+namespace {
+constexpr double kCaptionRoom = 0.85;
+}  // namespace
+
 GeneralButton makeGeneralButton(Toolkit& kit, Node parent, std::string_view image, Point at, std::string_view caption,
                                 const GeneralButtonOptions& options) {
   GeneralButton button;
@@ -176,7 +181,12 @@ GeneralButton makeGeneralButton(Toolkit& kit, Node parent, std::string_view imag
   button.group.at(at.x, at.y);
   button.picture = setImage(kit, image).scale(options.xScale, options.yScale);
   button.group.insert(button.picture);
-  drawText(kit, button.group, caption, {.size = options.size, .color = options.color, .outline = Outline::none});
+  Node label =
+      drawText(kit, button.group, caption, {.size = options.size, .color = options.color, .outline = Outline::none});
+  // A caption longer than the button's face is narrowed to it, clear of the rounded ends.
+  const double room = button.picture.width() * std::abs(options.xScale) * kCaptionRoom;
+  const double width = label.childCount() > 0 ? label.child(label.childCount() - 1).width() : 0;
+  if (width > room && room > 0) label.xScale(room / width);
   return button;
 }
 

@@ -46,8 +46,9 @@ PushButton push(Toolkit& kit, Node node, std::function<void()> onPush, const Pus
   if (options.pressEffect) {
     node.onTouch([&kit, state = button.state_, baseScale, swallow](const TouchEvent& event) {
       Node object = state->node;
-      if (kit.buttonsBlocked()) return swallow;
+      // A block stops a press from starting, never one from ending, so no button is left grown.
       if (event.phase == TouchPhase::began) {
+        if (kit.buttonsBlocked()) return swallow;
         kit.tweens.pause(object);
         kit.display.setFocus(object);
         state->focus = true;

@@ -54,7 +54,7 @@ void MapProductions::play(std::string_view timing, int node, std::function<void(
   run_ = std::make_unique<Run>(Run{.production = *production, .done = std::move(done)});
   saved_ = false;
   report();
-  c_.showTopLayer(false);
+  showTop(false);
   blocker(c_.game.kit, c_.layers.cover, 0, 0, 320, 480, {0, 0, 0, 0});
   step(0);
 }
@@ -88,7 +88,9 @@ void MapProductions::reported(const std::vector<int>& heroes) {
   Game& game = c_.game;
   game.navigation.homeStateStale = true;
   c_.rebuildMenu();
-  c_.showTopLayer(!run_);
+  // The new menu stays hidden only while the event still hides it: its last step may already have shown it, and a
+  // hero presented meanwhile is drawn there.
+  c_.showTopLayer(!topHidden_);
   saved_ = true;
   if (!heroes.empty()) grantedHero_ = heroes.back();
   if (!heroesReloading_)
@@ -123,12 +125,12 @@ void MapProductions::step(std::size_t index) {
     case Kind::move: return walk(now, index);
     case Kind::adv: return story(now.value, index);
     case Kind::start:
-      c_.showTopLayer(true);
+      showTop(true);
       game.scenes.setView(Route::mode_battle_prepare,
                           PreparePost{.kind = "campaign", .stage = std::to_string(now.value)}, Slide::up);
       return;
     case Kind::play:
-      c_.showTopLayer(true);
+      showTop(true);
       game.kit.tweens.after(100, [this, stage = now.value] {
         Game& game = c_.game;
         game.menu.makeMenu(c_.scene, MenuMode::del);
@@ -138,6 +140,11 @@ void MapProductions::step(std::size_t index) {
       return;
     case Kind::clear: return clear();
   }
+}
+
+void MapProductions::showTop(bool shown) {
+  topHidden_ = !shown;
+  c_.showTopLayer(shown);
 }
 
 void MapProductions::walk(const ProductionStep& step, std::size_t index) {
@@ -184,7 +191,7 @@ void MapProductions::endOnMap() {
   whenReported([this] {
     if (!run_) return;
     saved_ = false;
-    c_.showTopLayer(true);
+    showTop(true);
     c_.layers.cover.removeChildren();
     for (const int node : run_->production.nextPos) {
       if (const auto drawn = c_.nodes.find(node); drawn != c_.nodes.end()) c_.addArrow(drawn->second);
@@ -203,7 +210,7 @@ void MapProductions::endOnMap() {
 
 // The event's answer is awaited, so the hero it granted is presented and already in the table.
 void MapProductions::clear() {
-  c_.showTopLayer(true);
+  showTop(true);
   if (pendingUnlockStory_ != 0) showUnlockView(std::exchange(pendingUnlockStory_, 0));
   whenReported([this] {
     if (!grantedHero_) return enterMapAfresh();

@@ -37,6 +37,7 @@ class MapProductions {
   void reported(const std::vector<int>& heroes);
   void whenReported(std::function<void()> then);
   void enterMapAfresh();
+  void showTop(bool shown);
 
   MapContext& c_;
   std::unique_ptr<Run> run_;
@@ -47,6 +48,8 @@ class MapProductions {
   bool heroesReloading_ = false;
   std::vector<std::function<void()>> waiting_;
   int pendingUnlockStory_ = 0;
+  // Whether the running event keeps the top bar and footer out of sight.
+  bool topHidden_ = false;
 };
 
 }  // namespace hm

@@ -1,5 +1,7 @@
 #include "scenes/guild/guild_home.h"
 
+#include "base/strings.h"
+#include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/message_box.h"
 #include "core/ui/pictures.h"
@@ -21,6 +23,15 @@ constexpr double kMembersTop = 228;
 constexpr double kMembersHeight = 186;
 // The key file the chat writes with the guild and the newest line it showed.
 constexpr std::string_view kChatLog = "chatlog";
+
+// The practice battle fights with the party saved for the arena; a player who has not fought there yet has none, and
+// fights with his campaign party rather than with nobody.
+std::string practiceParty(const LocalDb& db) {
+  const Result<std::optional<Json>> row =
+      db.selectOne(Query{.table = "parties", .columns = {"arena"}, .where = {{"id = ?", {Json(1)}}}});
+  const bool saved = row && *row && !trim((**row)["arena"].text("")).empty();
+  return saved ? "arena" : "campaign";
+}
 
 Node line(Toolkit& kit, Node parent, const std::string& words, double x, double y, double size = 10) {
   return drawText(kit, parent, words, {.size = size, .color = kInk, .outline = Outline::none}).anchor(0, 0.5).at(x, y);
@@ -119,7 +130,7 @@ void GuildHome::drawMembers(const GuildStatus& status) {
                     g.scenes.setView(Route::mode_battle, BattlePost{.mode = "mock",
                                                                     .cid = std::to_string(mid),
                                                                     .endScene = Route::mode_guild,
-                                                                    .referencePt = "arena"});
+                                                                    .referencePt = practiceParty(g.db)});
                   }),
                   {.lifetime = context_.visit()});
     }, {.pressEffect = false, .lifetime = context_.visit()});

@@ -11,7 +11,7 @@
 
 namespace hm {
 
-// 0: in no team; 1 to 5: his place in the current team (from 0); 99: in another team.
+// 0: in no team; 1 to 5: his place in the current team; 99: in another team. `current` counts from 0.
 inline constexpr int kElsewhere = 99;
 int teamSlotOf(const ThreeTeams& teams, int current, int no);
 

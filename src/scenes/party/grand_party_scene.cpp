@@ -13,6 +13,7 @@
 #include "core/ui/windows.h"
 #include "scenes/party/decide_voice.h"
 #include "scenes/party/party_store.h"
+#include "scenes/party/slot_motion.h"
 
 namespace hm {
 namespace {
@@ -25,7 +26,6 @@ constexpr double kGridTop = 42;
 constexpr double kGridWidth = 232;
 constexpr double kGridHeight = 185;
 constexpr double kSlotThumbWidth = 45;
-constexpr double kMoveMs = 200;
 constexpr double kLockMs = 210;
 constexpr Color kChosenTint{255, 215, 90, 255};
 
@@ -193,6 +193,7 @@ void GrandPartyScene::drawFilters() {
 void GrandPartyScene::drawGrid() {
   Toolkit& kit = game().kit;
   grid_.removeChildren();
+  gridThumbs_.clear();
   const std::vector<const Candidate*> view = filtered(table_, filter_);
   const double rows = static_cast<double>((view.size() + 3) / 4);
   ScrollList list = makeScrollList(kit, grid_,
@@ -210,6 +211,7 @@ void GrandPartyScene::drawGrid() {
     list.content.insert(holder);
     holder.at(kGridLeft + place.x, kGridTop + place.y);
     makeHeroThum(kit, holder, no);
+    gridThumbs_[no] = holder;
     const int slot = teamSlotOf(teams_, current_, no);
     if (slot == kElsewhere) {
       // In another team: dark, and refused with a notice.
@@ -230,21 +232,13 @@ void GrandPartyScene::drawStrip() {
   Game& g = game();
   Toolkit& kit = g.kit;
   strip_.removeChildren();
+  slotThumbs_.clear();
   const std::vector<int>& team = teams_[static_cast<std::size_t>(current_)];
-  for (int i = 0; i < 5; ++i) {
-    image(kit, strip_, "image/ui/party/slot.png", slotX(i), kSlotY, 0.25);
-    if (i >= static_cast<int>(team.size())) continue;
-    const int no = team[static_cast<std::size_t>(i)];
-    Node holder = kit.display.group();
-    strip_.insert(holder);
-    holder.at(slotX(i), kSlotY);
-    Thumbnail thumb = makeHeroThum(kit, holder, no);
-    thumb.group.scale(kSlotThumbWidth / 50);
-    holder.onTap([this, no](const TapEvent&) {
-      tapHero(no);
-      return true;
-    });
-  }
+  for (int i = 0; i < 5; ++i) image(kit, strip_, "image/ui/party/slot.png", slotX(i), kSlotY, 0.25);
+  members_ = kit.display.group();
+  strip_.insert(members_);
+  for (std::size_t i = 0; i < team.size(); ++i)
+    slotThumbs_[team[i]] = makeSlotThumb(team[i]).at(slotX(static_cast<int>(i)), kSlotY);
   // The team's badge between its arrows: up to the next team, down to the one before.
   image(kit, strip_, "image/ui/grandArena/team" + std::to_string(current_ + 1) + ".png", 291, kSlotY, 0.45);
   Node up = image(kit, strip_, "image/ui/arena/up_arrow.png", 291, kSlotY - 30, 0.3);
@@ -257,9 +251,44 @@ void GrandPartyScene::drawStrip() {
     moveTeam(-1);
     return true;
   });
-  drawText(kit, strip_, g.text(text::power) + "：" + std::to_string(partyPower(team, table_)),
+  powerLine_ = kit.display.group();
+  strip_.insert(powerLine_);
+  drawPower();
+}
+
+void GrandPartyScene::drawPower() {
+  if (!powerLine_.live()) return;
+  Game& g = game();
+  powerLine_.removeChildren();
+  const std::vector<int>& team = teams_[static_cast<std::size_t>(current_)];
+  drawText(g.kit, powerLine_, g.text(text::power) + "：" + std::to_string(partyPower(team, table_)),
            {.size = 13, .color = color::yellow, .outline = Outline::full})
       .at(140, 306);
+}
+
+Node GrandPartyScene::makeSlotThumb(int no) {
+  Toolkit& kit = game().kit;
+  Node holder = kit.display.group();
+  members_.insert(holder);
+  Thumbnail thumb = makeHeroThum(kit, holder, no);
+  thumb.group.scale(kSlotThumbWidth / 50);
+  holder.onTap([this, no](const TapEvent&) {
+    tapHero(no);
+    return true;
+  });
+  return holder;
+}
+
+void GrandPartyScene::moveSlots(std::optional<int> removed) {
+  const Point gridMiddle{kGridLeft + kGridWidth / 2, kGridTop + kGridHeight / 2};
+  moveSlotThumbs(game().kit,
+                 {.slotThumbs = slotThumbs_,
+                  .gridThumbs = gridThumbs_,
+                  .makeThumb = [this](int no) { return makeSlotThumb(no); },
+                  .gridMiddle = gridMiddle,
+                  .newcomerFrom = gridMiddle,
+                  .lifetime = visit()},
+                 teams_[static_cast<std::size_t>(current_)], removed);
 }
 
 void GrandPartyScene::moveTeam(int step) {
@@ -288,18 +317,12 @@ void GrandPartyScene::tapHero(int no) {
   if (toggle == GrandToggle::elsewhere) return notice(text::grandHeroElsewhere);
   if (toggle == GrandToggle::full) return;
   if (toggle == GrandToggle::added) playDecide(no);
+  // The grid shows the ring on or off; the slots move while the tap lock holds.
   const double scrolled = scroll_.getYpos();
   drawGrid();
   scroll_.setYpos(scrolled, 0);
-  drawStrip();
-  // The newcomer fades into its slot; the tap lock holds while it does.
-  const std::vector<int>& team = teams_[static_cast<std::size_t>(current_)];
-  const auto at = std::find(team.begin(), team.end(), no);
-  if (toggle == GrandToggle::added && at != team.end()) {
-    Node thumb = makeHeroThum(kit, strip_, no).group;
-    thumb.at(slotX(static_cast<int>(at - team.begin())), kSlotY).scale(kSlotThumbWidth / 50).alpha(0);
-    kit.tweens.to(thumb, {.alpha = 1}, {.time = kMoveMs, .easing = Easing::outQuart, .lifetime = visit()});
-  }
+  moveSlots(toggle == GrandToggle::removed ? std::optional<int>(no) : std::nullopt);
+  drawPower();
   tapLocked_ = true;
   kit.tweens.after(kLockMs, [this] { tapLocked_ = false; }, visit());
 }
@@ -323,7 +346,9 @@ void GrandPartyScene::saveDefence() {
         if (stored) game().scenes.setView(Route::mode_grandArena, NoPost{}, Slide::right);
       },
       [this](Trouble trouble) {
-        if (trouble == Trouble::refused) notice(text::requestFailed);
+        if (trouble == Trouble::refused) return notice(text::requestFailed);
+        // Lost on the way: the request layer's alert, as on every screen; a reply it cannot read keeps the screen.
+        if (trouble == Trouble::network) game().asker.tell(trouble);
       });
 }
 
@@ -346,7 +371,9 @@ void GrandPartyScene::saveAttack() {
                                                         .wave = 1});
       },
       [this](Trouble trouble) {
-        if (trouble == Trouble::refused) notice(text::requestFailed);
+        if (trouble == Trouble::refused) return notice(text::requestFailed);
+        // Lost on the way: the request layer's alert, as on every screen; a reply it cannot read keeps the screen.
+        if (trouble == Trouble::network) game().asker.tell(trouble);
       });
 }
 

@@ -37,6 +37,9 @@ class GrandPartyScene : public Scene {
   void drawFilters();
   void drawGrid();
   void drawStrip();
+  void drawPower();
+  Node makeSlotThumb(int no);
+  void moveSlots(std::optional<int> removed);
   void notice(TextId text);
   void playDecide(int no);
   void saveDefence();
@@ -49,6 +52,9 @@ class GrandPartyScene : public Scene {
   TutorialSpot spot_;
   SoulSlots soulSlots_;
   Node root_, grid_, filters_, strip_;
+  Node members_;    // the current team's thumbnails in the strip
+  Node powerLine_;
+  std::map<int, Node> gridThumbs_, slotThumbs_;
   ScrollView scroll_;
   std::vector<Candidate> table_;
   ThreeTeams teams_;

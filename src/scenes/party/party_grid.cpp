@@ -101,25 +101,24 @@ void PartyScene::drawGridEntry(Node content, const Candidate& entry, double x, d
     drawHealth(holder, entry.no, 44, 28);
   }
   if (!verdict.tappable) return;
-  holder.onTap([this, entry, verdict](const TapEvent&) {
+  holder.onTap([this, entry, verdict, holder](const TapEvent&) {
     if (spot_.shown()) spot_.remove(0);
     if (verdict.refusal) {
       context_.notice(*verdict.refusal);
       return true;
     }
-    tapEntry(entry);
+    tapEntry(entry, holder);
     return true;
   });
 }
 
-void PartyScene::tapEntry(const Candidate& entry) {
+void PartyScene::tapEntry(const Candidate& entry, Node tapped) {
   if (entry.own()) return partyOrder(entry.no);
   if (!entry.offer) return;
   const std::optional<MercenaryOffer>& chosen = context_.mercenary;
   if (chosen && chosen->no != entry.no) return;
-  Point from{160, 130};
-  if (const auto it = gridThumbs_.find(entry.no); it != gridThumbs_.end()) from = it->second.toCanvas({0, 0});
-  mercenaries_.toggle(*entry.offer, from);
+  // The hired hero flies from the offer tapped, where the grid has scrolled it, and flies back there when dropped.
+  mercenaries_.toggle(*entry.offer, tapped.toCanvas({0, 0}));
 }
 
 void PartyScene::partyTutorial() {

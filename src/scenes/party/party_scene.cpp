@@ -12,6 +12,7 @@
 #include "core/ui/windows.h"
 #include "scenes/party/decide_voice.h"
 #include "scenes/party/party_store.h"
+#include "scenes/party/slot_motion.h"
 
 namespace hm {
 namespace {
@@ -19,7 +20,6 @@ namespace {
 constexpr std::string_view kMusicKey = "party";
 constexpr std::string_view kSlotFrame = "image/ui/party/slot.png";
 constexpr double kSlotThumbWidth = 45;
-constexpr double kMoveMs = 200;
 constexpr double kLockMs = 210;
 
 }  // namespace
@@ -277,38 +277,14 @@ void PartyScene::partyOrder(int no) {
 }
 
 void PartyScene::moveSlots(std::optional<int> removed) {
-  Toolkit& kit = game().kit;
-  const TweenOptions move{.time = kMoveMs, .easing = Easing::outQuart, .lifetime = visit()};
-  const std::vector<int>& members = context_.team.members;
-  for (std::size_t i = 0; i < members.size(); ++i) {
-    const int no = members[i];
-    const double x = slotX(static_cast<int>(i));
-    const auto existing = slotThumbs_.find(no);
-    if (existing != slotThumbs_.end()) {
-      if (existing->second.x() != x) kit.tweens.to(existing->second, {.x = x, .y = kSlotY}, move);
-      continue;
-    }
-    // The newcomer flies from its place in the grid.
-    Node thumb = makeSlotThumb(no);
-    slotThumbs_[no] = thumb;
-    Point from{160, 130};
-    if (const auto grid = gridThumbs_.find(no); grid != gridThumbs_.end() && grid->second.live())
-      from = grid->second.toCanvas({0, 0});
-    thumb.at(from.x, from.y).alpha(0);
-    kit.tweens.to(thumb, {.x = x, .y = kSlotY, .alpha = 1}, move);
-  }
-  if (!removed) return;
-  const auto gone = slotThumbs_.find(*removed);
-  if (gone == slotThumbs_.end()) return;
-  Node thumb = gone->second;
-  slotThumbs_.erase(gone);
-  // Back to its place in the grid, or to the grid's middle when the filter hides it.
-  Point to{118, 135};
-  if (const auto grid = gridThumbs_.find(*removed); grid != gridThumbs_.end() && grid->second.live())
-    to = grid->second.toCanvas({0, 0});
-  TweenOptions away = move;
-  away.onComplete = [thumb]() mutable { thumb.remove(); };
-  kit.tweens.to(thumb, {.x = to.x, .y = to.y, .alpha = 0}, away);
+  moveSlotThumbs(game().kit,
+                 {.slotThumbs = slotThumbs_,
+                  .gridThumbs = gridThumbs_,
+                  .makeThumb = [this](int no) { return makeSlotThumb(no); },
+                  .gridMiddle = {118, 135},
+                  .newcomerFrom = {160, 130},
+                  .lifetime = visit()},
+                 context_.team.members, removed);
 }
 
 }  // namespace hm

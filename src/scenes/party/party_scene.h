@@ -39,7 +39,7 @@ class PartyScene : public Scene {
   void drawButtons();
   void drawList();
   void drawGridEntry(Node content, const Candidate& entry, double x, double y);
-  void tapEntry(const Candidate& entry);
+  void tapEntry(const Candidate& entry, Node tapped);
   void placeMembers();
   // Slides the members to their slots, flies a newcomer in from the grid and the one taken out back to it.
   void moveSlots(std::optional<int> removed);

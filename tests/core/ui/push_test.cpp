@@ -63,6 +63,20 @@ TEST_F(PushTest, APressedGeneralButtonGrowsAboutItsOwnCentre) {
   touch(TouchPhase::cancelled, {200, 300}, {200, 300});
 }
 
+TEST_F(PushTest, APressThatEndsWhileAnotherTapRunsStillLetsTheButtonGo) {
+  Node face = button({50, 50});
+  push(kit, face, [] {});
+  ++touchId;
+  touch(TouchPhase::began, {50, 50}, {50, 50});
+  EXPECT_GT(face.xScale(), 1.0);
+  // Another button's tap is under way, which blocks new presses, when the finger lifts off this one.
+  Node other = display.group();
+  kit.tapping = other;
+  touch(TouchPhase::cancelled, {50, 50}, {50, 50});
+  EXPECT_DOUBLE_EQ(face.xScale(), 1.0);
+  kit.tapping = {};
+}
+
 TEST_F(PushTest, APulsePausesWhilePressedAndEndsAtItsRestScaleAfterATap) {
   Node face = button({50, 50});
   repeatMotionB(kit, face, 500, {.xScale = 0.8, .yScale = 0.8});
