@@ -168,11 +168,30 @@ std::map<int, Json> dropLists(const World& world) {
   return lists;
 }
 
+// Who wears each item: the heroes whose slots ask for it at some grade, in the hero list's order, each once.
+std::map<int, std::vector<std::string>> wearerLists(const World& world) {
+  std::map<int, std::vector<std::string>> lists;
+  const Json& sets = world.file("slots")["lines"];
+  for (const Json& hero : world.file("heroes")["heroes"].items()) {
+    const std::string no = std::to_string(hero["no"].integer(0));
+    for (const Json& grade : sets[hero["line"].text("front")].items()) {
+      for (const Json& item : grade.items()) {
+        std::vector<std::string>& wearers = lists[item.integer(0)];
+        if (wearers.empty() || wearers.back() != no) wearers.push_back(no);
+      }
+    }
+  }
+  return lists;
+}
+
 MasterTable itemMasters(const World& world, std::string_view language) {
   std::vector<Json> entries = world.file("items")["items"].items();
   const std::map<int, Json> drops = dropLists(world);
+  const std::map<int, std::vector<std::string>> wearers = wearerLists(world);
   for (Json& entry : entries) {
     if (auto found = drops.find(entry["no"].integer(0)); found != drops.end()) entry.set("drop", found->second.dump());
+    if (auto found = wearers.find(entry["no"].integer(0)); found != wearers.end())
+      entry.set("equip", join(found->second, ","));
     if (entry["recipe"].isObject()) entry.set("recipe", entry["recipe"].dump());
   }
   // Every hero's soul stones are an item of their own, named after the hero; their recipe column names where else

@@ -1,6 +1,7 @@
-// The guild war's battles: one line of the player's guild against the same line of another guild. A line is a
-// member of the guild (members in account order) with the heroes he defends with; the record of each battle is
-// kept for both guilds' replays, its winner a guild.
+// guild_cooperation.php: the guild war's lines. While the lines are being set a member places one hero on one line
+// of his guild (t@team) and takes it back (t@unset); in the battle he fights a line that is still open: his guild's
+// heroes on it against the other guild's heroes on the same line (t@start), and the first report decides the line
+// (t@clear). The record of each fight is kept for both guilds' replays, its winner a guild.
 #include <SQLiteCpp/Statement.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 #include "server/rules/missions.h"
 #include "server/rules/player.h"
 #include "server/scripts/battle_rooms.h"
+#include "server/scripts/guild_war_state.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -17,52 +19,106 @@ namespace {
 constexpr std::string_view kKind = "guildCooperation";
 constexpr int kRecordType = 2;
 
-bool guildExists(Exchange& exchange, std::int64_t gid) {
-  SQLite::Statement query(exchange.db, "SELECT 1 FROM guilds WHERE id = ?");
-  query.bind(1, gid);
-  return query.executeStep();
+struct LineAsked {
+  WarMatchRow match;
+  WarLineRow line;
+};
+
+// The line of the player's guild in this round that the request names under `key`.
+std::optional<LineAsked> askedLine(Exchange& exchange, const Player& player, std::string_view key) {
+  prepareWar(exchange);
+  const std::optional<WarMatchRow> match = currentMatch(exchange, player.guildId);
+  const auto line = exchange.request.number(key);
+  if (!match || !line) return std::nullopt;
+  const std::optional<WarLineRow> row = warLine(exchange, match->id, static_cast<int>(*line));
+  if (!row) return std::nullopt;
+  return LineAsked{*match, *row};
 }
 
-// The line-th member of the guild, from 1, or 0.
-int lineMember(Exchange& exchange, std::int64_t gid, std::int64_t line) {
-  SQLite::Statement query(exchange.db, "SELECT mid FROM players WHERE guildId = ? ORDER BY mid LIMIT 1 OFFSET ?");
-  query.bind(1, gid);
-  query.bind(2, line - 1);
-  return query.executeStep() ? query.getColumn(0).getInt() : 0;
+Reply place(Exchange& exchange) {
+  auto player = boundPlayer(exchange);
+  if (!player) return player.failure();
+  const std::optional<LineAsked> asked = askedLine(exchange, *player, "line");
+  const auto no = exchange.request.number("no");
+  if (!asked || !no || warClock(exchange).phase != WarPhase::prepare) return refused("not now");
+  if (!loadHero(exchange.db, player->mid, static_cast<int>(*no))) return refused("not his hero");
+  // One hero a member, on all lines together.
+  for (const WarLineRow& line : warLines(exchange, asked->match.id)) {
+    for (const WarEntry& entry : lineEntries(exchange, asked->match.id, player->guildId, line.line)) {
+      if (entry.mid == player->mid) return refused("already placed");
+    }
+  }
+  const std::vector<WarEntry> entries = lineEntries(exchange, asked->match.id, player->guildId, asked->line.line);
+  for (const WarEntry& entry : entries) {
+    if (entry.no == *no) return refused("that hero stands on the line");
+  }
+  if (static_cast<int>(entries.size()) >= linePlaces(asked->line.rules)) return std::string("max");
+  placeEntry(exchange, asked->match.id, player->guildId, asked->line.line, player->mid, static_cast<int>(*no));
+  return Json::object({{"result", "ok"}}).dump();
+}
+
+Reply takeBack(Exchange& exchange) {
+  auto player = boundPlayer(exchange);
+  if (!player) return player.failure();
+  const std::optional<LineAsked> asked = askedLine(exchange, *player, "line");
+  const auto no = exchange.request.number("no");
+  if (!asked || !no || warClock(exchange).phase != WarPhase::prepare) return refused("not now");
+  for (const WarEntry& entry : lineEntries(exchange, asked->match.id, player->guildId, asked->line.line)) {
+    if (entry.mid == player->mid && entry.no == *no) {
+      dropEntry(exchange, entry.id);
+      return Json::object({{"result", "ok"}}).dump();
+    }
+  }
+  return refused("no such hero on the line");
 }
 
 Reply start(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
   const auto gid = exchange.request.number("gid");
+  const auto did = exchange.request.number("did");
   const auto egid = exchange.request.number("egid");
-  const auto line = exchange.request.number("teamNo");
-  if (!gid || !egid || !line || *line < 1 || *line > 100) return refused("no such line");
-  if (*gid != player->guildId || *egid == *gid || !guildExists(exchange, *egid)) return refused("no such guild");
-  const int own = lineMember(exchange, *gid, *line), enemy = lineMember(exchange, *egid, *line);
-  if (own == 0 || enemy == 0) return refused("no such line");
-  const std::vector<HeroRow> ownTeam = defendingTeam(exchange, own), enemyTeam = defendingTeam(exchange, enemy);
-  if (ownTeam.empty() || enemyTeam.empty()) return refused("a line without heroes");
+  if (!gid || !egid || !did || *gid != player->guildId) return refused("no such guild");
+  const std::optional<LineAsked> asked = askedLine(exchange, *player, "teamNo");
+  if (!asked || asked->match.id != *did || asked->match.enemyOf(player->guildId) != *egid) return refused("no such war");
+  if (warClock(exchange).phase != WarPhase::battle || asked->line.winlose != kOpen) return refused("not now");
+  const int line = asked->line.line;
+  const std::vector<WarEntry> own = lineEntries(exchange, asked->match.id, player->guildId, line);
+  const std::vector<WarEntry> enemy = lineEntries(exchange, asked->match.id, static_cast<int>(*egid), line);
+  if (own.empty() || enemy.empty()) return refused("a line without heroes");
   Json myTeam = Json::array();
-  for (const HeroRow& hero : ownTeam) myTeam.push(Json::object({{"mid", own}, {"no", hero.no}}));
+  for (const WarEntry& entry : own) myTeam.push(Json::object({{"mid", entry.mid}, {"no", entry.no}}));
   Json enemies = Json::array();
-  for (const HeroRow& hero : enemyTeam) {
-    if (enemies.size() == 10) break;
+  for (const WarEntry& entry : enemy) {
+    const std::optional<HeroRow> hero = loadHero(exchange.db, entry.mid, entry.no);
+    if (!hero) continue;
     enemies.push(Json::object(
-        {{"no", hero.no}, {"lv", hero.lv}, {"color", hero.color}, {"rank", hero.rank}, {"mid", enemy}}));
+        {{"no", hero->no}, {"lv", hero->lv}, {"color", hero->color}, {"rank", hero->rank}, {"mid", entry.mid}}));
   }
-  const Json& settings = opponentKind(exchange.world, kKind);
-  const int rules = settings["rules"].integer(0);
+  const Json& kind = opponentKind(exchange.world, kKind);
   const std::int64_t seed = battleSeed(exchange, player->mid);
-  const std::int64_t id = openBattle(exchange, player->mid, kKind, *egid, seed, Json::object({{"gid", *gid}}));
-  openRecord(exchange, id, player->mid, *egid, kRecordType, rules);
-  Json reply = startReply(seed, Json::object({{"1", enemies}}), rules, settings["battleImg"].text(""),
-                          settings["bgm"].text("M4"));
+  const Json waves = Json::object({{"gid", *gid}, {"did", *did}, {"line", line}});
+  const std::int64_t id = openBattle(exchange, player->mid, kKind, *egid, seed, waves);
+  openRecord(exchange, id, player->mid, *egid, kRecordType, asked->line.rules);
+  Json reply = startReply(seed, Json::object({{"1", enemies}}), asked->line.rules, kind["battleImg"].text(""),
+                          kind["bgm"].text("M4"));
   reply.set("logID", id).set("mid", player->mid).set("eid", *egid).set("myTeamList", myTeam);
   return reply.dump();
 }
 
-// Both ends are reported here: `winlose` 1 for a won line, 2 for a lost one.
+// The heroes' states of one side as the report gives them ("ga1@no-1" ...), as "no-flag*no-flag".
+std::string sideMarks(const Request& request, std::string_view prefix) {
+  std::string out;
+  for (int k = 1; k <= 10; ++k) {
+    const std::string_view mark = request[std::string(prefix) + std::to_string(k)];
+    if (mark.empty()) break;
+    if (!out.empty()) out += "*";
+    out += std::string(mark);
+  }
+  return out;
+}
+
+// Both ends are reported here: `winlose` 1 for a line the reporting guild won, 2 for one it lost.
 Reply clear(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
@@ -76,8 +132,17 @@ Reply clear(Exchange& exchange) {
   if (!isDrawRecord(draws)) return refused("not a draw record");
   closeBattle(exchange, open->id);
   countFight(exchange, player->mid, "guildCooperation");
-  settleRecord(exchange, open->id, player->mid, draws, *winlose == 1 ? *gid : *egid);
-  if (*winlose == 1) player->money += opponentKind(exchange.world, kKind)["money"].int64(0);
+  const bool won = *winlose == 1;
+  settleRecord(exchange, open->id, player->mid, draws, won ? *gid : *egid);
+  prepareWar(exchange);
+  const std::optional<WarMatchRow> match = currentMatch(exchange, player->guildId);
+  if (match && match->id == open->waves["did"].int64(0)) {
+    const bool sideA = match->sideA(player->guildId);
+    const int line = open->waves["line"].integer(0);
+    decideLine(exchange, match->id, line, won == sideA ? kSideAWon : kSideBWon, open->id,
+               sideMarks(exchange.request, "ga"), sideMarks(exchange.request, "gb"));
+  }
+  if (won) player->money += opponentKind(exchange.world, kKind)["money"].int64(0);
   savePlayer(exchange.db, *player);
   return walletReply(*player).dump();
 }
@@ -85,7 +150,8 @@ Reply clear(Exchange& exchange) {
 }  // namespace
 
 Reply guildCooperationBattle(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"start", start}, Verb{"clear", clear}, Verb{"loseEV", scriptedLoss}};
+  static constexpr std::array kVerbs{Verb{"team", place}, Verb{"unset", takeBack}, Verb{"start", start},
+                                     Verb{"clear", clear}, Verb{"loseEV", scriptedLoss}};
   return dispatch(exchange, "t", kVerbs);
 }
 

@@ -41,7 +41,9 @@ GuildRules guildRules(Exchange& exchange, int gid) {
             .gvgAuto = query.getColumn(2).getInt()};
   }
   const Json& rival = guildWorld(exchange)["rivals"][std::to_string(gid)];
-  return {.viewflag = rival["viewflag"].integer(kJoinAtOnce), .requestlv = rival["requestlv"].integer(1)};
+  return {.viewflag = rival["viewflag"].integer(kJoinAtOnce),
+          .requestlv = rival["requestlv"].integer(1),
+          .gvgAuto = rival["gvgAuto"].integer(0)};
 }
 
 int memberCount(Exchange& exchange, int gid) {

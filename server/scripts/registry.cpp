@@ -62,7 +62,7 @@ Script findScript(std::string_view name) {
       Entry{"guild.php", scripts::guild},
       Entry{"guild_front.php", scripts::guildFront},
       Entry{"guild_control.php", scripts::guildControl},
-      Entry{"guild_gvg.php", scripts::guildAutoEntry},
+      Entry{"guild_gvg.php", scripts::guildWarFront},
       Entry{"guild_chat.php", scripts::guildChat},
       Entry{"invite.php", scripts::invite},
       Entry{"publisher.php", scripts::installReport},

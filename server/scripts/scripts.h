@@ -64,7 +64,8 @@ std::string settleGrandWave(Exchange& exchange, int mid, int opponent, bool won,
 Reply caveBattle(Exchange& exchange);          // cave.php
 Reply mockBattle(Exchange& exchange);          // mockbattle.php
 Reply crusadeBattle(Exchange& exchange);       // crusade.php
-Reply guildCooperationBattle(Exchange& exchange);  // guild_cooperation.php: a guild-war line
+Reply guildCooperationBattle(Exchange& exchange);  // guild_cooperation.php: a guild-war line, placing heroes on it
+Reply guildWarFront(Exchange& exchange);           // guild_gvg.php: the guild war
 Reply arenaReplay(Exchange& exchange);         // arena_replay.php: battle records, their replays and sharing
 Reply home(Exchange& exchange);            // home.php: the home screen's facilities and badges
 Reply news(Exchange& exchange);            // news.php: the news list and each item's page

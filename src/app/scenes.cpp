@@ -22,6 +22,7 @@
 #include "scenes/heroes/soul_list_scene.h"
 #include "scenes/party/party_scene.h"
 #include "scenes/guild/guild_scene.h"
+#include "scenes/guild/war_scene.h"
 #include "scenes/shop/shop_scene.h"
 #include "scenes/shop/summon_scene.h"
 #include "startup/developer_scenes.h"
@@ -78,6 +79,7 @@ void registerScenes(Game& game) {
   add<ChallengeScene>(game, Route::mode_challenge);
   add<ShopScene>(game, Route::mode_shop);
   add<GuildScene>(game, Route::mode_guild);
+  add<GvgScene>(game, Route::mode_gvg);
   for (Route hall : {Route::mode_gacha, Route::mode_exgacha}) {
     game.registry.add(hall, [hall](Game& g) { return std::make_unique<SummonScene>(g, hall); });
   }

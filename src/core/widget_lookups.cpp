@@ -27,7 +27,15 @@ ToolkitLookups widgetLookups(const LocalDb& db, const Masters& masters, Navigati
     const std::optional<Json> row = rowOf(db, isDragonSoul(itemNo) ? "dragonSouls" : "items", itemNo);
     return row ? (*row)["qty"].int64() : std::nullopt;
   };
-  look.itemName = [&masters](int itemNo) { return masters.item(ItemId{itemNo})["name"].text(); };
+  look.itemName = [&db, &masters](int itemNo) -> std::optional<std::string> {
+    if (std::optional<std::string> name = masters.item(ItemId{itemNo})["name"].text()) return name;
+    // A dragon soul the item masters do not list is named by its own masters, alike at every level.
+    if (!isDragonSoul(itemNo)) return std::nullopt;
+    const Result<std::optional<Json>> soul =
+        db.selectOne({.table = "dragonSoulMasters", .columns = {"name"}, .where = {{"no = ?", {itemNo}}}});
+    if (!soul || !*soul) return std::nullopt;
+    return (**soul)["name"].text();
+  };
   look.itemColor = [&masters](int itemNo) { return masters.item(ItemId{itemNo})["color"].integer(); };
   look.ownedHero = [&db](int heroNo) -> std::optional<OwnedHero> {
     const std::optional<Json> row = rowOf(db, "heroes", heroNo);

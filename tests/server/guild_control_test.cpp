@@ -85,7 +85,8 @@ TEST_F(GuildControlTest, EveryManagementVerbIsRefusedBelowItsClassAndChangesNoth
   const Json home = status(master, kDevice);
   EXPECT_EQ(home["id"].integer(0), 3);
   EXPECT_EQ(home["myClass"].integer(-1), 10);
-  EXPECT_EQ(home["gvgAuto"].integer(-1), 0);
+  // The lake's own guilds enter the war by themselves.
+  EXPECT_EQ(home["gvgAuto"].integer(-1), 1);
   EXPECT_NE(home["manifest"].text(""), "x");
 }
 
@@ -159,9 +160,9 @@ TEST_F(GuildControlTest, SettingsKeepTheWholeLogoAndRefuseWhatIsNoChoice) {
   EXPECT_EQ(loaded["requestlv"].integer(0), 40);
   EXPECT_EQ(status(master, kDevice)["viewflag"].integer(-1), 10);
   // The war's own entry switches each time it is asked.
-  EXPECT_EQ(read(ask("guild_gvg.php", "t@autoONOFF&mid@" + master))["result"].text(""), "on");
-  EXPECT_EQ(status(master, kDevice)["gvgAuto"].integer(-1), 1);
   EXPECT_EQ(read(ask("guild_gvg.php", "t@autoONOFF&mid@" + master))["result"].text(""), "off");
+  EXPECT_EQ(status(master, kDevice)["gvgAuto"].integer(-1), 0);
+  EXPECT_EQ(read(ask("guild_gvg.php", "t@autoONOFF&mid@" + master))["result"].text(""), "on");
 }
 
 TEST_F(GuildControlTest, JoinRequestsWaitForAnOfficersAnswer) {

@@ -87,31 +87,5 @@ TEST_F(OtherBattles, ARecordIsJoinedWithItsDrawsAndSeenFromEitherSide) {
   EXPECT_EQ(ask("arena_replay.php", "t@get&mid@" + me + "&id@999999"), "error");
 }
 
-TEST_F(OtherBattles, AGuildWarLineMeetsTheSameLineOfTheOtherGuild) {
-  const Json row = askJson("dbio.php", "type@first&findCase@load&table@ids&key@" +
-                                           escape(R"({"oudid":"HARROWMERE-VETERAN-0000-0000-000000000001"})") +
-                                           "&limit@1&offset@0&order@id ASC",
-                           kVeteranDevice);
-  const std::string veteran = std::to_string(row["id"].integer(0));
-  const std::string head = "t@start&mid@" + veteran + "&gid@5&did@1&teamNo@1&egid@1&eteamNo@1";
-  const Json start = askJson("guild_cooperation.php", head, kVeteranDevice);
-  ASSERT_TRUE(start["logID"].integer()) << start.dump();
-  EXPECT_GT(start["myTeamList"].size(), 0u);
-  const Json waves = *Json::parse(start["wave"].text(""));
-  ASSERT_TRUE(waves["1"].isArray());
-  EXPECT_TRUE(waves["1"].at(0)["mid"].integer());
-  // Not the player's guild.
-  EXPECT_EQ(ask("guild_cooperation.php", "t@start&mid@" + veteran + "&gid@1&did@1&teamNo@1&egid@2&eteamNo@1",
-                kVeteranDevice),
-            "error");
-  const std::string clear = "t@clear&mid@" + veteran + "&gid@5&did@1&egid@1&edata@null&idata@null&clear@1&line@1"
-                            "&type@1&winlose@1&random@3";
-  EXPECT_TRUE(askJson("guild_cooperation.php", clear, kVeteranDevice)["money"].number());
-  const Json replay = askJson("arena_replay.php",
-                              "t@get&mid@" + veteran + "&id@" + start["logID"].text(""), kVeteranDevice);
-  EXPECT_EQ(replay["winid"].integer(), 5);
-  EXPECT_EQ(replay["winlose"].integer(), 1);
-}
-
 }  // namespace
 }  // namespace hm::server

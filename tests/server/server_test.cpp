@@ -223,6 +223,14 @@ TEST_F(ServerTest, MasterDatabasesAreTheSameBytesOnEveryBuild) {
   // Every hero has its soul stones.
   EXPECT_EQ(items.execAndGet("SELECT COUNT(*) FROM itemMasters WHERE no BETWEEN 70001 AND 70056 AND soul > 0").getInt(),
             56);
+  // Every item a hero's slots ask for names that hero among those who wear it.
+  items.exec("ATTACH DATABASE '" + folder.path() + "/data/files/localdb/heroSlotMasters' AS slots");
+  EXPECT_EQ(items.execAndGet("SELECT COUNT(*) FROM slots.heroSlotMasters s JOIN itemMasters i ON i.no IN "
+                             "(s.slot1no, s.slot2no, s.slot3no, s.slot4no, s.slot5no, s.slot6no) "
+                             "WHERE ',' || IFNULL(i.equip, '') || ',' NOT LIKE '%,' || s.no || ',%'")
+                .getInt(),
+            0);
+  EXPECT_GT(items.execAndGet("SELECT COUNT(*) FROM slots.heroSlotMasters").getInt(), 0);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ Popup openPopup(Toolkit& kit, Node layer, PopupOptions options) {
     if (!state->options.closeOnDim || !state->kit.lifetimes.alive(state->options.lifetime)) return true;
     Popup shown;
     shown.state_ = state;
-    if (shown.open()) state->kit.play(kClickSound);
+    if (shown.open() && state->options.dimClicks) state->kit.play(kClickSound);
     shown.close();
     return true;
   });

@@ -273,8 +273,10 @@ void CrusadeScene::drawTreasure(const CrusadeTreasure& treasure) {
   const std::size_t rows = std::min<std::size_t>(treasure.rows(), 3);
   const double height = 130 + 40 * static_cast<double>(rows);
   popup_.remove();
+  // A tap on the dim closes it without a sound; the OK button clicks.
   popup_ = openPopup(kit, popups_, {.centre = {160, 230}, .size = {250, height}, .dimArea = DimArea::band,
-                                    .onClosed = [this] { loadCrusadeMap(); }, .lifetime = visit()});
+                                    .dimClicks = false, .onClosed = [this] { loadCrusadeMap(); },
+                                    .lifetime = visit()});
   Node window = popup_.window();
   const double top = 230 - height / 2;
   drawText(kit, window, g.text(text::crusadeTreasureTitle), {.size = 15, .color = color::yellow}).at(160, top + 22);
@@ -296,9 +298,9 @@ void CrusadeScene::drawTreasure(const CrusadeTreasure& treasure) {
   }
   for (const Reward& reward : shown) {
     makeItemThum(kit, window, reward.id).group.at(70, y).scale(0.6);
-    drawText(kit, window, rewardName(kit, reward) + " x" + std::to_string(reward.quantity), {.size = 12})
-        .anchor(0, 0.5)
-        .at(92, y);
+    Node line = flexibleLengthText(kit, window, rewardName(kit, reward) + " x" + std::to_string(reward.quantity), 50,
+                                   {.size = 12});
+    line.anchor(0, 0.5).at(92, y);
     y += 40;
   }
   GeneralButton ok = makeGeneralButton(kit, window, kButton, {160, y + 4}, g.text(text::ok),

@@ -3,6 +3,7 @@
 #include "scenes/heroes/inventory_scene.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/json.h"
 #include "base/numbers.h"
@@ -312,12 +313,13 @@ void InventoryScene::potionUsed(int itemNo, int heroNo, const PotionUsed& reply,
   const std::size_t row = static_cast<std::size_t>(at - listedHeroes_.begin());
   auto ticks = std::make_shared<std::vector<GaugeTick>>(
       gaugeRun(levelBefore, expBefore, previewGain, g.player.unitLv, [this](int level) { return needOf(level); }));
+  // Each tick's timer holds the run; the run holds itself only weakly, so it goes with its last tick.
   auto next = std::make_shared<std::function<void(std::size_t)>>();
-  *next = [this, ticks, row, next](std::size_t tick) {
+  *next = [this, ticks, row, self = std::weak_ptr(next)](std::size_t tick) {
     if (tick >= ticks->size() || row >= heroGauges_.size()) return;
     const GaugeTick& t = (*ticks)[tick];
     updateImgGauge(heroGauges_[row], static_cast<double>(t.shown), static_cast<double>(std::max<std::int64_t>(1, t.need)));
-    game().kit.tweens.after(10, [next, tick] { (*next)(tick + 1); }, visit());
+    if (auto run = self.lock()) game().kit.tweens.after(10, [run, tick] { (*run)(tick + 1); }, visit());
   };
   (*next)(0);
 }

@@ -199,7 +199,6 @@ void MaterialPicker::add(int no) {
     makeNoticeWindow(g.kit, g.text(text::materialAllChosen));
     return;
   }
-  const bool bars = setup_.layout == MaterialPickerSetup::Layout::bars;
   if (gauge_.max()) {
     makeNoticeWindow(g.kit, setup_.maxNotice);
   } else {
@@ -211,7 +210,7 @@ void MaterialPicker::add(int no) {
     if (setup_.redraw) setup_.redraw();
     flyIn(no, setup_.gainOf(no));
   }
-  if (bars || use_.count(no)) makeRemoveButton(no);
+  if (use_.count(no)) makeRemoveButton(no);
 }
 
 void MaterialPicker::remove(int no) {
@@ -225,7 +224,7 @@ void MaterialPicker::remove(int no) {
   gauge_.draw(before, accumulated());
   showGain(setup_.gainOf(no), false);
   if (setup_.redraw) setup_.redraw();
-  if (!use_.count(no) && setup_.layout == MaterialPickerSetup::Layout::thumbnails) {
+  if (!use_.count(no)) {
     Cell& cell = cells_.at(no);
     if (cell.removeButton) cell.removeButton.remove();
     cell.removeButton = {};

@@ -71,7 +71,7 @@ void SkillView::makeSkillView(int index) {
   Node tab = c_.layers.topMenu;
   tab.removeChildren();
   underWay_.clear();
-  makeGeneralWindow(kit, tab, 160, 323, 300, 165, {.color = {20, 24, 40, 220}});
+  drawPanel();
 
   Node help = setImage(kit, "image/ui/general/button_47x47.png");
   tab.insert(help);
@@ -164,6 +164,12 @@ void SkillView::drawRow(Node cell, const HeroRecord& hero, Row& row, const Maste
   });
 }
 
+// The tab's panel lies with the window's frame, under the skill-point line that stands in its top strip; the frame's
+// redraw takes it, so it is laid again with it.
+void SkillView::drawPanel() {
+  makeGeneralWindow(c_.game.kit, c_.layers.chara, 160, 323, 300, 165, {.color = {20, 24, 40, 220}});
+}
+
 SkillUpFacts SkillView::facts(const HeroRecord& hero, const Row& row) const {
   const Game& g = c_.game;
   return {.color = hero.owned->color,
@@ -232,6 +238,7 @@ void SkillView::raised(int heroNo, std::size_t at, const SkillRaised& reply) {
   if (now > 0) {
     skillViewIndex_ = now;
     c_.makeWindow(now);
+    drawPanel();
   }
   const HeroRecord* hero = c_.owned(now);
   row.level = reply.level;
@@ -281,7 +288,7 @@ void SkillView::drawPointLine() {
   layer.removeChildren();
   std::string words = g.text(text::skillPointsLabel) + ":" + std::to_string(state_.points);
   if (timer_ && secondsLeft_ > 0) words += "(" + makeCountDown(kit, secondsLeft_) + ")";
-  pointText_ = leftText(kit, layer, words, 24, kLineY, {.size = 13, .color = kPointsColour, .outline = Outline::full});
+  pointText_ = leftText(kit, layer, words, 24, kLineY, {.size = 13, .color = kPointsColour, .outline = Outline::fullWhite});
   buyButton_ = setImage(kit, "image/ui/hero/skill/plus_button.png");
   layer.insert(buyButton_);
   buyButton_.at(40 + pointText_.contentBounds().width(), kLineY).scale(0.4);

@@ -42,6 +42,7 @@ class SkillView {
   void drawRow(Node cell, const HeroRecord& hero, Row& row,
                const std::map<std::string, std::string, std::less<>>& master, double y);
   SkillUpFacts facts(const HeroRecord& hero, const Row& row) const;
+  void drawPanel();
   void tapLevelUp(int heroNo, std::size_t rowIndex);
   void raised(int heroNo, std::size_t rowIndex, const SkillRaised& reply);
   void pointsReply(const SkillPointState& state);

@@ -69,6 +69,9 @@ void SoulListScene::init(const Post&) {
 
 void SoulListScene::final() {
   game().navigation.buttonCase = std::string();
+  // The hint's spot lies on the menu's layer, which outlives the scene: leaving by the return button or the back key
+  // while it shows would carry it over the next screen.
+  if (TutorialSpot* spot = game().menu.tutorial(); spot && spot->shown()) spot->remove(0);
   if (layers_.root) layers_.root.remove();
 }
 

@@ -163,6 +163,20 @@ TEST_F(PopupTest, ADimTapShrinksThePopupAwayOnceAndATapOnTheWindowKeepsIt) {
   EXPECT_EQ(layer.childCount(), 0u);
 }
 
+TEST_F(PopupTest, ADimTapClicksUnlessThePopupClosesQuietly) {
+  for (const bool clicks : {true, false}) {
+    Node layer = display.group();
+    display.stage().insert(layer);
+    sounds.clear();
+    Popup popup = openPopup(kit, layer, {.size = {200, 100}, .dimClicks = clicks});
+    until(clock.now() + 300);
+    tap({10, 10});
+    EXPECT_EQ(sounds.size(), clicks ? 1u : 0u) << clicks;
+    until(clock.now() + 300);
+    EXPECT_FALSE(popup.open()) << clicks;
+  }
+}
+
 TEST_F(PopupTest, TheCloseButtonComesOnceGrownAndNothingCallsBackAfterItsLifetime) {
   Node layer = display.group();
   display.stage().insert(layer);

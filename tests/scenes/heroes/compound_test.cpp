@@ -21,6 +21,7 @@ constexpr const char* kChooseBase[] = {"until idle", "tap 220 298", "step 30", "
                                        "enter mode_dscomp", "until scene mode_dscomp", "until idle", "step 60",
                                        "tap 84 339", "step 40"};
 constexpr const char* kPlus = "tap 132 291";
+constexpr const char* kMinus = "tap 102 291";
 constexpr const char* kCompound = "tap 262 172";
 constexpr const char* kOk = "tap 100 285";
 
@@ -63,6 +64,14 @@ class CompoundTest : public ::testing::Test, protected GameRun {
     return rows ? linesOf(*rows) : std::vector<std::string>{};
   }
 
+  int minusButtons() {
+    int count = 0;
+    const Json state = run("state");
+    for (const Json& node : state["nodes"].items())
+      count += node["image"].text("") == "image/ui/dragonsoul/button_minus.png" ? 1 : 0;
+    return count;
+  }
+
   TemporaryFolder device_;
 };
 
@@ -84,6 +93,20 @@ TEST_F(CompoundTest, ACompoundingLeavesTheDeviceSoulsAndGoldAsTheServers) {
   // The same base stays chosen, with nothing chosen for it.
   EXPECT_EQ(scene().base(), std::optional<int>(30002));
   EXPECT_TRUE(scene().chosen().empty());
+}
+
+// The material's "－" stands from the list's building; taking the last chosen unit back removes it, and the next add
+// brings it again.
+TEST_F(CompoundTest, TheMinusGoesWhenNothingOfItsSoulIsChosen) {
+  EXPECT_EQ(minusButtons(), 1);
+  step(kPlus);
+  EXPECT_EQ(minusButtons(), 1);
+  step(kMinus);
+  EXPECT_TRUE(scene().chosen().empty());
+  EXPECT_EQ(minusButtons(), 0);
+  step(kPlus);
+  EXPECT_EQ(scene().chosen(), (UseList{{30008, 1}}));
+  EXPECT_EQ(minusButtons(), 1);
 }
 
 TEST_F(CompoundTest, ARefusedCompoundingChangesNothing) {

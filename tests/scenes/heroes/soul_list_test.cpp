@@ -4,6 +4,7 @@
 
 #include "base/file_io.h"
 #include "core/game.h"
+#include "core/ui/spotlight.h"
 #include "scenes/heroes/soul_list_scene.h"
 #include "walkthroughs/game_run.h"
 
@@ -83,6 +84,21 @@ TEST_F(SoulListTest, ListsByLevelFiltersByUseAndShowsTheHintOnce) {
   EXPECT_EQ(scene().filter(), 0);
   EXPECT_EQ(listed().size(), 6u);
   EXPECT_FALSE(shows(kHint));
+}
+
+// The hint's spot belongs to the menu, which stays: leaving by the top bar's return button while it shows must take
+// it down, or its cover and words stand over the hero screen.
+TEST_F(SoulListTest, LeavingWhileTheHintShowsTakesItAlong) {
+  enterFromHeroes();
+  ASSERT_TRUE(shows(kHint));
+  ASSERT_TRUE(run("tap 22 18")["ok"].flag());
+  ASSERT_TRUE(run("until scene mode_hero")["ok"].flag());
+  run("until idle");
+  run("step 30");
+  EXPECT_FALSE(shows(kHint));
+  const TutorialSpot* spot = app_->game().menu.tutorial();
+  ASSERT_NE(spot, nullptr);
+  EXPECT_FALSE(spot->shown());
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+#include "scenes/guild/war_requests.h"
+
+#include "base/json.h"
+#include "base/strings.h"
+#include "core/net/wire_form.h"
+
+namespace hm {
+namespace {
+
+std::optional<Json> object(std::string_view reply) {
+  Result<Json> parsed = Json::parse(reply);
+  if (!parsed || !parsed->isObject()) return std::nullopt;
+  return std::move(*parsed);
+}
+
+std::string shown(const Json& value) {
+  if (value.isNull()) return {};
+  return value.isText() ? value.text("") : value.dump();
+}
+
+}  // namespace
+
+std::string WarCheckAsk::payload() const { return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}}); }
+
+std::string WarLastBattleAsk::payload() const {
+  return hm::payload({{"t", "lastbattle"}, {"mid", std::to_string(aid)}});
+}
+
+std::string WarLineInfoAsk::payload() const {
+  return hm::payload({{"t", "infoLine"}, {"mid", std::to_string(aid)}, {"line", std::to_string(line)}});
+}
+
+std::optional<LineInfo> WarLineInfoAsk::parse(std::string_view reply) {
+  const std::optional<Json> s = object(reply);
+  if (!s) return std::nullopt;
+  LineInfo info{.rulesText = (*s)["rulesText"].text("")};
+  for (const auto& [key, hero] : (*s)["heroData"].members()) {
+    const std::optional<int> no = Json(key).integer();
+    if (!no) continue;
+    info.heroes.push_back({.no = *no,
+                           .mid = hero["mid"].int64(0),
+                           .lv = hero["lv"].integer(0),
+                           .rank = hero["rank"].integer(0),
+                           .color = hero["color"].integer(1),
+                           .power = shown(hero["power"])});
+  }
+  for (const auto& [key, owner] : (*s)["pcData"].members()) {
+    const std::optional<std::int64_t> mid = Json(key).int64();
+    if (mid) info.owners[*mid] = playerCardFrom(owner);
+  }
+  return info;
+}
+
+std::string WarBattleCheckAsk::payload() const {
+  return hm::payload({{"t", "battleCheck"}, {"mid", std::to_string(aid)}, {"team", std::to_string(line)}});
+}
+
+std::optional<LineCheck> WarBattleCheckAsk::parse(std::string_view reply) {
+  const std::optional<Json> s = object(reply);
+  if (!s) return std::nullopt;
+  const Json& winlose = (*s)["winlose"];
+  return LineCheck{.winlose = winlose.isNull() ? std::nullopt : winlose.integer(), .time = shown((*s)["time"])};
+}
+
+namespace {
+
+std::optional<PlaceAnswer> placeAnswer(std::string_view reply, bool fullMeansMax) {
+  if (fullMeansMax && contains(reply, "max")) return PlaceAnswer::full;
+  const std::optional<Json> s = object(reply);
+  if (s && (*s)["result"].text("") == "ok") return PlaceAnswer::ok;
+  return PlaceAnswer::other;
+}
+
+}  // namespace
+
+std::string WarPlaceAsk::payload() const {
+  return hm::payload({{"t", "team"}, {"mid", std::to_string(aid)}, {"line", std::to_string(line)},
+                      {"no", std::to_string(no)}});
+}
+
+std::optional<PlaceAnswer> WarPlaceAsk::parse(std::string_view reply) { return placeAnswer(reply, true); }
+
+std::string WarTakeBackAsk::payload() const {
+  return hm::payload({{"t", "unset"}, {"mid", std::to_string(aid)}, {"line", std::to_string(line)},
+                      {"no", std::to_string(no)}});
+}
+
+std::optional<PlaceAnswer> WarTakeBackAsk::parse(std::string_view reply) { return placeAnswer(reply, false); }
+
+std::string WarKickAsk::payload() const {
+  return hm::payload({{"t", "kick"}, {"mid", std::to_string(aid)}, {"team", std::to_string(line)},
+                      {"index", std::to_string(index)}});
+}
+
+std::optional<bool> WarKickAsk::parse(std::string_view reply) {
+  if (!object(reply)) return std::nullopt;
+  return true;
+}
+
+std::string WarPlayerCardAsk::payload() const {
+  return hm::payload({{"t", "pcInfo"}, {"mid", std::to_string(aid)}, {"eid", std::to_string(eid)}});
+}
+
+std::optional<WarMemberCard> WarPlayerCardAsk::parse(std::string_view reply) {
+  const std::optional<Json> s = object(reply);
+  if (!s) return std::nullopt;
+  return WarMemberCard{.card = playerCardFrom(*s), .myrank = shown((*s)["myrank"])};
+}
+
+}  // namespace hm
