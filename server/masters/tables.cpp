@@ -205,7 +205,7 @@ MasterTable itemMasters(const World& world, std::string_view language) {
     const int rank = hero["rank"].integer(1);
     entries.push_back(Json::object({{"no", hero["no"].integer(0) + kSoulStoneOffset},
                                     {"name", name},
-                                    {"type", 2},
+                                    {"type", kItemTypeSoulStone},
                                     {"color", rank},
                                     {"price", stones["price"]},
                                     {"soul", stones["summon"].at(static_cast<std::size_t>(rank - 1))},

@@ -15,6 +15,13 @@ namespace hm::server {
 struct World;
 
 inline constexpr int kSoulStoneOffset = 60000;
+// A hero's own experience potions: the item numbered the hero plus this.
+inline constexpr int kOwnPotionOffset = 100000;
+
+// The item master types the server acts on.
+inline constexpr int kItemTypeExperiencePotion = 2;  // for any hero
+inline constexpr int kItemTypeSoulStone = 7;
+inline constexpr int kItemTypeOwnPotion = 11;  // for the hero its number names
 
 struct Slot {
   int no = 0;

@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kFirstSoul = 30000, kLastSoul = 39999;
 constexpr int kFirstStone = 70000, kLastStone = 79999;
-constexpr int kFirstOwnPotion = 100000, kLastOwnPotion = 109999;
-constexpr int kExperiencePotion = 5;
 constexpr std::int64_t kCoinsPerStone = 100;
 constexpr int kExchangeRank = 5;
 
@@ -91,9 +89,9 @@ Reply usePotion(Exchange& exchange) {
   const auto count = countOf(exchange, "qty");
   if (!heroNo || !potion || !count) return refused("no such potion");
   const Json& item = exchange.world.item(*potion);
-  if (item["type"].integer(0) != kExperiencePotion) return refused("not a potion");
-  if (*potion >= kFirstOwnPotion && *potion <= kLastOwnPotion && *potion - kFirstOwnPotion != *heroNo)
-    return refused("another hero's potion");
+  const int type = item["type"].integer(0);
+  if (type != kItemTypeExperiencePotion && type != kItemTypeOwnPotion) return refused("not a potion");
+  if (type == kItemTypeOwnPotion && *potion - kOwnPotionOffset != *heroNo) return refused("another hero's potion");
   auto hero = loadHero(exchange.db, player->mid, *heroNo);
   if (!hero) return refused("no such hero");
   const int cap = heroLevelCap(exchange.world, player->lv);

@@ -62,7 +62,7 @@ std::string itemDescription(const ItemMaster& item, const TextTable& texts) {
     case ItemType::recipe: return recipeDescription(item, texts);
     case ItemType::experiencePotion: return texts.get(text::itemExperiencePotion);
     case ItemType::treasure: return texts.get(text::itemTreasure, {numberText(std::trunc(item.price / 2))});
-    case ItemType::staminaPotion: return texts.get(text::itemStaminaPotion, {soulCount(item)});
+    case ItemType::ownPotion: return texts.get(text::itemOwnPotion);
     case ItemType::raidTicket: return texts.get(text::itemRaidTicket);
     case ItemType::soulFragment: {
       const std::string suffix = texts.get(text::fragmentSuffix);

@@ -21,17 +21,21 @@ class Masters;
 inline constexpr int kSoulStoneOffset = 60000;
 inline ItemId soulStonesOf(HeroId hero) { return ItemId{hero.value + kSoulStoneOffset}; }
 
-// The kinds the descriptions tell apart.
+// A hero's own experience potions are the item numbered after it in the potions' range.
+inline constexpr int kOwnPotionOffset = 100000;
+inline ItemId ownPotionOf(HeroId hero) { return ItemId{hero.value + kOwnPotionOffset}; }
+
+// The item master's `type`: what the item is, which the inventory and the descriptions tell apart.
 enum class ItemType {
   equipment = 1,
-  soulStone = 2,
+  experiencePotion = 2,  // for any hero
   material = 3,
   recipe = 4,
-  experiencePotion = 5,
+  soulFragment = 5,
   treasure = 6,
-  staminaPotion = 7,
+  soulStone = 7,
   raidTicket = 10,
-  soulFragment = 11,
+  ownPotion = 11,  // for the one hero its number names
 };
 
 struct Material {

@@ -34,20 +34,20 @@ struct KindCase {
 
 TEST(ItemDescription, EachKindSaysWhatItIsWithItsValuesInPlace) {
   const std::vector<KindCase> cases{
-      {Language::ja, Json::object({{"type", 2}, {"soul", "30"}}), "魂石30個"},
-      {Language::zHs, Json::object({{"type", 2}, {"soul", 30}}), "魂石30个"},
+      {Language::ja, Json::object({{"type", 7}, {"soul", "30"}}), "魂石30個"},
+      {Language::zHs, Json::object({{"type", 7}, {"soul", 30}}), "魂石30个"},
       {Language::zHt, Json::object({{"type", 3}, {"name", "湖沙"}}), "湖沙：材料"},
       {Language::ja, Json::object({{"type", 4}, {"name", "鉄の剣の製法図"}}), "鉄の剣の作り方"},
       {Language::zHs, Json::object({{"type", 4}, {"name", "铁剑制法图"}}), "铁剑的配方"},
       {Language::zHt, Json::object({{"type", 4}, {"name", "鐵劍製法圖"}}), "鐵劍的配方"},
       {Language::ja, Json::object({{"type", 4}, {"name", "歯車"}}), "部品"},
-      {Language::ja, Json::object({{"type", 5}, {"exp", 100}}), "経験の薬"},
+      {Language::ja, Json::object({{"type", 2}, {"soul", 100}}), "経験の薬"},
+      {Language::zHt, Json::object({{"type", 11}, {"soul", 4000}}), "專用藥水"},
       {Language::ja, Json::object({{"type", 6}, {"price", 75}}), "37G"},
       {Language::zHs, Json::object({{"type", 6}, {"price", "1000"}}), "500金"},
-      {Language::zHt, Json::object({{"type", 7}, {"soul", 60}}), "體力60"},
       {Language::zHs, Json::object({{"type", 10}}), "扫荡券"},
-      {Language::ja, Json::object({{"type", 11}, {"soul", 10}, {"name", "灯の竜魂のかけら"}}), "灯の竜魂：10個"},
-      {Language::zHs, Json::object({{"type", 11}, {"soul", 10}, {"name", "灯之龙魂碎片"}}), "灯之龙魂：10个"},
+      {Language::ja, Json::object({{"type", 5}, {"soul", 10}, {"name", "灯の竜魂のかけら"}}), "灯の竜魂：10個"},
+      {Language::zHs, Json::object({{"type", 5}, {"soul", 10}, {"name", "灯之龙魂碎片"}}), "灯之龙魂：10个"},
       {Language::ja, Json::object({{"type", 8}, {"name", "謎"}}), ""},
   };
   for (const KindCase& each : cases) {

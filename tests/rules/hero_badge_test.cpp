@@ -23,7 +23,7 @@ Masters badgeMasters() {
   for (int hero : {kOwned, kUnowned, kMonster}) {
     masters.setHero(hero, Json::object({{"no", hero}}));
     masters.setItem(hero + kSoulStoneOffset,
-                    Json::object({{"no", hero + kSoulStoneOffset}, {"type", 2}, {"soul", 30}}));
+                    Json::object({{"no", hero + kSoulStoneOffset}, {"type", 7}, {"soul", 30}}));
   }
   masters.setItem(1001, equipment(1001, "", 10));
   masters.setItem(1101, equipment(1101, recipeOf({{5002, 2}})));

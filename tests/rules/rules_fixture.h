@@ -46,7 +46,7 @@ inline TextTable ruleTexts(Language language) {
       {text::itemRecipe.value, {"{1}の作り方", "{1}的配方", "{1}的配方"}},
       {text::itemExperiencePotion.value, {"経験の薬", "经验药水", "經驗藥水"}},
       {text::itemTreasure.value, {"{1}G", "{1}金", "{1}金"}},
-      {text::itemStaminaPotion.value, {"体力{1}", "体力{1}", "體力{1}"}},
+      {text::itemOwnPotion.value, {"専用の薬", "专用药水", "專用藥水"}},
       {text::itemRaidTicket.value, {"掃討券", "扫荡券", "掃蕩券"}},
       {text::fragmentSuffix.value, {"のかけら", "碎片", "碎片"}},
       {text::itemFragment.value, {"{2}：{1}個", "{2}：{1}个", "{2}：{1}個"}},

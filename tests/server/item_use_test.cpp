@@ -76,6 +76,17 @@ TEST_F(ItemUse, PotionsStopAtTheHeroLevelCapAndOnlyThoseUsedAreTaken) {
   EXPECT_EQ(held(4003), 50 - taken);
 }
 
+TEST_F(ItemUse, AHerosOwnPotionServesThatHeroAlone) {
+  give(110031, 2);
+  give(110032, 2);
+  EXPECT_EQ(ask("item.php", "proc@potion" + mid + "&cno@10031&ino@110032&qty@1"), "error");
+  EXPECT_EQ(held(110032), 2);
+  const Json used = askJson("item.php", "proc@potion" + mid + "&cno@10031&ino@110031&qty@1");
+  EXPECT_EQ(used["item"]["qty"].int64(0), 1);
+  EXPECT_GT(used["herolv"]["10031"]["aLv"].integer(0), 1);
+  EXPECT_EQ(held(110031), 1);
+}
+
 TEST_F(ItemUse, ASlotRisesWithMaterialsOrGemsAndCountsAsImproved) {
   exec("UPDATE heroes SET slot1no = 1101, slot2no = 1001 WHERE no = 10031");
   exec("UPDATE players SET money = 100000, gem = 100 WHERE mid = " + std::to_string(me));

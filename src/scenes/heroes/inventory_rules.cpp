@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kFirstSoul = 30000, kLastSoul = 39999;
 constexpr int kFirstStone = 70000, kLastStone = 79999;
-constexpr int kFirstOwnPotion = 100000, kLastOwnPotion = 109999;
 constexpr int kExchangeRank = 5;
 
 }  // namespace
@@ -26,12 +25,12 @@ KindRule kindOf(int masterType) {
     case ItemType::equipment:
     case ItemType::recipe: return {ItemKind::equip, true, false};
     case ItemType::experiencePotion: return {ItemKind::item, false, true};
+    case ItemType::ownPotion: return {ItemKind::item, true, true};
     case ItemType::material:
     case ItemType::treasure:
     case ItemType::raidTicket:
     case ItemType::soulFragment: return {ItemKind::item, false, false};
-    case ItemType::staminaPotion: return {ItemKind::info, false, false};
-    case ItemType::soulStone: break;
+    case ItemType::soulStone: return {ItemKind::info, false, false};
   }
   return {ItemKind::info, true, false};
 }
@@ -53,7 +52,7 @@ std::vector<InventoryEntry> buildInventory(const std::vector<HeldItem>& rows,
                          .kind = kindOf(item->type)};
     if (entry.kind.use) {
       entry.exp = static_cast<std::int64_t>(item->soul);
-      if (row.no >= kFirstOwnPotion && row.no <= kLastOwnPotion) entry.exno = row.no - kFirstOwnPotion;
+      if (item->type == static_cast<int>(ItemType::ownPotion)) entry.exno = row.no - kOwnPotionOffset;
     }
     list.push_back(std::move(entry));
   }

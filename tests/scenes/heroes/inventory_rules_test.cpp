@@ -17,20 +17,25 @@ std::optional<std::int64_t> hundreds(int level) {
 }
 
 TEST(Inventory, KeepsTheTableOrderAndLeavesOutEmptyRowsSoulsAndUnknownItems) {
-  const std::vector<HeldItem> rows{{5001, 3}, {30001, 2}, {1101, 0}, {4001, 7}, {999, 1}, {70031, 4}, {1101, 1}};
+  const std::vector<HeldItem> rows{{5001, 3}, {30001, 2}, {1101, 0}, {4001, 7}, {999, 1},
+                                   {70031, 4}, {1101, 1}, {110031, 2}};
   const std::vector<InventoryEntry> list = buildInventory(rows, [](int no) -> std::optional<ItemFacts> {
     if (no == 999) return std::nullopt;
-    const int type = no == 5001 ? 3 : no == 4001 ? 5 : no == 70031 ? 2 : 1;
+    const int type = no == 5001 ? 3 : no == 4001 ? 2 : no == 70031 ? 7 : no == 110031 ? 11 : 1;
     return ItemFacts{.type = type, .name = std::to_string(no), .price = 7, .soul = 100};
   });
-  ASSERT_EQ(list.size(), 4u);
+  ASSERT_EQ(list.size(), 5u);
   EXPECT_EQ(list[0].no, 5001);
   EXPECT_EQ(list[1].no, 4001);
   EXPECT_EQ(list[1].exp, 100);
+  EXPECT_FALSE(list[1].exno);  // serves any hero
   EXPECT_EQ(list[3].no, 1101);
   EXPECT_EQ(list[3].index, 4);
+  // A hero's own potion serves that hero alone.
+  EXPECT_EQ(list[4].exp, 100);
+  EXPECT_EQ(list[4].exno, 10031);
   // A filtered grid keeps the relative order.
-  EXPECT_EQ(entriesOfKind(list, ItemKind::item), (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(entriesOfKind(list, ItemKind::item), (std::vector<std::size_t>{0, 1, 4}));
   EXPECT_EQ(entriesOfKind(list, ItemKind::info), (std::vector<std::size_t>{2}));
   EXPECT_EQ(salePrice(list[0].price), 3);
 }
@@ -41,10 +46,11 @@ TEST(Inventory, KindsAndButtonsByMasterType) {
     ItemKind kind;
     bool infoview, use;
   };
-  for (const Case& c : {Case{1, ItemKind::equip, true, false}, Case{2, ItemKind::info, true, false},
+  for (const Case& c : {Case{1, ItemKind::equip, true, false}, Case{2, ItemKind::item, false, true},
                         Case{3, ItemKind::item, false, false}, Case{4, ItemKind::equip, true, false},
-                        Case{5, ItemKind::item, false, true}, Case{7, ItemKind::info, false, false},
-                        Case{10, ItemKind::item, false, false}, Case{42, ItemKind::info, true, false}}) {
+                        Case{5, ItemKind::item, false, false}, Case{6, ItemKind::item, false, false},
+                        Case{7, ItemKind::info, false, false}, Case{10, ItemKind::item, false, false},
+                        Case{11, ItemKind::item, true, true}, Case{42, ItemKind::info, true, false}}) {
     const KindRule rule = kindOf(c.type);
     EXPECT_EQ(rule.kind, c.kind) << c.type;
     EXPECT_EQ(rule.infoview, c.infoview) << c.type;
@@ -59,7 +65,7 @@ TEST(Inventory, TheGridScrollsPastThreeRowsOnly) {
 }
 
 TEST(Inventory, OnlyStonesOfAFiveStarHeroExchangeAndOnlyWhileTheExchangeIsOpen) {
-  InventoryEntry stone{.no = 70031, .price = 7, .kind = kindOf(2)};
+  InventoryEntry stone{.no = 70031, .price = 7, .kind = kindOf(7)};
   EXPECT_EQ(tradeModeOf(stone, true, 5), TradeMode::exchange);
   EXPECT_EQ(tradeModeOf(stone, true, 4), TradeMode::sell);
   EXPECT_EQ(tradeModeOf(stone, true, std::nullopt), TradeMode::sell);
