@@ -140,7 +140,8 @@ TEST_F(PlayerMenuTest, EveryLinkOfTheHomeStatusGetsItsButton) {
   ok("until idle");
   ok("step 30");
   std::map<std::string, std::pair<double, double>> at;
-  for (const Json& node : run("state")["nodes"].items()) {
+  const Json state = run("state");
+  for (const Json& node : state["nodes"].items()) {
     const std::string words = node["text"].text("");
     if (words.starts_with("Link")) at[words] = {node["x"].number(0), node["y"].number(0)};
   }
