@@ -158,6 +158,7 @@ TEST_F(GuildWarTest, AFoughtLineGoesToItsWinnerAndTheRestAreFoughtOutForTheLastW
   const Json start = read(lines("start", veteran, head));
   ASSERT_TRUE(start["logID"].integer()) << start.dump();
   EXPECT_GE(start["myTeamList"].size(), 1u);
+  EXPECT_EQ(start["replayOK"].integer(-1), 0);  // a line is fought once
   EXPECT_EQ(lines("start", veteran, "&gid@5&did@" + match + "&teamNo@1&egid@5&eteamNo@1"), "error");
   // The reporting guild lost: the line goes to the other side, with the fallen marked.
   const std::string clear = "&gid@5&did@" + match + "&egid@" + enemy +
