@@ -28,6 +28,22 @@ Result<> indexByNumber(const World& world, std::string_view file, std::string_vi
   return {};
 }
 
+// Every enemy a stage can field has its row in the monsters' file, and every row there is such an enemy, so that the
+// hero master names each one and lists nothing that never appears.
+Result<> checkMonsters(const World& world) {
+  std::map<int, const Json*> monsters, enemies;
+  if (auto indexed = indexByNumber(world, "monsters", "monsters", monsters); !indexed) return indexed.failure();
+  if (auto indexed = indexByNumber(world, "enemies", "enemies", enemies); !indexed) return indexed.failure();
+  for (const auto& [no, enemy] : enemies) {
+    if (!monsters.contains(no)) return Failure{fmt::format("monsters.json: enemy {} has no row", no)};
+  }
+  for (const auto& [no, monster] : monsters) {
+    if (!enemies.contains(no)) return Failure{fmt::format("monsters.json: {} is no enemy of enemies.json", no)};
+    if (no < kFirstMonsterNo) return Failure{fmt::format("monsters.json: {} is a hero's number", no)};
+  }
+  return {};
+}
+
 }  // namespace
 
 const Json& World::file(std::string_view name) const {
@@ -56,6 +72,7 @@ Result<World> loadWorld() {
     if (auto indexed = indexByNumber(world, file, list, *index); !indexed) return indexed.failure();
   }
   if (auto checked = checkSkills(world); !checked) return checked.failure();
+  if (auto checked = checkMonsters(world); !checked) return checked.failure();
   return world;
 }
 

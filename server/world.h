@@ -12,6 +12,9 @@
 
 namespace hm::server {
 
+// Numbers from here on are monsters and bosses; below it, heroes a player can own.
+inline constexpr int kFirstMonsterNo = 20000;
+
 struct World {
   World() = default;
   World(World&&) = default;

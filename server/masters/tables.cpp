@@ -59,6 +59,30 @@ std::vector<Column> operator+(std::vector<Column> a, const std::vector<Column>& 
   return a;
 }
 
+// The heroes, then the monsters and bosses: each monster's row joins its names to its line, attribute and reach as a
+// stage fields it, with its own number as its voice.
+std::vector<Json> heroMasterEntries(const World& world) {
+  std::vector<Json> entries = world.file("heroes")["heroes"].items();
+  std::map<int, const Json*> enemies;
+  for (const Json& enemy : world.file("enemies")["enemies"].items()) enemies.emplace(enemy["no"].integer(0), &enemy);
+  const Json& file = world.file("monsters");
+  for (const Json& monster : file["monsters"].items()) {
+    const int no = monster["no"].integer(0);
+    const auto found = enemies.find(no);
+    if (found == enemies.end()) continue;
+    const Json& enemy = *found->second;
+    Json entry = monster;
+    entry.set("line", enemy["line"]);
+    entry.set("atb", enemy["atb"]);
+    entry.set("defRange", enemy["range"]);
+    entry.set("voice", no);
+    entry.set("illust", file["illust"]);
+    entry.set("cv", file["cv"]);
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
 MasterTable heroMasters(const World& world, std::string_view language) {
   return table("heroMasters",
                {{"no", "INTEGER"},
@@ -74,7 +98,7 @@ MasterTable heroMasters(const World& world, std::string_view language) {
                 {"intro", "TEXT"},
                 {"talent", "TEXT"},
                 {"rank", "INTEGER"}},
-               world.file("heroes")["heroes"].items(), language);
+               heroMasterEntries(world), language);
 }
 
 MasterTable heroParaMasters(const World& world, std::string_view language) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 
 #include "base/strings.h"
 #include "server/world.h"
@@ -51,15 +52,28 @@ const Json& opponentKind(const World& world, std::string_view kind) {
   return world.file("battles")["opponents"][kind];
 }
 
-Json stageScreenRecord(const Json& stage, const std::string& stageno, const std::string& name, const std::string& info,
-                       int level) {
-  Json enemies = Json::object();
-  int place = 0;
+Json stageEnemyRow(const Json& stage) {
+  constexpr std::size_t kShown = 5;
+  std::vector<const Json*> met;
+  std::set<std::int64_t> seen;
   for (const Json& wave : stage["waves"].items()) {
     for (const Json& enemy : wave.items()) {
-      if (place < 5) enemies.set(std::to_string(++place), enemy);
+      if (seen.insert(enemy["no"].int64(0)).second) met.push_back(&enemy);
     }
   }
+  if (met.size() > kShown) {
+    met[kShown - 1] = met.back();
+    met.resize(kShown);
+  }
+  Json row = Json::object();
+  int place = 0;
+  for (const Json* enemy : met) row.set(std::to_string(++place), *enemy);
+  return row;
+}
+
+Json stageScreenRecord(const Json& stage, const std::string& stageno, const std::string& name, const std::string& info,
+                       int level) {
+  const Json enemies = stageEnemyRow(stage);
   Json drops = Json::object();
   int position = 0;
   for (const Json& drop : stage["drops"].items()) drops.set(std::to_string(++position), drop["no"].integer(0));

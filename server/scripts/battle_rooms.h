@@ -34,8 +34,12 @@ Json rolledWaves(const Json& stage, Random& random);
 Json startReply(std::int64_t seed, const Json& waves, int rules, std::string_view battleImg, std::string_view bgm,
                 bool again = false);
 
-// The stage screen's record of a stage beside the campaign: its first five enemies by place, its drops by position,
-// its cost and the level it opens at, under the names the screen shows.
+// The stage screen's row of a stage's enemies, keyed by place from "1": each enemy of its waves once, in the order
+// they come, at most five; when more come, the last of them (where a stage's boss stands) takes the fifth place.
+Json stageEnemyRow(const Json& stage);
+
+// The stage screen's record of a stage beside the campaign: its enemy row, its drops by position, its cost and the
+// level it opens at, under the names the screen shows.
 Json stageScreenRecord(const Json& stage, const std::string& stageno, const std::string& name, const std::string& info,
                        int level);
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/strings.h"
 #include "server/rules/grants.h"
 #include "server/rules/player.h"
 #include "server/scripts/scripts.h"
@@ -66,7 +67,8 @@ Reply enterCode(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
   ensureCode(exchange, player->mid);
-  std::string code(exchange.request["code"]);
+  const std::string typed(exchange.request["code"]);
+  std::string code(trimTyped(typed));
   for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   SQLite::Statement find(exchange.db, "SELECT mid FROM invites WHERE code = ?");
   find.bind(1, code);

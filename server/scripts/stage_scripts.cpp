@@ -11,6 +11,7 @@
 #include "server/rules/missions.h"
 #include "server/rules/player.h"
 #include "server/rules/stamina.h"
+#include "server/scripts/battle_rooms.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -74,18 +75,7 @@ Json stageRecordJson(Exchange& exchange, const Player& player, const Json& stage
   const Json& chapter = stageRules(exchange)["chapters"][std::to_string(stage["chapter"].integer(1))];
   const Json& raid = stageRules(exchange)["raid"];
   const int type = stage["type"].integer(0);
-  Json enemies = Json::object();
-  const std::vector<Json>& roster = chapter["enemies"].items();
-  const int lv = stage["level"].integer(1) + 1;
-  const std::size_t shown = type == 1 ? roster.size() : std::min<std::size_t>(roster.size(), 3);
-  for (std::size_t i = 0; i < shown; ++i) {
-    const int hero = roster[i].integer(0);
-    const bool leader = type == 1 && i + 1 == shown;
-    enemies.set(std::to_string(i + 1), Json::object({{"no", hero},
-                                                     {"lv", leader ? lv + 3 : lv},
-                                                     {"rank", exchange.world.hero(hero)["rank"].integer(1)},
-                                                     {"color", leader ? 4 : 1 + stage["chapter"].integer(1) / 3}}));
-  }
+  const Json enemies = stageEnemyRow(stage);
   Json drops = Json::object();
   int position = 0;
   for (const Json& drop : stage["drops"].items()) drops.set(std::to_string(++position), drop["no"].integer(0));

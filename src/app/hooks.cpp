@@ -15,6 +15,7 @@ void connectHooks(Game& game) {
   game.hooks.goldCharge = [](Scene& scene) { makeGoldChargeView(scene); };
   game.hooks.gemCharge = [](Scene& scene) { makeGemChargeView(scene); };
   game.hooks.staminaCharge = [](Scene& scene) { makeStaminaChargeView(scene); };
+  game.hooks.resendPurchases = [&game] { resendPendingPurchases(game); };
   game.hooks.vipMerits = [](Scene& scene, int vipLevel) { makeVipMeritsView(scene, vipLevel); };
 }
 

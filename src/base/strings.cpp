@@ -35,6 +35,17 @@ std::string_view trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+std::string_view trimTyped(std::string_view text) {
+  constexpr std::string_view kWideSpace = "\u3000";
+  for (std::size_t before = text.size() + 1; text.size() != before;) {
+    before = text.size();
+    text = trim(text);
+    while (text.starts_with(kWideSpace)) text.remove_prefix(kWideSpace.size());
+    while (text.ends_with(kWideSpace)) text.remove_suffix(kWideSpace.size());
+  }
+  return text;
+}
+
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
   std::vector<std::string> pieces;
   for (std::size_t at = 0; !separator.empty() && (at = text.find(separator)) != npos;) {

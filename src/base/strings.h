@@ -10,6 +10,8 @@ namespace hm {
 inline bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 std::string_view trim(std::string_view text);
+// What a player typed, without the blanks around it: trim's, and the wide space of east-Asian keyboards too.
+std::string_view trimTyped(std::string_view text);
 
 // Every piece between separators, empty ones too: "a,,b" gives three and "" gives one.
 std::vector<std::string> split(std::string_view text, std::string_view separator);

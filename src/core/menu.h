@@ -36,6 +36,8 @@ struct Hooks {
   std::function<void(Scene&, int vipLevel)> vipMerits;
   // Places or clears the badge on the hero tab, by the hero rules.
   std::function<void(Scene&, Node heroTab)> heroBadge;
+  // Sends the server the store's purchases that it has not recorded yet, once the player is logged in.
+  std::function<void()> resendPurchases;
 };
 
 enum class MenuMode { set, del };

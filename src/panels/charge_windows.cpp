@@ -68,22 +68,43 @@ void openTrade(Scene& scene, TradeKind kind, std::function<void()> onClose) {
       {}, {.readsRefusals = true});
 }
 
-// A transaction the store reports is recorded with the server whatever screen stands by then; the wallet and the
-// top bar follow the server's answer, and the store forgets it only once the server has it.
-void recordTransaction(Game& g, const Transaction& transaction) {
-  if (transaction.state == PurchaseState::cancelled) return;
-  if (transaction.state == PurchaseState::failed) return makeNoticeWindow(g.kit, g.text(text::purchaseFailed));
+// Records a purchase with the server; the store forgets it only once the server has it, and the wallet follows the
+// server's answer. The server credits a device's transaction once and answers a repeated one with the wallet as it
+// stands, so sending one again is safe; a transaction whose answer is awaited is not sent twice.
+void sendTransaction(Game& g, const Transaction& transaction, std::function<void(std::int64_t gem)> credited,
+                     std::function<void(Trouble)> onTrouble, AskOptions options) {
+  if (!g.store.sending.insert(transaction.id).second) return;
   g.asker.ask(
       GemPurchaseAsk{.aid = g.player.aid, .product = transaction.productId, .receipt = transaction.receipt},
-      kGameLifetime, [&g, id = transaction.id](GemPurchaseAsk::Reply reply) {
+      kGameLifetime,
+      [&g, id = transaction.id, credited = std::move(credited)](GemPurchaseAsk::Reply reply) {
+        g.store.sending.erase(id);
         g.store.store().finish(id);
         g.player.wallet.gem = reply.gem;
         g.player.vipLv = std::max(g.player.vipLv, reply.vipLevel);
+        credited(reply.gem);
+      },
+      [&g, id = transaction.id, onTrouble = std::move(onTrouble)](Trouble trouble) {
+        g.store.sending.erase(id);
+        onTrouble(trouble);
+      },
+      options);
+}
+
+// A transaction the store reports is recorded with the server whatever screen stands by then; after it the top bar
+// is refreshed and home entered. One the server does not take stays pending and is sent again later.
+void recordTransaction(Game& g, const Transaction& transaction) {
+  if (transaction.state == PurchaseState::cancelled) return;
+  if (transaction.state == PurchaseState::failed) return makeNoticeWindow(g.kit, g.text(text::purchaseFailed));
+  sendTransaction(
+      g, transaction,
+      [&g](std::int64_t gem) {
         g.menu.setTopValue(true, true);
-        makeNoticeWindow(g.kit, g.text(text::gemsReceived, {std::to_string(reply.gem)}));
+        makeNoticeWindow(g.kit, g.text(text::gemsReceived, {std::to_string(gem)}));
         g.scenes.layers().frontMessage.removeChildren();
         g.scenes.setView(Route::mode_home, NoPost{});
-      });
+      },
+      [&g](Trouble trouble) { g.asker.tell(trouble); }, {});
 }
 
 void drawGemShop(Scene& scene, const GemProducts& products) {
@@ -139,10 +160,26 @@ void makeStaminaChargeView(Scene& scene) {
   openTrade(scene, TradeKind::stamina, {});
 }
 
+void resendPendingPurchases(Game& g) {
+  // A copy: each answer takes its transaction out of the store's list.
+  const std::vector<Transaction> pending = g.store.store().pending();
+  for (const Transaction& transaction : pending) {
+    // Quietly: the player is told only of gems that arrive; one that fails again waits for the next chance.
+    sendTransaction(
+        g, transaction,
+        [&g](std::int64_t gem) {
+          g.menu.setTopValue(true, true);
+          makeNoticeWindow(g.kit, g.text(text::gemsReceived, {std::to_string(gem)}));
+        },
+        [](Trouble) {}, {.cover = Cover::none});
+  }
+}
+
 void makeGemChargeView(Scene& scene) {
   Game& g = scene.game();
   g.scenes.layers().frontMessage.removeChildren();
   g.store.onTransaction = [&g](const Transaction& transaction) { recordTransaction(g, transaction); };
+  resendPendingPurchases(g);
   g.asker.ask(GemProductsAsk{.aid = g.player.aid}, scene.visit(),
               [&scene](GemProducts products) { drawGemShop(scene, products); });
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/strings.h"
 #include "core/game.h"
 #include "core/ui/announcement.h"
 #include "core/ui/popup.h"
@@ -57,8 +58,10 @@ TextId refusalText(CodeEntry::Says says) {
   return text::codeUnknown;
 }
 
-void sendCode(Scene& scene, const std::string& code, Popup popup) {
+void sendCode(Scene& scene, std::string_view typed, Popup popup) {
   Game& g = scene.game();
+  // Codes are copied from messages and pasted; the blanks that come along are no part of one.
+  const std::string code(trimTyped(typed));
   if (code.empty()) return makeNoticeWindow(g.kit, g.text(text::codeInputHint));
   const LifetimeId here = scene.visit();
   g.asker.ask(CodeEntryAsk{.aid = g.player.aid, .code = code}, kGameLifetime,

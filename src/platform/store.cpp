@@ -10,6 +10,7 @@ namespace hm {
 namespace {
 
 constexpr std::string_view kNumberFile = "store_transactions";
+constexpr std::string_view kPendingFile = "store_pending";
 
 }  // namespace
 
@@ -17,10 +18,37 @@ Store::Store(Alerts& alerts, StoreOptions options)
     : alerts_(alerts), options_(std::move(options)), next_(options_.firstTransaction) {
   if (!options_.files) return;
   const Result<std::string> kept = options_.files->read(Folder::documents, kNumberFile);
+  const std::optional<double> number = kept ? toNumber(*kept) : std::nullopt;
+  if (number && *number > static_cast<double>(next_)) next_ = static_cast<std::uint64_t>(*number);
+  loadPending();
+}
+
+// A file that does not read as a list of transactions keeps nothing; an entry without a number or a receipt could
+// never be recorded, so it is left out.
+void Store::loadPending() {
+  const Result<std::string> kept = options_.files->read(Folder::documents, kPendingFile);
   if (!kept) return;
-  if (const std::optional<double> number = toNumber(*kept); number && *number > static_cast<double>(next_)) {
-    next_ = static_cast<std::uint64_t>(*number);
+  const Result<Json> list = Json::parse(*kept);
+  if (!list) return;
+  for (const Json& entry : list->items()) {
+    Transaction transaction{.id = entry["id"].text(""),
+                            .productId = entry["product"].text(""),
+                            .state = PurchaseState::purchased,
+                            .receipt = entry["receipt"].text("")};
+    if (transaction.id.empty() || transaction.receipt.empty()) continue;
+    const bool seen = std::any_of(pending_.begin(), pending_.end(),
+                                  [&](const Transaction& other) { return other.id == transaction.id; });
+    if (!seen) pending_.push_back(std::move(transaction));
   }
+}
+
+void Store::keepPending() const {
+  if (!options_.files) return;
+  const Json list = Json::arrayOf(pending_, [](const Transaction& transaction) {
+    return Json::object(
+        {{"id", transaction.id}, {"product", transaction.productId}, {"receipt", transaction.receipt}});
+  });
+  (void)options_.files->write(Folder::documents, kPendingFile, list.dump(), Flush::toDisk);
 }
 
 void Store::setConfirmation(std::function<PurchaseConfirmation(const Product&)> confirmation) {
@@ -58,7 +86,11 @@ void Store::loadProducts(
 }
 
 void Store::report(const Transaction& transaction) {
-  if (transaction.state == PurchaseState::purchased) pending_.push_back(transaction);
+  if (transaction.state == PurchaseState::purchased) {
+    pending_.push_back(transaction);
+    // Kept before the game hears of it: a run that ends before the server has it sends it at the next.
+    keepPending();
+  }
   if (options_.onTransaction) options_.onTransaction(transaction);
 }
 
@@ -97,7 +129,9 @@ void Store::restore(const std::function<void(const std::vector<Transaction>&)>& 
 }
 
 void Store::finish(const std::string& transactionId) {
-  std::erase_if(pending_, [&](const Transaction& transaction) { return transaction.id == transactionId; });
+  if (std::erase_if(pending_, [&](const Transaction& transaction) { return transaction.id == transactionId; }) > 0) {
+    keepPending();
+  }
 }
 
 }  // namespace hm

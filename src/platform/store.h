@@ -1,6 +1,7 @@
 // Purchases that charge nothing. The game's gem shop talks to it as it would to a platform's store: products are
 // loaded, a purchase asks the player to confirm, and a confirmed one becomes a transaction with a receipt, pending
-// until the game has recorded it with its server and finishes it.
+// until the game has recorded it with its server and finishes it. Pending transactions outlive the run when the
+// store has a folder, as a platform's store keeps them until they are finished.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +46,7 @@ struct StoreOptions {
   // Transaction numbers start here, or past the last one numbered in an earlier run when `files` keeps them: the
   // server credits a transaction number once, so one used again would be paid for nothing.
   std::uint64_t firstTransaction = 1;
+  // Where the next number and the pending transactions are kept between runs; none keeps nothing.
   Files* files = nullptr;
 };
 
@@ -68,13 +70,16 @@ class Store {
   void purchase(const std::string& productId);
   // Nothing here is ever restorable: every product is used up when bought.
   void restore(const std::function<void(const std::vector<Transaction>& restored)>& done) const;
-  // The game recorded the purchase; it is no longer pending.
+  // The game recorded the purchase; it is no longer pending, in this run or the next.
   void finish(const std::string& transactionId);
+  // Purchased and not finished yet, this run's and those an earlier run left, oldest first.
   const std::vector<Transaction>& pending() const { return pending_; }
 
  private:
   const Product* find(const std::string& id) const;
   void report(const Transaction& transaction);
+  void loadPending();
+  void keepPending() const;
 
   Alerts& alerts_;
   StoreOptions options_;

@@ -145,6 +145,8 @@ void TitleScene::setUp() {
           campState_ = came.campState;
           const std::optional<int> slots = raisedSoulSlots(g.keys.load("dragonSoulNum", KeyScope::perServer), came.dsNum);
           if (slots) (void)g.keys.save("dragonSoulNum", std::to_string(*slots), KeyScope::perServer);
+          // Logged in: purchases an earlier run could not record go to the server now, after the wallet it sent.
+          if (g.hooks.resendPurchases) g.hooks.resendPurchases();
           loadInit_ = true;
         },
         {}, {.cover = Cover::none, .retries = kPlayerDataRetries});

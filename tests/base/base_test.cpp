@@ -51,6 +51,13 @@ TEST(Strings, StrayBytesCountAsOneCharacterEach) {
   EXPECT_EQ(validUtf8("\xed\xa0\x80"), "\uFFFD\uFFFD\uFFFD");
 }
 
+TEST(Strings, TypedTextLosesTheBlanksAroundItOnly) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"  AB12CDE ", "AB12CDE"},         {"\tab12cde\r\n", "ab12cde"}, {"\u3000AB12CDE\u3000", "AB12CDE"},
+      {" \u3000 \u3000AB CD\u3000 ", "AB CD"}, {" \u3000\t", ""},              {"AB\u3000CD", "AB\u3000CD"}};
+  for (const auto& [typed, kept] : cases) EXPECT_EQ(trimTyped(typed), kept) << typed;
+}
+
 TEST(SafePath, StaysInsideItsFolder) {
   EXPECT_EQ(safeRelativePath("image/a/.././b//c.png"), "image/b/c.png");
   for (const char* path : {"", ".", "/etc/passwd", "../x", "a/../../x", "a/..", "a\nb"}) {

@@ -115,5 +115,30 @@ TEST_F(StoreTest, TransactionNumbersGoOnWhereTheLastRunLeftThem) {
   EXPECT_EQ(reported[2].id, "local.43");
 }
 
+// A platform's store keeps what the game has not finished; a kept list that does not read keeps nothing.
+TEST_F(StoreTest, PendingPurchasesOutliveTheRunUntilFinished) {
+  TemporaryFolder folder;
+  Result<Files> files = Files::open({.dataDir = folder.path()});
+  ASSERT_TRUE(files) << files.error();
+  store = makeStore(&*files);
+  for (int bought = 0; bought < 2; ++bought) {
+    store->purchase("gem_60");
+    alerts.answer(2);
+  }
+  store->finish("local.41");
+  store = makeStore(&*files);
+  ASSERT_EQ(store->pending().size(), 1u);
+  EXPECT_EQ(store->pending()[0].id, "local.42");
+  EXPECT_EQ(store->pending()[0].productId, "gem_60");
+  EXPECT_EQ(store->pending()[0].receipt, reported[1].receipt);
+  EXPECT_EQ(store->pending()[0].state, PurchaseState::purchased);
+
+  for (const std::string_view kept : {"not a list", "{\"id\": 1}", "[{\"product\": \"gem_60\"}]"}) {
+    ASSERT_TRUE(files->write(Folder::documents, "store_pending", kept));
+    store = makeStore(&*files);
+    EXPECT_TRUE(store->pending().empty()) << kept;
+  }
+}
+
 }  // namespace
 }  // namespace hm

@@ -1,4 +1,5 @@
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -205,6 +206,19 @@ TEST_F(ServerTest, MasterDatabasesAreTheSameBytesOnEveryBuild) {
   }
   SQLite::Database heroes(folder.path() + "/data/files/localdb/heroMasters_zHs");
   EXPECT_EQ(heroes.execAndGet("SELECT COUNT(*) FROM heroMasters WHERE no BETWEEN 10001 AND 10056").getInt(), 56);
+  // Every monster and boss has its row after the heroes, named in the language, with its line, attribute and reach
+  // as the stages field it.
+  EXPECT_EQ(heroes.execAndGet("SELECT COUNT(*) FROM heroMasters WHERE no >= 20000 AND name <> '' AND talent <> ''")
+                .getInt(),
+            64);
+  SQLite::Statement goblin(heroes, "SELECT name, line, atb, defRange, voice FROM heroMasters WHERE no = 20001");
+  ASSERT_TRUE(goblin.executeStep());
+  EXPECT_EQ(goblin.getColumn(0).getString(), "哥布林");
+  EXPECT_EQ(goblin.getColumn(1).getString(), "front");
+  EXPECT_EQ(goblin.getColumn(2).getInt(), 4);
+  EXPECT_EQ(goblin.getColumn(3).getInt(), 60);
+  EXPECT_EQ(goblin.getColumn(4).getInt(), 20001);
+  EXPECT_EQ(heroes.execAndGet("SELECT MIN(id) FROM heroMasters WHERE no >= 20000").getInt(), 57);
   SQLite::Database items(folder.path() + "/data/files/localdb/itemMasters");
   // Every hero has its soul stones.
   EXPECT_EQ(items.execAndGet("SELECT COUNT(*) FROM itemMasters WHERE no BETWEEN 70001 AND 70056 AND soul > 0").getInt(),

@@ -143,5 +143,17 @@ TEST_F(ShopScripts, AnInviteCodeRewardsBothSidesOnce) {
   EXPECT_EQ(askJson("getPlayerData.php", "proc@mainStatus" + mid)["gem"].int64(0), wallet["gem"].int64(0) + 50);
 }
 
+// A code pasted from a message brings blanks along; the code between them is the one looked up.
+TEST_F(ShopScripts, AnInviteCodeIsFoundWithoutTheBlanksAroundIt) {
+  const std::string code = askJson("invite.php", "t@check" + mid)["code"].text("");
+  std::string lower = code;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::pair<std::string, std::string> cases[] = {
+      {" " + code + "+%20", "self"},        {"%09" + lower + "%0A", "self"},
+      {"%E3%80%80" + code + "%E3%80%80", "self"}, {code.substr(0, 3) + " " + code.substr(3), "none"},
+      {"   ", "none"}};
+  for (const auto& [sent, says] : cases) EXPECT_EQ(ask("invite.php", "t@input&code@" + sent + mid), says) << sent;
+}
+
 }  // namespace
 }  // namespace hm::server

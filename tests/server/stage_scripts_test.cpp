@@ -6,6 +6,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server_fixture.h"
 
@@ -70,6 +71,11 @@ TEST_F(StageScripts, AStageRecordNamesItsEnemiesDropsAndRaids) {
   const Json elite = askJson("new_campaign.php", "t@prepare&mid@" + mid + "&cid@8");
   EXPECT_EQ(elite["chance"].integer(0), 3);
   EXPECT_EQ(elite["eliteReset"].integer(-1), 0);
+  // The row shows whom the stage fights: each monster of its waves once, and its boss though six kinds come.
+  std::vector<int> row;
+  for (const Json::Member& place : elite["enemy"].members()) row.push_back(place.value["no"].integer(0));
+  EXPECT_EQ(row, (std::vector<int>{20004, 20003, 20013, 20006, 20504}));
+  EXPECT_EQ(elite["enemy"]["5"]["lv"].integer(0), 6);
   EXPECT_EQ(askJson("new_campaign.php", "t@info&mid@" + mid + "&no@5")["type"].integer(0), -1);
   for (const std::string& payload : {"t@prepare&mid@" + mid + "&cid@9999", "t@prepare&mid@" + mid + "&cid@3x",
                                     "t@prepare&mid@" + mid})

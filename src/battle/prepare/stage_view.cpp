@@ -28,12 +28,19 @@ void holdToShow(Node thumbnail, Node balloon) {
   });
 }
 
-// A dark red box just wider than its text, above (x, y) and kept inside the screen's width.
+// A dark red box just wider than its text, above (x, y) and kept inside the screen's width. The text wraps at
+// `wrap` only when it is wider; a wrapped text is as wide as its box, so a short one keeps its own width.
 Node balloonAbove(Toolkit& kit, Node layer, double x, double y, const std::string& words, double size, double wrap) {
   Node balloon = kit.display.group();
   layer.insert(balloon);
-  Node text = drawText(kit, balloon, words,
-                       {.size = size, .color = color::white, .outline = Outline::none, .boxWidth = wrap});
+  const TextOptions plain{.size = size, .color = color::white, .outline = Outline::none};
+  Node text = drawText(kit, balloon, words, plain);
+  if (wrap > 0 && text.contentBounds().width() > wrap) {
+    text.remove();
+    TextOptions wrapped = plain;
+    wrapped.boxWidth = wrap;
+    text = drawText(kit, balloon, words, wrapped);
+  }
   const Bounds drawn = text.contentBounds();
   const double width = drawn.width() + 10;
   const double height = drawn.height() + 8;

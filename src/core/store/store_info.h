@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ class StoreInfo {
   // Where each transaction goes once the player has answered: the gem shop records it with its server and finishes
   // it. One that comes while nothing listens stays pending in the store.
   std::function<void(const Transaction&)> onTransaction;
+  // The transactions sent to the server and not answered yet: one is never sent again while its answer is awaited.
+  std::set<std::string> sending;
 
  private:
   Store& store_;

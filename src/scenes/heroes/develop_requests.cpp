@@ -129,12 +129,6 @@ std::optional<std::vector<StageRef>> StoneSourcesAsk::parse(std::string_view rep
   return stageList((*r)["campaign"]);
 }
 
-std::string StageOpenAsk::payload() const {
-  return hm::payload({{"t", "opencheck"}, {"mid", mid(aid)}, {"cid", std::to_string(stage)}});
-}
-
-// Any reply but "ok" means the stage is shut, so every reply parses.
-std::optional<bool> StageOpenAsk::parse(std::string_view reply) { return trim(reply) == "ok"; }
 
 std::vector<StageRef> readDropList(std::string_view drop) {
   const Result<Json> parsed = Json::parse(drop);

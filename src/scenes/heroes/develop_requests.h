@@ -123,15 +123,6 @@ struct StoneSourcesAsk {
   static std::optional<Reply> parse(std::string_view reply);
 };
 
-struct StageOpenAsk {
-  using Reply = bool;  // "ok": the player may enter it
-  static constexpr std::string_view script = "new_campaign.php";
-  int aid = 0;
-  int stage = 0;  // campaign number
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
-};
-
 // An item master's drop list: stages by chapter and number within the chapter, in display order.
 std::vector<StageRef> readDropList(std::string_view drop);
 

@@ -9,6 +9,7 @@
 #include "core/ui/thumbnails.h"
 #include "core/ui/windows.h"
 #include "rules/holdings.h"
+#include "panels/stage_open.h"
 #include "scenes/heroes/hero_draw.h"
 
 namespace hm {

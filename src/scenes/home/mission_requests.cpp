@@ -25,10 +25,6 @@ std::string QuestCollect::payload() const {
   return inLanguage(hm::payload({{"t", "get"}, {"mid", std::to_string(aid)}, {"no", std::to_string(no)}}), language);
 }
 
-std::string StageOpenCheck::payload() const {
-  return hm::payload({{"t", "opencheck"}, {"mid", std::to_string(aid)}, {"cid", std::to_string(stage)}});
-}
-
 std::string MailCheck::payload() const { return inLanguage(withAccount("check", aid), language); }
 
 std::string MailOpen::payload() const {

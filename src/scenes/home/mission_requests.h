@@ -49,16 +49,6 @@ struct QuestCollect {
   static std::optional<Reply> parse(std::string_view reply) { return readMissionClaim(reply); }
 };
 
-// Whether the player may go to a stage now: the word "ok"; any other answer is a no.
-struct StageOpenCheck {
-  using Reply = bool;
-  static constexpr std::string_view script = "new_campaign.php";
-  int aid = 0;
-  int stage = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return reply == "ok"; }
-};
-
 struct MailCheck {
   using Reply = std::vector<MailEntry>;
   static constexpr std::string_view script = "mail.php";

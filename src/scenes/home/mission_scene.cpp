@@ -18,6 +18,7 @@
 #include "rules/rule_help.h"
 #include "scenes/home/board_frame.h"
 #include "scenes/home/hero_grants.h"
+#include "panels/stage_open.h"
 #include "scenes/home/mission_requests.h"
 #include "scenes/home/receive_scroll.h"
 
@@ -292,7 +293,7 @@ void MissionScene::jumpToStage(int stage) {
   Game& g = game();
   g.kit.play(kClick);
   g.asker.ask(
-      StageOpenCheck{.aid = g.player.aid, .stage = stage}, visit(),
+      StageOpenAsk{.aid = g.player.aid, .stage = stage}, visit(),
       [this, stage](bool open) {
         Game& g = game();
         if (!open) return makeNoticeWindow(g.kit, g.text(text::questStageShut));

@@ -86,5 +86,15 @@ TEST_F(HeroScreenTest, AnItemWornLeavesTheDeviceTablesAsTheServersAndTheHeroStro
   expectTablesMatch();
 }
 
+TEST_F(HeroScreenTest, TheListsHoldEveryHeroAndNoMonsterThoughTheMasterNamesThem) {
+  ASSERT_FALSE(game().masters.hero(HeroId{20001})["name"].text("").empty());
+  ASSERT_FALSE(game().masters.hero(HeroId{20500})["name"].text("").empty());
+  std::vector<int> listed;
+  for (const auto* list : {&context().lists.owned, &context().lists.notOwned})
+    for (const HeroRecord& hero : *list) listed.push_back(hero.master.no);
+  EXPECT_EQ(listed.size(), game().masters.playableHeroes().size());
+  EXPECT_TRUE(std::none_of(listed.begin(), listed.end(), [](int no) { return no >= kFirstMonster; }));
+}
+
 }  // namespace
 }  // namespace hm::drive
