@@ -35,7 +35,12 @@ std::optional<Fought> Fights::fight(BattleSetup setup) {
   if (!battle) return std::nullopt;
   fightOut(**battle, kMaxSteps);
   if (!(*battle)->decided()) return std::nullopt;
-  return Fought{.won = (*battle)->outcome() == Outcome::won, .draws = (*battle)->draw.recordText()};
+  Fought fought{.won = (*battle)->outcome() == Outcome::won, .draws = (*battle)->draw.recordText()};
+  for (const std::unique_ptr<BattleUnit>& unit : (*battle)->units) {
+    if (unit->clon || unit->wave > 1) continue;
+    (unit->d == 1 ? fought.ownStanding : fought.enemyStanding).push_back(unit->aliveFlag);
+  }
+  return fought;
 }
 
 }  // namespace hm::server

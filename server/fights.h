@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/sim/battle_setup.h"
 
@@ -14,6 +15,8 @@ namespace hm::server {
 struct Fought {
   bool won = false;   // The own side of the setup won.
   std::string draws;  // The draw record, as a game's report sends it.
+  // Whether each unit of the setup still stood at the end, in the setup's order: the own side, the first wave.
+  std::vector<bool> ownStanding, enemyStanding;
 };
 
 class Fights {

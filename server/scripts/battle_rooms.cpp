@@ -120,7 +120,8 @@ Json rolledWaves(const Json& stage, Random& random) {
   return waves;
 }
 
-Json startReply(std::int64_t seed, const Json& waves, int rules, std::string_view battleImg, std::string_view bgm) {
+Json startReply(std::int64_t seed, const Json& waves, int rules, std::string_view battleImg, std::string_view bgm,
+                bool again) {
   Json speeds = Json::array();
   for (const int speed : kSpeeds) speeds.push(speed);
   return Json::object({{"timeOver", seed},
@@ -128,7 +129,7 @@ Json startReply(std::int64_t seed, const Json& waves, int rules, std::string_vie
                        {"wave", waves.dump()},
                        {"rules", rules},
                        {"battleImg", battleImg},
-                       {"replayOK", 1},
+                       {"replayOK", again ? 1 : 0},
                        {"autoOK", 1},
                        {"starView", 1},
                        {"speedList", speeds},

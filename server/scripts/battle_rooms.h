@@ -28,8 +28,11 @@ const Json& opponentKind(const World& world, std::string_view kind);
 std::int64_t battleSeed(Exchange& exchange, int mid);
 // The stage's waves as the game reads them: keyed by wave and place from "1", each enemy with its chests rolled.
 Json rolledWaves(const Json& stage, Random& random);
-// timeOver, timeLimit, the waves as JSON text, rules, battleImg, the offers, every speed up to 3, bgm.
-Json startReply(std::int64_t seed, const Json& waves, int rules, std::string_view battleImg, std::string_view bgm);
+// timeOver, timeLimit, the waves as JSON text, rules, battleImg, the offers, every speed up to 3, bgm. The result
+// screens offer to fight again only where that leads somewhere the next button does not: back to a campaign stage,
+// or on to a grand-arena match's next team. A guild-war line is fought once, and a replay is only watched.
+Json startReply(std::int64_t seed, const Json& waves, int rules, std::string_view battleImg, std::string_view bgm,
+                bool again = false);
 
 // The stage screen's row of a stage's enemies, keyed by place from "1": each enemy of its waves once, in the order
 // they come, at most five; when more come, the last of them (where a stage's boss stands) takes the fifth place.

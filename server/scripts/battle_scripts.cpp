@@ -79,7 +79,7 @@ Reply startStage(Exchange& exchange, std::string_view kind) {
   const Json waves = rolledWaves(stage, random);
   openBattle(exchange, player->mid, kind, *cid, seed, waves);
   savePlayer(exchange.db, *player);
-  Json reply = startReply(seed, waves, 0, stage["battleImg"].text(""), stage["bgm"].text("M2"));
+  Json reply = startReply(seed, waves, 0, stage["battleImg"].text(""), stage["bgm"].text("M2"), kind == kCampaign);
   reply.set("heroAdd", stage["heroAdd"].integer(0));
   // The campaign fights with the souls saved beside its party.
   if (kind == kCampaign) {

@@ -6,13 +6,20 @@
 #include <map>
 #include <set>
 
+#include "battle/sim/battle_setup.h"
+#include "server/fights.h"
 #include "server/rules/heroes.h"
 #include "server/scripts/battle_rooms.h"
 #include "server/scripts/guild_records.h"
+#include "server/scripts/rival_attacks.h"
 #include "server/world.h"
 
 namespace hm::server::scripts {
 namespace {
+
+// The battle kind and record type of a line's fight, as a member's fight of the line keeps them.
+constexpr std::string_view kWarKind = "guildCooperation";
+constexpr int kWarRecordType = 2;
 
 void makeTables(Exchange& exchange) {
   exchange.db.exec(
@@ -122,7 +129,7 @@ void pairRound(Exchange& exchange, std::int64_t round) {
   mark.exec();
 }
 
-// Every hero of the entries, with the flag the line's end gave it.
+// Every hero of the entries, with the flag the line's end gave it: 1 stood, 0 fell.
 std::string marks(const std::vector<WarEntry>& entries, bool stood) {
   std::string out;
   for (const WarEntry& entry : entries) {
@@ -132,11 +139,73 @@ std::string marks(const std::vector<WarEntry>& entries, bool stood) {
   return out;
 }
 
-// A line that was never fought stays with its defenders, as a fight whose time runs out does; nobody fell on it.
+// The same, each hero with his own end of a fight, in the order of the entries.
+std::string marks(const std::vector<WarEntry>& entries, const std::vector<bool>& standing) {
+  std::string out;
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    if (!out.empty()) out += "*";
+    out += std::to_string(entries[k].no) + (k < standing.size() && standing[k] ? "-1" : "-0");
+  }
+  return out;
+}
+
+// One side's heroes on a line as the battle takes them in: side A fights as the own side, side B as the enemy's
+// wave, each hero from the place the game gives him. Nothing when a hero is gone or cannot be set up.
+std::optional<std::vector<UnitEntry>> lineUnits(Exchange& exchange, const std::vector<WarEntry>& entries, bool enemy) {
+  std::vector<UnitEntry> units;
+  for (const WarEntry& entry : entries) {
+    const std::optional<HeroRow> hero = loadHero(exchange.db, entry.mid, entry.no);
+    if (!hero) return std::nullopt;
+    const std::string place = enemy ? "1_" + std::to_string(units.size() + 1) : std::to_string(hero->no);
+    std::optional<UnitEntry> unit = fightingEntry(exchange.world, *hero, place, enemy);
+    if (!unit) return std::nullopt;
+    units.push_back(std::move(*unit));
+  }
+  return units;
+}
+
+// A line nobody fought is fought out by the server when the round is settled, side A's heroes against side B's
+// under the line's rule, as a member's fight of side A would be: when the clock runs out side A keeps the line. The
+// fight is kept as a record of side A's first member, so that the line has its replay. A line that cannot be fought
+// so stays with side A, and nobody fell on it.
 void decideUnfought(Exchange& exchange, const WarMatchRow& match, const WarLineRow& line) {
   const std::vector<WarEntry> a = lineEntries(exchange, match.id, match.guildA, line.line);
   const std::vector<WarEntry> b = lineEntries(exchange, match.id, match.guildB, line.line);
-  decideLine(exchange, match.id, line.line, kSideAWon, 0, marks(a, true), marks(b, true));
+  std::optional<std::vector<UnitEntry>> own = lineUnits(exchange, a, false);
+  std::optional<std::vector<UnitEntry>> enemy = lineUnits(exchange, b, true);
+  if (!exchange.fights || a.empty() || b.empty() || !own || !enemy) {
+    decideLine(exchange, match.id, line.line, kSideAWon, 0, marks(a, true), marks(b, true));
+    return;
+  }
+  const int owner = a.front().mid;
+  const std::int64_t seed = battleSeed(exchange, owner);
+  BattleSetup setup;
+  setup.players = std::move(*own);
+  setup.waves.push_back(std::move(*enemy));
+  setup.seed = static_cast<std::uint64_t>(seed);
+  setup.kind = std::string(kWarKind);
+  setup.requestType = 1;
+  setup.timeLimit = kTimeLimit;
+  setup.rule = line.rules;
+  setup.autoOn = setup.autoForced = setup.enemySkillBlackout = true;
+  const Json record = Json::object({{"player", Json::arrayOf(setup.players, writeUnitEntry)},
+                                    {"enemy", Json::arrayOf(setup.waves.front(), writeUnitEntry)}});
+  const std::optional<Fought> fought = exchange.fights->fight(std::move(setup));
+  if (!fought) {
+    decideLine(exchange, match.id, line.line, kSideAWon, 0, marks(a, true), marks(b, true));
+    return;
+  }
+  const Json waves = Json::object({{"gid", match.guildA}, {"did", match.id}, {"line", line.line}});
+  const std::int64_t id = openBattle(exchange, owner, kWarKind, match.guildB, seed, waves);
+  closeBattle(exchange, id);
+  openRecord(exchange, id, owner, match.guildB, kWarRecordType, line.rules);
+  SQLite::Statement data(exchange.db, "UPDATE battle_records SET data = ? WHERE id = ?");
+  data.bind(1, record.dump());
+  data.bind(2, id);
+  data.exec();
+  settleRecord(exchange, id, owner, fought->draws, fought->won ? match.guildA : match.guildB);
+  decideLine(exchange, match.id, line.line, fought->won ? kSideAWon : kSideBWon, id,
+             marks(a, fought->ownStanding), marks(b, fought->enemyStanding));
 }
 
 void settle(Exchange& exchange, const WarMatchRow& match) {

@@ -58,7 +58,8 @@ Reply start(Exchange& exchange) {
   const Json waves = Json::object({{"1", teamWave(defenders)}});
   const std::int64_t id =
       openBattle(exchange, player->mid, k.kind, *opponent, seed, Json::object({{"team", team}}));
-  Json reply = startReply(seed, waves, rules, settings["battleImg"].text(""), settings["bgm"].text("M4"));
+  Json reply = startReply(seed, waves, rules, settings["battleImg"].text(""), settings["bgm"].text("M4"),
+                          k.kind == kGrandArena.kind);
   if (k.recordType) {
     openRecord(exchange, id, player->mid, *opponent, *k.recordType, rules);
     reply.set("logID", id).set("mid", player->mid).set("eid", *opponent);

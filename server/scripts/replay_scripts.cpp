@@ -55,8 +55,7 @@ Reply fetch(Exchange& exchange) {
   Json reply = startReply(query.getColumn(7).getInt64(), Json::object(), query.getColumn(3).getInt(),
                           settings["battleImg"].text(""), settings["bgm"].text("M4"));
   reply.erase("wave");
-  reply.set("replayOK", 0)
-      .set("logID", *id)
+  reply.set("logID", *id)
       .set("mid", query.getColumn(0).getInt64())
       .set("eid", query.getColumn(1).getInt64())
       .set("type", type)

@@ -87,16 +87,6 @@ std::optional<int> attackerAt(Exchange& exchange, const Player& player, Attacked
   return pool[pick];
 }
 
-// A hero as the game's battle takes him in: the server's numbers with the place he fights from.
-std::optional<UnitEntry> entryOf(const World& world, const HeroRow& hero, const std::string& dataIndex, bool enemy) {
-  Json sum = heroParams(world, hero)["sum"];
-  sum.set("no", hero.no).set("masterNo", hero.no).set("dataIndex", dataIndex);
-  if (enemy) sum.set("drop", Json::array()).set("gold", 0);
-  Result<UnitEntry> entry = makeUnitEntry(sum);
-  if (!entry) return std::nullopt;
-  return std::move(*entry);
-}
-
 struct Attack {
   std::int64_t record = 0;
   bool attackerWon = false;
@@ -111,13 +101,13 @@ std::optional<Attack> fightOnce(Exchange& exchange, int attacker, int defender, 
   if (attackers.empty() || defenders.empty()) return std::nullopt;
   BattleSetup setup;
   for (const HeroRow& hero : attackers) {
-    std::optional<UnitEntry> entry = entryOf(exchange.world, hero, std::to_string(hero.no), false);
+    std::optional<UnitEntry> entry = fightingEntry(exchange.world, hero, std::to_string(hero.no), false);
     if (!entry) return std::nullopt;
     setup.players.push_back(std::move(*entry));
   }
   std::vector<UnitEntry> wave;
   for (const HeroRow& hero : defenders) {
-    std::optional<UnitEntry> entry = entryOf(exchange.world, hero, "1_" + std::to_string(wave.size() + 1), true);
+    std::optional<UnitEntry> entry = fightingEntry(exchange.world, hero, "1_" + std::to_string(wave.size() + 1), true);
     if (!entry) return std::nullopt;
     wave.push_back(std::move(*entry));
   }
@@ -171,6 +161,16 @@ void grandMatch(Exchange& exchange, int attacker, int defender, std::int64_t at)
 }
 
 }  // namespace
+
+std::optional<UnitEntry> fightingEntry(const World& world, const HeroRow& hero, const std::string& dataIndex,
+                                       bool enemy) {
+  Json sum = heroParams(world, hero)["sum"];
+  sum.set("no", hero.no).set("masterNo", hero.no).set("dataIndex", dataIndex);
+  if (enemy) sum.set("drop", Json::array()).set("gold", 0);
+  Result<UnitEntry> entry = makeUnitEntry(sum);
+  if (!entry) return std::nullopt;
+  return std::move(*entry);
+}
 
 void rivalsAttack(Exchange& exchange, const Player& player, AttackedFront front) {
   const Json& terms = exchange.world.file("rivals")["attacks"];

@@ -4,7 +4,12 @@
 // challenger who wins it takes the defender's place on the ladder.
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "battle/sim/unit_entry.h"
 #include "server/exchange.h"
+#include "server/rules/heroes.h"
 #include "server/rules/player.h"
 
 namespace hm::server::scripts {
@@ -14,5 +19,10 @@ enum class AttackedFront { arena, grandArena };
 // Fights the attacks that fell due since the player's last look, at most the world's `most` of them; the first look
 // only starts the clock. A player who has saved no defence there is left alone.
 void rivalsAttack(Exchange& exchange, const Player& player, AttackedFront front);
+
+// A hero as the game's battle takes him in: the server's numbers with the place he fights from. An enemy carries no
+// chests and no gold.
+std::optional<UnitEntry> fightingEntry(const World& world, const HeroRow& hero, const std::string& dataIndex,
+                                       bool enemy);
 
 }  // namespace hm::server::scripts

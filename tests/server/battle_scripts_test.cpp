@@ -24,6 +24,7 @@ TEST_F(ServerTest, ACampaignStartGivesItsWavesAndAClearPaysOnceForWhatTheBattleH
   ASSERT_TRUE(start["timeOver"].integer()) << start.dump();
   EXPECT_EQ(start["timeLimit"].integer(), 180);
   EXPECT_EQ(start["speedList"].size(), 3u);
+  EXPECT_EQ(start["replayOK"].integer(-1), 1);  // the result screens lead back to the stage
   const Json waves = *Json::parse(start["wave"].text(""));
   ASSERT_EQ(waves.size(), 3u);
   std::map<int, int> dropped;

@@ -1,12 +1,20 @@
 // The guild war on the server's clock: the pairing with the rivals' heroes already placed, placing, taking back and
-// the kick with their rights, the battle's line fights, the settling of a round and the last war's teams.
+// the kick with their rights, the battle's line fights, the settling of a round with the server's own fights of the
+// lines nobody fought, and the last war's teams.
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include "base/install.h"
+#include "battle/sim/battle.h"
+#include "battle/sim/sweep.h"
+#include "motion/model/chara_library.h"
 #include "server_fixture.h"
+#include "skills/script_art.h"
 
 namespace hm::server {
 namespace {
+
+using namespace std::string_literals;
 
 constexpr std::string_view kVeteranDevice = "HARROWMERE-VETERAN-0000-0000-000000000001";
 constexpr int kRound = 86400;
@@ -49,7 +57,42 @@ class GuildWarTest : public ServerTest {
     return parsed ? *parsed : Json();
   }
 
+  // Replays a line's record as a member of `mid`'s guild fetches it; true when the record's own side, side A, wins.
+  // No draw may be fresh.
+  bool sideAWinsReplay(const std::string& mid, std::int64_t id) {
+    const Json start = read(ask("arena_replay.php", "t@get&mid@" + mid + "&id@" + std::to_string(id),
+                                mid == veteran ? kVeteranDevice : kDevice));
+    EXPECT_EQ(start["type"].integer(-1), 2);
+    const Result<Json> data = Json::parse(start["replayData"].text(""));
+    EXPECT_TRUE(data) << start.dump();
+    if (!data) return false;
+    BattleSetup setup;
+    for (const Json& entry : (*data)["player"].items()) setup.players.push_back(*readUnitEntry(entry));
+    setup.waves.emplace_back();
+    for (const Json& entry : (*data)["enemy"].items()) setup.waves.back().push_back(*readUnitEntry(entry));
+    setup.seed = static_cast<std::uint64_t>(start["timeOver"].int64(0));
+    setup.draws = start["randomData"].text("");
+    setup.timeLimit = start["timeLimit"].integer(0);
+    setup.rule = start["rules"].integer(0);
+    setup.kind = "arena_replay";
+    setup.replayWinLose = start["winlose"].integer(0);
+    setup.autoOn = setup.autoForced = setup.enemySkillBlackout = true;
+    setup.scripts = skills::scriptLookup();
+    auto battle = Battle::start(std::move(setup), tables);
+    EXPECT_TRUE(battle);
+    if (!battle) return false;
+    fightOut(**battle, 60 * 60 * 10);
+    EXPECT_TRUE((*battle)->decided());
+    EXPECT_EQ((*battle)->draw.freshDraws(), 0);
+    return (*battle)->outcome() == Outcome::won;
+  }
+
   std::string me, veteran;
+  CharaLibrary library{install::resourceFolder() + "/data"};
+  TableLookup tables = [this](HeroId id) -> const CharaTables* {
+    Result<const CharaTables*> loaded = library.load(id);
+    return loaded ? *loaded : nullptr;
+  };
 };
 
 TEST_F(GuildWarTest, PlacingHoldsToOneHeroAMemberAndTheLinesPlacesAndOnlyOfficersKick) {
@@ -99,7 +142,7 @@ TEST_F(GuildWarTest, PlacingHoldsToOneHeroAMemberAndTheLinesPlacesAndOnlyOfficer
   EXPECT_EQ(lines("team", me, "&line@3&no@10011"), "error");
 }
 
-TEST_F(GuildWarTest, AFoughtLineGoesToItsWinnerAndTheRestStayWithTheDefendersTillTheLastWar) {
+TEST_F(GuildWarTest, AFoughtLineGoesToItsWinnerAndTheRestAreFoughtOutForTheLastWar) {
   const int hero = strongestHero();
   ASSERT_EQ(read(lines("team", veteran, "&line@1&no@" + std::to_string(hero)))["result"].text(""), "ok");
   const Json prepared = read(war("check", veteran));
@@ -115,6 +158,7 @@ TEST_F(GuildWarTest, AFoughtLineGoesToItsWinnerAndTheRestStayWithTheDefendersTil
   const Json start = read(lines("start", veteran, head));
   ASSERT_TRUE(start["logID"].integer()) << start.dump();
   EXPECT_GE(start["myTeamList"].size(), 1u);
+  EXPECT_EQ(start["replayOK"].integer(-1), 0);  // a line is fought once
   EXPECT_EQ(lines("start", veteran, "&gid@5&did@" + match + "&teamNo@1&egid@5&eteamNo@1"), "error");
   // The reporting guild lost: the line goes to the other side, with the fallen marked.
   const std::string clear = "&gid@5&did@" + match + "&egid@" + enemy +
@@ -129,16 +173,23 @@ TEST_F(GuildWarTest, AFoughtLineGoesToItsWinnerAndTheRestStayWithTheDefendersTil
   EXPECT_EQ(battle["myGuild"]["winlose2"].integer(9), 0);
   EXPECT_EQ(read(war("lastbattle", veteran))["error"].integer(0), 1);
 
-  // The next round settles this one: the unfought lines stay with side A.
+  // The next round settles this one: the lines nobody fought are fought out, each with its replay, and the war goes
+  // to the side that took more of them.
   server->advanceClock(kRound - 43200 - 3600);
   const Json next = read(war("check", veteran));
   EXPECT_GT(next["myGuild"]["id"].integer(0), std::stoi(match));
   EXPECT_EQ(next["mode"].text(""), "prepare");
   const Json last = read(war("lastbattle", veteran));
   ASSERT_FALSE(last.has("error")) << last.dump();
-  EXPECT_EQ(last["myGuild"]["winlose2"].integer(0), 1);
-  EXPECT_EQ(last["myGuild"]["winlose3"].integer(0), 1);
-  EXPECT_EQ(last["result"].integer(0), 1);
+  EXPECT_EQ(last["myGuild"]["replay1"].text(""), start["logID"].text(""));
+  int ownLines = 0, theirLines = 0;
+  for (const char* line : {"1", "2", "3"}) {
+    const int winlose = last["myGuild"]["winlose"s + line].integer(0);
+    ASSERT_TRUE(winlose == 1 || winlose == 2) << last.dump();
+    EXPECT_GT(last["myGuild"]["replay"s + line].integer(0), 0) << line;
+    ++((winlose == 1) == sideA ? ownLines : theirLines);
+  }
+  EXPECT_EQ(last["result"].integer(0), (ownLines > theirLines) == sideA ? 1 : 2);
   const std::string list = last["myGuild"]["myTeam"]["team1List"].text("");
   EXPECT_NE(list.find('@'), std::string::npos);
   EXPECT_NE(list.find(veteran + "-" + std::to_string(hero) + "-"), std::string::npos);
@@ -147,6 +198,52 @@ TEST_F(GuildWarTest, AFoughtLineGoesToItsWinnerAndTheRestStayWithTheDefendersTil
   const Json card = read(war("pcInfo", veteran, "&eid@" + me));
   EXPECT_TRUE(card["myrank"].integer());
   EXPECT_EQ(war("pcInfo", veteran, "&eid@123456789"), "error");
+}
+
+TEST_F(GuildWarTest, TheLinesNobodyFoughtAreFoughtOutAtTheRoundsEndAndReplayToTheirEnd) {
+  read(war("check", veteran));
+  server->advanceClock(kRound);
+  read(war("check", veteran));
+  struct Line {
+    int guildA, guildB, winlose;
+    std::int64_t replay;
+    std::string doaA, doaB;
+    int owner = 0, winner = 0;
+    bool data = false;
+  };
+  std::vector<Line> fought;
+  int rivalsOnly = 0;
+  {
+    SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READONLY);
+    SQLite::Statement query(state,
+                            "SELECT m.guildA, m.guildB, l.winlose, l.replay, l.doaA, l.doaB, r.mid, r.winner,"
+                            " r.data IS NOT NULL FROM gvg_lines l JOIN gvg_matches m ON m.id = l.match"
+                            " LEFT JOIN battle_records r ON r.id = l.replay WHERE m.result IS NOT NULL"
+                            " AND EXISTS (SELECT 1 FROM gvg_entries e WHERE e.match = l.match AND e.line = l.line"
+                            " AND e.gid = m.guildA) AND EXISTS (SELECT 1 FROM gvg_entries e WHERE"
+                            " e.match = l.match AND e.line = l.line AND e.gid = m.guildB)");
+    while (query.executeStep()) {
+      fought.push_back({query.getColumn(0).getInt(), query.getColumn(1).getInt(), query.getColumn(2).getInt(),
+                        query.getColumn(3).getInt64(), query.getColumn(4).getString(), query.getColumn(5).getString(),
+                        query.getColumn(6).getInt(), query.getColumn(7).getInt(), query.getColumn(8).getInt() == 1});
+      if (fought.back().guildA != 5 && fought.back().guildB != 5) ++rivalsOnly;
+    }
+  }
+  ASSERT_GE(fought.size(), 3u);
+  EXPECT_GT(rivalsOnly, 0);
+  for (const Line& line : fought) {
+    ASSERT_GT(line.replay, 0) << line.guildA << " against " << line.guildB;
+    ASSERT_TRUE(line.winlose == 1 || line.winlose == 2);
+    EXPECT_TRUE(line.data);
+    EXPECT_EQ(line.winner, line.winlose == 1 ? line.guildA : line.guildB);
+    // Time-up keeps the line with side A, so side B takes it only once all of side A has fallen.
+    if (line.winlose == 2) {
+      EXPECT_EQ(line.doaA.find("-1"), std::string::npos) << line.doaA;
+    }
+    EXPECT_NE((line.winlose == 1 ? line.doaA : line.doaB).find("-1"), std::string::npos);
+    // Anyone who plays may watch it, and it ends as the server saw it.
+    EXPECT_EQ(sideAWinsReplay(veteran, line.replay), line.winlose == 1);
+  }
 }
 
 TEST_F(GuildWarTest, AGuildOutOfTheWarHearsWhyAndEntersOnceItsAutomaticEntryIsOn) {

@@ -19,20 +19,21 @@ class OtherBattles : public ServerTest {
 };
 
 TEST_F(OtherBattles, EveryKindStartsWithItsClockSpeedsAndWaves) {
+  // The result screens offer to fight again only in the grand arena, where it goes on to the next team.
   const struct {
     std::string_view script, payload;
-    bool record;
+    bool record, again;
   } kinds[] = {
-      {"arena.php", "t@start&mid@M&eid@900001", true},
-      {"grandArena.php", "t@start&mid@M&eid@900002&wave@3", true},
-      {"cave.php", "t@start&mid@M&eid@900003", true},
-      {"mockbattle.php", "t@start&mid@M&eid@900004", false},
-      {"crusade.php", "t@start&mid@M&cid@900005", false},
-      {"trial.php", "t@start&mid@M&cid@1", false},
-      {"timeRift.php", "t@start&mid@M&cid@1", false},
-      {"guild_defense.php", "t@start&mid@M&cid@1", false},
+      {"arena.php", "t@start&mid@M&eid@900001", true, false},
+      {"grandArena.php", "t@start&mid@M&eid@900002&wave@3", true, true},
+      {"cave.php", "t@start&mid@M&eid@900003", true, false},
+      {"mockbattle.php", "t@start&mid@M&eid@900004", false, false},
+      {"crusade.php", "t@start&mid@M&cid@900005", false, false},
+      {"trial.php", "t@start&mid@M&cid@1", false, false},
+      {"timeRift.php", "t@start&mid@M&cid@1", false, false},
+      {"guild_defense.php", "t@start&mid@M&cid@1", false, false},
   };
-  for (const auto& [script, payload, record] : kinds) {
+  for (const auto& [script, payload, record, again] : kinds) {
     std::string sent(payload);
     sent.replace(sent.find("@M"), 2, "@" + me);
     const Json start = askJson(script, sent);
@@ -41,6 +42,7 @@ TEST_F(OtherBattles, EveryKindStartsWithItsClockSpeedsAndWaves) {
     EXPECT_EQ(start["speedList"], Json::arrayOf(std::vector<int>{1, 2, 3}));
     EXPECT_EQ(start["rules"].integer(), 0);
     EXPECT_EQ(start.has("logID"), record);
+    EXPECT_EQ(start["replayOK"].integer(-1), again ? 1 : 0);
     const Result<Json> waves = Json::parse(start["wave"].text(""));
     ASSERT_TRUE(waves);
     EXPECT_TRUE((*waves)["1"]["1"]["no"].integer());
@@ -70,6 +72,7 @@ TEST_F(OtherBattles, ARecordIsJoinedWithItsDrawsAndSeenFromEitherSide) {
   const Json mine = askJson("arena_replay.php", "t@get&mid@" + me + "&id@" + id);
   EXPECT_EQ(mine["timeOver"], start["timeOver"]);
   EXPECT_EQ(mine["randomData"].text(""), "5,1,7");
+  EXPECT_EQ(mine["replayOK"].integer(-1), 0);
   EXPECT_EQ(*Json::parse(mine["replayData"].text("")), *Json::parse(record));
   EXPECT_EQ(mine["mid"].text(""), me);
   EXPECT_EQ(mine["winid"].integer(), 900001);

@@ -1,7 +1,8 @@
 // Two games on one server in one guild. The chat: a line posted on one device reaches the other, whose reply shows
 // on the first after a restart with the unread mark; only the author deletes a line, and a line that reads
-// "terror URBAN" is shown like any other. The mercenaries: a hero lent on one device is offered to the other, whose
-// hire shows as the hero's earnings on the first.
+// "terror URBAN" is shown like any other. The mercenaries: a hero lent on one device is offered on the other's party
+// screen, hired at the start and fights beside the party to the results; the hire shows as the hero's earnings on
+// the first.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -154,6 +155,7 @@ TEST_F(GuildDevicesTest, AHeroLentOnOneDeviceIsHiredOnTheOtherAndEarnsForItsOwne
 
   start(second.path(), true);
   joinGuild();
+  openGuild();
   Game& g = app_->game();
   std::optional<std::vector<MercenaryOffer>> offers;
   g.asker.ask(MercenaryListAsk{.aid = g.player.aid, .kind = "campaign"}, kGameLifetime,
@@ -166,12 +168,58 @@ TEST_F(GuildDevicesTest, AHeroLentOnOneDeviceIsHiredOnTheOtherAndEarnsForItsOwne
   }
   ASSERT_NE(lent, nullptr) << "the other device's hero is offered first";
   const std::int64_t cost = lent->cost;
-  std::optional<bool> hired;
-  g.asker.ask(MercenaryHireAsk{.aid = g.player.aid, .lender = owner, .no = lent->no, .kind = "campaign"},
-              kGameLifetime, [&](bool done) { hired = done; });
+  // The party screen of the first stage offers the guild's heroes; the lent one is chosen and hired at the start.
+  ok("enter mode_battle_prepare campaign 1");
   ok("until idle");
-  ASSERT_EQ(hired, true);
-
+  ok("tap 268 397");
+  ok("until scene mode_set_party");
+  ok("until idle");
+  ok("step 30");
+  ok("tap text " + says(text::partyFilterMercenary));
+  ok("step 30");
+  ok("until idle");
+  // The offers are the other members' heroes, the first device's first; chosen, it flies to the guest's place.
+  const std::string thumb = "image/document/chara_thum/" + std::to_string(lent->no) + ".png";
+  const int shown = count("image", thumb);
+  ok("tap 37 72");
+  ok("step 30");
+  EXPECT_EQ(count("image", thumb), shown + 1);
+  run("requests");
+  // The same hero cannot fight twice: the player's own one of that number leaves the party first.
+  ok("tap 268 385");
+  ok("step 30");
+  ok("step 150");
+  ok("tap 82 262");
+  ok("step 30");
+  ok("tap 268 385");
+  ok("step 30");
+  ok("until text " + says(text::hireTitle));
+  ok("shot /tmp/hm_hire_window.png");
+  ok("tap text " + says(text::ok));
+  ok("until idle");
+  // The stage's opening story is skipped; the hired hero is called up from his owner and fights beside the party.
+  ok("step 60");
+  ok("tap 290 20");
+  ok("until scene mode_battle");
+  ok("until idle");
+  const std::string sent = run("requests").dump();
+  EXPECT_NE(sent.find("mid@" + std::to_string(owner) + "&cno@" + std::to_string(lent->no)), std::string::npos)
+      << sent.substr(0, 3000);
+  // The waves' stories are skipped as they come, until the results.
+  for (int k = 0; k < 60 && count("image", "image/ui/result/next.png") == 0; ++k) {
+    if (count("image", "image/ui/adv/skip.png") > 0) ok("tap image image/ui/adv/skip.png");
+    // The first battle of a new player shows the auto button, which he presses.
+    if (run("state").dump().find("AUTO") != std::string::npos && count("image", "image/ui/adv/skip.png") == 0) {
+      ok("tap 253 19");
+    }
+    ok("step 120");
+  }
+  ok("until image image/ui/result/next.png");
+  ok("step 240");
+  ok("shot /tmp/hm_hire_results.png");
+  ok("tap image image/ui/result/next.png");
+  ok("step 30");
+  ok("until idle");
   start(first.path(), false);
   openGuild();
   ok("tap text " + says(text::guildMercenaries));
