@@ -25,8 +25,18 @@ using Clock = std::chrono::steady_clock;
 
 // The road of a new player to the demo battle, which downloads every picture the fight needs.
 constexpr const char* kRoad[] = {
-    "until scene mode_title_message", "tap 160 240", "until scene mode_title", "until idle", "step 300",
-    "tap 160 300", "until alert", "answer 2", "until idle", "step 120", "tap 290 20", "until scene mode_battle",
+    "until scene mode_title_message",
+    "tap 160 240",
+    "until scene mode_title",
+    "until idle",
+    "step 300",
+    "tap 160 300",
+    "until alert",
+    "answer 2",
+    "until idle",
+    "step 120",
+    "tap 290 20",
+    "until scene mode_battle",
 };
 
 std::string fighter(int no, int index, bool hero) {
@@ -68,7 +78,8 @@ int main() {
     enemies += (i ? "," : "") + fighter(20001 + i * 7, i + 1, false);
   }
   const std::string setup = fmt::format(R"({{"seed": 5, "timeLimit": 180, "auto": true, "players": [{}],
-                                           "waves": [[{}]]}})", players, enemies);
+                                           "waves": [[{}]]}})",
+                                        players, enemies);
   const std::string setupFile = data.path() + "/fight.json";
   if (!hm::writeFile(setupFile, setup) || !run("fight " + setupFile)) return fmt::print(stderr, "no fight\n"), 1;
 
@@ -93,7 +104,8 @@ int main() {
     (*renderer)->draw(platform.display.model(), viewport);
     glFinish();
     const auto drawn = Clock::now();
-    if (frame == kWarmFrames + 600 && std::getenv("HM_BENCH_SHOT")) run(std::string("shot ") + std::getenv("HM_BENCH_SHOT"));
+    if (frame == kWarmFrames + 600 && std::getenv("HM_BENCH_SHOT"))
+      run(std::string("shot ") + std::getenv("HM_BENCH_SHOT"));
     if (frame < kWarmFrames) continue;
     if (slowMs > 0 && std::chrono::duration<double, std::milli>(drawn - begin).count() > slowMs) {
       const hm::TextureStats& s = (*renderer)->lastFrame().textures;

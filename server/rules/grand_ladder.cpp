@@ -22,8 +22,10 @@ void seedLadder(SQLite::Database& db) {
   SQLite::Statement any(db, "SELECT 1 FROM grand_ladder LIMIT 1");
   if (any.executeStep()) return;
   db.exec(
-      "INSERT INTO grand_ladder (mid, place) SELECT p.mid, ROW_NUMBER() OVER (ORDER BY p.lv DESC, p.mid) FROM players p "
-      "WHERE EXISTS (SELECT 1 FROM parties t WHERE t.mid = p.mid AND t.kind IN ('arena', 'garena') AND t.heroes <> '')");
+      "INSERT INTO grand_ladder (mid, place) SELECT p.mid, ROW_NUMBER() OVER (ORDER BY p.lv DESC, p.mid) FROM players "
+      "p "
+      "WHERE EXISTS (SELECT 1 FROM parties t WHERE t.mid = p.mid AND t.kind IN ('arena', 'garena') AND t.heroes <> "
+      "'')");
 }
 
 }  // namespace
@@ -72,8 +74,7 @@ int climb(Exchange& exchange, int winner, int loser) {
 
 GrandKeep grandKeep(Exchange& exchange, int mid) {
   makeTables(exchange.db);
-  SQLite::Statement query(exchange.db,
-                          "SELECT cool_until, coin_from, replay_new, wins FROM grand_keep WHERE mid = ?");
+  SQLite::Statement query(exchange.db, "SELECT cool_until, coin_from, replay_new, wins FROM grand_keep WHERE mid = ?");
   query.bind(1, mid);
   if (!query.executeStep()) {
     // Coins accrue from the first look at the front.
@@ -117,9 +118,8 @@ void openMatch(Exchange& exchange, int mid, std::int64_t opponent) {
 
 MatchScore scoreWave(Exchange& exchange, int mid, std::int64_t opponent, bool won) {
   makeTables(exchange.db);
-  SQLite::Statement add(exchange.db,
-                        won ? "UPDATE grand_matches SET won = won + 1 WHERE mid = ? AND opponent = ?"
-                            : "UPDATE grand_matches SET lost = lost + 1 WHERE mid = ? AND opponent = ?");
+  SQLite::Statement add(exchange.db, won ? "UPDATE grand_matches SET won = won + 1 WHERE mid = ? AND opponent = ?"
+                                         : "UPDATE grand_matches SET lost = lost + 1 WHERE mid = ? AND opponent = ?");
   add.bind(1, mid);
   add.bind(2, opponent);
   add.exec();

@@ -69,8 +69,8 @@ Result<Json> equipSlot(Exchange& exchange, int mid, int heroNo, int color, int i
   slot = {.no = item, .lv = 0, .exp = 0};
   addItem(exchange.db, mid, item, -1);
   saveHero(exchange.db, mid, *hero);
-  return Json::object({{"power", heroPower(exchange.world, *hero)},
-                       {"status", gainList(statGains(exchange.world, before, *hero))}});
+  return Json::object(
+      {{"power", heroPower(exchange.world, *hero)}, {"status", gainList(statGains(exchange.world, before, *hero))}});
 }
 
 Result<Json> raiseQuality(Exchange& exchange, int mid, int heroNo) {

@@ -23,9 +23,9 @@ void countFight(Exchange& exchange, int mid, std::string_view battleKind, bool e
   struct Counted {
     std::string_view battle, mission;
   };
-  static constexpr Counted kCounted[]{{"campaign", "campClear"},    {"challenge", "challengeCnt"},
-                                      {"trial", "trialCnt"},        {"timeRift", "timeriftCnt"},
-                                      {"arena", "arenaCnt"},        {"crusade", "crusadeCnt"},
+  static constexpr Counted kCounted[]{{"campaign", "campClear"},     {"challenge", "challengeCnt"},
+                                      {"trial", "trialCnt"},         {"timeRift", "timeriftCnt"},
+                                      {"arena", "arenaCnt"},         {"crusade", "crusadeCnt"},
                                       {"guildCooperation", "gvgCnt"}};
   for (const Counted& counted : kCounted) {
     if (counted.battle == battleKind) countMission(exchange, mid, counted.mission, times);

@@ -30,7 +30,8 @@ std::int64_t addCoins(SQLite::Database& db, int mid, std::string_view coin, std:
 namespace {
 
 int countToday(Exchange& exchange, std::string_view table, int mid, std::string_view kind) {
-  SQLite::Statement query(exchange.db, "SELECT count FROM " + std::string(table) + " WHERE mid = ? AND kind = ? AND day = ?");
+  SQLite::Statement query(exchange.db,
+                          "SELECT count FROM " + std::string(table) + " WHERE mid = ? AND kind = ? AND day = ?");
   query.bind(1, mid);
   query.bind(2, std::string(kind));
   query.bind(3, serverDate(exchange.now).day);
@@ -50,7 +51,9 @@ void addToday(Exchange& exchange, std::string_view table, int mid, std::string_v
 
 }  // namespace
 
-int usesToday(Exchange& exchange, int mid, std::string_view kind) { return countToday(exchange, "daily_uses", mid, kind); }
+int usesToday(Exchange& exchange, int mid, std::string_view kind) {
+  return countToday(exchange, "daily_uses", mid, kind);
+}
 
 void countUse(Exchange& exchange, int mid, std::string_view kind) { addToday(exchange, "daily_uses", mid, kind, 1); }
 

@@ -73,7 +73,8 @@ SkillPoints loadSkillPoints(SQLite::Database& db, const SkillPointRules& rules, 
 }
 
 void saveSkillPoints(SQLite::Database& db, int mid, const SkillPoints& state) {
-  SQLite::Statement write(db, "INSERT OR REPLACE INTO skill_points (mid, points, since, bought, day) VALUES (?, ?, ?, ?, ?)");
+  SQLite::Statement write(
+      db, "INSERT OR REPLACE INTO skill_points (mid, points, since, bought, day) VALUES (?, ?, ?, ?, ?)");
   write.bind(1, mid);
   write.bind(2, state.points);
   write.bind(3, state.since);

@@ -50,10 +50,11 @@ std::int64_t arenaWins(Exchange& exchange, int mid) {
 Json battleLog(Exchange& exchange, const Player& player, int type) {
   Json list = Json::array();
   if (!haveRecords(exchange)) return list;
-  SQLite::Statement query(exchange.db,
-                          "SELECT r.id, r.mid, r.opponent, r.winner, b.at FROM battle_records r JOIN battles b ON b.id = r.id"
-                          " WHERE r.type = ? AND (r.mid = ?2 OR r.opponent = ?2) AND r.draws IS NOT NULL"
-                          " AND r.data IS NOT NULL ORDER BY r.id DESC LIMIT ?3");
+  SQLite::Statement query(
+      exchange.db,
+      "SELECT r.id, r.mid, r.opponent, r.winner, b.at FROM battle_records r JOIN battles b ON b.id = r.id"
+      " WHERE r.type = ? AND (r.mid = ?2 OR r.opponent = ?2) AND r.draws IS NOT NULL"
+      " AND r.data IS NOT NULL ORDER BY r.id DESC LIMIT ?3");
   query.bind(1, type);
   query.bind(2, player.mid);
   query.bind(3, kLogLength);
@@ -108,9 +109,10 @@ Reply arenaFront(Exchange& exchange) {
 bool arenaLogNews(Exchange& exchange, int mid) {
   if (!haveRecords(exchange)) return false;
   exchange.db.exec("CREATE TABLE IF NOT EXISTS arena_seen (mid INTEGER PRIMARY KEY, last INTEGER NOT NULL)");
-  SQLite::Statement query(exchange.db,
-                          "SELECT 1 FROM battle_records WHERE type = 0 AND opponent = ?1 AND draws IS NOT NULL"
-                          " AND data IS NOT NULL AND id > COALESCE((SELECT last FROM arena_seen WHERE mid = ?1), 0) LIMIT 1");
+  SQLite::Statement query(
+      exchange.db,
+      "SELECT 1 FROM battle_records WHERE type = 0 AND opponent = ?1 AND draws IS NOT NULL"
+      " AND data IS NOT NULL AND id > COALESCE((SELECT last FROM arena_seen WHERE mid = ?1), 0) LIMIT 1");
   query.bind(1, mid);
   return query.executeStep();
 }

@@ -48,9 +48,7 @@ const Json& stageOf(const World& world, std::string_view kind, std::int64_t no) 
   return none;
 }
 
-const Json& opponentKind(const World& world, std::string_view kind) {
-  return world.file("battles")["opponents"][kind];
-}
+const Json& opponentKind(const World& world, std::string_view kind) { return world.file("battles")["opponents"][kind]; }
 
 Json stageEnemyRow(const Json& stage) {
   constexpr std::size_t kShown = 5;

@@ -108,8 +108,10 @@ Reply clearStage(Exchange& exchange, std::string_view kind) {
       for (const Json& item : enemy.value["drop"].items()) {
         const int no = item.integer(0);
         auto at = std::find_if(chests.begin(), chests.end(), [&](const auto& c) { return c.first == no; });
-        if (at == chests.end()) chests.emplace_back(no, 1);
-        else ++at->second;
+        if (at == chests.end())
+          chests.emplace_back(no, 1);
+        else
+          ++at->second;
       }
     }
   }
@@ -126,11 +128,13 @@ Reply clearStage(Exchange& exchange, std::string_view kind) {
     const auto damage = exchange.request.number("dmg");
     if (!damage || *damage < 0) return refused("no damage");
     const double perDamage = reward["moneyPerDamage"].number(0);
-    player->money += static_cast<std::int64_t>(static_cast<double>(std::min<long long>(*damage, 100'000'000)) * perDamage);
+    player->money +=
+        static_cast<std::int64_t>(static_cast<double>(std::min<long long>(*damage, 100'000'000)) * perDamage);
   }
   const std::int64_t campexp = reward["exp"].int64(0);
   const LevelChange level = addPlayerExp(exchange.world, *player, campexp);
-  for (const auto& [no, count] : heldCounts(exchange.request["idata"], chests)) addItem(exchange.db, player->mid, no, count);
+  for (const auto& [no, count] : heldCounts(exchange.request["idata"], chests))
+    addItem(exchange.db, player->mid, no, count);
   if (kind == kCampaign) {
     player->campState = std::max<int>(player->campState, static_cast<int>(*cid));
     // The map reads its progress from the best stars won; a report without stars still counts as one.

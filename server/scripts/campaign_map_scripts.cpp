@@ -160,7 +160,8 @@ Reply allChapters(Exchange& exchange) {
   Json list = Json::array();
   for (const int chapter : openChapters(world, progress)) {
     const std::vector<int> stages = mainStagesOf(world, chapter);
-    const auto cleared = std::count_if(stages.begin(), stages.end(), [&](int no) { return progress.cleared.contains(no); });
+    const auto cleared =
+        std::count_if(stages.begin(), stages.end(), [&](int no) { return progress.cleared.contains(no); });
     list.push(Json::object({{"chapter", chapter},
                             {"name", chapterWord(exchange, chapter) + std::string(kChapterSeparator) + " " +
                                          chapterTitle(exchange, *player, chapter)},

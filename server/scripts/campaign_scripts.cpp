@@ -63,9 +63,9 @@ Reply stageJumpCheck(Exchange& exchange) {
 
 Reply newCampaign(Exchange& exchange) {
   static constexpr std::array kVerbs{
-      Verb{"advend", eventSeen},       Verb{"prepare", stagePrepare},       Verb{"info", nodeStages},
-      Verb{"map", chapterMap},         Verb{"chapterName", chapterName},    Verb{"allChap", allChapters},
-      Verb{"spinoff", spinoffList},    Verb{"advclear", storyStageRead},    Verb{"opencheck", stageJumpCheck}};
+      Verb{"advend", eventSeen},    Verb{"prepare", stagePrepare},    Verb{"info", nodeStages},
+      Verb{"map", chapterMap},      Verb{"chapterName", chapterName}, Verb{"allChap", allChapters},
+      Verb{"spinoff", spinoffList}, Verb{"advclear", storyStageRead}, Verb{"opencheck", stageJumpCheck}};
   return dispatch(exchange, "t", kVerbs);
 }
 

@@ -81,7 +81,8 @@ std::optional<std::int64_t> drawTarget(Exchange& exchange, const Player& player,
     pool.push_back(other.mid);
   }
   if (pool.empty()) return std::nullopt;
-  const auto pick = static_cast<std::size_t>((today * 31 + player.mid * 17 + done * 7) % static_cast<std::int64_t>(pool.size()));
+  const auto pick =
+      static_cast<std::size_t>((today * 31 + player.mid * 17 + done * 7) % static_cast<std::int64_t>(pool.size()));
   return pool[pick];
 }
 

@@ -130,10 +130,8 @@ std::vector<Win> rivalWins(Exchange& exchange, const Chosen& chosen) {
 }
 
 Json cardOf(const Player& player) {
-  return Json::object({{"name", player.name},
-                       {"avatar", player.avatar},
-                       {"lv", player.lv},
-                       {"vip", player.vipLevel > 0 ? 1 : 0}});
+  return Json::object(
+      {{"name", player.name}, {"avatar", player.avatar}, {"lv", player.lv}, {"vip", player.vipLevel > 0 ? 1 : 0}});
 }
 
 // A request that names the stage behind the difficulty as its `cid`, for the stage battles' own start and clear.
@@ -179,10 +177,8 @@ Reply stageList(Exchange& exchange) {
   }
   Json labels = Json::array();
   for (const Json& each : sorts) labels.push(inLanguage(each["label"], language));
-  return Json::object({{"title", inLanguage(world["title"], language)},
-                       {"sort", labels},
-                       {"nowsort", sort},
-                       {"list", list}})
+  return Json::object(
+             {{"title", inLanguage(world["title"], language)}, {"sort", labels}, {"nowsort", sort}, {"list", list}})
       .dump();
 }
 
@@ -237,7 +233,8 @@ Reply winners(Exchange& exchange) {
     if (a.wins != b.wins) return a.wins > b.wins;
     return a.mid < b.mid;
   });
-  wins.resize(std::min<std::size_t>(wins.size(), static_cast<std::size_t>(std::max(0, board["boardSize"].integer(20)))));
+  wins.resize(
+      std::min<std::size_t>(wins.size(), static_cast<std::size_t>(std::max(0, board["boardSize"].integer(20)))));
 
   Json reply = Json::object({{"no", chosen->no},
                              {"diff", chosen->level},
@@ -251,10 +248,8 @@ Reply winners(Exchange& exchange) {
   Json list = Json::array();
   Json cards = Json::object();
   for (const Win& win : wins) {
-    list.push(Json::object({{"mid", std::to_string(win.mid)},
-                            {"winStar", win.medal},
-                            {"winCnt", win.wins},
-                            {"partyData", win.party}}));
+    list.push(Json::object(
+        {{"mid", std::to_string(win.mid)}, {"winStar", win.medal}, {"winCnt", win.wins}, {"partyData", win.party}}));
     if (const std::optional<Player> winner = loadPlayer(exchange.db, win.mid))
       cards.set(std::to_string(win.mid), cardOf(*winner));
   }
@@ -315,9 +310,9 @@ Reply clearChallenge(Exchange& exchange) {
 }  // namespace
 
 Reply challengeBattle(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"check", stageList},        Verb{"select", stageWindow},
-                                     Verb{"winmember", winners},      Verb{"prepare", stageRecord},
-                                     Verb{"start", startChallenge},   Verb{"clear", clearChallenge},
+  static constexpr std::array kVerbs{Verb{"check", stageList},      Verb{"select", stageWindow},
+                                     Verb{"winmember", winners},    Verb{"prepare", stageRecord},
+                                     Verb{"start", startChallenge}, Verb{"clear", clearChallenge},
                                      Verb{"loseEV", scriptedLoss}};
   return dispatch(exchange, "t", kVerbs);
 }

@@ -49,9 +49,9 @@ Reply craftItem(Exchange& exchange) {
   addItem(exchange.db, player->mid, static_cast<int>(*no), kMade);
   player->money -= cost;
   savePlayer(exchange.db, *player);
-  return Json::object({{"composition",
-                        Json::object({{"money", std::to_string(player->money)}, {"no", *no}, {"qty", kMade}})},
-                       {"material", material}})
+  return Json::object(
+             {{"composition", Json::object({{"money", std::to_string(player->money)}, {"no", *no}, {"qty", kMade}})},
+              {"material", material}})
       .dump();
 }
 

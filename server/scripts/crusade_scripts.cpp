@@ -35,7 +35,8 @@ CrusadeRun loadRun(Exchange& exchange, int mid) {
   run.node = query.getColumn(0).getInt();
   if (query.getColumn(2).getInt64() == serverDate(exchange.now).day) run.resets = query.getColumn(1).getInt();
   if (auto heroes = Json::parse(query.getColumn(3).getString()); heroes && heroes->isObject()) run.heroes = *heroes;
-  if (auto enemies = Json::parse(query.getColumn(4).getString()); enemies && enemies->isObject()) run.enemies = *enemies;
+  if (auto enemies = Json::parse(query.getColumn(4).getString()); enemies && enemies->isObject())
+    run.enemies = *enemies;
   return run;
 }
 

@@ -29,7 +29,8 @@ std::int64_t waitUntil(Exchange& exchange, int mid, std::string_view kind, int g
 }
 
 void startWait(Exchange& exchange, int mid, std::string_view kind, int gate, std::int64_t until) {
-  SQLite::Statement write(exchange.db, "INSERT OR REPLACE INTO gate_waits (mid, kind, gate, until) VALUES (?, ?, ?, ?)");
+  SQLite::Statement write(exchange.db,
+                          "INSERT OR REPLACE INTO gate_waits (mid, kind, gate, until) VALUES (?, ?, ?, ?)");
   write.bind(1, mid);
   write.bind(2, std::string(kind));
   write.bind(3, gate);

@@ -31,8 +31,8 @@ std::int64_t nextVipExp(const World& world, int vipLevel) {
 }
 
 Json vipStatus(const World& world, const Player& player) {
-  return Json::object({{"vipLevel", player.vipLevel}, {"vipExp", player.vipExp},
-                       {"nextExp", nextVipExp(world, player.vipLevel)}});
+  return Json::object(
+      {{"vipLevel", player.vipLevel}, {"vipExp", player.vipExp}, {"nextExp", nextVipExp(world, player.vipLevel)}});
 }
 
 Reply products(Exchange& exchange) {

@@ -74,17 +74,17 @@ Reply check(Exchange& exchange) {
   const Json& t = terms(exchange);
   const GrandKeep keep = grandKeep(exchange, player->mid);
   const int bought = usesToday(exchange, player->mid, kPurchaseUse);
-  Json reply = Json::object({{"gmyrank", ladderPlace(exchange, player->mid)},
-                             {"replayLog", keep.replayNew ? 1 : 0},
-                             {"garenaParty", partyText(exchange, player->mid, "garena", false)},
-                             {"garenaPartyDS", partyText(exchange, player->mid, "garena", true)},
-                             {"btCnt", matchesToday(exchange, player->mid)},
-                             {"btCntMax", matchesAllowed(exchange, player->mid)},
-                             {"resetCnt", std::max(0, purchasesAllowed(exchange, player->vipLevel) - bought)},
-                             {"coolReset", player->vipLevel >= t["coolVip"].integer(0) ? 1 : 0},
-                             {"fee", t["coinsPerHour"].integer(0)},
-                             {"coin", accruedCoins(keep.coinFrom, exchange.now, t["coinsPerHour"].integer(0),
-                                                   t["coinHours"].integer(24))}});
+  Json reply = Json::object(
+      {{"gmyrank", ladderPlace(exchange, player->mid)},
+       {"replayLog", keep.replayNew ? 1 : 0},
+       {"garenaParty", partyText(exchange, player->mid, "garena", false)},
+       {"garenaPartyDS", partyText(exchange, player->mid, "garena", true)},
+       {"btCnt", matchesToday(exchange, player->mid)},
+       {"btCntMax", matchesAllowed(exchange, player->mid)},
+       {"resetCnt", std::max(0, purchasesAllowed(exchange, player->vipLevel) - bought)},
+       {"coolReset", player->vipLevel >= t["coolVip"].integer(0) ? 1 : 0},
+       {"fee", t["coinsPerHour"].integer(0)},
+       {"coin", accruedCoins(keep.coinFrom, exchange.now, t["coinsPerHour"].integer(0), t["coinHours"].integer(24))}});
   if (const std::optional<int> vip = nextPurchaseVip(exchange, player->vipLevel)) {
     reply.set("vipResetF", 1).set("vipReset", *vip).set("vipResetTxt", offerText(exchange, *player, "matches", *vip));
   } else {
@@ -188,7 +188,8 @@ Json opponents(Exchange& exchange, const Player& player) {
                 static_cast<std::uint64_t>(serverDate(exchange.now).day));
   // Shuffle the players above among themselves, then those below, so the nearer rung comes first.
   const auto shuffle = [&random](auto first, auto last) {
-    for (auto n = last - first; n > 1; --n) std::iter_swap(first + (n - 1), first + random.between(0, static_cast<int>(n) - 1));
+    for (auto n = last - first; n > 1; --n)
+      std::iter_swap(first + (n - 1), first + random.between(0, static_cast<int>(n) - 1));
   };
   shuffle(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(above));
   shuffle(pool.begin() + static_cast<std::ptrdiff_t>(above), pool.end());
@@ -324,9 +325,9 @@ std::string settleGrandWave(Exchange& exchange, int mid, int opponent, bool won,
 }
 
 std::optional<Script> grandArenaFrontVerb(std::string_view verb) {
-  static constexpr std::array kVerbs{Verb{"check", check},     Verb{"cnt", buyMatches},   Verb{"cool", buyCool},
-                                     Verb{"coin", collect},    Verb{"select", select},    Verb{"refresh", refresh},
-                                     Verb{"replay", replay},   Verb{"partySave", partySave}};
+  static constexpr std::array kVerbs{Verb{"check", check},   Verb{"cnt", buyMatches},     Verb{"cool", buyCool},
+                                     Verb{"coin", collect},  Verb{"select", select},      Verb{"refresh", refresh},
+                                     Verb{"replay", replay}, Verb{"partySave", partySave}};
   for (const Verb& v : kVerbs)
     if (v.name == verb) return v.run;
   return std::nullopt;

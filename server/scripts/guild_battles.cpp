@@ -80,7 +80,8 @@ Reply start(Exchange& exchange) {
   const auto egid = exchange.request.number("egid");
   if (!gid || !egid || !did || *gid != player->guildId) return refused("no such guild");
   const std::optional<LineAsked> asked = askedLine(exchange, *player, "teamNo");
-  if (!asked || asked->match.id != *did || asked->match.enemyOf(player->guildId) != *egid) return refused("no such war");
+  if (!asked || asked->match.id != *did || asked->match.enemyOf(player->guildId) != *egid)
+    return refused("no such war");
   if (warClock(exchange).phase != WarPhase::battle || asked->line.winlose != kOpen) return refused("not now");
   const int line = asked->line.line;
   const std::vector<WarEntry> own = lineEntries(exchange, asked->match.id, player->guildId, line);

@@ -30,8 +30,7 @@ std::string postedAt(std::int64_t at) {
 }
 
 void addLine(Exchange& exchange, int gid, int mid, const std::string& text, const std::string& replay) {
-  SQLite::Statement write(exchange.db,
-                          "INSERT INTO guild_chat (gid, mid, text, replay, at) VALUES (?, ?, ?, ?, ?)");
+  SQLite::Statement write(exchange.db, "INSERT INTO guild_chat (gid, mid, text, replay, at) VALUES (?, ?, ?, ?, ?)");
   write.bind(1, gid);
   write.bind(2, mid);
   write.bind(3, text);

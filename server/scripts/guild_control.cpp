@@ -258,10 +258,10 @@ Reply disband(Exchange& exchange) {
 
 Reply guildControl(Exchange& exchange) {
   static constexpr std::array kVerbs{
-      Verb{"member", member},          Verb{"exile", exile},           Verb{"cadre", cadre},
-      Verb{"manifest", manifest},      Verb{"announce", announce},     Verb{"setload", settingsLoad},
-      Verb{"setsave", settingsSave},   Verb{"cadreMember", officers},  Verb{"masterchange", masterChange},
-      Verb{"namechange", nameChange},  Verb{"disband", disband},
+      Verb{"member", member},         Verb{"exile", exile},          Verb{"cadre", cadre},
+      Verb{"manifest", manifest},     Verb{"announce", announce},    Verb{"setload", settingsLoad},
+      Verb{"setsave", settingsSave},  Verb{"cadreMember", officers}, Verb{"masterchange", masterChange},
+      Verb{"namechange", nameChange}, Verb{"disband", disband},
   };
   return dispatch(exchange, "t", kVerbs);
 }

@@ -94,17 +94,19 @@ Reply create(Exchange& exchange) {
   const std::string manifest(exchange.request["manifest"]);
   const std::string_view logo = exchange.request["logo"];
   if (player->guildId != 0) return refused("already in a guild");
-  if (name.empty() || validUtf8(name) != name || utf8Length(name) > static_cast<std::size_t>(world["nameMax"].integer(20))) {
+  if (name.empty() || validUtf8(name) != name ||
+      utf8Length(name) > static_cast<std::size_t>(world["nameMax"].integer(20))) {
     return refused("not a guild name");
   }
-  if (validUtf8(manifest) != manifest || utf8Length(manifest) > static_cast<std::size_t>(world["manifestMax"].integer(50))) {
+  if (validUtf8(manifest) != manifest ||
+      utf8Length(manifest) > static_cast<std::size_t>(world["manifestMax"].integer(50))) {
     return refused("not a manifest");
   }
   if (!logoSendable(logo)) return refused("not a logo");
   const std::int64_t cost = world["foundingGems"].int64(500);
   if (player->gem < cost) return refused("too few gems");
-  SQLite::Statement found(exchange.db,
-                          "INSERT INTO guilds (name, logo, manifest, announcement, master, at) VALUES (?, ?, ?, ?, ?, ?)");
+  SQLite::Statement found(
+      exchange.db, "INSERT INTO guilds (name, logo, manifest, announcement, master, at) VALUES (?, ?, ?, ?, ?, ?)");
   found.bind(1, Json(name).dump());
   found.bind(2, storedLogo(logo));
   found.bind(3, Json(manifest).dump());
@@ -113,7 +115,8 @@ Reply create(Exchange& exchange) {
   found.bind(6, exchange.now);
   found.exec();
   const int gid = static_cast<int>(exchange.db.getLastInsertRowid());
-  SQLite::Statement rules(exchange.db, "INSERT OR REPLACE INTO guild_rules (gid, viewflag, requestlv) VALUES (?, ?, 1)");
+  SQLite::Statement rules(exchange.db,
+                          "INSERT OR REPLACE INTO guild_rules (gid, viewflag, requestlv) VALUES (?, ?, 1)");
   rules.bind(1, gid);
   rules.bind(2, kJoinAtOnce);
   rules.exec();
@@ -156,9 +159,14 @@ Reply withdraw(Exchange& exchange) {
 }  // namespace
 
 Reply guildFront(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"list2", list},     Verb{"master", master}, Verb{"request", request},
-                                     Verb{"create", create},  Verb{"search", search}, Verb{"withdraw", withdraw},
-                                     Verb{"reqCheck", joinRequests}, Verb{"reqResponse", answerJoinRequest}};
+  static constexpr std::array kVerbs{Verb{"list2", list},
+                                     Verb{"master", master},
+                                     Verb{"request", request},
+                                     Verb{"create", create},
+                                     Verb{"search", search},
+                                     Verb{"withdraw", withdraw},
+                                     Verb{"reqCheck", joinRequests},
+                                     Verb{"reqResponse", answerJoinRequest}};
   return dispatch(exchange, "t", kVerbs);
 }
 

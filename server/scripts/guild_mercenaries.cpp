@@ -30,8 +30,9 @@ LentHero readLending(SQLite::Statement& row, Exchange& exchange) {
   return lent;
 }
 
-constexpr const char* kLendingColumns = "SELECT m.id, m.mid, m.no, m.at, m.money, p.name, p.rival FROM guild_mercenaries m"
-                                        " JOIN players p ON p.mid = m.mid";
+constexpr const char* kLendingColumns =
+    "SELECT m.id, m.mid, m.no, m.at, m.money, p.name, p.rival FROM guild_mercenaries m"
+    " JOIN players p ON p.mid = m.mid";
 
 std::vector<LentHero> ownLendings(Exchange& exchange, int mid) {
   SQLite::Statement query(exchange.db, std::string(kLendingColumns) + " WHERE m.mid = ? ORDER BY m.id");
@@ -54,7 +55,8 @@ void markHero(Exchange& exchange, int mid, int no, int gid, std::int64_t at) {
 }
 
 void lend(Exchange& exchange, int mid, int no, int gid) {
-  SQLite::Statement write(exchange.db, "INSERT INTO guild_mercenaries (mid, no, gid, at, money) VALUES (?, ?, ?, ?, 0)");
+  SQLite::Statement write(exchange.db,
+                          "INSERT INTO guild_mercenaries (mid, no, gid, at, money) VALUES (?, ?, ?, ?, 0)");
   write.bind(1, mid);
   write.bind(2, no);
   write.bind(3, gid);
@@ -190,8 +192,8 @@ std::vector<LentHero> guildMercenaries(Exchange& exchange, int gid) {
   std::vector<LentHero> found;
   if (gid == 0) return found;
   rivalsLend(exchange, gid);
-  SQLite::Statement query(exchange.db, std::string(kLendingColumns) +
-                                           " WHERE m.gid = ? AND p.guildId = m.gid ORDER BY p.lv DESC, m.id");
+  SQLite::Statement query(
+      exchange.db, std::string(kLendingColumns) + " WHERE m.gid = ? AND p.guildId = m.gid ORDER BY p.lv DESC, m.id");
   query.bind(1, gid);
   while (query.executeStep()) {
     LentHero lent = readLending(query, exchange);

@@ -11,8 +11,8 @@ namespace hm::server::scripts {
 Result<Standing> standingAtLeast(Exchange& exchange, int least) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
-  const auto guild = player->guildId != 0 ? loadGuild(exchange, player->guildId, languageOf(exchange, *player))
-                                          : std::nullopt;
+  const auto guild =
+      player->guildId != 0 ? loadGuild(exchange, player->guildId, languageOf(exchange, *player)) : std::nullopt;
   if (!guild) return refused("in no guild");
   const int cls = guildClass(exchange, *guild, player->mid);
   if (cls < least) return refused("the guild class is too low");

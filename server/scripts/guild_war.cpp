@@ -100,7 +100,8 @@ void teamOfLine(Exchange& exchange, Json& team, const WarMatchRow& match, int gi
              std::to_string(hero->rank) + "-" + std::to_string(hero->color);
   }
   const std::string i = std::to_string(line.line);
-  team.set("team" + i + "List", items.empty() ? std::string() : std::to_string(entriesPower(exchange, entries)) + "@" + items);
+  team.set("team" + i + "List",
+           items.empty() ? std::string() : std::to_string(entriesPower(exchange, entries)) + "@" + items);
   team.set("team" + i + "doa", match.sideA(gid) ? line.doa : line.doaB);
 }
 
@@ -213,9 +214,12 @@ Reply pcInfo(Exchange& exchange) {
 }  // namespace
 
 Reply guildWarFront(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"check", check},         Verb{"lastbattle", lastBattle},
-                                     Verb{"infoLine", infoLine},   Verb{"battleCheck", battleCheck},
-                                     Verb{"kick", kick},           Verb{"pcInfo", pcInfo},
+  static constexpr std::array kVerbs{Verb{"check", check},
+                                     Verb{"lastbattle", lastBattle},
+                                     Verb{"infoLine", infoLine},
+                                     Verb{"battleCheck", battleCheck},
+                                     Verb{"kick", kick},
+                                     Verb{"pcInfo", pcInfo},
                                      Verb{"autoONOFF", guildAutoEntry}};
   return dispatch(exchange, "t", kVerbs);
 }

@@ -204,8 +204,8 @@ void decideUnfought(Exchange& exchange, const WarMatchRow& match, const WarLineR
   data.bind(2, id);
   data.exec();
   settleRecord(exchange, id, owner, fought->draws, fought->won ? match.guildA : match.guildB);
-  decideLine(exchange, match.id, line.line, fought->won ? kSideAWon : kSideBWon, id,
-             marks(a, fought->ownStanding), marks(b, fought->enemyStanding));
+  decideLine(exchange, match.id, line.line, fought->won ? kSideAWon : kSideBWon, id, marks(a, fought->ownStanding),
+             marks(b, fought->enemyStanding));
 }
 
 void settle(Exchange& exchange, const WarMatchRow& match) {
@@ -288,13 +288,14 @@ std::optional<WarMatchRow> lastSettledMatch(Exchange& exchange, int gid) {
 
 std::int64_t roundNumber(Exchange& exchange, std::int64_t round) {
   SQLite::Statement query(exchange.db, "SELECT MIN(round) FROM gvg_rounds");
-  const std::int64_t first = query.executeStep() && !query.getColumn(0).isNull() ? query.getColumn(0).getInt64() : round;
+  const std::int64_t first =
+      query.executeStep() && !query.getColumn(0).isNull() ? query.getColumn(0).getInt64() : round;
   return round - first + 1;
 }
 
 std::vector<WarLineRow> warLines(Exchange& exchange, std::int64_t match) {
-  SQLite::Statement query(exchange.db,
-                          "SELECT line, rules, winlose, replay, doaA, doaB FROM gvg_lines WHERE match = ? ORDER BY line");
+  SQLite::Statement query(
+      exchange.db, "SELECT line, rules, winlose, replay, doaA, doaB FROM gvg_lines WHERE match = ? ORDER BY line");
   query.bind(1, match);
   std::vector<WarLineRow> rows;
   while (query.executeStep()) {

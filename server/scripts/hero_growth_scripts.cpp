@@ -2,8 +2,8 @@
 #include <array>
 
 #include "server/rules/hero_growth.h"
-#include "server/rules/player.h"
 #include "server/rules/missions.h"
+#include "server/rules/player.h"
 #include "server/scripts/scripts.h"
 
 namespace hm::server::scripts {

@@ -57,8 +57,8 @@ Reply heroPage(Exchange& exchange) {
 }
 
 Reply item(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"allqty", allItems}, Verb{"ds", allSouls},
-                                     Verb{"composition", craftItem}, Verb{"potion", usePotion}};
+  static constexpr std::array kVerbs{Verb{"allqty", allItems}, Verb{"ds", allSouls}, Verb{"composition", craftItem},
+                                     Verb{"potion", usePotion}};
   return dispatch(exchange, "proc", kVerbs);
 }
 

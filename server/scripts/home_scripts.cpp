@@ -46,15 +46,16 @@ Reply homeStatus(Exchange& exchange) {
   for (const Json& facility : home["facilities"].items()) {
     list.set(facility["key"].text(""), facilityState(facility, *player, building));
   }
-  Json status = Json::object({{"list", list},
-                              {"news", Json::object({{"id", -1}})},
-                              {"mail", Json::object({{"flag", mailPending(exchange, *player) ? 1 : 0}})},
-                              {"arena", Json::object({{"flag", arenaLogNews(exchange, player->mid) ? 1 : 0}})},
-                              {"gacha", Json::object({{"flag", freeSummonWaiting(exchange, player->mid) ? 1 : 0}})},
-                              {"grandArena", Json::object({{"flag", grandKeep(exchange, player->mid).replayNew ? 1 : 0}})},
-                              {"login", Json::object({{"flag", loginBonusWaiting(exchange, *player) ? 1 : 0}})},
-                              {"enquete", Json::object({{"id", -1}})},
-                              {"banner", ""}});
+  Json status =
+      Json::object({{"list", list},
+                    {"news", Json::object({{"id", -1}})},
+                    {"mail", Json::object({{"flag", mailPending(exchange, *player) ? 1 : 0}})},
+                    {"arena", Json::object({{"flag", arenaLogNews(exchange, player->mid) ? 1 : 0}})},
+                    {"gacha", Json::object({{"flag", freeSummonWaiting(exchange, player->mid) ? 1 : 0}})},
+                    {"grandArena", Json::object({{"flag", grandKeep(exchange, player->mid).replayNew ? 1 : 0}})},
+                    {"login", Json::object({{"flag", loginBonusWaiting(exchange, *player) ? 1 : 0}})},
+                    {"enquete", Json::object({{"id", -1}})},
+                    {"banner", ""}});
   // The guild icon's badge: the newest line of the player's guild chat.
   if (player->guildId != 0) {
     const Json chat = chatMark(exchange, player->guildId);

@@ -108,10 +108,10 @@ Reply usePotion(Exchange& exchange) {
   addItem(exchange.db, player->mid, *potion, -used);
   saveHero(exchange.db, player->mid, *hero);
   Json levels = Json::object();
-  levels.set(std::to_string(hero->no), Json::object({{"bLv", before},
-                                                     {"aLv", hero->lv},
-                                                     {"aexp", hero->exp},
-                                                     {"power", heroPower(exchange.world, *hero)}}));
+  levels.set(
+      std::to_string(hero->no),
+      Json::object(
+          {{"bLv", before}, {"aLv", hero->lv}, {"aexp", hero->exp}, {"power", heroPower(exchange.world, *hero)}}));
   return Json::object({{"herolv", levels}, {"item", Json::object({{"no", *potion}, {"qty", used}})}}).dump();
 }
 

@@ -35,8 +35,9 @@ struct BonusState {
   bool allTaken() const { return claimed >= static_cast<int>(cells.size()); }
   bool canClaim() const { return !takenToday() && !allTaken(); }
   int vipdoubleOf(int index) const {
-    return index >= 0 && index < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(index)]["vipdouble"].integer(0)
-                                                                : 0;
+    return index >= 0 && index < static_cast<int>(cells.size())
+               ? cells[static_cast<std::size_t>(index)]["vipdouble"].integer(0)
+               : 0;
   }
   int doubleState(const Player& player) const {
     const int vipdouble = vipdoubleOf(claimed - 1);
@@ -57,14 +58,16 @@ BonusState loadState(Exchange& exchange, const Player& player) {
     }
   }
   const std::vector<Json>& all = exchange.world.file("login_bonus")["cells"].items();
-  const auto count = std::min<std::size_t>(all.size(), static_cast<std::size_t>(daysIn(state.date.year, state.date.month)));
+  const auto count =
+      std::min<std::size_t>(all.size(), static_cast<std::size_t>(daysIn(state.date.year, state.date.month)));
   state.cells.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(count));
   return state;
 }
 
 void saveState(Exchange& exchange, const Player& player, const BonusState& state) {
-  SQLite::Statement write(exchange.db,
-                          "INSERT OR REPLACE INTO login_bonus (mid, month, claimed, lastDay, vipTaken) VALUES (?, ?, ?, ?, ?)");
+  SQLite::Statement write(
+      exchange.db,
+      "INSERT OR REPLACE INTO login_bonus (mid, month, claimed, lastDay, vipTaken) VALUES (?, ?, ?, ?, ?)");
   write.bind(1, player.mid);
   write.bind(2, state.date.monthKey());
   write.bind(3, state.claimed);
@@ -120,8 +123,8 @@ Reply claimBonus(Exchange& exchange) {
   const std::int64_t qty = cell["qty"].int64(1);
   const Granted granted =
       grantList(exchange, *player, Json::array({Json::object({{"type", type}, {"no", no}, {"qty", qty}})}));
-  Json reply = Json::object({{"type", type}, {"no", no}, {"qty", qty}, {"vipdouble", cell["vipdouble"].integer(0)},
-                             {"flag", flag}});
+  Json reply = Json::object(
+      {{"type", type}, {"no", no}, {"qty", qty}, {"vipdouble", cell["vipdouble"].integer(0)}, {"flag", flag}});
   if (granted.heroes.size() > 0) reply.set("Hero", granted.heroes);
   return reply.dump();
 }

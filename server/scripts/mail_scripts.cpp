@@ -44,7 +44,8 @@ Words wordsOf(const Exchange& exchange, const Player& player, std::string_view k
 void deliverLetters(Exchange& exchange, const Player& player) {
   for (const Json& letter : exchange.world.file("mail")["letters"].items()) {
     if (player.lv < letter["lv"].integer(1)) continue;
-    SQLite::Statement add(exchange.db, "INSERT OR IGNORE INTO letters (mid, letter, gift, created) VALUES (?, ?, ?, ?)");
+    SQLite::Statement add(exchange.db,
+                          "INSERT OR IGNORE INTO letters (mid, letter, gift, created) VALUES (?, ?, ?, ?)");
     add.bind(1, player.mid);
     add.bind(2, letter["key"].text(""));
     add.bind(3, giftText(letter["gift"]));
@@ -85,8 +86,7 @@ struct Letter {
 std::optional<Letter> loadLetter(Exchange& exchange, int mid) {
   const auto id = exchange.request.number("id");
   if (!id) return std::nullopt;
-  SQLite::Statement query(exchange.db,
-                          "SELECT id, letter, gift, received FROM letters WHERE mid = ? AND id = ?");
+  SQLite::Statement query(exchange.db, "SELECT id, letter, gift, received FROM letters WHERE mid = ? AND id = ?");
   query.bind(1, mid);
   query.bind(2, static_cast<std::int64_t>(*id));
   if (!query.executeStep()) return std::nullopt;

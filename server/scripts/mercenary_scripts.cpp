@@ -47,8 +47,8 @@ std::vector<Lender> lenders(Exchange& exchange, const Player& player) {
     if (lent.mid == player.mid) continue;
     if (found.size() == offers) break;
     const int power = heroPower(exchange.world, lent.hero);
-    found.push_back({.mid = lent.mid, .name = std::move(lent.name), .hero = lent.hero, .power = power,
-                     .lending = lent.id});
+    found.push_back(
+        {.mid = lent.mid, .name = std::move(lent.name), .hero = lent.hero, .power = power, .lending = lent.id});
   }
   return found;
 }

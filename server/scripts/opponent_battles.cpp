@@ -56,8 +56,7 @@ Reply start(Exchange& exchange) {
   const int rules = settings["rules"].integer(0);
   const std::int64_t seed = battleSeed(exchange, player->mid);
   const Json waves = Json::object({{"1", teamWave(defenders)}});
-  const std::int64_t id =
-      openBattle(exchange, player->mid, k.kind, *opponent, seed, Json::object({{"team", team}}));
+  const std::int64_t id = openBattle(exchange, player->mid, k.kind, *opponent, seed, Json::object({{"team", team}}));
   Json reply = startReply(seed, waves, rules, settings["battleImg"].text(""), settings["bgm"].text("M4"),
                           k.kind == kGrandArena.kind);
   if (k.recordType) {
@@ -132,9 +131,9 @@ Reply lose(Exchange& exchange) {
 }  // namespace
 
 Reply arenaBattle(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"check", arenaFront},      Verb{"log", arenaLog},
-                                     Verb{"start", start<kArena>},     Verb{"clear", clear<kArena>},
-                                     Verb{"lose", lose<kArena>},       Verb{"loseEV", scriptedLoss}};
+  static constexpr std::array kVerbs{Verb{"check", arenaFront},    Verb{"log", arenaLog},
+                                     Verb{"start", start<kArena>}, Verb{"clear", clear<kArena>},
+                                     Verb{"lose", lose<kArena>},   Verb{"loseEV", scriptedLoss}};
   return dispatch(exchange, "t", kVerbs);
 }
 
@@ -149,11 +148,10 @@ Reply grandArenaBattle(Exchange& exchange) {
 }
 
 Reply caveBattle(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"check", caveFront},     Verb{"work", caveWork},
-                                     Verb{"collect", caveCollect}, Verb{"raid", caveRaid},
-                                     Verb{"log", caveLog},         Verb{"start", start<kCave>},
-                                     Verb{"clear", clear<kCave>},  Verb{"lose", lose<kCave>},
-                                     Verb{"loseEV", scriptedLoss}};
+  static constexpr std::array kVerbs{
+      Verb{"check", caveFront},    Verb{"work", caveWork},    Verb{"collect", caveCollect},
+      Verb{"raid", caveRaid},      Verb{"log", caveLog},      Verb{"start", start<kCave>},
+      Verb{"clear", clear<kCave>}, Verb{"lose", lose<kCave>}, Verb{"loseEV", scriptedLoss}};
   return dispatch(exchange, "t", kVerbs);
 }
 
@@ -163,9 +161,9 @@ Reply mockBattle(Exchange& exchange) {
 }
 
 Reply crusadeBattle(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"check", crusadeMap},          Verb{"enemyData", crusadeEnemy},
-                                     Verb{"treasure", crusadeTreasure},  Verb{"reset", crusadeReset},
-                                     Verb{"start", start<kCrusade>},     Verb{"clear", clear<kCrusade>},
+  static constexpr std::array kVerbs{Verb{"check", crusadeMap},         Verb{"enemyData", crusadeEnemy},
+                                     Verb{"treasure", crusadeTreasure}, Verb{"reset", crusadeReset},
+                                     Verb{"start", start<kCrusade>},    Verb{"clear", clear<kCrusade>},
                                      Verb{"loseEV", scriptedLoss}};
   return dispatch(exchange, "t", kVerbs);
 }

@@ -80,8 +80,8 @@ Reply rename(Exchange& exchange) {
   const Json& rules = exchange.world.settings()["names"];
   if (nameWidth(name) > static_cast<std::size_t>(rules["maxWidth"].integer(20))) return std::string("long");
   const bool printable = !name.empty() && validUtf8(name) == name && std::all_of(name.begin(), name.end(), [](char c) {
-                           return static_cast<unsigned char>(c) >= 0x20 && c != 0x7f;
-                         });
+    return static_cast<unsigned char>(c) >= 0x20 && c != 0x7f;
+  });
   bool barred = !printable || nameTaken(exchange, player->mid, name);
   for (const Json& word : rules["barred"].items()) barred = barred || contains(name, word.text(""));
   for (const char* word : kReplyWords) barred = barred || contains(name, word);

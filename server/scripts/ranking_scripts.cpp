@@ -39,8 +39,8 @@ std::vector<HeroRow> teamOf(Exchange& exchange, int mid, std::string_view heroes
 
 // The grand arena's teams are three parts joined by "/"; a player who never set them fights with the arena's.
 std::vector<std::vector<HeroRow>> teamsOf(Exchange& exchange, int mid, bool grand) {
-  SQLite::Statement query(exchange.db,
-                          "SELECT kind, heroes FROM parties WHERE mid = ? AND kind IN ('arena', 'arenaDefense', 'garena')");
+  SQLite::Statement query(
+      exchange.db, "SELECT kind, heroes FROM parties WHERE mid = ? AND kind IN ('arena', 'arenaDefense', 'garena')");
   query.bind(1, mid);
   std::string arena, defence, garena;
   while (query.executeStep()) {
@@ -165,9 +165,10 @@ Reply guildInfo(Exchange& exchange) {
   const std::vector<GuildRank> guilds = rankedGuilds(exchange, language, false);
   for (std::size_t i = 0; i < guilds.size(); ++i) {
     if (!gid || guilds[i].id != *gid) continue;
-    SQLite::Statement query(exchange.db,
-                            "SELECT g.manifest, COALESCE(p.name, '') FROM guilds g LEFT JOIN players p ON p.mid = g.master"
-                            " WHERE g.id = ?");
+    SQLite::Statement query(
+        exchange.db,
+        "SELECT g.manifest, COALESCE(p.name, '') FROM guilds g LEFT JOIN players p ON p.mid = g.master"
+        " WHERE g.id = ?");
     query.bind(1, guilds[i].id);
     std::string manifest, master;
     if (query.executeStep()) {

@@ -36,15 +36,19 @@ std::int64_t balance(Exchange& exchange, const Player& player, std::string_view 
 }
 
 void pay(Exchange& exchange, Player& player, std::string_view currency, std::int64_t price) {
-  if (currency == "money") player.money -= price;
-  else if (currency == "gem") player.gem -= price;
-  else addCoins(exchange.db, player.mid, currency, -price);
+  if (currency == "money")
+    player.money -= price;
+  else if (currency == "gem")
+    player.gem -= price;
+  else
+    addCoins(exchange.db, player.mid, currency, -price);
 }
 
 std::vector<Slot> loadStock(Exchange& exchange, int mid, std::string_view counter, std::int64_t day) {
-  SQLite::Statement query(exchange.db,
-                          "SELECT slot, item, qty, price, sold FROM shop_stock WHERE mid = ? AND counter = ? AND day = ?"
-                          " ORDER BY slot");
+  SQLite::Statement query(
+      exchange.db,
+      "SELECT slot, item, qty, price, sold FROM shop_stock WHERE mid = ? AND counter = ? AND day = ?"
+      " ORDER BY slot");
   query.bind(1, mid);
   query.bind(2, std::string(counter));
   query.bind(3, day);
@@ -57,7 +61,8 @@ std::vector<Slot> loadStock(Exchange& exchange, int mid, std::string_view counte
 }
 
 // Draws the counter's slots from its goods, each good at most once, and writes them for the day.
-std::vector<Slot> restock(Exchange& exchange, int mid, std::string_view counter, const Json& rules, std::uint64_t salt) {
+std::vector<Slot> restock(Exchange& exchange, int mid, std::string_view counter, const Json& rules,
+                          std::uint64_t salt) {
   SQLite::Statement clear(exchange.db, "DELETE FROM shop_stock WHERE mid = ? AND counter = ?");
   clear.bind(1, mid);
   clear.bind(2, std::string(counter));
@@ -65,7 +70,8 @@ std::vector<Slot> restock(Exchange& exchange, int mid, std::string_view counter,
   const Json& goods = rules["goods"];
   std::vector<std::size_t> order(goods.size());
   std::iota(order.begin(), order.end(), 0);
-  Random random(static_cast<std::uint64_t>(exchange.now) * 2'654'435'761u + static_cast<std::uint64_t>(mid) * 31u + salt);
+  Random random(static_cast<std::uint64_t>(exchange.now) * 2'654'435'761u + static_cast<std::uint64_t>(mid) * 31u +
+                salt);
   for (std::size_t i = order.size(); i > 1; --i) {
     std::swap(order[i - 1], order[static_cast<std::size_t>(random.between(0, static_cast<int>(i) - 1))]);
   }
@@ -93,7 +99,10 @@ std::vector<Slot> restock(Exchange& exchange, int mid, std::string_view counter,
 std::string listing(Exchange& exchange, const Player& player, const Json& rules, const std::vector<Slot>& stock) {
   Json list = Json::array();
   for (const Slot& slot : stock) {
-    list.push(Json::object({{"no", slot.slot}, {"item", slot.item}, {"qty", slot.qty}, {"price", slot.price},
+    list.push(Json::object({{"no", slot.slot},
+                            {"item", slot.item},
+                            {"qty", slot.qty},
+                            {"price", slot.price},
                             {"sold", slot.sold ? 1 : 0}}));
   }
   const std::string currency = rules["currency"].text("money");
@@ -163,8 +172,8 @@ Reply buy(Exchange& exchange, const Counter& counter) {
   mark.bind(3, slot->slot);
   mark.exec();
   savePlayer(exchange.db, *player);
-  Json reply = Json::object({{"item", slot->item}, {"qty", slot->qty}, {"aqty", after}, {"gem", player->gem},
-                             {"money", player->money}});
+  Json reply = Json::object(
+      {{"item", slot->item}, {"qty", slot->qty}, {"aqty", after}, {"gem", player->gem}, {"money", player->money}});
   reply.set(currency, balance(exchange, *player, currency));
   return reply.dump();
 }

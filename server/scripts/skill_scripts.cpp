@@ -49,8 +49,8 @@ Reply checkPoints(Exchange& exchange) {
     for (int vip = player->vipLevel + 1; vip < static_cast<int>(byVip.size()); ++vip) {
       if (rules.buysFor(exchange.world, vip) <= state.bought) continue;
       const Json& text = exchange.world.settings()["skillPoints"]["buy"]["vipText"];
-      reply.set("skillvip", vip).set("skillviptxt",
-                                     replaceAll(inLanguage(text, languageOf(*player)), "{1}", std::to_string(vip)));
+      reply.set("skillvip", vip)
+          .set("skillviptxt", replaceAll(inLanguage(text, languageOf(*player)), "{1}", std::to_string(vip)));
       break;
     }
   }
@@ -64,9 +64,8 @@ Reply buyPoints(Exchange& exchange) {
   SkillPoints state = loadSkillPoints(exchange.db, rules, player->mid, exchange.now);
   const int allowed = rules.buysFor(exchange.world, player->vipLevel);
   if (exchange.request["p"] == "check") {
-    return Json::object({{"useGem", rules.gem},
-                         {"buypoint", rules.points},
-                         {"skillReset", std::max(0, allowed - state.bought)}})
+    return Json::object(
+               {{"useGem", rules.gem}, {"buypoint", rules.points}, {"skillReset", std::max(0, allowed - state.bought)}})
         .dump();
   }
   if (exchange.request["p"] != "buy") return refused("no such step");

@@ -47,8 +47,7 @@ Reply gateKind(Exchange& exchange) {
   return dispatch(exchange, "t", kVerbs);
 }
 
-constexpr std::string_view kTrial = "trial", kTimeRift = "timeRift",
-                           kGuildDefense = "guildDefense";
+constexpr std::string_view kTrial = "trial", kTimeRift = "timeRift", kGuildDefense = "guildDefense";
 
 }  // namespace
 

@@ -198,8 +198,7 @@ Reply vipChance(Exchange& exchange) {
   const std::size_t step = std::min<std::size_t>(static_cast<std::size_t>(record.resets), prices.size() - 1);
   const std::int64_t price = prices.at(step).int64(0);
   const int left = std::max(0, allowed - record.resets);
-  if (exchange.request["p"] == "check")
-    return Json::object({{"useGem", price}, {"lastRtChance", left}}).dump();
+  if (exchange.request["p"] == "check") return Json::object({{"useGem", price}, {"lastRtChance", left}}).dump();
   if (exchange.request["p"] != "buy") return refused("no such step");
   if (left <= 0 || record.chance > 0) return std::string("short");
   if (player->gem < price) return refused("too few gems");

@@ -79,7 +79,8 @@ int drawHero(Random& random, const World& world, const Json& weights) {
     roll -= weights.at(rank).integer(0);
     if (roll < 0) {
       const auto& heroes = byRank[rank];
-      return (*heroes[static_cast<std::size_t>(random.between(0, static_cast<int>(heroes.size()) - 1))])["no"].integer(0);
+      return (*heroes[static_cast<std::size_t>(random.between(0, static_cast<int>(heroes.size()) - 1))])["no"].integer(
+          0);
     }
   }
   return 0;
@@ -107,8 +108,8 @@ Reply draw(Exchange& exchange) {
     mark.exec();
   }
   const int made = usesToday(exchange, player->mid, "summon");
-  Random random(static_cast<std::uint64_t>(exchange.now) * 1'000'003u + static_cast<std::uint64_t>(player->mid) * 7919u +
-                static_cast<std::uint64_t>(made));
+  Random random(static_cast<std::uint64_t>(exchange.now) * 1'000'003u +
+                static_cast<std::uint64_t>(player->mid) * 7919u + static_cast<std::uint64_t>(made));
   Json granted = Json::array();
   for (int i = 0; i < *count; ++i) {
     const int no = drawHero(random, exchange.world, panel["weights"]);

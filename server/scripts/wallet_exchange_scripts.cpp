@@ -34,7 +34,9 @@ std::optional<int> firstAllowingLevel(const Json& rules) {
   return std::nullopt;
 }
 
-std::int64_t goldFor(const Json& rules, int lv) { return rules["goldBase"].int64(0) + rules["goldPerLevel"].int64(0) * lv; }
+std::int64_t goldFor(const Json& rules, int lv) {
+  return rules["goldBase"].int64(0) + rules["goldPerLevel"].int64(0) * lv;
+}
 
 Reply trade(Exchange& exchange, const Trade& trade) {
   auto player = boundPlayer(exchange);
@@ -54,8 +56,8 @@ Reply trade(Exchange& exchange, const Trade& trade) {
   const std::string_view step = exchange.request["p"];
   if (step == "check") {
     if (left <= 0) return std::string("noData");
-    return Json::object({{"useGem", price}, {gold ? "getGold" : "getStamina", gain}, {"lastCnt", left},
-                         {"maxCnt", allowed}})
+    return Json::object(
+               {{"useGem", price}, {gold ? "getGold" : "getStamina", gain}, {"lastCnt", left}, {"maxCnt", allowed}})
         .dump();
   }
   if (step != "buy") return refused("no such step");

@@ -3,26 +3,26 @@
 #include "battle/view/battle_scene.h"
 #include "core/ui/scroll_test_page.h"
 #include "panels/level_up_view.h"
+#include "scenes/campaign/map_scene.h"
+#include "scenes/events/arena_scene.h"
+#include "scenes/events/cave_scene.h"
+#include "scenes/events/challenge_scene.h"
+#include "scenes/events/crusade_scene.h"
+#include "scenes/events/gate_scene.h"
+#include "scenes/events/grand_arena_scene.h"
+#include "scenes/guild/guild_scene.h"
+#include "scenes/guild/war_scene.h"
+#include "scenes/heroes/compound_scene.h"
+#include "scenes/heroes/hero_scene.h"
+#include "scenes/heroes/improve_scene.h"
+#include "scenes/heroes/inventory_scene.h"
+#include "scenes/heroes/soul_list_scene.h"
 #include "scenes/home/home_scene.h"
 #include "scenes/home/mailbox_scene.h"
 #include "scenes/home/mission_scene.h"
 #include "scenes/home/ranking_scene.h"
-#include "scenes/campaign/map_scene.h"
-#include "scenes/events/grand_arena_scene.h"
 #include "scenes/party/grand_party_scene.h"
-#include "scenes/events/crusade_scene.h"
-#include "scenes/events/gate_scene.h"
-#include "scenes/events/challenge_scene.h"
-#include "scenes/events/arena_scene.h"
-#include "scenes/events/cave_scene.h"
-#include "scenes/heroes/hero_scene.h"
-#include "scenes/heroes/inventory_scene.h"
-#include "scenes/heroes/compound_scene.h"
-#include "scenes/heroes/improve_scene.h"
-#include "scenes/heroes/soul_list_scene.h"
 #include "scenes/party/party_scene.h"
-#include "scenes/guild/guild_scene.h"
-#include "scenes/guild/war_scene.h"
 #include "scenes/shop/shop_scene.h"
 #include "scenes/shop/summon_scene.h"
 #include "startup/developer_scenes.h"
@@ -44,9 +44,8 @@ void add(Game& game, Route route) {
 // The start-up screens play their stories through the story player.
 StoryHooks storyHooks() {
   return {.unread = [](Scene& scene, int no) { return checkStory(scene, StoryTrigger::story(no)).has_value(); },
-          .play = [](Scene& scene, int no, const std::function<void()>& done) {
-            playStory(scene, StoryTrigger::story(no), done);
-          }};
+          .play = [](Scene& scene, int no,
+                     const std::function<void()>& done) { playStory(scene, StoryTrigger::story(no), done); }};
 }
 
 // The stage screen opens the level-up panel after a raid that raised the player's level.
@@ -68,7 +67,8 @@ void registerScenes(Game& game) {
   game.registry.add(Route::mode_daily, [](Game& g) { return std::make_unique<MissionScene>(g, Board::daily); });
   game.registry.add(Route::mode_quest, [](Game& g) { return std::make_unique<MissionScene>(g, Board::quest); });
   add<MailboxScene>(game, Route::mode_mailbox);
-  game.registry.add(Route::mode_battle_prepare, [](Game& g) { return std::make_unique<PrepareScene>(g, prepareHooks()); });
+  game.registry.add(Route::mode_battle_prepare,
+                    [](Game& g) { return std::make_unique<PrepareScene>(g, prepareHooks()); });
   add<PartyScene>(game, Route::mode_set_party);
   add<GrandPartyScene>(game, Route::mode_set_grandparty);
   game.registry.add(Route::mode_trial, [](Game& g) { return std::make_unique<GateScene>(g, trialGates()); });

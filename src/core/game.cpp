@@ -128,7 +128,10 @@ Game::Game(Platform& platform, GameSetup setup)
                       }
                     },
                 .openMaster = [this](std::string_view name, const std::string& path) { (void)db.openFile(name, path); },
-                .written = [this](const std::string& path) { this->platform.resources.forget({Folder::documents, path}); },
+                .written =
+                    [this](const std::string& path) {
+                      this->platform.resources.forget({Folder::documents, path});
+                    },
                 .mastersOpened =
                     [this] {
                       if (masters.load(db)) (void)masters.nameOwnHero(db, player.name);

@@ -32,8 +32,8 @@
 #include "core/store/store_info.h"
 #include "core/store/table_rebuild.h"
 #include "core/store/text_table.h"
-#include "motion/model/chara_library.h"
 #include "core/ui/toolkit.h"
+#include "motion/model/chara_library.h"
 #include "platform/platform.h"
 
 namespace hm {

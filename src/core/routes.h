@@ -73,8 +73,8 @@ struct ServerChoicePost {
 // Where a battle's way out leads when the screen that started it asks for more than its end scene: what the end
 // scene opens on and, for a stage the result screen can fight again, where its repeat button goes.
 struct BattleEndPost {
-  std::string view;    // "atk": the potion cave opens on its raids
-  std::string result;  // the grand arena's match: "win" or "lose"
+  std::string view;                 // "atk": the potion cave opens on its raids
+  std::string result;               // the grand arena's match: "win" or "lose"
   std::optional<Route> replayMode;  // the repeat button's scene
   std::string replayKind;           // and the stage it reopens
   int replayStage = 0;
@@ -102,7 +102,7 @@ struct BattlePost {
   std::optional<int> wave;  // grand arena: which of the three teams fights
   std::optional<std::int64_t> replayID, lookID, gid, did, eid;
   std::optional<int> line, type;  // guild war: the battle line, and 1 when the own guild is side A
-  bool opening = false;  // the first campaign battle's opening presentation
+  bool opening = false;           // the first campaign battle's opening presentation
   bool operator==(const BattlePost&) const = default;
 };
 

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 #include <map>
-#include <vector>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/json.h"
 #include "platform/tween.h"

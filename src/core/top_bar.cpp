@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-
 #include "base/json.h"
 #include "core/net/reply_words.h"
 #include "core/net/table_service.h"
@@ -153,10 +152,11 @@ void TopBar::startTimer() {
                         .rightAligned = true,
                         .style = {.size = 10, .color = color::white, .outline = Outline::none},
                         .moment = [&wallet] { return wallet.staminaTime + kStaminaRecoverySeconds; },
-                        .words = [this, &wallet](std::int64_t) {
-                          if (wallet.stamina >= wallet.staminaMax || !menuSet) return std::string();
-                          return staminaCountdown(parts_.kit, wallet.staminaTime, parts_.session.timeMaster);
-                        },
+                        .words =
+                            [this, &wallet](std::int64_t) {
+                              if (wallet.stamina >= wallet.staminaMax || !menuSet) return std::string();
+                              return staminaCountdown(parts_.kit, wallet.staminaTime, parts_.session.timeMaster);
+                            },
                         .onZero = [this] { askRecovery(); },
                         // A refused or failed check changes nothing, so the next tick asks again while it is due.
                         .repeatAtZero = true,

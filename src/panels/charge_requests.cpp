@@ -55,16 +55,14 @@ std::optional<VipStatus> readVipStatus(std::string_view reply) {
   const auto json = object(reply);
   if (!json || !json->has("vipLevel")) return std::nullopt;
   const Json& r = *json;
-  VipStatus status{.vipLevel = r["vipLevel"].integer(0), .vipExp = r["vipExp"].int64(0),
-                   .nextExp = r["nextExp"].int64(-1)};
+  VipStatus status{
+      .vipLevel = r["vipLevel"].integer(0), .vipExp = r["vipExp"].int64(0), .nextExp = r["nextExp"].int64(-1)};
   const Json merits = r["merits"].decoded();
   for (const Json& merit : merits.items()) status.merits.push_back(merit.text(""));
   return status;
 }
 
-std::string GemProductsAsk::payload() const {
-  return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}});
-}
+std::string GemProductsAsk::payload() const { return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}}); }
 
 std::optional<GemProducts> GemProductsAsk::parse(std::string_view reply) {
   auto vip = readVipStatus(reply);
@@ -79,7 +77,8 @@ std::optional<GemProducts> GemProductsAsk::parse(std::string_view reply) {
 }
 
 std::string GemPurchaseAsk::payload() const {
-  return hm::payload({{"t", "buy"}, {"mid", std::to_string(aid)}, {"product", escape(product)}, {"receipt", escape(receipt)}});
+  return hm::payload(
+      {{"t", "buy"}, {"mid", std::to_string(aid)}, {"product", escape(product)}, {"receipt", escape(receipt)}});
 }
 
 std::optional<GemPurchaseAsk::Reply> GemPurchaseAsk::parse(std::string_view reply) {
@@ -98,8 +97,10 @@ std::optional<InviteStatus> InviteAsk::parse(std::string_view reply) {
   const auto json = object(reply);
   if (!json || (*json)["code"].text("").empty()) return std::nullopt;
   const Json& r = *json;
-  return InviteStatus{.code = r["code"].text(""), .count = r["count"].integer(0),
-                      .gemPerFriend = r["gemPerFriend"].int64(0), .gemForEntering = r["gemForEntering"].int64(0)};
+  return InviteStatus{.code = r["code"].text(""),
+                      .count = r["count"].integer(0),
+                      .gemPerFriend = r["gemPerFriend"].int64(0),
+                      .gemForEntering = r["gemForEntering"].int64(0)};
 }
 
 std::string CodeEntryAsk::payload() const {

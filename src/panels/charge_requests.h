@@ -42,7 +42,7 @@ struct TradeAsk {
 struct VipStatus {
   int vipLevel = 0;
   std::int64_t vipExp = 0;
-  std::int64_t nextExp = -1;  // -1 at the highest level
+  std::int64_t nextExp = -1;        // -1 at the highest level
   std::vector<std::string> merits;  // by level from 0
 };
 std::optional<VipStatus> readVipStatus(std::string_view reply);

@@ -6,10 +6,10 @@
 #include "core/ui/announcement.h"
 #include "core/ui/message_box.h"
 #include "core/ui/pictures.h"
+#include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
-#include "core/ui/popup.h"
 #include "panels/charge_requests.h"
 #include "text/ids.h"
 
@@ -58,9 +58,9 @@ void openTrade(Scene& scene, TradeKind kind, std::function<void()> onClose) {
         layer.removeChildren();
         const TextId title = kind == TradeKind::gold ? text::goldChargeTitle : text::staminaChargeTitle;
         const TextId offer = kind == TradeKind::gold ? text::goldChargeOffer : text::staminaChargeOffer;
-        const std::string words = g.text(title) + "\n\n" +
-                                  g.text(offer, {std::to_string(reply.useGem), std::to_string(reply.gain),
-                                                 std::to_string(reply.lastCnt)});
+        const std::string words =
+            g.text(title) + "\n\n" +
+            g.text(offer, {std::to_string(reply.useGem), std::to_string(reply.gain), std::to_string(reply.lastCnt)});
         makeMessage(g.kit, layer,
                     confirmPage(words, [&scene, kind, useGem = reply.useGem] { buyTrade(scene, kind, useGem); }),
                     {.onClose = onClose, .lifetime = scene.visit()});
@@ -123,8 +123,9 @@ void drawGemShop(Scene& scene, const GemProducts& products) {
   const std::string status =
       products.vip.nextExp < 0
           ? g.text(text::vipStatusTop, {std::to_string(products.vip.vipLevel)})
-          : g.text(text::vipStatusNext, {std::to_string(products.vip.vipLevel),
-                                         std::to_string(std::max<std::int64_t>(0, products.vip.nextExp - products.vip.vipExp))});
+          : g.text(text::vipStatusNext,
+                   {std::to_string(products.vip.vipLevel),
+                    std::to_string(std::max<std::int64_t>(0, products.vip.nextExp - products.vip.vipExp))});
   drawText(kit, window, status, {.size = 11, .color = color::white, .outline = Outline::none}).at(kCentre.x, top + 42);
 
   double y = top + 74;
@@ -153,7 +154,9 @@ void drawGemShop(Scene& scene, const GemProducts& products) {
 
 }  // namespace
 
-void makeGoldChargeView(Scene& scene, std::function<void()> onClose) { openTrade(scene, TradeKind::gold, std::move(onClose)); }
+void makeGoldChargeView(Scene& scene, std::function<void()> onClose) {
+  openTrade(scene, TradeKind::gold, std::move(onClose));
+}
 
 void makeStaminaChargeView(Scene& scene) {
   scene.game().scenes.layers().frontMessage.removeChildren();

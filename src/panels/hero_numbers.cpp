@@ -64,7 +64,8 @@ std::vector<AbilityLine> abilityLines(const HeroNumbers& numbers) {
   for (const std::string_view key : kAbilityStats) {
     const auto sum = numbers.sum.find(key);
     const auto add = numbers.add.find(key);
-    AbilityLine line{.key = std::string(key), .value = numberText(std::trunc(sum == numbers.sum.end() ? 0 : sum->second))};
+    AbilityLine line{.key = std::string(key),
+                     .value = numberText(std::trunc(sum == numbers.sum.end() ? 0 : sum->second))};
     if (add != numbers.add.end() && add->second > 0) line.added = "+" + numberText(std::trunc(add->second));
     lines.push_back(std::move(line));
   }
@@ -88,10 +89,13 @@ AbilityColumn drawAbilityColumn(Game& game, const std::string& talent, const std
     y += drawn.height() + 15;
   };
   const auto line = [&](const std::string& name, const std::string& value, const std::optional<std::string>& added) {
-    Node label = leftText(kit, content, name + " : ", place.left, y, {.size = 10, .color = kDarkRed, .outline = Outline::full});
+    Node label =
+        leftText(kit, content, name + " : ", place.left, y, {.size = 10, .color = kDarkRed, .outline = Outline::full});
     const double x = place.left + textWidth(label);
     Node shown = leftText(kit, content, value, x, y, {.size = 10, .outline = Outline::full});
-    if (added) leftText(kit, content, *added, x + textWidth(shown) + 3, y, {.size = 10, .color = kGreen, .outline = Outline::full});
+    if (added)
+      leftText(kit, content, *added, x + textWidth(shown) + 3, y,
+               {.size = 10, .color = kGreen, .outline = Outline::full});
     y += kLineStep;
   };
   heading(text::abilityTalent);

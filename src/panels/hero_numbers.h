@@ -34,7 +34,7 @@ struct HeroParamsAsk {
 
 // The stats the column lists, in order.
 inline constexpr std::array<std::string_view, 16> kAbilityStats{
-    "STR", "AGI",           "INT",       "maxhp",         "atk",          "matk",    "def",     "mr",
+    "STR", "AGI",         "INT",           "maxhp",     "atk",           "matk",         "def",     "mr",
     "eva", "atkCritical", "magicCritical", "hpRecover", "energyRecover", "hpAbsorption", "passAtk", "passMatk"};
 
 // A stat's line as the column writes it: the total with its fraction dropped, and "+" and the added part when there
@@ -47,7 +47,7 @@ struct AbilityLine {
 std::vector<AbilityLine> abilityLines(const HeroNumbers& numbers);
 
 struct AbilityColumnPlace {
-  double top = 0;   // the first heading's centre
+  double top = 0;    // the first heading's centre
   double left = 40;  // the lines' left edge; the paragraphs are 240 wide beside it
 };
 // The column, drawn into a new group; `end` is where it ends.

@@ -39,12 +39,14 @@ void drawInvite(Scene& scene, const InviteStatus& status) {
       .at(kCentre.x, top + 136);
   GeneralButton copy = makeGeneralButton(kit, window, kButton, {kCentre.x - 62, top + kHeight - 30},
                                          g.text(text::copyButton), {.size = 13});
-  push(kit, copy.group, [&g, code = status.code] {
-    g.platform.pasteboard.copy(code);
-    makeNoticeWindow(g.kit, g.text(text::copied));
-  }, {.lifetime = scene.visit()});
-  GeneralButton shut = makeGeneralButton(kit, window, kButton, {kCentre.x + 62, top + kHeight - 30},
-                                         g.text(text::close), {.size = 13});
+  push(kit, copy.group,
+       [&g, code = status.code] {
+         g.platform.pasteboard.copy(code);
+         makeNoticeWindow(g.kit, g.text(text::copied));
+       },
+       {.lifetime = scene.visit()});
+  GeneralButton shut =
+      makeGeneralButton(kit, window, kButton, {kCentre.x + 62, top + kHeight - 30}, g.text(text::close), {.size = 13});
   push(kit, shut.group, [popup]() mutable { popup.close(); }, {.lifetime = scene.visit()});
 }
 
@@ -94,7 +96,9 @@ void makeCodeInputView(Scene& scene) {
   auto field = std::make_shared<TextFieldId>();
   auto typed = std::make_shared<std::string>();
   Popup popup = openPopup(kit, g.scenes.layers().frontMessage,
-                          {.centre = kCentre, .size = {280, kHeight}, .closeOnDim = false,
+                          {.centre = kCentre,
+                           .size = {280, kHeight},
+                           .closeOnDim = false,
                            .onClosed = [&g, field] { g.platform.textFields.remove(*field); },
                            .lifetime = scene.visit()});
   Node window = popup.window();
@@ -116,8 +120,8 @@ void makeCodeInputView(Scene& scene) {
   GeneralButton enter = makeGeneralButton(kit, window, kButton, {kCentre.x - 62, top + kHeight - 30},
                                           g.text(text::enterButton), {.size = 13});
   push(kit, enter.group, [&scene, typed, popup] { sendCode(scene, *typed, popup); }, {.lifetime = scene.visit()});
-  GeneralButton shut = makeGeneralButton(kit, window, kButton, {kCentre.x + 62, top + kHeight - 30},
-                                         g.text(text::close), {.size = 13});
+  GeneralButton shut =
+      makeGeneralButton(kit, window, kButton, {kCentre.x + 62, top + kHeight - 30}, g.text(text::close), {.size = 13});
   push(kit, shut.group, [popup]() mutable { popup.close(); }, {.lifetime = scene.visit()});
   // The field is no part of the display tree's popup: it goes when the popup goes or the visit ends without it.
   const LifetimeId here = scene.visit();

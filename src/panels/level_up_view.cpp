@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "core/game.h"
-#include "core/ui/pictures.h"
 #include "core/ui/motion_loops.h"
+#include "core/ui/pictures.h"
 #include "core/ui/text.h"
 #include "core/ui/windows.h"
 #include "text/ids.h"
@@ -64,14 +64,18 @@ Node makeLevelUpView(Game& game, const LevelUp& up, LevelUpOptions options) {
   hint.at(0, 88).alpha(0);
   // It springs up from the middle.
   panel.scale(0.2);
-  kit.tweens.to(panel, {.xScale = 1, .yScale = 1}, {.time = 300, .easing = Easing::outBack, .lifetime = options.lifetime});
+  kit.tweens.to(panel, {.xScale = 1, .yScale = 1},
+                {.time = 300, .easing = Easing::outBack, .lifetime = options.lifetime});
   kit.play("sound/levelup.wav");
   auto closable = std::make_shared<bool>(false);
-  kit.tweens.after(kLevelUpClosableMs, [closable, hint, &kit] {
-    *closable = true;
-    Node h = hint;
-    kit.tweens.to(h, {.alpha = 1}, {.time = 300});
-  }, options.lifetime);
+  kit.tweens.after(
+      kLevelUpClosableMs,
+      [closable, hint, &kit] {
+        *closable = true;
+        Node h = hint;
+        kit.tweens.to(h, {.alpha = 1}, {.time = 300});
+      },
+      options.lifetime);
   shade.onTap([closable, group, onClose = options.onClose](const TapEvent&) mutable {
     if (!*closable) return true;
     group.remove();

@@ -28,8 +28,8 @@ std::string skillEffectText(std::string_view res, std::string_view def, std::str
   return replaceAll(text, "(Lv)", std::to_string(effectiveLevel));
 }
 
-void showSkillBalloon(Toolkit& kit, const SkillBalloonPlace& place, const SkillBalloonFacts& facts,
-                      LifetimeId lifetime, std::function<void()> gone) {
+void showSkillBalloon(Toolkit& kit, const SkillBalloonPlace& place, const SkillBalloonFacts& facts, LifetimeId lifetime,
+                      std::function<void()> gone) {
   Node balloon = kit.display.group();
   Node panel = place.panel;
   panel.insert(balloon);
@@ -42,8 +42,8 @@ void showSkillBalloon(Toolkit& kit, const SkillBalloonPlace& place, const SkillB
   first.at(left + kTextWidth / 2, top + firstHeight / 2);
   double height = firstHeight;
   if (facts.level > 0 && facts.color >= 2) {
-    Node second = drawText(kit, words, skillEffectText(facts.res, facts.def, facts.growth, facts.effectiveLevel),
-                           style);
+    Node second =
+        drawText(kit, words, skillEffectText(facts.res, facts.def, facts.growth, facts.effectiveLevel), style);
     const double secondHeight = second.contentBounds().height();
     second.at(left + kTextWidth / 2, top + firstHeight + kGap + secondHeight / 2);
     height += kGap + secondHeight;
@@ -66,10 +66,11 @@ void showSkillBalloon(Toolkit& kit, const SkillBalloonPlace& place, const SkillB
   kit.tweens.after(
       kShownMs,
       [&kit, balloon, lifetime, gone = std::move(gone)]() mutable {
-        kit.tweens.to(balloon, {.alpha = 0}, {.time = kFadeMs, .lifetime = lifetime, .onComplete = [balloon, gone]() mutable {
-                        balloon.remove();
-                        if (gone) gone();
-                      }});
+        kit.tweens.to(balloon, {.alpha = 0},
+                      {.time = kFadeMs, .lifetime = lifetime, .onComplete = [balloon, gone]() mutable {
+                         balloon.remove();
+                         if (gone) gone();
+                       }});
       },
       lifetime);
 }

@@ -24,15 +24,15 @@ struct SkillBalloonFacts {
 };
 
 struct SkillBalloonPlace {
-  Node panel;        // drawn into, outside any scrolling list
-  double rowX = 0;   // the row's centre in the panel
-  double rowY = 0;   // the row's top in the list's content
+  Node panel;           // drawn into, outside any scrolling list
+  double rowX = 0;      // the row's centre in the panel
+  double rowY = 0;      // the row's top in the list's content
   double scrolled = 0;  // how far the list is scrolled now
 };
 
 // Shows the balloon for 1800 ms and fades it in 200 ms; `gone` runs once it is deleted. Nothing runs after
 // `lifetime` ends.
-void showSkillBalloon(Toolkit& kit, const SkillBalloonPlace& place, const SkillBalloonFacts& facts,
-                      LifetimeId lifetime, std::function<void()> gone);
+void showSkillBalloon(Toolkit& kit, const SkillBalloonPlace& place, const SkillBalloonFacts& facts, LifetimeId lifetime,
+                      std::function<void()> gone);
 
 }  // namespace hm

@@ -70,16 +70,21 @@ VictoryProduction playVictoryProduction(Toolkit& kit, Node layer, const VictoryO
     Node close = setImage(kit, "image/ui/general/close_button.png");
     layer.insert(close);
     close.at(options.closeButton->x, options.closeButton->y).scale(0.5);
-    push(kit, close, [&kit, layer]() mutable {
-      kit.play(kClickSound);
-      layer.removeChildren();
-    }, {.lifetime = options.lifetime});
+    push(kit, close,
+         [&kit, layer]() mutable {
+           kit.play(kClickSound);
+           layer.removeChildren();
+         },
+         {.lifetime = options.lifetime});
   }
   const LifetimeId lifetime = options.lifetime;
-  stepThrough(kit, opening, false, [&kit, loop, lifetime]() mutable {
-    loop.node().alpha(1);
-    stepThrough(kit, loop, true, {}, lifetime);
-  }, lifetime);
+  stepThrough(
+      kit, opening, false,
+      [&kit, loop, lifetime]() mutable {
+        loop.node().alpha(1);
+        stepThrough(kit, loop, true, {}, lifetime);
+      },
+      lifetime);
   return {opening.node(), loop.node()};
 }
 

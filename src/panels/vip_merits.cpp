@@ -4,9 +4,9 @@
 
 #include "core/game.h"
 #include "core/ui/announcement.h"
+#include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
-#include "core/ui/popup.h"
 #include "panels/charge_requests.h"
 #include "text/ids.h"
 
@@ -30,7 +30,8 @@ void drawMerits(Scene& scene, const VipStatus& status, int vipLevel) {
           ? g.text(text::vipStatusTop, {std::to_string(status.vipLevel)})
           : g.text(text::vipStatusNext, {std::to_string(status.vipLevel),
                                          std::to_string(std::max<std::int64_t>(0, status.nextExp - status.vipExp))});
-  drawText(kit, window, standing, {.size = 12, .color = color::white, .outline = Outline::none}).at(kCentre.x, top + 46);
+  drawText(kit, window, standing, {.size = 12, .color = color::white, .outline = Outline::none})
+      .at(kCentre.x, top + 46);
   const int shown = std::clamp(vipLevel, 0, std::max(0, static_cast<int>(status.merits.size()) - 1));
   drawText(kit, window, g.text(text::vipLevelName, {std::to_string(shown)}),
            {.size = 14, .color = color::yellow, .outline = Outline::full})
@@ -50,8 +51,8 @@ void drawMerits(Scene& scene, const VipStatus& status, int vipLevel) {
 
 void makeVipMeritsView(Scene& scene, int vipLevel) {
   Game& g = scene.game();
-  g.asker.ask(VipMeritsAsk{.aid = g.player.aid, .language = std::string(languageCode(g.language.game))},
-              scene.visit(), [&scene, vipLevel](VipStatus status) { drawMerits(scene, status, vipLevel); });
+  g.asker.ask(VipMeritsAsk{.aid = g.player.aid, .language = std::string(languageCode(g.language.game))}, scene.visit(),
+              [&scene, vipLevel](VipStatus status) { drawMerits(scene, status, vipLevel); });
 }
 
 }  // namespace hm

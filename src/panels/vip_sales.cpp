@@ -9,8 +9,8 @@ namespace hm {
 
 Popup makeVipSales(Toolkit& kit, Node layer, std::string_view text, int vipLevel, VipSalesOptions options) {
   constexpr Point kCentre{160, 230};
-  Popup popup = openPopup(kit, layer,
-                          {.centre = kCentre, .size = {270, 170}, .closeOnDim = false, .lifetime = options.lifetime});
+  Popup popup =
+      openPopup(kit, layer, {.centre = kCentre, .size = {270, 170}, .closeOnDim = false, .lifetime = options.lifetime});
   Node window = popup.window();
   drawText(kit, window, "VIP", {.size = 18, .color = color::yellow, .outline = Outline::full}).at(kCentre.x, 170);
   drawText(kit, window, text,
@@ -23,16 +23,14 @@ Popup makeVipSales(Toolkit& kit, Node layer, std::string_view text, int vipLevel
                                          {merits ? 100.0 : kCentre.x, 280}, kit.lookup(text::close), {.size = 13});
   push(kit, shut.group, close, {.lifetime = options.lifetime});
   if (merits) {
-    GeneralButton pages =
-        makeGeneralButton(kit, window, "image/ui/general/button_120x40.png", {220, 280},
-                          kit.lookup(text::vipMeritPages, {std::to_string(vipLevel)}), {.size = 11});
-    push(
-        kit, pages.group,
-        [close, onMerits = std::move(options.onMerits)]() mutable {
-          close();
-          onMerits();
-        },
-        {.lifetime = options.lifetime});
+    GeneralButton pages = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png", {220, 280},
+                                            kit.lookup(text::vipMeritPages, {std::to_string(vipLevel)}), {.size = 11});
+    push(kit, pages.group,
+         [close, onMerits = std::move(options.onMerits)]() mutable {
+           close();
+           onMerits();
+         },
+         {.lifetime = options.lifetime});
   }
   return popup;
 }

@@ -45,8 +45,7 @@ void Store::loadPending() {
 void Store::keepPending() const {
   if (!options_.files) return;
   const Json list = Json::arrayOf(pending_, [](const Transaction& transaction) {
-    return Json::object(
-        {{"id", transaction.id}, {"product", transaction.productId}, {"receipt", transaction.receipt}});
+    return Json::object({{"id", transaction.id}, {"product", transaction.productId}, {"receipt", transaction.receipt}});
   });
   (void)options_.files->write(Folder::documents, kPendingFile, list.dump(), Flush::toDisk);
 }
@@ -114,7 +113,8 @@ void Store::purchase(const std::string& productId) {
          }
          const std::string number = "local." + std::to_string(next_++);
          // Kept before the purchase is told, so that no later run numbers another one the same.
-         if (options_.files) (void)options_.files->write(Folder::documents, kNumberFile, std::to_string(next_), Flush::toDisk);
+         if (options_.files)
+           (void)options_.files->write(Folder::documents, kNumberFile, std::to_string(next_), Flush::toDisk);
          report(
              {.id = number,
               .productId = productId,

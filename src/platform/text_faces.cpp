@@ -30,8 +30,7 @@ FaceChoice chooseFace(std::string_view font, Language language) {
   if (font == kGameFont) {
     // No emoji face is named: the emoji face also holds digits, drawn an em and a quarter wide, and the fallback finds
     // it anyway for the icons that need it.
-    if (language == Language::ja)
-      return {.families = std::string(kRounded) + "," + sans, .medium = true};
+    if (language == Language::ja) return {.families = std::string(kRounded) + "," + sans, .medium = true};
     return {.families = sans + "," + std::string(kRounded), .medium = true};
   }
   return {.families = sans + ",DejaVu Sans", .bold = mentions(font, "bold")};

@@ -229,31 +229,39 @@ std::function<void(ObjectRef)> onUnits(Touch touched) {
 }  // namespace
 
 void Cast::lineShot(int sprite, SideRef side, const LineShot& shot, Touch touched) const {
-  host_->launch(*caster_, side, sprite, ShotKind::liner,
-                ShotParams{.hp = shot.hits, .speed = shot.speed, .x = shot.towardsX, .y = shot.towardsY,
-                           .rotation = shot.rotation},
-                onUnits(std::move(touched)));
+  host_->launch(
+      *caster_, side, sprite, ShotKind::liner,
+      ShotParams{
+          .hp = shot.hits, .speed = shot.speed, .x = shot.towardsX, .y = shot.towardsY, .rotation = shot.rotation},
+      onUnits(std::move(touched)));
 }
 
 void Cast::arcShot(int sprite, SideRef side, const ArcShot& shot, Touch touched) const {
   host_->launch(*caster_, side, sprite, ShotKind::parabola,
-                ShotParams{.hp = shot.hits, .speed = shot.speed, .x = shot.towardsX, .y = shot.towardsY,
-                           .angle = shot.angle, .g = shot.g},
+                ShotParams{.hp = shot.hits,
+                           .speed = shot.speed,
+                           .x = shot.towardsX,
+                           .y = shot.towardsY,
+                           .angle = shot.angle,
+                           .g = shot.g},
                 onUnits(std::move(touched)));
 }
 
 void Cast::wallShot(int sprite, const LineShot& shot, std::function<bool(int shot)> breaks) const {
   ScriptHost& host = *host_;
-  host_->launch(*caster_, SideRef::bullets(-caster_->d), sprite, ShotKind::liner,
-                ShotParams{.hp = shot.hits, .speed = shot.speed, .x = shot.towardsX, .y = shot.towardsY,
-                           .rotation = shot.rotation},
-                [&host, breaks = std::move(breaks)](ObjectRef hit) {
-                  if (hit.kind != ObjectRef::Kind::sprite || !breaks(hit.id)) return;
-                  FieldSprite& other = host.sprite(hit.id);
-                  if (!other.shot) return;
-                  if (other.bulletBreak) other.shot->time = 2;
-                  else other.shot->hp = 0;
-                });
+  host_->launch(
+      *caster_, SideRef::bullets(-caster_->d), sprite, ShotKind::liner,
+      ShotParams{
+          .hp = shot.hits, .speed = shot.speed, .x = shot.towardsX, .y = shot.towardsY, .rotation = shot.rotation},
+      [&host, breaks = std::move(breaks)](ObjectRef hit) {
+        if (hit.kind != ObjectRef::Kind::sprite || !breaks(hit.id)) return;
+        FieldSprite& other = host.sprite(hit.id);
+        if (!other.shot) return;
+        if (other.bulletBreak)
+          other.shot->time = 2;
+        else
+          other.shot->hp = 0;
+      });
 }
 
 void Cast::after(double ms, bool held, std::function<void()> then) const {
@@ -263,16 +271,18 @@ void Cast::after(double ms, bool held, std::function<void()> then) const {
 
 void Cast::tween(int sprite, double ms, std::vector<FrameTweens::Move> moves, bool held,
                  std::function<void()> then) const {
-  host_->tween(ObjectRef::sprite(sprite), TweenRequest{.ms = ms, .moves = std::move(moves),
-                                                      .tag = held ? TweenTag::battle : TweenTag::none,
-                                                      .done = std::move(then)});
+  host_->tween(ObjectRef::sprite(sprite), TweenRequest{.ms = ms,
+                                                       .moves = std::move(moves),
+                                                       .tag = held ? TweenTag::battle : TweenTag::none,
+                                                       .done = std::move(then)});
 }
 
 void Cast::tweenUnit(int unit, double ms, std::vector<FrameTweens::Move> moves, bool held,
                      std::function<void()> then) const {
-  host_->tween(ObjectRef::unit(unit), TweenRequest{.ms = ms, .moves = std::move(moves),
-                                                  .tag = held ? TweenTag::battle : TweenTag::none,
-                                                  .done = std::move(then)});
+  host_->tween(ObjectRef::unit(unit), TweenRequest{.ms = ms,
+                                                   .moves = std::move(moves),
+                                                   .tag = held ? TweenTag::battle : TweenTag::none,
+                                                   .done = std::move(then)});
 }
 
 void Cast::end() const {

@@ -22,25 +22,25 @@ namespace hm::skills {
 
 // How the generator draws a picture, in the caster's element colours. Flip-books animate across their frames.
 enum class Shape : std::uint8_t {
-  orb,      // a glowing ball
-  bolt,     // a jagged flash, tall
-  slash,    // a crescent cut
-  streak,   // a flying trail, wide and low: crawling shots, waves, sweeps
-  blade,    // a spinning blade or chakram
-  arrow,    // a thin dart, a needle, a feather
-  burst,    // an explosion ring
-  flame,    // a blast of fire: tongues of flame over a hot core, burning down to smoke
-  pillar,   // a column of light or flame from the ground
-  rock,     // a stone spike
-  shield,   // a shield or barrier face
-  ring,     // a magic circle, flat
-  cloud,    // smoke, mist, poison
-  beam,     // a long ray, very wide
-  wall,     // a screen of shots or a curtain
-  figure,   // a silhouette: decoys, doubles, summoned shapes
-  hole,     // a dark whirl
-  spark,    // small stars, glitter
-  blank,    // nothing drawn: an invisible sweep
+  orb,     // a glowing ball
+  bolt,    // a jagged flash, tall
+  slash,   // a crescent cut
+  streak,  // a flying trail, wide and low: crawling shots, waves, sweeps
+  blade,   // a spinning blade or chakram
+  arrow,   // a thin dart, a needle, a feather
+  burst,   // an explosion ring
+  flame,   // a blast of fire: tongues of flame over a hot core, burning down to smoke
+  pillar,  // a column of light or flame from the ground
+  rock,    // a stone spike
+  shield,  // a shield or barrier face
+  ring,    // a magic circle, flat
+  cloud,   // smoke, mist, poison
+  beam,    // a long ray, very wide
+  wall,    // a screen of shots or a curtain
+  figure,  // a silhouette: decoys, doubles, summoned shapes
+  hole,    // a dark whirl
+  spark,   // small stars, glitter
+  blank,   // nothing drawn: an invisible sweep
 };
 
 struct ScriptPicture {

@@ -11,8 +11,8 @@ namespace {
 
 std::vector<CharaScripts> joined() {
   std::vector<CharaScripts> all;
-  for (auto group : {heroes10001to10011, heroes10012to10024, heroes10025to10037, heroes10038to10044,
-                     heroes10045to10050, heroes10051to10056, enemies, bosses}) {
+  for (auto group : {heroes10001to10011, heroes10012to10024, heroes10025to10037, heroes10038to10044, heroes10045to10050,
+                     heroes10051to10056, enemies, bosses}) {
     for (CharaScripts& row : group()) all.push_back(std::move(row));
   }
   return all;
@@ -51,15 +51,15 @@ ScriptLookup scriptLookup() {
 const ScriptPicture* pictureOf(HeroId character, std::string_view name) {
   const CharaScripts* row = scriptsOf(character);
   if (!row) return nullptr;
-  const auto found = std::find_if(row->pictures.begin(), row->pictures.end(),
-                                  [&](const ScriptPicture& p) { return p.name == name; });
+  const auto found =
+      std::find_if(row->pictures.begin(), row->pictures.end(), [&](const ScriptPicture& p) { return p.name == name; });
   return found == row->pictures.end() ? nullptr : &*found;
 }
 
 std::string picturePath(const CharaTables& tables, std::string_view name) {
   const auto set = tables.effectSets.find("1");
-  const std::string folder = set != tables.effectSets.end() ? effectDownloadFolder(set->second)
-                                                            : "image/document/" + tables.rig.folder + "/";
+  const std::string folder =
+      set != tables.effectSets.end() ? effectDownloadFolder(set->second) : "image/document/" + tables.rig.folder + "/";
   std::string path = effectPicturePath(folder, name, 0);
   path.resize(path.size() - 4);  // ".png"
   return path;
@@ -71,10 +71,21 @@ std::string picturePath(const BattleUnit& caster, std::string_view name) {
 
 const std::vector<std::string>& commonSounds() {
   static const std::vector<std::string> sounds = {
-      "common/spell", "common/damage_magic", "common/buff_up", "common/slash", "common/buff_down", "common/blow",
-      "common/arrow", "common/shoot",        "common/cannon",  "common/heal",  "common/askill",
+      "common/spell",
+      "common/damage_magic",
+      "common/buff_up",
+      "common/slash",
+      "common/buff_down",
+      "common/blow",
+      "common/arrow",
+      "common/shoot",
+      "common/cannon",
+      "common/heal",
+      "common/askill",
       // The fight's own: a barrier breaking, a gauge filling, the rescuing dragon's fire.
-      "common/break", "common/enmax", "13/shoot",
+      "common/break",
+      "common/enmax",
+      "13/shoot",
   };
   return sounds;
 }

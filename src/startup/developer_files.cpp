@@ -40,16 +40,14 @@ int listedType(const DeveloperFile& file) {
   return 6;
 }
 
-std::string sqlText(std::string_view text) {
-  return "'" + replaceAll(replaceAll(text, "\\", "\\\\"), "'", "''") + "'";
-}
+std::string sqlText(std::string_view text) { return "'" + replaceAll(replaceAll(text, "\\", "\\\\"), "'", "''") + "'"; }
 
 std::string listingStatement(const std::vector<DeveloperFile>& listed) {
   std::vector<std::string> rows;
   rows.reserve(listed.size());
   for (const DeveloperFile& file : listed) {
-    rows.push_back(fmt::format("(NULL, {}, {}, 1, {}, UNIX_TIMESTAMP())", sqlText(file.directory),
-                               sqlText(file.name), listedType(file)));
+    rows.push_back(fmt::format("(NULL, {}, {}, 1, {}, UNIX_TIMESTAMP())", sqlText(file.directory), sqlText(file.name),
+                               listedType(file)));
   }
   if (rows.empty()) return "";
   return "INSERT INTO loadfiles (id, directory, name, flag, type, modified) VALUES " + join(rows, ", ") +

@@ -25,7 +25,8 @@ std::vector<DeveloperFile> temporaryFiles(const Files& files);
 // The asset type a file is listed under: sounds 7, master databases 1, everything else 6.
 int listedType(const DeveloperFile& file);
 
-// A text as an SQL literal: quoted, with its quotes and backslashes doubled, so a file named "it's.png" stays one value.
+// A text as an SQL literal: quoted, with its quotes and backslashes doubled, so a file named "it's.png" stays one
+// value.
 std::string sqlText(std::string_view text);
 
 // One statement that lists the files, or refreshes the time of those already listed.

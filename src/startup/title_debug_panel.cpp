@@ -23,8 +23,8 @@ struct DebugSquare {
 };
 
 constexpr DebugSquare kSquares[] = {
-    {"home", {10, 10}, Route::mode_home},           {"battle", {70, 10}, Route::mode_battle},
-    {"post", {10, 130}, Route::mode_post_test},     {"test", {70, 130}, Route::mode_test},
+    {"home", {10, 10}, Route::mode_home},       {"battle", {70, 10}, Route::mode_battle},
+    {"post", {10, 130}, Route::mode_post_test}, {"test", {70, 130}, Route::mode_test},
     {"opening", {130, 130}, std::nullopt},
 };
 

@@ -86,7 +86,8 @@ void TitleScene::findDevice() {
 void TitleScene::lookUpAccount() {
   Game& g = game();
   if (g.session.timeMaster == 0) {
-    g.kit.tweens.after(kClockWaitMs, [this] { lookUpAccount(); }, visit());
+    g.kit.tweens.after(
+        kClockWaitMs, [this] { lookUpAccount(); }, visit());
     return;
   }
   g.tables.loadRow(
@@ -138,21 +139,24 @@ void TitleScene::setUp() {
                      .version = settings["AppVersion"].text("1.0")};
   // Whatever the set-up answers, even nothing, the player's data is asked for.
   auto askData = [this, data] {
-    game().asker.ask(
-        data, visit(), [this](PlayerData came) {
-          Game& g = game();
-          newPlayer_ = fillPlayer(g.player, came);
-          campState_ = came.campState;
-          const std::optional<int> slots = raisedSoulSlots(g.keys.load("dragonSoulNum", KeyScope::perServer), came.dsNum);
-          if (slots) (void)g.keys.save("dragonSoulNum", std::to_string(*slots), KeyScope::perServer);
-          // Logged in: purchases an earlier run could not record go to the server now, after the wallet it sent.
-          if (g.hooks.resendPurchases) g.hooks.resendPurchases();
-          loadInit_ = true;
-        },
-        {}, {.cover = Cover::none, .retries = kPlayerDataRetries});
+    game().asker.ask(data, visit(),
+                     [this](PlayerData came) {
+                       Game& g = game();
+                       newPlayer_ = fillPlayer(g.player, came);
+                       campState_ = came.campState;
+                       const std::optional<int> slots =
+                           raisedSoulSlots(g.keys.load("dragonSoulNum", KeyScope::perServer), came.dsNum);
+                       if (slots) (void)g.keys.save("dragonSoulNum", std::to_string(*slots), KeyScope::perServer);
+                       // Logged in: purchases an earlier run could not record go to the server now, after the wallet it
+                       // sent.
+                       if (g.hooks.resendPurchases) g.hooks.resendPurchases();
+                       loadInit_ = true;
+                     },
+                     {}, {.cover = Cover::none, .retries = kPlayerDataRetries});
   };
-  g.asker.ask(AccountSetUp{aid}, visit(), [askData](const std::string&) { askData(); },
-              [askData](Trouble) { askData(); }, {.cover = Cover::none});
+  g.asker.ask(
+      AccountSetUp{aid}, visit(), [askData](const std::string&) { askData(); }, [askData](Trouble) { askData(); },
+      {.cover = Cover::none});
   g.menu.setTopValue(false, true);
   openTables();
   scheduleReminders();
@@ -165,7 +169,8 @@ void TitleScene::openTables() {
       {OwnedTable::items, &loadItem_}, {OwnedTable::heroes, &loadHero_}, {OwnedTable::dragonSouls, &loadDs_}};
   for (const auto& [table, mark] : rebuilt) {
     if (!openOwnedTable(g.db, table)) return storeFailed();
-    g.rebuilds.rebuild(table, g.player.aid, [mark = mark](bool) { *mark = true; }, visit());
+    g.rebuilds.rebuild(
+        table, g.player.aid, [mark = mark](bool) { *mark = true; }, visit());
   }
 }
 
@@ -223,8 +228,7 @@ void TitleScene::play() {
       view_->skip();
       return;
     case TitlePhase::ready:
-    case TitlePhase::busy:
-      return;
+    case TitlePhase::busy: return;
   }
 }
 
@@ -252,8 +256,7 @@ std::vector<TitleButton> TitleScene::buttons() {
                              const std::string page = (*game().session.appMasters)["ppurlausp"].text("");
                              if (!page.empty()) (void)game().platform.browser.open(page);
                            },
-                       .serverChoice =
-                           [this] { game().scenes.setView(Route::mode_title_server, ServerChoicePost{}); },
+                       .serverChoice = [this] { game().scenes.setView(Route::mode_title_server, ServerChoicePost{}); },
                        .transfer =
                            [this] {
                              makeMessage(game().kit, game().scenes.layers().frontMessage,
@@ -327,16 +330,15 @@ void TitleScene::resetCache() {
   g.scenes.loading().play();
   resetStamps(g.keys, StampReset::cacheReset);
   g.download.start({.types = {5, 6}, .tips = TipsMode::random, .done = [&g] {
-                      g.download.start({.types = {7}, .tips = TipsMode::random,
-                                        .done = [&g] { g.scenes.setView(Route::mode_title); }});
+                      g.download.start({.types = {7}, .tips = TipsMode::random, .done = [&g] {
+                                          g.scenes.setView(Route::mode_title);
+                                        }});
                     }});
 }
 
 void TitleScene::askTransfer() {
-  form_ = std::make_unique<TransferForm>(game(), front_, visit(),
-                                         [this](const std::string& aid, const std::string& code) {
-                                           transfer(aid, code);
-                                         });
+  form_ = std::make_unique<TransferForm>(
+      game(), front_, visit(), [this](const std::string& aid, const std::string& code) { transfer(aid, code); });
 }
 
 void TitleScene::transfer(const std::string& aid, const std::string& code) {

@@ -122,8 +122,8 @@ Result<> ensureServerFolder(Files& files, int serverNo) {
 }
 
 Result<> openDeviceTables(LocalDb& db, int aid) {
-  for (DeviceTable table : {DeviceTable::parties, DeviceTable::advChecks, DeviceTable::tutoChecks,
-                            DeviceTable::eventChecks}) {
+  for (DeviceTable table :
+       {DeviceTable::parties, DeviceTable::advChecks, DeviceTable::tutoChecks, DeviceTable::eventChecks}) {
     const std::string_view name = deviceTableName(table);
     if (Result<> opened = db.open(name, TableHome::server); !opened) return opened;
     if (Result<> made = db.execute(name, deviceTableCreate(table)); !made) return made;
@@ -147,7 +147,8 @@ void dropMovedTables(LocalDb& db) {
 
 void resetStamps(KeyFiles& keys, StampReset reset) {
   const std::optional<std::string> fetched = keys.load("loadfilesCheck5");
-  const bool pictures = reset == StampReset::cacheReset || (reset == StampReset::newAccount && (!fetched || fetched->empty()));
+  const bool pictures =
+      reset == StampReset::cacheReset || (reset == StampReset::newAccount && (!fetched || fetched->empty()));
   if (pictures) {
     for (int type : kPictureTypes) resetStamp(keys, type);
   }

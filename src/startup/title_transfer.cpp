@@ -1,12 +1,12 @@
 #include "startup/title_transfer.h"
 
 #include "core/game.h"
-#include "platform/uuid.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/windows.h"
+#include "platform/uuid.h"
 #include "startup/title_account.h"
 #include "startup/title_tables.h"
 #include "text/ids.h"
@@ -126,7 +126,11 @@ TransferForm::TransferForm(Game& game, Node front, LifetimeId lifetime,
       .at(160, 310);
 
   auto field = [&](double centreY, std::string& value) {
-    return game.platform.textFields.add({.x = 160, .y = centreY, .width = 220, .height = 32, .fontSize = 16,
+    return game.platform.textFields.add({.x = 160,
+                                         .y = centreY,
+                                         .width = 220,
+                                         .height = 32,
+                                         .fontSize = 16,
                                          .textColor = kFieldInk,
                                          .onEvent = [this, &value](TextFieldPhase phase, const std::string& text) {
                                            value = text;
@@ -143,19 +147,18 @@ TransferForm::TransferForm(Game& game, Node front, LifetimeId lifetime,
   confirm.insert(setImage(kit, "image/ui/general/button_276x78.png").scale(0.5));
   confirmLabel_ = drawText(kit, confirm, game.text(text::transferConfirm), {.size = 12.5});
   if (confirmLabel_.width() > 75) confirmLabel_.xScale(75 / confirmLabel_.width());
-  push(
-      kit, confirm,
-      [this, onConfirm = std::move(onConfirm)] {
-        const bool simulator = game_.platform.device.isSimulator();
-        if (!simulator && (aid_.empty() || code_.empty())) return;
-        game_.platform.textFields.blur();
-        if (simulator) {
-          const Json& settings = game_.settings.values;
-          return onConfirm(settings["testInID"].text(""), settings["testInPASS"].text(""));
-        }
-        onConfirm(aid_, code_);
-      },
-      {.lifetime = lifetime});
+  push(kit, confirm,
+       [this, onConfirm = std::move(onConfirm)] {
+         const bool simulator = game_.platform.device.isSimulator();
+         if (!simulator && (aid_.empty() || code_.empty())) return;
+         game_.platform.textFields.blur();
+         if (simulator) {
+           const Json& settings = game_.settings.values;
+           return onConfirm(settings["testInID"].text(""), settings["testInPASS"].text(""));
+         }
+         onConfirm(aid_, code_);
+       },
+       {.lifetime = lifetime});
 
   Node close = setImage(kit, "image/ui/batsu.png").at(295, 60).scale(0.5);
   root_.insert(close);

@@ -31,8 +31,8 @@ TitleView::TitleView(Toolkit& kit, Node background, Random& random, LifetimeId l
     : kit_(kit), background_(background), random_(random), lifetime_(lifetime) {}
 
 void TitleView::animate(std::function<void()> onTap) {
-  const TweenOptions fall{.time = kTitleFallMs, .easing = Easing::outCubic, .tag = std::string(kStartTag),
-                          .lifetime = lifetime_};
+  const TweenOptions fall{
+      .time = kTitleFallMs, .easing = Easing::outCubic, .tag = std::string(kStartTag), .lifetime = lifetime_};
   picture_ = setImage(kit_, "image/title/title_1.png");
   background_.insert(picture_);
   picture_.at(160, -480).scale(2);
@@ -70,8 +70,8 @@ void TitleView::spark() {
   const std::string tag(kStartTag);
   kit_.tweens.to(spark, {.y = y - 480, .xScale = size, .yScale = size},
                  {.time = time, .easing = Easing::outCubic, .tag = tag, .lifetime = lifetime_});
-  kit_.tweens.to(spark, {.x = x + (160 - x) / 2}, {.time = time, .easing = Easing::inCubic, .tag = tag,
-                                                   .lifetime = lifetime_});
+  kit_.tweens.to(spark, {.x = x + (160 - x) / 2},
+                 {.time = time, .easing = Easing::inCubic, .tag = tag, .lifetime = lifetime_});
   kit_.tweens.to(spark, {.alpha = 1}, {.time = 0.3 * time, .tag = tag, .lifetime = lifetime_});
   kit_.tweens.to(spark, {.alpha = 0}, {.time = 0.5 * time, .delay = 0.5 * time, .tag = tag, .lifetime = lifetime_});
   sparks_.push_back(spark);
@@ -80,11 +80,11 @@ void TitleView::spark() {
 void TitleView::lettered() {
   repeatMotionB(kit_, lettering_, 10000, {.y = 85});
   const std::string tag(kStartTag);
-  kit_.tweens.to(cover_, {.alpha = 0.8},
-                 {.time = 300, .tag = tag, .lifetime = lifetime_, .onComplete = [this, tag] {
-                    kit_.tweens.to(cover_, {.alpha = 0}, {.time = 500, .tag = tag, .lifetime = lifetime_});
-                    logoIn();
-                  }});
+  kit_.tweens.to(cover_, {.alpha = 0.8}, {.time = 300, .tag = tag, .lifetime = lifetime_, .onComplete = [this, tag] {
+                                            kit_.tweens.to(cover_, {.alpha = 0},
+                                                           {.time = 500, .tag = tag, .lifetime = lifetime_});
+                                            logoIn();
+                                          }});
 }
 
 void TitleView::logoIn() {

@@ -46,8 +46,8 @@ std::vector<Point> tailStroke() {
   const Point top{15, -50};
   const double length = std::hypot(top.x, top.y);
   const Point up{top.x / length, top.y / length};  // along the left leg
-  const Point outLeft{up.y, -up.x};                 // the left leg's outer side
-  const Point outRight{-up.y, -up.x};               // the right leg's, mirrored
+  const Point outLeft{up.y, -up.x};                // the left leg's outer side
+  const Point outRight{-up.y, -up.x};              // the right leg's, mirrored
   std::vector<Point> outline;
   outline.push_back({-up.x * kHalf + outLeft.x * kHalf, -up.y * kHalf + outLeft.y * kHalf});
   const double from = std::atan2(outLeft.y, outLeft.x);

@@ -52,9 +52,12 @@ TEST(Strings, StrayBytesCountAsOneCharacterEach) {
 }
 
 TEST(Strings, TypedTextLosesTheBlanksAroundItOnly) {
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"  AB12CDE ", "AB12CDE"},         {"\tab12cde\r\n", "ab12cde"}, {"\u3000AB12CDE\u3000", "AB12CDE"},
-      {" \u3000 \u3000AB CD\u3000 ", "AB CD"}, {" \u3000\t", ""},              {"AB\u3000CD", "AB\u3000CD"}};
+  const std::pair<std::string_view, std::string_view> cases[] = {{"  AB12CDE ", "AB12CDE"},
+                                                                 {"\tab12cde\r\n", "ab12cde"},
+                                                                 {"\u3000AB12CDE\u3000", "AB12CDE"},
+                                                                 {" \u3000 \u3000AB CD\u3000 ", "AB CD"},
+                                                                 {" \u3000\t", ""},
+                                                                 {"AB\u3000CD", "AB\u3000CD"}};
   for (const auto& [typed, kept] : cases) EXPECT_EQ(trimTyped(typed), kept) << typed;
 }
 

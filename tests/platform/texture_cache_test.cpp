@@ -34,8 +34,7 @@ TEST_F(RenderTest, FourHundredSpritesOfThreePicturesTakeFewDrawCalls) {
   const Color colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
   std::vector<PicturePath> pictures;
   for (int i = 0; i < 3; ++i) {
-    pictures.push_back(
-        writePicture("sprite" + std::to_string(i) + ".png", 8, 8, [&](int, int) { return colours[i]; }));
+    pictures.push_back(writePicture("sprite" + std::to_string(i) + ".png", 8, 8, [&](int, int) { return colours[i]; }));
   }
   // 8 points wide, 20 to a row 16 points apart.
   for (int i = 0; i < 400; ++i) add(image(pictures[i % 3], 8 + i % 20 * 16, 8 + i / 20 * 24));

@@ -50,11 +50,14 @@ class CreditRewardsTest : public TablesTest {
 
 TEST_F(CreditRewardsTest, ItemsAndSoulPiecesJoinTheTablesAndTheWalletIsLeftToTheServer) {
   hold(1001, 4);
-  const CreditedRewards credited =
-      creditRewards(db, 1,
-                    {itemReward(1001, 2), itemReward(70012, 5), itemReward(30002, 3), itemReward(30002, 1),
-                     {.kind = RewardKind::gems, .quantity = 10}, {.kind = RewardKind::hero, .id = 10012},
-                     {.kind = RewardKind::other, .quantity = 3, .word = "arenaCoin"}});
+  const CreditedRewards credited = creditRewards(db, 1,
+                                                 {itemReward(1001, 2),
+                                                  itemReward(70012, 5),
+                                                  itemReward(30002, 3),
+                                                  itemReward(30002, 1),
+                                                  {.kind = RewardKind::gems, .quantity = 10},
+                                                  {.kind = RewardKind::hero, .id = 10012},
+                                                  {.kind = RewardKind::other, .quantity = 3, .word = "arenaCoin"}});
   EXPECT_EQ(held("items", 1001), 6);
   EXPECT_EQ(held("items", 70012), 5);
   EXPECT_EQ(held("dragonSouls", 30002), 4);
@@ -65,12 +68,13 @@ TEST_F(CreditRewardsTest, ItemsAndSoulPiecesJoinTheTablesAndTheWalletIsLeftToThe
 }
 
 TEST_F(CreditRewardsTest, SoulChangesSetTheLevelAndAnnounceOnlyWhatChanged) {
-  const std::vector<std::string> first =
-      applySoulChanges(db, 1, {{.no = 30001, .blv = 0, .alv = 1, .aqty = 0}, {.no = 30002, .blv = 0, .alv = 0, .aqty = 4}});
+  const std::vector<std::string> first = applySoulChanges(
+      db, 1, {{.no = 30001, .blv = 0, .alv = 1, .aqty = 0}, {.no = 30002, .blv = 0, .alv = 0, .aqty = 4}});
   EXPECT_THAT(first, testing::ElementsAre("dsnew_30001_1"));
-  const std::vector<std::string> later =
-      applySoulChanges(db, 1, {{.no = 30001, .blv = 1, .alv = 2, .aqty = 1}, {.no = 30002, .blv = 0, .alv = 1, .aqty = 0},
-                               {.no = 30001, .blv = 2, .alv = 2, .aqty = 3}});
+  const std::vector<std::string> later = applySoulChanges(db, 1,
+                                                          {{.no = 30001, .blv = 1, .alv = 2, .aqty = 1},
+                                                           {.no = 30002, .blv = 0, .alv = 1, .aqty = 0},
+                                                           {.no = 30001, .blv = 2, .alv = 2, .aqty = 3}});
   EXPECT_THAT(later, testing::ElementsAre("dslvup_30001_2", "dsnew_30002_1"));
   EXPECT_EQ(held("dragonSouls", 30001, "lv"), 2);
   EXPECT_EQ(held("dragonSouls", 30001), 3);

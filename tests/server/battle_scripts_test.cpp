@@ -38,8 +38,8 @@ TEST_F(ServerTest, ACampaignStartGivesItsWavesAndAClearPaysOnceForWhatTheBattleH
   // Chests the battle never held, and more of one than it held, are not paid.
   Json idata = Json::object({{"9999", 4}});
   for (const auto& [no, count] : dropped) idata.set(std::to_string(no), count + 5);
-  const Json clear = askJson("campaign_main.php", "t@clear&mid@" + mid + "&cid@1&edata@null&idata@" +
-                                                      escape(idata.dump()) + "&clear@3");
+  const Json clear = askJson("campaign_main.php",
+                             "t@clear&mid@" + mid + "&cid@1&edata@null&idata@" + escape(idata.dump()) + "&clear@3");
   ASSERT_TRUE(clear["money"].number()) << clear.dump();
   EXPECT_GT(*clear["money"].number(), before["money"].number(0));
   EXPECT_EQ(clear["stamina"].integer(), before["stamina"].integer(0) - 6);
@@ -105,7 +105,8 @@ TEST_F(ServerTest, AFightersNumbersComeForOwnedHeroesGuestsAndEnemies) {
   ask("init.php", "proc@init&mid@" + std::to_string(other), kOtherDevice);
   EXPECT_TRUE(askJson("heropage.php", "proc@param&mid@" + std::to_string(other) + "&cno@10031")["sum"].isObject());
   EXPECT_EQ(ask("heropage.php", "proc@param&mid@" + mid + "&cno@10031", "NEW-DEVICE"), "error");
-  for (const std::string& bad : {std::string("&cno@10099"), std::string("&cno@1.5"), "&epara@" + strong + "&cno@29999"}) {
+  for (const std::string& bad :
+       {std::string("&cno@10099"), std::string("&cno@1.5"), "&epara@" + strong + "&cno@29999"}) {
     EXPECT_EQ(ask("heropage.php", "proc@param&mid@" + mid + bad), "error") << bad;
   }
 }

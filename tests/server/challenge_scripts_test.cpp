@@ -13,9 +13,10 @@ class ChallengeScripts : public ServerTest {
   void SetUp() override {
     ServerTest::SetUp();
     mid = std::to_string(signUp());
-    const Json row = askJson("dbio.php", "type@first&findCase@load&table@ids&key@" +
-                                             escape(R"({"oudid":"HARROWMERE-VETERAN-0000-0000-000000000001"})") +
-                                             "&limit@1&offset@0&order@id ASC",
+    const Json row = askJson("dbio.php",
+                             "type@first&findCase@load&table@ids&key@" +
+                                 escape(R"({"oudid":"HARROWMERE-VETERAN-0000-0000-000000000001"})") +
+                                 "&limit@1&offset@0&order@id ASC",
                              kVeteranDevice);
     veteran = std::to_string(row["id"].integer(0));
   }
@@ -77,8 +78,8 @@ TEST_F(ChallengeScripts, AClearShowsOnTheBoardWithItsBestMedal) {
 
   const auto win = [this](int stars) {
     ASSERT_TRUE(veteranAsks("t@start&mid@" + veteran + "&cid@1-1")["wave"].isText());
-    const Json clear = veteranAsks("t@clear&mid@" + veteran + "&cid@1-1&edata@null&idata@null&clear@" +
-                                   std::to_string(stars));
+    const Json clear =
+        veteranAsks("t@clear&mid@" + veteran + "&cid@1-1&edata@null&idata@null&clear@" + std::to_string(stars));
     ASSERT_TRUE(clear.isObject()) << clear.dump();
   };
   win(2);

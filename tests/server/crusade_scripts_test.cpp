@@ -20,8 +20,8 @@ class CrusadeScripts : public ServerTest {
   void fight(const Json& node, std::string_view enemyStates) {
     const std::string foe = std::to_string(node["data"]["mid"].integer(0));
     ASSERT_NE(ask("crusade.php", "t@start&mid@" + mid + "&cid@" + foe), "error");
-    ASSERT_NE(ask("crusade.php", "t@clear&mid@" + mid + "&cid@" + foe + "&edata@null&idata@null&clear@1" +
-                                      "&pt1@" + own + "-40-70" + std::string(enemyStates)),
+    ASSERT_NE(ask("crusade.php", "t@clear&mid@" + mid + "&cid@" + foe + "&edata@null&idata@null&clear@1" + "&pt1@" +
+                                     own + "-40-70" + std::string(enemyStates)),
               "error");
   }
   std::string mid;

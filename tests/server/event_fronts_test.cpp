@@ -29,8 +29,8 @@ class EventFronts : public ServerTest {
     const Json start = askJson(script, "t@start&mid@" + me + "&eid@" + opponent);
     const std::string id = std::to_string(start["logID"].int64(0));
     const std::string record = R"({"player":[{"no":10031}],"enemy":[{"no":10001}]})";
-    EXPECT_NE(ask("arena_replay.php", "t@set&mid@" + me + "&id@" + id + "&data@" + escape(record) + "&type@" +
-                                          std::to_string(type)),
+    EXPECT_NE(ask("arena_replay.php",
+                  "t@set&mid@" + me + "&id@" + id + "&data@" + escape(record) + "&type@" + std::to_string(type)),
               "error");
     const std::string report = win ? "t@clear&mid@" + me + "&cid@" + opponent + "&random@4,2"
                                    : "t@lose&mid@" + me + "&eid@" + opponent + "&lid@" + id + "&random@4,2";
@@ -50,7 +50,8 @@ TEST_F(EventFronts, TheArenaOffersThePlacesAboveAndLogsItsFightsForReplay) {
   EXPECT_FALSE(front["list"].at(0)["heros"].items().empty());
 
   // His defence, saved apart from the attack party, ranks him; the opponents are the three places above.
-  ASSERT_EQ(askJson("party.php", "proc@save&mid@" + me + "&type@arenaDefense&data@10031,10032")["result"].text(""), "ok");
+  ASSERT_EQ(askJson("party.php", "proc@save&mid@" + me + "&type@arenaDefense&data@10031,10032")["result"].text(""),
+            "ok");
   front = askJson("arena.php", "t@check&mid@" + me);
   const int place = front["myrank"].integer(0);
   ASSERT_GT(place, 3);

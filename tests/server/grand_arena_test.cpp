@@ -121,7 +121,8 @@ TEST_F(GrandArena, TheDefenceTeamsAreThreeTeamsOfOwnHeroesEachHeroOnce) {
   for (const std::string& bad : {hero + "/", hero + "/" + hero + "/", hero + ",99999//", hero + "/x/"}) {
     EXPECT_EQ(ask("grandArena.php", "t@partySave&mid@" + me + "&party@" + bad + "&ds@//"), "error") << bad;
   }
-  EXPECT_EQ(askJson("grandArena.php", "t@partySave&mid@" + me + "&party@" + hero + "//&ds@//")["result"].text(""), "ok");
+  EXPECT_EQ(askJson("grandArena.php", "t@partySave&mid@" + me + "&party@" + hero + "//&ds@//")["result"].text(""),
+            "ok");
   EXPECT_EQ(status()["garenaParty"].text(""), hero + "//");
 }
 

@@ -128,10 +128,18 @@ TEST_F(GuildControlTest, TextsAreKeptWholeWithinTheirLimits) {
   for (int i = 0; i < 45; ++i) fortyFive += "灯";
   for (int i = 0; i < 20; ++i) twenty += "舟";
   const std::vector<Case> cases{
-      {"manifest", "", false},          {"manifest", fifty + "x", false}, {"manifest", "   ", true},
-      {"manifest", fifty, true},        {"announce", fortyFive + "x", false}, {"announce", fortyFive, true},
-      {"announce", "", true},           {"namechange", "", false},        {"namechange", twenty + "x", false},
-      {"namechange", twenty, true},     {"namechange", "a&b@c=d", true},  {"manifest", "\xff\xfe", false},
+      {"manifest", "", false},
+      {"manifest", fifty + "x", false},
+      {"manifest", "   ", true},
+      {"manifest", fifty, true},
+      {"announce", fortyFive + "x", false},
+      {"announce", fortyFive, true},
+      {"announce", "", true},
+      {"namechange", "", false},
+      {"namechange", twenty + "x", false},
+      {"namechange", twenty, true},
+      {"namechange", "a&b@c=d", true},
+      {"manifest", "\xff\xfe", false},
   };
   for (const Case& c : cases) {
     const std::string reply = asMaster(c.verb, "&text@" + escape(c.text));
@@ -147,11 +155,11 @@ TEST_F(GuildControlTest, TextsAreKeptWholeWithinTheirLimits) {
 
 TEST_F(GuildControlTest, SettingsKeepTheWholeLogoAndRefuseWhatIsNoChoice) {
   const std::string save = "&country@81&viewflag@";
-  for (const std::string& pairs : {std::string("&logo@10031_skill1") + save + "10&requestlv@1",
-                                   std::string("&logo@..-x") + save + "10&requestlv@1",
-                                   std::string("&logo@10031-skill1") + save + "5&requestlv@1",
-                                   std::string("&logo@10031-skill1") + save + "10&requestlv@0",
-                                   std::string("&logo@10031-skill1") + save + "10&requestlv@41"}) {
+  for (const std::string& pairs :
+       {std::string("&logo@10031_skill1") + save + "10&requestlv@1",
+        std::string("&logo@..-x") + save + "10&requestlv@1", std::string("&logo@10031-skill1") + save + "5&requestlv@1",
+        std::string("&logo@10031-skill1") + save + "10&requestlv@0",
+        std::string("&logo@10031-skill1") + save + "10&requestlv@41"}) {
     EXPECT_EQ(asMaster("setsave", pairs), "error") << pairs;
   }
   EXPECT_EQ(read(asMaster("setsave", "&logo@20001-skill1-b" + save + "10&requestlv@40"))["result"].text(""), "ok");

@@ -33,8 +33,8 @@ class GuildFrontTest : public ServerTest {
 
 TEST_F(GuildFrontTest, FoundingPaysItsGemsAndKeepsTheTypedNameWhole) {
   sql("UPDATE players SET gem = 600 WHERE mid = " + me);
-  const Json founded = read(front(
-      "create", "&name@" + escape("a&b@c=d") + "&logo@10031-skill1&country@81&manifest@" + escape("湖のほとり")));
+  const Json founded = read(
+      front("create", "&name@" + escape("a&b@c=d") + "&logo@10031-skill1&country@81&manifest@" + escape("湖のほとり")));
   EXPECT_EQ(founded["gem"].int64(0), 100) << founded.dump();
   const Json home = askJson("guild.php", "t@check&mid@" + me);
   EXPECT_EQ(home["name"].text(""), "a&b@c=d");
@@ -50,11 +50,10 @@ TEST_F(GuildFrontTest, FoundingPaysItsGemsAndKeepsTheTypedNameWhole) {
 TEST_F(GuildFrontTest, FoundingRefusesWhatTheRulesForbidAndTakesNothing) {
   sql("UPDATE players SET gem = 500 WHERE mid = " + me);
   const std::string twentyOne(21, 'n');
-  for (const std::string& pairs : std::vector<std::string>{"&name@" + twentyOne + "&logo@10031-skill1&manifest@",
-                                  "&name@&logo@10031-skill1&manifest@",
-                                  "&name@lake&logo@10031-skill1&manifest@" + std::string(51, 'm'),
-                                  "&name@lake&logo@10031_skill1&manifest@",
-                                  "&name@lake&logo@" + escape("../avatar/avatar-1") + "&manifest@"}) {
+  for (const std::string& pairs : std::vector<std::string>{
+           "&name@" + twentyOne + "&logo@10031-skill1&manifest@", "&name@&logo@10031-skill1&manifest@",
+           "&name@lake&logo@10031-skill1&manifest@" + std::string(51, 'm'), "&name@lake&logo@10031_skill1&manifest@",
+           "&name@lake&logo@" + escape("../avatar/avatar-1") + "&manifest@"}) {
     EXPECT_EQ(front("create", pairs), "error") << pairs;
   }
   EXPECT_EQ(status(), "no guild");

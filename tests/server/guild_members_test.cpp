@@ -78,8 +78,9 @@ TEST_F(GuildMembersTest, ALentHeroEarnsItsHiresAndComesBackPaidOnceItsWaitIsOver
   ASSERT_NE(mine, nullptr) << offers.dump();
   const std::int64_t cost = (*mine)["cost"].int64(0);
   sql("UPDATE players SET money = 100000 WHERE mid = " + other);
-  EXPECT_EQ(askJson("mercenary.php", "t@hire&mid@" + other + "&eid@" + me + "&cno@10001&mode@campaign", kOtherDevice)
-                ["result"].text(""),
+  EXPECT_EQ(askJson("mercenary.php", "t@hire&mid@" + other + "&eid@" + me + "&cno@10001&mode@campaign",
+                    kOtherDevice)["result"]
+                .text(""),
             "ok");
   EXPECT_EQ(askJson("guild.php", "t@mercenary&mid@" + me)["list"].items().front()["money"].int64(0), cost);
   // The hirer sees the hero in the guild's list and in full, but cannot recall it.
@@ -102,12 +103,14 @@ TEST_F(GuildMembersTest, ALentHeroEarnsItsHiresAndComesBackPaidOnceItsWaitIsOver
   EXPECT_EQ(mercenary("&m@end&id@" + lent, me), "error");
 
   // A hero the guild lets go (as an exile does) is offered no more, and its lending ends with what it earned.
-  ASSERT_EQ(askJson("mercenary.php", "t@hire&mid@" + other + "&eid@" + me + "&cno@10002&mode@campaign", kOtherDevice)
-                ["result"].text(""),
+  ASSERT_EQ(askJson("mercenary.php", "t@hire&mid@" + other + "&eid@" + me + "&cno@10002&mode@campaign",
+                    kOtherDevice)["result"]
+                .text(""),
             "ok");
   sql("UPDATE heroes SET merGuild = 0 WHERE mid = " + me + " AND no = 10002");
   const Json after = askJson("mercenary.php", "t@check&mid@" + other + "&mode@campaign", kOtherDevice);
-  for (const Json& offer : after.items()) EXPECT_FALSE(offer["no"].integer(0) == 10002 && offer["mid"].integer(0) == std::stoi(me));
+  for (const Json& offer : after.items())
+    EXPECT_FALSE(offer["no"].integer(0) == 10002 && offer["mid"].integer(0) == std::stoi(me));
   EXPECT_EQ(askJson("guild.php", "t@mercenary&mid@" + me)["merNow"].integer(0), 1);
   EXPECT_EQ(read(mercenary("&m@start&id@10002", me))["result"].text(""), "ok");
 }

@@ -25,9 +25,10 @@ class GuildWarTest : public ServerTest {
     ServerTest::SetUp();
     me = std::to_string(signUp());
     ask("init.php", "proc@init&mid@" + me);
-    const Json row = askJson("dbio.php", "type@first&findCase@load&table@ids&key@" +
-                                             escape(R"({"oudid":"HARROWMERE-VETERAN-0000-0000-000000000001"})") +
-                                             "&limit@1&offset@0&order@id ASC",
+    const Json row = askJson("dbio.php",
+                             "type@first&findCase@load&table@ids&key@" +
+                                 escape(R"({"oudid":"HARROWMERE-VETERAN-0000-0000-000000000001"})") +
+                                 "&limit@1&offset@0&order@id ASC",
                              kVeteranDevice);
     veteran = std::to_string(row["id"].integer(0));
     // A plain member of the veteran's guild, with one hero of his own.
@@ -161,9 +162,8 @@ TEST_F(GuildWarTest, AFoughtLineGoesToItsWinnerAndTheRestAreFoughtOutForTheLastW
   EXPECT_EQ(start["replayOK"].integer(-1), 0);  // a line is fought once
   EXPECT_EQ(lines("start", veteran, "&gid@5&did@" + match + "&teamNo@1&egid@5&eteamNo@1"), "error");
   // The reporting guild lost: the line goes to the other side, with the fallen marked.
-  const std::string clear = "&gid@5&did@" + match + "&egid@" + enemy +
-                            "&edata@null&idata@null&clear@1&line@1&type@" + (sideA ? "1" : "2") +
-                            "&winlose@2&random@3&ga1@" + std::to_string(hero) + "-0&gb1@77-1";
+  const std::string clear = "&gid@5&did@" + match + "&egid@" + enemy + "&edata@null&idata@null&clear@1&line@1&type@" +
+                            (sideA ? "1" : "2") + "&winlose@2&random@3&ga1@" + std::to_string(hero) + "-0&gb1@77-1";
   EXPECT_TRUE(read(lines("clear", veteran, clear))["money"].number());
   const Json check = read(war("battleCheck", veteran, "&team@1"));
   EXPECT_EQ(check["winlose"].integer(0), sideA ? 2 : 1);

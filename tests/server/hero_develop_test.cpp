@@ -24,7 +24,9 @@ class HeroDevelop : public ServerTest {
     SQLite::Statement query(state, sql);
     return query.executeStep() ? query.getColumn(0).getInt64() : -1;
   }
-  std::int64_t held(int no) { return number("SELECT qty FROM items WHERE mid = " + mid + " AND no = " + std::to_string(no)); }
+  std::int64_t held(int no) {
+    return number("SELECT qty FROM items WHERE mid = " + mid + " AND no = " + std::to_string(no));
+  }
   std::int64_t money() { return number("SELECT money FROM players WHERE mid = " + mid); }
   void give(int no, int qty) {
     run("INSERT OR REPLACE INTO items (mid, no, qty) VALUES (" + mid + ", " + std::to_string(no) + ", " +

@@ -37,8 +37,8 @@ class HeroGrowth : public ServerTest {
     return 0;
   }
   std::string equip(int slot, int color = 1) {
-    return ask("heropage.php", "proc@equip" + mid + "&cno@10031&ccolor@" + std::to_string(color) + "&index@" +
-                                   std::to_string(slot));
+    return ask("heropage.php",
+               "proc@equip" + mid + "&cno@10031&ccolor@" + std::to_string(color) + "&index@" + std::to_string(slot));
   }
   int developed() {
     SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READONLY);
@@ -120,7 +120,8 @@ TEST_F(HeroGrowth, TheRankUpQuestIsAStageWhoseWinRaisesTheStarForItsStones) {
   EXPECT_EQ(held(70031), 5);
   // Won again, the stage is an ordinary stage.
   askJson("campaign_main.php", "t@start" + mid + "&cid@8");
-  EXPECT_FALSE(askJson("campaign_main.php", "t@clear" + mid + "&cid@8&edata@null&idata@null&clear@3").has("heroRankUp"));
+  EXPECT_FALSE(
+      askJson("campaign_main.php", "t@clear" + mid + "&cid@8&edata@null&idata@null&clear@3").has("heroRankUp"));
 }
 
 }  // namespace

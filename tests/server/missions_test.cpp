@@ -28,8 +28,8 @@ class Missions : public ServerTest {
   }
   void winStage(int stage) {
     ASSERT_TRUE(askJson("campaign_main.php", "t@start&mid@" + mid + "&cid@" + std::to_string(stage)).has("wave"));
-    ASSERT_TRUE(askJson("campaign_main.php", "t@clear&mid@" + mid + "&cid@" + std::to_string(stage) +
-                                                 "&edata@null&idata@null&clear@3")
+    ASSERT_TRUE(askJson("campaign_main.php",
+                        "t@clear&mid@" + mid + "&cid@" + std::to_string(stage) + "&edata@null&idata@null&clear@3")
                     .has("money"));
   }
   std::int64_t money() { return askJson("getPlayerData.php", "proc@mainStatus&mid@" + mid)["money"].int64(0); }

@@ -49,7 +49,7 @@ TEST_F(OtherBattles, EveryKindStartsWithItsClockSpeedsAndWaves) {
   }
   // Numbers are whole numbers or nothing; an opponent is another player who exists; a team is one of three.
   for (const std::string& bad : {"t@start&mid@" + me + "&eid@900001 OR 1=1", "t@start&mid@" + me + "&eid@" + me,
-                                "t@start&mid@" + me + "&eid@777777", "t@start&mid@" + me + "&eid@9.5"}) {
+                                 "t@start&mid@" + me + "&eid@777777", "t@start&mid@" + me + "&eid@9.5"}) {
     EXPECT_EQ(ask("arena.php", bad), "error") << bad;
   }
   EXPECT_EQ(ask("grandArena.php", "t@start&mid@" + me + "&eid@900001&wave@4"), "error");
@@ -78,10 +78,11 @@ TEST_F(OtherBattles, ARecordIsJoinedWithItsDrawsAndSeenFromEitherSide) {
   EXPECT_EQ(mine["winid"].integer(), 900001);
   EXPECT_EQ(mine["type"].integer(), 0);
   // Anyone who plays here may watch it; it is shared once.
-  const Json row = askJson("dbio.php", "type@first&findCase@load&table@ids&key@" +
-                                           escape(R"({"oudid":"HARROWMERE-VETERAN-0000-0000-000000000001"})") +
-                                           "&limit@1&offset@0&order@id ASC",
-                           kVeteranDevice);
+  const Json row =
+      askJson("dbio.php",
+              "type@first&findCase@load&table@ids&key@" +
+                  escape(R"({"oudid":"HARROWMERE-VETERAN-0000-0000-000000000001"})") + "&limit@1&offset@0&order@id ASC",
+              kVeteranDevice);
   const std::string veteran = std::to_string(row["id"].integer(0));
   EXPECT_EQ(askJson("arena_replay.php", "t@get&mid@" + veteran + "&id@" + id, kVeteranDevice)["logID"].text(""), id);
   EXPECT_EQ(ask("arena_replay.php", "t@share&mid@" + veteran + "&bid@" + id, kVeteranDevice), "error");

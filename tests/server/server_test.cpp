@@ -208,9 +208,9 @@ TEST_F(ServerTest, MasterDatabasesAreTheSameBytesOnEveryBuild) {
   EXPECT_EQ(heroes.execAndGet("SELECT COUNT(*) FROM heroMasters WHERE no BETWEEN 10001 AND 10056").getInt(), 56);
   // Every monster and boss has its row after the heroes, named in the language, with its line, attribute and reach
   // as the stages field it.
-  EXPECT_EQ(heroes.execAndGet("SELECT COUNT(*) FROM heroMasters WHERE no >= 20000 AND name <> '' AND talent <> ''")
-                .getInt(),
-            64);
+  EXPECT_EQ(
+      heroes.execAndGet("SELECT COUNT(*) FROM heroMasters WHERE no >= 20000 AND name <> '' AND talent <> ''").getInt(),
+      64);
   SQLite::Statement goblin(heroes, "SELECT name, line, atb, defRange, voice FROM heroMasters WHERE no = 20001");
   ASSERT_TRUE(goblin.executeStep());
   EXPECT_EQ(goblin.getColumn(0).getString(), "哥布林");
@@ -225,9 +225,10 @@ TEST_F(ServerTest, MasterDatabasesAreTheSameBytesOnEveryBuild) {
             56);
   // Every item a hero's slots ask for names that hero among those who wear it.
   items.exec("ATTACH DATABASE '" + folder.path() + "/data/files/localdb/heroSlotMasters' AS slots");
-  EXPECT_EQ(items.execAndGet("SELECT COUNT(*) FROM slots.heroSlotMasters s JOIN itemMasters i ON i.no IN "
-                             "(s.slot1no, s.slot2no, s.slot3no, s.slot4no, s.slot5no, s.slot6no) "
-                             "WHERE ',' || IFNULL(i.equip, '') || ',' NOT LIKE '%,' || s.no || ',%'")
+  EXPECT_EQ(items
+                .execAndGet("SELECT COUNT(*) FROM slots.heroSlotMasters s JOIN itemMasters i ON i.no IN "
+                            "(s.slot1no, s.slot2no, s.slot3no, s.slot4no, s.slot5no, s.slot6no) "
+                            "WHERE ',' || IFNULL(i.equip, '') || ',' NOT LIKE '%,' || s.no || ',%'")
                 .getInt(),
             0);
   EXPECT_GT(items.execAndGet("SELECT COUNT(*) FROM slots.heroSlotMasters").getInt(), 0);

@@ -16,7 +16,9 @@ class ShopScripts : public ServerTest {
     mid = "&mid@" + std::to_string(me);
     wallet = askJson("getPlayerData.php", "proc@mainStatus" + mid);
   }
-  void setGems(std::int64_t gem) { exec("UPDATE players SET gem = " + std::to_string(gem) + " WHERE mid = " + std::to_string(me)); }
+  void setGems(std::int64_t gem) {
+    exec("UPDATE players SET gem = " + std::to_string(gem) + " WHERE mid = " + std::to_string(me));
+  }
   void exec(const std::string& sql) {
     SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READWRITE);
     state.exec(sql);
@@ -106,9 +108,9 @@ TEST_F(ShopScripts, EveryCounterListsRefreshesAndSellsEachSlotOnce) {
   struct Case {
     std::string script, extra, currency;
   };
-  for (const Case& c : {Case{"shop.php", "", "money"}, Case{"shop.php", "&type@rare", "gem"},
-                        Case{"exchange.php", "", "exchangeCoin"}, Case{"grandArena.php", "", "grandCoin"},
-                        Case{"crusade_more.php", "", "crusadeCoin"}}) {
+  for (const Case& c :
+       {Case{"shop.php", "", "money"}, Case{"shop.php", "&type@rare", "gem"}, Case{"exchange.php", "", "exchangeCoin"},
+        Case{"grandArena.php", "", "grandCoin"}, Case{"crusade_more.php", "", "crusadeCoin"}}) {
     const Json shown = askJson(c.script, "t@shop" + c.extra + mid);
     ASSERT_EQ(shown["list"].size(), 6U) << c.script << c.extra;
     EXPECT_EQ(shown["currency"].text(""), c.currency);
@@ -148,10 +150,11 @@ TEST_F(ShopScripts, AnInviteCodeIsFoundWithoutTheBlanksAroundIt) {
   const std::string code = askJson("invite.php", "t@check" + mid)["code"].text("");
   std::string lower = code;
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  const std::pair<std::string, std::string> cases[] = {
-      {" " + code + "+%20", "self"},        {"%09" + lower + "%0A", "self"},
-      {"%E3%80%80" + code + "%E3%80%80", "self"}, {code.substr(0, 3) + " " + code.substr(3), "none"},
-      {"   ", "none"}};
+  const std::pair<std::string, std::string> cases[] = {{" " + code + "+%20", "self"},
+                                                       {"%09" + lower + "%0A", "self"},
+                                                       {"%E3%80%80" + code + "%E3%80%80", "self"},
+                                                       {code.substr(0, 3) + " " + code.substr(3), "none"},
+                                                       {"   ", "none"}};
   for (const auto& [sent, says] : cases) EXPECT_EQ(ask("invite.php", "t@input&code@" + sent + mid), says) << sent;
 }
 

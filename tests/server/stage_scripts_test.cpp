@@ -77,8 +77,8 @@ TEST_F(StageScripts, AStageRecordNamesItsEnemiesDropsAndRaids) {
   EXPECT_EQ(row, (std::vector<int>{20004, 20003, 20013, 20006, 20504}));
   EXPECT_EQ(elite["enemy"]["5"]["lv"].integer(0), 6);
   EXPECT_EQ(askJson("new_campaign.php", "t@info&mid@" + mid + "&no@5")["type"].integer(0), -1);
-  for (const std::string& payload : {"t@prepare&mid@" + mid + "&cid@9999", "t@prepare&mid@" + mid + "&cid@3x",
-                                    "t@prepare&mid@" + mid})
+  for (const std::string& payload :
+       {"t@prepare&mid@" + mid + "&cid@9999", "t@prepare&mid@" + mid + "&cid@3x", "t@prepare&mid@" + mid})
     EXPECT_EQ(ask("new_campaign.php", payload), "error") << payload;
 }
 
@@ -134,7 +134,9 @@ TEST_F(StageScripts, EliteChancesAndTheShopsStockLastUntilFiveInTheMorning) {
     state.exec("UPDATE players SET stamina = 100, money = 100000 WHERE mid = " + mid);
   }
   ASSERT_EQ(askJson("campaign_raid.php", "mid@" + mid + "&cid@8&ctime@3")["list"].size(), 3U);
-  const auto chances = [&] { return askJson("new_campaign.php", "t@prepare&mid@" + mid + "&cid@8")["chance"].integer(-1); };
+  const auto chances = [&] {
+    return askJson("new_campaign.php", "t@prepare&mid@" + mid + "&cid@8")["chance"].integer(-1);
+  };
   const auto sold = [&] { return askJson("shop.php", "t@shop&mid@" + mid)["list"].at(0)["sold"].integer(-1); };
   ASSERT_EQ(sold(), 0);
   ASSERT_TRUE(askJson("shop.php", "t@buy&no@1&mid@" + mid).has("money"));

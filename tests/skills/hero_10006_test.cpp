@@ -36,8 +36,7 @@ TEST(Hero10006, TheGiftOfLifeNeverCostsHerLastPoint) {
 }
 
 TEST(Hero10006, ALoweredRecoveryHurtsNobody) {
-  ScriptFight fight({fighter(10006, {{"skill3power", "[0]"}, {"hpRecover", -200}}), fighter(10001)},
-                    {fighter(20001)});
+  ScriptFight fight({fighter(10006, {{"skill3power", "[0]"}, {"hpRecover", -200}}), fighter(10001)}, {fighter(20001)});
   BattleUnit& hero = fight.player(0);
   BattleUnit& ally = fight.player(1);
   ally.hp = 100;

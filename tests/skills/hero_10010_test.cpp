@@ -54,8 +54,7 @@ TEST(Hero10010, TheWallBreaksShotsByTheirOwnersChance) {
 TEST(Hero10010, TheSealUnmakesACopyOnlyWhenItTakes) {
   for (const bool takes : {true, false}) {
     SCOPED_TRACE(takes);
-    ScriptFight fight({fighter(10010, {{"skill3power", takes ? "[100,5]" : "[0,5]"}})},
-                      {fighter(20001, {{"lv", 99}})});
+    ScriptFight fight({fighter(10010, {{"skill3power", takes ? "[100,5]" : "[0,5]"}})}, {fighter(20001, {{"lv", 99}})});
     BattleUnit& hero = fight.player(0);
     BattleUnit& foe = fight.enemy(0);
     fight.host().createClon(ClonRequest{.owner = foe.id, .hp = 500, .ms = 60000, .x = 200, .y = 250});

@@ -92,8 +92,7 @@ TEST(Hero10016, AShadowJoinsItsOwnersActiveSkill) {
   BattleUnit& foe = fight.enemy(0);
   fight.place(hero, 100);
   fight.place(foe, 250);
-  fight.host().createClon(
-      {.owner = hero.id, .type = ClonType::shadow, .hp = 500, .ms = 60000, .px = 0, .py = 10});
+  fight.host().createClon({.owner = hero.id, .type = ClonType::shadow, .hp = 500, .ms = 60000, .px = 0, .py = 10});
   fight.settle(1);
   for (const auto& u : fight.battle->units) u->actionMotion = false;
   hero.energy = hero.maxenergy;

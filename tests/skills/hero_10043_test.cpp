@@ -42,8 +42,10 @@ TEST(Hero10043, TheWallStopsShotsOnAChanceAndLetsMarkedOnesBy) {
     const double wallY = fight.battle->sprites[static_cast<std::size_t>(*wall)].y;
 
     ScriptHost& host = fight.host();
-    const int shot = host.addSprite(foe, FieldSprite{.x = 250, .y = wallY, .width = 32, .height = 32,
-                                                     .bulletBreak = row.bulletBreak, .noRemove = row.noRemove});
+    const int shot = host.addSprite(
+        foe,
+        FieldSprite{
+            .x = 250, .y = wallY, .width = 32, .height = 32, .bulletBreak = row.bulletBreak, .noRemove = row.noRemove});
     host.launch(foe, SideRef::opponent(), shot, ShotKind::liner, ShotParams{.hp = 100, .speed = 5, .x = 0, .y = wallY});
     auto sprite = [&] { return fight.battle->sprites[static_cast<std::size_t>(shot)]; };
     int touchedAt = -1, removedAt = -1;
@@ -73,9 +75,11 @@ TEST(Hero10043, BarriersGoToTheTwoAtTheFrontAndAnOldOneStays) {
   fight.place(lion, 100);
   fight.place(fight.player(1), 40);
   fight.place(fight.player(2), 160);
-  fight.host().setAbnormal(fight.player(2),
-                           StateRequest{.kind = StateRequest::Kind::barrier, .flag = StateKey::physicsAbsorption,
-                                        .time = 10000, .maxbarrier = 50, .barrierType = BarrierType::physical});
+  fight.host().setAbnormal(fight.player(2), StateRequest{.kind = StateRequest::Kind::barrier,
+                                                         .flag = StateKey::physicsAbsorption,
+                                                         .time = 10000,
+                                                         .maxbarrier = 50,
+                                                         .barrierType = BarrierType::physical});
   fight.run(lion, ScriptKind::skill3, 2);
   fight.settle(1);
   EXPECT_EQ(fight.player(2).barrier, 50);

@@ -28,12 +28,31 @@ inline std::string shippedData() {
 // A plain fighter's record: 1000 HP, no defence, no evasion, every power 100 and every skill level 1, so chances
 // are drawn (a victim's level 10 is above the skill's).
 inline Json fighter(int no, std::initializer_list<Json::Member> extra = {}) {
-  Json r = Json::object({{"no", no}, {"lv", 10}, {"STR", 0}, {"AGI", 0}, {"INT", 0}, {"maxhp", 1000},
-                         {"hpRecover", 0}, {"ac", 99}, {"def", 0}, {"mr", 0}, {"atk", 100}, {"matk", 100},
-                         {"hit", 1000}, {"eva", 0}, {"range", 100}, {"atkInterval", 100000},
-                         {"skill1power", "[100,100,100,100]"}, {"skill2power", "[100,100,100,100]"},
-                         {"skill3power", "[100,100,100,100]"}, {"skill1lvColor", 1}, {"skill2lvColor", 1},
-                         {"skill3lvColor", 1}, {"skill1type", "m"}, {"skill2type", "m"}, {"skill3type", "m"},
+  Json r = Json::object({{"no", no},
+                         {"lv", 10},
+                         {"STR", 0},
+                         {"AGI", 0},
+                         {"INT", 0},
+                         {"maxhp", 1000},
+                         {"hpRecover", 0},
+                         {"ac", 99},
+                         {"def", 0},
+                         {"mr", 0},
+                         {"atk", 100},
+                         {"matk", 100},
+                         {"hit", 1000},
+                         {"eva", 0},
+                         {"range", 100},
+                         {"atkInterval", 100000},
+                         {"skill1power", "[100,100,100,100]"},
+                         {"skill2power", "[100,100,100,100]"},
+                         {"skill3power", "[100,100,100,100]"},
+                         {"skill1lvColor", 1},
+                         {"skill2lvColor", 1},
+                         {"skill3lvColor", 1},
+                         {"skill1type", "m"},
+                         {"skill2type", "m"},
+                         {"skill3type", "m"},
                          {"attackType", "p"}});
   for (const auto& member : extra) r.set(member.key, member.value);
   return r;
@@ -42,8 +61,7 @@ inline Json fighter(int no, std::initializer_list<Json::Member> extra = {}) {
 class ScriptFight {
  public:
   // The own side, then the enemies of one wave.
-  ScriptFight(std::vector<Json> players, std::vector<Json> enemies, std::uint64_t seed = 7)
-      : library_(shippedData()) {
+  ScriptFight(std::vector<Json> players, std::vector<Json> enemies, std::uint64_t seed = 7) : library_(shippedData()) {
     Json setup = Json::object({{"seed", static_cast<double>(seed)}, {"timeLimit", 600}});
     Json own = Json::array(), wave = Json::array();
     for (Json& p : players) own.push(std::move(p));

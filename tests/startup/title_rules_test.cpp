@@ -28,16 +28,15 @@ TEST(TitleGate, VersionsAreDecimalsAndTheClosedGateLetsListedAccountsThrough) {
       {"closed, listed", row({{"openGoogle", "0"}, {"masterAID", listed.dump()}}), "Google", "1.0", 123, Gate::pass},
       {"closed, other account", row({{"openGoogle", "0"}, {"masterAID", listed.dump()}}), "Google", "1.0", 124,
        Gate::closed},
-      {"closed, other flavour", row({{"openiOS", "0"}, {"masterAID", listed.dump()}}), "iOS", "1.0", 123,
-       Gate::closed},
+      {"closed, other flavour", row({{"openiOS", "0"}, {"masterAID", listed.dump()}}), "iOS", "1.0", 123, Gate::closed},
       {"open", row({{"openGoogle", "1"}}), "Google", "1.0", 5, Gate::pass},
       {"update wins over closed", row({{"verGoogle", "3"}, {"openGoogle", "0"}}), "Google", "1.0", 5, Gate::update},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(passGate(c.settings, c.flavour, c.version, c.aid).gate, c.expected) << c.name;
   }
-  const GateAnswer update = passGate(row({{"verGoogle", "2"}, {"urlGoogle", "http://store"}, {"updateMessageGoogle", "go"}}),
-                                     "Google", "1.0", 1);
+  const GateAnswer update = passGate(
+      row({{"verGoogle", "2"}, {"urlGoogle", "http://store"}, {"updateMessageGoogle", "go"}}), "Google", "1.0", 1);
   EXPECT_EQ(update.storeUrl, "http://store");
   EXPECT_EQ(update.message, "go");
 }

@@ -14,7 +14,9 @@ namespace {
 using test::ScriptedHttp;
 
 // The body of a game request decoded: what the server reads of the payload, and the device id it names.
-std::string decoded(const HttpRequest& request) { return replaceAll(replaceAll(request.body, "%22", "\""), "%40", "@"); }
+std::string decoded(const HttpRequest& request) {
+  return replaceAll(replaceAll(request.body, "%22", "\""), "%40", "@");
+}
 
 class TitleTransfer : public test::GameTest {
  protected:
@@ -50,7 +52,8 @@ class TitleTransfer : public test::GameTest {
 };
 
 TEST_F(TitleTransfer, AnAnsweredMoveAdoptsTheNewDeviceId) {
-  answer([] { return ScriptedHttp::reply("UPDATE"); }, [](const HttpRequest&) { return ScriptedHttp::reply("NoData"); });
+  answer([] { return ScriptedHttp::reply("UPDATE"); },
+         [](const HttpRequest&) { return ScriptedHttp::reply("NoData"); });
   EXPECT_EQ(transfer(), TransferEnd::moved);
   EXPECT_NE(storedId(), "OLD-DEVICE");
   EXPECT_EQ(pendingMove(*game), std::nullopt);
@@ -65,7 +68,8 @@ TEST_F(TitleTransfer, AWrongCodeKeepsTheOldAccount) {
   EXPECT_EQ(storedId(), "OLD-DEVICE");
   EXPECT_EQ(pendingMove(*game), std::nullopt);
 
-  answer([] { return ScriptedHttp::reply("NoData"); }, [](const HttpRequest&) { return ScriptedHttp::reply("NoData"); });
+  answer([] { return ScriptedHttp::reply("NoData"); },
+         [](const HttpRequest&) { return ScriptedHttp::reply("NoData"); });
   EXPECT_EQ(transfer(), TransferEnd::failed);
   EXPECT_TRUE(sentSave());
   EXPECT_EQ(storedId(), "OLD-DEVICE");

@@ -262,10 +262,29 @@ TEST(DriverCommands, ReadEachLineOrSayWhatIsExpected) {
     ASSERT_TRUE(command) << blank;
     EXPECT_FALSE(*command) << blank;
   }
-  for (const char* wrong :
-       {"step",       "step -1",         "step 2.5", "tap 1",    "tap x y", "drag 1 2 3 30", "hold 1 2 0", "answer 0",
-        "until",      "until dawn",      "type",     "back now", "fly 1",   "until scene",   "enter",      "clock",
-        "clock soon", "reply login.php", "fail *",   "fail * 0", "restart now", "expect nothing", "expect all missing"}) {
+  for (const char* wrong : {"step",
+                            "step -1",
+                            "step 2.5",
+                            "tap 1",
+                            "tap x y",
+                            "drag 1 2 3 30",
+                            "hold 1 2 0",
+                            "answer 0",
+                            "until",
+                            "until dawn",
+                            "type",
+                            "back now",
+                            "fly 1",
+                            "until scene",
+                            "enter",
+                            "clock",
+                            "clock soon",
+                            "reply login.php",
+                            "fail *",
+                            "fail * 0",
+                            "restart now",
+                            "expect nothing",
+                            "expect all missing"}) {
     EXPECT_FALSE(parseCommand(wrong)) << wrong;
   }
 }

@@ -19,7 +19,8 @@ class GuildAdminNetworkTest : public ::testing::Test, protected GameRun {
     launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
     const Result<> home = driver_->reachHome();
     ASSERT_TRUE(home) << home.error();
-    for (const std::string line : {"enter mode_guild", "until idle", "until text 湖光の旅団", "tap 258 98", "step 30"}) {
+    for (const std::string line :
+         {"enter mode_guild", "until idle", "until text 湖光の旅団", "tap 258 98", "step 30"}) {
       ASSERT_TRUE(run(line)["ok"].flag()) << line;
     }
   }
@@ -42,7 +43,9 @@ struct DeadChange {
 TEST_F(GuildAdminNetworkTest, AChangeThatNeverArrivedLeavesThePlayerInHisGuild) {
   const std::vector<DeadChange> changes{
       {"disband", {"tap 225 280", "step 30"}, "ギルドを解散しました"},
-      {"rename", {"tap 225 238", "step 30", "tap 160 214", "step 5", "type 新しい名前", "step 5"}, "ギルド名を変更しました"},
+      {"rename",
+       {"tap 225 238", "step 30", "tap 160 214", "step 5", "type 新しい名前", "step 5"},
+       "ギルド名を変更しました"},
       {"exile", {"tap 225 154", "step 30", "until idle", "step 40", "tap 284 226", "step 30"}, "追放しました"},
   };
   const std::vector<std::string> sends{"tap 110 290", "tap 160 266", "tap 100 280"};

@@ -39,8 +39,8 @@ class GuildDevicesTest : public ::testing::Test, protected GameRun {
       ok("until alert");
       ok("answer 2");
     }
-    for (const char* line : {"until idle", "step 120", "enter mode_home", "until scene mode_home", "until idle",
-                             "step 30"}) {
+    for (const char* line :
+         {"until idle", "step 120", "enter mode_home", "until scene mode_home", "until idle", "step 30"}) {
       ok(line);
     }
   }

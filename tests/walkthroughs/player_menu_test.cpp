@@ -26,8 +26,8 @@ class PlayerMenuTest : public ::testing::Test, protected GameRun {
     std::filesystem::create_directory_symlink(server_.path(), folder + "/local_server");
   }
   void reachTitle() {
-    for (const char* line : {"until scene mode_title_message", "tap 160 240", "until scene mode_title", "until idle",
-                             "step 300"}) {
+    for (const char* line :
+         {"until scene mode_title_message", "tap 160 240", "until scene mode_title", "until idle", "step 300"}) {
       ok(line);
     }
   }

@@ -13,10 +13,22 @@
 namespace hm::drive {
 namespace {
 
-constexpr const char* kToStage[] = {"until scene mode_title_message", "tap 160 240", "until scene mode_title",
-                                    "until idle", "step 300", "tap 160 300", "until alert", "answer 2", "until idle",
-                                    "step 120", "tap 290 20", "until scene mode_title_name", "step 60",
-                                    "enter mode_battle_prepare campaign 6", "until text 必要レベル : 2", "step 30"};
+constexpr const char* kToStage[] = {"until scene mode_title_message",
+                                    "tap 160 240",
+                                    "until scene mode_title",
+                                    "until idle",
+                                    "step 300",
+                                    "tap 160 300",
+                                    "until alert",
+                                    "answer 2",
+                                    "until idle",
+                                    "step 120",
+                                    "tap 290 20",
+                                    "until scene mode_title_name",
+                                    "step 60",
+                                    "enter mode_battle_prepare campaign 6",
+                                    "until text 必要レベル : 2",
+                                    "step 30"};
 
 class StageBalloonTest : public ::testing::Test, protected GameRun {
  protected:

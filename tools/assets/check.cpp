@@ -46,7 +46,8 @@ Result<PictureSize> jpegSize(const std::string& bytes) {
 }
 
 // The downloaded pictures the server's world implies without naming them: each item's icon, each dragon soul's
-// three tiers, each chapter's strip, each place on the maps, each stage's battle backgrounds. Hero art (thumbnails, illustrations, rigs) comes with the characters.
+// three tiers, each chapter's strip, each place on the maps, each stage's battle backgrounds. Hero art (thumbnails,
+// illustrations, rigs) comes with the characters.
 std::vector<std::pair<std::string, std::string>> worldPictures(const std::string& sourceTree) {
   std::vector<std::pair<std::string, std::string>> wanted;  // path, the file that asks for it
   const std::string world = sourceTree + "/server/world/";
@@ -68,7 +69,8 @@ std::vector<std::pair<std::string, std::string>> worldPictures(const std::string
     for (const Json& map : (*campaign)["maps"].items()) {
       wanted.emplace_back(fmt::format("image/document/map/{}.png", map["img"].text("")), "server/world/campaign.json");
       if (map.has("stages"))
-        wanted.emplace_back(fmt::format("image/document/map/{}_p.png", map["img"].text("")), "server/world/campaign.json");
+        wanted.emplace_back(fmt::format("image/document/map/{}_p.png", map["img"].text("")),
+                            "server/world/campaign.json");
     }
     // Each stage's battle backgrounds, listed with commas; a name may carry the "@" that mirrors it.
     for (const Json& stage : (*campaign)["stages"].items()) {

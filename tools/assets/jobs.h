@@ -30,7 +30,7 @@ struct RunOptions {
 struct RunReport {
   int made = 0;
   int skipped = 0;
-  int removed = 0;  // files of earlier runs that no job makes any more
+  int removed = 0;                    // files of earlier runs that no job makes any more
   std::vector<std::string> failures;  // "path: reason"
 };
 

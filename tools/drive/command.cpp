@@ -51,8 +51,10 @@ std::optional<int> count(std::string_view word) {
 // What each verb takes, for the failure that tells a script's author how to write it.
 constexpr std::string_view kUsage =
     "step N | tap X Y | tap text TEXT | tap image PATH | drag X1 Y1 X2 Y2 FRAMES | hold X Y FRAMES | type TEXT | back "
-    "| answer N | suspend | resume | until scene NAME | until text TEXT | until alert | until idle | enter SCENE [POST] | "
-    "clock SECONDS | reply SCRIPT TEXT | fail SCRIPT N | state | shot FILE | requests | restart | expect nothing missing";
+    "| answer N | suspend | resume | until scene NAME | until text TEXT | until alert | until idle | enter SCENE "
+    "[POST] | "
+    "clock SECONDS | reply SCRIPT TEXT | fail SCRIPT N | state | shot FILE | requests | restart | expect nothing "
+    "missing";
 
 Failure misused(std::string_view line) {
   return Failure{"cannot read \"" + std::string(line) + "\"; the commands are: " + std::string(kUsage)};

@@ -30,12 +30,12 @@ enum class Verb {
   state,
   shot,  // to the file `text`
   requests,
-  enter,  // the scene named `text`, without a post
-  clock,  // moves the local server's clock on by `number` seconds
-  reply,  // the next request to `script` gets `text`
-  fail,   // the next `number` sends to `script` fail
-  fight,  // mode_battle with the fight set up in the file `text`
-  restart,          // the game closed as a player closes it and started again on the same data folder
+  enter,           // the scene named `text`, without a post
+  clock,           // moves the local server's clock on by `number` seconds
+  reply,           // the next request to `script` gets `text`
+  fail,            // the next `number` sends to `script` fail
+  fight,           // mode_battle with the fight set up in the file `text`
+  restart,         // the game closed as a player closes it and started again on the same data folder
   nothingMissing,  // fails, naming them, while any picture, sound or text was needed and not found
 };
 

@@ -6,8 +6,8 @@
 
 #include "base/file_io.h"
 #include "base/numbers.h"
-#include "battle/sim/battle_setup.h"
 #include "base/strings.h"
+#include "battle/sim/battle_setup.h"
 #include "core/menu.h"
 #include "platform/capture.h"
 #include "platform/gl_offscreen.h"
@@ -83,15 +83,24 @@ std::optional<BattlePost> battlePostOf(const std::vector<std::string>& words) {
     }
     const std::optional<std::int64_t> number = toInt64(value);
     if (!number) return std::nullopt;
-    if (key == "wave") post.wave = static_cast<int>(*number);
-    else if (key == "replay") post.replayID = *number;
-    else if (key == "look") post.lookID = *number;
-    else if (key == "gid") post.gid = *number;
-    else if (key == "did") post.did = *number;
-    else if (key == "eid") post.eid = *number;
-    else if (key == "line") post.line = static_cast<int>(*number);
-    else if (key == "type") post.type = static_cast<int>(*number);
-    else return std::nullopt;
+    if (key == "wave")
+      post.wave = static_cast<int>(*number);
+    else if (key == "replay")
+      post.replayID = *number;
+    else if (key == "look")
+      post.lookID = *number;
+    else if (key == "gid")
+      post.gid = *number;
+    else if (key == "did")
+      post.did = *number;
+    else if (key == "eid")
+      post.eid = *number;
+    else if (key == "line")
+      post.line = static_cast<int>(*number);
+    else if (key == "type")
+      post.type = static_cast<int>(*number);
+    else
+      return std::nullopt;
   }
   return post;
 }
@@ -321,8 +330,9 @@ Json Driver::run(const Command& command) {
         } else if (*route == Route::mode_battle) {
           const std::optional<BattlePost> battle = battlePostOf(words);
           if (!battle) {
-            return failed("mode_battle takes KIND [CID] [end=SCENE] [pt=COLUMN] [hire=MID,NO] and whole numbers for "
-                          "wave, replay, look, gid, did, eid, line and type");
+            return failed(
+                "mode_battle takes KIND [CID] [end=SCENE] [pt=COLUMN] [hire=MID,NO] and whole numbers for "
+                "wave, replay, look, gid, did, eid, line and type");
           }
           post = *battle;
           // Every screen that starts a battle takes the top bar and footer down first.

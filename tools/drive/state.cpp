@@ -93,7 +93,9 @@ Json stateOf(Platform& platform, const Game& game) {
   // A battle tells where its fight stands, so that a script can compare runs.
   if (const auto* battleScene = dynamic_cast<const BattleScene*>(game.scenes.current())) {
     if (const Battle* fight = battleScene->battle()) {
-      const char* outcome = fight->outcome() == Outcome::won ? "won" : fight->outcome() == Outcome::lost ? "lost" : "undecided";
+      const char* outcome = fight->outcome() == Outcome::won    ? "won"
+                            : fight->outcome() == Outcome::lost ? "lost"
+                                                                : "undecided";
       state.set("battle", Json::object({{"steps", static_cast<double>(fight->steps())},
                                         {"hash", fmt::format("{:016x}", fight->hash())},
                                         {"outcome", outcome},

@@ -43,15 +43,20 @@ int fightOne(const std::string& setupFile, const std::string& drawsFile, bool tr
   fightOut(**battle, 60 * 60 * 10, trace ? &hashes : nullptr);
   Json units = Json::array();
   for (const auto& unit : (*battle)->units) {
-    units.push(Json::object({{"dataIndex", unit->entry.dataIndex}, {"no", unit->entry.no}, {"wave", unit->wave},
-                             {"hp", unit->hp}, {"energy", unit->energy}, {"alive", unit->aliveFlag}}));
+    units.push(Json::object({{"dataIndex", unit->entry.dataIndex},
+                             {"no", unit->entry.no},
+                             {"wave", unit->wave},
+                             {"hp", unit->hp},
+                             {"energy", unit->energy},
+                             {"alive", unit->aliveFlag}}));
   }
-  Json out = Json::object({{"outcome", outcomeName((*battle)->outcome())},
-                           {"steps", static_cast<double>((*battle)->steps())},
-                           {"draws", (*battle)->draw.form() == BattleDraw::Form::replay ? "" : (*battle)->draw.recordText()},
-                           {"hash", hex((*battle)->hash())},
-                           {"stars", (*battle)->starCount},
-                           {"gold", (*battle)->goldWon}});
+  Json out =
+      Json::object({{"outcome", outcomeName((*battle)->outcome())},
+                    {"steps", static_cast<double>((*battle)->steps())},
+                    {"draws", (*battle)->draw.form() == BattleDraw::Form::replay ? "" : (*battle)->draw.recordText()},
+                    {"hash", hex((*battle)->hash())},
+                    {"stars", (*battle)->starCount},
+                    {"gold", (*battle)->goldWon}});
   out.set("units", std::move(units));
   if (trace) out.set("trace", Json::arrayOf(hashes, [](std::uint64_t h) { return Json(hex(h)); }));
   fmt::print("{}\n", out.dump());

@@ -9,12 +9,12 @@
 namespace hm {
 
 enum class StartForm : std::uint8_t {
-  stage,        // t@start&mid@<AID>&cid@<cid>
-  opponent,     // t@start&mid@<AID>&eid@<cid>
-  grandArena,   // ... &eid@<cid>&wave@<wave>
-  guildWar,     // ... &gid@<cid>&did@<did>&teamNo@<line>&egid@<eid>&eteamNo@<line>
-  replay,       // t@get&mid@<AID>&id@<replayID>
-  none,         // the demo: nothing is asked
+  stage,       // t@start&mid@<AID>&cid@<cid>
+  opponent,    // t@start&mid@<AID>&eid@<cid>
+  grandArena,  // ... &eid@<cid>&wave@<wave>
+  guildWar,    // ... &gid@<cid>&did@<did>&teamNo@<line>&egid@<eid>&eteamNo@<line>
+  replay,      // t@get&mid@<AID>&id@<replayID>
+  none,        // the demo: nothing is asked
 };
 
 // What a victory or a defeat sends.

@@ -21,8 +21,8 @@ std::string optionalText(const std::optional<Number>& value) {
 std::string clearHead(const BattlePost& request, int aid, const std::string& edata, const std::string& idata,
                       int stars) {
   const std::string mid = std::to_string(aid), clear = std::to_string(stars);
-  return payload({{"t", "clear"}, {"mid", mid}, {"cid", request.cid}, {"edata", edata}, {"idata", idata},
-                  {"clear", clear}});
+  return payload(
+      {{"t", "clear"}, {"mid", mid}, {"cid", request.cid}, {"edata", edata}, {"idata", idata}, {"clear", clear}});
 }
 
 std::string guildWarReport(const BattlePost& request, int aid, const ReportFacts& facts, bool won) {
@@ -32,9 +32,18 @@ std::string guildWarReport(const BattlePost& request, int aid, const ReportFacts
   const std::string stars = std::to_string(won ? std::max(facts.stars, 1) : 1);
   const std::string did = optionalText(request.did), eid = optionalText(request.eid);
   const std::string line = optionalText(request.line), type = optionalText(request.type);
-  return payload({{"t", "clear"}, {"mid", mid}, {"gid", request.cid}, {"did", did}, {"egid", eid},
-                  {"edata", edata}, {"idata", idata}, {"clear", stars}, {"line", line}, {"type", type},
-                  {"winlose", won ? "1" : "2"}, {"random", facts.draws}}) +
+  return payload({{"t", "clear"},
+                  {"mid", mid},
+                  {"gid", request.cid},
+                  {"did", did},
+                  {"egid", eid},
+                  {"edata", edata},
+                  {"idata", idata},
+                  {"clear", stars},
+                  {"line", line},
+                  {"type", type},
+                  {"winlose", won ? "1" : "2"},
+                  {"random", facts.draws}}) +
          guildWarStates(facts, request.type.value_or(0));
 }
 
@@ -94,8 +103,13 @@ std::string startPayload(const BattleKind& kind, const BattlePost& request, int 
     case StartForm::guildWar: {
       const std::string did = optionalText(request.did), line = optionalText(request.line);
       const std::string eid = optionalText(request.eid);
-      return payload({{"t", "start"}, {"mid", mid}, {"gid", request.cid}, {"did", did}, {"teamNo", line},
-                      {"egid", eid}, {"eteamNo", line}});
+      return payload({{"t", "start"},
+                      {"mid", mid},
+                      {"gid", request.cid},
+                      {"did", did},
+                      {"teamNo", line},
+                      {"egid", eid},
+                      {"eteamNo", line}});
     }
     case StartForm::replay: {
       const std::string id = std::to_string(request.replayID.value_or(0));
@@ -107,8 +121,8 @@ std::string startPayload(const BattleKind& kind, const BattlePost& request, int 
 }
 
 ReportFacts reportFacts(const Battle& battle, double logID) {
-  ReportFacts facts{.killCounts = battle.killCounts, .stars = battle.starCount, .draws = battle.draw.recordText(),
-                    .logID = logID};
+  ReportFacts facts{
+      .killCounts = battle.killCounts, .stars = battle.starCount, .draws = battle.draw.recordText(), .logID = logID};
   for (const Chest& chest : battle.chests) {
     auto at = std::find_if(facts.itemDrops.begin(), facts.itemDrops.end(),
                            [&](const auto& drop) { return drop.first == chest.item.value; });
@@ -187,8 +201,8 @@ std::string lossEventPayload(const BattlePost& request, int aid) {
   return payload({{"t", "loseEV"}, {"mid", mid}, {"cid", request.cid}});
 }
 
-std::optional<std::string> recordSavePayload(const BattleKind& kind, const BattlePost& request, int aid,
-                                             double logID, const std::string& record, int ruleNo) {
+std::optional<std::string> recordSavePayload(const BattleKind& kind, const BattlePost& request, int aid, double logID,
+                                             const std::string& record, int ruleNo) {
   if (!kind.recordType) return std::nullopt;
   const std::string mid = std::to_string(aid), id = plain(logID), data = escape(record);
   const std::string type = std::to_string(*kind.recordType), rules = std::to_string(ruleNo);
@@ -200,11 +214,10 @@ std::optional<std::string> recordSavePayload(const BattleKind& kind, const Battl
     }
     case 2: {
       const std::string line = optionalText(request.line);
-      return payload({{"t", "set"}, {"mid", mid}, {"id", id}, {"data", data}, {"type", type}, {"line", line},
-                      {"rules", rules}});
+      return payload(
+          {{"t", "set"}, {"mid", mid}, {"id", id}, {"data", data}, {"type", type}, {"line", line}, {"rules", rules}});
     }
-    default:
-      return payload({{"t", "set"}, {"mid", mid}, {"id", id}, {"data", data}, {"type", type}, {"rules", rules}});
+    default: return payload({{"t", "set"}, {"mid", mid}, {"id", id}, {"data", data}, {"type", type}, {"rules", rules}});
   }
 }
 

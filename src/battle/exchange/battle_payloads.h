@@ -41,9 +41,9 @@ struct ReportFacts {
   std::vector<std::pair<int, int>> killCounts;  // Enemy character number and kills.
   std::vector<std::pair<int, int>> itemDrops;   // Item number and chests dropped.
   int stars = 3;
-  std::string draws;  // The draw record, "" when nothing was drawn.
-  double damage = 0;  // The own side's damage dealt.
-  double logID = 0;   // The server's id of this battle's record, 0 without one.
+  std::string draws;     // The draw record, "" when nothing was drawn.
+  double damage = 0;     // The own side's damage dealt.
+  double logID = 0;      // The server's id of this battle's record, 0 without one.
   SideAtEnd own, enemy;  // The own list and the first enemy wave.
 };
 
@@ -69,8 +69,8 @@ std::optional<std::string> defeatPayload(const BattleKind& kind, const BattlePos
 std::string lossEventPayload(const BattlePost& request, int aid);
 // The record of a battle against another player, for its replays; nothing for a kind that keeps none.
 // `record` is the record's JSON text; it travels percent-encoded inside the payload.
-std::optional<std::string> recordSavePayload(const BattleKind& kind, const BattlePost& request, int aid,
-                                             double logID, const std::string& record, int ruleNo);
+std::optional<std::string> recordSavePayload(const BattleKind& kind, const BattlePost& request, int aid, double logID,
+                                             const std::string& record, int ruleNo);
 std::string sharePayload(int aid, double logID);
 
 }  // namespace hm

@@ -21,7 +21,7 @@ struct HeroExperience {
   std::optional<double> power;
   int bLv = 0;
   double bexp = 0, bmax = 0, amax = 0, getexp = 0;
-  bool atMax = false;  // option "max": text 10020 stands where the experience won would.
+  bool atMax = false;   // option "max": text 10020 stands where the experience won would.
   bool rookie = false;  // bonus present: marked "ROOKIE!"
 };
 

@@ -99,8 +99,10 @@ ClearEffects applyClearResult(Player& player, LocalDb& db, KeyFiles& keys, const
   (void)creditRewards(db, battle.aid, chests);
   effects.showBestRank = battle.arena && result.mybest.has_value();
   if (battle.grandArena && result.next) {
-    if (*result.next == "win") effects.grandArenaWon = true;
-    else if (const auto wave = toInt(*result.next)) effects.nextGrandWave = *wave;
+    if (*result.next == "win")
+      effects.grandArenaWon = true;
+    else if (const auto wave = toInt(*result.next))
+      effects.nextGrandWave = *wave;
   }
   std::vector<std::string> souls = applySoulChanges(db, battle.aid, result.DSoul);
   if (result.firstDSoul) {

@@ -48,39 +48,47 @@ void ResultReport::go(const std::shared_ptr<State>& state, const std::shared_ptr
     return;
   }
   // The game's lifetime: a reply after the visit still grants what it grants.
-  game.requests.send(game.requests.scriptUrl(send->script), send->payload, [state, send](const ReplyEvent& event) {
-    Game& g = state->game;
-    g.scenes.loading().stop();
-    if (state->delivered) return;
-    const bool visiting = g.platform.lifetimes.alive(state->visit);
-    if (event.arrived() && reportTaken(send->options.reading, event.response)) {
-      state->delivered = true;
-      if (send->onAccepted) send->onAccepted(event.response);
-      if (visiting && send->onShown) send->onShown();
-      return;
-    }
-    // Nothing was granted on the device; a player who has left hears nothing of it.
-    if (!visiting) return;
-    Node layer = g.scenes.layers().frontMessage;
-    if (send->options.giveUpNotice) {
-      makeMessage(g.kit, layer, {{.text = g.text(*send->options.giveUpNotice)}},
-                  {.onClose = send->options.onGivenUp, .lifetime = state->visit});
-      return;
-    }
-    state->failures += 1;
-    if (state->failures < kMostReportSends) {
-      makeMessage(g.kit, layer, {{.text = g.text(text::networkError)}},
-                  {.onClose = [state, send] { state->game.scenes.loading().play(); go(state, send); },
-                   .lifetime = state->visit});
-      return;
-    }
-    makeMessage(g.kit, layer, {{.text = g.text(text::networkError) + "\n" + g.text(text::backToTitle)}},
-                {.onClose = [state] {
-                   state->game.scenes.loading().play();
-                   state->game.scenes.setView(Route::mode_title);
-                 },
-                 .lifetime = state->visit});
-  }, kGameLifetime);
+  game.requests.send(
+      game.requests.scriptUrl(send->script), send->payload,
+      [state, send](const ReplyEvent& event) {
+        Game& g = state->game;
+        g.scenes.loading().stop();
+        if (state->delivered) return;
+        const bool visiting = g.platform.lifetimes.alive(state->visit);
+        if (event.arrived() && reportTaken(send->options.reading, event.response)) {
+          state->delivered = true;
+          if (send->onAccepted) send->onAccepted(event.response);
+          if (visiting && send->onShown) send->onShown();
+          return;
+        }
+        // Nothing was granted on the device; a player who has left hears nothing of it.
+        if (!visiting) return;
+        Node layer = g.scenes.layers().frontMessage;
+        if (send->options.giveUpNotice) {
+          makeMessage(g.kit, layer, {{.text = g.text(*send->options.giveUpNotice)}},
+                      {.onClose = send->options.onGivenUp, .lifetime = state->visit});
+          return;
+        }
+        state->failures += 1;
+        if (state->failures < kMostReportSends) {
+          makeMessage(g.kit, layer, {{.text = g.text(text::networkError)}},
+                      {.onClose =
+                           [state, send] {
+                             state->game.scenes.loading().play();
+                             go(state, send);
+                           },
+                       .lifetime = state->visit});
+          return;
+        }
+        makeMessage(g.kit, layer, {{.text = g.text(text::networkError) + "\n" + g.text(text::backToTitle)}},
+                    {.onClose =
+                         [state] {
+                           state->game.scenes.loading().play();
+                           state->game.scenes.setView(Route::mode_title);
+                         },
+                     .lifetime = state->visit});
+      },
+      kGameLifetime);
 }
 
 }  // namespace hm

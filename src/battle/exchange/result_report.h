@@ -21,10 +21,10 @@ struct Game;
 
 // How a report's reply is told from a failure. A send whose every try failed on the network is a failure for all.
 enum class ReportReading {
-  victory,    // "MISS", "null", empty, "error" or no JSON record
-  defeat,     // "MISS", "null" or "error"; an empty reply that came is taken
+  victory,       // "MISS", "null", empty, "error" or no JSON record
+  defeat,        // "MISS", "null" or "error"; an empty reply that came is taken
   defeatRecord,  // as defeat, and it must be a JSON record (the grand arena reads it)
-  lossEvent,  // empty, "MISS", "null" or "error"
+  lossEvent,     // empty, "MISS", "null" or "error"
 };
 
 // Whether the reply text of a report that came is taken.

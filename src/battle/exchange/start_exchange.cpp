@@ -111,8 +111,7 @@ void StartExchange::loadUnits() {
     const std::optional<std::string> column = partyColumn(kind, c_.request);
     const std::optional<std::string> value = column ? partyColumnValue(g.db, *column) : std::nullopt;
     std::optional<std::vector<std::string>> numbers =
-        value ? partyNumbers(*value, kind.start == StartForm::grandArena, c_.request.wave.value_or(1))
-              : std::nullopt;
+        value ? partyNumbers(*value, kind.start == StartForm::grandArena, c_.request.wave.value_or(1)) : std::nullopt;
     if (!numbers) return nothingToField();
     party = std::move(*numbers);
   }

@@ -90,8 +90,8 @@ std::optional<std::vector<std::string>> partyNumbers(std::string_view column, bo
   return numbers;
 }
 
-std::optional<LoadPlan> planUnits(const BattleKind& kind, const BattlePost& request, int aid,
-                                  const BattleStart& start, const std::vector<std::string>& party) {
+std::optional<LoadPlan> planUnits(const BattleKind& kind, const BattlePost& request, int aid, const BattleStart& start,
+                                  const std::vector<std::string>& party) {
   LoadPlan plan;
   const std::string mid = std::to_string(aid);
   const bool guildWar = kind.start == StartForm::guildWar;
@@ -124,8 +124,7 @@ std::optional<LoadPlan> planUnits(const BattleKind& kind, const BattlePost& requ
       const auto& enemies = start.wave->waves[w];
       for (std::size_t i = 0; i < enemies.size(); ++i) {
         if (enemies[i].no <= 0) return std::nullopt;
-        plan.asks.push_back(
-            enemyAsk(kind, request, aid, enemies[i], static_cast<int>(w + 1), static_cast<int>(i + 1)));
+        plan.asks.push_back(enemyAsk(kind, request, aid, enemies[i], static_cast<int>(w + 1), static_cast<int>(i + 1)));
         anyEnemy = true;
       }
     }

@@ -49,8 +49,8 @@ struct LoadPlan {
 // Every ask of a battle that loads its fighters from the server, in sending order: the own side in slot order,
 // then each wave's enemies in place order, then the guest's base or the mercenary (a hired mercenary takes the
 // guest place whatever the stage offers). Nothing when a side would be empty.
-std::optional<LoadPlan> planUnits(const BattleKind& kind, const BattlePost& request, int aid,
-                                  const BattleStart& start, const std::vector<std::string>& party);
+std::optional<LoadPlan> planUnits(const BattleKind& kind, const BattlePost& request, int aid, const BattleStart& start,
+                                  const std::vector<std::string>& party);
 // The guest hero's ask, at the base's level, grade and stars.
 UnitAsk guestAsk(int aid, int guestNo, const Json& baseRecord);
 

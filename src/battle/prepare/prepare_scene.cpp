@@ -37,7 +37,9 @@ void PrepareContext::openStaminaShop() {
 }
 
 PrepareScene::PrepareScene(Game& game, PrepareHooks hooks)
-    : Scene(game), context_{.game = game, .scene = *this, .hooks = std::move(hooks)}, raids_(context_),
+    : Scene(game),
+      context_{.game = game, .scene = *this, .hooks = std::move(hooks)},
+      raids_(context_),
       elite_(context_) {}
 
 PrepareScene::~PrepareScene() = default;
@@ -66,9 +68,8 @@ void PrepareScene::init(const Post& post) {
   layers.back.insert(setImage(kit, "image/ui/general/base.png").at(160, 240).scale(0.5));
   context_.refresh = [this] {
     Game& g = game();
-    g.asker.ask(
-        CampaignStageAsk{.aid = g.player.aid, .stage = context_.stageNo}, visit(),
-        [this](StageInfo stage) { showStageInfo(std::move(stage)); }, {}, {.retries = 5});
+    g.asker.ask(CampaignStageAsk{.aid = g.player.aid, .stage = context_.stageNo}, visit(),
+                [this](StageInfo stage) { showStageInfo(std::move(stage)); }, {}, {.retries = 5});
   };
   askStage();
 }
@@ -88,9 +89,11 @@ void PrepareScene::askStage() {
     case StageKind::campaign:
       return g.asker.ask(CampaignStageAsk{.aid = aid, .stage = stage, .mini = context_.mini}, visit(), show, {},
                          retries);
-    case StageKind::challenge: return g.asker.ask(ChallengeStageAsk{{.aid = aid, .stage = stage}}, visit(), show, {}, retries);
+    case StageKind::challenge:
+      return g.asker.ask(ChallengeStageAsk{{.aid = aid, .stage = stage}}, visit(), show, {}, retries);
     case StageKind::trial: return g.asker.ask(TrialStageAsk{{.aid = aid, .stage = stage}}, visit(), show, {}, retries);
-    case StageKind::timeRift: return g.asker.ask(RiftStageAsk{{.aid = aid, .stage = stage}}, visit(), show, {}, retries);
+    case StageKind::timeRift:
+      return g.asker.ask(RiftStageAsk{{.aid = aid, .stage = stage}}, visit(), show, {}, retries);
     case StageKind::crusade: return;  // no stage record exists: the backdrop and the way back
     case StageKind::guildDefense: {
       const auto leave = [this](TextId notice) {

@@ -3,9 +3,9 @@
 #include "battle/prepare/raid_rewards.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
+#include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
-#include "core/ui/popup.h"
 #include "rules/credit_rewards.h"
 
 namespace hm {
@@ -31,7 +31,8 @@ void RaidFlow::drawPanel(const StageInfo& stage) {
   Node info = context_.layers.info;
   info.insert(setImage(kit, "image/ui/stage_info/qe_raid.png").at(112, 385).scale(0.5));
   info.insert(setImage(kit, "image/ui/general/icon_raid.png").at(24, 366).scale(0.4));
-  Node title = drawText(kit, info, g.text(text::raidTitle), {.size = 13, .color = color::yellow, .outline = Outline::full});
+  Node title =
+      drawText(kit, info, g.text(text::raidTitle), {.size = 13, .color = color::yellow, .outline = Outline::full});
   title.at(40 + title.contentBounds().width() / 2, 366);
   Node tickets = drawText(kit, info, g.text(text::raidTicketsHeld, {std::to_string(context_.raidTickets)}),
                           {.size = 11, .color = color::white, .outline = Outline::full});
@@ -48,7 +49,10 @@ void RaidFlow::drawPanel(const StageInfo& stage) {
   const Place places[] = {
       {buttons.once, RaidChoice::once, "image/ui/general/button_104x61.png", {42, 397}, g.text(text::raidTimes, {"1"})},
       {buttons.ten, RaidChoice::ten, "image/ui/general/button_104x61.png", {100, 397}, g.text(text::raidTimes, {"10"})},
-      {buttons.chooser, RaidChoice::chooser, "image/ui/general/button_123x55_b.png", {168, 397},
+      {buttons.chooser,
+       RaidChoice::chooser,
+       "image/ui/general/button_123x55_b.png",
+       {168, 397},
        g.text(text::raidChoose)},
   };
   for (const Place& place : places) {
@@ -76,9 +80,7 @@ void RaidFlow::tapRaid(RaidChoice choice, int count) {
   Game& g = context_.game;
   const StageInfo& stage = *context_.stage;
   switch (raidRefusal(choice, stage, context_.raidTickets, g.player.wallet.stamina)) {
-    case RaidRefusal::stamina:
-      context_.notice(g.text(text::staminaShort));
-      return context_.openStaminaShop();
+    case RaidRefusal::stamina: context_.notice(g.text(text::staminaShort)); return context_.openStaminaShop();
     case RaidRefusal::tickets: return context_.notice(g.text(text::raidTicketsShort));
     case RaidRefusal::none: break;
   }
@@ -147,13 +149,15 @@ void RaidFlow::showRaidCounter(const StageInfo& stage, int tickets) {
   redraw();
   const auto stepButton = [&](std::string_view caption, double x, std::function<int(int)> change) {
     const bool wide = caption == "MAX";
-    GeneralButton button =
-        makeGeneralButton(kit, window, wide ? "image/ui/general/button_104x61.png" : "image/ui/general/button_47x47.png",
-                          {x, cy}, caption, {.size = wide ? 10.0 : 13.0, .xScale = wide ? 0.36 : 0.5, .yScale = wide ? 0.4 : 0.5});
-    push(kit, button.group, [count, change = std::move(change), redraw] {
-      *count = change(*count);
-      redraw();
-    }, {.lifetime = context_.visit()});
+    GeneralButton button = makeGeneralButton(
+        kit, window, wide ? "image/ui/general/button_104x61.png" : "image/ui/general/button_47x47.png", {x, cy},
+        caption, {.size = wide ? 10.0 : 13.0, .xScale = wide ? 0.36 : 0.5, .yScale = wide ? 0.4 : 0.5});
+    push(kit, button.group,
+         [count, change = std::move(change), redraw] {
+           *count = change(*count);
+           redraw();
+         },
+         {.lifetime = context_.visit()});
   };
   stepButton("－", cx - 70, [](int n) { return std::max(1, n - 1); });
   stepButton("＋", cx + 52, [maximum](int n) { return std::min(maximum, n + 1); });
@@ -161,11 +165,13 @@ void RaidFlow::showRaidCounter(const StageInfo& stage, int tickets) {
 
   GeneralButton confirm = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png", {cx, cy + 78},
                                             g.text(text::raidConfirm), {.size = 13});
-  push(kit, confirm.group, [this, count] {
-    closeCounter();
-    raidFunc(*count);
-    (void)context_.game.keys.save(kLastRaidKey, std::to_string(*count), KeyScope::perServer);
-  }, {.lifetime = context_.visit()});
+  push(kit, confirm.group,
+       [this, count] {
+         closeCounter();
+         raidFunc(*count);
+         (void)context_.game.keys.save(kLastRaidKey, std::to_string(*count), KeyScope::perServer);
+       },
+       {.lifetime = context_.visit()});
 }
 
 void RaidFlow::closeCounter() { counter_.close(); }

@@ -6,9 +6,9 @@
 #include "battle/prepare/raid_rewards.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
+#include "core/ui/reward_row.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
-#include "core/ui/reward_row.h"
 #include "core/ui/windows.h"
 
 namespace hm {
@@ -51,11 +51,12 @@ void RaidFlow::showResults(const RaidResult& result) {
   title.insert(setImage(kit, "image/ui/general/base_1.png").scale(0.45, 0.35));
   drawText(kit, title, g.text(text::raidResults), {.size = 18, .color = color::ink, .outline = Outline::none});
   title.scale(0.1);
-  kit.tweens.to(title, {.xScale = 1, .yScale = 1},
-                {.time = 300, .easing = Easing::outSine, .lifetime = context_.visit(), .onComplete = [this, shared, list] {
-                   runs_ = list;
-                   showRun(shared, 0, kFirstRunTop);
-                 }});
+  kit.tweens.to(
+      title, {.xScale = 1, .yScale = 1},
+      {.time = 300, .easing = Easing::outSine, .lifetime = context_.visit(), .onComplete = [this, shared, list] {
+         runs_ = list;
+         showRun(shared, 0, kFirstRunTop);
+       }});
 }
 
 void RaidFlow::showRun(std::shared_ptr<const RaidResult> result, std::size_t index, double top) {
@@ -93,9 +94,11 @@ void RaidFlow::showRun(std::shared_ptr<const RaidResult> result, std::size_t ind
   if (run.drop.empty()) {
     Node none = drawText(kit, content, g.text(text::raidNoDrop), {.size = 13, .color = color::yellow});
     none.at(160, line + 32).scale(0.01);
-    kit.tweens.to(none, {.xScale = 1, .yScale = 1},
-                  {.time = 600, .easing = Easing::outBack, .lifetime = visit,
-                   .onComplete = [this, result, index, next] { showRun(result, index + 1, next); }});
+    kit.tweens.to(
+        none, {.xScale = 1, .yScale = 1},
+        {.time = 600, .easing = Easing::outBack, .lifetime = visit, .onComplete = [this, result, index, next] {
+           showRun(result, index + 1, next);
+         }});
     return;
   }
   // The items grow in one after another, five to a row.
@@ -126,7 +129,8 @@ void RaidFlow::closeResults(const RaidResult& result) {
   runs_.reset();
   resultsClosable_ = false;
   if (g.hooks.heroBadge) {
-    if (Node tab = g.menu.tabs().contains("hero") ? g.menu.tabs().at("hero") : Node()) g.hooks.heroBadge(context_.scene, tab);
+    if (Node tab = g.menu.tabs().contains("hero") ? g.menu.tabs().at("hero") : Node())
+      g.hooks.heroBadge(context_.scene, tab);
   }
   const auto rareShop = [this, rare = result.rareShop] {
     Game& g = context_.game;

@@ -103,9 +103,8 @@ std::vector<IconPlace> dropPlaces(int count, double centreX, double rowY) {
   }
   const std::vector<double> columns = centredRow(6, 28);
   for (int p = 0; p < count; ++p) {
-    places.push_back({.x = centreX + columns[static_cast<std::size_t>(p % 6)],
-                      .y = rowY - 4 + 25.0 * (p / 6),
-                      .size = 24});
+    places.push_back(
+        {.x = centreX + columns[static_cast<std::size_t>(p % 6)], .y = rowY - 4 + 25.0 * (p / 6), .size = 24});
   }
   return places;
 }

@@ -88,7 +88,8 @@ std::optional<StageDrop> readStageDrop(std::string_view entry) {
     const std::optional<std::int64_t> rank = toInt64(pieces[1]);
     const std::optional<std::int64_t> kind = toInt64(pieces[2]);
     if (!rank || !kind || *kind < 1 || *kind > 6) return std::nullopt;
-    return StageDrop{.soulKind = static_cast<int>(*kind), .soulRank = static_cast<int>(std::max<std::int64_t>(1, *rank))};
+    return StageDrop{.soulKind = static_cast<int>(*kind),
+                     .soulRank = static_cast<int>(std::max<std::int64_t>(1, *rank))};
   }
   const std::optional<std::int64_t> item = toInt64(entry);
   if (!item || *item <= 0) return std::nullopt;

@@ -87,9 +87,8 @@ void drawDrops(PrepareContext& context, const StageInfo& stage, double rowY) {
     const int grade = drop.soul() ? drop.soulRank : g.masters.item(ItemId{item})["color"].integer(1);
     Thumbnail thumb = makeItemThum(kit, context.layers.info, item, {.values = ItemThumbValues{.rank = grade}});
     thumb.group.at(place.x, place.y).scale(place.size / kThumbSize);
-    const std::string name = drop.soul()
-                                 ? g.text(kSoulKinds[static_cast<std::size_t>(drop.soulKind - 1)])
-                                 : g.masters.item(ItemId{item})["name"].text("");
+    const std::string name = drop.soul() ? g.text(kSoulKinds[static_cast<std::size_t>(drop.soulKind - 1)])
+                                         : g.masters.item(ItemId{item})["name"].text("");
     holdToShow(thumb.group, balloonAbove(kit, context.layers.huki, place.x, place.y - place.size / 2, name, 12, 0));
   }
 }
@@ -106,7 +105,8 @@ void drawStageHeader(PrepareContext& context, const StageInfo& stage, const Stag
   Toolkit& kit = g.kit;
   Node info = context.layers.info;
   Node strip = makeTitleWindow(kit, info, 160, layout.titleY, 250, {.color = {30, 20, 40, 220}});
-  drawText(kit, strip, stage.name, {.size = 15, .color = color::white, .outline = Outline::full}).at(160, layout.titleY);
+  drawText(kit, strip, stage.name, {.size = 15, .color = color::white, .outline = Outline::full})
+      .at(160, layout.titleY);
   if (context.kind == StageKind::campaign && !stage.mini()) {
     for (int n = 0; n < 3; ++n) {
       const bool earned = n < stage.star;

@@ -37,17 +37,18 @@ bool skillRunning(const Battle& battle, const BattleUnit& unit) {
 }
 
 bool skillFreezeActive(const Battle& battle) {
-  return std::any_of(battle.runningSkills.begin(), battle.runningSkills.end(), [&](const auto& entry) {
-    return entry.second && freezes(battle, battle.unit(entry.first));
-  });
+  return std::any_of(battle.runningSkills.begin(), battle.runningSkills.end(),
+                     [&](const auto& entry) { return entry.second && freezes(battle, battle.unit(entry.first)); });
 }
 
 void setBattlePause(Battle& battle, bool pause) {
   battle.paused = pause;
   battle.tweens.hold(TweenTag::battle, pause);
   battle.tweens.hold(TweenTag::special, pause);
-  if (pause) battle.timers.pause();
-  else battle.timers.resume();
+  if (pause)
+    battle.timers.pause();
+  else
+    battle.timers.resume();
   for (FlipBookRun& run : battle.flipBookRuns) run.held = run.battleTag && pause;
   for (const ObjectRef& object : battle.field) {
     if (object.kind == ObjectRef::Kind::sprite) {

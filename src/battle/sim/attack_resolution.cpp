@@ -67,9 +67,8 @@ bool hit(Battle& battle, const BattleUnit& a, BattleUnit& t, double amount, cons
   if (label) event.name = label;
   emit(battle, std::move(event));
   number(battle, t, -amount, label ? label : "", critical);
-  auto stat = std::find_if(battle.damageStats.begin(), battle.damageStats.end(), [&](const DamageStat& s) {
-    return s.side == a.side && s.dataIndex == a.entry.dataIndex;
-  });
+  auto stat = std::find_if(battle.damageStats.begin(), battle.damageStats.end(),
+                           [&](const DamageStat& s) { return s.side == a.side && s.dataIndex == a.entry.dataIndex; });
   if (stat == battle.damageStats.end()) stat = battle.damageStats.insert(stat, {a.side, a.entry.dataIndex, 0});
   stat->damage = stat->damage + amount;
   return killed;
@@ -147,8 +146,10 @@ void resolveAttack(Battle& battle, const AttackRecord& attack) {
     double c = magic ? param(battle, a, Stat::magicCritical) + 0.2 * param(battle, a, Stat::INT) -
                            0.2 * param(battle, t, Stat::INT)
                      : param(battle, a, Stat::atkCritical) - 0.4 * param(battle, t, Stat::AGI);
-    if (c < 1) c = 1;
-    else if (c >= 75) c = 75;
+    if (c < 1)
+      c = 1;
+    else if (c >= 75)
+      c = 75;
     const std::int64_t r = battle.draw.draw(1, 100);
     if (r <= c) {
       dmg = std::ceil(dmg * (2 + param(battle, a, Stat::criticalPlus)));
@@ -160,8 +161,7 @@ void resolveAttack(Battle& battle, const AttackRecord& attack) {
     if (t.has(StateKey::invincible)) {
       dmg = 0;
     } else if ((type == HitType::physical && t.has(StateKey::physicsDisabled)) ||
-               (magic && t.has(StateKey::magicDisabled)) ||
-               (a.entry.gender == "m" && t.has(StateKey::maleDisabled)) ||
+               (magic && t.has(StateKey::magicDisabled)) || (a.entry.gender == "m" && t.has(StateKey::maleDisabled)) ||
                (a.entry.gender == "f" && t.has(StateKey::femaleDisabled))) {
       dmg = 0;
       disabled(battle, t);
@@ -191,8 +191,8 @@ void resolveAttack(Battle& battle, const AttackRecord& attack) {
       dodged = true;
     }
     if (battle.setup.rule == 209 && t.side != Side::enemy) {
-      setAbnormal(battle, a, {.kind = StateRequest::Kind::continuedDamage, .time = 100, .dot = DotType::hpDecrease209,
-                              .par = 10});
+      setAbnormal(battle, a,
+                  {.kind = StateRequest::Kind::continuedDamage, .time = 100, .dot = DotType::hpDecrease209, .par = 10});
     }
     if (dodged) {
       emit(battle, {.kind = BattleEvent::Kind::dodge, .unit = t.id});
@@ -207,8 +207,8 @@ void resolveAttack(Battle& battle, const AttackRecord& attack) {
         absorbed = absorbed - dmg;
         // The broken barrier's picture goes; its state runs on to its end.
         if (*t.barrierType == BarrierType::magical || *t.barrierType == BarrierType::physical) {
-          const StateKey shown = *t.barrierType == BarrierType::magical ? StateKey::magicAbsorption
-                                                                         : StateKey::physicsAbsorption;
+          const StateKey shown =
+              *t.barrierType == BarrierType::magical ? StateKey::magicAbsorption : StateKey::physicsAbsorption;
           if (AbnormalState* state = t.abn.find(shown)) state->sprite.clear();
         }
         killed = hit(battle, a, t, dmg, label, critical);
@@ -244,7 +244,8 @@ void resolveAttack(Battle& battle, const AttackRecord& attack) {
   }
   battle.tweens.add(ObjectRef::unit(a.id), 100, {}, TweenTag::none, [&battle, id = a.id, total] {
     BattleUnit& u = battle.unit(id);
-    if (total <= 0 || !u.aliveFlag || param(battle, u, Stat::hpAbsorption) <= 0 || u.hp >= param(battle, u, Stat::maxhp)) {
+    if (total <= 0 || !u.aliveFlag || param(battle, u, Stat::hpAbsorption) <= 0 ||
+        u.hp >= param(battle, u, Stat::maxhp)) {
       return;
     }
     double heal = std::ceil(param(battle, u, Stat::hpAbsorption) * 0.004 * (total + param(battle, u, Stat::hpRecover)));

@@ -15,9 +15,12 @@ void flush(Battle& battle, std::vector<Record>& queue, Resolve resolve) {
   std::vector<Record> pass = std::move(queue);
   queue.clear();
   const auto unitOf = [](const Record& record) {
-    if constexpr (requires { record.attacker; }) return record.attacker;
-    else if constexpr (requires { record.owner; }) return record.owner;
-    else return record.unit;
+    if constexpr (requires { record.attacker; })
+      return record.attacker;
+    else if constexpr (requires { record.owner; })
+      return record.owner;
+    else
+      return record.unit;
   };
   std::stable_sort(pass.begin(), pass.end(), [&](const Record& a, const Record& b) {
     const BattleUnit &ua = battle.unit(unitOf(a)), &ub = battle.unit(unitOf(b));
@@ -157,13 +160,14 @@ const BattleEvents& Battle::step() {
   // The waits of the screen's clock, at their length at speed 1.
   timers.tick();
   // What the frame does with the phase.
-  if (phase == Phase::nextWaveDue) fight::nextWave(*this);
-  else if (phase == Phase::victory) phase = Phase::victoryPose;
+  if (phase == Phase::nextWaveDue)
+    fight::nextWave(*this);
+  else if (phase == Phase::victory)
+    phase = Phase::victoryPose;
   else if (phase == Phase::defeat) {
     phase = Phase::defeatShown;
     fight::defeatShown(*this);
-  }
-  else if (phase == Phase::defeatShown) {
+  } else if (phase == Phase::defeatShown) {
     phase = Phase::defeatPause;
     timers.add(5000, true, [this] { phase = Phase::defeatOver; });
   }
@@ -183,13 +187,16 @@ void sound(Battle& battle, std::string_view name) {
 }
 
 void voice(Battle& battle, const BattleUnit& unit, std::string_view occasion) {
-  const auto& stems = (*battle.tables)(unit.entry.voiceFile) ? (*battle.tables)(unit.entry.voiceFile)->voices.stems(occasion)
-                                                              : unit.clock.tables().voices.stems(occasion);
+  const auto& stems = (*battle.tables)(unit.entry.voiceFile)
+                          ? (*battle.tables)(unit.entry.voiceFile)->voices.stems(occasion)
+                          : unit.clock.tables().voices.stems(occasion);
   if (stems.empty() || unit.clon) return;
   // The draw is taken even when nothing plays, so the fight is the same at every speed.
   const std::int64_t pick = battle.draw.draw(1, static_cast<double>(stems.size()));
   if (!battle.skip()) {
-    emit(battle, {.kind = BattleEvent::Kind::voice, .unit = unit.id, .amount = static_cast<double>(pick),
+    emit(battle, {.kind = BattleEvent::Kind::voice,
+                  .unit = unit.id,
+                  .amount = static_cast<double>(pick),
                   .name = std::string(occasion)});
   }
 }

@@ -61,7 +61,6 @@ struct EnergyRecord {
   double amount;
 };
 
-
 // A chest that fell where an enemy died; picking it up changes nothing in the fight.
 struct Chest {
   ItemId item;
@@ -140,10 +139,10 @@ class Battle {
   BattleDraw draw;
   const TableLookup* tables = nullptr;
   std::vector<std::unique_ptr<BattleUnit>> units;  // Every unit of the battle, by id; old waves stay addressable.
-  std::vector<FieldSprite> sprites;  // By id; removed ones stay so that their ids hold.
+  std::vector<FieldSprite> sprites;                // By id; removed ones stay so that their ids hold.
   int bulletCounter = 0;
   std::vector<FlipBookRun> flipBookRuns;
-  std::vector<ObjectRef> field;  // Depth order, back to front.
+  std::vector<ObjectRef> field;               // Depth order, back to front.
   std::array<std::vector<int>, 2> sideLists;  // Living units of the own side and of the enemies, front first.
   FrameTweens tweens;
   StepTimers timers;
@@ -162,9 +161,9 @@ class Battle {
   std::optional<PendingStory> storyPending;
   std::optional<Prompt> prompt;
   bool demoFading = false;  // The demo's closing fade has begun; the view draws its cover.
-  bool demoEnded = false;  // The demo's closing fade is over; nothing runs any more.
+  bool demoEnded = false;   // The demo's closing fade is over; nothing runs any more.
   std::optional<Rescue> rescue;
-  bool paused = false;  // The battle pause: units, effects and battle tweens stand.
+  bool paused = false;                              // The battle pause: units, effects and battle tweens stand.
   std::vector<std::pair<int, bool>> runningSkills;  // Unit id and whether its skill runs, in starting order.
   double masterSpeed = 1;
   int timeLeft = 0;

@@ -64,8 +64,10 @@ std::int64_t BattleDraw::draw(double a, double b) {
     return *record_[at];
   }
   const std::int64_t value = uniform(low, high);
-  if (form_ == Form::replay) ++fresh_;
-  else drawn_.push_back(value);
+  if (form_ == Form::replay)
+    ++fresh_;
+  else
+    drawn_.push_back(value);
   return value;
 }
 

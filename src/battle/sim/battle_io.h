@@ -27,7 +27,20 @@ struct BattleCommand {
 
 struct BattleEvent {
   enum class Kind : std::uint8_t {
-    number, damage, miss, dodge, disabled, healEffect, death, sound, voice, skill, wave, story, prompt, outcome,
+    number,
+    damage,
+    miss,
+    dodge,
+    disabled,
+    healEffect,
+    death,
+    sound,
+    voice,
+    skill,
+    wave,
+    story,
+    prompt,
+    outcome,
     // The scripted defeat's rescue: `name` says what the screen shows now. "darken": every layer but the field's
     // fades out, the music fades and a dark red cover rises to 0.9 over 3 s; "dragon": the music is released and
     // the dragon's cut-in plays; "lighten": the cover falls to 0.2 over 6 s; "frontEffects": the front effects show.

@@ -22,10 +22,14 @@ class BattleScriptHost final : public ScriptHost {
                                double width) const override {
     std::vector<int> found;
     int d = 0;
-    if (side.kind == SideRef::Kind::opponent) d = -caster.d;
-    else if (side.kind == SideRef::Kind::units) d = side.d;
-    else if (side.kind == SideRef::Kind::target) d = battle_.unit(side.target).d;
-    else return found;
+    if (side.kind == SideRef::Kind::opponent)
+      d = -caster.d;
+    else if (side.kind == SideRef::Kind::units)
+      d = side.d;
+    else if (side.kind == SideRef::Kind::target)
+      d = battle_.unit(side.target).d;
+    else
+      return found;
     for (const int id : sideList(battle_, d)) {
       const BattleUnit& c = battle_.unit(id);
       if (!c.aliveFlag) continue;
@@ -108,7 +112,9 @@ class BattleScriptHost final : public ScriptHost {
     fight::changeMotion(battle_, unit, motion, std::move(onEnd));
   }
   void endActiveSkill(BattleUnit& unit) override { specialEnd(battle_, unit); }
-  void skillEditView(BattleUnit& unit, std::string_view motion) override { fight::skillEditView(battle_, unit, motion); }
+  void skillEditView(BattleUnit& unit, std::string_view motion) override {
+    fight::skillEditView(battle_, unit, motion);
+  }
   std::vector<int> effectsOf(const BattleUnit& unit) const override {
     std::vector<int> found;
     for (std::size_t id = 0; id < battle_.sprites.size(); ++id) {

@@ -52,8 +52,8 @@ Result<BattleSetup> readSetup(const Json& json) {
   setup.rule = json["rule"].integer(0);
   setup.autoOn = json["auto"].flag();
   setup.kind = json["kind"].text("");
-  for (const auto& [key, waves] : {std::pair{"waveStartStories", &setup.waveStartStories},
-                                   std::pair{"waveEndStories", &setup.waveEndStories}}) {
+  for (const auto& [key, waves] :
+       {std::pair{"waveStartStories", &setup.waveStartStories}, std::pair{"waveEndStories", &setup.waveEndStories}}) {
     for (const Json& wave : json[key].items()) {
       if (const auto n = wave.integer()) waves->push_back(*n);
     }

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "battle/sim/clones.h"
-#include "battle/sim/unit_entry.h"
 #include "battle/sim/script_fields.h"
 #include "battle/sim/sim_constants.h"
 #include "battle/sim/skill_script.h"
 #include "battle/sim/state_request.h"
+#include "battle/sim/unit_entry.h"
 #include "battle/sim/unit_states.h"
 #include "motion/model/motion_clock.h"
 
@@ -65,9 +65,9 @@ struct BattleUnit {
   std::optional<int> openSkill, deadSkill;
   bool clon = false;
   ClonType clonType = ClonType::none;
-  std::optional<int> master;      // A copy's owner.
+  std::optional<int> master;        // A copy's owner.
   double offsetX = 0, offsetY = 0;  // A copy's place beside its owner when it was made.
-  std::vector<int> clonPointa;    // The unit's copies in the order they were made, dead ones included.
+  std::vector<int> clonPointa;      // The unit's copies in the order they were made, dead ones included.
   double hpGaugeAlpha = 0;
   SkillScripts scripts{};
   std::optional<double> rangeBeforeWidening;  // Set while a script has widened the unit's reach.

@@ -13,8 +13,8 @@ enum class ClonType : std::uint8_t { none, clon, shadow };
 struct ClonRequest {
   int owner = -1;
   ClonType type = ClonType::clon;
-  double hp = 0;    // The copy's HP and maximum HP.
-  double ms = 0;    // Its life, in milliseconds of battle time.
+  double hp = 0;  // The copy's HP and maximum HP.
+  double ms = 0;  // Its life, in milliseconds of battle time.
   std::optional<double> atk;
   std::optional<std::vector<int>> startCycle, loopCycle;
   std::optional<double> x, y;    // Where it stands, or

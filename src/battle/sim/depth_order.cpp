@@ -27,8 +27,9 @@ Placed place(const Battle& battle, ObjectRef object, std::size_t before) {
   }
   const FieldSprite& sprite = battle.sprites[static_cast<std::size_t>(object.id)];
   const BattleUnit& owner = battle.unit(sprite.owner);
-  const double key = sprite.effect ? owner.aimY() + 1 : sprite.y + sprite.height * std::abs(sprite.yScale) / 2 +
-                                                            (sprite.adjY != 0 ? sprite.adjY + 1 : 0);
+  const double key =
+      sprite.effect ? owner.aimY() + 1
+                    : sprite.y + sprite.height * std::abs(sprite.yScale) / 2 + (sprite.adjY != 0 ? sprite.adjY + 1 : 0);
   return {object, key, owner.d, owner.index, before};
 }
 
@@ -84,8 +85,10 @@ void stepUnits(Battle& battle) {
       continue;
     }
     BattleUnit& unit = battle.unit(object.id);
-    if (unit.aliveFlag && unit.shadow()) followOwner(battle, unit);
-    else if (unit.aliveFlag) runUnitAi(battle, unit, frozen);
+    if (unit.aliveFlag && unit.shadow())
+      followOwner(battle, unit);
+    else if (unit.aliveFlag)
+      runUnitAi(battle, unit, frozen);
     if (battle.phase == Phase::running && !frozen && !unit.abn.empty()) tickStates(battle, unit);
     if (!battle.skip()) {
       unit.hpGaugeAlpha = unit.aliveFlag ? std::max(0.0, unit.hpGaugeAlpha - 0.01) : 0;

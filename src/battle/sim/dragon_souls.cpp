@@ -97,7 +97,8 @@ SoulSlot readSoulSlot(const Json& json) {
 
 bool soulAppliesTo(const SoulSlot& slot, const UnitEntry& entry) {
   if (slot.usetype == 0) return true;
-  if (slot.usetype >= 1 && slot.usetype <= 10) return entry.atb == slot.usetype || (slot.usetype == 10 && entry.atb == 0);
+  if (slot.usetype >= 1 && slot.usetype <= 10)
+    return entry.atb == slot.usetype || (slot.usetype == 10 && entry.atb == 0);
   if (slot.usetype >= 10000) return entry.no.value == slot.usetype;
   return false;
 }
@@ -114,8 +115,10 @@ void applySouls(const std::vector<SoulSlot>& slots, std::vector<UnitEntry>& entr
         if (!value) continue;
         if (i < 2) {
           std::optional<int>& skill = i == 0 ? e.deadSkill : e.openSkill;
-          if (const auto n = value->integer()) skill = *n;
-          else if (value->isNull() || (value->kind() == Json::Kind::boolean && !value->flag())) skill.reset();
+          if (const auto n = value->integer())
+            skill = *n;
+          else if (value->isNull() || (value->kind() == Json::Kind::boolean && !value->flag()))
+            skill.reset();
         } else if (const auto cycle = cycleOf(*value)) {
           (i == 2 ? e.startCycle : e.loopCycle) = *cycle;
         }

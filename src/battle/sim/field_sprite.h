@@ -19,7 +19,7 @@ enum class ShotKind : std::uint8_t { stop, liner, parabola };
 struct SideRef {
   enum class Kind : std::uint8_t { none, opponent, units, bullets, target };
   Kind kind = Kind::none;
-  int d = 1;       // units and bullets: the side sign.
+  int d = 1;        // units and bullets: the side sign.
   int target = -1;  // target: the unit's id.
 
   static SideRef opponent() { return {Kind::opponent}; }
@@ -29,12 +29,12 @@ struct SideRef {
 };
 
 struct ShotParams {
-  int hp = 1;                     // Hits before it ends.
-  std::optional<double> speed;    // liner: points a step; parabola: a time factor, 0.5 when absent.
-  double x = 0, y = 0;            // The aim point.
+  int hp = 1;                      // Hits before it ends.
+  std::optional<double> speed;     // liner: points a step; parabola: a time factor, 0.5 when absent.
+  double x = 0, y = 0;             // The aim point.
   std::optional<double> rotation;  // liner: degrees added to the heading.
-  std::optional<double> angle;    // parabola: launch angle in degrees, negative upwards.
-  std::optional<double> g;        // parabola: gravity, 9.8 when absent.
+  std::optional<double> angle;     // parabola: launch angle in degrees, negative upwards.
+  std::optional<double> g;         // parabola: gravity, 9.8 when absent.
 };
 
 struct Shot {

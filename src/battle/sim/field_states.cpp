@@ -153,8 +153,10 @@ std::optional<Applied> dotBranch(Battle& battle, BattleUnit& unit, const StateRe
       state.sprite = "fire";
       break;
     case DotType::poison:
-      if (onlyOtherThan(unit, 3) || unit.has(StateKey::invincible) || spared) ms = 0;
-      else if (unit.entry.atb == 3) ms = ms / 2;
+      if (onlyOtherThan(unit, 3) || unit.has(StateKey::invincible) || spared)
+        ms = 0;
+      else if (unit.entry.atb == 3)
+        ms = ms / 2;
       break;
     case DotType::aroundFire: state.sprite = "aroundFire"; break;
     case DotType::hpDecreaseB:
@@ -172,8 +174,8 @@ std::optional<Applied> barrierBranch(Battle&, BattleUnit& unit, const StateReque
   unit.barrier = request.maxbarrier;
   unit.barrierType = request.barrierType;
   unit.barrierToEnergy = request.barrierToEnergy;
-  const StateKey key = request.flag == StateKey::physicsAbsorption ? StateKey::physicsAbsorption
-                                                                   : StateKey::magicAbsorption;
+  const StateKey key =
+      request.flag == StateKey::physicsAbsorption ? StateKey::physicsAbsorption : StateKey::magicAbsorption;
   return Applied{{.key = key, .end = StateEnd::barrier, .sprite = stateName(key)}, request.time.value_or(0)};
 }
 

@@ -20,8 +20,9 @@ NumberLane& laneOf(Battle& battle, const BattleUnit& unit) {
 
 void number(Battle& battle, const BattleUnit& unit, double value, std::string_view label, bool critical) {
   if (std::find(battle.field.begin(), battle.field.end(), ObjectRef::unit(unit.id)) == battle.field.end()) return;
-  laneOf(battle, unit).waiting.push_back(
-      {.x = unit.x, .y = unit.aimY() - 20, .number = value, .label = std::string(label), .critical = critical});
+  laneOf(battle, unit)
+      .waiting.push_back(
+          {.x = unit.x, .y = unit.aimY() - 20, .number = value, .label = std::string(label), .critical = critical});
 }
 
 void paceNumbers(Battle& battle) {
@@ -42,11 +43,16 @@ void paceNumbers(Battle& battle) {
     lane.waiting.erase(lane.waiting.begin());
     lane.time = kNumberInterval;
     // Heals are not shown where nothing heals.
-    const bool unhealed = shown.number > 0 && shown.label != "EN" &&
-                          (battle.setup.rule == 23 || shownUnit->has(StateKey::NoRecovery));
+    const bool unhealed =
+        shown.number > 0 && shown.label != "EN" && (battle.setup.rule == 23 || shownUnit->has(StateKey::NoRecovery));
     if (unhealed) continue;
-    emit(battle, {.kind = BattleEvent::Kind::number, .unit = shownUnit->id, .amount = shown.number,
-                  .critical = shown.critical, .name = std::move(shown.label), .x = shown.x, .y = shown.y});
+    emit(battle, {.kind = BattleEvent::Kind::number,
+                  .unit = shownUnit->id,
+                  .amount = shown.number,
+                  .critical = shown.critical,
+                  .name = std::move(shown.label),
+                  .x = shown.x,
+                  .y = shown.y});
   }
 }
 

@@ -7,8 +7,8 @@
 namespace hm {
 
 void FrameTweens::add(ObjectRef object, double ms, std::vector<Move> moves, TweenTag tag, Done done) {
-  entries_.push_back({.object = object, .time = steps(ms), .moves = std::move(moves), .tag = tag,
-                      .done = std::move(done)});
+  entries_.push_back(
+      {.object = object, .time = steps(ms), .moves = std::move(moves), .tag = tag, .done = std::move(done)});
 }
 
 void FrameTweens::play(const Resolve& resolve) {

@@ -114,9 +114,7 @@ void unitDeath(Battle& battle, BattleUnit& unit, bool quiet) {
   }
   // The corpse lies for the die motion, then 1.5 s, then fades in 0.5 s: counted in steps at speed 1.
   changeMotion(battle, unit, "die", [](Battle& b, BattleUnit& u) {
-    b.timers.add(1500, true, [&b, id = u.id] {
-      b.timers.add(500, true, [&b, id] { b.unit(id).alpha = 0; });
-    });
+    b.timers.add(1500, true, [&b, id = u.id] { b.timers.add(500, true, [&b, id] { b.unit(id).alpha = 0; }); });
   });
   if (!quiet) voice(battle, unit, "die");
 }

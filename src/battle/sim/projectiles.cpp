@@ -17,7 +17,8 @@ double degrees(double radians) { return radians * 180 / std::numbers::pi; }
 
 bool displayed(const Battle& battle, ObjectRef object) {
   if (object.kind == ObjectRef::Kind::sprite) return !battle.sprites[static_cast<std::size_t>(object.id)].removed;
-  return object.kind == ObjectRef::Kind::unit && std::find(battle.field.begin(), battle.field.end(), object) != battle.field.end();
+  return object.kind == ObjectRef::Kind::unit &&
+         std::find(battle.field.begin(), battle.field.end(), object) != battle.field.end();
 }
 
 void endShot(Battle& battle, FieldSprite& sprite) {
@@ -115,7 +116,8 @@ std::vector<int> bulletList(const Battle& battle, int d) {
   for (auto it = battle.field.rbegin(); it != battle.field.rend(); ++it) {
     if (it->kind != ObjectRef::Kind::sprite) continue;
     const FieldSprite& sprite = battle.sprites[static_cast<std::size_t>(it->id)];
-    if (!sprite.removed && sprite.shot && sprite.owner >= 0 && battle.unit(sprite.owner).d == d) found.push_back(it->id);
+    if (!sprite.removed && sprite.shot && sprite.owner >= 0 && battle.unit(sprite.owner).d == d)
+      found.push_back(it->id);
   }
   return found;
 }
@@ -219,8 +221,10 @@ void stepShot(Battle& battle, int id) {
       // The arc hits nothing before the last fifth of its flight.
       if (shot.time > 0.2 * shot.dTime) return;
       const bool reached = (shot.endXd == 1 && sprite.x >= shot.endX) || (shot.endXd == -1 && sprite.x <= shot.endX);
-      if (reached && sprite.y >= shot.endY) land(battle, id);
-      else shot.time += 1;
+      if (reached && sprite.y >= shot.endY)
+        land(battle, id);
+      else
+        shot.time += 1;
       break;
     }
   }

@@ -14,8 +14,8 @@ struct ScriptFields {
   std::optional<int> refCount, damageCountCheck;
   int refStance = 0;  // Counts a form's stances begun and ended, so that a stance's countdown knows it is over.
   bool refFlag = false, skill1CheckFlag = false;
-  std::vector<int> skill3targetList;  // Unit ids.
-  std::vector<int> sasaPointa;        // Sprite ids: decoys laid on the field, oldest first.
+  std::vector<int> skill3targetList;   // Unit ids.
+  std::vector<int> sasaPointa;         // Sprite ids: decoys laid on the field, oldest first.
   std::optional<int> skill1CheckFunc;  // Which check a form's move runs, by the script's own numbering.
   std::optional<std::vector<int>> startCycleDef, loopCycleDef;  // Cycles kept across a form change.
 };

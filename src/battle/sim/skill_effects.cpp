@@ -14,14 +14,15 @@ void skillEditView(Battle& battle, BattleUnit& unit, std::string_view motion) {
     if (found == tables.effectSets.end()) continue;
     const EffectTimeline* timeline = found->second.timeline(motion);
     if (!timeline) continue;
-    FieldSprite stub{.owner = unit.id,
-                     .effect = true,
-                     .stub = EffectStub{.set = set, .motion = std::string(motion),
-                                        .length = timeline->empty() ? 0 : timeline->length()},
-                     .x = unit.x,
-                     .y = unit.y,
-                     .xScale = 0.5 * (unit.d * unit.direction),
-                     .yScale = 0.5 * std::abs(unit.imgScaleY)};
+    FieldSprite stub{
+        .owner = unit.id,
+        .effect = true,
+        .stub =
+            EffectStub{.set = set, .motion = std::string(motion), .length = timeline->empty() ? 0 : timeline->length()},
+        .x = unit.x,
+        .y = unit.y,
+        .xScale = 0.5 * (unit.d * unit.direction),
+        .yScale = 0.5 * std::abs(unit.imgScaleY)};
     addSprite(battle, std::move(stub));
   }
   rebuildSideLists(battle);

@@ -8,8 +8,10 @@ void queueEnergy(Battle& battle, const BattleUnit& unit, double amount) { battle
 void applyEnergy(Battle& battle, BattleUnit& unit, double amount) {
   const double before = unit.energy;
   unit.energy = unit.energy + amount;
-  if (unit.energy >= unit.maxenergy) unit.energy = unit.maxenergy;
-  else if (unit.energy <= 0) unit.energy = 0;
+  if (unit.energy >= unit.maxenergy)
+    unit.energy = unit.maxenergy;
+  else if (unit.energy <= 0)
+    unit.energy = 0;
   if (before < unit.maxenergy && unit.energy >= unit.maxenergy) iconFlashCheck(battle, unit);
 }
 

@@ -12,13 +12,53 @@ namespace {
 
 // The state pictures that have frames; any other state shows none.
 constexpr std::array<std::string_view, 64> kSprites = {
-    "animSpeedminus", "animSpeedplus", "aroundFire", "atbKiller_1", "atbKiller_2", "atbKiller_3", "atbKiller_4",
-    "atbKiller_5", "atbKiller_6", "atkCriticalplus", "atkminus", "atkplus", "confusion", "criticalPlusplus",
-    "defAlone", "defminus", "defplus", "evaEnergy", "fallHit_f", "fallHit_m", "energyRecoverminus",
-    "energyRecoverplus", "evaminus", "evaplus", "fire", "freeze", "hitminus", "hitplus", "hpAbsorptionminus",
-    "hpAbsorptionplus", "hpRecoverminus", "hpRecoverplus", "invincible", "physicsAbsorption", "physicsDisabled",
-    "physicsIntercept", "magicAbsorption", "magicDisabled", "magicIntercept", "matkminus", "matkplus", "mrminus",
-    "mrplus", "noFlinch", "shield", "skillIntercept", "stun",
+    "animSpeedminus",
+    "animSpeedplus",
+    "aroundFire",
+    "atbKiller_1",
+    "atbKiller_2",
+    "atbKiller_3",
+    "atbKiller_4",
+    "atbKiller_5",
+    "atbKiller_6",
+    "atkCriticalplus",
+    "atkminus",
+    "atkplus",
+    "confusion",
+    "criticalPlusplus",
+    "defAlone",
+    "defminus",
+    "defplus",
+    "evaEnergy",
+    "fallHit_f",
+    "fallHit_m",
+    "energyRecoverminus",
+    "energyRecoverplus",
+    "evaminus",
+    "evaplus",
+    "fire",
+    "freeze",
+    "hitminus",
+    "hitplus",
+    "hpAbsorptionminus",
+    "hpAbsorptionplus",
+    "hpRecoverminus",
+    "hpRecoverplus",
+    "invincible",
+    "physicsAbsorption",
+    "physicsDisabled",
+    "physicsIntercept",
+    "magicAbsorption",
+    "magicDisabled",
+    "magicIntercept",
+    "matkminus",
+    "matkplus",
+    "mrminus",
+    "mrplus",
+    "noFlinch",
+    "shield",
+    "skillIntercept",
+    "stun",
 };
 
 std::string spriteIfAny(std::string name) {
@@ -143,8 +183,8 @@ void setAbnormal(Battle& battle, BattleUnit& unit, const StateRequest& request) 
 void removeAbnormal(Battle& battle, BattleUnit& unit, Cleanse kind) {
   const bool carried = !unit.abn.empty();
   const auto cleansed = [kind](StateKey key) {
-    const bool interval = (key.kind == StateKind::plus || key.kind == StateKind::minus) &&
-                          key.arg == slot(Stat::maxatkInterval);
+    const bool interval =
+        (key.kind == StateKind::plus || key.kind == StateKind::minus) && key.arg == slot(Stat::maxatkInterval);
     const bool plus = key.kind == StateKind::plus, minus = key.kind == StateKind::minus;
     if (kind == Cleanse::debuffs) {
       return key == StateKey::stop || key == StateKey::confusion || key == StateKey::NoRecovery ||

@@ -64,8 +64,10 @@ BattleSetup randomSetup(const std::vector<HeroId>& cast, std::uint64_t seed) {
   setup.rule = kRules[chance.between(0, static_cast<int>(std::size(kRules)) - 1)];
   // Some fights bring dragon souls, so that clones of changed units are tried too.
   if (chance.between(0, 2) == 0) {
-    setup.ownSouls.push_back(readSoulSlot(Json::object({{"no", 30001}, {"usetype", chance.between(0, 6)},
-                                                        {"atk", 1.2}, {"maxhp", chance.between(0, 500)},
+    setup.ownSouls.push_back(readSoulSlot(Json::object({{"no", 30001},
+                                                        {"usetype", chance.between(0, 6)},
+                                                        {"atk", 1.2},
+                                                        {"maxhp", chance.between(0, 500)},
                                                         {"startCycle", "[0]/[2,0]/[3,0,2]"}})));
   }
   if (chance.between(0, 2) == 0) {
@@ -130,8 +132,7 @@ bool holdsNaN(const Battle& battle) {
   return false;
 }
 
-std::int64_t fightOut(Battle& battle, std::int64_t maxSteps, std::vector<std::uint64_t>* trace,
-                      SweepResult* named) {
+std::int64_t fightOut(Battle& battle, std::int64_t maxSteps, std::vector<std::uint64_t>* trace, SweepResult* named) {
   std::size_t spritesSeen = 0;
   bool sawNaN = false;
   while (!battle.playedOut() && battle.steps() < maxSteps) {

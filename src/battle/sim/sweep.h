@@ -18,7 +18,7 @@ struct SweepResult {
   std::int64_t hangs = 0;       // Fights that did not play out within ten minutes of battle time.
   std::int64_t nans = 0;        // Fights in which a number of the state became no number.
   std::int64_t steps = 0;
-  std::uint64_t hash = 0;       // Of every battle's last hash, in order.
+  std::uint64_t hash = 0;  // Of every battle's last hash, in order.
   std::int64_t firstMismatchStep = -1;
   std::optional<std::uint64_t> firstFaultSeed;  // The seed of the first fight that parted, hung or held no number.
   // What the live fights named: every sound played and every picture a sprite showed.

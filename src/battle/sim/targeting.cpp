@@ -25,8 +25,10 @@ std::vector<int> inRange(const Battle& battle, const BattleUnit& unit, SideRef s
   if (std::find(battle.field.begin(), battle.field.end(), ObjectRef::unit(unit.id)) == battle.field.end()) return found;
   if (resolve) side = resolveSide(unit, side);
   std::vector<int> candidates;
-  if (side.kind == SideRef::Kind::target) candidates.push_back(side.target);
-  else if (side.kind == SideRef::Kind::units) candidates = sideList(battle, side.d);
+  if (side.kind == SideRef::Kind::target)
+    candidates.push_back(side.target);
+  else if (side.kind == SideRef::Kind::units)
+    candidates = sideList(battle, side.d);
   for (const int id : candidates) {
     const BattleUnit& c = battle.unit(id);
     if (area == Area::all) {

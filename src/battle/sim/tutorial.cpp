@@ -17,8 +17,9 @@ struct PromptRow {
 };
 
 constexpr PromptRow kPrompts[] = {
-    {95, 1, 3600, 80052, 10017, false}, {96, 1, 3600, 80051, 10006, false}, {97, 1, 3600, 80050, 10022, false},
-    {98, 1, 2500, 80048, std::nullopt, false}, {98, 2, 2500, 80049, std::nullopt, true},
+    {95, 1, 3600, 80052, 10017, false},       {96, 1, 3600, 80051, 10006, false},
+    {97, 1, 3600, 80050, 10022, false},       {98, 1, 2500, 80048, std::nullopt, false},
+    {98, 2, 2500, 80049, std::nullopt, true},
 };
 
 struct DemoSkill {
@@ -58,7 +59,8 @@ void showPrompt(Battle& battle, const PromptRow& row, int wave) {
     if (const auto id = firstOwn(battle, row.readiedHero)) makeReady(battle, *id);
   }
   battle.prompt = Prompt{.text = row.text, .wave = wave, .closesBySkillOf = closer};
-  emit(battle, {.kind = BattleEvent::Kind::prompt, .unit = closer.value_or(-1), .amount = static_cast<double>(row.text)});
+  emit(battle,
+       {.kind = BattleEvent::Kind::prompt, .unit = closer.value_or(-1), .amount = static_cast<double>(row.text)});
 }
 
 void closePrompt(Battle& battle) {

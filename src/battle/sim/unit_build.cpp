@@ -56,8 +56,10 @@ int buildBattleUnit(Battle& battle, Side side, const UnitEntry& source) {
   if (noMove(entry.no)) u.stat(Stat::speed) = 0;
   std::optional<SkillScripts> scripts;
   if (battle.setup.scripts) scripts = battle.setup.scripts(entry.motionFile);
-  if (scripts) u.scripts = *scripts;
-  else u.scripts[static_cast<std::size_t>(ScriptKind::attack)] = plainAttack;
+  if (scripts)
+    u.scripts = *scripts;
+  else
+    u.scripts[static_cast<std::size_t>(ScriptKind::attack)] = plainAttack;
   battle.units.push_back(std::move(unit));
   battle.field.push_back(ObjectRef::unit(u.id));
   rebuildSideLists(battle);

@@ -140,8 +140,8 @@ const char* lineName(Line line) {
 }
 
 Json writeEntry(const UnitEntry& e, bool withBefore) {
-  Json out = Json::object({{"no", e.no.value}, {"dataIndex", e.dataIndex}, {"gender", e.gender},
-                           {"fly", e.fly ? 1 : 0}, {"atb", e.atb}});
+  Json out = Json::object(
+      {{"no", e.no.value}, {"dataIndex", e.dataIndex}, {"gender", e.gender}, {"fly", e.fly ? 1 : 0}, {"atb", e.atb}});
   for (std::size_t i = 0; i < kStatCount; ++i) out.set(kStatNames[i], e.stats[i]);
   out.set("hp", e.hp).set("energy", e.energy).set("maxenergy", e.maxenergy).set("atkInterval", e.atkInterval);
   out.set("startCycle", Json::arrayOf(e.startCycle)).set("loopCycle", Json::arrayOf(e.loopCycle));

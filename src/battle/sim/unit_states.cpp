@@ -7,9 +7,9 @@ namespace hm {
 namespace {
 
 constexpr std::array<std::string_view, 20> kFlagNames = {
-    "stop",           "launch",         "invincible",      "noFlinch",         "confusion",
+    "stop",           "launch",         "invincible",       "noFlinch",        "confusion",
     "skillIntercept", "magicIntercept", "physicsIntercept", "physicsDisabled", "magicDisabled",
-    "maleDisabled",   "femaleDisabled", "maleReduction",   "femaleReduction",  "evaEnergy",
+    "maleDisabled",   "femaleDisabled", "maleReduction",    "femaleReduction", "evaEnergy",
     "defAlone",       "NoRecovery",     "continueDisabled", "magicAbsorption", "physicsAbsorption",
 };
 constexpr std::array<std::string_view, 8> kDotNames = {"fire",        "poison",      "aroundFire",    "hpDecrease",

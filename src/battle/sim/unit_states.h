@@ -14,18 +14,49 @@
 namespace hm {
 
 enum class StateKind : std::uint8_t {
-  stop, launch, invincible, noFlinch, confusion, skillIntercept, magicIntercept, physicsIntercept, physicsDisabled,
-  magicDisabled, maleDisabled, femaleDisabled, maleReduction, femaleReduction, evaEnergy, defAlone, NoRecovery,
-  continueDisabled, magicAbsorption, physicsAbsorption,
+  stop,
+  launch,
+  invincible,
+  noFlinch,
+  confusion,
+  skillIntercept,
+  magicIntercept,
+  physicsIntercept,
+  physicsDisabled,
+  magicDisabled,
+  maleDisabled,
+  femaleDisabled,
+  maleReduction,
+  femaleReduction,
+  evaEnergy,
+  defAlone,
+  NoRecovery,
+  continueDisabled,
+  magicAbsorption,
+  physicsAbsorption,
   // The families below carry their parameter in `arg`.
-  plus, minus,                              // arg: the stat's slot.
-  atbReduction, atbDisabled, atbOnly, atbKiller,  // arg: the attribute.
-  lineReduction, lineDisabled,              // arg: the Line.
-  fallHit,                                  // arg: 0 male, 1 female.
-  continuedDamage,                          // arg: the DotType.
+  plus,
+  minus,  // arg: the stat's slot.
+  atbReduction,
+  atbDisabled,
+  atbOnly,
+  atbKiller,  // arg: the attribute.
+  lineReduction,
+  lineDisabled,     // arg: the Line.
+  fallHit,          // arg: 0 male, 1 female.
+  continuedDamage,  // arg: the DotType.
 };
 
-enum class DotType : std::uint8_t { fire, poison, aroundFire, hpDecrease, hpDecreaseB, hpDecreaseC, hpDecrease209, other };
+enum class DotType : std::uint8_t {
+  fire,
+  poison,
+  aroundFire,
+  hpDecrease,
+  hpDecreaseB,
+  hpDecreaseC,
+  hpDecrease209,
+  other
+};
 enum class StopType : std::uint8_t { stun, freeze, stone, crackGround, other };
 
 struct StateKey {
@@ -39,9 +70,9 @@ struct StateKey {
   static constexpr StateKey dot(DotType type) { return {StateKind::continuedDamage, static_cast<std::uint8_t>(type)}; }
 
   // The plain flags by name, so that callers read `StateKey::stop`.
-  static const StateKey stop, launch, invincible, noFlinch, confusion, skillIntercept, magicIntercept,
-      physicsIntercept, physicsDisabled, magicDisabled, maleDisabled, femaleDisabled, maleReduction, femaleReduction,
-      evaEnergy, defAlone, NoRecovery, continueDisabled, magicAbsorption, physicsAbsorption;
+  static const StateKey stop, launch, invincible, noFlinch, confusion, skillIntercept, magicIntercept, physicsIntercept,
+      physicsDisabled, magicDisabled, maleDisabled, femaleDisabled, maleReduction, femaleReduction, evaEnergy, defAlone,
+      NoRecovery, continueDisabled, magicAbsorption, physicsAbsorption;
 };
 
 inline constexpr StateKey StateKey::stop{StateKind::stop}, StateKey::launch{StateKind::launch},

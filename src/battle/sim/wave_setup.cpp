@@ -68,7 +68,8 @@ void buildWave(Battle& battle) {
     BattleUnit& unit = battle.unit(id);
     applyRuleStates(battle, unit);
     if (unit.entry.resist) {
-      if (const auto key = stateNamed(*unit.entry.resist)) setAbnormal(battle, unit, StateRequest::flagOf(*key, 100000));
+      if (const auto key = stateNamed(*unit.entry.resist))
+        setAbnormal(battle, unit, StateRequest::flagOf(*key, 100000));
     }
     if (unit.hp <= 0) {
       unit.alpha = 0;

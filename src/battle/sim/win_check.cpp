@@ -36,8 +36,10 @@ void decide(Battle& battle, Outcome outcome) {
 }
 
 void enterPhase(Battle& battle, Phase next) {
-  if (next == Phase::victory) victoryStart(battle);
-  else battle.phase = next;
+  if (next == Phase::victory)
+    victoryStart(battle);
+  else
+    battle.phase = next;
 }
 
 // A wave-end story not yet read holds the battle in loading until the view reports its end.
@@ -119,8 +121,10 @@ void winCheck(Battle& battle) {
   if (won) {
     waveWon(battle);
   } else if (lost) {
-    if (battle.setup.rule == 100) scriptedDefeat(battle);
-    else battle.phase = Phase::defeat;
+    if (battle.setup.rule == 100)
+      scriptedDefeat(battle);
+    else
+      battle.phase = Phase::defeat;
     decide(battle, Outcome::lost);
     for (const int d : {1, -1}) {
       for (const int id : sideList(battle, d)) {

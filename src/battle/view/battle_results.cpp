@@ -6,8 +6,8 @@
 #include "battle/sim/sim_constants.h"
 #include "battle/view/cut_in.h"
 #include "battle/view/defeat_screen.h"
-#include "battle/view/result_widgets.h"
 #include "battle/view/result_popups.h"
+#include "battle/view/result_widgets.h"
 #include "battle/view/victory_screen.h"
 #include "core/game.h"
 #include "core/ui/announcement.h"
@@ -59,8 +59,10 @@ void BattleResults::frame() {
   const Phase phase = c_.battle->phase;
   if (phase != Phase::victoryOver && phase != Phase::defeatOver) return;
   started_ = true;
-  if (phase == Phase::victoryOver) victory();
-  else defeat();
+  if (phase == Phase::victoryOver)
+    victory();
+  else
+    defeat();
 }
 
 int BattleResults::stageNo() const { return toInt(c_.request.cid).value_or(0); }
@@ -114,8 +116,8 @@ void BattleResults::handOver(LeaveReason reason) {
     c_.game.bgm.free();
     presentation_.present(effects_->staging, [this, reason] {
       if (effects_->rankUp && result_ && result_->heroRankUp) {
-        showRankUpPopup(c_.game, c_.layers.popup, *result_->heroRankUp, [this, reason] { leave(reason); },
-                        c_.scene.visit());
+        showRankUpPopup(
+            c_.game, c_.layers.popup, *result_->heroRankUp, [this, reason] { leave(reason); }, c_.scene.visit());
         return;
       }
       leave(reason);
@@ -144,9 +146,7 @@ void BattleResults::defeat() {
   if (c_.settings.ruleNo == kLossEventRule) return lossEvent();
   const std::optional<std::string> payload =
       c_.kind ? defeatPayload(*c_.kind, c_.request, c_.game.player.aid, facts()) : std::nullopt;
-  auto show = [this] {
-    defeat_ = std::make_unique<DefeatScreen>(c_, [this](LeaveReason reason) { leave(reason); });
-  };
+  auto show = [this] { defeat_ = std::make_unique<DefeatScreen>(c_, [this](LeaveReason reason) { leave(reason); }); };
   if (!payload) return show();
   ReportOptions options{.reading = kindIs(c_, "grandArena") ? ReportReading::defeatRecord : ReportReading::defeat};
   if (kindIs(c_, "guildCooperation")) {
@@ -160,9 +160,9 @@ void BattleResults::defeat() {
       [next, grand](const std::string& reply) {
         if (!grand) return;
         const Result<Json> parsed = Json::parse(reply);
-        if (parsed && parsed->has("next")) *next = (*parsed)["next"].isNumber()
-                                                        ? std::to_string((*parsed)["next"].integer(0))
-                                                        : (*parsed)["next"].text("");
+        if (parsed && parsed->has("next"))
+          *next =
+              (*parsed)["next"].isNumber() ? std::to_string((*parsed)["next"].integer(0)) : (*parsed)["next"].text("");
       },
       [this, next, show] {
         if (*next == "lose") {
@@ -178,26 +178,30 @@ void BattleResults::lossEvent() {
   started_ = true;
   Game& game = c_.game;
   fadeBattleLayers(c_, {.keepField = true});
-  report_.send(std::string(c_.kind ? c_.kind->phpFile : ""), lossEventPayload(c_.request, c_.game.player.aid),
-               {.reading = ReportReading::lossEvent},
-               [&game, rescue = c_.settings.ruleNo == kRescueRule](const std::string&) {
-                 if (rescue) addTutorialMark(game.db, kFirstPlayMark);
-               },
-               [this] {
-                 Game& g = c_.game;
-                 Node red = cover(g, c_.layers.result, {90, 0, 0, 255}, 0.01);
-                 g.kit.tweens.to(red, {.alpha = 1}, {.time = 3000, .lifetime = c_.scene.visit()});
-                 g.kit.tweens.after(4000, [this] {
-                   std::optional<StoryRow> story =
-                       kindIs(c_, "campaign") ? checkStory(c_.scene, StoryTrigger::stage(stageNo(), "battleEnd"))
-                                              : std::nullopt;
-                   if (!story) return leave(LeaveReason::end);
-                   Node black = cover(c_.game, c_.layers.result, {0, 0, 0, 255}, 0.01);
-                   c_.game.bgm.stop(10);
-                   c_.game.kit.tweens.to(black, {.alpha = 1}, {.time = 300, .lifetime = c_.scene.visit()});
-                   readStory(c_.scene, std::move(story), [this] { leave(LeaveReason::end); });
-                 }, c_.scene.visit());
-               });
+  report_.send(
+      std::string(c_.kind ? c_.kind->phpFile : ""), lossEventPayload(c_.request, c_.game.player.aid),
+      {.reading = ReportReading::lossEvent},
+      [&game, rescue = c_.settings.ruleNo == kRescueRule](const std::string&) {
+        if (rescue) addTutorialMark(game.db, kFirstPlayMark);
+      },
+      [this] {
+        Game& g = c_.game;
+        Node red = cover(g, c_.layers.result, {90, 0, 0, 255}, 0.01);
+        g.kit.tweens.to(red, {.alpha = 1}, {.time = 3000, .lifetime = c_.scene.visit()});
+        g.kit.tweens.after(
+            4000,
+            [this] {
+              std::optional<StoryRow> story = kindIs(c_, "campaign")
+                                                  ? checkStory(c_.scene, StoryTrigger::stage(stageNo(), "battleEnd"))
+                                                  : std::nullopt;
+              if (!story) return leave(LeaveReason::end);
+              Node black = cover(c_.game, c_.layers.result, {0, 0, 0, 255}, 0.01);
+              c_.game.bgm.stop(10);
+              c_.game.kit.tweens.to(black, {.alpha = 1}, {.time = 300, .lifetime = c_.scene.visit()});
+              readStory(c_.scene, std::move(story), [this] { leave(LeaveReason::end); });
+            },
+            c_.scene.visit());
+      });
 }
 
 void BattleResults::afterStep() {
@@ -260,15 +264,17 @@ void BattleResults::closingFade() {
   coverDemo();
   // Whatever the fight had darkened already stays; the rest takes its share of the six seconds.
   const double left = kDemoFadeMs * (1 - demoCover_.alpha());
-  c_.game.kit.tweens.to(demoCover_, {.alpha = 1},
-                        {.time = std::max(1.0, left), .lifetime = c_.scene.visit(), .onComplete = [this] { demoOver(); }});
+  c_.game.kit.tweens.to(
+      demoCover_, {.alpha = 1},
+      {.time = std::max(1.0, left), .lifetime = c_.scene.visit(), .onComplete = [this] { demoOver(); }});
 }
 
 void BattleResults::demoOver() {
   if (demoOver_) return;
   demoOver_ = true;
   c_.game.bgm.stop(100);
-  c_.game.kit.tweens.after(2000, [this] { c_.game.scenes.setView(way_.endScene); }, c_.scene.visit());
+  c_.game.kit.tweens.after(
+      2000, [this] { c_.game.scenes.setView(way_.endScene); }, c_.scene.visit());
 }
 
 void BattleResults::leave(LeaveReason reason) {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "battle/exchange/clear_rewards.h"
 #include "battle/exchange/battle_payloads.h"
+#include "battle/exchange/clear_rewards.h"
 #include "battle/exchange/result_report.h"
 #include "battle/view/battle_context.h"
 #include "battle/view/results_rules.h"

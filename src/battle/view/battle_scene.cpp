@@ -40,7 +40,8 @@ void BattleScene::init(const Post& post) {
   start_.emplace(c, [this](BattleSetup setup) { begin(std::move(setup)); });
   start_->prepare();
   if (c.kind && c.kind->start == StartForm::none) {
-    g.kit.tweens.after(kDemoStartMs, [this] { startDemo(); }, visit());
+    g.kit.tweens.after(
+        kDemoStartMs, [this] { startDemo(); }, visit());
     return;
   }
   start_->start();
@@ -122,8 +123,10 @@ void BattleScene::play() {
   if (!context_ || !context_->battle || finished_) return;
   if (results_ && results_->holdsFight()) return;
   stepFrame();
-  if (results_) results_->frame();
-  else if (context_->battle->demoEnded) finish();
+  if (results_)
+    results_->frame();
+  else if (context_->battle->demoEnded)
+    finish();
 }
 
 void BattleScene::stepFrame() {

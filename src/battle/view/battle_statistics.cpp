@@ -8,9 +8,9 @@
 #include "battle/view/results_rules.h"
 #include "core/game.h"
 #include "core/ui/gauges.h"
+#include "core/ui/popup.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
-#include "core/ui/popup.h"
 #include "core/ui/windows.h"
 #include "text/ids.h"
 
@@ -30,8 +30,12 @@ double dealt(const Battle& battle, Side side, const std::string& dataIndex) {
 }
 
 DamageRow rowOf(const Battle& battle, Side side, const UnitEntry& entry) {
-  return {.no = entry.no.value, .dataIndex = entry.dataIndex, .lv = entry.lv, .rank = entry.rank.value_or(0),
-          .color = entry.color.value_or(1), .damage = dealt(battle, side, entry.dataIndex)};
+  return {.no = entry.no.value,
+          .dataIndex = entry.dataIndex,
+          .lv = entry.lv,
+          .rank = entry.rank.value_or(0),
+          .color = entry.color.value_or(1),
+          .damage = dealt(battle, side, entry.dataIndex)};
 }
 
 // One row: the thumbnail, the bar filling towards the thumbnail's far side, the figure counting up above it.
@@ -62,14 +66,17 @@ void drawRow(Game& game, Node window, const DamageRow& row, bool own, double y, 
   drawText(kit, figure, "0", {.size = 12});
   auto ticks = std::make_shared<std::vector<double>>(countUp(row.damage));
   auto at = std::make_shared<std::size_t>(0);
-  kit.tweens.every(10, [&kit, ticks, at, gauge, figure, scale, total = row.damage]() mutable {
-    if (*at >= ticks->size()) return;
-    const double shown = (*ticks)[(*at)++];
-    updateGauge(*gauge, scale > 0 ? shown : 0, scale > 0 ? scale : 1, Point{0, 0});
-    figure.removeChildren();
-    drawText(kit, figure, fmt::format("{}", static_cast<long long>(*at >= ticks->size() ? total : shown)),
-             {.size = 12});
-  }, static_cast<int>(std::max<std::size_t>(ticks->size(), 1)), lifetime);
+  kit.tweens.every(
+      10,
+      [&kit, ticks, at, gauge, figure, scale, total = row.damage]() mutable {
+        if (*at >= ticks->size()) return;
+        const double shown = (*ticks)[(*at)++];
+        updateGauge(*gauge, scale > 0 ? shown : 0, scale > 0 ? scale : 1, Point{0, 0});
+        figure.removeChildren();
+        drawText(kit, figure, fmt::format("{}", static_cast<long long>(*at >= ticks->size() ? total : shown)),
+                 {.size = 12});
+      },
+      static_cast<int>(std::max<std::size_t>(ticks->size(), 1)), lifetime);
 }
 
 }  // namespace

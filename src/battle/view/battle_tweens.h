@@ -40,8 +40,10 @@ class BattleTweens {
   void follow() {
     if (battle_.paused == held_) return;
     held_ = battle_.paused;
-    if (held_) kit_.tweens.pause(kHeldTag);
-    else kit_.tweens.resume(kHeldTag);
+    if (held_)
+      kit_.tweens.pause(kHeldTag);
+    else
+      kit_.tweens.resume(kHeldTag);
   }
 
   // To the pose and back, each in ms of real time, for as long as the object lives: pulses and bobs.
@@ -64,8 +66,8 @@ class BattleTweens {
   void leg(Node node, double ms, TweenTarget to, TweenTarget from) {
     if (!node.live()) return;
     kit_.tweens.to(node, to, {.time = ms, .lifetime = lifetime_, .onComplete = [this, node, ms, to, from] {
-                              leg(node, ms, from, to);
-                            }});
+                                leg(node, ms, from, to);
+                              }});
   }
   double speed() const { return battle_.masterSpeed > 0 ? battle_.masterSpeed : 1; }
 

@@ -51,7 +51,8 @@ void ChestView::afterStep() {
   const bool won = battle_.outcome() == Outcome::won;
   if (won && !victorySeen_) {
     victorySeen_ = true;
-    tweens_.after(2000, [this] { collect(); }, Hold::held);
+    tweens_.after(
+        2000, [this] { collect(); }, Hold::held);
   }
 }
 
@@ -79,11 +80,11 @@ void ChestView::pick(std::size_t index, bool reveal) {
   lying.picked = true;
   Node chest = lying.chest;
   const auto toIcon = [this](Node node) {
-    tweens_.to(node, {.x = kChestIcon.x, .y = kChestIcon.y, .xScale = 0.2, .yScale = 0.2, .alpha = 0.2}, 300, Hold::free,
-               {.onComplete = [this, node]() mutable {
-                  node.remove();
-                  counted();
-                }});
+    tweens_.to(node, {.x = kChestIcon.x, .y = kChestIcon.y, .xScale = 0.2, .yScale = 0.2, .alpha = 0.2}, 300,
+               Hold::free, {.onComplete = [this, node]() mutable {
+                 node.remove();
+                 counted();
+               }});
   };
   if (!reveal) {
     // Out of the field's depth order, above the HUD, on its way to the counter.
@@ -109,7 +110,8 @@ void ChestView::collect() {
   int k = 0;
   for (std::size_t i = 0; i < wave_.size(); ++i) {
     if (wave_[i].picked) continue;
-    tweens_.after(300 + 150.0 * k++, [this, i] { pick(i, false); }, Hold::held);
+    tweens_.after(
+        300 + 150.0 * k++, [this, i] { pick(i, false); }, Hold::held);
   }
 }
 

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "battle/view/status_marks.h"
 #include "core/game.h"
 #include "core/store/masters.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
-#include "battle/view/status_marks.h"
 #include "motion/model/chara_pictures.h"
 #include "skills/script_art.h"
 
@@ -42,17 +42,22 @@ void riseCutIn(Toolkit& kit, Node group, const std::string& path, LifetimeId vis
   Node picture = setImage(kit, path);
   group.insert(picture);
   picture.scale(320 / std::max(1.0, picture.width())).at(160, 380).alpha(0);
-  kit.tweens.to(picture, {.y = 280, .alpha = 1}, {.time = 100, .lifetime = visit, .onComplete = [&kit, picture, visit] {
-    kit.tweens.to(picture, {.y = 240}, {.time = 500, .lifetime = visit});
-    kit.tweens.to(picture, {.y = 0, .alpha = 0}, {.time = 100, .delay = 400, .lifetime = visit});
-    // It flashes white as it leaves: the two tones move from amber and white to white alone.
-    kit.tweens.after(300, [&kit, picture, visit]() mutable {
-      FillEffect fill{.kind = Effect::duotone};
-      fill.params = {0.5, 0.2, 0, 1, 1, 1, 1, 1};
-      picture.effect(fill);
-      kit.tweens.to(picture, {.effectParams = {{0, 1}, {1, 1}, {2, 1}}}, {.time = 150, .lifetime = visit});
-    }, visit);
-  }});
+  kit.tweens.to(
+      picture, {.y = 280, .alpha = 1},
+      {.time = 100, .lifetime = visit, .onComplete = [&kit, picture, visit] {
+         kit.tweens.to(picture, {.y = 240}, {.time = 500, .lifetime = visit});
+         kit.tweens.to(picture, {.y = 0, .alpha = 0}, {.time = 100, .delay = 400, .lifetime = visit});
+         // It flashes white as it leaves: the two tones move from amber and white to white alone.
+         kit.tweens.after(
+             300,
+             [&kit, picture, visit]() mutable {
+               FillEffect fill{.kind = Effect::duotone};
+               fill.params = {0.5, 0.2, 0, 1, 1, 1, 1, 1};
+               picture.effect(fill);
+               kit.tweens.to(picture, {.effectParams = {{0, 1}, {1, 1}, {2, 1}}}, {.time = 150, .lifetime = visit});
+             },
+             visit);
+       }});
 }
 
 std::string CutIn::picturePath(int no) const { return cutInPicture(no); }
@@ -109,7 +114,8 @@ bool CutIn::freezeRunning() const {
 }
 
 bool CutIn::anySkillRunning() const {
-  return std::any_of(battle_.runningSkills.begin(), battle_.runningSkills.end(), [](const auto& e) { return e.second; });
+  return std::any_of(battle_.runningSkills.begin(), battle_.runningSkills.end(),
+                     [](const auto& e) { return e.second; });
 }
 
 void CutIn::afterStep() {
@@ -172,7 +178,8 @@ void CutIn::showName(const BattleUnit& caster) {
   if (caster.entry.no.value >= kFirstMonster) return;
   Game& g = c_.game;
   const HeroId rig = caster.entry.motionFile.value != 0 ? caster.entry.motionFile : caster.entry.no;
-  const auto row = g.db.selectOne({.table = "skillMasters", .columns = {"skill1name"}, .where = {{"no = ?", {rig.value}}}});
+  const auto row =
+      g.db.selectOne({.table = "skillMasters", .columns = {"skill1name"}, .where = {{"no = ?", {rig.value}}}});
   const std::string name = row && *row ? (**row)["skill1name"].text("") : std::string();
   if (name.empty()) return;
   Node text = drawText(g.kit, c_.layers.catin, name, {.size = 12, .outline = Outline::full});

@@ -52,7 +52,7 @@ class CutIn {
   bool frozen_ = false;
   bool musicLowered_ = false;
   int casterSide_ = 1;
-  std::vector<Node> dimmed_;  // what lay on the field when the freeze began
+  std::vector<Node> dimmed_;   // what lay on the field when the freeze began
   std::set<int> lit_;          // casters already shown undimmed
   std::vector<Node> keepers_;  // the cut-in pictures drawn unseen at the wave's start
   int keeperFrames_ = 0;       // frames until they are hidden

@@ -52,11 +52,15 @@ DefeatScreen::DefeatScreen(BattleContext& c, std::function<void(LeaveReason)> on
     if (std::exchange(*left, true)) return;
     onLeave(reason);
   };
-  resultButton(c_, root_, {.picture = "image/ui/result/next.png", .x = 250, .y = 440, .waitForFade = false,
-                           .onTap = [leave] { leave(LeaveReason::end); }});
+  resultButton(c_, root_,
+               {.picture = "image/ui/result/next.png", .x = 250, .y = 440, .waitForFade = false, .onTap = [leave] {
+                  leave(LeaveReason::end);
+                }});
   if (c_.settings.repeatOffered) {
-    resultButton(c_, root_, {.picture = "image/ui/result/repeat.png", .x = 150, .y = 440, .waitForFade = false,
-                             .onTap = [leave] { leave(LeaveReason::replay); }});
+    resultButton(c_, root_,
+                 {.picture = "image/ui/result/repeat.png", .x = 150, .y = 440, .waitForFade = false, .onTap = [leave] {
+                    leave(LeaveReason::replay);
+                  }});
   }
   addStatisticsAndShare(c_);
 }

@@ -37,7 +37,8 @@ void FaceBar::build() {
     if (ownSide && c_.settings.guestNo > 0 && u->entry.no.value == c_.settings.guestNo) continue;
     shown.push_back(u.get());
   }
-  std::stable_sort(shown.begin(), shown.end(), [](const BattleUnit* a, const BattleUnit* b) { return a->index < b->index; });
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](const BattleUnit* a, const BattleUnit* b) { return a->index < b->index; });
   const int n = static_cast<int>(shown.size());
   Toolkit& kit = c_.game.kit;
   for (int i = n; i >= 1; --i) {
@@ -122,9 +123,11 @@ void FaceBar::sparkle(const Face& face) {
     Node spark = setImage(g.kit, "image/battle/skill_max.png");
     c_.layers.face.insert(spark);
     spark.at(face.x, kFaceY).scale(kHudScale * 1.125);
-    g.kit.tweens.to(spark, {.y = kFaceY - 50, .alpha = 0},
-                    {.time = 30.0 * i, .easing = Easing::inQuint, .lifetime = c_.scene.visit(),
-                     .onComplete = [spark]() mutable { spark.remove(); }});
+    g.kit.tweens.to(
+        spark, {.y = kFaceY - 50, .alpha = 0},
+        {.time = 30.0 * i, .easing = Easing::inQuint, .lifetime = c_.scene.visit(), .onComplete = [spark]() mutable {
+           spark.remove();
+         }});
   }
 }
 

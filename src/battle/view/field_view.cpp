@@ -61,10 +61,7 @@ double numberX(double x, double width) {
   return x;
 }
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 FieldView::FieldView(Game& game, CharaLibrary& cast, const Battle& battle, FieldLayers layers, LifetimeId lifetime)
     : game_(game), cast_(cast), battle_(battle), layers_(layers), lifetime_(lifetime) {}
@@ -120,8 +117,8 @@ void FieldView::makeUnit(int id) {
     view.rig->setShadow(view.shadow, kUnitShadow);
   }
   view.gauge = game_.platform.display.group();
-  Node back = game_.platform.display.rect(-kGaugeWidth / 2 - 1, -kGaugeHeight / 2 - 1, kGaugeWidth + 2,
-                                          kGaugeHeight + 2);
+  Node back =
+      game_.platform.display.rect(-kGaugeWidth / 2 - 1, -kGaugeHeight / 2 - 1, kGaugeWidth + 2, kGaugeHeight + 2);
   back.color(Color{20, 20, 20, 200});
   view.gauge.insert(back);
   // The fill shrinks from the right: its group stands at the gauge's left end.
@@ -148,12 +145,13 @@ void FieldView::makeSprite(int id) {
     UnitView* ownerView = unitView(s.owner);
     if (!ownerView) return;
     // Half the owner's drawn size, turned with it.
-    const EffectPlacement placement{.x = owner.x, .y = owner.y + owner.imageY,
+    const EffectPlacement placement{.x = owner.x,
+                                    .y = owner.y + owner.imageY,
                                     .xScale = 0.5 * kMotionSizeMaster * (owner.imgScaleX < 0 ? -1 : 1),
                                     .yScale = 0.5 * kMotionSizeMaster};
     EffectView& drawn = effects_[id];
-    drawn.effect = std::make_unique<SkillEffect>(game_.kit, layers_.main, set->second, *timeline,
-                                                 ownerView->holder, placement);
+    drawn.effect =
+        std::make_unique<SkillEffect>(game_.kit, layers_.main, set->second, *timeline, ownerView->holder, placement);
     drawn.drawnX = placement.x;
     drawn.drawnY = placement.y;
     drawn.stubX = s.x;
@@ -208,8 +206,7 @@ void FieldView::afterStep() {
     if (view.rig && &view.rig->tables() != &u->clock.tables()) remakeRig(view, *u);
     if (!view.rig) continue;
     for (const BattleUnit::Played& played : u->played) {
-      if (belongsTo(*played.motion, view.rig->tables()))
-        view.rig->pose(*played.motion, played.what);
+      if (belongsTo(*played.motion, view.rig->tables())) view.rig->pose(*played.motion, played.what);
     }
     view.rig->advanceFlipBooks(kHostStepMs * battle_.masterSpeed);
   }
@@ -249,7 +246,9 @@ void FieldView::showNumber(const BattleEvent& event) {
   const double spacing = event.critical ? 39 : 26;
   Node number = game_.platform.display.group();
   drawNumOld(game_.kit, number, text, 0, 0,
-             {.prefix = "damage_", .spacing = spacing, .scale = event.critical ? 1.5 : 1,
+             {.prefix = "damage_",
+              .spacing = spacing,
+              .scale = event.critical ? 1.5 : 1,
               .tint = numberColour(u.side == Side::player, event.amount, event.name)});
   const double width = spacing * static_cast<double>(text.size());
   number.at(numberX(event.x, width), event.y).scale(0.1).alpha(0);
@@ -270,7 +269,10 @@ void FieldView::showNumber(const BattleEvent& event) {
   tweens.to(number, {.y = event.y - 5, .xScale = 0.4, .yScale = 0.4, .alpha = 1},
             {.time = 300 / speed, .easing = Easing::outCirc, .tag = "font", .lifetime = lifetime_});
   tweens.to(number, {.y = event.y - 30},
-            {.time = 300 / speed, .easing = Easing::outCirc, .tag = "font", .lifetime = lifetime_,
+            {.time = 300 / speed,
+             .easing = Easing::outCirc,
+             .tag = "font",
+             .lifetime = lifetime_,
              .onComplete = [this, number, speed, gone]() mutable {
                game_.kit.tweens.to(number, {.y = number.y() - 30, .alpha = 0},
                                    {.time = 500 / speed, .tag = "font", .lifetime = lifetime_, .onComplete = gone});
@@ -282,7 +284,8 @@ void FieldView::draw() {
   for (auto& [id, view] : units_) {
     const BattleUnit& u = battle_.unit(id);
     const bool current = u.side == Side::player || u.wave == battle_.wave;
-    const bool onField = std::find(battle_.field.begin(), battle_.field.end(), ObjectRef::unit(id)) != battle_.field.end();
+    const bool onField =
+        std::find(battle_.field.begin(), battle_.field.end(), ObjectRef::unit(id)) != battle_.field.end();
     const bool shown = current && onField;
     view.holder.visible(shown);
     view.shadow.visible(shown && !u.shadow());

@@ -57,14 +57,16 @@ void HudControls::makeSpeedButton() {
   c_.layers.pauseButton.insert(speedButton_);
   speedButton_.at(kSpeedPlace.x, kSpeedPlace.y);
   applySpeed();
-  push(g.kit, speedButton_, [this] {
-    if (c_.settings.speedList.size() < 2) {
-      makeNoticeWindow(c_.game.kit, c_.game.text(text::battleSpeedFixed), {.y = 90, .width = 260});
-      return;
-    }
-    ++speed_.index;
-    applySpeed();
-  }, {.lifetime = c_.scene.visit()});
+  push(g.kit, speedButton_,
+       [this] {
+         if (c_.settings.speedList.size() < 2) {
+           makeNoticeWindow(c_.game.kit, c_.game.text(text::battleSpeedFixed), {.y = 90, .width = 260});
+           return;
+         }
+         ++speed_.index;
+         applySpeed();
+       },
+       {.lifetime = c_.scene.visit()});
 }
 
 void HudControls::applySpeed() {
@@ -122,10 +124,12 @@ void HudControls::showPauseScreen() {
     Node face = picture(kit, screen, path, 0.5);
     face.at(x, 230);
     drawText(kit, screen, label, {.size = 13, .outline = Outline::full}).at(x, 275);
-    push(kit, face, [&kit, action = std::move(action)] {
-      kit.play(kClickSound);
-      action();
-    }, {.swallowTouches = true, .lifetime = c_.scene.visit()});
+    push(kit, face,
+         [&kit, action = std::move(action)] {
+           kit.play(kClickSound);
+           action();
+         },
+         {.swallowTouches = true, .lifetime = c_.scene.visit()});
   };
   button(70, "image/battle/button_withdraw.png", g.text(text::battleWithdraw), [this] { withdraw(); });
   makeSoundButton(screen, 160, 230);
@@ -145,15 +149,17 @@ void HudControls::makeSoundButton(Node screen, double x, double y) {
     if (!on) face.color(kGreyed);
     drawText(kit, group, g.text(text::battleSound) + (on ? ":ON" : ":OFF"), {.size = 13, .outline = Outline::full})
         .at(x, y + 45);
-    push(kit, face, [this, on] {
-      c_.game.kit.play(kClickSound);
-      BgmPlayer& music = c_.game.bgm;
-      // Switched for the rest of the run, as the players keep it; the stored volumes stay as they were.
-      music.volume = on ? 0 : BgmPlayer::defVolume;
-      music.changeVolume(music.volume);
-      c_.game.sound.volume = on ? 0 : 1;
-      showSoundState(!on);
-    }, {.swallowTouches = true, .lifetime = c_.scene.visit()});
+    push(kit, face,
+         [this, on] {
+           c_.game.kit.play(kClickSound);
+           BgmPlayer& music = c_.game.bgm;
+           // Switched for the rest of the run, as the players keep it; the stored volumes stay as they were.
+           music.volume = on ? 0 : BgmPlayer::defVolume;
+           music.changeVolume(music.volume);
+           c_.game.sound.volume = on ? 0 : 1;
+           showSoundState(!on);
+         },
+         {.swallowTouches = true, .lifetime = c_.scene.visit()});
     return group;
   };
   soundOn_ = pair(true);
@@ -187,8 +193,10 @@ void HudControls::showMercenaryWarning() {
                              .ms = 0,
                              .lifetime = c_.scene.visit()});
   Node popup = warning.window();
-  drawText(kit, popup, "注意", {.size = 16, .color = Color{230, 40, 40, 255}, .outline = Outline::fullWhite}).at(160, 172);
-  drawText(kit, popup, g.text(text::mercenaryWarningHeadline), {.size = 13, .color = color::yellow, .outline = Outline::full})
+  drawText(kit, popup, "注意", {.size = 16, .color = Color{230, 40, 40, 255}, .outline = Outline::fullWhite})
+      .at(160, 172);
+  drawText(kit, popup, g.text(text::mercenaryWarningHeadline),
+           {.size = 13, .color = color::yellow, .outline = Outline::full})
       .at(160, 198);
   drawText(kit, popup, g.text(text::mercenaryWarningBody),
            {.size = 11, .outline = Outline::full, .boxWidth = 220, .align = TextAlign::center})
@@ -197,10 +205,12 @@ void HudControls::showMercenaryWarning() {
     Node face = picture(kit, popup, "image/ui/general/button_120x40.png", 1);
     face.at(x, 295);
     drawText(kit, popup, label, {.size = 13, .outline = Outline::full}).at(x, 295);
-    push(kit, face, [&kit, action = std::move(action)] {
-      kit.play(kClickSound);
-      action();
-    }, {.swallowTouches = true, .lifetime = c_.scene.visit()});
+    push(kit, face,
+         [&kit, action = std::move(action)] {
+           kit.play(kClickSound);
+           action();
+         },
+         {.swallowTouches = true, .lifetime = c_.scene.visit()});
   };
   button(95, g.text(text::ok), [this] {
     c_.game.bgm.stop();
@@ -282,8 +292,9 @@ void HudControls::drawClock() {
   clockText_.at(kClockPlace.x, kClockPlace.y);
   if (warns) {
     Node text = clockText_;
-    tweens_.to(text, {.xScale = 1.1, .yScale = 1.1}, 480, BattleTweens::Hold::free,
-               {.onComplete = [this, text] { tweens_.to(text, {.xScale = 1, .yScale = 1}, 480, BattleTweens::Hold::free); }});
+    tweens_.to(text, {.xScale = 1.1, .yScale = 1.1}, 480, BattleTweens::Hold::free, {.onComplete = [this, text] {
+                 tweens_.to(text, {.xScale = 1, .yScale = 1}, 480, BattleTweens::Hold::free);
+               }});
   }
 }
 

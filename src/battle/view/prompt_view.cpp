@@ -11,13 +11,15 @@ namespace {
 constexpr int kAutoMark = 1000;
 constexpr Point kMaskScale{1.2, 1.2};
 
-
 }  // namespace
 
 PromptView::PromptView(BattleContext& context, BattleTweens& tweens, const FaceBar& faces, Node autoButton)
-    : c_(context), battle_(*context.battle), tweens_(tweens), faces_(faces), autoButton_(autoButton),
-      spot_(context.game.kit, context.layers.tuto) {
-}
+    : c_(context),
+      battle_(*context.battle),
+      tweens_(tweens),
+      faces_(faces),
+      autoButton_(autoButton),
+      spot_(context.game.kit, context.layers.tuto) {}
 
 // The fight raises the auto prompt itself, once a wave, until the player has pressed the button once; this side
 // only tells it whether the player has yet to see it.
@@ -70,10 +72,12 @@ void PromptView::showScripted(int text, std::optional<int> closer) {
     return;
   }
   // Any tap closes it, and the fight goes on.
-  spot_.set({160, 240}, kMaskScale, shown, [this] {
-    scripted_ = false;
-    battle_.command({.kind = BattleCommand::Kind::promptTap});
-  }, {.noMask = true, .alpha = 0.8});
+  spot_.set({160, 240}, kMaskScale, shown,
+            [this] {
+              scripted_ = false;
+              battle_.command({.kind = BattleCommand::Kind::promptTap});
+            },
+            {.noMask = true, .alpha = 0.8});
 }
 
 void PromptView::showAuto() {

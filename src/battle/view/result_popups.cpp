@@ -47,7 +47,9 @@ void showRankUpPopup(Game& game, Node layer, const HeroRankUp& up, std::function
   Node rays = placeImage(kit, layer, inFolder("rankup_back.png"), 160, 110);
   repeatMotion(kit, rays, 2000, {.rotation = 360});
   placeImage(kit, layer, inFolder("rankup.png"), 160, 110);
-  for (const double x : {95.0, 225.0}) repeatMotionB(kit, placeImage(kit, layer, inFolder("rankup_star.png"), x, 112), 500, {.xScale = 0.6, .yScale = 0.6});
+  for (const double x : {95.0, 225.0})
+    repeatMotionB(kit, placeImage(kit, layer, inFolder("rankup_star.png"), x, 112), 500,
+                  {.xScale = 0.6, .yScale = 0.6});
   for (const auto& [x, rank] : {std::pair{105.0, up.rank - 1}, std::pair{215.0, up.rank}}) {
     Thumbnail thumb = makeHeroThum(kit, layer, up.hero, HeroThumbValues{.rank = rank, .color = up.color});
     thumb.group.at(x, 185);
@@ -71,13 +73,13 @@ void showRankUpPopup(Game& game, Node layer, const HeroRankUp& up, std::function
     y += 20;
   }
   const double height = 100;
-  ScrollList list = makeScrollList(
-      kit, layer,
-      {.centreX = 160,
-       .centreY = 350,
-       .width = 220,
-       .height = height,
-       .scrollHeight = static_cast<int>(up.params.size()) >= kScrollFrom ? scrollReach(y, height) : 0});
+  ScrollList list =
+      makeScrollList(kit, layer,
+                     {.centreX = 160,
+                      .centreY = 350,
+                      .width = 220,
+                      .height = height,
+                      .scrollHeight = static_cast<int>(up.params.size()) >= kScrollFrom ? scrollReach(y, height) : 0});
   // The lines are laid out from the list's top left corner.
   list.content.insert(lines);
   lines.at(160 - 110, 350 - height / 2);
@@ -108,9 +110,11 @@ void showBestRank(Game& game, Node layer, const BestRank& best, LifetimeId lifet
     drawText(kit, group, game.text(label) + "：", {.size = 12}).at(110, y);
   };
   line(200, text::recordBefore);
-  drawNumOld(kit, group, best.brank, 180, 200, {.align = DigitAlign::right, .prefix = "class_", .spacing = 14, .scale = 0.35});
+  drawNumOld(kit, group, best.brank, 180, 200,
+             {.align = DigitAlign::right, .prefix = "class_", .spacing = 14, .scale = 0.35});
   line(230, text::recordAfter);
-  drawNumOld(kit, group, best.arank, 180, 230, {.align = DigitAlign::right, .prefix = "class_", .spacing = 14, .scale = 0.35});
+  drawNumOld(kit, group, best.arank, 180, 230,
+             {.align = DigitAlign::right, .prefix = "class_", .spacing = 14, .scale = 0.35});
   drawText(kit, group, "（", {.size = 12}).at(235, 230);
   placeImage(kit, group, "image/ui/arena/up_arrow.png", 248, 230, 0.3);
   drawText(kit, group, fmt::format("{}", best.up), {.size = 12, .color = {255, 80, 80, 255}}).at(262, 230);

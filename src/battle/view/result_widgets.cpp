@@ -59,13 +59,12 @@ void share(BattleContext& c, std::shared_ptr<bool> notShared) {
         },
         c.scene.visit());
   };
-  makeMessage(g.kit, layer,
-              {{.text = g.text(text::shareQuestion),
-                .buttons = {{.image = "image/ui/button_yes.png", .localised = tag, .x = 90, .y = 50,
-                             .onTap = std::move(yes)},
-                            {.image = "image/ui/button_no.png", .localised = tag, .x = 230, .y = 50,
-                             .onTap = [] {}}}}},
-              {.lifetime = c.scene.visit()});
+  makeMessage(
+      g.kit, layer,
+      {{.text = g.text(text::shareQuestion),
+        .buttons = {{.image = "image/ui/button_yes.png", .localised = tag, .x = 90, .y = 50, .onTap = std::move(yes)},
+                    {.image = "image/ui/button_no.png", .localised = tag, .x = 230, .y = 50, .onTap = [] {}}}}},
+      {.lifetime = c.scene.visit()});
 }
 
 }  // namespace

@@ -58,8 +58,11 @@ std::pair<int, int> pickHints(Random& random) {
 
 WayOut wayOut(const WayOutState& state, LeaveReason reason) {
   if (state.nextGrandWave) {
-    return {Route::mode_battle, BattlePost{.mode = "grandArena", .cid = state.cid, .endScene = Route::mode_grandArena,
-                                           .referencePt = "garena", .wave = state.nextGrandWave}};
+    return {Route::mode_battle, BattlePost{.mode = "grandArena",
+                                           .cid = state.cid,
+                                           .endScene = Route::mode_grandArena,
+                                           .referencePt = "garena",
+                                           .wave = state.nextGrandWave}};
   }
   const BattleEndPost& post = state.endPost;
   if (reason == LeaveReason::replay && post.replayMode) {

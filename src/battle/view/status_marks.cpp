@@ -20,15 +20,53 @@ struct Frames {
   int last;
 };
 constexpr Frames kFrames[] = {
-    {"animSpeedminus", 9}, {"animSpeedplus", 9}, {"aroundFire", 8}, {"atbKiller_1", 9}, {"atbKiller_2", 9},
-    {"atbKiller_3", 9}, {"atbKiller_4", 9}, {"atbKiller_5", 9}, {"atbKiller_6", 9}, {"atkCriticalplus", 11},
-    {"atkminus", 9}, {"atkplus", 9}, {"confusion", 2}, {"criticalPlusplus", 9}, {"defAlone", 7}, {"defminus", 8},
-    {"defplus", 9}, {"evaEnergy", 7}, {"fallHit_f", 8}, {"fallHit_m", 8}, {"energyRecoverminus", 8},
-    {"energyRecoverplus", 9}, {"evaminus", 9}, {"evaplus", 9}, {"fire", 9}, {"freeze", 6}, {"hitminus", 9},
-    {"hitplus", 9}, {"hpAbsorptionminus", 8}, {"hpAbsorptionplus", 9}, {"hpRecoverminus", 9}, {"hpRecoverplus", 9},
-    {"invincible", 8}, {"physicsAbsorption", 14}, {"physicsDisabled", 14}, {"physicsIntercept", 0},
-    {"magicAbsorption", 14}, {"magicDisabled", 14}, {"magicIntercept", 0}, {"matkminus", 9}, {"matkplus", 9},
-    {"mrminus", 8}, {"mrplus", 9}, {"noFlinch", 7}, {"shield", 8}, {"skillIntercept", 0}, {"stun", 7},
+    {"animSpeedminus", 9},
+    {"animSpeedplus", 9},
+    {"aroundFire", 8},
+    {"atbKiller_1", 9},
+    {"atbKiller_2", 9},
+    {"atbKiller_3", 9},
+    {"atbKiller_4", 9},
+    {"atbKiller_5", 9},
+    {"atbKiller_6", 9},
+    {"atkCriticalplus", 11},
+    {"atkminus", 9},
+    {"atkplus", 9},
+    {"confusion", 2},
+    {"criticalPlusplus", 9},
+    {"defAlone", 7},
+    {"defminus", 8},
+    {"defplus", 9},
+    {"evaEnergy", 7},
+    {"fallHit_f", 8},
+    {"fallHit_m", 8},
+    {"energyRecoverminus", 8},
+    {"energyRecoverplus", 9},
+    {"evaminus", 9},
+    {"evaplus", 9},
+    {"fire", 9},
+    {"freeze", 6},
+    {"hitminus", 9},
+    {"hitplus", 9},
+    {"hpAbsorptionminus", 8},
+    {"hpAbsorptionplus", 9},
+    {"hpRecoverminus", 9},
+    {"hpRecoverplus", 9},
+    {"invincible", 8},
+    {"physicsAbsorption", 14},
+    {"physicsDisabled", 14},
+    {"physicsIntercept", 0},
+    {"magicAbsorption", 14},
+    {"magicDisabled", 14},
+    {"magicIntercept", 0},
+    {"matkminus", 9},
+    {"matkplus", 9},
+    {"mrminus", 8},
+    {"mrplus", 9},
+    {"noFlinch", 7},
+    {"shield", 8},
+    {"skillIntercept", 0},
+    {"stun", 7},
 };
 
 int lastFrameOf(std::string_view sprite) {
@@ -87,8 +125,10 @@ MarkLook markLook(StateKey key, const std::string& sprite) {
       }
       break;
     case StateKind::continuedDamage:
-      if (sprite == "aroundFire") set(kMsm, 40, -0.5 * h);
-      else set(kMsm, 0, -20);
+      if (sprite == "aroundFire")
+        set(kMsm, 40, -0.5 * h);
+      else
+        set(kMsm, 0, -20);
       break;
     case StateKind::magicAbsorption:
     case StateKind::physicsAbsorption: set(kMsm, 40, -0.5 * h); break;

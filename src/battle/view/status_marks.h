@@ -19,7 +19,7 @@ struct MarkLook {
   double x = 0, y = 0;  // x before the unit's facing sign
   int lastFrame = 0;    // pictures <name>.png, then <name>1.png up to this
   int ticksPerFrame = 3;
-  bool inRow = false;   // one of the icons above the head
+  bool inRow = false;  // one of the icons above the head
 };
 MarkLook markLook(StateKey key, const std::string& sprite);
 // Every picture a state's mark may show, frame by frame.

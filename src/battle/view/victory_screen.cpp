@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "battle/exchange/battle_payloads.h"
+#include "battle/exchange/clear_rewards.h"
 #include "battle/view/result_widgets.h"
 #include "core/game.h"
 #include "core/ui/announcement.h"
@@ -13,10 +14,8 @@
 #include "core/ui/pictures.h"
 #include "core/ui/reward_row.h"
 #include "core/ui/text.h"
-#include "core/ui/reward_row.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/windows.h"
-#include "battle/exchange/clear_rewards.h"
 #include "panels/level_up_view.h"
 #include "text/ids.h"
 
@@ -58,7 +57,8 @@ VictoryScreen::VictoryScreen(BattleContext& c, const ClearResult& result, bool r
   c_.layers.result.insert(root_);
   blocker(game.kit, root_, -50, -50, 420, 580, {0, 0, 0, 150});
   header();
-  game.kit.tweens.after(kCountsAtMs, [this] { counts(); }, c_.scene.visit());
+  game.kit.tweens.after(
+      kCountsAtMs, [this] { counts(); }, c_.scene.visit());
 }
 
 void VictoryScreen::header() {
@@ -86,25 +86,38 @@ void VictoryScreen::stars() {
   for (int i = 1; i <= 3; ++i) place(kit, root_, "image/ui/result/star_b.png", 160 + (i - 2) * 58, 100);
   for (int i = 1; i <= shown; ++i) {
     const double x = 160 + (i - 2) * 58;
-    kit.tweens.after(50 + 400.0 * i, [this, x, visit] {
-      Toolkit& k = c_.game.kit;
-      Node flash = place(k, root_, "image/battle/eff_1_2.png", x, 100, 0.3);
-      k.tweens.to(flash, {.xScale = 1.2, .yScale = 1.2, .alpha = 0},
-                  {.time = 150, .lifetime = visit, .onComplete = [flash]() mutable { flash.remove(); }});
-    }, visit);
-    kit.tweens.after(100 + 400.0 * i, [this, x, visit] {
-      Toolkit& k = c_.game.kit;
-      Node star = place(k, root_, "image/ui/result/star.png", x, 100, 0.1);
-      k.play("sound/star.wav");
-      k.tweens.to(star, {.xScale = 0.6, .yScale = 0.6}, {.time = 50, .lifetime = visit, .onComplete = [&k, star, visit] {
-        k.tweens.to(star, {.xScale = 0.5, .yScale = 0.5}, {.time = 50, .lifetime = visit, .onComplete = [&k, star, visit] {
-          k.tweens.to(star, {.xScale = 0.55, .yScale = 0.55}, {.time = 50, .lifetime = visit, .onComplete = [&k, star, visit] {
-            k.tweens.to(star, {.xScale = 0.5, .yScale = 0.5},
-                        {.time = 50, .lifetime = visit, .onComplete = [&k, star, visit] { glint(k, star, visit); }});
-          }});
-        }});
-      }});
-    }, visit);
+    kit.tweens.after(
+        50 + 400.0 * i,
+        [this, x, visit] {
+          Toolkit& k = c_.game.kit;
+          Node flash = place(k, root_, "image/battle/eff_1_2.png", x, 100, 0.3);
+          k.tweens.to(flash, {.xScale = 1.2, .yScale = 1.2, .alpha = 0},
+                      {.time = 150, .lifetime = visit, .onComplete = [flash]() mutable { flash.remove(); }});
+        },
+        visit);
+    kit.tweens.after(
+        100 + 400.0 * i,
+        [this, x, visit] {
+          Toolkit& k = c_.game.kit;
+          Node star = place(k, root_, "image/ui/result/star.png", x, 100, 0.1);
+          k.play("sound/star.wav");
+          k.tweens.to(star, {.xScale = 0.6, .yScale = 0.6},
+                      {.time = 50, .lifetime = visit, .onComplete = [&k, star, visit] {
+                         k.tweens.to(star, {.xScale = 0.5, .yScale = 0.5},
+                                     {.time = 50, .lifetime = visit, .onComplete = [&k, star, visit] {
+                                        k.tweens.to(
+                                            star, {.xScale = 0.55, .yScale = 0.55},
+                                            {.time = 50, .lifetime = visit, .onComplete = [&k, star, visit] {
+                                               k.tweens.to(
+                                                   star, {.xScale = 0.5, .yScale = 0.5},
+                                                   {.time = 50, .lifetime = visit, .onComplete = [&k, star, visit] {
+                                                      glint(k, star, visit);
+                                                    }});
+                                             }});
+                                      }});
+                       }});
+        },
+        visit);
   }
 }
 
@@ -114,11 +127,14 @@ void VictoryScreen::countTo(Node holder, double target, const std::string& prefi
   auto value = std::make_shared<double>(0);
   auto steps = std::make_shared<int>(0);
   // 1000 ms of a straight rise, redrawn every 10 ms; the last redraw shows the target.
-  kit.tweens.every(10, [&kit, holder, target, prefix, value, steps]() mutable {
-    *value = std::min(target, target * (++*steps) / 100.0);
-    holder.removeChildren();
-    drawText(kit, holder, prefix + fmt::format("{}", static_cast<long long>(*value)), {.size = 14});
-  }, 100, c_.scene.visit());
+  kit.tweens.every(
+      10,
+      [&kit, holder, target, prefix, value, steps]() mutable {
+        *value = std::min(target, target * (++*steps) / 100.0);
+        holder.removeChildren();
+        drawText(kit, holder, prefix + fmt::format("{}", static_cast<long long>(*value)), {.size = 14});
+      },
+      100, c_.scene.visit());
 }
 
 void VictoryScreen::counts() {
@@ -146,7 +162,8 @@ void VictoryScreen::counts() {
     makeRareShopView(kit, game.scenes.layers().frontMessage, "rareshop", {}, c_.scene.visit());
   }
   heroRow();
-  kit.tweens.after(kItemsAfterMs, [this] { itemRow(); }, c_.scene.visit());
+  kit.tweens.after(
+      kItemsAfterMs, [this] { itemRow(); }, c_.scene.visit());
 }
 
 void VictoryScreen::heroRow() {
@@ -166,7 +183,8 @@ void VictoryScreen::hero(std::size_t at) {
   const UnitEntry& entry = heroes_[at];
   const auto found = result_.herolv.find(entry.dataIndex);
   // A hero the reply left out shows its thumbnail and no gauge.
-  const HeroExperience exp = found != result_.herolv.end() ? found->second : HeroExperience{.bLv = entry.lv.value_or(1)};
+  const HeroExperience exp =
+      found != result_.herolv.end() ? found->second : HeroExperience{.bLv = entry.lv.value_or(1)};
   Node group = kit.display.group();
   root_.insert(group);
   group.at(heroX_[at], kHeroRowY);
@@ -174,39 +192,52 @@ void VictoryScreen::hero(std::size_t at) {
   Node thumbHolder = kit.display.group();
   group.insert(thumbHolder);
   makeHeroThum(kit, thumbHolder, entry.no.value,
-               HeroThumbValues{.lv = exp.bLv, .rank = owned ? owned->rank : entry.rank.value_or(0),
+               HeroThumbValues{.lv = exp.bLv,
+                               .rank = owned ? owned->rank : entry.rank.value_or(0),
                                .color = owned ? owned->color : entry.color.value_or(1)});
   auto gauge = std::make_shared<Gauge>(makeGauge(kit, group, 44, 4, kGaugeRail, kGaugeFill));
   updateGauge(*gauge, exp.bexp, exp.bmax > 0 ? exp.bmax : 1, Point{-22, 32});
-  drawText(kit, group, exp.atMax ? game.text(text::levelCapWord) : fmt::format("EXP +{}", static_cast<long long>(exp.getexp)),
-           {.size = 9}).at(0, 42);
+  drawText(kit, group,
+           exp.atMax ? game.text(text::levelCapWord) : fmt::format("EXP +{}", static_cast<long long>(exp.getexp)),
+           {.size = 9})
+      .at(0, 42);
   if (exp.rookie) drawText(kit, group, "ROOKIE!", {.size = 9, .color = color::yellow}).at(0, 54);
-  auto ticks = std::make_shared<std::vector<ExpTick>>(found != result_.herolv.end() ? expCountUp(exp) : std::vector<ExpTick>{});
+  auto ticks =
+      std::make_shared<std::vector<ExpTick>>(found != result_.herolv.end() ? expCountUp(exp) : std::vector<ExpTick>{});
   auto index = std::make_shared<std::size_t>(0);
-  auto next = [this, at] { c_.game.kit.tweens.after(100, [this, at] { hero(at + 1); }, c_.scene.visit()); };
+  auto next = [this, at] {
+    c_.game.kit.tweens.after(
+        100, [this, at] { hero(at + 1); }, c_.scene.visit());
+  };
   if (ticks->empty()) return next();
   const int rank = owned ? owned->rank : entry.rank.value_or(0);
   const int colour = owned ? owned->color : entry.color.value_or(1);
-  kit.tweens.every(10, [&kit, ticks, index, gauge, group, thumbHolder, no = entry.no.value, next, visit, rank, colour,
-                        afterLv = exp.aLv]() mutable {
-    if (*index >= ticks->size()) return;
-    const ExpTick tick = (*ticks)[(*index)++];
-    updateGauge(*gauge, tick.shown, tick.need > 0 ? tick.need : 1, Point{-22, 32});
-    if (tick.levelUp) {
-      const std::optional<OwnedHero> now = kit.lookups.ownedHero ? kit.lookups.ownedHero(no) : std::nullopt;
-      thumbHolder.removeChildren();
-      // The level the clear wrote into the table, or the reply's own when the table has no row.
-      makeHeroThum(kit, thumbHolder, no,
-                   HeroThumbValues{.lv = now ? now->lv : afterLv, .rank = now ? now->rank : rank,
-                                   .color = now ? now->color : colour});
-      Node badge = place(kit, group, "image/ui/general/unit_lvup.png", 0, 0, 0.1);
-      kit.tweens.to(badge, {.y = -65, .xScale = 0.5, .yScale = 0.5},
-                    {.time = 600, .easing = Easing::outElastic, .lifetime = visit,
-                     .onComplete = [&kit, badge, visit]() { glint(kit, badge, visit); }});
-      kit.play("sound/common/enmax.wav");
-    }
-    if (*index >= ticks->size()) next();
-  }, static_cast<int>(ticks->size()), visit);
+  kit.tweens.every(
+      10,
+      [&kit, ticks, index, gauge, group, thumbHolder, no = entry.no.value, next, visit, rank, colour,
+       afterLv = exp.aLv]() mutable {
+        if (*index >= ticks->size()) return;
+        const ExpTick tick = (*ticks)[(*index)++];
+        updateGauge(*gauge, tick.shown, tick.need > 0 ? tick.need : 1, Point{-22, 32});
+        if (tick.levelUp) {
+          const std::optional<OwnedHero> now = kit.lookups.ownedHero ? kit.lookups.ownedHero(no) : std::nullopt;
+          thumbHolder.removeChildren();
+          // The level the clear wrote into the table, or the reply's own when the table has no row.
+          makeHeroThum(
+              kit, thumbHolder, no,
+              HeroThumbValues{
+                  .lv = now ? now->lv : afterLv, .rank = now ? now->rank : rank, .color = now ? now->color : colour});
+          Node badge = place(kit, group, "image/ui/general/unit_lvup.png", 0, 0, 0.1);
+          kit.tweens.to(
+              badge, {.y = -65, .xScale = 0.5, .yScale = 0.5},
+              {.time = 600, .easing = Easing::outElastic, .lifetime = visit, .onComplete = [&kit, badge, visit]() {
+                 glint(kit, badge, visit);
+               }});
+          kit.play("sound/common/enmax.wav");
+        }
+        if (*index >= ticks->size()) next();
+      },
+      static_cast<int>(ticks->size()), visit);
 }
 
 void VictoryScreen::itemRow() {
@@ -236,37 +267,43 @@ void VictoryScreen::itemRow() {
   }
   for (std::size_t k = 0; k < items.size(); ++k) {
     const auto [no, count] = items[k];
-    kit.tweens.after(100 + 200.0 * static_cast<double>(k), [this, row, no, count, k, last = k + 1 == items.size(), width, left, visit] {
-      Toolkit& kt = c_.game.kit;
-      Thumbnail thumb{.group = makeRewardIcon(kt, row, itemReward(no, count))};
-      thumb.group.at(55.0 * static_cast<double>(k), 0).scale(0.1);
-      kt.play("sound/touch.wav");
-      kt.tweens.to(thumb.group, {.xScale = 1.1, .yScale = 1.1}, {.time = 50, .lifetime = visit, .onComplete = [&kt, g = thumb.group, visit] {
-        kt.tweens.to(g, {.xScale = 1, .yScale = 1}, {.time = 50, .lifetime = visit});
-      }});
-      thumb.group.onTap([this, &kt, no, g = thumb.group](const TapEvent&) {
-        const std::string name = kt.lookups.itemName ? kt.lookups.itemName(no).value_or("") : "";
-        if (name.empty()) return true;
-        const Point at = g.toCanvas({0, -38});
-        Node caption = kt.display.group();
-        c_.layers.huki.insert(caption);
-        caption.at(at.x, at.y);
-        Node back = kt.display.roundedRect(-60, -10, 120, 20, 6);
-        back.color({110, 20, 20, 230});
-        caption.insert(back);
-        drawText(kt, caption, name, {.size = 10});
-        kt.tweens.to(caption, {.alpha = 0}, {.time = 300, .delay = 1000, .lifetime = c_.scene.visit(),
-                                             .onComplete = [caption]() mutable { caption.remove(); }});
-        return true;
-      });
-      // A row wider than its space slides so that its end shows.
-      if (width > kItemRowWidth) {
-        const double shownEnd = 160 + kItemRowWidth / 2 - 27.5;
-        const double x = std::min(left, shownEnd - 55.0 * static_cast<double>(k));
-        kt.tweens.to(row, {.x = x}, {.time = 50, .lifetime = visit});
-      }
-      if (last) rowDone();
-    }, visit);
+    kit.tweens.after(
+        100 + 200.0 * static_cast<double>(k),
+        [this, row, no, count, k, last = k + 1 == items.size(), width, left, visit] {
+          Toolkit& kt = c_.game.kit;
+          Thumbnail thumb{.group = makeRewardIcon(kt, row, itemReward(no, count))};
+          thumb.group.at(55.0 * static_cast<double>(k), 0).scale(0.1);
+          kt.play("sound/touch.wav");
+          kt.tweens.to(thumb.group, {.xScale = 1.1, .yScale = 1.1},
+                       {.time = 50, .lifetime = visit, .onComplete = [&kt, g = thumb.group, visit] {
+                          kt.tweens.to(g, {.xScale = 1, .yScale = 1}, {.time = 50, .lifetime = visit});
+                        }});
+          thumb.group.onTap([this, &kt, no, g = thumb.group](const TapEvent&) {
+            const std::string name = kt.lookups.itemName ? kt.lookups.itemName(no).value_or("") : "";
+            if (name.empty()) return true;
+            const Point at = g.toCanvas({0, -38});
+            Node caption = kt.display.group();
+            c_.layers.huki.insert(caption);
+            caption.at(at.x, at.y);
+            Node back = kt.display.roundedRect(-60, -10, 120, 20, 6);
+            back.color({110, 20, 20, 230});
+            caption.insert(back);
+            drawText(kt, caption, name, {.size = 10});
+            kt.tweens.to(caption, {.alpha = 0},
+                         {.time = 300, .delay = 1000, .lifetime = c_.scene.visit(), .onComplete = [caption]() mutable {
+                            caption.remove();
+                          }});
+            return true;
+          });
+          // A row wider than its space slides so that its end shows.
+          if (width > kItemRowWidth) {
+            const double shownEnd = 160 + kItemRowWidth / 2 - 27.5;
+            const double x = std::min(left, shownEnd - 55.0 * static_cast<double>(k));
+            kt.tweens.to(row, {.x = x}, {.time = 50, .lifetime = visit});
+          }
+          if (last) rowDone();
+        },
+        visit);
   }
 }
 
@@ -280,11 +317,13 @@ void VictoryScreen::buttons() {
     left_ = true;
     onLeave_(reason);
   };
-  resultButton(c_, root_, {.picture = "image/ui/result/next.png", .x = 250, .y = 440,
-                           .onTap = [leave] { leave(LeaveReason::end); }});
+  resultButton(c_, root_, {.picture = "image/ui/result/next.png", .x = 250, .y = 440, .onTap = [leave] {
+                             leave(LeaveReason::end);
+                           }});
   if (c_.settings.repeatOffered) {
-    resultButton(c_, root_, {.picture = "image/ui/result/repeat.png", .x = 150, .y = 440,
-                             .onTap = [leave] { leave(LeaveReason::replay); }});
+    resultButton(c_, root_, {.picture = "image/ui/result/repeat.png", .x = 150, .y = 440, .onTap = [leave] {
+                               leave(LeaveReason::replay);
+                             }});
   }
   addStatisticsAndShare(c_);
 }

@@ -40,7 +40,8 @@ void WaveBanner::startWave() {
     labelBar_ = setImage(kit, "image/battle/bar.png");
     c_.layers.ui.insert(labelBar_);
     labelBar_.at(50, 60).scale(0.5);
-    label_ = drawText(kit, c_.layers.ui, fmt::format("WAVE {}/{}", battle_.wave, waves), {.size = 12, .outline = Outline::full});
+    label_ = drawText(kit, c_.layers.ui, fmt::format("WAVE {}/{}", battle_.wave, waves),
+                      {.size = 12, .outline = Outline::full});
     label_.at(50, 60);
   }
   bannerDue_ = battle_.wave == 1 && ruleBannerText(battle_.setup.rule) != 0;
@@ -61,14 +62,19 @@ void WaveBanner::showRuleBanner(int text) {
   bar.at(160, 85).scale(320 / w, 0.01).alpha(0);
   const std::string words = g.text(TextId(text));
   tweens_.to(bar, {.yScale = 30 / h, .alpha = 1}, 500, Hold::held, {.onComplete = [this, bar, words] {
-    tweens_.to(bar, {.alpha = 0}, 500, Hold::held, {.delay = 2000, .onComplete = [bar]() mutable { bar.remove(); }});
-    Node line = drawText(c_.game.kit, c_.layers.ui, words, {.size = 15, .color = Color{150, 215, 235, 255}, .outline = Outline::none});
-    line.at(110, 85).alpha(0);
-    tweens_.to(line, {.x = 160, .alpha = 1}, 250, Hold::held, {.easing = Easing::outCirc, .onComplete = [this, line] {
-      tweens_.to(line, {.x = 210, .alpha = 0}, 250, Hold::held,
-                 {.delay = 1500, .easing = Easing::inCirc, .onComplete = [line]() mutable { line.remove(); }});
-    }});
-  }});
+               tweens_.to(bar, {.alpha = 0}, 500, Hold::held,
+                          {.delay = 2000, .onComplete = [bar]() mutable { bar.remove(); }});
+               Node line = drawText(c_.game.kit, c_.layers.ui, words,
+                                    {.size = 15, .color = Color{150, 215, 235, 255}, .outline = Outline::none});
+               line.at(110, 85).alpha(0);
+               tweens_.to(line, {.x = 160, .alpha = 1}, 250, Hold::held,
+                          {.easing = Easing::outCirc, .onComplete = [this, line] {
+                             tweens_.to(line, {.x = 210, .alpha = 0}, 250, Hold::held,
+                                        {.delay = 1500, .easing = Easing::inCirc, .onComplete = [line]() mutable {
+                                           line.remove();
+                                         }});
+                           }});
+             }});
 }
 
 }  // namespace hm

@@ -16,9 +16,7 @@ int stageOf(const BattleContext& c) { return toInt(c.request.cid).value_or(0); }
 
 }  // namespace
 
-std::string waveStoryTiming(int wave, bool atStart) {
-  return fmt::format("wave{}{}", wave, atStart ? "Begin" : "End");
-}
+std::string waveStoryTiming(int wave, bool atStart) { return fmt::format("wave{}{}", wave, atStart ? "Begin" : "End"); }
 
 StoryWaves storyWaves(int waves, const std::function<bool(const std::string& timing)>& unread) {
   StoryWaves due;

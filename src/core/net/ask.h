@@ -36,14 +36,17 @@ enum class Trouble {
 template <class Request>
 concept NamesScript = requires(const Request& request) {
   { Request::script } -> std::convertible_to<std::string_view>;
-} || requires(const Request& request) {
+}
+|| requires(const Request& request) {
   { request.scriptName() } -> std::convertible_to<std::string_view>;
 };
 
 template <class Request>
 std::string scriptOf(const Request& request) {
-  if constexpr (requires { request.scriptName(); }) return std::string(request.scriptName());
-  else return std::string(Request::script);
+  if constexpr (requires { request.scriptName(); })
+    return std::string(request.scriptName());
+  else
+    return std::string(Request::script);
 }
 
 template <class Request>

@@ -77,8 +77,7 @@ struct Ticker::State {
     }
     const std::int64_t moment = options.moment ? options.moment() : now;
     const std::int64_t left = std::max<std::int64_t>(moment - now, 0);
-    const std::string words =
-        options.words ? options.words(left) : makeCountDown(kit, static_cast<double>(left));
+    const std::string words = options.words ? options.words(left) : makeCountDown(kit, static_cast<double>(left));
     if (words.empty()) {
       text.remove();
       text = {};
@@ -109,13 +108,16 @@ void Ticker::stop() {
   state_->timer = {};
 }
 
-bool Ticker::running() const { return state_ && state_->running && state_->kit.lifetimes.alive(state_->options.lifetime); }
+bool Ticker::running() const {
+  return state_ && state_->running && state_->kit.lifetimes.alive(state_->options.lifetime);
+}
 
 Ticker makeTicker(Toolkit& kit, const std::int64_t& now, TickerOptions options) {
   Ticker ticker;
   ticker.state_ = std::make_shared<Ticker::State>(kit, now, std::move(options));
   Ticker::State& s = *ticker.state_;
-  s.timer = kit.tweens.every(s.options.ms, [state = ticker.state_] { state->tick(); }, 0, s.options.lifetime);
+  s.timer = kit.tweens.every(
+      s.options.ms, [state = ticker.state_] { state->tick(); }, 0, s.options.lifetime);
   s.tick();
   return ticker;
 }

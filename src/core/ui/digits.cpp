@@ -16,7 +16,8 @@ void drawCharacters(Toolkit& kit, Node group, std::string_view text, const std::
     Node digit = setImage(kit, "image/font/" + prefix + std::string(1, text[index]) + ".png");
     if (options.tint) digit.color(*options.tint);
     double at = x - i * options.spacing;
-    if (options.align == DigitAlign::center) at = x + options.spacing / 2 + n * options.spacing / 2 - i * options.spacing;
+    if (options.align == DigitAlign::center)
+      at = x + options.spacing / 2 + n * options.spacing / 2 - i * options.spacing;
     if (options.align == DigitAlign::right) at = x + n * options.spacing - i * options.spacing;
     digit.scale(options.scale).at(at, y);
     group.insert(digit);

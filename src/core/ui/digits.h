@@ -38,6 +38,7 @@ struct DigitRowOptions {
 };
 
 // The second digit drawer: steps of 19 x widthFactor, first character first. Gives the x of the last character.
-double drawNum(Toolkit& kit, std::string_view value, Node group, double x, double y, const DigitRowOptions& options = {});
+double drawNum(Toolkit& kit, std::string_view value, Node group, double x, double y,
+               const DigitRowOptions& options = {});
 
 }  // namespace hm

@@ -11,8 +11,8 @@ namespace hm {
 
 struct Gauge {
   Node bar;
-  Node base;         // what the bar is measured against: the background, or the frame lines
-  double baseX = 0;  // the gauge's left edge
+  Node base;             // what the bar is measured against: the background, or the frame lines
+  double baseX = 0;      // the gauge's left edge
   double fullScale = 1;  // pictures: the bar's horizontal scale at a full gauge
 };
 

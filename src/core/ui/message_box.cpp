@@ -42,19 +42,18 @@ struct Box : std::enable_shared_from_this<Box> {
     pageText.at(at.x, at.y);
     drawText(kit, pageText, shown.text, {.size = 12, .outline = Outline::none, .boxWidth = options.textWidth});
     for (const MessageButton& entry : shown.buttons) {
-      Node image = entry.localised ? setImage(kit, entry.image, Localised::as(*entry.localised))
-                                   : setImage(kit, entry.image);
+      Node image =
+          entry.localised ? setImage(kit, entry.image, Localised::as(*entry.localised)) : setImage(kit, entry.image);
       image.scale(entry.scale).at(entry.x, entry.y);
       layer.insert(image);
       pageButtons.push_back(image);
       if (!entry.onTap) continue;
-      push(
-          kit, image,
-          [box = shared_from_this(), onTap = entry.onTap] {
-            box->close();
-            if (box->kit.lifetimes.alive(box->options.lifetime)) onTap();
-          },
-          {.swallowTouches = true, .lifetime = options.lifetime});
+      push(kit, image,
+           [box = shared_from_this(), onTap = entry.onTap] {
+             box->close();
+             if (box->kit.lifetimes.alive(box->options.lifetime)) onTap();
+           },
+           {.swallowTouches = true, .lifetime = options.lifetime});
     }
   }
 
@@ -146,11 +145,11 @@ bool makeMessage(Toolkit& kit, Node layer, std::vector<MessagePage> pages, Messa
 }
 
 std::vector<MessagePage> confirmPage(std::string text, std::function<void()> onYes) {
-  return {MessagePage{.text = std::move(text),
-                      .buttons = {{.image = "image/ui/button_yes.png", .localised = "tw", .x = 100, .y = 320,
-                                   .onTap = std::move(onYes)},
-                                  {.image = "image/ui/button_no.png", .localised = "tw", .x = 220, .y = 320,
-                                   .onTap = [] {}}}}};
+  return {MessagePage{
+      .text = std::move(text),
+      .buttons = {
+          {.image = "image/ui/button_yes.png", .localised = "tw", .x = 100, .y = 320, .onTap = std::move(onYes)},
+          {.image = "image/ui/button_no.png", .localised = "tw", .x = 220, .y = 320, .onTap = [] {}}}}};
 }
 
 }  // namespace hm

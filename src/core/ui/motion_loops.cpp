@@ -10,9 +10,7 @@ struct Rest {
   double x, y, xScale, yScale, alpha, rotation;
 };
 
-Rest restOf(Node node) {
-  return {node.x(), node.y(), node.xScale(), node.yScale(), node.alpha(), node.rotation()};
-}
+Rest restOf(Node node) { return {node.x(), node.y(), node.xScale(), node.yScale(), node.alpha(), node.rotation()}; }
 
 TweenTarget towards(const Pose& pose, const Rest& rest) {
   TweenTarget target;
@@ -202,9 +200,12 @@ void transSimpleAnimationFunc(Toolkit& kit, std::shared_ptr<FlipBook> book, std:
       if (onEnd) onEnd();
       return;
     }
-    if (auto again = weak.lock()) kit.tweens.after(kFrameMs, [again] { (*again)(); }, lifetime);
+    if (auto again = weak.lock())
+      kit.tweens.after(
+          kFrameMs, [again] { (*again)(); }, lifetime);
   };
-  kit.tweens.after(kFrameMs, [tick] { (*tick)(); }, lifetime);
+  kit.tweens.after(
+      kFrameMs, [tick] { (*tick)(); }, lifetime);
 }
 
 void screenshot(Toolkit& kit, Node object, std::string_view fileName, Folder folder) {

@@ -37,8 +37,10 @@ void Popup::close() {
     if (state->options.onClosed) state->options.onClosed();
   };
   if (s.options.ms <= 0) {
-    if (s.kit.lifetimes.alive(s.options.lifetime)) gone();
-    else if (s.root.live()) s.root.remove();
+    if (s.kit.lifetimes.alive(s.options.lifetime))
+      gone();
+    else if (s.root.live())
+      s.root.remove();
     return;
   }
   popupWindow(s.kit, s.window, s.dim, s.options.growFrom.value_or(s.options.centre), s.options.ms, PopupMode::close,
@@ -65,14 +67,13 @@ void Popup::addCloseButton(const std::shared_ptr<State>& state, Node parent) {
   Node close = setImage(kit, "image/ui/general/close_button.png");
   parent.insert(close);
   close.scale(state->options.closeScale).at(state->options.closeButton->x, state->options.closeButton->y);
-  push(
-      kit, close,
-      [weak = std::weak_ptr<State>(state)] {
-        Popup shown;
-        shown.state_ = weak.lock();
-        shown.close();
-      },
-      {.lifetime = state->options.lifetime});
+  push(kit, close,
+       [weak = std::weak_ptr<State>(state)] {
+         Popup shown;
+         shown.state_ = weak.lock();
+         shown.close();
+       },
+       {.lifetime = state->options.lifetime});
 }
 
 Popup openPopup(Toolkit& kit, Node layer, PopupOptions options) {
@@ -99,8 +100,8 @@ Popup openPopup(Toolkit& kit, Node layer, PopupOptions options) {
     makeGeneralWindow(kit, s.window, o.centre.x, o.centre.y, o.size.width, o.size.height, o.window);
     // The panel is no part of the dim: a tap on it keeps the popup open.
     if (!o.closeOnWindow)
-      blocker(kit, s.window, o.centre.x - o.size.width / 2, o.centre.y - o.size.height / 2, o.size.width,
-              o.size.height, {0, 0, 0, 1})
+      blocker(kit, s.window, o.centre.x - o.size.width / 2, o.centre.y - o.size.height / 2, o.size.width, o.size.height,
+              {0, 0, 0, 1})
           .toBack();
   } else {
     Node panel = setImage(kit, o.picture);
@@ -136,14 +137,13 @@ Popup openConfirm(Toolkit& kit, Node layer, ConfirmOptions options) {
   const double buttonsY = centre.y + options.popup.size.height / 2 - 30;
   GeneralButton ok = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png", {centre.x - 60, buttonsY},
                                        options.okText, {.size = 13});
-  GeneralButton cancel = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png",
-                                           {centre.x + 60, buttonsY}, options.cancelText, {.size = 13});
-  push(
-      kit, ok.group,
-      [popup, onOk = std::move(options.onOk)]() mutable {
-        if (onOk && popup.open()) onOk(popup);
-      },
-      {.lifetime = options.popup.lifetime});
+  GeneralButton cancel = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png", {centre.x + 60, buttonsY},
+                                           options.cancelText, {.size = 13});
+  push(kit, ok.group,
+       [popup, onOk = std::move(options.onOk)]() mutable {
+         if (onOk && popup.open()) onOk(popup);
+       },
+       {.lifetime = options.popup.lifetime});
   push(kit, cancel.group, [popup]() mutable { popup.close(); }, {.lifetime = options.popup.lifetime});
   return popup;
 }

@@ -33,9 +33,9 @@ struct PopupOptions {
   std::string picture;
   Color dim{10, 10, 10, 170};
   DimArea dimArea = DimArea::canvas;
-  bool closeOnDim = true;      // a tap on the dim closes it
-  bool dimClicks = true;       // with the click sound
-  bool closeOnWindow = false;  // and so does one on the window, where nothing on it takes the tap
+  bool closeOnDim = true;            // a tap on the dim closes it
+  bool dimClicks = true;             // with the click sound
+  bool closeOnWindow = false;        // and so does one on the window, where nothing on it takes the tap
   std::optional<Point> closeButton;  // the close button's centre on the canvas
   double closeScale = 0.5;
   double ms = 250;  // 0: it stands at once and goes at once, with no motion

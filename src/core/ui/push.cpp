@@ -75,27 +75,22 @@ PushButton push(Toolkit& kit, Node node, std::function<void()> onPush, const Pus
     kit.tweens.cancel(object);
     const Point base = baseScale(object);
     object.scale(base.x * kTapGrowth, base.y * kTapGrowth);
-    kit.tweens.after(
-        kTapHoldMs,
-        [&kit, weak, object, base, lifetime] {
-          if (!object.live()) return;
-          TweenTarget rest{.xScale = base.x, .yScale = base.y};
-          kit.tweens.to(object, rest,
-                        {.time = kTapReturnMs, .onComplete = [&kit, weak, object, lifetime] {
-                           if (!object.live()) return;
-                           kit.tweens.after(
-                               kTapSettleMs,
-                               [&kit, weak, lifetime] {
-                                 kit.tapping = {};
-                                 auto state = weak.lock();
-                                 if (!kit.lifetimes.alive(lifetime)) return;
-                                 // A copy, since the handler may replace itself or remove its button.
-                                 if (!state || !state->onPush) return;
-                                 auto handler = state->onPush;
-                                 handler();
-                               });
-                         }});
-        });
+    kit.tweens.after(kTapHoldMs, [&kit, weak, object, base, lifetime] {
+      if (!object.live()) return;
+      TweenTarget rest{.xScale = base.x, .yScale = base.y};
+      kit.tweens.to(object, rest, {.time = kTapReturnMs, .onComplete = [&kit, weak, object, lifetime] {
+                                     if (!object.live()) return;
+                                     kit.tweens.after(kTapSettleMs, [&kit, weak, lifetime] {
+                                       kit.tapping = {};
+                                       auto state = weak.lock();
+                                       if (!kit.lifetimes.alive(lifetime)) return;
+                                       // A copy, since the handler may replace itself or remove its button.
+                                       if (!state || !state->onPush) return;
+                                       auto handler = state->onPush;
+                                       handler();
+                                     });
+                                   }});
+    });
     return true;
   });
   return button;

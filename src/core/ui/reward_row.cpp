@@ -57,8 +57,7 @@ std::string rewardName(const Toolkit& kit, const Reward& reward) {
   switch (reward.kind) {
     case RewardKind::item:
     case RewardKind::soulStones:
-    case RewardKind::dragonSoul:
-      return look.itemName ? look.itemName(reward.id).value_or("") : std::string();
+    case RewardKind::dragonSoul: return look.itemName ? look.itemName(reward.id).value_or("") : std::string();
     case RewardKind::hero: return look.heroName ? look.heroName(reward.id).value_or("") : std::string();
     default: return reward.word;
   }

@@ -21,7 +21,7 @@ std::string rewardName(const Toolkit& kit, const Reward& reward);
 
 struct RewardRowOptions {
   double iconSize = 30;
-  double gap = 8;  // between the icon and the text
+  double gap = 8;          // between the icon and the text
   double textWidth = 150;  // the longest the text may run; a longer line is squeezed across, 0 lets it run
   TextOptions text{.size = 12};
 };

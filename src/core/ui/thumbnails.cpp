@@ -87,10 +87,10 @@ Thumbnail makeItemThum(Toolkit& kit, Node parent, int itemNo, const ItemThumbOpt
     thumb.soulBack = setImage(kit, "image/ui/frame/soul/back.png").scale(0.42);
     thumb.group.insert(thumb.soulBack);
   }
-  thumb.picture = fitted(soul ? setImage(kit, "image/document/soul/" + number + "_" + std::to_string(values.rank) +
-                                                  ".png")
-                              : setImage(kit, "image/document/item/" + number + ".png"),
-                         kThumbSize);
+  thumb.picture =
+      fitted(soul ? setImage(kit, "image/document/soul/" + number + "_" + std::to_string(values.rank) + ".png")
+                  : setImage(kit, "image/document/item/" + number + ".png"),
+             kThumbSize);
   thumb.group.insert(thumb.picture);
   if (soul) {
     thumb.frame = setImage(kit, "image/ui/frame/soul/frame.png").scale(0.42);
@@ -133,7 +133,8 @@ Thumbnail makeHeroThum(Toolkit& kit, Node parent, int heroNo, std::optional<Hero
   for (int i = 1; i <= values.rank; ++i) {
     thumb.group.insert(star(kit).at((i - 1) * kStarStep - (values.rank - 1) * kStarStep / 2, 20));
   }
-  if (values.lv) digitCorner(kit, thumb.group, *values.lv, {.prefix = "lv", .spacing = 7, .scale = 0.5}, {-25, -25}, false);
+  if (values.lv)
+    digitCorner(kit, thumb.group, *values.lv, {.prefix = "lv", .spacing = 7, .scale = 0.5}, {-25, -25}, false);
   if (values.type) {
     Node badge = setImage(kit, "image/ui/frame/hero/type_" + std::to_string(*values.type) + ".png");
     badge.size(kThumbSize, kThumbSize).scale(-1, 1).at(0, 0);

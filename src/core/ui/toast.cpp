@@ -19,9 +19,8 @@ void makeNoticeWindow(Toolkit& kit, std::string_view text, const ToastOptions& o
   flexibleLengthText(kit, group, text, budget, {.size = 13, .outline = Outline::none}).at(options.x, options.y);
   kit.toast.group = group;
   kit.toast.pending = kit.tweens.after(kToastShownMs, [&kit, group] {
-    kit.toast.pending = kit.tweens.to(group, {.alpha = 0}, {.time = kToastFadeMs, .onComplete = [group] {
-                                        del(group);
-                                      }});
+    kit.toast.pending =
+        kit.tweens.to(group, {.alpha = 0}, {.time = kToastFadeMs, .onComplete = [group] { del(group); }});
   });
 }
 

@@ -62,8 +62,8 @@ Node makeGeneralWindow(Toolkit& kit, Node parent, double x, double y, double wid
   const double right = x + width / 2 - inset;
   const double top = y - height / 2 + inset;
   const double bottom = y + height / 2 - inset;
-  for (Corner place : {Corner{left, top, 0}, Corner{right, top, 90}, Corner{right, bottom, 180},
-                       Corner{left, bottom, 270}}) {
+  for (Corner place :
+       {Corner{left, top, 0}, Corner{right, top, 90}, Corner{right, bottom, 180}, Corner{left, bottom, 270}}) {
     Node piece = setImage(kit, corner);
     piece.scale(0.5).rotation(place.rotation).at(place.x, place.y);
     group.insert(piece);

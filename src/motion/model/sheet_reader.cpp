@@ -250,8 +250,8 @@ Result<Motion> readMotion(const std::string& name, const Json& entry, const Laye
         const auto part = static_cast<PartIndex>(i);
         const bool named = std::any_of(at.value.members().begin(), at.value.members().end(),
                                        [&](const Json::Member& m) { return m.key == rig.layers[i - 1].name; });
-        const bool held = std::any_of(key->images.begin(), key->images.end(),
-                                      [&](const ImageKey& k) { return k.part == part; });
+        const bool held =
+            std::any_of(key->images.begin(), key->images.end(), [&](const ImageKey& k) { return k.part == part; });
         if (!named && !held) give(part, every);
       }
     }

@@ -76,15 +76,19 @@ void ChapterLists::chapterSelectView(const std::vector<ChapterEntry>& list) {
     Node plate = setImage(kit, "image/ui/general/base_1.png");
     row.insert(plate);
     plate.scale(0.52, 0.5);
-    drawText(kit, row, g.text(text::chapterLabel, {std::to_string(entry.chapter)}), {.size = 14, .color = kInk, .outline = Outline::none})
+    drawText(kit, row, g.text(text::chapterLabel, {std::to_string(entry.chapter)}),
+             {.size = 14, .color = kInk, .outline = Outline::none})
         .at(-88, -8);
     drawText(kit, row, chapterTitleWord(entry.name, separator), {.size = 15, .color = kInk, .outline = Outline::none})
         .at(20, -8);
-    drawText(kit, row, g.text(text::chapterProgress) + " : " + entry.cnt, {.size = 11, .color = kInk, .outline = Outline::none})
+    drawText(kit, row, g.text(text::chapterProgress) + " : " + entry.cnt,
+             {.size = 11, .color = kInk, .outline = Outline::none})
         .at(20, 12);
-    push(kit, plate, [this, chapter = entry.chapter] {
-      c_.game.scenes.setView(Route::mode_map, MapPost{.chapter = chapter}, Slide::up);
-    }, {.pressEffect = false, .lifetime = c_.visit()});
+    push(kit, plate,
+         [this, chapter = entry.chapter] {
+           c_.game.scenes.setView(Route::mode_map, MapPost{.chapter = chapter}, Slide::up);
+         },
+         {.pressEffect = false, .lifetime = c_.visit()});
   }
 }
 
@@ -97,10 +101,11 @@ void ChapterLists::spinoffListView(const std::vector<int>& open) {
   for (const int no : open) highest = std::max(highest, no);
   std::vector<Json> stories;
   if (highest > 0) {
-    if (auto rows = g.db.select({.table = "campaignMasters",
-                                 .columns = {"no", "name"},
-                                 .where = {{"type = ?", {Json(-2)}}, {"no >= ?", {Json(60000)}}, {"no <= ?", {Json(highest)}}},
-                                 .limit = 9999}))
+    if (auto rows =
+            g.db.select({.table = "campaignMasters",
+                         .columns = {"no", "name"},
+                         .where = {{"type = ?", {Json(-2)}}, {"no >= ?", {Json(60000)}}, {"no <= ?", {Json(highest)}}},
+                         .limit = 9999}))
       stories = std::move(*rows);
   }
   Node content = makeScrollList(kit, group,
@@ -125,7 +130,8 @@ void ChapterLists::spinoffListView(const std::vector<int>& open) {
     plate.at(15, 0).scale(0.5);
     if (isOpen) {
       const std::string like = "%" + std::to_string(no) + "%";
-      if (auto node = g.db.selectOne({.table = "mapMasters", .columns = {"img", "subQuest"}, .where = {{"subQuest LIKE ?", {Json(like)}}}});
+      if (auto node = g.db.selectOne(
+              {.table = "mapMasters", .columns = {"img", "subQuest"}, .where = {{"subQuest LIKE ?", {Json(like)}}}});
           node && *node) {
         bool listed = false;
         const Json subQuests = (**node)["subQuest"].decoded();
@@ -138,7 +144,8 @@ void ChapterLists::spinoffListView(const std::vector<int>& open) {
         }
       }
     }
-    drawText(kit, row, isOpen ? stories[i]["name"].text("") : "？？？", {.size = 13, .outline = Outline::full}).at(15, 0);
+    drawText(kit, row, isOpen ? stories[i]["name"].text("") : "？？？", {.size = 13, .outline = Outline::full})
+        .at(15, 0);
     if (isOpen) push(kit, base, [this, no] { replay(no); }, {.pressEffect = false, .lifetime = c_.visit()});
   }
 }
@@ -147,8 +154,11 @@ void ChapterLists::spinoffListView(const std::vector<int>& open) {
 void ChapterLists::replay(int stage) {
   Game& g = c_.game;
   std::vector<int> queue;
-  if (auto rows = g.db.select({.table = "advMasters", .columns = {"data"}, .where = {{"campno = ?", {Json(stage)}}},
-                               .order = "id ASC", .limit = 9999})) {
+  if (auto rows = g.db.select({.table = "advMasters",
+                               .columns = {"data"},
+                               .where = {{"campno = ?", {Json(stage)}}},
+                               .order = "id ASC",
+                               .limit = 9999})) {
     for (const Json& row : *rows) {
       const Json data = row["data"].decoded();
       for (const Json::Member& entry : data.members()) {

@@ -24,7 +24,8 @@ void announceCases(Game& game, std::vector<std::string> cases, int mark) {
   makeRareShopView(game.kit, game.scenes.layers().frontMessage, first, [&game, cases = std::move(cases), mark] {
     LocalDb& db = game.db;
     const Result<std::optional<Json>> row = db.selectOne({.table = "tutoChecks", .where = {{"no = ?", {Json(mark)}}}});
-    if (row && !*row) (void)db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)", {Json(mark), Json(0)});
+    if (row && !*row)
+      (void)db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)", {Json(mark), Json(0)});
     announceCases(game, cases, mark);
   });
 }
@@ -68,20 +69,22 @@ void MapProductions::report() {
     if (!heroes.empty()) {
       const bool here = game.platform.lifetimes.alive(visit);
       if (here) heroesReloading_ = true;
-      game.rebuilds.rebuild(OwnedTable::heroes, aid, [this](bool) {
-        heroesReloading_ = false;
-        for (auto& then : std::exchange(waiting_, {})) then();
-      }, visit);
+      game.rebuilds.rebuild(
+          OwnedTable::heroes, aid,
+          [this](bool) {
+            heroesReloading_ = false;
+            for (auto& then : std::exchange(waiting_, {})) then();
+          },
+          visit);
     }
     if (game.platform.lifetimes.alive(visit)) reported(heroes);
   };
-  game.asker.ask(
-      EventSeenAsk{.aid = aid, .production = run_ ? run_->production.no : 0}, kGameLifetime, answered,
-      [answered](Trouble trouble) {
-        // A refusal still ends the wait and grants nothing; a lost request is sent again by the waiting end.
-        if (trouble != Trouble::network) answered({});
-      },
-      {.cover = Cover::none});
+  game.asker.ask(EventSeenAsk{.aid = aid, .production = run_ ? run_->production.no : 0}, kGameLifetime, answered,
+                 [answered](Trouble trouble) {
+                   // A refusal still ends the wait and grants nothing; a lost request is sent again by the waiting end.
+                   if (trouble != Trouble::network) answered({});
+                 },
+                 {.cover = Cover::none});
 }
 
 void MapProductions::reported(const std::vector<int>& heroes) {
@@ -101,8 +104,8 @@ void MapProductions::whenReported(std::function<void()> then) {
   if (saved_ && !heroesReloading_) return then();
   if (saved_) return waiting_.push_back(std::move(then));
   report();
-  c_.game.kit.tweens.after(kRetestMs, [this, then = std::move(then)]() mutable { whenReported(std::move(then)); },
-                           c_.visit());
+  c_.game.kit.tweens.after(
+      kRetestMs, [this, then = std::move(then)]() mutable { whenReported(std::move(then)); }, c_.visit());
 }
 
 void MapProductions::step(std::size_t index) {
@@ -131,12 +134,16 @@ void MapProductions::step(std::size_t index) {
       return;
     case Kind::play:
       showTop(true);
-      game.kit.tweens.after(100, [this, stage = now.value] {
-        Game& game = c_.game;
-        game.menu.makeMenu(c_.scene, MenuMode::del);
-        game.scenes.setView(Route::mode_battle,
-                            BattlePost{.mode = "campaign", .cid = std::to_string(stage), .endScene = Route::mode_map});
-      }, c_.visit());
+      game.kit.tweens.after(
+          100,
+          [this, stage = now.value] {
+            Game& game = c_.game;
+            game.menu.makeMenu(c_.scene, MenuMode::del);
+            game.scenes.setView(
+                Route::mode_battle,
+                BattlePost{.mode = "campaign", .cid = std::to_string(stage), .endScene = Route::mode_map});
+          },
+          c_.visit());
       return;
     case Kind::clear: return clear();
   }
@@ -174,12 +181,14 @@ void MapProductions::story(int no, std::size_t index) {
     if (no == kMainSetStory || no == kLaterSetStory) {
       const int set = no == kMainSetStory ? 6 : 8;
       const bool firstMap = no == kMainSetStory;
-      game.download.start({.types = {set}, .tips = TipsMode::orderedFirst, .done = [this, &game, next, firstMap, visit] {
-        game.download.start({.types = {7}, .tips = TipsMode::random, .done = [this, &game, next, firstMap, visit] {
-          if (!game.platform.lifetimes.alive(visit)) return;
-          if (!firstMap || !playStory(c_.scene, StoryTrigger::story(kFirstMapStory), next)) next();
-        }});
-      }});
+      game.download.start(
+          {.types = {set}, .tips = TipsMode::orderedFirst, .done = [this, &game, next, firstMap, visit] {
+             game.download.start({.types = {7}, .tips = TipsMode::random, .done = [this, &game, next, firstMap, visit] {
+                                    if (!game.platform.lifetimes.alive(visit)) return;
+                                    if (!firstMap || !playStory(c_.scene, StoryTrigger::story(kFirstMapStory), next))
+                                      next();
+                                  }});
+           }});
       return;
     }
     if (unlockFor(no)) pendingUnlockStory_ = no;

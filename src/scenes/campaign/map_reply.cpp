@@ -93,12 +93,12 @@ std::optional<ChapterMap> readChapterMap(std::string_view reply) {
   }
   const Json events = r["adv"].decoded();
   for (const Json& entry : events.items()) {
-    map.productions.push_back({.no = entry["no"].integer(0),
-                               .timing = entry["timing"].text(""),
-                               .mapno = entry["mapno"].integer(0),
-                               .steps = readProductionSteps(entry["data"].isText() ? entry["data"].text("")
-                                                                                  : entry["data"].dump()),
-                               .nextPos = readNodeList(entry["nextPos"].text(""))});
+    map.productions.push_back(
+        {.no = entry["no"].integer(0),
+         .timing = entry["timing"].text(""),
+         .mapno = entry["mapno"].integer(0),
+         .steps = readProductionSteps(entry["data"].isText() ? entry["data"].text("") : entry["data"].dump()),
+         .nextPos = readNodeList(entry["nextPos"].text(""))});
   }
   const Json unplayed = r["miPlay"].decoded();
   for (const Json::Member& node : unplayed.members()) {
@@ -137,7 +137,8 @@ std::optional<std::vector<ChapterEntry>> readChapterList(std::string_view reply)
   if (!parsed || !parsed->isArray()) return std::nullopt;
   std::vector<ChapterEntry> list;
   for (const Json& entry : parsed->items())
-    list.push_back({.chapter = entry["chapter"].integer(0), .name = entry["name"].text(""), .cnt = entry["cnt"].text("")});
+    list.push_back(
+        {.chapter = entry["chapter"].integer(0), .name = entry["name"].text(""), .cnt = entry["cnt"].text("")});
   return list;
 }
 

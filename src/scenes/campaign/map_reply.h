@@ -20,7 +20,7 @@ struct MapNode {
   std::string img;
   int flag = 0;
   int open = 0;
-  int type = 0;  // 0 a node with a stage list, -1 a mini node that is a stage of its own
+  int type = 0;                   // 0 a node with a stage list, -1 a mini node that is a stage of its own
   std::vector<std::string> info;  // item numbers of its rewards
 };
 

@@ -74,7 +74,8 @@ std::vector<std::string> titleLines(std::string_view name) {
 }
 
 std::vector<ChapterEntry> newestFirst(std::vector<ChapterEntry> list) {
-  std::stable_sort(list.begin(), list.end(), [](const ChapterEntry& a, const ChapterEntry& b) { return a.chapter > b.chapter; });
+  std::stable_sort(list.begin(), list.end(),
+                   [](const ChapterEntry& a, const ChapterEntry& b) { return a.chapter > b.chapter; });
   return list;
 }
 

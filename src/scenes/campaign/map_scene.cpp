@@ -86,7 +86,10 @@ void MapContext::addHitArea(DrawnNode& node, Point centre, double radius) {
 }
 
 MapScene::MapScene(Game& game)
-    : Scene(game), context_{.game = game, .scene = *this}, stageList_(context_), productions_(context_),
+    : Scene(game),
+      context_{.game = game, .scene = *this},
+      stageList_(context_),
+      productions_(context_),
       lists_(context_) {}
 
 MapScene::~MapScene() = default;
@@ -103,8 +106,8 @@ void MapScene::init(const Post& post) {
   MapLayers& layers = c.layers;
   layers.root = kit.display.group();
   g.scenes.layers().camera.insert(layers.root);
-  for (Node* layer : {&layers.map, &layers.drag, &layers.overlay, &layers.popup, &layers.tutorial, &layers.title,
-                      &layers.cover}) {
+  for (Node* layer :
+       {&layers.map, &layers.drag, &layers.overlay, &layers.popup, &layers.tutorial, &layers.title, &layers.cover}) {
     *layer = kit.display.group();
     layers.root.insert(*layer);
   }
@@ -159,26 +162,33 @@ void MapScene::chapterTitleView(int chapter, std::function<void()> done) {
         Node white = blocker(kit, card, 0, 0, 320, 480, {255, 255, 255, 255});
         white.alpha(0.01);
         const std::vector<std::string> lines = titleLines(name);
-        kit.tweens.to(white, {.alpha = 1}, {.time = 500, .lifetime = visit(), .onComplete = [this, card, lines, chapter, done] {
-          Toolkit& kit = game().kit;
-          for (std::size_t i = 0; i < lines.size(); ++i) {
-            Node line = drawText(kit, card, lines[i], {.size = 24, .color = {60, 30, 20, 255}, .outline = Outline::none});
-            line.at(160, 220 + 40.0 * static_cast<double>(i)).alpha(0);
-            kit.tweens.to(line, {.alpha = 1}, {.time = 500, .lifetime = visit()});
-            kit.tweens.to(line, {.alpha = 0}, {.time = 500, .delay = 3500, .lifetime = visit()});
-          }
-          kit.tweens.to(card, {.alpha = 0}, {.time = 500, .delay = 4500, .lifetime = visit(), .onComplete = [this, card, chapter, done] {
-            Node(card).remove();
-            LocalDb& db = game().db;
-            if (markFlag(db, kTitleMark)) {
-              (void)db.execute("tutoChecks", "UPDATE tutoChecks SET flag = ? WHERE no = ?", {Json(chapter), Json(kTitleMark)});
-            } else {
-              (void)db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)", {Json(kTitleMark), Json(chapter)});
-            }
-            context_.showTopLayer(true);
-            done();
-          }});
-        }});
+        kit.tweens.to(
+            white, {.alpha = 1},
+            {.time = 500, .lifetime = visit(), .onComplete = [this, card, lines, chapter, done] {
+               Toolkit& kit = game().kit;
+               for (std::size_t i = 0; i < lines.size(); ++i) {
+                 Node line =
+                     drawText(kit, card, lines[i], {.size = 24, .color = {60, 30, 20, 255}, .outline = Outline::none});
+                 line.at(160, 220 + 40.0 * static_cast<double>(i)).alpha(0);
+                 kit.tweens.to(line, {.alpha = 1}, {.time = 500, .lifetime = visit()});
+                 kit.tweens.to(line, {.alpha = 0}, {.time = 500, .delay = 3500, .lifetime = visit()});
+               }
+               kit.tweens.to(
+                   card, {.alpha = 0},
+                   {.time = 500, .delay = 4500, .lifetime = visit(), .onComplete = [this, card, chapter, done] {
+                      Node(card).remove();
+                      LocalDb& db = game().db;
+                      if (markFlag(db, kTitleMark)) {
+                        (void)db.execute("tutoChecks", "UPDATE tutoChecks SET flag = ? WHERE no = ?",
+                                         {Json(chapter), Json(kTitleMark)});
+                      } else {
+                        (void)db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)",
+                                         {Json(kTitleMark), Json(chapter)});
+                      }
+                      context_.showTopLayer(true);
+                      done();
+                    }});
+             }});
       },
       // Without its name the chapter is shown without its card, which then comes at the next visit.
       [this, done](Trouble) {
@@ -310,8 +320,8 @@ void MapScene::drawButtons(const ChapterMap& map) {
   Toolkit& kit = game().kit;
   double y = 58;
   const auto button = [&](TextId caption, std::function<void()> action) {
-    GeneralButton made = makeGeneralButton(kit, context_.layers.overlay, kButton, {268, y}, game().text(caption),
-                                           {.size = 13});
+    GeneralButton made =
+        makeGeneralButton(kit, context_.layers.overlay, kButton, {268, y}, game().text(caption), {.size = 13});
     push(kit, made.group, std::move(action), {.lifetime = visit()});
     y += 38;
   };
@@ -384,7 +394,8 @@ void MapScene::mapTutorial() {
       },
       [this] {
         context_.dragLocked = false;
-        (void)game().db.execute("tutoChecks", "UPDATE tutoChecks SET flag = ? WHERE no = ?", {Json(1), Json(kTutorialMark)});
+        (void)game().db.execute("tutoChecks", "UPDATE tutoChecks SET flag = ? WHERE no = ?",
+                                {Json(1), Json(kTutorialMark)});
       });
 }
 

@@ -43,13 +43,11 @@ void StageList::show(int node, const NodeStages& stages) {
   drawText(kit, popup, stages.name, {.size = 14, .outline = Outline::full}).at(160, 62);
 
   const int rows = static_cast<int>(stages.list.size());
-  Node content = makeScrollList(kit, popup,
-                                {.centreX = 160,
-                                 .centreY = 250,
-                                 .width = 300,
-                                 .height = 320,
-                                 .scrollHeight = stageListScroll(rows)})
-                     .content;
+  Node content =
+      makeScrollList(
+          kit, popup,
+          {.centreX = 160, .centreY = 250, .width = 300, .height = 320, .scrollHeight = stageListScroll(rows)})
+          .content;
   content.at(160, 95);
   for (std::size_t k = 0; k < stages.list.size(); ++k) drawRow(content, stages.list[k], static_cast<int>(k));
   c_.finger.toFront();
@@ -76,7 +74,9 @@ void StageList::drawRow(Node content, const NodeStage& stage, int index) {
     row.insert(star);
     // The star picture is drawn for the results screen, 110 points across; the column steps 18.
     star.at(-128, -18 + 18.0 * i).scale(0.16);
-    if (won) kit.tweens.after(200.0 * (i + 1), [&kit, star] { flashing(kit, star); }, c_.visit());
+    if (won)
+      kit.tweens.after(
+          200.0 * (i + 1), [&kit, star] { flashing(kit, star); }, c_.visit());
   }
   Node plate = setImage(kit, "image/ui/map/namebar.png");
   row.insert(plate);
@@ -95,11 +95,13 @@ void StageList::drawRow(Node content, const NodeStage& stage, int index) {
   Node diff = setImage(kit, "image/ui/map/diff.png");
   row.insert(diff);
   diff.at(-30, 14).scale(0.4);
-  drawText(kit, row, static_cast<double>(stage.diffLv), {.size = 12, .color = numbers, .outline = numberOutline}).at(-10, 14);
+  drawText(kit, row, static_cast<double>(stage.diffLv), {.size = 12, .color = numbers, .outline = numberOutline})
+      .at(-10, 14);
   Node stamina = setImage(kit, "image/ui/general/icon_stamina.png");
   row.insert(stamina);
   stamina.at(18, 14).scale(0.28);
-  drawText(kit, row, static_cast<double>(stage.stamina), {.size = 12, .color = numbers, .outline = numberOutline}).at(38, 14);
+  drawText(kit, row, static_cast<double>(stage.stamina), {.size = 12, .color = numbers, .outline = numberOutline})
+      .at(38, 14);
 
   for (const int hero : stage.heroes) {
     Thumbnail thumb = makeItemThum(kit, row, hero + kSoulStoneOffset);
@@ -120,14 +122,13 @@ void StageList::tapRow(const NodeStage& stage) {
   Game& g = c_.game;
   std::optional<StoryRow> story = checkStory(c_.scene, StoryTrigger::stage(stage.no, "campSelect"));
   if (!story) {
-    if (stage.level > g.player.level)
-      return c_.notice(g.text(text::stageNeedsLevel, {std::to_string(stage.level)}));
+    if (stage.level > g.player.level) return c_.notice(g.text(text::stageNeedsLevel, {std::to_string(stage.level)}));
     return enterStage(stage.no);
   }
-  const Result<std::optional<Json>> trigger = g.db.selectOne(
-      {.table = "advMasters",
-       .columns = {"id", "data"},
-       .where = {{"campno = ?", {Json(stage.no)}}, {"timing = ?", {Json("campSelect")}}}});
+  const Result<std::optional<Json>> trigger =
+      g.db.selectOne({.table = "advMasters",
+                      .columns = {"id", "data"},
+                      .where = {{"campno = ?", {Json(stage.no)}}, {"timing = ?", {Json("campSelect")}}}});
   const bool storyOnly = trigger && *trigger && (**trigger)["data"].text("").find("clear") != std::string::npos;
   if (!storyOnly) return readStory(c_.scene, story, [this, no = stage.no] { enterStage(no); });
   // The story is marked read only once the server has counted the stage, so a failed request can be tried again.

@@ -87,11 +87,14 @@ void ArenaScene::drawFront(const ArenaFront& front) {
   drawTeam(kit, body_, ownTeam(g.db, front.defence), 170, 133, 28, 0.5);
 
   const auto toParty = [this](PartyPost post) { game().scenes.setView(Route::mode_set_party, std::move(post)); };
-  captionButton(kit, body_, g.text(text::arenaDefenceParty), {62, 172}, {96, 30},
-                [toParty] { toParty(PartyPost{.kind = "arenaDefense"}); }, visit());
-  captionButton(kit, body_, g.text(text::rankingTitle), {160, 172}, {96, 30},
-                [this] { game().scenes.setView(Route::mode_ranking, RankingPost{.def = "arena"}); }, visit());
-  captionButton(kit, body_, g.text(text::arenaLogButton), {258, 172}, {96, 30}, [this] { openLog(); }, visit());
+  captionButton(
+      kit, body_, g.text(text::arenaDefenceParty), {62, 172}, {96, 30},
+      [toParty] { toParty(PartyPost{.kind = "arenaDefense"}); }, visit());
+  captionButton(
+      kit, body_, g.text(text::rankingTitle), {160, 172}, {96, 30},
+      [this] { game().scenes.setView(Route::mode_ranking, RankingPost{.def = "arena"}); }, visit());
+  captionButton(
+      kit, body_, g.text(text::arenaLogButton), {258, 172}, {96, 30}, [this] { openLog(); }, visit());
 
   if (front.defence.empty()) {
     drawText(kit, body_, g.text(text::arenaNoDefence), {.size = 10, .color = color::yellow, .outline = Outline::full})
@@ -128,13 +131,17 @@ void ArenaScene::drawOpponent(const ArenaOpponent& opponent, double y) {
   });
   const TextOptions ink{.size = 11, .color = color::ink, .outline = Outline::none};
   textFromLeft(kit, row, opponent.name, -90, -19, ink);
-  textFromLeft(kit, row, g.text(text::rankLabel) + " " + std::to_string(opponent.rank) + "   " + g.text(text::power) +
-                         " " + std::to_string(opponent.power),
-           -10, -19, {.size = 9.5, .color = color::ink, .outline = Outline::none});
+  textFromLeft(kit, row,
+               g.text(text::rankLabel) + " " + std::to_string(opponent.rank) + "   " + g.text(text::power) + " " +
+                   std::to_string(opponent.power),
+               -10, -19, {.size = 9.5, .color = color::ink, .outline = Outline::none});
   drawTeam(kit, row, opponent.heroes, -78, 9, 29, 0.5);
-  captionButton(kit, row, g.text(text::arenaFightButton), {116, 6}, {52, 32}, [this, mid = opponent.mid] {
-    game().scenes.setView(Route::mode_set_party, PartyPost{.kind = "arena", .stage = std::to_string(mid)});
-  }, visit(), "image/ui/general/button_104x61.png");
+  captionButton(
+      kit, row, g.text(text::arenaFightButton), {116, 6}, {52, 32},
+      [this, mid = opponent.mid] {
+        game().scenes.setView(Route::mode_set_party, PartyPost{.kind = "arena", .stage = std::to_string(mid)});
+      },
+      visit(), "image/ui/general/button_104x61.png");
 }
 
 void ArenaScene::openLog() {
@@ -144,13 +151,16 @@ void ArenaScene::openLog() {
     Game& g = game();
     // The log has been seen: the home screen's badge on the arena goes.
     if (g.navigation.homeCache) g.navigation.homeCache->status.arena = false;
-    openBattleLog(g, popup_, log, [this](std::int64_t id) {
-      BattlePost replay{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_arena};
-      replay.replayID = id;
-      // The fight is watched without the top bar and footer, which would cover its results' buttons.
-      game().menu.makeMenu(*this, MenuMode::del);
-      game().scenes.setView(Route::mode_battle, replay);
-    }, visit());
+    openBattleLog(
+        g, popup_, log,
+        [this](std::int64_t id) {
+          BattlePost replay{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_arena};
+          replay.replayID = id;
+          // The fight is watched without the top bar and footer, which would cover its results' buttons.
+          game().menu.makeMenu(*this, MenuMode::del);
+          game().scenes.setView(Route::mode_battle, replay);
+        },
+        visit());
   });
 }
 

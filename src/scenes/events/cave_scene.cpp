@@ -96,13 +96,18 @@ void CaveScene::drawFront() {
   } else {
     drawTeam(kit, body_, ownTeam(g.db, defence), 40, 258, 40, 0.64);
   }
-  captionButton(kit, body_, g.text(text::caveEditParty), {264, 256}, {64, 30}, [this] {
-    game().scenes.setView(Route::mode_set_party, PartyPost{.kind = "caveDefense", .stage = front_->defenceParty});
-  }, visit());
+  captionButton(
+      kit, body_, g.text(text::caveEditParty), {264, 256}, {64, 30},
+      [this] {
+        game().scenes.setView(Route::mode_set_party, PartyPost{.kind = "caveDefense", .stage = front_->defenceParty});
+      },
+      visit());
 
-  captionButton(kit, body_, g.text(text::caveRaidButton), {100, 318}, {110, 36}, [this] { openRaid(false); }, visit(),
-                "image/ui/general/button_104x61.png");
-  captionButton(kit, body_, g.text(text::arenaLogButton), {220, 318}, {110, 36}, [this] { openLog(); }, visit());
+  captionButton(
+      kit, body_, g.text(text::caveRaidButton), {100, 318}, {110, 36}, [this] { openRaid(false); }, visit(),
+      "image/ui/general/button_104x61.png");
+  captionButton(
+      kit, body_, g.text(text::arenaLogButton), {220, 318}, {110, 36}, [this] { openLog(); }, visit());
   drawText(kit, body_, g.text(text::caveRaidsLeft) + " : " + std::to_string(front_->raids),
            {.size = 11, .outline = Outline::full})
       .at(160, 350);
@@ -126,8 +131,9 @@ void CaveScene::drawWork() {
       }
       double bx = 160 - 95 * (static_cast<double>(front_->hours.size()) - 1) / 2;
       for (const int hours : front_->hours) {
-        captionButton(kit, work_, replaceAll(g.text(text::caveHours), "%d", std::to_string(hours)), {bx, 172},
-                      {84, 30}, [this, hours] { startWork(hours); }, visit());
+        captionButton(
+            kit, work_, replaceAll(g.text(text::caveHours), "%d", std::to_string(hours)), {bx, 172}, {84, 30},
+            [this, hours] { startWork(hours); }, visit());
         bx += 95;
       }
       break;
@@ -146,8 +152,9 @@ void CaveScene::drawWork() {
     case CaveStage::ready:
       drawText(kit, work_, g.text(text::caveReady), {.size = 14, .color = color::yellow, .outline = Outline::full})
           .at(160, 118);
-      captionButton(kit, work_, g.text(text::caveCollectButton), {160, 166}, {120, 36}, [this] { collect(); }, visit(),
-                    "image/ui/general/button_104x61.png");
+      captionButton(
+          kit, work_, g.text(text::caveCollectButton), {160, 166}, {120, 36}, [this] { collect(); }, visit(),
+          "image/ui/general/button_104x61.png");
       break;
   }
 }
@@ -167,20 +174,20 @@ void CaveScene::startWork(int hours) {
 void CaveScene::collect() {
   Game& g = game();
   // The products join the tables and the wallet even when the player has left before the answer.
-  g.asker.ask(CaveCollect{.aid = g.player.aid}, kGameLifetime, [this, &g, visit = visit(),
-                                                              end = front_->end](CaveHarvest harvest) {
-    (void)g.keys.save("caveEnd", caveEndText(end, true), KeyScope::perServer);
-    creditRewards(g.db, g.player.aid, harvest.rewards);
-    if (harvest.money) {
-      g.player.wallet.money = *harvest.money;
-      const Wallet& w = g.player.wallet;
-      g.menu.drawTopValue(w.money, w.gem, w.stamina, w.staminaMax, {TopValue::money});
-    }
-    if (!g.kit.lifetimes.alive(visit) || !front_) return;
-    front_->collected = true;
-    drawWork();
-    showHarvest(harvest);
-  });
+  g.asker.ask(CaveCollect{.aid = g.player.aid}, kGameLifetime,
+              [this, &g, visit = visit(), end = front_->end](CaveHarvest harvest) {
+                (void)g.keys.save("caveEnd", caveEndText(end, true), KeyScope::perServer);
+                creditRewards(g.db, g.player.aid, harvest.rewards);
+                if (harvest.money) {
+                  g.player.wallet.money = *harvest.money;
+                  const Wallet& w = g.player.wallet;
+                  g.menu.drawTopValue(w.money, w.gem, w.stamina, w.staminaMax, {TopValue::money});
+                }
+                if (!g.kit.lifetimes.alive(visit) || !front_) return;
+                front_->collected = true;
+                drawWork();
+                showHarvest(harvest);
+              });
 }
 
 void CaveScene::showHarvest(const CaveHarvest& harvest) {
@@ -188,7 +195,10 @@ void CaveScene::showHarvest(const CaveHarvest& harvest) {
   Toolkit& kit = g.kit;
   const double height = 90 + 40 * static_cast<double>(harvest.rewards.size());
   Popup popup = openPopup(kit, popup_,
-                          {.centre = {160, 240}, .size = {240, height}, .dimArea = DimArea::band, .closeOnWindow = true,
+                          {.centre = {160, 240},
+                           .size = {240, height},
+                           .dimArea = DimArea::band,
+                           .closeOnWindow = true,
                            .lifetime = visit()});
   Node window = popup.window();
   const double top = 240 - height / 2;
@@ -227,15 +237,18 @@ void CaveScene::drawRaid(const RaidTarget& target) {
   Node close = setImage(kit, "image/ui/general/close_button.png");
   raid_.insert(close);
   close.at(296, 92).scale(0.5);
-  push(kit, close, [this] {
-    game().kit.play(kClickSound);
-    closeRaid();
-  }, {.lifetime = raidLife_->id()});
+  push(kit, close,
+       [this] {
+         game().kit.play(kClickSound);
+         closeRaid();
+       },
+       {.lifetime = raidLife_->id()});
 
   const TextOptions line{.size = 12, .outline = Outline::full};
   if (target.state != "end") {
-    drawText(kit, raid_, target.name + g.text(text::caveTargetCaption) + "  " + g.text(text::levelLabel) + " " +
-                             std::to_string(target.lv),
+    drawText(kit, raid_,
+             target.name + g.text(text::caveTargetCaption) + "  " + g.text(text::levelLabel) + " " +
+                 std::to_string(target.lv),
              {.size = 13, .color = color::yellow, .outline = Outline::full})
         .at(160, 104);
   }
@@ -251,7 +264,8 @@ void CaveScene::drawRaid(const RaidTarget& target) {
       holder.insert(actor->rig().node());
       actor->set(*motion);
       actor->tick();
-      kit.tweens.every(kLightTickMs, [a = actor.get()] { a->tick(); }, 0, raidLife_->id());
+      kit.tweens.every(
+          kLightTickMs, [a = actor.get()] { a->tick(); }, 0, raidLife_->id());
       actors_.push_back(std::move(actor));
     }
   }
@@ -259,15 +273,19 @@ void CaveScene::drawRaid(const RaidTarget& target) {
   if (target.state == "win") said = g.text(text::caveRaidWon);
   if (target.state == "lose") said = g.text(text::caveRaidLost);
   if (target.state == "end") said = g.text(text::caveRaidsOver);
-  if (!said.empty()) drawText(kit, raid_, said, {.size = 15, .color = color::yellow, .outline = Outline::full}).at(160, 240);
+  if (!said.empty())
+    drawText(kit, raid_, said, {.size = 15, .color = color::yellow, .outline = Outline::full}).at(160, 240);
   drawText(kit, raid_, g.text(text::caveRaidsLeft) + " : " + std::to_string(target.raids), line).at(160, 272);
   if (target.state.empty()) {
-    captionButton(kit, raid_, g.text(text::caveRaidButton), {160, 330}, {130, 40}, [this, eid = target.eid] {
-      game().scenes.setView(Route::mode_set_party, PartyPost{.kind = "cave", .stage = std::to_string(eid)});
-    }, raidLife_->id(), "image/ui/general/button_104x61.png");
+    captionButton(
+        kit, raid_, g.text(text::caveRaidButton), {160, 330}, {130, 40},
+        [this, eid = target.eid] {
+          game().scenes.setView(Route::mode_set_party, PartyPost{.kind = "cave", .stage = std::to_string(eid)});
+        },
+        raidLife_->id(), "image/ui/general/button_104x61.png");
   } else if (target.state != "end" && target.raids > 0) {
-    captionButton(kit, raid_, g.text(text::caveNextTarget), {160, 330}, {130, 40}, [this] { openRaid(true); },
-                  raidLife_->id());
+    captionButton(
+        kit, raid_, g.text(text::caveNextTarget), {160, 330}, {130, 40}, [this] { openRaid(true); }, raidLife_->id());
   }
 }
 
@@ -277,13 +295,16 @@ void CaveScene::openLog() {
   ask.aid = g.player.aid;
   g.asker.ask(ask, visit(), [this](std::vector<LogEntry> log) {
     if (!root_.live()) return;
-    openBattleLog(game(), popup_, log, [this](std::int64_t id) {
-      BattlePost replay{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_cave};
-      replay.replayID = id;
-      // The fight is watched without the top bar and footer, which would cover its results' buttons.
-      game().menu.makeMenu(*this, MenuMode::del);
-      game().scenes.setView(Route::mode_battle, replay);
-    }, visit());
+    openBattleLog(
+        game(), popup_, log,
+        [this](std::int64_t id) {
+          BattlePost replay{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_cave};
+          replay.replayID = id;
+          // The fight is watched without the top bar and footer, which would cover its results' buttons.
+          game().menu.makeMenu(*this, MenuMode::del);
+          game().scenes.setView(Route::mode_battle, replay);
+        },
+        visit());
   });
 }
 

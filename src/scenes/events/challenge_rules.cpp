@@ -41,7 +41,8 @@ std::vector<std::string> lines(const Json& value) {
 std::optional<ChallengeList> readChallengeList(std::string_view reply) {
   const std::optional<Json> r = object(reply);
   if (!r) return std::nullopt;
-  ChallengeList list{.title = (*r)["title"].text(""), .text = lines((*r)["text"]), .nowsort = (*r)["nowsort"].integer(0)};
+  ChallengeList list{
+      .title = (*r)["title"].text(""), .text = lines((*r)["text"]), .nowsort = (*r)["nowsort"].integer(0)};
   for (const Json* label : entriesOf((*r)["sort"])) list.sort.push_back(label->text(""));
   if (r->has("list")) {
     list.list.emplace();
@@ -75,7 +76,8 @@ std::optional<ChallengeStage> readChallengeStage(std::string_view reply) {
   if ((*r)["winStar"].isObject()) {
     stage.winStar.emplace();
     for (const Json::Member& medal : (*r)["winStar"].members()) {
-      if (const std::optional<int> difficulty = toInt(medal.key)) (*stage.winStar)[*difficulty] = medal.value.integer(0);
+      if (const std::optional<int> difficulty = toInt(medal.key))
+        (*stage.winStar)[*difficulty] = medal.value.integer(0);
     }
   }
   if (r->has("viewUnit")) stage.viewUnit = (*r)["viewUnit"].text("");

@@ -100,8 +100,12 @@ void ChallengeScene::showList(const ChallengeList& list) {
       y += kTextLine;
     }
     makeScrollList(kit, list_,
-                   {.content = content, .centreX = 160, .centreY = kListTop + kListHeight / 2, .width = 290,
-                    .height = kListHeight, .scrollHeight = scrollReach(y - kListTop, kListHeight),
+                   {.content = content,
+                    .centreX = 160,
+                    .centreY = kListTop + kListHeight / 2,
+                    .width = 290,
+                    .height = kListHeight,
+                    .scrollHeight = scrollReach(y - kListTop, kListHeight),
                     .bar = ScrollBarStyle{}});
     return;
   }
@@ -157,8 +161,12 @@ void ChallengeScene::drawRows(const std::vector<ChallengeRow>& rows) {
     y += kRowHeight;
   }
   makeScrollList(kit, list_,
-                 {.content = content, .centreX = 160, .centreY = kListTop + kListHeight / 2, .width = 290,
-                  .height = kListHeight, .scrollHeight = scrollReach(y - kRowHeight / 2 - kListTop, kListHeight),
+                 {.content = content,
+                  .centreX = 160,
+                  .centreY = kListTop + kListHeight / 2,
+                  .width = 290,
+                  .height = kListHeight,
+                  .scrollHeight = scrollReach(y - kRowHeight / 2 - kListTop, kListHeight),
                   .bar = ScrollBarStyle{}});
 }
 

@@ -52,11 +52,14 @@ void ChallengeScene::showStage(const ChallengeStage& stage) {
   endPreview();
   window_.remove();
   window_ = openPopup(kit, difficulty_,
-                      {.centre = kWindowCentre, .size = kWindowSize,
+                      {.centre = kWindowCentre,
+                       .size = kWindowSize,
                        .window = {.color = {0, 0, 0, 0}, .style = "1", .image = "image/ui/trial/window2.png"},
-                       .dimArea = DimArea::band, .closeOnDim = false,
+                       .dimArea = DimArea::band,
+                       .closeOnDim = false,
                        .closeButton = Point{kWindowCentre.x + kWindowSize.width / 2 - 16, kWindowTop},
-                       .onClosed = [this] { endPreview(); }, .lifetime = visit()});
+                       .onClosed = [this] { endPreview(); },
+                       .lifetime = visit()});
   Node window = window_.window();
 
   // The column is laid out outside the growing window, where the wrapped texts measure at their own size.
@@ -81,8 +84,9 @@ void ChallengeScene::showStage(const ChallengeStage& stage) {
   if (stage.viewUnit) drawPreview(window, *stage.viewUnit);
   const Point box = previewBoxCentre();
   const std::string label = stage.winMemBtn.empty() ? g.text(text::challengeWinnersButton) : stage.winMemBtn;
-  captionButton(kit, window, label, {box.x, box.y + kPreviewSide / 2 + 20}, {120, 28},
-                [this, no = stage.no] { askWinners(no, 1); }, visit());
+  captionButton(
+      kit, window, label, {box.x, box.y + kPreviewSide / 2 + 20}, {120, 28},
+      [this, no = stage.no] { askWinners(no, 1); }, visit());
 
   for (std::size_t i = 0; i < stage.list.size(); ++i) {
     const Point at{75 + 85 * static_cast<double>(i % 3), kIconsTop + kIconRow * static_cast<double>(i / 3)};
@@ -134,7 +138,8 @@ void ChallengeScene::pickDifficulty(const ChallengeDifficulty& difficulty) {
   Game& g = game();
   g.kit.play(kClickSound);
   if (difficultyLocked(difficulty, g.player.level)) {
-    makeNoticeWindow(g.kit, g.text(text::gateNeedsLevel, {std::to_string(difficulty.lv)}), {.width = 220, .height = 40});
+    makeNoticeWindow(g.kit, g.text(text::gateNeedsLevel, {std::to_string(difficulty.lv)}),
+                     {.width = 220, .height = 40});
     return;
   }
   rememberStage(g.navigation, difficulty.no);
@@ -170,7 +175,8 @@ void ChallengeScene::drawPreview(Node window, const std::string& viewUnit) {
     unit.insert(actor->rig().node());
     actor->set(figure.motion);
     actor->tick({.repeatOnce = true});
-    kit.tweens.every(kLightTickMs, [a = actor.get()] { a->tick({.repeatOnce = true}); }, 0, previewLife_->id());
+    kit.tweens.every(
+        kLightTickMs, [a = actor.get()] { a->tick({.repeatOnce = true}); }, 0, previewLife_->id());
     figures_.push_back(std::move(actor));
   }
 }
@@ -188,10 +194,14 @@ void ChallengeScene::showWinners(const WinMemberList& board) {
   const bool redraw = board_.open();
   board_.remove();
   board_ = openPopup(kit, winners_,
-                     {.centre = kBoardCentre, .size = kBoardSize, .window = {.color = {24, 30, 44, 245}, .style = "1"},
-                      .dimArea = DimArea::band, .closeOnDim = false,
+                     {.centre = kBoardCentre,
+                      .size = kBoardSize,
+                      .window = {.color = {24, 30, 44, 245}, .style = "1"},
+                      .dimArea = DimArea::band,
+                      .closeOnDim = false,
                       .closeButton = Point{kBoardCentre.x + kBoardSize.width / 2 - 14, kBoardTop + 4},
-                      .ms = redraw ? 0.0 : 250.0, .lifetime = visit()});
+                      .ms = redraw ? 0.0 : 250.0,
+                      .lifetime = visit()});
   Node window = board_.window();
   placeImage(kit, window, "image/ui/guild/title.png", 160, kBoardTop + 20).scale(0.5, 0.56);
   const std::string title = board.winMemBtn.empty() ? g.text(text::challengeWinnersTitle) : board.winMemBtn;
@@ -233,8 +243,13 @@ void ChallengeScene::showWinners(const WinMemberList& board) {
   }
   const double height = kBoardBottom - top;
   makeScrollList(kit, window,
-                 {.content = content, .centreX = 160, .centreY = top + height / 2, .width = kBoardSize.width - 12,
-                  .height = height, .scrollHeight = scrollReach(y - top, height), .bar = ScrollBarStyle{}});
+                 {.content = content,
+                  .centreX = 160,
+                  .centreY = top + height / 2,
+                  .width = kBoardSize.width - 12,
+                  .height = height,
+                  .scrollHeight = scrollReach(y - top, height),
+                  .bar = ScrollBarStyle{}});
 }
 
 // A winner's row: the player's icon and medal stay; beside them the name and wins, or, after a tap, the party.
@@ -255,9 +270,8 @@ void ChallengeScene::drawWinner(Node content, const WinMemberList& board, const 
     placeImage(kit, first, "image/ui/arena/name_bar.png", 150, y - 10).scale(0.4, 0.5);
     textFromLeft(kit, first, card->second.name, 100, y - 10, {.size = 11, .outline = Outline::full});
   }
-  textFromLeft(kit, first,
-               board.winNumText + "  " + g.text(text::raidTimes, {std::to_string(winner.winCnt)}), 100, y + 12,
-               {.size = 10, .color = color::yellow, .outline = Outline::full});
+  textFromLeft(kit, first, board.winNumText + "  " + g.text(text::raidTimes, {std::to_string(winner.winCnt)}), 100,
+               y + 12, {.size = 10, .color = color::yellow, .outline = Outline::full});
   Node second = kit.display.group();
   content.insert(second);
   second.visible(false);

@@ -137,8 +137,9 @@ void CrusadeScene::drawCrusadeMap(const CrusadeMap& map) {
   double currentX = 0;
   for (const CrusadeNode& node : map.nodes) {
     const bool chest = node.img == "chest";
-    Node image = placeImage(kit, mapGroup_, chest ? "image/battle/chest70.png" : "image/document/map/" + node.img + ".png",
-                         node.x, node.y - 40, chest ? 0.45 : 0.6);
+    Node image =
+        placeImage(kit, mapGroup_, chest ? "image/battle/chest70.png" : "image/document/map/" + node.img + ".png",
+                   node.x, node.y - 40, chest ? 0.45 : 0.6);
     const PlaceLook look = placeLook(node.no, map.current);
     if (look == PlaceLook::ahead) continue;
     if (look == PlaceLook::current) {
@@ -152,8 +153,10 @@ void CrusadeScene::drawCrusadeMap(const CrusadeMap& map) {
     }
     image.onTap([this, node, current = look == PlaceLook::current](const TapEvent&) {
       game().kit.play(kClickSound);
-      if (node.enemy) openCrusadeEnemy(node);
-      else if (current) openCrusadeTreasure(node);
+      if (node.enemy)
+        openCrusadeEnemy(node);
+      else if (current)
+        openCrusadeTreasure(node);
       return true;
     });
   }
@@ -203,9 +206,14 @@ void CrusadeScene::drawEnemy(const CrusadeNode& node, const CrusadeEnemy& enemy)
   Game& g = game();
   Toolkit& kit = g.kit;
   popup_.remove();
-  popup_ = openPopup(kit, popups_, {.centre = {160, 230}, .size = {300, 170}, .picture = "image/ui/crusade/window.png",
-                                    .dimArea = DimArea::band, .closeOnDim = false, .closeButton = Point{298, 158},
-                                    .lifetime = visit()});
+  popup_ = openPopup(kit, popups_,
+                     {.centre = {160, 230},
+                      .size = {300, 170},
+                      .picture = "image/ui/crusade/window.png",
+                      .dimArea = DimArea::band,
+                      .closeOnDim = false,
+                      .closeButton = Point{298, 158},
+                      .lifetime = visit()});
   Node window = popup_.window();
   placeImage(kit, window, "image/ui/crusade/name_bar.png", 120, 180);
   makeAvatar(kit, window, enemy.avatar, 46,
@@ -217,8 +225,8 @@ void CrusadeScene::drawEnemy(const CrusadeNode& node, const CrusadeEnemy& enemy)
       .at(72, 190);
   double x = 36;
   for (const CrusadeEnemyHero& hero : enemy.heroes) {
-    Thumbnail thumb = makeHeroThum(kit, window, hero.no,
-                                   HeroThumbValues{.lv = hero.lv, .rank = hero.rank, .color = hero.color});
+    Thumbnail thumb =
+        makeHeroThum(kit, window, hero.no, HeroThumbValues{.lv = hero.lv, .rank = hero.rank, .color = hero.color});
     thumb.group.at(x, 236).scale(0.7);
     if (const auto state = node.heroes.find(hero.no); state != node.heroes.end()) {
       if (state->second.hp > 0) {
@@ -235,19 +243,19 @@ void CrusadeScene::drawEnemy(const CrusadeNode& node, const CrusadeEnemy& enemy)
   }
   Node fight = placeImage(kit, window, "image/ui/stage_info/qe_startbutton.png", 270, 236, 0.35);
   if (node.state == "yet") {
-    push(kit, fight, [this, node] {
-      Game& g = game();
-      if (!map_) return;
-      g.scenes.setView(Route::mode_set_party,
-                       PartyPost{.kind = "crusade", .stage = std::to_string(node.mid), .heroStates = map_->heroes},
-                       Slide::left);
-    }, {.lifetime = visit()});
+    push(kit, fight,
+         [this, node] {
+           Game& g = game();
+           if (!map_) return;
+           g.scenes.setView(Route::mode_set_party,
+                            PartyPost{.kind = "crusade", .stage = std::to_string(node.mid), .heroStates = map_->heroes},
+                            Slide::left);
+         },
+         {.lifetime = visit()});
   } else {
     fight.effect(kGrey);
   }
-  drawText(kit, window, g.text(text::guildWord) + " : " + enemy.guild, {.size = 11})
-      .anchor(0, 0.5)
-      .at(24, 282);
+  drawText(kit, window, g.text(text::guildWord) + " : " + enemy.guild, {.size = 11}).anchor(0, 0.5).at(24, 282);
 }
 
 void CrusadeScene::openCrusadeTreasure(const CrusadeNode& node) {
@@ -274,9 +282,13 @@ void CrusadeScene::drawTreasure(const CrusadeTreasure& treasure) {
   const double height = 130 + 40 * static_cast<double>(rows);
   popup_.remove();
   // A tap on the dim closes it without a sound; the OK button clicks.
-  popup_ = openPopup(kit, popups_, {.centre = {160, 230}, .size = {250, height}, .dimArea = DimArea::band,
-                                    .dimClicks = false, .onClosed = [this] { loadCrusadeMap(); },
-                                    .lifetime = visit()});
+  popup_ = openPopup(kit, popups_,
+                     {.centre = {160, 230},
+                      .size = {250, height},
+                      .dimArea = DimArea::band,
+                      .dimClicks = false,
+                      .onClosed = [this] { loadCrusadeMap(); },
+                      .lifetime = visit()});
   Node window = popup_.window();
   const double top = 230 - height / 2;
   drawText(kit, window, g.text(text::crusadeTreasureTitle), {.size = 15, .color = color::yellow}).at(160, top + 22);
@@ -303,8 +315,8 @@ void CrusadeScene::drawTreasure(const CrusadeTreasure& treasure) {
     line.anchor(0, 0.5).at(92, y);
     y += 40;
   }
-  GeneralButton ok = makeGeneralButton(kit, window, kButton, {160, y + 4}, g.text(text::ok),
-                                       {.xScale = 0.5, .yScale = 0.5});
+  GeneralButton ok =
+      makeGeneralButton(kit, window, kButton, {160, y + 4}, g.text(text::ok), {.xScale = 0.5, .yScale = 0.5});
   ok.group.onTap([this](const TapEvent&) {
     game().kit.play(kClickSound);
     popup_.close();
@@ -316,21 +328,21 @@ void CrusadeScene::confirmCrusadeReset(int left) {
   if (!popups_.live()) return;
   Game& g = game();
   popup_.remove();
-  popup_ = openConfirm(
-      g.kit, popups_,
-      {.popup = {.centre = {160, 230}, .size = {250, 150}, .dimArea = DimArea::band, .lifetime = visit()},
-       .question = g.text(text::crusadeResetQuestion, {std::to_string(left)}),
-       .okText = g.text(text::ok),
-       .cancelText = g.text(text::cancel),
-       .onOk = [this](Popup& popup) {
-         Game& g = game();
-         // Anything but "ok" leaves the question open; a refusal tells the standard notice.
-         g.asker.ask(CrusadeResetAsk{.aid = g.player.aid}, visit(), [this, popup](bool made) mutable {
-           if (!made) return;
-           popup.close();
-           loadCrusadeMap();
-         });
-       }});
+  popup_ =
+      openConfirm(g.kit, popups_,
+                  {.popup = {.centre = {160, 230}, .size = {250, 150}, .dimArea = DimArea::band, .lifetime = visit()},
+                   .question = g.text(text::crusadeResetQuestion, {std::to_string(left)}),
+                   .okText = g.text(text::ok),
+                   .cancelText = g.text(text::cancel),
+                   .onOk = [this](Popup& popup) {
+                     Game& g = game();
+                     // Anything but "ok" leaves the question open; a refusal tells the standard notice.
+                     g.asker.ask(CrusadeResetAsk{.aid = g.player.aid}, visit(), [this, popup](bool made) mutable {
+                       if (!made) return;
+                       popup.close();
+                       loadCrusadeMap();
+                     });
+                   }});
 }
 
 }  // namespace hm

@@ -137,9 +137,7 @@ CaveStage caveStage(const CaveFront& front, std::int64_t now) {
   return front.end > now ? CaveStage::working : CaveStage::ready;
 }
 
-std::string caveEndText(std::int64_t end, bool collected) {
-  return std::to_string(end) + (collected ? ",1" : ",0");
-}
+std::string caveEndText(std::int64_t end, bool collected) { return std::to_string(end) + (collected ? ",1" : ",0"); }
 
 std::optional<std::string_view> raidMotion(std::string_view state) {
   if (state == "end") return std::nullopt;

@@ -37,7 +37,7 @@ struct ArenaFront {
   int rank = 0;  // 0: not ranked yet, for want of a defence
   std::int64_t wins = 0;
   int power = 0;
-  std::vector<int> attack;   // the saved parties' heroes
+  std::vector<int> attack;  // the saved parties' heroes
   std::vector<int> defence;
   std::vector<ArenaOpponent> opponents;
 };
@@ -61,9 +61,9 @@ struct CaveFront {
   std::string defenceParty;  // hero numbers joined by ","
   std::int64_t end = 0;      // the work period's end, 0 when none was started
   bool collected = true;
-  std::vector<int> hours;           // the periods offered
-  std::vector<Reward> perHour;      // what one hour makes
-  int raids = 0;                    // left today
+  std::vector<int> hours;       // the periods offered
+  std::vector<Reward> perHour;  // what one hour makes
+  int raids = 0;                // left today
 };
 std::optional<CaveFront> readCaveFront(std::string_view reply);
 

@@ -45,10 +45,12 @@ Node captionButton(Toolkit& kit, Node parent, std::string_view caption, Point at
   button.insert(picture);
   picture.size(size.width, size.height);
   drawText(kit, button, caption, {.size = size.height > 28 ? 12.0 : 10.5, .outline = Outline::full});
-  push(kit, button, [&kit, onPress = std::move(onPress)] {
-    kit.play(kClickSound);
-    onPress();
-  }, {.lifetime = lifetime});
+  push(kit, button,
+       [&kit, onPress = std::move(onPress)] {
+         kit.play(kClickSound);
+         onPress();
+       },
+       {.lifetime = lifetime});
   return button;
 }
 
@@ -71,7 +73,10 @@ void drawTeam(Toolkit& kit, Node parent, const std::vector<TeamHero>& team, doub
               double scale) {
   for (std::size_t i = 0; i < team.size(); ++i) {
     const TeamHero& hero = team[i];
-    Thumbnail thumb = makeHeroThum(kit, parent, hero.no, HeroThumbValues{.lv = hero.lv > 0 ? std::optional<int>(hero.lv) : std::nullopt, .rank = hero.rank, .color = hero.color});
+    Thumbnail thumb = makeHeroThum(
+        kit, parent, hero.no,
+        HeroThumbValues{
+            .lv = hero.lv > 0 ? std::optional<int>(hero.lv) : std::nullopt, .rank = hero.rank, .color = hero.color});
     thumb.group.at(x + spacing * static_cast<double>(i), y).scale(scale);
   }
 }
@@ -80,7 +85,10 @@ void openBattleLog(Game& game, Node layer, const std::vector<LogEntry>& log, std
                    LifetimeId lifetime) {
   Toolkit& kit = game.kit;
   Popup popup = openPopup(kit, layer,
-                          {.centre = {160, 245}, .size = {296, 370}, .dimArea = DimArea::band, .closeButton = Point{290, 72},
+                          {.centre = {160, 245},
+                           .size = {296, 370},
+                           .dimArea = DimArea::band,
+                           .closeButton = Point{290, 72},
                            .lifetime = lifetime});
   Node window = popup.window();
   drawText(kit, window, game.text(text::arenaLogButton), {.size = 14, .color = color::yellow, .outline = Outline::full})
@@ -101,12 +109,12 @@ void openBattleLog(Game& game, Node layer, const std::vector<LogEntry>& log, std
     makeAvatar(kit, row, entry.avatar, 38, {.card = PlayerCard{.lv = entry.lv}}).at(-112, 0);
     textFromLeft(kit, row, entry.name, -86, -11, {.size = 11, .color = color::ink, .outline = Outline::none});
     textFromLeft(kit, row, game.text(entry.attacked ? text::logAttacked : text::logDefended) + "  " + logTime(entry.at),
-             -86, 10, {.size = 9.5, .color = color::ink, .outline = Outline::none});
+                 -86, 10, {.size = 9.5, .color = color::ink, .outline = Outline::none});
     drawText(kit, row, game.text(entry.won ? text::logWon : text::logLost),
              {.size = 13, .color = entry.won ? kWon : kLost, .outline = Outline::full})
         .at(40, 0);
-    captionButton(kit, row, game.text(text::logReplay), {103, 0}, {56, 28},
-                  [replay, id = entry.id] { replay(id); }, lifetime);
+    captionButton(
+        kit, row, game.text(text::logReplay), {103, 0}, {56, 28}, [replay, id = entry.id] { replay(id); }, lifetime);
     y += kLogRow;
   }
   makeScrollList(kit, window,

@@ -15,16 +15,17 @@ namespace hm {
 
 class Game;
 
-
 // The backdrop filling the canvas and the title bar at the top, into `root`.
 void drawEventFrame(Toolkit& kit, Node root, std::string_view backdrop, std::string_view title);
 
 // A text whose left edge stands at x.
-Node textFromLeft(Toolkit& kit, Node parent, std::string_view text, double x, double y, const TextOptions& options = {});
+Node textFromLeft(Toolkit& kit, Node parent, std::string_view text, double x, double y,
+                  const TextOptions& options = {});
 
 // A button face `width` x `height` points with its caption; `onPress` runs with the click sound.
 Node captionButton(Toolkit& kit, Node parent, std::string_view caption, Point at, Size size,
-                   std::function<void()> onPress, LifetimeId lifetime, std::string_view face = "image/ui/general/button_120x40.png");
+                   std::function<void()> onPress, LifetimeId lifetime,
+                   std::string_view face = "image/ui/general/button_120x40.png");
 
 class LocalDb;
 
@@ -35,8 +36,8 @@ std::vector<TeamHero> ownTeam(const LocalDb& db, const std::vector<int>& numbers
 void drawTeam(Toolkit& kit, Node parent, const std::vector<TeamHero>& team, double x, double y, double spacing,
               double scale);
 
-// The log in a popup on `layer`, a group of the screen's own: one row per fight, newest first, each with its replay button, which calls
-// `replay` with the record's id.
+// The log in a popup on `layer`, a group of the screen's own: one row per fight, newest first, each with its replay
+// button, which calls `replay` with the record's id.
 void openBattleLog(Game& game, Node layer, const std::vector<LogEntry>& log, std::function<void(std::int64_t)> replay,
                    LifetimeId lifetime);
 

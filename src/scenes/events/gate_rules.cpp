@@ -10,22 +10,30 @@
 namespace hm {
 namespace {
 
-std::string entryText(const Json& value) {
-  return value.isNumber() ? std::to_string(value.int64(0)) : value.text("");
-}
+std::string entryText(const Json& value) { return value.isNumber() ? std::to_string(value.int64(0)) : value.text(""); }
 
 }  // namespace
 
 const GateKind& trialGates() {
-  static const GateKind kind{.route = Route::mode_trial, .script = "trial.php", .stageKind = "trial",
-                             .key = "trial", .help = "trial", .title = text::trialTitle, .dailyTries = 5,
+  static const GateKind kind{.route = Route::mode_trial,
+                             .script = "trial.php",
+                             .stageKind = "trial",
+                             .key = "trial",
+                             .help = "trial",
+                             .title = text::trialTitle,
+                             .dailyTries = 5,
                              .rift = false};
   return kind;
 }
 
 const GateKind& riftGates() {
-  static const GateKind kind{.route = Route::mode_exgate, .script = "timeRift.php", .stageKind = "timeRift",
-                             .key = "exgate", .help = "extragate", .title = text::riftTitle, .dailyTries = 2,
+  static const GateKind kind{.route = Route::mode_exgate,
+                             .script = "timeRift.php",
+                             .stageKind = "timeRift",
+                             .key = "exgate",
+                             .help = "extragate",
+                             .title = text::riftTitle,
+                             .dailyTries = 2,
                              .rift = true};
   return kind;
 }

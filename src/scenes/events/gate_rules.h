@@ -16,13 +16,13 @@ namespace hm {
 // The two screens of one design, by their differences.
 struct GateKind {
   Route route;
-  std::string_view script;      // trial.php, timeRift.php
-  std::string_view stageKind;   // handed to the stage screen
-  std::string_view key;         // the screen's key and its music
-  std::string_view help;        // the help topic
+  std::string_view script;     // trial.php, timeRift.php
+  std::string_view stageKind;  // handed to the stage screen
+  std::string_view key;        // the screen's key and its music
+  std::string_view help;       // the help topic
   TextId title;
-  int dailyTries;               // the tries line's allowance
-  bool rift;                    // the rift hands on gate numbers and shows dragon-soul rewards
+  int dailyTries;  // the tries line's allowance
+  bool rift;       // the rift hands on gate numbers and shows dragon-soul rewards
 };
 const GateKind& trialGates();
 const GateKind& riftGates();
@@ -37,7 +37,7 @@ struct RiftGate {
   int no = 0;
   std::string name;
   std::string thum;
-  std::string open;  // "open", or the weekday digits it opens on
+  std::string open;                // "open", or the weekday digits it opens on
   std::vector<std::string> items;  // by position
   int rules = 0;
   int chanceNum = 0;

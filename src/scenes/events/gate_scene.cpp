@@ -39,8 +39,7 @@ void GateScene::init(const Post&) {
   placeImage(kit, back_, "image/ui/general/base.png", 160, 240);
   placeImage(kit, back_, "image/ui/trial/window.png", 160, 262);
   placeImage(kit, back_, "image/ui/trial/title.png", 160, 70);
-  drawText(kit, back_, g.text(kind_.title), {.size = 15, .color = color::yellow, .outline = Outline::full})
-      .at(160, 70);
+  drawText(kit, back_, g.text(kind_.title), {.size = 15, .color = color::yellow, .outline = Outline::full}).at(160, 70);
   g.menu.makeMenu(*this, MenuMode::set);
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
 
@@ -140,9 +139,14 @@ void GateScene::openGate(const RiftGate& gate) {
   Toolkit& kit = g.kit;
   ticker_.stop();
   window_.remove();
-  window_ = openPopup(kit, popups_, {.centre = {160, 250}, .size = {280, 200}, .picture = "image/ui/trial/window2.png",
-                                     .dimArea = DimArea::band, .closeOnDim = false, .closeButton = Point{286, 162},
-                                     .lifetime = visit()});
+  window_ = openPopup(kit, popups_,
+                      {.centre = {160, 250},
+                       .size = {280, 200},
+                       .picture = "image/ui/trial/window2.png",
+                       .dimArea = DimArea::band,
+                       .closeOnDim = false,
+                       .closeButton = Point{286, 162},
+                       .lifetime = visit()});
   Node window = window_.window();
   double y = 178;
   if (std::optional<TextId> rule = ruleText(gate.rules)) {
@@ -150,8 +154,7 @@ void GateScene::openGate(const RiftGate& gate) {
   }
   y += 22;
   drawText(kit, window,
-           g.text(text::gateTriesLabel) + " " + std::to_string(gate.chanceNum) + "/" +
-               std::to_string(kind_.dailyTries),
+           g.text(text::gateTriesLabel) + " " + std::to_string(gate.chanceNum) + "/" + std::to_string(kind_.dailyTries),
            {.size = 11})
       .anchor(0, 0.5)
       .at(40, y);
@@ -174,7 +177,8 @@ void GateScene::openGate(const RiftGate& gate) {
     const GateDifficulty& difficulty = gate.data[i];
     const double ix = left + step * static_cast<double>(i % 3);
     const double iy = 272 + 78 * static_cast<double>(i / 3);
-    Node icon = placeImage(kit, window, "image/ui/trial/icon_" + std::to_string(difficulty.difficulty) + ".png", ix, iy);
+    Node icon =
+        placeImage(kit, window, "image/ui/trial/icon_" + std::to_string(difficulty.difficulty) + ".png", ix, iy);
     if (g.player.level < difficulty.lv) {
       icon.effect(kGrey);
     } else {
@@ -182,11 +186,13 @@ void GateScene::openGate(const RiftGate& gate) {
       drawText(kit, window, g.text(text::difficultyLabel) + std::to_string(difficulty.difficulty), {.size = 9})
           .at(ix, iy + 30);
     }
-    push(kit, icon, [this, no = gate.no, difficulty] {
-      for (const RiftGate& each : gates_) {
-        if (each.no == no) return pickDifficulty(each, difficulty);
-      }
-    }, {.lifetime = visit()});
+    push(kit, icon,
+         [this, no = gate.no, difficulty] {
+           for (const RiftGate& each : gates_) {
+             if (each.no == no) return pickDifficulty(each, difficulty);
+           }
+         },
+         {.lifetime = visit()});
   }
 }
 

@@ -9,8 +9,8 @@
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
-#include "panels/vip_sales.h"
 #include "panels/victory_production.h"
+#include "panels/vip_sales.h"
 #include "rules/rule_help.h"
 #include "scenes/events/grand_pieces.h"
 #include "scenes/events/grand_requests.h"
@@ -138,10 +138,12 @@ void GrandArenaScene::drawLinks() {
   };
   const std::vector<Link> links{
       {text::helpButton, {194, 58}, [this] { help_->open("grandarena", game().player.aid); }},
-      {text::rankingTitle, {276, 58},
+      {text::rankingTitle,
+       {276, 58},
        [this] { game().scenes.setView(Route::mode_ranking, RankingPost{.def = "garena"}); }},
       {text::replayLogButton, {194, 86}, [this] { openReplayLog(); }},
-      {text::grandArenaShopTitle, {276, 86},
+      {text::grandArenaShopTitle,
+       {276, 86},
        [this] { game().scenes.setView(Route::mode_shop, ShopPost{.counter = "grandArena"}); }},
   };
   for (const Link& link : links) {
@@ -163,11 +165,13 @@ void GrandArenaScene::drawTeams() {
   panel.at(160, 196).scale(0.5);
   GeneralButton edit = makeGeneralButton(kit, front, kButton, {266, 120}, g.text(text::editTeamsButton),
                                          {.size = 10, .xScale = 0.58, .yScale = 0.58});
-  push(kit, edit.group, [this] {
-    game().scenes.setView(Route::mode_set_grandparty,
-                          GrandPartyPost{.type = "defense", .party = status_->party, .ds = status_->partyDS},
-                          Slide::left);
-  }, {.lifetime = visit()});
+  push(kit, edit.group,
+       [this] {
+         game().scenes.setView(Route::mode_set_grandparty,
+                               GrandPartyPost{.type = "defense", .party = status_->party, .ds = status_->partyDS},
+                               Slide::left);
+       },
+       {.lifetime = visit()});
   const ThreeTeams teams = readTeamText(status_->party);
   std::int64_t power = 0;
   for (std::size_t k = 0; k < teams.size(); ++k) {
@@ -198,9 +202,10 @@ void GrandArenaScene::drawMatches(const FrontButtons& buttons) {
   Game& g = game();
   Toolkit& kit = g.kit;
   Node front = layers_.front;
-  drawText(kit, front, g.text(text::matchesLeftLabel) + "  " + std::to_string(buttons.left) + "/" +
-                           std::to_string(status_->allowed),
-           {.size = 12, .outline = Outline::full})
+  drawText(
+      kit, front,
+      g.text(text::matchesLeftLabel) + "  " + std::to_string(buttons.left) + "/" + std::to_string(status_->allowed),
+      {.size = 12, .outline = Outline::full})
       .at(92, 298);
   if (buttons.chance) {
     GeneralButton chance = makeGeneralButton(kit, front, kGemButton, {240, 302}, g.text(text::buyMatchesButton),
@@ -212,10 +217,12 @@ void GrandArenaScene::drawMatches(const FrontButtons& buttons) {
   GeneralButton fight = makeGeneralButton(kit, front, kGemButton, {240, 302}, g.text(text::fightButton),
                                           {.size = 13, .xScale = 0.5, .yScale = 0.5});
   if (buttons.fightGreyed) fight.changeEffect();
-  push(kit, fight.group, [this, what = buttons.fightTap] {
-    if (what == FrontTap::opponents) return opponentListView();
-    notice(game().text(text::coolingDownNotice));
-  }, {.lifetime = visit()});
+  push(kit, fight.group,
+       [this, what = buttons.fightTap] {
+         if (what == FrontTap::opponents) return opponentListView();
+         notice(game().text(text::coolingDownNotice));
+       },
+       {.lifetime = visit()});
 }
 
 void GrandArenaScene::drawCool(const FrontButtons& buttons) {
@@ -230,23 +237,22 @@ void GrandArenaScene::drawCool(const FrontButtons& buttons) {
   if (buttons.coolGreyed) button.changeEffect();
   push(kit, button.group, [this, what = buttons.coolTap] { tap(what, kCool); }, {.lifetime = visit()});
   const std::int64_t until = g.session.timeMaster + *status_->cool;
-  ticker_ = makeTicker(kit, g.session.timeMaster,
-                       {.parent = cool,
-                        .at = {92, 322},
-                        .style = {.size = 11, .color = color::yellow, .outline = Outline::full},
-                        .moment = [until] { return until; },
-                        .words =
-                            [this](std::int64_t left) {
-                              return game().text(text::coolLabel) + "  " + makeCountDown(game().kit, left);
-                            },
-                        .onZero =
-                            [this, cool]() mutable {
-                              ticker_.stop();
-                              cool.remove();
-                              layers_.confirm.removeChildren();
-                              loadStatus();
-                            },
-                        .lifetime = visit()});
+  ticker_ = makeTicker(
+      kit, g.session.timeMaster,
+      {.parent = cool,
+       .at = {92, 322},
+       .style = {.size = 11, .color = color::yellow, .outline = Outline::full},
+       .moment = [until] { return until; },
+       .words =
+           [this](std::int64_t left) { return game().text(text::coolLabel) + "  " + makeCountDown(game().kit, left); },
+       .onZero =
+           [this, cool]() mutable {
+             ticker_.stop();
+             cool.remove();
+             layers_.confirm.removeChildren();
+             loadStatus();
+           },
+       .lifetime = visit()});
 }
 
 void GrandArenaScene::drawCoins() {
@@ -291,9 +297,8 @@ void GrandArenaScene::checkOffer(std::string_view kind) {
 void GrandArenaScene::openOffer(std::string_view kind, const GrandOffer& offer) {
   Game& g = game();
   layers_.confirm.removeChildren();
-  const std::string question = kind == kMatches
-                                   ? g.text(text::matchOffer, {std::to_string(offer.gems), offer.count})
-                                   : g.text(text::coolOffer, {std::to_string(offer.gems)});
+  const std::string question = kind == kMatches ? g.text(text::matchOffer, {std::to_string(offer.gems), offer.count})
+                                                : g.text(text::coolOffer, {std::to_string(offer.gems)});
   openConfirm(g.kit, layers_.confirm,
               {.popup = {.centre = kConfirmCentre, .size = {250, 150}, .dimArea = DimArea::band, .lifetime = visit()},
                .question = question,

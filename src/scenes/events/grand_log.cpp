@@ -42,17 +42,24 @@ void GrandArenaScene::replayLogView(const std::vector<ReplayRow>& rows) {
   const std::int64_t aid = g.player.aid;
   layers_.popup.removeChildren();
   Popup popup = openPopup(kit, layers_.popup,
-                          {.centre = {160, 250}, .size = {280, 340}, .dimArea = DimArea::band,
-                           .closeButton = Point{292, 88}, .lifetime = visit()});
+                          {.centre = {160, 250},
+                           .size = {280, 340},
+                           .dimArea = DimArea::band,
+                           .closeButton = Point{292, 88},
+                           .lifetime = visit()});
   Node window = popup.window();
   grand::image(kit, window, "image/ui/general/red_bar.png", 160, 96);
   drawText(kit, window, g.text(text::replayLogTitle), {.size = 14, .outline = Outline::full}).at(160, 96);
 
   const std::vector<ReplayMatch> matches = formMatches(rows, aid);
   double end = kFirstHeader;
-  for (const ReplayMatch& match : matches) end += kHeaderStep + kWaveStep * static_cast<double>(match.waves.size()) + kMatchGap;
+  for (const ReplayMatch& match : matches)
+    end += kHeaderStep + kWaveStep * static_cast<double>(match.waves.size()) + kMatchGap;
   ScrollList list = makeScrollList(kit, window,
-                                   {.centreX = 160, .centreY = kListCentre, .width = 280, .height = kListHeight,
+                                   {.centreX = 160,
+                                    .centreY = kListCentre,
+                                    .width = 280,
+                                    .height = kListHeight,
                                     .scrollHeight = std::max(0.0, end - kListEnd)});
   Node content = list.content;
   double y = kFirstHeader;
@@ -64,27 +71,33 @@ void GrandArenaScene::replayLogView(const std::vector<ReplayRow>& rows) {
       grand::image(kit, content, won ? "image/ui/arena/win_base.png" : "image/ui/arena/lose_base.png", 52, y, 0.5);
       grand::image(kit, content, won ? "image/ui/arena/win.png" : "image/ui/arena/lose.png", 52, y - 4, 0.5);
       if (match.up > 0) {
-        grand::image(kit, content, won ? "image/ui/arena/up_arrow.png" : "image/ui/arena/down_arrow.png", 40, y + 10, 0.25);
+        grand::image(kit, content, won ? "image/ui/arena/up_arrow.png" : "image/ui/arena/down_arrow.png", 40, y + 10,
+                     0.25);
         drawText(kit, content, std::to_string(match.up), {.size = 10, .color = color::yellow, .outline = Outline::full})
             .at(60, y + 11);
       }
     }
-    Node avatar = makeAvatar(kit, content, match.avatar, 36,
-                             {.card = PlayerCard{.name = match.name, .avatar = match.avatar, .lv = match.lv, .vip = match.vip}});
+    Node avatar =
+        makeAvatar(kit, content, match.avatar, 36,
+                   {.card = PlayerCard{.name = match.name, .avatar = match.avatar, .lv = match.lv, .vip = match.vip}});
     avatar.at(104, y);
     const TextOptions line{.size = 11, .outline = Outline::full};
     drawText(kit, content, match.name, line).anchor(0, 0.5).at(128, y - 9);
-    drawText(kit, content, g.text(text::levelLabel) + " : " + std::to_string(match.lv), {.size = 10, .outline = Outline::full})
-        .anchor(0, 0.5).at(128, y + 9);
-    const std::string age = makeCountDownB(kit, static_cast<double>(g.session.timeMaster - match.time)) +
-                            g.text(text::agoSuffix);
+    drawText(kit, content, g.text(text::levelLabel) + " : " + std::to_string(match.lv),
+             {.size = 10, .outline = Outline::full})
+        .anchor(0, 0.5)
+        .at(128, y + 9);
+    const std::string age =
+        makeCountDownB(kit, static_cast<double>(g.session.timeMaster - match.time)) + g.text(text::agoSuffix);
     drawText(kit, content, age, {.size = 10, .color = color::yellow, .outline = Outline::full})
-        .anchor(1, 0.5).at(288, y + 9);
+        .anchor(1, 0.5)
+        .at(288, y + 9);
     y += kHeaderStep;
     for (const auto& [wave, result] : match.waves) {
       grand::image(kit, content, "image/ui/dragonsoul/name_bar.png", 160, y, 0.6);
       drawText(kit, content, g.text(text::waveLabel, {std::to_string(wave)}), line).anchor(0, 0.5).at(64, y);
-      grand::image(kit, content, result.winid == aid ? "image/ui/arena/win.png" : "image/ui/arena/lose.png", 160, y, 0.45);
+      grand::image(kit, content, result.winid == aid ? "image/ui/arena/win.png" : "image/ui/arena/lose.png", 160, y,
+                   0.45);
       Node replay = grand::image(kit, content, "image/ui/gvg/replay.png", 240, y, 0.45);
       push(kit, replay, [this, id = result.repid] { watch(id); }, {.lifetime = visit()});
       y += kWaveStep;
@@ -99,9 +112,10 @@ void GrandArenaScene::replayLogView(const std::vector<ReplayRow>& rows) {
 void GrandArenaScene::watch(std::int64_t replay) {
   Game& g = game();
   g.menu.makeMenu(*this, MenuMode::del);
-  g.scenes.setView(Route::mode_battle,
-                   BattlePost{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_grandArena, .replayID = replay},
-                   Slide::right);
+  g.scenes.setView(
+      Route::mode_battle,
+      BattlePost{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_grandArena, .replayID = replay},
+      Slide::right);
 }
 
 void GrandArenaScene::coinResultView(const std::string& coins) {
@@ -110,13 +124,18 @@ void GrandArenaScene::coinResultView(const std::string& coins) {
   Toolkit& kit = g.kit;
   layers_.popup.removeChildren();
   Popup popup = openPopup(kit, layers_.popup,
-                          {.centre = {160, 230}, .size = {246, 129}, .picture = "image/ui/grandArena/r_frame.png",
-                           .dimArea = DimArea::band, .lifetime = visit()});
+                          {.centre = {160, 230},
+                           .size = {246, 129},
+                           .picture = "image/ui/grandArena/r_frame.png",
+                           .dimArea = DimArea::band,
+                           .lifetime = visit()});
   Node window = popup.window();
   drawText(kit, window, g.text(text::coinResultTitle), {.size = 14, .color = color::yellow, .outline = Outline::full})
       .at(160, 184);
   grand::image(kit, window, "image/ui/grandArena/coin_base.png", 160, 222);
-  drawText(kit, window, g.text(text::currencyGrandCoin), {.size = 11, .outline = Outline::full}).anchor(0, 0.5).at(72, 222);
+  drawText(kit, window, g.text(text::currencyGrandCoin), {.size = 11, .outline = Outline::full})
+      .anchor(0, 0.5)
+      .at(72, 222);
   grand::image(kit, window, "image/ui/general/icon_grandCoin.png", 190, 222, 0.35);
   drawText(kit, window, coins, {.size = 13, .outline = Outline::full}).anchor(0, 0.5).at(206, 222);
   GeneralButton ok = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png", {160, 268}, g.text(text::ok),

@@ -41,19 +41,23 @@ void GrandArenaScene::opponentListView() {
         rows_ = kit.display.group();
         layer.insert(rows_);
         if (list) drawOpponentRows(*list);
-        GeneralButton refresh = makeGeneralButton(kit, layer, "image/ui/general/button_120x40.png", {160, 378},
-                                                  g.text(text::refreshButton), {.size = 12, .xScale = 0.7, .yScale = 0.6});
-        push(kit, refresh.group, [this] {
-          Game& g = game();
-          g.asker.ask(GrandOpponentsAsk{.aid = g.player.aid, .verb = "refresh"}, visit(),
-                      [this](std::optional<std::vector<GrandOpponent>> list) {
-                        if (list && rows_.live()) drawOpponentRows(*list);
-                      },
-                      [this](Trouble trouble) {
-                        if (trouble == Trouble::network) return game().asker.tell(trouble);
-                        notice(game().text(text::requestFailed));
-                      });
-        }, {.lifetime = visit()});
+        GeneralButton refresh =
+            makeGeneralButton(kit, layer, "image/ui/general/button_120x40.png", {160, 378}, g.text(text::refreshButton),
+                              {.size = 12, .xScale = 0.7, .yScale = 0.6});
+        push(kit, refresh.group,
+             [this] {
+               Game& g = game();
+               g.asker.ask(
+                   GrandOpponentsAsk{.aid = g.player.aid, .verb = "refresh"}, visit(),
+                   [this](std::optional<std::vector<GrandOpponent>> list) {
+                     if (list && rows_.live()) drawOpponentRows(*list);
+                   },
+                   [this](Trouble trouble) {
+                     if (trouble == Trouble::network) return game().asker.tell(trouble);
+                     notice(game().text(text::requestFailed));
+                   });
+             },
+             {.lifetime = visit()});
         grand::image(kit, layer, "image/ui/grandArena/o_frame.png", 160, 82);
         Node close = grand::image(kit, layer, "image/ui/general/close_button_gold.png", 296, 88);
         push(kit, close, [layer]() mutable { layer.removeChildren(); }, {.lifetime = visit()});
@@ -72,8 +76,9 @@ void GrandArenaScene::drawOpponentRows(const std::vector<GrandOpponent>& list) {
     const GrandOpponent& rival = list[k];
     const double y = kRowTop + kRowStep * static_cast<double>(k);
     grand::image(kit, rows_, "image/ui/grandArena/userbase.png", 160, y);
-    Node avatar = makeAvatar(kit, rows_, rival.avatar, 58,
-                             {.card = PlayerCard{.name = rival.name, .avatar = rival.avatar, .lv = rival.lv, .vip = rival.vip}});
+    Node avatar =
+        makeAvatar(kit, rows_, rival.avatar, 58,
+                   {.card = PlayerCard{.name = rival.name, .avatar = rival.avatar, .lv = rival.lv, .vip = rival.vip}});
     avatar.at(62, y);
     avatar.onTap([this, rival](const TapEvent&) {
       game().kit.play(kClickSound);
@@ -87,9 +92,11 @@ void GrandArenaScene::drawOpponentRows(const std::vector<GrandOpponent>& list) {
     drawText(kit, rows_, g.text(text::power) + "：" + rival.power.value_or("0"), line).anchor(0, 0.5).at(106, y + 22);
     GeneralButton attack = makeGeneralButton(kit, rows_, "image/ui/general/button_120x40.png", {250, y + 14},
                                              g.text(text::attackButton), {.size = 12, .xScale = 0.55, .yScale = 0.6});
-    push(kit, attack.group, [this, mid = rival.mid] {
-      game().scenes.setView(Route::mode_set_grandparty, GrandPartyPost{.type = "attack", .mid = mid}, Slide::left);
-    }, {.lifetime = visit()});
+    push(kit, attack.group,
+         [this, mid = rival.mid] {
+           game().scenes.setView(Route::mode_set_grandparty, GrandPartyPost{.type = "attack", .mid = mid}, Slide::left);
+         },
+         {.lifetime = visit()});
   }
 }
 

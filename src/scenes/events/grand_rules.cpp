@@ -33,8 +33,10 @@ std::optional<GrandStatus> readGrandStatus(std::string_view reply) {
   status.allowed = json["btCntMax"].integer(0);
   status.purchasesLeft = numberOf(json["resetCnt"]);
   // Compared as they come: a flag sent as text is no number and greys nothing.
-  if (json["vipResetF"].isNumber()) status.vipResetFlag = json["vipResetF"].integer(0);
-  else if (json.has("vipResetF")) status.vipResetFlag = -1;
+  if (json["vipResetF"].isNumber())
+    status.vipResetFlag = json["vipResetF"].integer(0);
+  else if (json.has("vipResetF"))
+    status.vipResetFlag = -1;
   status.vipReset = numberOf(json["vipReset"]);
   status.vipResetText = shown(json["vipResetTxt"]);
   if (json.has("cool")) status.cool = json["cool"].int64(0);

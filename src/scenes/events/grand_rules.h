@@ -36,7 +36,7 @@ std::optional<GrandStatus> readGrandStatus(std::string_view reply);
 // What a tap on a button of the front does.
 enum class FrontTap { opponents, notice, purchase, vipOffer, nothing };
 struct FrontButtons {
-  int left = 0;  // matches left today
+  int left = 0;         // matches left today
   bool chance = false;  // the chance button stands where the fight button would
   bool chanceGreyed = false;
   FrontTap chanceTap = FrontTap::nothing;

@@ -10,7 +10,7 @@
 namespace hm {
 
 struct ChatLine {
-  std::string id;  // sent back to delete it
+  std::string id;   // sent back to delete it
   std::string mid;  // the author, as the reply wrote it
   std::string name;
   int avatar = 0;

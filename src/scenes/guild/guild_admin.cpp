@@ -17,8 +17,8 @@ constexpr double kListHeight = 4 * kRequestRowGap;
 
 }  // namespace
 
-void GuildAdmin::setAdminMenuView(int viewflag, const std::string& manifest, const std::string& announce,
-                                  int gvgAuto, const std::string& name) {
+void GuildAdmin::setAdminMenuView(int viewflag, const std::string& manifest, const std::string& announce, int gvgAuto,
+                                  const std::string& name) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
   Node popups = context_.layers.popup;
@@ -29,8 +29,11 @@ void GuildAdmin::setAdminMenuView(int viewflag, const std::string& manifest, con
   const double height = 70 + 42 * static_cast<double>(rows);
   const double top = 232 - height / 2;
   Popup menu = openPopup(kit, popups,
-                         {.centre = {160, 232}, .size = {270, height}, .dimArea = DimArea::band,
-                          .closeButton = Point{281, top + 14}, .lifetime = context_.visit()});
+                         {.centre = {160, 232},
+                          .size = {270, height},
+                          .dimArea = DimArea::band,
+                          .closeButton = Point{281, top + 14},
+                          .lifetime = context_.visit()});
   drawText(kit, menu.window(), g.text(text::guildManage), {.size = 14, .color = color::yellow}).at(160, top + 22);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const AdminEntry& entry = entries[i];
@@ -42,21 +45,23 @@ void GuildAdmin::setAdminMenuView(int viewflag, const std::string& manifest, con
       button.changeEffect();
       continue;
     }
-    push(kit, button.group, [this, menu, view = entry.view, viewflag, manifest, announce, gvgAuto, name]() mutable {
-      context_.game.sound.play("sound/click.wav");
-      menu.remove();
-      switch (view) {
-        case AdminView::requests: return setRequestListView();
-        case AdminView::members: return members_.setMemberListView();
-        case AdminView::manifest: return editors_.setManifestView(manifest);
-        case AdminView::announcement: return editors_.setAnnounceView(announce);
-        case AdminView::settings: return editors_.setSettingView(viewflag);
-        case AdminView::rename: return leadership_.setNameChangeView(name);
-        case AdminView::masterChange: return leadership_.setMasterChangeView();
-        case AdminView::disband: return leadership_.setDisbandView();
-        case AdminView::autoEntry: return leadership_.setAutoONOFFView(gvgAuto);
-      }
-    }, {.lifetime = context_.visit()});
+    push(kit, button.group,
+         [this, menu, view = entry.view, viewflag, manifest, announce, gvgAuto, name]() mutable {
+           context_.game.sound.play("sound/click.wav");
+           menu.remove();
+           switch (view) {
+             case AdminView::requests: return setRequestListView();
+             case AdminView::members: return members_.setMemberListView();
+             case AdminView::manifest: return editors_.setManifestView(manifest);
+             case AdminView::announcement: return editors_.setAnnounceView(announce);
+             case AdminView::settings: return editors_.setSettingView(viewflag);
+             case AdminView::rename: return leadership_.setNameChangeView(name);
+             case AdminView::masterChange: return leadership_.setMasterChangeView();
+             case AdminView::disband: return leadership_.setDisbandView();
+             case AdminView::autoEntry: return leadership_.setAutoONOFFView(gvgAuto);
+           }
+         },
+         {.lifetime = context_.visit()});
   }
 }
 
@@ -77,8 +82,11 @@ void GuildAdmin::drawRequests(const JoinRequestList& requests) {
            {.size = 11, .outline = Outline::full})
       .at(160, 94);
   ScrollList list = makeScrollList(kit, w,
-                                   {.centreX = 160, .centreY = kListTop + kListHeight / 2, .width = 290,
-                                    .height = kListHeight, .scrollHeight = requestScrollHeight(requests.list.size())});
+                                   {.centreX = 160,
+                                    .centreY = kListTop + kListHeight / 2,
+                                    .width = 290,
+                                    .height = kListHeight,
+                                    .scrollHeight = requestScrollHeight(requests.list.size())});
   for (std::size_t i = 0; i < requests.list.size(); ++i) {
     const JoinRequest& r = requests.list[i];
     const double y = kListTop + kRequestRowGap / 2 + kRequestRowGap * static_cast<double>(i);
@@ -91,10 +99,10 @@ void GuildAdmin::drawRequests(const JoinRequestList& requests) {
     const std::time_t at = static_cast<std::time_t>(r.time);
     std::tm local{};
     localtime_r(&at, &local);
-    drawText(kit, list.content,
-             requestDateLine(local, g.text(text::adminRequestDate), g.text(text::hourSuffix),
-                             g.text(text::minutesSuffix)),
-             {.size = 10, .color = kAdminInk, .outline = Outline::none})
+    drawText(
+        kit, list.content,
+        requestDateLine(local, g.text(text::adminRequestDate), g.text(text::hourSuffix), g.text(text::minutesSuffix)),
+        {.size = 10, .color = kAdminInk, .outline = Outline::none})
         .anchor(0, 0.5)
         .at(96, y + 8);
     GeneralButton accept = guildButton(kit, list.content, "image/ui/general/button_123x55.png", 262, y - 15,
@@ -112,9 +120,12 @@ void GuildAdmin::answer(int id, bool accept) {
   g.sound.play("sound/click.wav");
   g.asker.ask(JoinAnswerAsk{.aid = g.player.aid, .id = id, .accept = accept}, context_.visit(),
               [this, accept](const std::string& result) {
-                if (!accept) context_.notice(text::adminRejected);
-                else if (result == "already") context_.notice(text::adminAlreadyTaken, 260, 60);
-                else context_.notice(text::adminAccepted);
+                if (!accept)
+                  context_.notice(text::adminRejected);
+                else if (result == "already")
+                  context_.notice(text::adminAlreadyTaken, 260, 60);
+                else
+                  context_.notice(text::adminAccepted);
                 context_.loadGuildStatus();
                 setRequestListView();
               });

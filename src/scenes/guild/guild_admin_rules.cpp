@@ -35,13 +35,10 @@ std::vector<AdminEntry> adminEntries(int myClass, int viewflag, int gvgAuto) {
 std::string requestDateLine(const std::tm& local, std::string_view label, std::string_view hourWord,
                             std::string_view minuteWord) {
   return std::string(label) + "  " + std::to_string(local.tm_mon + 1) + "/" + std::to_string(local.tm_mday) + " " +
-         std::to_string(local.tm_hour) + std::string(hourWord) + std::to_string(local.tm_min) +
-         std::string(minuteWord);
+         std::to_string(local.tm_hour) + std::string(hourWord) + std::to_string(local.tm_min) + std::string(minuteWord);
 }
 
-double requestScrollHeight(std::size_t rows) {
-  return rows > 4 ? (static_cast<double>(rows) - 4) * kRequestRowGap : 0;
-}
+double requestScrollHeight(std::size_t rows) { return rows > 4 ? (static_cast<double>(rows) - 4) * kRequestRowGap : 0; }
 
 double memberListScrollHeight(std::size_t rows) {
   return rows > 3 ? (static_cast<double>(rows) - 3) * kMemberListRowGap - 25 : 0;
@@ -72,11 +69,11 @@ MemberRowButtons memberRowButtons(int myClass, int myAid, const GuildMember& row
   const bool master = myClass == kGuildMaster;
   MemberRowButtons buttons{.exile = master || (myClass > 0 && row.guildclass == 0)};
   if (master && row.guildclass == 5) {
-    buttons.change = OfficerChange{.button = text::adminDemote, .image = "image/ui/general/button_123x55_b.png",
-                                   .mode = 1, .promotes = false};
+    buttons.change = OfficerChange{
+        .button = text::adminDemote, .image = "image/ui/general/button_123x55_b.png", .mode = 1, .promotes = false};
   } else if (master && row.guildclass == 0 && cadreCnt < cadreMax) {
-    buttons.change = OfficerChange{.button = text::adminPromote, .image = "image/ui/general/button_123x55.png",
-                                   .mode = 0, .promotes = true};
+    buttons.change = OfficerChange{
+        .button = text::adminPromote, .image = "image/ui/general/button_123x55.png", .mode = 0, .promotes = true};
   }
   return buttons;
 }
@@ -99,7 +96,9 @@ std::optional<TextId> textRefusal(GuildText which, std::string_view text) {
   return std::nullopt;
 }
 
-const JoinType& joinTypeAt(int index) { return kJoinTypes[((index % kJoinTypeCount) + kJoinTypeCount) % kJoinTypeCount]; }
+const JoinType& joinTypeAt(int index) {
+  return kJoinTypes[((index % kJoinTypeCount) + kJoinTypeCount) % kJoinTypeCount];
+}
 
 int joinTypeIndex(int viewflag) {
   for (int i = 0; i < kJoinTypeCount; ++i) {
@@ -117,6 +116,8 @@ int stepRequiredLevel(int current, int step, int myLevel) {
   return next;
 }
 
-SettingsLogo settingsLogo(std::string_view stem) { return {.picture = guildLogoPicture(stem), .value = logoValue(stem)}; }
+SettingsLogo settingsLogo(std::string_view stem) {
+  return {.picture = guildLogoPicture(stem), .value = logoValue(stem)};
+}
 
 }  // namespace hm

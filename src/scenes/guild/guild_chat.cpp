@@ -28,22 +28,29 @@ void GuildChat::setChatView() {
   if (!layer.live()) return;
   layer.removeChildren();
   window_ = openPopup(kit, layer,
-                      {.centre = kWindow, .size = {290, 360}, .dimArea = DimArea::band, .closeOnDim = false,
-                       .closeButton = Point{296, 66}, .ms = 0,
-                       .onClosed = [this] {
-                         context_.dropKeyboard();
-                         if (context_.layers.chat.live()) context_.layers.chat.removeChildren();
-                       },
+                      {.centre = kWindow,
+                       .size = {290, 360},
+                       .dimArea = DimArea::band,
+                       .closeOnDim = false,
+                       .closeButton = Point{296, 66},
+                       .ms = 0,
+                       .onClosed =
+                           [this] {
+                             context_.dropKeyboard();
+                             if (context_.layers.chat.live()) context_.layers.chat.removeChildren();
+                           },
                        .lifetime = context_.visit()});
   Node w = window_.window();
   placeImage(kit, w, "image/ui/guild/title.png", 160, 76);
   drawText(kit, w, g.text(text::guildChat), {.size = 14, .outline = Outline::full}).at(160, 76);
-  GeneralButton reload = guildButton(kit, w, "image/ui/general/button_102x60.png", 52, 76, g.text(text::refreshButton), 10, 0.4);
+  GeneralButton reload =
+      guildButton(kit, w, "image/ui/general/button_102x60.png", 52, 76, g.text(text::refreshButton), 10, 0.4);
   push(kit, reload.group, [this] { loadChat(); }, {.lifetime = context_.visit()});
   boxHolder_ = kit.display.group();
   w.insert(boxHolder_);
   freshTextBox();
-  GeneralButton send = guildButton(kit, w, "image/ui/general/button_102x60.png", 266, 106, g.text(text::chatSend), 11, 0.45);
+  GeneralButton send =
+      guildButton(kit, w, "image/ui/general/button_102x60.png", 266, 106, g.text(text::chatSend), 11, 0.45);
   push(kit, send.group, [this] { post(); }, {.lifetime = context_.visit()});
   lines_ = kit.display.group();
   w.insert(lines_);
@@ -103,12 +110,17 @@ void GuildChat::drawLines(const ChatPage& page) {
     }
     top += height;
   }
-  makeScrollList(kit, lines_, {.content = content, .centreX = 160, .centreY = kLinesTop + kLinesHeight / 2,
-                               .width = kLinesWidth, .height = kLinesHeight,
-                               .scrollHeight = chatScroll(top - kLinesTop)});
+  makeScrollList(kit, lines_,
+                 {.content = content,
+                  .centreX = 160,
+                  .centreY = kLinesTop + kLinesHeight / 2,
+                  .width = kLinesWidth,
+                  .height = kLinesHeight,
+                  .scrollHeight = chatScroll(top - kLinesTop)});
   if (page.largeID) {
     // A mark that cannot be written leaves the chat counted unread, nothing worse.
-    (void)g.keys.save(kChatLog, std::to_string(g.player.guildId) + "," + std::to_string(*page.largeID), KeyScope::perServer);
+    (void)g.keys.save(kChatLog, std::to_string(g.player.guildId) + "," + std::to_string(*page.largeID),
+                      KeyScope::perServer);
     if (context_.redsign.live()) context_.redsign.remove();
   }
 }
@@ -141,13 +153,14 @@ void GuildChat::askToDelete(const std::string& id) {
                .onOk = [this, id](Popup& popup) {
                  popup.close();
                  Game& g = context_.game;
-                 g.asker.ask(ChatDeleteAsk{.aid = g.player.aid, .id = id}, context_.visit(), [this](DeleteAnswer answer) {
-                   if (answer == DeleteAnswer::noData) return context_.notice(text::chatLineGone);
-                   if (answer == DeleteAnswer::otherUser) return context_.notice(text::chatNotYours);
-                   if (answer != DeleteAnswer::deleted) return;
-                   context_.notice(text::chatDeleted);
-                   loadChat();
-                 });
+                 g.asker.ask(ChatDeleteAsk{.aid = g.player.aid, .id = id}, context_.visit(),
+                             [this](DeleteAnswer answer) {
+                               if (answer == DeleteAnswer::noData) return context_.notice(text::chatLineGone);
+                               if (answer == DeleteAnswer::otherUser) return context_.notice(text::chatNotYours);
+                               if (answer != DeleteAnswer::deleted) return;
+                               context_.notice(text::chatDeleted);
+                               loadChat();
+                             });
                }});
 }
 

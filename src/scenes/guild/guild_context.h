@@ -22,15 +22,15 @@ class Scene;
 // Bottom to top, all inside `root`.
 struct GuildLayers {
   Node root;
-  Node bg;          // the backdrop
-  Node contact;     // the front window with its tabs
-  Node list;        // the front tab's content: the join list, the founding form or the search
-  Node home;        // the guild home
-  Node mercenary;   // the mercenary screen
-  Node mstatus;     // a lent hero's status; a reload leaves it
-  Node admin;       // the management editors and lists
-  Node chat;        // the chat
-  Node popup;       // the small popups of every screen
+  Node bg;         // the backdrop
+  Node contact;    // the front window with its tabs
+  Node list;       // the front tab's content: the join list, the founding form or the search
+  Node home;       // the guild home
+  Node mercenary;  // the mercenary screen
+  Node mstatus;    // a lent hero's status; a reload leaves it
+  Node admin;      // the management editors and lists
+  Node chat;       // the chat
+  Node popup;      // the small popups of every screen
 };
 
 enum class FrontTab { join, estab, search };
@@ -70,8 +70,7 @@ struct GuildContext {
 
   LifetimeId visit() const;
   bool visiting() const { return game.platform.lifetimes.alive(visit()); }
-  void notice(TextId text, double width = 220, double height = 40,
-              const std::vector<std::string>& values = {}) const;
+  void notice(TextId text, double width = 220, double height = 40, const std::vector<std::string>& values = {}) const;
   void noticeText(const std::string& text, double width = 220, double height = 40) const;
   // The guild's rule help.
   void openHelp();

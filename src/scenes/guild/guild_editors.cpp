@@ -35,27 +35,30 @@ void GuildEditors::openEditor(GuildText which, const std::string& text) {
   if (!context_.layers.admin.live()) return;
   context_.dropKeyboard();
   const EditorLook look = editorLook(which);
-  Popup editor = openAdminWindow(context_, {.size = {290, 200}, .picture = "image/ui/guild/manifest_frame.png",
-                                            .holdsTextField = true});
+  Popup editor = openAdminWindow(
+      context_, {.size = {290, 200}, .picture = "image/ui/guild/manifest_frame.png", .holdsTextField = true});
   Node w = editor.window();
   adminTitle(context_, w, g.text(look.title), 158);
-  box_ = GuildTextBox::make(g, w,
-                            {.x = 160, .y = 212, .width = 240, .height = 52, .wraps = true,
-                             .lifetime = context_.visit(), .text = text});
+  box_ = GuildTextBox::make(
+      g, w,
+      {.x = 160, .y = 212, .width = 240, .height = 52, .wraps = true, .lifetime = context_.visit(), .text = text});
   context_.boxes = {box_};
   GeneralButton confirm =
       guildButton(kit, w, "image/ui/general/button_123x55.png", 160, 286, g.text(text::changeChoice), 11, 0.6);
-  push(kit, confirm.group, [this, which, look] {
-    Game& g = context_.game;
-    g.sound.play("sound/click.wav");
-    context_.dropKeyboard();
-    const std::string typed = box_.value();
-    if (const std::optional<TextId> refusal = textRefusal(which, typed)) return context_.notice(*refusal, 240, 60);
-    g.asker.ask(GuildTextAsk{.aid = g.player.aid, .which = which, .text = typed}, context_.visit(), [this, look](Done) {
-      context_.notice(look.saved);
-      context_.reloadGuild();
-    });
-  }, {.lifetime = context_.visit()});
+  push(kit, confirm.group,
+       [this, which, look] {
+         Game& g = context_.game;
+         g.sound.play("sound/click.wav");
+         context_.dropKeyboard();
+         const std::string typed = box_.value();
+         if (const std::optional<TextId> refusal = textRefusal(which, typed)) return context_.notice(*refusal, 240, 60);
+         g.asker.ask(GuildTextAsk{.aid = g.player.aid, .which = which, .text = typed}, context_.visit(),
+                     [this, look](Done) {
+                       context_.notice(look.saved);
+                       context_.reloadGuild();
+                     });
+       },
+       {.lifetime = context_.visit()});
 }
 
 void GuildEditors::setSettingView(int viewflag) {
@@ -68,8 +71,9 @@ void GuildEditors::drawSettings(const GuildSettings& settings, int viewflag) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
   if (!context_.layers.admin.live()) return;
-  Popup view = openAdminWindow(context_, {.size = {290, 300}, .closeOnDim = false, .closeButton = true,
-                                          .picture = "image/ui/guild/setting_frame.png"});
+  Popup view = openAdminWindow(
+      context_,
+      {.size = {290, 300}, .closeOnDim = false, .closeButton = true, .picture = "image/ui/guild/setting_frame.png"});
   settings_ = view.window();
   adminTitle(context_, settings_, g.text(text::adminSettings), 108);
   const auto heading = [&](TextId id, double y) {
@@ -81,10 +85,12 @@ void GuildEditors::drawSettings(const GuildSettings& settings, int viewflag) {
     for (int dir : {-1, 1}) {
       Node arrow = placeImage(kit, settings_, "image/ui/guild/arrow.png", dir < 0 ? 110 : 270, y, 0.45);
       if (dir < 0) arrow.rotation(180);
-      push(kit, arrow, [this, step, dir] {
-        context_.game.sound.play("sound/click.wav");
-        step(dir);
-      }, {.lifetime = context_.visit()});
+      push(kit, arrow,
+           [this, step, dir] {
+             context_.game.sound.play("sound/click.wav");
+             step(dir);
+           },
+           {.lifetime = context_.visit()});
     }
   };
 
@@ -92,10 +98,12 @@ void GuildEditors::drawSettings(const GuildSettings& settings, int viewflag) {
   placeLogo(settings.logo);
   GeneralButton change =
       guildButton(kit, settings_, "image/ui/general/button_102x60.png", 230, 150, g.text(text::changeChoice), 11, 0.5);
-  push(kit, change.group, [this] {
-    context_.game.sound.play("sound/click.wav");
-    founding_.setLogoSelectView([this](const std::string& stem) { placeLogo(stem); });
-  }, {.lifetime = context_.visit()});
+  push(kit, change.group,
+       [this] {
+         context_.game.sound.play("sound/click.wav");
+         founding_.setLogoSelectView([this](const std::string& stem) { placeLogo(stem); });
+       },
+       {.lifetime = context_.visit()});
 
   heading(text::adminJoinTypeHeading, 200);
   joinIndex_ = joinTypeIndex(viewflag);
@@ -115,16 +123,19 @@ void GuildEditors::drawSettings(const GuildSettings& settings, int viewflag) {
 
   GeneralButton save =
       guildButton(kit, settings_, "image/ui/general/button_123x55.png", 160, 340, g.text(text::adminSave), 12, 0.6);
-  push(kit, save.group, [this] {
-    Game& g = context_.game;
-    g.sound.play("sound/click.wav");
-    g.asker.ask(SettingsSaveAsk{.aid = g.player.aid, .logo = logo_, .viewflag = joinTypeAt(joinIndex_).value,
-                                .requestlv = requestlv_},
-                context_.visit(), [this](Done) {
-                  context_.notice(text::adminSettingsSaved);
-                  context_.reloadGuild();
-                });
-  }, {.lifetime = context_.visit()});
+  push(kit, save.group,
+       [this] {
+         Game& g = context_.game;
+         g.sound.play("sound/click.wav");
+         g.asker.ask(
+             SettingsSaveAsk{
+                 .aid = g.player.aid, .logo = logo_, .viewflag = joinTypeAt(joinIndex_).value, .requestlv = requestlv_},
+             context_.visit(), [this](Done) {
+               context_.notice(text::adminSettingsSaved);
+               context_.reloadGuild();
+             });
+       },
+       {.lifetime = context_.visit()});
 }
 
 // The whole stem names the picture and is saved, however many parts it has.
@@ -148,8 +159,9 @@ void GuildEditors::redrawJoinType() {
 
 void GuildEditors::redrawLevel() {
   if (levelLabel_) levelLabel_.remove();
-  levelLabel_ = drawText(context_.game.kit, settings_, std::to_string(requestlv_), {.size = 13, .outline = Outline::full})
-                    .at(190, 274);
+  levelLabel_ =
+      drawText(context_.game.kit, settings_, std::to_string(requestlv_), {.size = 13, .outline = Outline::full})
+          .at(190, 274);
 }
 
 }  // namespace hm

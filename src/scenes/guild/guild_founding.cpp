@@ -39,19 +39,22 @@ void GuildFounding::setEstablishView() {
   label(kit, layer, g.text(text::guildNameLabel), 140);
   name_ = GuildTextBox::make(g, layer, {.x = 190, .y = 140, .width = 190, .height = 24, .lifetime = visit});
   label(kit, layer, g.text(text::foundingManifestLabel), 186);
-  manifest_ = GuildTextBox::make(g, layer,
-                                 {.x = 190, .y = 186, .width = 190, .height = 44, .wraps = true, .lifetime = visit});
+  manifest_ =
+      GuildTextBox::make(g, layer, {.x = 190, .y = 186, .width = 190, .height = 44, .wraps = true, .lifetime = visit});
   context_.boxes = {name_, manifest_};
 
   label(kit, layer, g.text(text::logoLabel), 244);
   logoX_ = 130;
   logoY_ = 244;
   placeLogo(layer, std::string(kDefaultLogo));
-  GeneralButton change = guildButton(kit, layer, "image/ui/general/button_102x60.png", 215, 244, g.text(text::changeChoice), 11, 0.5);
-  push(kit, change.group, [this, layer] {
-    context_.dropKeyboard();
-    setLogoSelectView(layer);
-  }, {.lifetime = visit});
+  GeneralButton change =
+      guildButton(kit, layer, "image/ui/general/button_102x60.png", 215, 244, g.text(text::changeChoice), 11, 0.5);
+  push(kit, change.group,
+       [this, layer] {
+         context_.dropKeyboard();
+         setLogoSelectView(layer);
+       },
+       {.lifetime = visit});
 
   label(kit, layer, g.text(text::costLabel), 296);
   placeImage(kit, layer, "image/ui/general/icon_gem.png", 122, 296, 0.35);
@@ -59,7 +62,8 @@ void GuildFounding::setEstablishView() {
       .anchor(0, 0.5)
       .at(138, 296);
 
-  GeneralButton foundButton = guildButton(kit, layer, "image/ui/general/button_148x68.png", 160, 350, g.text(text::guildFound), 13, 0.5);
+  GeneralButton foundButton =
+      guildButton(kit, layer, "image/ui/general/button_148x68.png", 160, 350, g.text(text::guildFound), 13, 0.5);
   push(kit, foundButton.group, [this] { found(); }, {.lifetime = visit});
 }
 
@@ -98,9 +102,11 @@ void GuildFounding::setSearchView() {
   placeImage(kit, layer, "image/ui/guild/list_frame.png", 160, kFrameY);
   drawText(kit, layer, g.text(text::guildSearchPrompt), {.size = 12, .color = kLabelInk, .outline = Outline::none})
       .at(160, 134);
-  searchId_ = GuildTextBox::make(g, layer, {.x = 130, .y = 162, .width = 150, .height = 24, .lifetime = context_.visit()});
+  searchId_ =
+      GuildTextBox::make(g, layer, {.x = 130, .y = 162, .width = 150, .height = 24, .lifetime = context_.visit()});
   context_.boxes = {searchId_};
-  GeneralButton go = guildButton(kit, layer, "image/ui/general/button_102x60.png", 250, 162, g.text(text::guildSearch), 11, 0.5);
+  GeneralButton go =
+      guildButton(kit, layer, "image/ui/general/button_102x60.png", 250, 162, g.text(text::guildSearch), 11, 0.5);
   push(kit, go.group, [this] { search(); }, {.lifetime = context_.visit()});
   result_ = kit.display.group();
   layer.insert(result_);
@@ -111,13 +117,14 @@ void GuildFounding::search() {
   Game& g = context_.game;
   const std::string id = searchId_.value();
   if (id.empty()) return context_.notice(text::guildSearchMissing);
-  g.asker.ask(GuildSearchAsk{.aid = g.player.aid, .id = id}, context_.visit(), [this](std::optional<GuildListing> card) {
-    // Nothing found keeps the last result.
-    if (!card) return context_.notice(text::guildNotFound);
-    if (!result_.live()) return;
-    result_.removeChildren();
-    drawGuildRow(context_, result_, *card, {.top = 196, .nameBytes = 25, .opensMaster = false});
-  });
+  g.asker.ask(GuildSearchAsk{.aid = g.player.aid, .id = id}, context_.visit(),
+              [this](std::optional<GuildListing> card) {
+                // Nothing found keeps the last result.
+                if (!card) return context_.notice(text::guildNotFound);
+                if (!result_.live()) return;
+                result_.removeChildren();
+                drawGuildRow(context_, result_, *card, {.top = 196, .nameBytes = 25, .opensMaster = false});
+              });
 }
 
 void GuildFounding::setLogoSelectView(Node layer) {
@@ -131,14 +138,20 @@ void GuildFounding::setLogoSelectView(std::function<void(const std::string& stem
   popups.removeChildren();
   const std::vector<std::string> stems = logoStems(g.platform.files.list(Folder::documents, kLogoFolder));
   Popup popup = openPopup(kit, popups,
-                          {.centre = {160, 232}, .size = {250, 280}, .picture = "image/ui/guild/iconset.png",
-                           .dimArea = DimArea::band, .lifetime = context_.visit()});
+                          {.centre = {160, 232},
+                           .size = {250, 280},
+                           .picture = "image/ui/guild/iconset.png",
+                           .dimArea = DimArea::band,
+                           .lifetime = context_.visit()});
   const std::size_t rows = (stems.size() + kLogoColumns - 1) / kLogoColumns;
   constexpr double top = 112, visible = 4 * kLogoCell;
-  ScrollList list = makeScrollList(
-      kit, popup.window(),
-      {.centreX = 160, .centreY = top + visible / 2, .width = 4 * kLogoCell, .height = visible,
-       .scrollHeight = rows > 4 ? scrollReach(kLogoCell * static_cast<double>(rows), visible) : 0});
+  ScrollList list =
+      makeScrollList(kit, popup.window(),
+                     {.centreX = 160,
+                      .centreY = top + visible / 2,
+                      .width = 4 * kLogoCell,
+                      .height = visible,
+                      .scrollHeight = rows > 4 ? scrollReach(kLogoCell * static_cast<double>(rows), visible) : 0});
   for (std::size_t i = 0; i < stems.size(); ++i) {
     const double x = 160 + (static_cast<double>(i % kLogoColumns) - 1.5) * kLogoCell;
     const double y = top + kLogoCell / 2 + kLogoCell * static_cast<double>(i / kLogoColumns);
@@ -146,10 +159,12 @@ void GuildFounding::setLogoSelectView(std::function<void(const std::string& stem
     list.content.insert(icon);
     icon.at(x, y);
     fitLogo(icon, kLogoSize);
-    push(kit, icon, [chosen, popup, stem = stems[i]]() mutable {
-      chosen(stem);
-      popup.close();
-    }, {.lifetime = context_.visit()});
+    push(kit, icon,
+         [chosen, popup, stem = stems[i]]() mutable {
+           chosen(stem);
+           popup.close();
+         },
+         {.lifetime = context_.visit()});
   }
 }
 

@@ -30,48 +30,55 @@ void askToJoin(GuildContext& context, const GuildListing& card) {
                .onOk = [&context, id = card.id](Popup& popup) {
                  popup.close();
                  Game& g = context.game;
-                 g.asker.ask(GuildJoinAsk{.aid = g.player.aid, .id = id}, context.visit(), [&context](JoinAnswer answer) {
-                   if (const std::optional<TextId> notice = joinNotice(answer)) context.notice(*notice, 240, 50);
-                   if (answer == JoinAnswer::joined) context.reloadGuild();
-                 });
+                 g.asker.ask(GuildJoinAsk{.aid = g.player.aid, .id = id}, context.visit(),
+                             [&context](JoinAnswer answer) {
+                               if (const std::optional<TextId> notice = joinNotice(answer))
+                                 context.notice(*notice, 240, 50);
+                               if (answer == JoinAnswer::joined) context.reloadGuild();
+                             });
                }});
 }
 
 void showMaster(GuildContext& context, const std::string& guildId) {
   Game& g = context.game;
-  g.asker.ask(GuildMasterAsk{.aid = g.player.aid, .id = guildId}, context.visit(),
-              [&context, guildId](GuildMasterProfile master) {
-                Node layer = context.layers.popup;
-                if (!layer.live()) return;
-                layer.removeChildren();
-                Toolkit& kit = context.game.kit;
-                Popup popup = openPopup(kit, layer,
-                                        {.centre = {160, 230}, .size = {230, 150}, .dimArea = DimArea::band,
-                                         .closeOnWindow = true, .lifetime = context.visit()});
-                Node w = popup.window();
-                placeImage(kit, w, "image/ui/general/red_bar.png", 160, 170, 0.44);
-                drawText(kit, w, context.game.text(text::guildMasterTitle), {.size = 12, .outline = Outline::full})
-                    .at(160, 170);
-                placeImage(kit, w, "image/ui/crusade/name_bar.png", 185, 205);
-                flexibleLengthText(kit, w, master.name, 40, {.size = 12, .outline = Outline::full}).at(185, 205);
-                makeAvatar(kit, w, master.avatar, 50,
-                           {.card = PlayerCard{.name = master.name, .avatar = master.avatar, .lv = master.lv,
-                                               .vip = master.vip}})
-                    .at(85, 225);
-                drawText(kit, w, context.game.text(text::power) + "：" + master.power, {.size = 11})
-                    .anchor(0, 0.5)
-                    .at(125, 235);
-                drawText(kit, w, context.game.text(text::guildIdLabel) + "：" + guildId, {.size = 11})
-                    .anchor(0, 0.5)
-                    .at(125, 257);
-              });
+  g.asker.ask(
+      GuildMasterAsk{.aid = g.player.aid, .id = guildId}, context.visit(),
+      [&context, guildId](GuildMasterProfile master) {
+        Node layer = context.layers.popup;
+        if (!layer.live()) return;
+        layer.removeChildren();
+        Toolkit& kit = context.game.kit;
+        Popup popup = openPopup(kit, layer,
+                                {.centre = {160, 230},
+                                 .size = {230, 150},
+                                 .dimArea = DimArea::band,
+                                 .closeOnWindow = true,
+                                 .lifetime = context.visit()});
+        Node w = popup.window();
+        placeImage(kit, w, "image/ui/general/red_bar.png", 160, 170, 0.44);
+        drawText(kit, w, context.game.text(text::guildMasterTitle), {.size = 12, .outline = Outline::full})
+            .at(160, 170);
+        placeImage(kit, w, "image/ui/crusade/name_bar.png", 185, 205);
+        flexibleLengthText(kit, w, master.name, 40, {.size = 12, .outline = Outline::full}).at(185, 205);
+        makeAvatar(
+            kit, w, master.avatar, 50,
+            {.card = PlayerCard{.name = master.name, .avatar = master.avatar, .lv = master.lv, .vip = master.vip}})
+            .at(85, 225);
+        drawText(kit, w, context.game.text(text::power) + "：" + master.power, {.size = 11})
+            .anchor(0, 0.5)
+            .at(125, 235);
+        drawText(kit, w, context.game.text(text::guildIdLabel) + "：" + guildId, {.size = 11})
+            .anchor(0, 0.5)
+            .at(125, 257);
+      });
 }
 
 }  // namespace
 
 GeneralButton guildButton(Toolkit& kit, Node parent, std::string_view image, double x, double y,
                           const std::string& caption, double size, double scale) {
-  GeneralButton button = makeGeneralButton(kit, parent, image, {0, 0}, caption, {.size = size, .xScale = scale, .yScale = scale});
+  GeneralButton button =
+      makeGeneralButton(kit, parent, image, {0, 0}, caption, {.size = size, .xScale = scale, .yScale = scale});
   button.group.at(x, y);
   return button;
 }
@@ -89,7 +96,8 @@ void drawGuildRow(GuildContext& context, Node parent, const GuildListing& card, 
   parent.insert(row);
   Node base = placeImage(kit, row, "image/ui/general/base_5.png", 160, top + 54);
   if (options.opensMaster) {
-    push(kit, base, [&context, id = card.id] { showMaster(context, id); }, {.pressEffect = false, .lifetime = context.visit()});
+    push(kit, base, [&context, id = card.id] { showMaster(context, id); },
+         {.pressEffect = false, .lifetime = context.visit()});
   }
   placeImage(kit, row, "image/ui/guild/name_bar.png", 122, top + 14);
   flexibleLengthText(kit, row, card.name, options.nameBytes, {.size = 12, .outline = Outline::full}).at(122, top + 14);
@@ -107,9 +115,9 @@ void drawGuildRow(GuildContext& context, Node parent, const GuildListing& card, 
       .at(160, top + 90);
 
   const JoinButton verdict = joinButton(card, g.player.guildId);
-  GeneralButton join = guildButton(kit, row, "image/ui/general/button_123x55.png", 245, top + 44, verdict.label ? g.text(*verdict.label) : std::string(), 11, 0.5);
-  drawText(kit, row, g.text(verdict.note), {.size = 8, .color = kDarkInk, .outline = Outline::none})
-      .at(245, top + 66);
+  GeneralButton join = guildButton(kit, row, "image/ui/general/button_123x55.png", 245, top + 44,
+                                   verdict.label ? g.text(*verdict.label) : std::string(), 11, 0.5);
+  drawText(kit, row, g.text(verdict.note), {.size = 8, .color = kDarkInk, .outline = Outline::none}).at(245, top + 66);
   if (!verdict.live) {
     join.changeEffect();
     return;
@@ -129,7 +137,8 @@ void GuildFront::setFrontView() {
 
   const TextId captions[3] = {text::guildJoin, text::guildFound, text::guildSearch};
   for (int i = 0; i < 3; ++i) {
-    tabs_[i] = guildButton(kit, layer, "image/ui/general/button_162x60.png", 70.0 + 90 * i, 94, g.text(captions[i]), 12, 0.5);
+    tabs_[i] =
+        guildButton(kit, layer, "image/ui/general/button_162x60.png", 70.0 + 90 * i, 94, g.text(captions[i]), 12, 0.5);
     const FrontTab tab = static_cast<FrontTab>(i);
     if (tab == FrontTab::estab && g.player.guildId != 0) continue;
     push(kit, tabs_[i].group, [this, tab] { pickTab(tab); }, {.lifetime = context_.visit()});
@@ -140,11 +149,13 @@ void GuildFront::setFrontView() {
   push(kit, help, [this] { context_.openHelp(); }, {.lifetime = context_.visit()});
   if (g.player.guildId != 0) {
     Node close = placeImage(kit, layer, "image/ui/general/close_button.png", 32, 62, 0.4);
-    push(kit, close, [this] {
-      context_.layers.contact.removeChildren();
-      context_.layers.list.removeChildren();
-      context_.reloadGuild();
-    }, {.lifetime = context_.visit()});
+    push(kit, close,
+         [this] {
+           context_.layers.contact.removeChildren();
+           context_.layers.list.removeChildren();
+           context_.reloadGuild();
+         },
+         {.lifetime = context_.visit()});
   }
 }
 
@@ -153,8 +164,10 @@ void GuildFront::tintTabs() {
   for (int i = 0; i < 3; ++i) {
     const FrontTab tab = static_cast<FrontTab>(i);
     if (!tabs_[i].picture.live()) continue;
-    if (tab == context_.frontTab || (tab == FrontTab::estab && member)) tabs_[i].changeEffect();
-    else tabs_[i].cancelEffect();
+    if (tab == context_.frontTab || (tab == FrontTab::estab && member))
+      tabs_[i].changeEffect();
+    else
+      tabs_[i].cancelEffect();
   }
 }
 
@@ -177,7 +190,8 @@ void GuildFront::setJoinListView() {
   Node layer = context_.layers.list;
   if (!layer.live()) return;
   layer.removeChildren();
-  GeneralButton reload = guildButton(kit, layer, "image/ui/general/button_120x40.png", 160, 400, g.text(text::refreshButton), 11, 0.6);
+  GeneralButton reload =
+      guildButton(kit, layer, "image/ui/general/button_120x40.png", 160, 400, g.text(text::refreshButton), 11, 0.6);
   push(kit, reload.group, [this] { setJoinListView(); }, {.lifetime = context_.visit()});
   g.asker.ask(JoinListAsk{.aid = g.player.aid}, context_.visit(), [this](std::vector<GuildListing> cards) {
     Node layer = context_.layers.list;
@@ -185,11 +199,13 @@ void GuildFront::setJoinListView() {
     Toolkit& kit = context_.game.kit;
     placeImage(kit, layer, "image/ui/guild/list_frame.png", 160, kListTop + kListHeight / 2);
     const double end = kRowGap * static_cast<double>(cards.size());
-    ScrollList list = makeScrollList(
-        kit, layer,
-        {.centreX = 160, .centreY = kListTop + kListHeight / 2, .width = 290, .height = kListHeight,
-         .scrollHeight = cards.size() > 2 ? scrollReach(end, kListHeight) : 0,
-         .bar = ScrollBarStyle{.color = {120, 120, 120, 255}}});
+    ScrollList list = makeScrollList(kit, layer,
+                                     {.centreX = 160,
+                                      .centreY = kListTop + kListHeight / 2,
+                                      .width = 290,
+                                      .height = kListHeight,
+                                      .scrollHeight = cards.size() > 2 ? scrollReach(end, kListHeight) : 0,
+                                      .bar = ScrollBarStyle{.color = {120, 120, 120, 255}}});
     for (std::size_t i = 0; i < cards.size(); ++i) {
       drawGuildRow(context_, list.content, cards[i], {.top = kListTop + kRowGap * static_cast<double>(i)});
     }

@@ -54,18 +54,22 @@ void GuildHome::setGuildHomeView(const GuildStatus& status) {
   drawCard(status);
 
   const HomeButtons live = homeButtons(status.myClass);
-  GeneralButton manage = guildButton(kit, layer, "image/ui/general/button_102x60.png", 258, 98, g.text(text::guildManage), 11, 0.5);
+  GeneralButton manage =
+      guildButton(kit, layer, "image/ui/general/button_102x60.png", 258, 98, g.text(text::guildManage), 11, 0.5);
   if (live.manage) {
-    push(kit, manage.group, [this, status] {
-      if (context_.views.management) {
-        context_.views.management(status.viewflag, status.manifest, status.announce, status.gvgAuto.value_or(-1),
-                                  status.name);
-      }
-    }, {.lifetime = context_.visit()});
+    push(kit, manage.group,
+         [this, status] {
+           if (context_.views.management) {
+             context_.views.management(status.viewflag, status.manifest, status.announce, status.gvgAuto.value_or(-1),
+                                       status.name);
+           }
+         },
+         {.lifetime = context_.visit()});
   } else {
     manage.changeEffect();
   }
-  GeneralButton leave = guildButton(kit, layer, "image/ui/general/button_102x60.png", 258, 132, g.text(text::guildLeave), 11, 0.5);
+  GeneralButton leave =
+      guildButton(kit, layer, "image/ui/general/button_102x60.png", 258, 132, g.text(text::guildLeave), 11, 0.5);
   if (live.leave) {
     push(kit, leave.group, [this, name = status.name] { askToLeave(name); }, {.lifetime = context_.visit()});
   } else {
@@ -102,8 +106,11 @@ void GuildHome::drawMembers(const GuildStatus& status) {
   if (status.list.empty()) return;
   const std::vector<GuildMember> members = sortedMembers(status.list);
   ScrollList list = makeScrollList(kit, layer,
-                                   {.centreX = 108, .centreY = kMembersTop + kMembersHeight / 2, .width = 200,
-                                    .height = kMembersHeight, .scrollHeight = memberScrollHeight(members.size())});
+                                   {.centreX = 108,
+                                    .centreY = kMembersTop + kMembersHeight / 2,
+                                    .width = 200,
+                                    .height = kMembersHeight,
+                                    .scrollHeight = memberScrollHeight(members.size())});
   for (std::size_t i = 0; i < members.size(); ++i) {
     const GuildMember& m = members[i];
     const double y = kMembersTop + 30 + kMemberRowGap * static_cast<double>(i);
@@ -120,20 +127,24 @@ void GuildHome::drawMembers(const GuildStatus& status) {
           .at(80, y + 12);
     }
     if (m.mid == g.player.aid) continue;
-    push(kit, base, [this, m] {
-      Game& g = context_.game;
-      makeMessage(g.kit, g.scenes.layers().frontMessage,
-                  confirmPage(g.text(text::guildMockConfirm, {m.name}), [&g, mid = m.mid] {
-                    Scene* scene = g.scenes.current();
-                    if (!scene) return;
-                    g.menu.makeMenu(*scene, MenuMode::del);
-                    g.scenes.setView(Route::mode_battle, BattlePost{.mode = "mock",
-                                                                    .cid = std::to_string(mid),
-                                                                    .endScene = Route::mode_guild,
-                                                                    .referencePt = practiceParty(g.db)});
-                  }),
-                  {.lifetime = context_.visit()});
-    }, {.pressEffect = false, .lifetime = context_.visit()});
+    push(kit, base,
+         [this, m] {
+           Game& g = context_.game;
+           makeMessage(g.kit, g.scenes.layers().frontMessage,
+                       confirmPage(g.text(text::guildMockConfirm, {m.name}),
+                                   [&g, mid = m.mid] {
+                                     Scene* scene = g.scenes.current();
+                                     if (!scene) return;
+                                     g.menu.makeMenu(*scene, MenuMode::del);
+                                     g.scenes.setView(Route::mode_battle,
+                                                      BattlePost{.mode = "mock",
+                                                                 .cid = std::to_string(mid),
+                                                                 .endScene = Route::mode_guild,
+                                                                 .referencePt = practiceParty(g.db)});
+                                   }),
+                       {.lifetime = context_.visit()});
+         },
+         {.pressEffect = false, .lifetime = context_.visit()});
   }
 }
 
@@ -149,17 +160,25 @@ void GuildHome::drawSideButtons(const GuildStatus& status) {
   };
   const std::vector<Side> sides{
       {"image/ui/guild/icon_mercenary.png", g.text(text::guildMercenaries),
-       [this] { if (context_.views.mercenaries) context_.views.mercenaries(); }},
+       [this] {
+         if (context_.views.mercenaries) context_.views.mercenaries();
+       }},
       {"image/ui/guild/icon_defense.png", war.label.value_or(g.text(text::guildWarTab)),
        [this, war, messe = status.gvgMesse] {
          // The game knows one war scene, whatever the status names.
-         if (war.open) context_.game.scenes.setView(Route::mode_gvg);
-         else context_.noticeText(messe, 260, 60);
+         if (war.open)
+           context_.game.scenes.setView(Route::mode_gvg);
+         else
+           context_.noticeText(messe, 260, 60);
        }},
-      {"image/ui/guild/icon_chat.png", g.text(text::guildChat), [this] { if (context_.views.chat) context_.views.chat(); }},
+      {"image/ui/guild/icon_chat.png", g.text(text::guildChat),
+       [this] {
+         if (context_.views.chat) context_.views.chat();
+       }},
       {"image/ui/general/icon_guildCoin.png", g.text(text::guildShopTitle),
        [this] { context_.game.scenes.setView(Route::mode_shop, ShopPost{.counter = "guild"}); }},
-      {"", g.text(text::guildList), [this] {
+      {"", g.text(text::guildList),
+       [this] {
          context_.layers.home.removeChildren();
          context_.showFront();
        }},
@@ -175,7 +194,8 @@ void GuildHome::drawSideButtons(const GuildStatus& status) {
       Node icon = placeImage(kit, button, sides[i].icon, -26, 0, 0.3);
       if (i == 1 && war.greyed) icon.effect({.kind = Effect::grayscale});
     }
-    flexibleLengthText(kit, button, sides[i].caption, 12, {.size = 10, .outline = Outline::full}).at(hasIcon ? 12 : 0, 0);
+    flexibleLengthText(kit, button, sides[i].caption, 12, {.size = 10, .outline = Outline::full})
+        .at(hasIcon ? 12 : 0, 0);
     if (i == 1 && war.greyed) face.effect({.kind = Effect::grayscale});
     push(kit, button, sides[i].tap, {.lifetime = context_.visit()});
     if (i == 2 && status.chat) {

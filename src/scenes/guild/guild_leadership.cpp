@@ -30,16 +30,20 @@ void GuildLeadership::question(const std::string& title, const std::string& word
   drawText(kit, w, words, {.size = 11, .color = wordsColor, .outline = Outline::full, .align = TextAlign::center})
       .at(160, y + 22);
   GeneralButton act = guildButton(kit, w, "image/ui/general/button_123x55.png", 110, 290, action, 10, 0.6);
-  push(kit, act.group, [this, onAction] {
-    context_.game.sound.play("sound/click.wav");
-    onAction();
-  }, {.lifetime = context_.visit()});
+  push(kit, act.group,
+       [this, onAction] {
+         context_.game.sound.play("sound/click.wav");
+         onAction();
+       },
+       {.lifetime = context_.visit()});
   GeneralButton cancel =
       guildButton(kit, w, "image/ui/general/button_123x55_b.png", 210, 290, g.text(text::cancel), 10, 0.6);
-  push(kit, cancel.group, [this] {
-    context_.game.sound.play("sound/click.wav");
-    context_.layers.admin.removeChildren();
-  }, {.lifetime = context_.visit()});
+  push(kit, cancel.group,
+       [this] {
+         context_.game.sound.play("sound/click.wav");
+         context_.layers.admin.removeChildren();
+       },
+       {.lifetime = context_.visit()});
 }
 
 void GuildLeadership::setMasterChangeView() {
@@ -69,20 +73,25 @@ void GuildLeadership::loadOfficers(Node window) {
     Toolkit& kit = g.kit;
     if (!window.live()) return;
     const std::vector<ListedMember> officers = byClassAndLevel(std::move(found));
-    ScrollList list = makeScrollList(
-        kit, window,
-        {.centreX = 160, .centreY = kOfficersTop + kOfficerListHeight / 2, .width = 300, .height = kOfficerListHeight,
-         .scrollHeight = officerListScrollHeight(officers.size()), .bar = ScrollBarStyle{}});
+    ScrollList list = makeScrollList(kit, window,
+                                     {.centreX = 160,
+                                      .centreY = kOfficersTop + kOfficerListHeight / 2,
+                                      .width = 300,
+                                      .height = kOfficerListHeight,
+                                      .scrollHeight = officerListScrollHeight(officers.size()),
+                                      .bar = ScrollBarStyle{}});
     for (std::size_t i = 0; i < officers.size(); ++i) {
       const ListedMember& row = officers[i];
       const double y = kOfficersTop + kOfficerRowGap / 2 + kOfficerRowGap * static_cast<double>(i);
       drawMemberCard(context_, list.content, row, y);
       GeneralButton choose = guildButton(kit, list.content, "image/ui/general/button_123x55.png", 248, y + 12,
                                          g.text(text::adminHandOver), 9, 0.6);
-      push(kit, choose.group, [this, row] {
-        context_.game.sound.play("sound/click.wav");
-        confirmMaster(row);
-      }, {.lifetime = context_.visit()});
+      push(kit, choose.group,
+           [this, row] {
+             context_.game.sound.play("sound/click.wav");
+             confirmMaster(row);
+           },
+           {.lifetime = context_.visit()});
     }
   });
 }
@@ -112,27 +121,30 @@ void GuildLeadership::setNameChangeView(const std::string& name) {
   Toolkit& kit = g.kit;
   if (!context_.layers.admin.live()) return;
   context_.dropKeyboard();
-  Popup editor = openAdminWindow(context_, {.size = {290, 160}, .picture = "image/ui/guild/manifest_frame.png",
-                                            .holdsTextField = true});
+  Popup editor = openAdminWindow(
+      context_, {.size = {290, 160}, .picture = "image/ui/guild/manifest_frame.png", .holdsTextField = true});
   Node w = editor.window();
   adminTitle(context_, w, g.text(text::adminRename), 176);
-  name_ = GuildTextBox::make(g, w, {.x = 160, .y = 214, .width = 220, .height = 26, .lifetime = context_.visit(),
-                                    .text = name});
+  name_ = GuildTextBox::make(
+      g, w, {.x = 160, .y = 214, .width = 220, .height = 26, .lifetime = context_.visit(), .text = name});
   context_.boxes = {name_};
   GeneralButton confirm =
       guildButton(kit, w, "image/ui/general/button_123x55.png", 160, 266, g.text(text::changeChoice), 11, 0.6);
-  push(kit, confirm.group, [this] {
-    Game& g = context_.game;
-    g.sound.play("sound/click.wav");
-    context_.dropKeyboard();
-    const std::string typed = name_.value();
-    if (const std::optional<TextId> refusal = textRefusal(GuildText::name, typed)) return context_.notice(*refusal);
-    g.asker.ask(GuildTextAsk{.aid = g.player.aid, .which = GuildText::name, .text = typed}, context_.visit(),
-                [this](Done) {
-                  context_.notice(text::adminRenamed);
-                  context_.reloadGuild();
-                });
-  }, {.lifetime = context_.visit()});
+  push(kit, confirm.group,
+       [this] {
+         Game& g = context_.game;
+         g.sound.play("sound/click.wav");
+         context_.dropKeyboard();
+         const std::string typed = name_.value();
+         if (const std::optional<TextId> refusal = textRefusal(GuildText::name, typed))
+           return context_.notice(*refusal);
+         g.asker.ask(GuildTextAsk{.aid = g.player.aid, .which = GuildText::name, .text = typed}, context_.visit(),
+                     [this](Done) {
+                       context_.notice(text::adminRenamed);
+                       context_.reloadGuild();
+                     });
+       },
+       {.lifetime = context_.visit()});
 }
 
 void GuildLeadership::setAutoONOFFView(int gvgAuto) {

@@ -37,17 +37,23 @@ void GuildMemberList::drawTabs() {
     tabs_[i] = guildButton(g.kit, window_, "image/ui/general/button_123x55.png", 70 + 90 * i, 116, g.text(labels[i]),
                            10, 0.55);
     if (tab == tab_) tabs_[i].changeEffect();
-    push(g.kit, tabs_[i].group, [this, tab] {
-      if (tab == tab_) return;
-      context_.game.sound.play("sound/click.wav");
-      tab_ = tab;
-      for (int j = 0; j < 3; ++j) {
-        if (static_cast<MemberTab>(j) == tab_) tabs_[j].changeEffect();
-        else tabs_[j].cancelEffect();
-      }
-      if (tab == MemberTab::login) loadMemberList();
-      else context_.notice(text::adminTabNotYet);
-    }, {.lifetime = context_.visit()});
+    push(g.kit, tabs_[i].group,
+         [this, tab] {
+           if (tab == tab_) return;
+           context_.game.sound.play("sound/click.wav");
+           tab_ = tab;
+           for (int j = 0; j < 3; ++j) {
+             if (static_cast<MemberTab>(j) == tab_)
+               tabs_[j].changeEffect();
+             else
+               tabs_[j].cancelEffect();
+           }
+           if (tab == MemberTab::login)
+             loadMemberList();
+           else
+             context_.notice(text::adminTabNotYet);
+         },
+         {.lifetime = context_.visit()});
   }
 }
 
@@ -66,28 +72,35 @@ void GuildMemberList::drawRows(const MemberList& members) {
       .at(160, 94);
   const std::vector<ListedMember> sorted = byClassAndLevel(members.list);
   ScrollList list = makeScrollList(kit, rows_,
-                                   {.centreX = 160, .centreY = kListTop + kListHeight / 2, .width = 290,
-                                    .height = kListHeight, .scrollHeight = memberListScrollHeight(sorted.size())});
+                                   {.centreX = 160,
+                                    .centreY = kListTop + kListHeight / 2,
+                                    .width = 290,
+                                    .height = kListHeight,
+                                    .scrollHeight = memberListScrollHeight(sorted.size())});
   for (std::size_t i = 0; i < sorted.size(); ++i) {
     const ListedMember& row = sorted[i];
     const double y = kListTop + kMemberListRowGap / 2 + kMemberListRowGap * static_cast<double>(i);
     drawMemberCard(context_, list.content, row, y);
-    const MemberRowButtons buttons = memberRowButtons(context_.myClass, g.player.aid, row.member, members.cadreCnt,
-                                                      members.cadreMax);
+    const MemberRowButtons buttons =
+        memberRowButtons(context_.myClass, g.player.aid, row.member, members.cadreCnt, members.cadreMax);
     if (buttons.exile) {
       Node exile = placeImage(kit, list.content, "image/ui/general/close_button_red.png", 284, y - 20, 0.4);
-      push(kit, exile, [this, row] {
-        context_.game.sound.play("sound/click.wav");
-        confirmExile(row);
-      }, {.lifetime = context_.visit()});
+      push(kit, exile,
+           [this, row] {
+             context_.game.sound.play("sound/click.wav");
+             confirmExile(row);
+           },
+           {.lifetime = context_.visit()});
     }
     if (buttons.change) {
-      GeneralButton change = guildButton(kit, list.content, buttons.change->image, 240, y + 14,
-                                         g.text(buttons.change->button), 10, 0.55);
-      push(kit, change.group, [this, row, cnt = members.cadreCnt, max = members.cadreMax] {
-        context_.game.sound.play("sound/click.wav");
-        confirmOfficerChange(row, cnt, max);
-      }, {.lifetime = context_.visit()});
+      GeneralButton change =
+          guildButton(kit, list.content, buttons.change->image, 240, y + 14, g.text(buttons.change->button), 10, 0.55);
+      push(kit, change.group,
+           [this, row, cnt = members.cadreCnt, max = members.cadreMax] {
+             context_.game.sound.play("sound/click.wav");
+             confirmOfficerChange(row, cnt, max);
+           },
+           {.lifetime = context_.visit()});
     }
   }
 }

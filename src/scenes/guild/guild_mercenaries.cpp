@@ -23,7 +23,8 @@ Node leftLine(Toolkit& kit, Node parent, const std::string& words, double x, dou
 }
 
 Thumbnail heroFace(Toolkit& kit, Node parent, const MercenaryFace& hero, double x, double y) {
-  Thumbnail thumb = makeHeroThum(kit, parent, hero.no, HeroThumbValues{.lv = hero.lv, .rank = hero.rank, .color = hero.color});
+  Thumbnail thumb =
+      makeHeroThum(kit, parent, hero.no, HeroThumbValues{.lv = hero.lv, .rank = hero.rank, .color = hero.color});
   thumb.group.at(x, y);
   return thumb;
 }
@@ -37,8 +38,13 @@ void GuildMercenaries::setMercenaryView() {
   if (!layer.live()) return;
   layer.removeChildren();
   window_ = openPopup(kit, layer,
-                      {.centre = kWindow, .size = {305, 360}, .dimArea = DimArea::band, .closeOnDim = false,
-                       .closeButton = Point{300, 66}, .ms = 0, .lifetime = context_.visit()});
+                      {.centre = kWindow,
+                       .size = {305, 360},
+                       .dimArea = DimArea::band,
+                       .closeOnDim = false,
+                       .closeButton = Point{300, 66},
+                       .ms = 0,
+                       .lifetime = context_.visit()});
   Node w = window_.window();
   placeImage(kit, w, "image/ui/guild/title.png", 160, 76);
   drawText(kit, w, g.text(text::mercenaryTitle), {.size = 14, .outline = Outline::full}).at(160, 76);
@@ -54,8 +60,10 @@ void GuildMercenaries::setMercenaryView() {
 void GuildMercenaries::showTab(Tab tab) {
   (tab == Tab::own ? ownTab_ : guildTab_).changeEffect();
   (tab == Tab::own ? guildTab_ : ownTab_).cancelEffect();
-  if (tab == Tab::own) loadOwnMercenaries();
-  else loadOtherMercenaries();
+  if (tab == Tab::own)
+    loadOwnMercenaries();
+  else
+    loadOtherMercenaries();
 }
 
 Node GuildMercenaries::freshContent() {
@@ -78,8 +86,11 @@ void GuildMercenaries::drawOwn(const MercenarySlots& slots) {
            {.size = 11, .outline = Outline::full})
       .at(160, 130);
   ScrollList list = makeScrollList(kit, content,
-                                   {.centreX = 160, .centreY = kListTop + kListHeight / 2, .width = 250,
-                                    .height = kListHeight, .scrollHeight = slotScroll(slots.merMax)});
+                                   {.centreX = 160,
+                                    .centreY = kListTop + kListHeight / 2,
+                                    .width = 250,
+                                    .height = kListHeight,
+                                    .scrollHeight = slotScroll(slots.merMax)});
   for (int i = 0; i < slots.merMax; ++i) {
     const double y = kListTop + 34 + kSlotRowGap * i;
     Node bar = placeImage(kit, list.content, "image/ui/general/base_6.png", 160, y, 0.62);
@@ -102,8 +113,8 @@ void GuildMercenaries::drawOwn(const MercenarySlots& slots) {
     leftLine(kit, list.content, g.text(text::mercenaryEarned), 100, y - 11);
     placeImage(kit, list.content, "image/ui/general/icon_gold.png", 138, y - 11, 0.3);
     leftLine(kit, list.content, std::to_string(slot.money), 148, y - 11);
-    leftLine(kit, list.content, g.text(text::hoursSuffix) + " " + makeCountDownB(kit, static_cast<double>(slot.pasttime)),
-             100, y + 11);
+    leftLine(kit, list.content,
+             g.text(text::hoursSuffix) + " " + makeCountDownB(kit, static_cast<double>(slot.pasttime)), 100, y + 11);
     GeneralButton back = guildButton(kit, list.content, "image/ui/general/button_102x60.png", 242, y,
                                      g.text(text::mercenaryRecall), 10, 0.45);
     push(kit, back.group, [this, slot] { recall(slot); }, {.lifetime = context_.visit()});
@@ -116,19 +127,26 @@ void GuildMercenaries::openLendPicker() {
     Node layer = context_.layers.mercenary;
     if (!layer.live()) return;
     Toolkit& kit = context_.game.kit;
-    Popup picker = openPopup(kit, layer, {.centre = kWindow, .size = {290, 340}, .dimArea = DimArea::band, .ms = 0,
-                                          .lifetime = context_.visit()});
+    Popup picker = openPopup(
+        kit, layer,
+        {.centre = kWindow, .size = {290, 340}, .dimArea = DimArea::band, .ms = 0, .lifetime = context_.visit()});
     ScrollList grid = makeScrollList(kit, picker.window(),
-                                     {.centreX = 160, .centreY = kWindow.y, .width = 290, .height = 325,
-                                      .scrollHeight = pickerScroll(heroes.size()), .bar = ScrollBarStyle{}});
+                                     {.centreX = 160,
+                                      .centreY = kWindow.y,
+                                      .width = 290,
+                                      .height = 325,
+                                      .scrollHeight = pickerScroll(heroes.size()),
+                                      .bar = ScrollBarStyle{}});
     for (std::size_t i = 0; i < heroes.size(); ++i) {
       const double x = 160 + (static_cast<double>(i % kPickerColumns) - 2) * kPickerCell;
       const double y = kWindow.y - 325.0 / 2 + 30 + static_cast<double>(i / kPickerColumns) * kPickerCell;
       Thumbnail thumb = heroFace(kit, grid.content, heroes[i], x, y);
-      push(kit, thumb.group, [this, picker, id = heroes[i].id]() mutable {
-        picker.remove();
-        lend(id);
-      }, {.lifetime = context_.visit()});
+      push(kit, thumb.group,
+           [this, picker, id = heroes[i].id]() mutable {
+             picker.remove();
+             lend(id);
+           },
+           {.lifetime = context_.visit()});
     }
   });
 }
@@ -153,14 +171,14 @@ void GuildMercenaries::recall(const LentSlot& slot) {
                              {makeCountDownB(kit, static_cast<double>(*answer.waitSeconds))});
     }
     g.player.wallet.money = answer.money;
-    g.menu.drawTopValue(g.player.wallet.money, g.player.wallet.gem, g.player.wallet.stamina,
-                        g.player.wallet.staminaMax, {TopValue::money});
+    g.menu.drawTopValue(g.player.wallet.money, g.player.wallet.gem, g.player.wallet.stamina, g.player.wallet.staminaMax,
+                        {TopValue::money});
     setMercenaryView();
     Node popup = context_.layers.popup;
     if (!popup.live()) return;
     popup.removeChildren();
-    Popup result = openPopup(kit, popup, {.centre = kWindow, .size = {240, 140}, .dimArea = DimArea::band,
-                                          .lifetime = context_.visit()});
+    Popup result = openPopup(
+        kit, popup, {.centre = kWindow, .size = {240, 140}, .dimArea = DimArea::band, .lifetime = context_.visit()});
     Node w = result.window();
     drawText(kit, w, g.text(text::mercenaryBack), {.size = 13, .outline = Outline::full}).at(160, kWindow.y - 46);
     leftLine(kit, w, g.text(text::mercenaryLentFor) + makeCountDownB(kit, static_cast<double>(answer.pasttime)), 70,
@@ -168,8 +186,8 @@ void GuildMercenaries::recall(const LentSlot& slot) {
     leftLine(kit, w, g.text(text::mercenaryEarnings), 70, kWindow.y + 6, 11);
     placeImage(kit, w, "image/ui/general/icon_gold.png", 204, kWindow.y + 6, 0.3);
     leftLine(kit, w, std::to_string(slot.money), 216, kWindow.y + 6, 11);
-    GeneralButton close = guildButton(kit, w, "image/ui/general/button_102x60.png", 160, kWindow.y + 42,
-                                      g.text(text::close), 11, 0.5);
+    GeneralButton close =
+        guildButton(kit, w, "image/ui/general/button_102x60.png", 160, kWindow.y + 42, g.text(text::close), 11, 0.5);
     push(kit, close.group, [result]() mutable { result.close(); }, {.lifetime = context_.visit()});
   });
 }
@@ -188,8 +206,11 @@ void GuildMercenaries::drawGuild(const std::vector<GuildMercenary>& heroes) {
   drawText(kit, content, g.text(text::mercenaryGuildList), {.size = 11, .outline = Outline::full}).at(160, 130);
   if (heroes.empty()) return;
   ScrollList list = makeScrollList(kit, content,
-                                   {.centreX = 160, .centreY = kListTop + kListHeight / 2, .width = 250,
-                                    .height = kListHeight, .scrollHeight = cardScroll(heroes.size())});
+                                   {.centreX = 160,
+                                    .centreY = kListTop + kListHeight / 2,
+                                    .width = 250,
+                                    .height = kListHeight,
+                                    .scrollHeight = cardScroll(heroes.size())});
   for (std::size_t i = 0; i < heroes.size(); ++i) {
     const GuildMercenary& hero = heroes[i];
     const double x = 100 + kCardAcross * static_cast<double>(i % kCardColumns);
@@ -198,11 +219,14 @@ void GuildMercenaries::drawGuild(const std::vector<GuildMercenary>& heroes) {
     placeImage(kit, list.content, "image/ui/guild/member_bar.png", x, y - 34, 0.45);
     flexibleLengthText(kit, list.content, hero.name, 30, {.size = 9, .outline = Outline::full}).at(x, y - 34);
     heroFace(kit, list.content, hero.hero, x, y + 8);
-    push(kit, card, [this, hero] {
-      Game& g = context_.game;
-      g.asker.ask(MercenaryViewAsk{.aid = g.player.aid, .id = hero.hero.id}, context_.visit(),
-                  [this, name = hero.name](MercenaryRecord record) { status_.setMercenaryStatusView(record, name); });
-    }, {.pressEffect = false, .lifetime = context_.visit()});
+    push(kit, card,
+         [this, hero] {
+           Game& g = context_.game;
+           g.asker.ask(
+               MercenaryViewAsk{.aid = g.player.aid, .id = hero.hero.id}, context_.visit(),
+               [this, name = hero.name](MercenaryRecord record) { status_.setMercenaryStatusView(record, name); });
+         },
+         {.pressEffect = false, .lifetime = context_.visit()});
   }
 }
 

@@ -11,9 +11,12 @@ namespace hm {
 JoinButton joinButton(const GuildListing& card, int guildId) {
   JoinButton button{.note = card.viewflag == 10 ? text::guildJoinApproved : text::guildJoinFreely,
                     .live = card.request == 0 && guildId == 0};
-  if (card.request == 1) button.label = text::guildAsked;
-  else if (card.viewflag == 1) button.label = text::guildJoin;
-  else if (card.viewflag == 10) button.label = text::guildAskToJoin;
+  if (card.request == 1)
+    button.label = text::guildAsked;
+  else if (card.viewflag == 1)
+    button.label = text::guildJoin;
+  else if (card.viewflag == 10)
+    button.label = text::guildAskToJoin;
   return button;
 }
 

@@ -45,7 +45,7 @@ struct HomeButtons {
 HomeButtons homeButtons(int myClass);
 
 struct WarButton {
-  bool open = true;     // a tap enters the war scene; else it shows the server's notice
+  bool open = true;  // a tap enters the war scene; else it shows the server's notice
   bool greyed = false;
   std::optional<std::string> label;  // the server's, while shut; else the game's own
 };

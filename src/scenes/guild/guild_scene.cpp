@@ -34,8 +34,13 @@ void GuildContext::dropKeyboard() {
 }
 
 GuildScene::GuildScene(Game& game, GuildViews views)
-    : Scene(game), context_{.game = game, .scene = *this, .views = std::move(views)}, founding_(context_),
-      front_(context_, founding_), home_(context_), admin_(context_, founding_), mercenaries_(context_),
+    : Scene(game),
+      context_{.game = game, .scene = *this, .views = std::move(views)},
+      founding_(context_),
+      front_(context_, founding_),
+      home_(context_),
+      admin_(context_, founding_),
+      mercenaries_(context_),
       chat_(context_) {
   context_.views.management = [this](int viewflag, const std::string& manifest, const std::string& announce,
                                      int gvgAuto, const std::string& name) {
@@ -92,8 +97,8 @@ void GuildScene::reloadGuild() {
   if (!layers.root.live()) return;
   context_.dropKeyboard();
   context_.boxes.clear();
-  for (Node* layer : {&layers.contact, &layers.list, &layers.home, &layers.mercenary, &layers.admin, &layers.chat,
-                      &layers.popup}) {
+  for (Node* layer :
+       {&layers.contact, &layers.list, &layers.home, &layers.mercenary, &layers.admin, &layers.chat, &layers.popup}) {
     layer->removeChildren();
   }
   context_.frontTab = FrontTab::join;

@@ -17,9 +17,9 @@ struct GuildTextBox::State {
   void redraw() {
     if (!box.live()) return;
     if (shown) shown.remove();
-    shown = drawText(game.kit, box, value,
-                     {.size = 11, .color = color::ink, .outline = Outline::none,
-                      .boxWidth = options.wraps ? options.width - 8 : 0});
+    shown = drawText(
+        game.kit, box, value,
+        {.size = 11, .color = color::ink, .outline = Outline::none, .boxWidth = options.wraps ? options.width - 8 : 0});
     if (shown) shown.at(options.x, options.y);
   }
   void closeField() {
@@ -44,7 +44,12 @@ GuildTextBox GuildTextBox::make(Game& game, Node parent, TextBoxOptions options)
     state->game.sound.play("sound/click.wav");
     const TextBoxOptions& o = state->options;
     state->field = state->game.platform.textFields.add(
-        {.x = o.x, .y = o.y, .width = o.width, .height = o.height, .fontSize = 11, .text = state->value,
+        {.x = o.x,
+         .y = o.y,
+         .width = o.width,
+         .height = o.height,
+         .fontSize = 11,
+         .text = state->value,
          .onEvent = [weak](TextFieldPhase phase, const std::string& text) {
            const auto state = weak.lock();
            if (!state) return;

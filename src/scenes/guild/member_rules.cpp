@@ -26,9 +26,7 @@ double cardScroll(std::size_t heroes) {
   return rows > 2 ? static_cast<double>(rows - 2) * kCardDown - 28 : 0;
 }
 
-double skillScroll(std::size_t skills) {
-  return skills > 2 ? static_cast<double>(skills - 2) * kSkillRowGap - 10 : 0;
-}
+double skillScroll(std::size_t skills) { return skills > 2 ? static_cast<double>(skills - 2) * kSkillRowGap - 10 : 0; }
 
 GradeLook gradeLook(int color) {
   if (color >= 12) return {.frame = "orange"};

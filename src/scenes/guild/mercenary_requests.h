@@ -23,7 +23,7 @@ struct MercenaryFace {
 
 struct LentSlot {
   MercenaryFace hero;
-  std::int64_t money = 0;    // earned while lent
+  std::int64_t money = 0;     // earned while lent
   std::int64_t pasttime = 0;  // seconds since it was lent
 };
 
@@ -67,8 +67,8 @@ struct LendAsk {
 
 struct RecallAnswer {
   std::optional<std::int64_t> waitSeconds;  // refused for time: how long yet
-  std::int64_t money = 0;                    // the player's gold after the payout
-  std::int64_t pasttime = 0;                 // how long the hero was lent
+  std::int64_t money = 0;                   // the player's gold after the payout
+  std::int64_t pasttime = 0;                // how long the hero was lent
 };
 
 struct RecallAsk {

@@ -61,7 +61,8 @@ void MercenaryStatus::setMercenaryStatusView(const MercenaryRecord& record, cons
   skillRow_.clear();
   if (const auto row = g.db.selectOne({.table = "skillMasters", .where = {{"id = ?", {record.no}}}}); row && *row) {
     for (const Json::Member& member : (*row)->members()) {
-      if (!member.value.isNull()) skillRow_[member.key] = member.value.isText() ? member.value.text("") : member.value.dump();
+      if (!member.value.isNull())
+        skillRow_[member.key] = member.value.isText() ? member.value.text("") : member.value.dump();
     }
   }
   balloonShown_.clear();
@@ -85,8 +86,9 @@ void MercenaryStatus::drawHeader() {
   Toolkit& kit = g.kit;
   const Json& master = g.masters.hero(HeroId{record_.no});
   const GradeLook look = gradeLook(record_.color);
-  Node card = makeGeneralWindow(kit, header_, 160, kHeaderY, 300, 164,
-                                {.style = look.frame, .image = document("illust_thum", "thum_" + std::to_string(record_.no))});
+  Node card =
+      makeGeneralWindow(kit, header_, 160, kHeaderY, 300, 164,
+                        {.style = look.frame, .image = document("illust_thum", "thum_" + std::to_string(record_.no))});
   card.onTap([this](const TapEvent&) {
     showIllustration();
     return true;
@@ -111,22 +113,26 @@ void MercenaryStatus::drawTabBar() {
   Toolkit& kit = g.kit;
   constexpr std::array<std::pair<Tab, TextId>, 3> kTabs{
       {{Tab::equip, text::heroTabEquip}, {Tab::skill, text::heroTabSkills}, {Tab::ability, text::heroTabStatus}}};
-  constexpr std::array<const char*, 3> kPictures{"image/ui/hero/equip/tab_equip.png", "image/ui/hero/equip/tab_skill.png",
-                                                 "image/ui/hero/equip/tab_status.png"};
+  constexpr std::array<const char*, 3> kPictures{
+      "image/ui/hero/equip/tab_equip.png", "image/ui/hero/equip/tab_skill.png", "image/ui/hero/equip/tab_status.png"};
   for (std::size_t k = 0; k < kTabs.size(); ++k) {
     tabs_[k] = makeGeneralButton(kit, tabBar_, kPictures[k], {90 + 70.0 * static_cast<double>(k), kTabsY},
                                  g.text(kTabs[k].second), {.size = 11, .xScale = 0.5, .yScale = 0.5});
     if (kTabs[k].first == tab_) tabs_[k].changeEffect();
-    push(kit, tabs_[k].group, [this, k, tab = kTabs[k].first] {
-      if (tab == tab_) return;
-      tab_ = tab;
-      if (tab != Tab::equip) context_.charaMoveFlag = false;
-      for (std::size_t other = 0; other < tabs_.size(); ++other) {
-        if (other == k) tabs_[other].changeEffect();
-        else tabs_[other].cancelEffect();
-      }
-      drawStatusTab();
-    }, {.lifetime = context_.visit()});
+    push(kit, tabs_[k].group,
+         [this, k, tab = kTabs[k].first] {
+           if (tab == tab_) return;
+           tab_ = tab;
+           if (tab != Tab::equip) context_.charaMoveFlag = false;
+           for (std::size_t other = 0; other < tabs_.size(); ++other) {
+             if (other == k)
+               tabs_[other].changeEffect();
+             else
+               tabs_[other].cancelEffect();
+           }
+           drawStatusTab();
+         },
+         {.lifetime = context_.visit()});
   }
 }
 
@@ -137,9 +143,12 @@ void MercenaryStatus::drawStatusTab() {
   content_.removeChildren();
   if (balloons_.live()) balloons_.removeChildren();
   balloonShown_.clear();
-  if (tab_ == Tab::equip) drawEquip();
-  else if (tab_ == Tab::skill) drawSkills();
-  else drawAbility();
+  if (tab_ == Tab::equip)
+    drawEquip();
+  else if (tab_ == Tab::skill)
+    drawSkills();
+  else
+    drawAbility();
 }
 
 void MercenaryStatus::drawEquip() {
@@ -168,7 +177,8 @@ void MercenaryStatus::drawEquip() {
   leftText(kit, content_, "EXP:", left, 298, white);
   const KeyedRows levels = readLevelTable(g.keys, LevelTable::heroLevels).value_or(KeyedRows{});
   const auto row = static_cast<std::size_t>(record_.lv);
-  const std::string need = row >= 1 && row <= levels.size() && levels[row - 1].contains("exp") ? levels[row - 1].at("exp") : "-";
+  const std::string need =
+      row >= 1 && row <= levels.size() && levels[row - 1].contains("exp") ? levels[row - 1].at("exp") : "-";
   drawText(kit, content_, std::to_string(record_.exp) + "/" + need, white).anchor(1, 0.5).at(310, 311);
   for (int k = 0; k < 5; ++k) {
     placeImage(kit, content_, k < record_.rank ? "image/ui/general/star.png" : "image/ui/general/star_dark.png",
@@ -188,17 +198,22 @@ void MercenaryStatus::drawSkills() {
   while (count < kMaxSkills && !field(count + 1, "name").empty()) ++count;
   makeGeneralWindow(kit, content_, 160, 330, 300, 150, {.color = {20, 24, 40, 220}});
   ScrollList list = makeScrollList(kit, content_,
-                                   {.centreX = 160, .centreY = 330, .width = 300, .height = 140,
+                                   {.centreX = 160,
+                                    .centreY = 330,
+                                    .width = 300,
+                                    .height = 140,
                                     .scrollHeight = skillScroll(static_cast<std::size_t>(count))});
   for (int i = 1; i <= count; ++i) {
     const double y = 36 + kSkillRowGap * (i - 1);
     const double top = 330 - 70;
-    const int level = static_cast<std::size_t>(i) <= record_.skillLv.size() ? record_.skillLv[static_cast<std::size_t>(i - 1)] : 0;
+    const int level =
+        static_cast<std::size_t>(i) <= record_.skillLv.size() ? record_.skillLv[static_cast<std::size_t>(i - 1)] : 0;
     Node bar = placeImage(kit, list.content, "image/ui/hero/skill/skill_bar.png", 160, top + y);
     Node icon = setImage(kit, document("skill_thum", std::to_string(record_.no) + "_skill" + std::to_string(i)));
     list.content.insert(icon);
     icon.at(40, top + y).scale(45 / std::max(1.0, icon.width()));
-    flexibleLengthText(kit, list.content, field(i, "name"), 30, {.size = 11, .color = color::ink, .outline = Outline::none})
+    flexibleLengthText(kit, list.content, field(i, "name"), 30,
+                       {.size = 11, .color = color::ink, .outline = Outline::none})
         .anchor(0, 0.5)
         .at(72, top + y - 9);
     drawText(kit, list.content, level > 0 ? "Lv:" + std::to_string(level) : g.text(text::skillNotLearnt),
@@ -209,16 +224,22 @@ void MercenaryStatus::drawSkills() {
       bar.effect({.kind = Effect::grayscale});
       icon.effect({.kind = Effect::grayscale});
     }
-    SkillBalloonFacts facts{.dis = field(i, "dis"), .res = field(i, "res"), .def = field(i, "def"),
-                            .growth = field(i, "growth"), .level = level, .effectiveLevel = level + (i - 1) * 20,
+    SkillBalloonFacts facts{.dis = field(i, "dis"),
+                            .res = field(i, "res"),
+                            .def = field(i, "def"),
+                            .growth = field(i, "growth"),
+                            .level = level,
+                            .effectiveLevel = level + (i - 1) * 20,
                             .color = record_.color};
-    push(kit, bar, [this, i, facts, view = list.view, top, y] {
-      if (balloonShown_[i]) return;
-      balloonShown_[i] = true;
-      showSkillBalloon(context_.game.kit,
-                       {.panel = balloons_, .rowX = 160, .rowY = top + y, .scrolled = view.getYpos()}, facts,
-                       context_.visit(), [this, i] { balloonShown_[i] = false; });
-    }, {.pressEffect = false, .lifetime = context_.visit()});
+    push(kit, bar,
+         [this, i, facts, view = list.view, top, y] {
+           if (balloonShown_[i]) return;
+           balloonShown_[i] = true;
+           showSkillBalloon(context_.game.kit,
+                            {.panel = balloons_, .rowX = 160, .rowY = top + y, .scrolled = view.getYpos()}, facts,
+                            context_.visit(), [this, i] { balloonShown_[i] = false; });
+         },
+         {.pressEffect = false, .lifetime = context_.visit()});
   }
 }
 
@@ -243,8 +264,13 @@ void MercenaryStatus::showAbility(const HeroNumbers& numbers) {
   constexpr double kViewTop = 258;
   const AbilityColumn column = drawAbilityColumn(g, master["talent"].text(""), master["intro"].text(""), numbers,
                                                  {.top = kViewTop + 10, .left = kColumnLeft});
-  makeScrollList(g.kit, content_, {.content = column.content, .centreX = 160, .centreY = 333, .width = 300,
-                                   .height = 150, .scrollHeight = scrollReach(column.end - kViewTop, 150)});
+  makeScrollList(g.kit, content_,
+                 {.content = column.content,
+                  .centreX = 160,
+                  .centreY = 333,
+                  .width = 300,
+                  .height = 150,
+                  .scrollHeight = scrollReach(column.end - kViewTop, 150)});
 }
 
 void MercenaryStatus::showIllustration() {
@@ -259,7 +285,8 @@ void MercenaryStatus::showIllustration() {
   Node picture = setImage(kit, document("illust", "il_" + std::to_string(record_.no)));
   illustration_.insert(picture);
   picture.at(160, 240).scale(0.1);
-  kit.tweens.to(picture, {.xScale = 0.5, .yScale = 0.5}, {.time = 300, .easing = Easing::outCubic, .lifetime = context_.visit()});
+  kit.tweens.to(picture, {.xScale = 0.5, .yScale = 0.5},
+                {.time = 300, .easing = Easing::outCubic, .lifetime = context_.visit()});
   picture.onTap([this, picture, front](const TapEvent&) mutable {
     Toolkit& kit = context_.game.kit;
     kit.play(kClickSound);

@@ -43,9 +43,14 @@ void GvgScene::showLastBattle(const LastWarResult& lastWar) {
   if (!layer.live()) return;
   layer.removeChildren();
   // Only the close button takes the view down; the dim swallows every other tap.
-  Popup popup = openPopup(kit, layer, {.centre = {160, 232}, .size = {306, 380}, .dimArea = DimArea::band,
-                                       .closeOnDim = false, .closeButton = Point{296, 52}, .ms = 0,
-                                       .lifetime = visit()});
+  Popup popup = openPopup(kit, layer,
+                          {.centre = {160, 232},
+                           .size = {306, 380},
+                           .dimArea = DimArea::band,
+                           .closeOnDim = false,
+                           .closeButton = Point{296, 52},
+                           .ms = 0,
+                           .lifetime = visit()});
   Node window = popup.window();
   makeTitleWindow(kit, window, 160, 56, 270);
   drawText(kit, window, g.text(text::warLastWar), {.size = 12, .color = color::yellow, .outline = Outline::full})
@@ -75,9 +80,12 @@ void GvgScene::drawWarSummary(Node parent, const LastWarResult& lastWar, double 
       .at(72, top + 26);
   const double listTop = top + 44, visible = visibleHeight - 44;
   const std::size_t lines = lastWar.myGuild.lines.size();
-  ScrollList list = makeScrollList(kit, parent, {.centreX = 160, .centreY = listTop + visible / 2, .width = 300,
-                                                 .height = visible,
-                                                 .scrollHeight = lines > 1 ? scrollReach(kLinePitch * lines, visible) : 0});
+  ScrollList list = makeScrollList(kit, parent,
+                                   {.centreX = 160,
+                                    .centreY = listTop + visible / 2,
+                                    .width = 300,
+                                    .height = visible,
+                                    .scrollHeight = lines > 1 ? scrollReach(kLinePitch * lines, visible) : 0});
   const bool sideA = lastWar.sideA();
   for (std::size_t k = 0; k < lines; ++k) {
     const WarLine& line = lastWar.myGuild.lines[k];
@@ -85,7 +93,9 @@ void GvgScene::drawWarSummary(Node parent, const LastWarResult& lastWar, double 
     const TeamOfLine mine = k < lastWar.myGuild.myTeam.size() ? lastWar.myGuild.myTeam[k] : TeamOfLine{};
     const TeamOfLine theirs = k < lastWar.myGuild.enemyTeam.size() ? lastWar.myGuild.enemyTeam[k] : TeamOfLine{};
     placeImage(kit, list.content, "image/ui/grandArena/team" + std::to_string(line.number) + ".png", 22, y + 16, 0.4);
-    drawText(kit, list.content, g.text(text::warOurTeam), {.size = 10, .outline = Outline::full}).anchor(0, 0.5).at(44, y + 16);
+    drawText(kit, list.content, g.text(text::warOurTeam), {.size = 10, .outline = Outline::full})
+        .anchor(0, 0.5)
+        .at(44, y + 16);
     drawText(kit, list.content, g.text(text::totalPower) + "：" + mine.score, {.size = 10, .color = color::yellow})
         .anchor(1, 0.5)
         .at(290, y + 16);
@@ -93,7 +103,9 @@ void GvgScene::drawWarSummary(Node parent, const LastWarResult& lastWar, double 
     drawTeamSlots(list.content, mine, y + 52, taps, production);
     swingMark(kit, placeImage(kit, list.content, teamMark(line.winlose, sideA), 272, y + 52, 0.45));
     placeImage(kit, list.content, "image/ui/gvg/vs.png", 150, y + 92, 0.35);
-    drawText(kit, list.content, g.text(text::warTheirTeam), {.size = 10, .outline = Outline::full}).anchor(0, 0.5).at(44, y + 116);
+    drawText(kit, list.content, g.text(text::warTheirTeam), {.size = 10, .outline = Outline::full})
+        .anchor(0, 0.5)
+        .at(44, y + 116);
     drawText(kit, list.content, g.text(text::totalPower) + "：" + theirs.score, {.size = 10, .color = color::yellow})
         .anchor(1, 0.5)
         .at(290, y + 116);
@@ -136,8 +148,12 @@ void GvgScene::showWarPlayerInfo(const WarMemberCard& card) {
   Toolkit& kit = g.kit;
   if (!layers_.popup.live()) return;
   layers_.popup.removeChildren();
-  Popup popup = openPopup(kit, layers_.popup, {.centre = {160, 240}, .size = {220, 120}, .dimArea = DimArea::band,
-                                               .closeButton = Point{262, 188}, .lifetime = visit()});
+  Popup popup = openPopup(kit, layers_.popup,
+                          {.centre = {160, 240},
+                           .size = {220, 120},
+                           .dimArea = DimArea::band,
+                           .closeButton = Point{262, 188},
+                           .lifetime = visit()});
   Node window = popup.window();
   makeAvatar(kit, window, card.card.avatar, 50, {.card = card.card}).at(94, 240);
   flexibleLengthText(kit, window, card.card.name, 25, {.size = 11}).anchor(0, 0.5).at(128, 228);
@@ -151,8 +167,13 @@ void GvgScene::playVictoryProduction(const LastWarResult& lastWar) {
   Toolkit& kit = g.kit;
   Node layer = layers_.production;
   if (!layer.live() || lastWar.error) return;
-  hm::playVictoryProduction(kit, layer, {.at = {160, 112}, .scale = 0.5, .dimAlpha = 230.0 / 255, .closeOnDim = false,
-                                         .closeButton = Point{292, 52}, .lifetime = visit()});
+  hm::playVictoryProduction(kit, layer,
+                            {.at = {160, 112},
+                             .scale = 0.5,
+                             .dimAlpha = 230.0 / 255,
+                             .closeOnDim = false,
+                             .closeButton = Point{292, 52},
+                             .lifetime = visit()});
   Node summary = kit.display.group();
   layer.insert(summary);
   drawWarSummary(summary, lastWar, 196, 228, false, true);

@@ -45,7 +45,8 @@ void GvgScene::drawBattleLines() {
   const int placed = placedHero(lines, g.player.aid);
   double top = kLinesTop;
   if (allLinesDecided(lines)) {
-    drawText(kit, layer, g.text(text::warAllDecided), {.size = 11, .color = {255, 90, 80, 255}, .outline = Outline::full})
+    drawText(kit, layer, g.text(text::warAllDecided),
+             {.size = 11, .color = {255, 90, 80, 255}, .outline = Outline::full})
         .at(160, top + 6);
     top += 18;
   }
@@ -57,9 +58,12 @@ void GvgScene::drawBattleLines() {
   }
   const double visible = kLinesBottom - top;
   const double end = kLinePitch * static_cast<double>(lines.size());
-  ScrollList list = makeScrollList(kit, layer, {.centreX = 160, .centreY = top + visible / 2, .width = 304,
-                                                .height = visible,
-                                                .scrollHeight = lines.size() > 2 ? scrollReach(end, visible) : 0});
+  ScrollList list = makeScrollList(kit, layer,
+                                   {.centreX = 160,
+                                    .centreY = top + visible / 2,
+                                    .width = 304,
+                                    .height = visible,
+                                    .scrollHeight = lines.size() > 2 ? scrollReach(end, visible) : 0});
   for (std::size_t k = 0; k < lines.size(); ++k) {
     drawLine(list.content, lines[k], top + kLinePitch * static_cast<double>(k) + kLinePitch / 2, placed);
   }
@@ -81,10 +85,12 @@ void GvgScene::drawLine(Node content, const WarLine& line, double y, int placed)
     Node slot;
     if (j < static_cast<int>(line.team.size())) {
       const LineEntry& entry = line.team[static_cast<std::size_t>(j)];
-      Thumbnail thumb = makeHeroThum(kit, content, entry.no, HeroThumbValues{.lv = std::nullopt, .rank = 0, .color = 1});
+      Thumbnail thumb =
+          makeHeroThum(kit, content, entry.no, HeroThumbValues{.lv = std::nullopt, .rank = 0, .color = 1});
       thumb.group.at(x, y + 8).scale(36.0 / 50);
       slot = thumb.group;
-      if (entry.mid == g.player.aid) flashing(kit, placeImage(kit, content, "image/battle/skill_max.png", x, y + 8, 0.36));
+      if (entry.mid == g.player.aid)
+        flashing(kit, placeImage(kit, content, "image/battle/skill_max.png", x, y + 8, 0.36));
     } else {
       slot = placeImage(kit, content, "image/ui/set_party/100.png", x, y + 8, 0.36);
       if (phase == WarPhase::prepare) {
@@ -100,7 +106,9 @@ void GvgScene::drawLine(Node content, const WarLine& line, double y, int placed)
   push(kit, info, [this, line] { askLineInfo(line); }, {.lifetime = visit()});
   if (phase != WarPhase::battle) return;
   const bool open = line.winlose == 0;
-  if (!open) swingMark(kit, placeImage(kit, content, lineMarkPicture(lineMark(line.winlose, status_->sideA())), 150, y + 8, 0.5));
+  if (!open)
+    swingMark(kit,
+              placeImage(kit, content, lineMarkPicture(lineMark(line.winlose, status_->sideA())), 150, y + 8, 0.5));
   Node battle = placeImage(kit, content, "image/ui/gvg/replay.png", 290, y + 8, 0.4);
   push(kit, battle, [this, line, open] { open ? battleCheck(line) : playReplay(line); }, {.lifetime = visit()});
 }
@@ -115,33 +123,48 @@ void GvgScene::openHeroPicker(const WarLine& line) {
   Toolkit& kit = g.kit;
   if (!layers_.hero.live()) return;
   layers_.hero.removeChildren();
-  Popup popup = openPopup(kit, layers_.hero, {.centre = {160, 240}, .size = {290, 360}, .dimArea = DimArea::band,
-                                              .closeButton = Point{292, 70}, .lifetime = visit()});
+  Popup popup = openPopup(kit, layers_.hero,
+                          {.centre = {160, 240},
+                           .size = {290, 360},
+                           .dimArea = DimArea::band,
+                           .closeButton = Point{292, 70},
+                           .lifetime = visit()});
   Node window = popup.window();
   drawText(kit, window, g.text(text::warLineTitle, {std::to_string(line.number)}),
            {.size = 12, .color = color::yellow, .outline = Outline::full})
       .at(160, 78);
-  const Result<std::vector<Json>> rows = g.db.select({.table = "heroes", .columns = {"no", "lv", "rank", "color"},
-                                                      .order = "lv DESC, color DESC, rank DESC", .limit = 9999});
+  const Result<std::vector<Json>> rows = g.db.select({.table = "heroes",
+                                                      .columns = {"no", "lv", "rank", "color"},
+                                                      .order = "lv DESC, color DESC, rank DESC",
+                                                      .limit = 9999});
   const std::vector<Json> heroes = rows ? *rows : std::vector<Json>{};
   const double visible = 300, pitch = 50;
   const std::size_t rowCount = (heroes.size() + 4) / 5;
-  ScrollList list = makeScrollList(kit, window, {.centreX = 160, .centreY = 248, .width = 270, .height = visible,
-                                                 .scrollHeight = rowCount > 6 ? scrollReach(pitch * rowCount, visible) : 0,
-                                                 .bar = ScrollBarStyle{}});
+  ScrollList list = makeScrollList(kit, window,
+                                   {.centreX = 160,
+                                    .centreY = 248,
+                                    .width = 270,
+                                    .height = visible,
+                                    .scrollHeight = rowCount > 6 ? scrollReach(pitch * rowCount, visible) : 0,
+                                    .bar = ScrollBarStyle{}});
   for (std::size_t k = 0; k < heroes.size(); ++k) {
     const int no = heroes[k]["no"].integer(0);
     Thumbnail thumb = makeHeroThum(kit, list.content, no,
-                                   HeroThumbValues{.lv = heroes[k]["lv"].integer(1), .rank = heroes[k]["rank"].integer(0),
+                                   HeroThumbValues{.lv = heroes[k]["lv"].integer(1),
+                                                   .rank = heroes[k]["rank"].integer(0),
                                                    .color = heroes[k]["color"].integer(1)});
-    thumb.group.at(52 + 54.0 * static_cast<double>(k % 5), 98 + pitch * static_cast<double>(k / 5) + pitch / 2).scale(0.88);
-    const bool onLine = std::any_of(line.team.begin(), line.team.end(), [no](const LineEntry& e) { return e.no == no; });
+    thumb.group.at(52 + 54.0 * static_cast<double>(k % 5), 98 + pitch * static_cast<double>(k / 5) + pitch / 2)
+        .scale(0.88);
+    const bool onLine =
+        std::any_of(line.team.begin(), line.team.end(), [no](const LineEntry& e) { return e.no == no; });
     if (onLine) thumb.changeEffect();
-    push(kit, thumb.group, [this, popup, onLine, number = line.number, no]() mutable {
-      if (onLine) return notice(text::warHeroOnLine);
-      popup.close();
-      placeHero(number, no);
-    }, {.lifetime = visit()});
+    push(kit, thumb.group,
+         [this, popup, onLine, number = line.number, no]() mutable {
+           if (onLine) return notice(text::warHeroOnLine);
+           popup.close();
+           placeHero(number, no);
+         },
+         {.lifetime = visit()});
   }
 }
 
@@ -169,8 +192,12 @@ void GvgScene::openLineDetail(const WarLine& line, const LineInfo& info) {
   Toolkit& kit = g.kit;
   if (!layers_.detail.live()) return;
   layers_.detail.removeChildren();
-  Popup popup = openPopup(kit, layers_.detail, {.centre = {160, 240}, .size = {290, 370}, .dimArea = DimArea::band,
-                                                .closeButton = Point{292, 64}, .lifetime = visit()});
+  Popup popup = openPopup(kit, layers_.detail,
+                          {.centre = {160, 240},
+                           .size = {290, 370},
+                           .dimArea = DimArea::band,
+                           .closeButton = Point{292, 64},
+                           .lifetime = visit()});
   Node window = popup.window();
   placeImage(kit, window, "image/ui/grandArena/team" + std::to_string(line.number) + ".png", 44, 78, 0.45);
   drawText(kit, window, line.caption, {.size = 12, .color = color::yellow, .outline = Outline::full})
@@ -183,9 +210,13 @@ void GvgScene::openLineDetail(const WarLine& line, const LineInfo& info) {
            {.size = 9, .color = kInk, .outline = Outline::none, .boxWidth = 250, .align = TextAlign::center})
       .at(160, 134);
   const double top = 166, visible = 244, pitch = 58;
-  ScrollList list = makeScrollList(kit, window, {.centreX = 160, .centreY = top + visible / 2, .width = 270,
-                                                 .height = visible,
-                                                 .scrollHeight = scrollReach(pitch * static_cast<double>(info.heroes.size()), visible)});
+  ScrollList list =
+      makeScrollList(kit, window,
+                     {.centreX = 160,
+                      .centreY = top + visible / 2,
+                      .width = 270,
+                      .height = visible,
+                      .scrollHeight = scrollReach(pitch * static_cast<double>(info.heroes.size()), visible)});
   const bool preparing = status_ && status_->phase() == WarPhase::prepare;
   for (std::size_t k = 0; k < info.heroes.size(); ++k) {
     const LineHero& hero = info.heroes[k];
@@ -267,10 +298,11 @@ void GvgScene::playReplay(const WarLine& line) {
   if (line.replay <= 0) return notice(text::warNoReplay);
   Game& g = game();
   g.menu.makeMenu(*this, MenuMode::del);
-  g.scenes.setView(Route::mode_battle,
-                   BattlePost{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_gvg,
-                              .replayID = line.replay, .gid = status_->id},
-                   Slide::right);
+  g.scenes.setView(
+      Route::mode_battle,
+      BattlePost{
+          .mode = "arena_replay", .cid = "0", .endScene = Route::mode_gvg, .replayID = line.replay, .gid = status_->id},
+      Slide::right);
 }
 
 }  // namespace hm

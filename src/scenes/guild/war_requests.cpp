@@ -74,22 +74,22 @@ std::optional<PlaceAnswer> placeAnswer(std::string_view reply, bool fullMeansMax
 }  // namespace
 
 std::string WarPlaceAsk::payload() const {
-  return hm::payload({{"t", "team"}, {"mid", std::to_string(aid)}, {"line", std::to_string(line)},
-                      {"no", std::to_string(no)}});
+  return hm::payload(
+      {{"t", "team"}, {"mid", std::to_string(aid)}, {"line", std::to_string(line)}, {"no", std::to_string(no)}});
 }
 
 std::optional<PlaceAnswer> WarPlaceAsk::parse(std::string_view reply) { return placeAnswer(reply, true); }
 
 std::string WarTakeBackAsk::payload() const {
-  return hm::payload({{"t", "unset"}, {"mid", std::to_string(aid)}, {"line", std::to_string(line)},
-                      {"no", std::to_string(no)}});
+  return hm::payload(
+      {{"t", "unset"}, {"mid", std::to_string(aid)}, {"line", std::to_string(line)}, {"no", std::to_string(no)}});
 }
 
 std::optional<PlaceAnswer> WarTakeBackAsk::parse(std::string_view reply) { return placeAnswer(reply, false); }
 
 std::string WarKickAsk::payload() const {
-  return hm::payload({{"t", "kick"}, {"mid", std::to_string(aid)}, {"team", std::to_string(line)},
-                      {"index", std::to_string(index)}});
+  return hm::payload(
+      {{"t", "kick"}, {"mid", std::to_string(aid)}, {"team", std::to_string(line)}, {"index", std::to_string(index)}});
 }
 
 std::optional<bool> WarKickAsk::parse(std::string_view reply) {

@@ -39,7 +39,7 @@ struct LineHero {
 
 struct LineInfo {
   std::string rulesText;
-  std::vector<LineHero> heroes;              // by hero number
+  std::vector<LineHero> heroes;               // by hero number
   std::map<std::int64_t, PlayerCard> owners;  // by member id
 };
 

@@ -31,14 +31,16 @@ WarMatch readMatch(const Json& m) {
                            .replay = m["replay" + n].int64(0)});
     for (auto [key, into] : {std::pair{"myTeam", &match.myTeam}, std::pair{"enemyTeam", &match.enemyTeam}}) {
       const Json& team = m[key];
-      if (team.isObject()) into->push_back(readTeamOfLine(team["team" + n + "List"].text(""), team["team" + n + "doa"].text("")));
+      if (team.isObject())
+        into->push_back(readTeamOfLine(team["team" + n + "List"].text(""), team["team" + n + "doa"].text("")));
     }
   }
   return match;
 }
 
 WarGuild readGuild(const Json& g) {
-  return {.id = g["id"].int64(0), .logo = g["logo"].text(""), .name = g["name"].text(""), .rankGvG = shown(g["rankGvG"])};
+  return {
+      .id = g["id"].int64(0), .logo = g["logo"].text(""), .name = g["name"].text(""), .rankGvG = shown(g["rankGvG"])};
 }
 
 std::optional<Json> object(std::string_view reply) {
@@ -116,7 +118,9 @@ TeamOfLine readTeamOfLine(std::string_view list, std::string_view doa) {
     const std::vector<std::string> f = split(item, "-");
     const std::optional<int> no = f.size() >= 2 ? numberIn(f[1]) : std::nullopt;
     if (!no) continue;
-    const auto field = [&f](std::size_t k, int fallback) { return k < f.size() ? numberIn(f[k]).value_or(fallback) : fallback; };
+    const auto field = [&f](std::size_t k, int fallback) {
+      return k < f.size() ? numberIn(f[k]).value_or(fallback) : fallback;
+    };
     const auto mark = alive.find(*no);
     team.members.push_back({.mid = numberIn(f[0]).value_or(0),
                             .no = *no,

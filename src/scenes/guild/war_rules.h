@@ -22,11 +22,11 @@ struct LineEntry {
 };
 
 struct WarLine {
-  int number = 0;                 // from 1
-  std::optional<int> winlose;     // 0 open, 1 side A won, -1 drawn, any other side B won
+  int number = 0;              // from 1
+  std::optional<int> winlose;  // 0 open, 1 side A won, -1 drawn, any other side B won
   int rules = 0;
   std::string caption;
-  std::vector<LineEntry> team;    // the player's guild's heroes on it
+  std::vector<LineEntry> team;  // the player's guild's heroes on it
   std::int64_t replay = 0;
 };
 

@@ -64,8 +64,8 @@ void GvgScene::notice(TextId text, const std::vector<std::string>& values) {
 }
 
 void GvgScene::reloadWar() {
-  for (Node layer : {layers_.bg, layers_.pairing, layers_.team, layers_.result, layers_.hero, layers_.detail,
-                     layers_.production}) {
+  for (Node layer :
+       {layers_.bg, layers_.pairing, layers_.team, layers_.result, layers_.hero, layers_.detail, layers_.production}) {
     if (layer.live()) layer.removeChildren();
   }
   openTimeText_ = {};
@@ -119,11 +119,14 @@ void GvgScene::drawWarFrame() {
     Node holder = kit.display.group();
     bg.insert(holder);
     holder.at(link.x, 158);
-    makeGeneralButton(kit, holder, kButton, {0, 0}, g.text(link.label), {.size = link.size, .xScale = 0.6, .yScale = 0.6});
-    push(kit, holder, [this, run = link.run] {
-      game().sound.play(kClick);
-      run();
-    }, {.lifetime = visit()});
+    makeGeneralButton(kit, holder, kButton, {0, 0}, g.text(link.label),
+                      {.size = link.size, .xScale = 0.6, .yScale = 0.6});
+    push(kit, holder,
+         [this, run = link.run] {
+           game().sound.play(kClick);
+           run();
+         },
+         {.lifetime = visit()});
   }
 }
 
@@ -168,19 +171,23 @@ void GvgScene::startCountdown(std::int64_t limit) {
   const auto draw = [this, label](std::int64_t count) {
     if (!layers_.pairing.live()) return;
     if (openTimeText_.live()) openTimeText_.remove();
-    const std::string words = game().text(label) + " " + makeCountDown(game().kit, static_cast<double>(std::max<std::int64_t>(count, 0)));
+    const std::string words =
+        game().text(label) + " " + makeCountDown(game().kit, static_cast<double>(std::max<std::int64_t>(count, 0)));
     openTimeText_ = drawText(game().kit, layers_.pairing, words, {.size = 10, .outline = Outline::full}).at(160, 50);
   };
   draw(limit);
   if (openTime_) kit.tweens.cancel(*openTime_);
   openTimeCount_ = limit;
-  openTime_ = kit.tweens.every(1000, [this, draw] {
-    --openTimeCount_;
-    if (openTimeCount_ > 0) return draw(openTimeCount_);
-    if (openTime_) game().kit.tweens.cancel(*openTime_);
-    openTime_.reset();
-    reloadWar();
-  }, 0, visit());
+  openTime_ = kit.tweens.every(
+      1000,
+      [this, draw] {
+        --openTimeCount_;
+        if (openTimeCount_ > 0) return draw(openTimeCount_);
+        if (openTime_) game().kit.tweens.cancel(*openTime_);
+        openTime_.reset();
+        reloadWar();
+      },
+      0, visit());
 }
 
 void GvgScene::keyFileStep() {

@@ -48,8 +48,10 @@ void AbilityView::open(int index) {
         show(hero, numbers);
       },
       [this](Trouble trouble) {
-        if (trouble == Trouble::refused) c_.notice(text::retryGaveUp);
-        else c_.notice(text::requestFailed);
+        if (trouble == Trouble::refused)
+          c_.notice(text::retryGaveUp);
+        else
+          c_.notice(text::requestFailed);
       },
       {.retries = 5});
 }
@@ -58,9 +60,9 @@ void AbilityView::show(const HeroRecord& hero, const HeroNumbers& numbers) {
   const AbilityColumn column =
       drawAbilityColumn(c_.game, hero.master.talent, hero.master.intro, numbers, {.top = kListTop, .left = 40});
   const double reach = std::max(0.0, column.end - kListBottom);
-  makeScrollList(c_.game.kit, c_.layers.topMenu,
-                 {.content = column.content, .centreX = 160, .centreY = 323, .width = 300, .height = 150,
-                  .scrollHeight = reach});
+  makeScrollList(
+      c_.game.kit, c_.layers.topMenu,
+      {.content = column.content, .centreX = 160, .centreY = 323, .width = 300, .height = 150, .scrollHeight = reach});
 }
 
 void AbilityView::playVoice(int voice) { voiceChannel_ = playHeroVoice(c_.game, voice, voiceChannel_); }

@@ -66,13 +66,16 @@ void CompoundScene::init(const Post&) {
   g.asker.ask(CompoundCheckAsk{.aid = g.player.aid}, visit(), [this](double point) {
     point_ = point;
     Game& g = game();
-    g.rebuilds.rebuild(OwnedTable::dragonSouls, g.player.aid, [this](bool) {
-      readSouls();
-      drawBackground();
-      drawBasePanel();
-      drawTicker();
-      drawBaseList(0);
-    }, visit());
+    g.rebuilds.rebuild(
+        OwnedTable::dragonSouls, g.player.aid,
+        [this](bool) {
+          readSouls();
+          drawBackground();
+          drawBasePanel();
+          drawTicker();
+          drawBaseList(0);
+        },
+        visit());
   });
 }
 
@@ -116,13 +119,12 @@ void CompoundScene::drawBasePanel() {
                                          std::to_string(soulAnnounceTier(soul.lv)) + ".png")
                            .at(kPanelX, kPanelY)
                            .scale(0.75));
-  GeneralButton change = makeGeneralButton(kit, layers_.panel, "image/ui/general/button_120x40.png",
-                                           {kPanelX, kPanelY + 60}, g.text(text::changeTarget),
-                                           {.size = 10, .xScale = 0.6, .yScale = 0.55});
+  GeneralButton change =
+      makeGeneralButton(kit, layers_.panel, "image/ui/general/button_120x40.png", {kPanelX, kPanelY + 60},
+                        g.text(text::changeTarget), {.size = 10, .xScale = 0.6, .yScale = 0.55});
   push(kit, change.group, [this] { dropBase(); }, {.lifetime = visit()});
   layers_.panel.insert(setImage(kit, "image/ui/dragonsoul/name_bar.png").at(kInfoX, 58).scale(0.34, 0.5));
-  flexibleLengthText(kit, layers_.panel, base_->master.name, 32, {.size = 11, .outline = Outline::full})
-      .at(kInfoX, 58);
+  flexibleLengthText(kit, layers_.panel, base_->master.name, 32, {.size = 11, .outline = Outline::full}).at(kInfoX, 58);
   const std::string level = soul.lv > 0 ? "Lv：" + std::to_string(soul.lv) : g.text(text::soulPiecesOnly);
   const Result<std::string> effects = soulDescription(g.db, soul.no, g.texts);
   drawText(kit, layers_.panel, level + "\n" + (effects ? *effects : std::string()),
@@ -166,8 +168,8 @@ void CompoundScene::drawFilters(bool allDisabled) {
   layers_.filters.removeChildren();
   for (int k = 0; k < 7; ++k) {
     GeneralButton button =
-        makeGeneralButton(kit, layers_.filters, "image/ui/dragonsoul/button_filter.png",
-                          {25 + 45.0 * k, kFilterY}, g.text(kFilterTexts[k]), {.size = 10, .xScale = 0.32, .yScale = 0.45});
+        makeGeneralButton(kit, layers_.filters, "image/ui/dragonsoul/button_filter.png", {25 + 45.0 * k, kFilterY},
+                          g.text(kFilterTexts[k]), {.size = 10, .xScale = 0.32, .yScale = 0.45});
     if (allDisabled || k == filter_) {
       button.changeEffect();
       continue;
@@ -182,18 +184,18 @@ void CompoundScene::drawBaseList(int filter) {
   filter_ = filter;
   drawFilters(false);
   layers_.list.removeChildren();
-  std::vector<SoulListEntry> entries = listHeldSouls(held_, filter, [this](int no, int level) {
-    return masterOf(no, level);
-  });
+  std::vector<SoulListEntry> entries =
+      listHeldSouls(held_, filter, [this](int no, int level) { return masterOf(no, level); });
   std::erase_if(entries, [](const SoulListEntry& e) { return e.soul.lv <= 0 && e.soul.qty <= 0; });
   const std::size_t rows = (entries.size() + 1) / 2;
-  ScrollList list = makeScrollList(kit, layers_.list,
-                                   {.centreX = 160,
-                                    .centreY = kListTop + kListHeight / 2,
-                                    .width = kListWidth,
-                                    .height = kListHeight,
-                                    .scrollHeight = scrollReach((kBarHeight + 4) * static_cast<double>(rows), kListHeight),
-                                    .bar = ScrollBarStyle{.dx = kListWidth - 3}});
+  ScrollList list =
+      makeScrollList(kit, layers_.list,
+                     {.centreX = 160,
+                      .centreY = kListTop + kListHeight / 2,
+                      .width = kListWidth,
+                      .height = kListHeight,
+                      .scrollHeight = scrollReach((kBarHeight + 4) * static_cast<double>(rows), kListHeight),
+                      .bar = ScrollBarStyle{.dx = kListWidth - 3}});
   for (std::size_t k = 0; k < entries.size(); ++k) {
     const SoulListEntry& entry = entries[k];
     Node bar = kit.display.group();
@@ -229,10 +231,10 @@ void CompoundScene::chooseBase(const SoulListEntry& entry) {
   base_ = entry;
   picker_.clear();
   const HeldSoul& soul = entry.soul;
-  gauge_.setTarget(layers_.gauge, kGaugeAt, 150,
-                   {.level = std::clamp(soul.lv, 0, kTopSoulLevel), .progress = static_cast<double>(soul.qty),
-                    .needs = soulNeeds()},
-                   LevelGaugePreview::Text::soul);
+  gauge_.setTarget(
+      layers_.gauge, kGaugeAt, 150,
+      {.level = std::clamp(soul.lv, 0, kTopSoulLevel), .progress = static_cast<double>(soul.qty), .needs = soulNeeds()},
+      LevelGaugePreview::Text::soul);
   drawGauge(0, 0);
   drawBasePanel();
   drawTicker();
@@ -308,7 +310,9 @@ void CompoundScene::confirmCompound() {
   }
   const std::int64_t price = kUnitPrice * unitsOf(picker_.use());
   openConfirm(g.kit, layers_.confirm,
-              {.popup = {.size = {250, 150}, .picture = "image/ui/general/base_4.png", .dimArea = DimArea::band,
+              {.popup = {.size = {250, 150},
+                         .picture = "image/ui/general/base_4.png",
+                         .dimArea = DimArea::band,
                          .lifetime = visit()},
                .question = g.text(text::compoundConfirm, {std::to_string(price)}),
                .okText = g.text(text::itemCraft),
@@ -345,18 +349,20 @@ void CompoundScene::compound(Popup popup) {
                 hold.onTouch([](const TouchEvent&) { return true; });
                 hold.onTap([](const TapEvent&) { return true; });
                 layers_.confirm.insert(hold);
-                g.rebuilds.rebuild(OwnedTable::dragonSouls, g.player.aid, [this, baseNo, hold](bool) mutable {
-                  hold.remove();
-                  reloading_ = false;
-                  readSouls();
-                  const auto found = std::find_if(held_.begin(), held_.end(), [baseNo](const HeldSoul& s) {
-                    return s.no == baseNo;
-                  });
-                  if (found == held_.end()) return dropBase();
-                  const std::optional<SoulNaming> master = masterOf(baseNo, soulMasterLevel(found->lv));
-                  if (!master) return dropBase();
-                  chooseBase({*found, *master});
-                }, visit);
+                g.rebuilds.rebuild(
+                    OwnedTable::dragonSouls, g.player.aid,
+                    [this, baseNo, hold](bool) mutable {
+                      hold.remove();
+                      reloading_ = false;
+                      readSouls();
+                      const auto found = std::find_if(held_.begin(), held_.end(),
+                                                      [baseNo](const HeldSoul& s) { return s.no == baseNo; });
+                      if (found == held_.end()) return dropBase();
+                      const std::optional<SoulNaming> master = masterOf(baseNo, soulMasterLevel(found->lv));
+                      if (!master) return dropBase();
+                      chooseBase({*found, *master});
+                    },
+                    visit);
               });
 }
 

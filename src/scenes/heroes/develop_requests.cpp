@@ -45,7 +45,8 @@ std::optional<Crafted> CraftAsk::parse(std::string_view reply) {
   if (!money || !no) return std::nullopt;
   Crafted crafted{.money = *money, .item = ItemId{*no}, .qty = made["qty"].int64(0)};
   for (const Json& entry : (*r)["material"].items()) {
-    if (const std::optional<int> used = entry["no"].integer()) crafted.used.push_back({ItemId{*used}, entry["qty"].int64(0)});
+    if (const std::optional<int> used = entry["no"].integer())
+      crafted.used.push_back({ItemId{*used}, entry["qty"].int64(0)});
   }
   return crafted;
 }
@@ -94,7 +95,8 @@ std::optional<SkillPointsBought> SkillPointBuyAsk::parse(std::string_view reply)
 }
 
 std::string SkillUpAsk::payload() const {
-  return hm::payload({{"proc", "skillup"}, {"mid", mid(aid)}, {"cno", std::to_string(hero)}, {"sno", std::to_string(skill)}});
+  return hm::payload(
+      {{"proc", "skillup"}, {"mid", mid(aid)}, {"cno", std::to_string(hero)}, {"sno", std::to_string(skill)}});
 }
 
 std::optional<SkillRaised> SkillUpAsk::parse(std::string_view reply) {
@@ -128,7 +130,6 @@ std::optional<std::vector<StageRef>> StoneSourcesAsk::parse(std::string_view rep
   if (!r) return std::nullopt;
   return stageList((*r)["campaign"]);
 }
-
 
 std::vector<StageRef> readDropList(std::string_view drop) {
   const Result<Json> parsed = Json::parse(drop);

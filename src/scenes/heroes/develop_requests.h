@@ -35,7 +35,7 @@ struct SkillPointState {
   std::int64_t nextAt = -1;  // the server's moment of the next point; -1: none comes
   int openLevel = 7;
   bool canBuy = false;
-  std::optional<int> vipLevel;     // the VIP level that opens buying,
+  std::optional<int> vipLevel;         // the VIP level that opens buying,
   std::optional<std::string> vipText;  // with its offer, both or neither
 };
 

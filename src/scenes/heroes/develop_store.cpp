@@ -16,7 +16,8 @@ Result<> writeSkillLevel(LocalDb& db, int heroNo, int skill, int level, std::opt
 }
 
 Result<bool> insertSummonedHero(LocalDb& db, int aid, const HeroGrant& grant) {
-  const Result<std::optional<Json>> row = db.selectOne({.table = "heroes", .columns = {"id"}, .where = {{"no = ?", {grant.no}}}});
+  const Result<std::optional<Json>> row =
+      db.selectOne({.table = "heroes", .columns = {"id"}, .where = {{"no = ?", {grant.no}}}});
   if (!row) return row.failure();
   if (*row) return false;
   if (auto written = db.execute(

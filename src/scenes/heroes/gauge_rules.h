@@ -29,10 +29,10 @@ struct GaugeStart {
 };
 
 struct GaugeView {
-  int level = 0;        // reached
-  double value = 0;     // toward the next level
-  double need = 0;      // of the next level; the last need at the top
-  bool max = false;     // at the top: nothing more can be added
+  int level = 0;     // reached
+  double value = 0;  // toward the next level
+  double need = 0;   // of the next level; the last need at the top
+  bool max = false;  // at the top: nothing more can be added
   int topLevel = 0;
 };
 

@@ -27,18 +27,18 @@ enum class ViewType { list, equip, skill, ability };
 // Made in this order inside `root`, so that each lies above the ones before.
 struct HeroLayers {
   Node root;
-  Node bg;        // the backdrop
-  Node sort;      // the sort tabs and the dragon-soul button
-  Node list;      // the hero list
-  Node chara;     // the hero window
-  Node skillpt;   // the skill points, shown on the skills tab only
-  Node topMenu;   // the open tab of the hero window
-  Node status;    // floating stat gains
-  Node general;   // the item popup
-  Node recipe;    // the crafting and drop-source panels
-  Node rankup;    // the quality-up result
-  Node popup;     // small confirmation popups
-  Node tuto;      // the tutorial spot
+  Node bg;       // the backdrop
+  Node sort;     // the sort tabs and the dragon-soul button
+  Node list;     // the hero list
+  Node chara;    // the hero window
+  Node skillpt;  // the skill points, shown on the skills tab only
+  Node topMenu;  // the open tab of the hero window
+  Node status;   // floating stat gains
+  Node general;  // the item popup
+  Node recipe;   // the crafting and drop-source panels
+  Node rankup;   // the quality-up result
+  Node popup;    // small confirmation popups
+  Node tuto;     // the tutorial spot
 };
 
 // The latest opening of the item popup, so that crafting can open it again where it was.
@@ -64,10 +64,10 @@ struct HeroContext {
   std::optional<PopupItemInfo> popupItemInfo;
 
   // The list and the window, from the scene.
-  std::function<void()> updateCharaData;           // the records afresh, and the hero tab's badge
+  std::function<void()> updateCharaData;  // the records afresh, and the hero tab's badge
   std::function<void(SortTab)> sortList;
   std::function<void(double scrollY)> makeHeroList;
-  std::function<void(int index)> makeWindow;       // the window's frame for the owned hero at `index`
+  std::function<void(int index)> makeWindow;  // the window's frame for the owned hero at `index`
   std::function<void(ViewType, int index)> setTopView;
   std::function<void(int index)> makeEquipView;
   std::function<void(ItemId item, int slot, const HeroRecord& hero)> itemPopup;
@@ -94,7 +94,8 @@ struct HeroContext {
   const HeroRecord* owned(int index) const;
   // The hero's records rebuilt and the list redrawn where it was scrolled; the hero's new place in the list.
   int redrawAfterChange(int heroNo);
-  void notice(TextId text, const std::vector<std::string>& arguments = {}, double width = 220, double height = 40) const;
+  void notice(TextId text, const std::vector<std::string>& arguments = {}, double width = 220,
+              double height = 40) const;
   void click() const { game.kit.play(kClickSound); }
   // The spot ends its hint when it is taken away.
   void removeSpot() const;

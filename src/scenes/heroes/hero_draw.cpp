@@ -26,7 +26,8 @@ void floatGain(HeroContext& c, std::shared_ptr<const StatGains> gains, std::size
   line.at(115, 250);
   kit.tweens.to(line, {.y = 230, .alpha = 0.2},
                 {.time = kGainRiseMs, .lifetime = c.visit(), .onComplete = [line]() mutable { line.remove(); }});
-  kit.tweens.after(kGainStepMs, [&c, gains, at] { floatGain(c, gains, at + 1); }, c.visit());
+  kit.tweens.after(
+      kGainStepMs, [&c, gains, at] { floatGain(c, gains, at + 1); }, c.visit());
 }
 
 }  // namespace
@@ -52,20 +53,21 @@ Node rightText(Toolkit& kit, Node parent, std::string_view text, double x, doubl
 void showHint(HeroContext& c, Node target, Point scale, TextId words, std::function<void()> ended) {
   if (!c.tuto || c.tuto->shown() || !target.live()) return;
   const Point at = target.toCanvas({0, 0});
-  c.tuto->set(at, scale,
-              [&c, words, at](Node group) {
-                Toolkit& kit = c.game.kit;
-                Node message = drawText(kit, group, c.game.text(words), {.size = 12, .outline = Outline::none});
-                const double width = textWidth(message) + 40;
-                double height = 40;
-                for (const Node& piece : message.children()) height = std::max(height, piece.height() + 40);
-                const double y = at.y < 240 ? at.y + 75 : at.y - 75;
-                Node panel = kit.display.rect(160 - width / 2, y - height / 2, width, height);
-                panel.color({0, 0, 0, 200});
-                group.insert(panel);
-                message.toFront().at(160, y);
-              },
-              std::move(ended));
+  c.tuto->set(
+      at, scale,
+      [&c, words, at](Node group) {
+        Toolkit& kit = c.game.kit;
+        Node message = drawText(kit, group, c.game.text(words), {.size = 12, .outline = Outline::none});
+        const double width = textWidth(message) + 40;
+        double height = 40;
+        for (const Node& piece : message.children()) height = std::max(height, piece.height() + 40);
+        const double y = at.y < 240 ? at.y + 75 : at.y - 75;
+        Node panel = kit.display.rect(160 - width / 2, y - height / 2, width, height);
+        panel.color({0, 0, 0, 200});
+        group.insert(panel);
+        message.toFront().at(160, y);
+      },
+      std::move(ended));
 }
 
 void floatGains(HeroContext& context, const StatGains& gains) {

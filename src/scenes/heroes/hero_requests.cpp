@@ -29,7 +29,6 @@ StatGains gains(const Json& list) {
   return read;
 }
 
-
 }  // namespace
 
 std::string EquipAsk::payload() const {

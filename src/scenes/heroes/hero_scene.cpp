@@ -136,15 +136,14 @@ void HeroScene::drawSortTabs() {
     Node label = drawText(kit, sort, game().text(sortTabLabel(tab)), {.size = 10, .outline = Outline::full});
     label.at(kTabX, y);
     sortLabels_.push_back(label);
-    sortButtons_.push_back(push(
-        kit, button,
-        [this, tab] {
-          sortList(tab);
-          context_.listScrollY = 0;
-          makeHeroList(0);
-          buttonColorFunc();
-        },
-        {.lifetime = visit()}));
+    sortButtons_.push_back(push(kit, button,
+                                [this, tab] {
+                                  sortList(tab);
+                                  context_.listScrollY = 0;
+                                  makeHeroList(0);
+                                  buttonColorFunc();
+                                },
+                                {.lifetime = visit()}));
   }
   buttonColorFunc();
 }
@@ -238,8 +237,9 @@ void HeroScene::drawOwnedCell(Node content, const HeroRecord& hero, double y) {
   cell.insert(bar);
   bar.scale(0.5);
   const OwnedHeroInfo& own = *hero.owned;
-  Thumbnail thumb = makeHeroThum(kit, cell, hero.master.no,
-                                 HeroThumbValues{.lv = own.lv, .rank = own.rank, .color = own.color, .type = hero.master.atb});
+  Thumbnail thumb =
+      makeHeroThum(kit, cell, hero.master.no,
+                   HeroThumbValues{.lv = own.lv, .rank = own.rank, .color = own.color, .type = hero.master.atb});
   thumb.group.at(-105, 0).scale(0.9);
   leftText(kit, cell, hero.master.nickname, -72, -19, {.size = 10, .color = color::black, .outline = Outline::none});
   leftText(kit, cell, hero.master.name, -72, -5, {.size = 10, .color = color::black, .outline = Outline::none});
@@ -261,8 +261,8 @@ void HeroScene::drawOwnedCell(Node content, const HeroRecord& hero, double y) {
     const CraftCheck check = compositionCheck(item, own.lv, catalog, held_);
     const SlotPlus plus = slotPlus(check);
     if (plus == SlotPlus::none) continue;
-    Node mark = setImage(kit, plus == SlotPlus::green ? "image/ui/hero/equip/plus_green.png"
-                                                      : "image/ui/hero/equip/plus_yellow.png");
+    Node mark = setImage(
+        kit, plus == SlotPlus::green ? "image/ui/hero/equip/plus_green.png" : "image/ui/hero/equip/plus_yellow.png");
     cell.insert(mark);
     mark.at(x, 17).scale(14 / std::max(1.0, mark.width()));
   }
@@ -346,8 +346,7 @@ void HeroScene::listHints() {
           return;
         }
         if (context_.soulButtonShown && !markFlag(db, kSoulButtonMark)) {
-          hint(soulButton_, {1.6, 1.6}, text::heroSoulButtonHint,
-               [this] { addMark(game().db, kSoulButtonMark, 1); });
+          hint(soulButton_, {1.6, 1.6}, text::heroSoulButtonHint, [this] { addMark(game().db, kSoulButtonMark, 1); });
         }
       },
       visit());

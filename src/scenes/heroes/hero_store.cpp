@@ -39,8 +39,7 @@ OwnedHeroInfo ownedHeroInfo(const Json& row) {
                      .lv = row[fmt::format("slot{}lv", i + 1)].integer(0),
                      .exp = row[fmt::format("slot{}exp", i + 1)].int64(0)};
   }
-  for (std::size_t i = 0; i < hero.skills.size(); ++i)
-    hero.skills[i] = row[fmt::format("skill{}lv", i + 1)].integer(0);
+  for (std::size_t i = 0; i < hero.skills.size(); ++i) hero.skills[i] = row[fmt::format("skill{}lv", i + 1)].integer(0);
   return hero;
 }
 
@@ -117,15 +116,17 @@ Result<> writeQualityUp(LocalDb& db, int heroNo, const QualityUpChange& change) 
     sets += ", skill3lv = ?";
     values.emplace_back(*change.skill3lv);
   }
-  for (int slot = 1; slot <= kSlotCount; ++slot) sets += fmt::format(", slot{0}no = 0, slot{0}lv = 0, slot{0}exp = 0", slot);
+  for (int slot = 1; slot <= kSlotCount; ++slot)
+    sets += fmt::format(", slot{0}no = 0, slot{0}lv = 0, slot{0}exp = 0", slot);
   values.emplace_back(heroNo);
   return db.execute("heroes", "UPDATE heroes SET " + sets + " WHERE no = ?", values);
 }
 
-Result<> writeImprovedSlot(LocalDb& db, int heroNo, int slot, int level, double exp, std::optional<std::int64_t> power) {
+Result<> writeImprovedSlot(LocalDb& db, int heroNo, int slot, int level, double exp,
+                           std::optional<std::int64_t> power) {
   if (slot < 1 || slot > kSlotCount) return Failure{"no such slot"};
-  const Result<std::optional<Json>> row = db.selectOne(
-      {.table = "heroes", .columns = {"id"}, .where = {{"no = ?", {Json(heroNo)}}}, .order = "lv DESC"});
+  const Result<std::optional<Json>> row =
+      db.selectOne({.table = "heroes", .columns = {"id"}, .where = {{"no = ?", {Json(heroNo)}}}, .order = "lv DESC"});
   if (!row) return row.failure();
   if (!*row) return {};
   const Json id((**row)["id"].int64(0));

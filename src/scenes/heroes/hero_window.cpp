@@ -10,8 +10,8 @@
 #include "core/ui/push.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
-#include "rules/costs.h"
 #include "core/ui/windows.h"
+#include "rules/costs.h"
 #include "rules/crafting.h"
 #include "rules/holdings.h"
 #include "rules/item_master.h"
@@ -61,7 +61,11 @@ void HeroWindow::stepPreview() {
 
 void HeroContext::drawWindowClose() {
   Node close = placeImage(game.kit, layers.chara, "image/ui/general/close_button.png", 300, 50);
-  push(game.kit, close, [this] { if (closeWindow) closeWindow(); }, {.lifetime = visit()});
+  push(game.kit, close,
+       [this] {
+         if (closeWindow) closeWindow();
+       },
+       {.lifetime = visit()});
 }
 
 void HeroWindow::close() {
@@ -128,8 +132,9 @@ void HeroWindow::drawTabs() {
                                       {ViewType::ability, "image/ui/hero/equip/tab_status.png", text::heroTabStatus}}};
   for (std::size_t k = 0; k < kTabs.size(); ++k) {
     const Tab tab = kTabs[k];
-    GeneralButton button = makeGeneralButton(kit, c_.layers.chara, tab.picture, {90 + 70.0 * static_cast<double>(k), kTabsY},
-                                             g.text(tab.label), {.size = 11, .xScale = 0.5, .yScale = 0.5});
+    GeneralButton button =
+        makeGeneralButton(kit, c_.layers.chara, tab.picture, {90 + 70.0 * static_cast<double>(k), kTabsY},
+                          g.text(tab.label), {.size = 11, .xScale = 0.5, .yScale = 0.5});
     if (tab.type == ViewType::skill) skillTab_ = button.group;
     if (tab.type == c_.viewType) {
       button.changeEffect();
@@ -205,11 +210,11 @@ void HeroWindow::showIllustration(const HeroRecord& hero) {
   picture.onTap([this, picture, layer, front](const TapEvent&) mutable {
     c_.click();
     front.visible(true);
-    c_.game.kit.tweens.to(picture, {.xScale = 0.01, .yScale = 0.01},
-                          {.time = 300,
-                           .easing = Easing::outQuart,
-                           .lifetime = c_.visit(),
-                           .onComplete = [layer]() mutable { layer.remove(); }});
+    c_.game.kit.tweens.to(
+        picture, {.xScale = 0.01, .yScale = 0.01},
+        {.time = 300, .easing = Easing::outQuart, .lifetime = c_.visit(), .onComplete = [layer]() mutable {
+           layer.remove();
+         }});
     return true;
   });
 }
@@ -271,8 +276,8 @@ void HeroWindow::drawSlots(const HeroRecord& hero, std::array<SlotState, kSlotCo
     labelPicture.at(at.x, at.y + 16).scale(0.5);
     const SlotPlus plus = slotPlus(check);
     if (plus == SlotPlus::none) continue;
-    Node mark = setImage(kit, plus == SlotPlus::green ? "image/ui/hero/equip/plus_green.png"
-                                                      : "image/ui/hero/equip/plus_yellow.png");
+    Node mark = setImage(
+        kit, plus == SlotPlus::green ? "image/ui/hero/equip/plus_green.png" : "image/ui/hero/equip/plus_yellow.png");
     tab.insert(mark);
     mark.at(at.x + 17, at.y - 17).scale(20 / std::max(1.0, mark.width()));
   }
@@ -293,16 +298,18 @@ void HeroWindow::sparkles(Node around, double width, double height) {
 void HeroWindow::drawQualityUpButton(const HeroRecord& hero, bool ready) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  GeneralButton button = makeGeneralButton(kit, c_.layers.topMenu, "image/ui/general/button_178x80.png",
-                                           kQualityButtonAt, g.text(text::heroQualityUp),
-                                           {.size = 11, .xScale = 0.36, .yScale = 0.36});
+  GeneralButton button =
+      makeGeneralButton(kit, c_.layers.topMenu, "image/ui/general/button_178x80.png", kQualityButtonAt,
+                        g.text(text::heroQualityUp), {.size = 11, .xScale = 0.36, .yScale = 0.36});
   qualityButton_ = button.group;
   if (ready) {
     sparkles(button.group, 70, 34);
-    push(kit, button.picture, [this, no = hero.master.no] {
-      const int at = searchIndex(c_.lists.owned, no);
-      if (const HeroRecord* shown = c_.owned(at)) qualityUpPrompt(*shown);
-    }, {.lifetime = c_.visit()});
+    push(kit, button.picture,
+         [this, no = hero.master.no] {
+           const int at = searchIndex(c_.lists.owned, no);
+           if (const HeroRecord* shown = c_.owned(at)) qualityUpPrompt(*shown);
+         },
+         {.lifetime = c_.visit()});
   } else {
     button.changeEffect();
   }
@@ -312,9 +319,11 @@ void HeroWindow::drawQualityUpButton(const HeroRecord& hero, bool ready) {
   Node icon = setImage(kit, "image/ui/hero/equip/eqicon.png");
   c_.layers.topMenu.insert(icon);
   icon.at(kQualityButtonAt.x - 56, kQualityButtonAt.y).scale(0.4);
-  push(kit, outlook, [this, hero] {
-    if (c_.slotOutlookView) c_.slotOutlookView(hero);
-  }, {.lifetime = c_.visit()});
+  push(kit, outlook,
+       [this, hero] {
+         if (c_.slotOutlookView) c_.slotOutlookView(hero);
+       },
+       {.lifetime = c_.visit()});
 }
 
 void HeroWindow::drawPanel(const HeroRecord& hero) {
@@ -331,10 +340,9 @@ void HeroWindow::drawPanel(const HeroRecord& hero) {
   leftText(kit, tab, g.text(text::power) + ":" + std::to_string(own.power), left, 267, white);
   leftText(kit, tab, "EXP:", left, 280, white);
   const auto row = static_cast<std::size_t>(own.lv);
-  const std::string need =
-      row >= 1 && row <= c_.heroExpTable.size() && c_.heroExpTable[row - 1].contains("exp")
-          ? c_.heroExpTable[row - 1].at("exp")
-          : "-";
+  const std::string need = row >= 1 && row <= c_.heroExpTable.size() && c_.heroExpTable[row - 1].contains("exp")
+                               ? c_.heroExpTable[row - 1].at("exp")
+                               : "-";
   rightText(kit, tab, std::to_string(own.exp) + "/" + need, kPanelX + 44, 293, white);
 
   const StarGauge gauge = starGauge(own.rank, hero.infoNum);
@@ -356,9 +364,11 @@ void HeroWindow::drawPanel(const HeroRecord& hero) {
     sparkles(star.group, 60, 28);
     push(kit, star.picture, [this, no] { rankUpCheck(no); }, {.lifetime = c_.visit()});
   } else {
-    push(kit, star.picture, [this, no] {
-      if (c_.soulSourceView) c_.soulSourceView(no);
-    }, {.lifetime = c_.visit()});
+    push(kit, star.picture,
+         [this, no] {
+           if (c_.soulSourceView) c_.soulSourceView(no);
+         },
+         {.lifetime = c_.visit()});
   }
 }
 
@@ -377,12 +387,12 @@ void HeroWindow::equipHints(const HeroRecord& hero, bool ready, int lastEquipSlo
       [this, ready, lastEquipSlot, color = hero.owned->color] {
         if (c_.viewType != ViewType::equip || !c_.tuto || c_.tuto->shown()) return;
         LocalDb& db = c_.game.db;
-        const Result<std::vector<Json>> rows =
-            db.select({.table = "tutoChecks",
-                       .columns = {"no"},
-                       .where = {{"no IN (?, ?, ?)", {Json(kSlotHintMark), Json(kQualityHintMark), Json(kSkillHintMark)}},
-                                 {"flag = ?", {Json(0)}}},
-                       .limit = 1});
+        const Result<std::vector<Json>> rows = db.select(
+            {.table = "tutoChecks",
+             .columns = {"no"},
+             .where = {{"no IN (?, ?, ?)", {Json(kSlotHintMark), Json(kQualityHintMark), Json(kSkillHintMark)}},
+                       {"flag = ?", {Json(0)}}},
+             .limit = 1});
         if (!rows || rows->empty()) return;
         const int mark = rows->front()["no"].integer(0);
         Node target;

@@ -80,7 +80,8 @@ void ImproveScene::drawBackground() {
   Toolkit& kit = g.kit;
   layers_.bg.insert(setImage(kit, "image/ui/general/base.png").at(160, 240).scale(0.5));
   makeGeneralWindow(kit, layers_.bg, 160, 103, 312, 124, {.color = {20, 24, 40, 190}});
-  makeGeneralWindow(kit, layers_.bg, 160, kListTop + kListHeight / 2, 312, kListHeight + 8, {.color = {20, 24, 40, 150}});
+  makeGeneralWindow(kit, layers_.bg, 160, kListTop + kListHeight / 2, 312, kListHeight + 8,
+                    {.color = {20, 24, 40, 150}});
   Node help = setImage(kit, "image/ui/party/help.png").at(296, 190).scale(0.4);
   layers_.bg.insert(help);
   push(kit, help, [this] { help_->open("improve", game().player.aid); }, {.lifetime = visit()});
@@ -130,8 +131,9 @@ void ImproveScene::showHeroList() {
     const ListedHero& hero = heroes[k];
     Thumbnail thumb = makeHeroThum(kit, list.content, hero.no,
                                    HeroThumbValues{.lv = hero.lv, .rank = hero.rank, .color = hero.color});
-    thumb.group.at(160 + (static_cast<double>(k % 5) - 2) * kHeroStep,
-                   kListTop + kHeroStep * (static_cast<double>(k / 5) + 0.5))
+    thumb.group
+        .at(160 + (static_cast<double>(k % 5) - 2) * kHeroStep,
+            kListTop + kHeroStep * (static_cast<double>(k / 5) + 0.5))
         .scale(0.9);
     thumb.group.onTap([this, no = hero.no](const TapEvent&) {
       game().kit.play(kClickSound);
@@ -155,9 +157,9 @@ void ImproveScene::loadHero() {
   Game& g = game();
   Toolkit& kit = g.kit;
   layers_.change.removeChildren();
-  GeneralButton change = makeGeneralButton(kit, layers_.change, "image/ui/general/button_120x40.png",
-                                           {kFrameAt.x, kFrameAt.y + 48}, g.text(text::changeTarget),
-                                           {.size = 10, .xScale = 0.55, .yScale = 0.55});
+  GeneralButton change =
+      makeGeneralButton(kit, layers_.change, "image/ui/general/button_120x40.png", {kFrameAt.x, kFrameAt.y + 48},
+                        g.text(text::changeTarget), {.size = 10, .xScale = 0.55, .yScale = 0.55});
   push(kit, change.group, [this] { dropHero(); }, {.lifetime = visit()});
   g.asker.ask(ImproveChoiceAsk{.aid = g.player.aid, .hero = hero_}, visit(), [this](ImproveChoice reply) {
     choice_ = std::move(reply);
@@ -241,7 +243,8 @@ void ImproveScene::drawDetail() {
   const Json& row = g.masters.item(ItemId{*slot.no});
   const ItemMaster master = itemMasterFrom(row);
   makeGeneralWindow(kit, layers_.detail, kPanelX, kPanelY, kPanelW, kPanelH, {.color = {0, 0, 0, 150}});
-  flexibleLengthText(kit, layers_.detail, master.name, 30, {.size = 11, .color = color::yellow, .outline = Outline::full})
+  flexibleLengthText(kit, layers_.detail, master.name, 30,
+                     {.size = 11, .color = color::yellow, .outline = Outline::full})
       .at(kPanelX, kPanelY - kPanelH / 2 + 12);
   const std::vector<SlotStatLine> lines =
       slotStatLines([&row](std::string_view key) { return row[key].number(0); }, choice_->exp, slot);
@@ -336,9 +339,9 @@ void ImproveScene::drawButtons() {
   priceOver(kImproveX, "image/ui/general/icon_gold.png", price);
   priceOver(kGemX, "image/ui/general/icon_gem.png", slot.gem);
 
-  GeneralButton improve = makeGeneralButton(kit, layers_.buttons, "image/ui/general/button_120x40.png",
-                                            {kImproveX, kButtonY}, g.text(text::improveButton),
-                                            {.size = 11, .xScale = 0.7, .yScale = 0.6});
+  GeneralButton improve =
+      makeGeneralButton(kit, layers_.buttons, "image/ui/general/button_120x40.png", {kImproveX, kButtonY},
+                        g.text(text::improveButton), {.size = 11, .xScale = 0.7, .yScale = 0.6});
   if (live.improve) {
     push(kit, improve.group, [this, price] { pressImprove(price); }, {.lifetime = visit()});
   } else {
@@ -367,7 +370,9 @@ void ImproveScene::confirmGems() {
   Game& g = game();
   const std::int64_t gem = chosenSlot().gem;
   openConfirm(g.kit, layers_.confirm,
-              {.popup = {.size = {250, 150}, .picture = "image/ui/general/base_4.png", .dimArea = DimArea::band,
+              {.popup = {.size = {250, 150},
+                         .picture = "image/ui/general/base_4.png",
+                         .dimArea = DimArea::band,
                          .lifetime = visit()},
                .question = g.text(text::improveGemConfirm, {std::to_string(gem)}),
                .okText = g.text(text::improveWithGems),

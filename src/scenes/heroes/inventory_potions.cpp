@@ -29,7 +29,6 @@ constexpr int kHeroRowsShown = 5;
 
 }  // namespace
 
-
 std::optional<std::int64_t> InventoryScene::needOf(int level) const {
   if (level < 1 || level > static_cast<int>(heroExpTable_.size())) return std::nullopt;
   const auto& row = heroExpTable_[static_cast<std::size_t>(level - 1)];
@@ -68,11 +67,12 @@ void InventoryScene::makeCharaList(int itemNo) {
   window.onTouch([](const TouchEvent&) { return true; });
   window.onTap([](const TapEvent&) { return true; });
   Node content = kit.display.group();
-  const double extent =
-      heroes->size() > kHeroRowsShown ? (static_cast<double>(heroes->size()) - kHeroRowsShown) * kHeroRowHeight - 12 : 0;
-  ScrollList list = makeScrollList(kit, layers_.herolist,
-                                   {.content = content, .centreX = 160, .centreY = 245, .width = 260, .height = 310,
-                                    .scrollHeight = extent});
+  const double extent = heroes->size() > kHeroRowsShown
+                            ? (static_cast<double>(heroes->size()) - kHeroRowsShown) * kHeroRowHeight - 12
+                            : 0;
+  ScrollList list = makeScrollList(
+      kit, layers_.herolist,
+      {.content = content, .centreX = 160, .centreY = 245, .width = 260, .height = 310, .scrollHeight = extent});
   heroScroll_ = list.view;
   content.y(90);
   for (std::size_t at = 0; at < heroes->size(); ++at) {
@@ -92,8 +92,8 @@ void InventoryScene::makeCharaList(int itemNo) {
         .at(96, y - 14);
     drawText(kit, content, "Lv:" + std::to_string(lv), {.size = 10}).anchor(0, 0.5).at(96, y);
     Gauge gauge = makeImgGauge(kit, content, 130, 8);
-    updateImgGauge(gauge, static_cast<double>(hero["exp"].int64(0)),
-                   static_cast<double>(needOf(lv).value_or(1)), Point{96 + 65, y + 14});
+    updateImgGauge(gauge, static_cast<double>(hero["exp"].int64(0)), static_cast<double>(needOf(lv).value_or(1)),
+                   Point{96 + 65, y + 14});
     listedHeroes_.push_back(no);
     heroThumbs_.push_back(thumb.group);
     heroGauges_.push_back(gauge);
@@ -127,10 +127,8 @@ void InventoryScene::usePotionView(int itemNo, int heroNo) {
   if (potion_) potion_->popup.remove();
   stopHold();
   layers_.lvup.removeChildren();
-  potion_.emplace(PotionUse{.item = itemNo,
-                            .hero = heroNo,
-                            .level = (**hero)["lv"].integer(1),
-                            .exp = (**hero)["exp"].int64(0)});
+  potion_.emplace(
+      PotionUse{.item = itemNo, .hero = heroNo, .level = (**hero)["lv"].integer(1), .exp = (**hero)["exp"].int64(0)});
   potion_->popup = openPopup(kit, layers_.lvup,
                              {.centre = {160, 240},
                               .size = {250, 320},
@@ -155,8 +153,9 @@ void InventoryScene::usePotionView(int itemNo, int heroNo) {
   plus.at(230, 226);
   holdButton(plus, 1);
   drawText(kit, w, g.text(text::potionGain), {.size = 11}).anchor(0, 0.5).at(70, 258);
-  makeHeroThum(kit, w, heroNo,
-               HeroThumbValues{.lv = potion_->level, .rank = (**hero)["rank"].integer(0), .color = (**hero)["color"].integer(1)})
+  makeHeroThum(
+      kit, w, heroNo,
+      HeroThumbValues{.lv = potion_->level, .rank = (**hero)["rank"].integer(0), .color = (**hero)["color"].integer(1)})
       .group.at(100, 300);
   w.insert(setImage(kit, "image/ui/gold_charge/arrow.png").at(160, 300).scale(0.5));
   Node use = setImage(kit, "image/ui/inventory/sell.png");
@@ -180,8 +179,7 @@ void InventoryScene::drawPotionPreview() {
   for (Node* old : {&potion_->countText, &potion_->gainText, &potion_->afterThumb}) {
     if (*old) old->remove();
   }
-  potion_->countText =
-      drawText(kit, w, std::to_string(potion_->count) + "/" + std::to_string(entry.qty), {.size = 14});
+  potion_->countText = drawText(kit, w, std::to_string(potion_->count) + "/" + std::to_string(entry.qty), {.size = 14});
   potion_->countText.at(160, 226);
   potion_->gainText =
       drawText(kit, w, std::to_string(potion_->preview.gain), {.size = 13, .color = kRed, .outline = Outline::none});
@@ -306,7 +304,8 @@ void InventoryScene::potionUsed(int itemNo, int heroNo, const PotionUsed& reply,
     kit.tweens.to(mark, {.y = thumb.y() - 10, .alpha = 1},
                   {.time = 600, .lifetime = visit(), .onComplete = [mark]() mutable { mark.remove(); }});
   }
-  if (levelled && g.hooks.heroBadge && g.menu.tabs().contains("hero")) g.hooks.heroBadge(*this, g.menu.tabs().at("hero"));
+  if (levelled && g.hooks.heroBadge && g.menu.tabs().contains("hero"))
+    g.hooks.heroBadge(*this, g.menu.tabs().at("hero"));
   // The used hero's gauge runs up by the previewed gain, one tick each 10 ms.
   const auto at = std::find(listedHeroes_.begin(), listedHeroes_.end(), heroNo);
   if (at == listedHeroes_.end()) return;
@@ -318,8 +317,11 @@ void InventoryScene::potionUsed(int itemNo, int heroNo, const PotionUsed& reply,
   *next = [this, ticks, row, self = std::weak_ptr(next)](std::size_t tick) {
     if (tick >= ticks->size() || row >= heroGauges_.size()) return;
     const GaugeTick& t = (*ticks)[tick];
-    updateImgGauge(heroGauges_[row], static_cast<double>(t.shown), static_cast<double>(std::max<std::int64_t>(1, t.need)));
-    if (auto run = self.lock()) game().kit.tweens.after(10, [run, tick] { (*run)(tick + 1); }, visit());
+    updateImgGauge(heroGauges_[row], static_cast<double>(t.shown),
+                   static_cast<double>(std::max<std::int64_t>(1, t.need)));
+    if (auto run = self.lock())
+      game().kit.tweens.after(
+          10, [run, tick] { (*run)(tick + 1); }, visit());
   };
   (*next)(0);
 }

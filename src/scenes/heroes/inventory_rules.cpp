@@ -17,7 +17,8 @@ constexpr int kExchangeRank = 5;
 
 bool recipeUses(const Json& masterRow, int itemNo) {
   const ItemMaster item = itemMasterFrom(masterRow);
-  return std::any_of(item.recipe.begin(), item.recipe.end(), [itemNo](const Material& m) { return m.no.value == itemNo; });
+  return std::any_of(item.recipe.begin(), item.recipe.end(),
+                     [itemNo](const Material& m) { return m.no.value == itemNo; });
 }
 
 KindRule kindOf(int masterType) {
@@ -85,7 +86,9 @@ std::int64_t unitPrice(const InventoryEntry& entry, TradeMode mode) {
   return mode == TradeMode::exchange ? kCoinsPerStone : salePrice(entry.price);
 }
 
-std::int64_t clampCount(std::int64_t count, std::int64_t held) { return std::max<std::int64_t>(1, std::min(count, held)); }
+std::int64_t clampCount(std::int64_t count, std::int64_t held) {
+  return std::max<std::int64_t>(1, std::min(count, held));
+}
 
 bool takeFromList(std::vector<InventoryEntry>& list, std::size_t place, std::int64_t taken) {
   if (place >= list.size()) return false;

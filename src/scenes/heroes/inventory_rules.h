@@ -36,8 +36,8 @@ struct InventoryEntry {
   std::int64_t price = 0;
   int rank = 1;
   KindRule kind;
-  std::int64_t exp = 0;       // potions: what one gives
-  std::optional<int> exno;    // a hero's own potion: the only hero it serves
+  std::int64_t exp = 0;     // potions: what one gives
+  std::optional<int> exno;  // a hero's own potion: the only hero it serves
 };
 
 struct HeldItem {

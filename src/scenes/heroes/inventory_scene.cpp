@@ -125,8 +125,8 @@ void InventoryScene::viewList() {
     const InventoryEntry& entry = itemTable_[viewItem_[cell]];
     const double x = kGridX + kGridCellX * static_cast<double>(cell % kGridColumns);
     const double y = kGridTop + kGridRowHeight / 2 + kGridRowHeight * static_cast<double>(cell / kGridColumns);
-    Thumbnail thumb = makeItemThum(kit, grid.content, entry.no,
-                                   {.values = ItemThumbValues{.rank = entry.rank, .qty = entry.qty}});
+    Thumbnail thumb =
+        makeItemThum(kit, grid.content, entry.no, {.values = ItemThumbValues{.rank = entry.rank, .qty = entry.qty}});
     thumb.group.at(x, y);
     thumb.group.onTap([this, no = entry.no](const TapEvent&) {
       game().kit.play(kClickSound);
@@ -390,17 +390,18 @@ void InventoryScene::makeInfoView(int itemNo) {
 
   // Recipes whose ingredients name the item.
   std::vector<Row> recipes;
-  const Result<std::vector<Json>> made = g.db.select({.table = "itemMasters",
-                                                      .columns = {"no", "name", "color", "recipe"},
-                                                      .where = {{"recipe LIKE ?", {Json("%" + std::to_string(itemNo) + "%")}}},
-                                                      .order = "id ASC",
-                                                      .limit = 9999});
+  const Result<std::vector<Json>> made =
+      g.db.select({.table = "itemMasters",
+                   .columns = {"no", "name", "color", "recipe"},
+                   .where = {{"recipe LIKE ?", {Json("%" + std::to_string(itemNo) + "%")}}},
+                   .order = "id ASC",
+                   .limit = 9999});
   if (made) {
     for (const Json& row : *made) {
       if (!recipeUses(row, itemNo)) continue;
       const int no = row["no"].integer(0);
-      recipes.push_back({[&kit, no](Node parent) { return makeItemThum(kit, parent, no).group; },
-                         row["name"].text("")});
+      recipes.push_back(
+          {[&kit, no](Node parent) { return makeItemThum(kit, parent, no).group; }, row["name"].text("")});
     }
   }
   if (!recipes.empty()) section(text::infoUsedIn, recipes);
@@ -429,11 +430,11 @@ void InventoryScene::makeInfoView(int itemNo) {
     std::vector<Row> stages;
     const Json dropList = drops->decoded();
     for (const Json& drop : dropList.items()) {
-      const Result<std::optional<Json>> stage = g.db.selectOne(
-          {.table = "campaignMasters",
-           .where = {{"(type = ? OR type = ?)", {Json(0), Json(50)}},
-                     {"chapter = ?", {Json(drop["chapter"].integer(0))}},
-                     {"stage = ?", {Json(drop["stage"].integer(0))}}}});
+      const Result<std::optional<Json>> stage =
+          g.db.selectOne({.table = "campaignMasters",
+                          .where = {{"(type = ? OR type = ?)", {Json(0), Json(50)}},
+                                    {"chapter = ?", {Json(drop["chapter"].integer(0))}},
+                                    {"stage = ?", {Json(drop["stage"].integer(0))}}}});
       if (!stage || !*stage) continue;
       const Result<std::optional<Json>> map =
           g.db.selectOne({.table = "mapMasters", .where = {{"no = ?", {Json((**stage)["mapno"].integer(0))}}}});

@@ -4,13 +4,13 @@
 #include "core/store/local_tables.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
+#include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
-#include "core/ui/popup.h"
 #include "rules/descriptions.h"
 #include "rules/holdings.h"
 #include "rules/item_master.h"
@@ -77,12 +77,16 @@ void ItemPopup::open(ItemId item, int slot, const HeroRecord& hero) {
   const Point area = at(0, 10);
   Node words = kit.display.group();
   Node description = drawText(kit, words, itemDescription(*master, g.texts),
-                               {.size = 11, .color = kInk, .outline = Outline::none, .boxWidth = 280});
+                              {.size = 11, .color = kInk, .outline = Outline::none, .boxWidth = 280});
   double tall = 0;
   for (const Node& piece : description.children()) tall = std::max(tall, piece.height());
   description.at(area.x, area.y - 48.75 + tall / 2 + 4);
   makeScrollList(kit, content,
-                 {.content = words, .centreX = area.x, .centreY = area.y, .width = 290, .height = 97.5,
+                 {.content = words,
+                  .centreX = area.x,
+                  .centreY = area.y,
+                  .width = 290,
+                  .height = 97.5,
                   .scrollHeight = std::max(0.0, tall + 8 - 97.5)});
 
   const OwnedHeroInfo& own = *hero.owned;

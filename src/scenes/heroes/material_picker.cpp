@@ -241,15 +241,14 @@ void MaterialPicker::flyIn(int no, double gain) {
   copy.at(cell.place.x, cell.place.y + list_.view.getYpos()).scale(0.8);
   const Point anchor = gauge_.anchor();
   kit.tweens.to(copy, {.x = anchor.x, .y = anchor.y, .xScale = 0.3, .yScale = 0.3, .alpha = 0},
-                {.time = 200,
-                 .lifetime = lifetime_,
-                 .onComplete = [this, copy, gain, anchor]() mutable {
+                {.time = 200, .lifetime = lifetime_, .onComplete = [this, copy, gain, anchor]() mutable {
                    copy.remove();
                    Toolkit& kit = game_.kit;
                    Node ring = setImage(kit, "image/battle/ring.png").at(anchor.x, anchor.y).scale(0.2);
                    setup_.flyLayer.insert(ring);
-                   kit.tweens.to(ring, {.xScale = 0.8, .yScale = 0.8, .alpha = 0},
-                                 {.time = 100, .lifetime = lifetime_, .onComplete = [ring]() mutable { ring.remove(); }});
+                   kit.tweens.to(
+                       ring, {.xScale = 0.8, .yScale = 0.8, .alpha = 0},
+                       {.time = 100, .lifetime = lifetime_, .onComplete = [ring]() mutable { ring.remove(); }});
                    showGain(gain, true);
                  }});
 }
@@ -261,10 +260,9 @@ void MaterialPicker::showGain(double gain, bool added) {
                         {.size = 15, .color = added ? kGainGreen : kLossPurple, .outline = Outline::full});
   shown.at(anchor.x, anchor.y - 16);
   kit.tweens.to(shown, {.y = anchor.y - 26, .alpha = 0.1},
-                {.time = 800,
-                 .easing = Easing::outCubic,
-                 .lifetime = lifetime_,
-                 .onComplete = [shown]() mutable { shown.remove(); }});
+                {.time = 800, .easing = Easing::outCubic, .lifetime = lifetime_, .onComplete = [shown]() mutable {
+                   shown.remove();
+                 }});
 }
 
 }  // namespace hm

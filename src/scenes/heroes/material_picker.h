@@ -52,8 +52,8 @@ struct PickerMaterial {
 struct MaterialPickerSetup {
   enum class Layout { thumbnails, bars };
   Layout layout = Layout::thumbnails;
-  Node layer;      // the grid
-  Node flyLayer;   // above it: the flying copies, rings and gain texts
+  Node layer;     // the grid
+  Node flyLayer;  // above it: the flying copies, rings and gain texts
   double centreX = 160, top = 0, width = 300, height = 200;
   std::vector<PickerMaterial> materials;
   std::function<double(int no)> gainOf;

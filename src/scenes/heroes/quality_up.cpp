@@ -26,8 +26,11 @@ void HeroWindow::qualityUpPrompt(const HeroRecord& hero) {
   const QualityGrade next = qualityGrade(hero.owned->color + 1);
   const int no = hero.master.no;
   openConfirm(g.kit, c_.layers.popup,
-              {.popup = {.size = {240, 110}, .window = {.image = "image/ui/general/base_4.png"}, .dim = kDim,
-                         .dimArea = DimArea::band, .lifetime = c_.visit()},
+              {.popup = {.size = {240, 110},
+                         .window = {.image = "image/ui/general/base_4.png"},
+                         .dim = kDim,
+                         .dimArea = DimArea::band,
+                         .lifetime = c_.visit()},
                .question = g.text(text::heroQualityUpAsk, {hero.master.name, g.text(next.word) + next.suffix}),
                .okText = g.text(text::ok),
                .cancelText = g.text(text::cancel),
@@ -47,8 +50,9 @@ void HeroWindow::askQualityUp(int heroNo) {
         if (!row) return;
         const std::int64_t before = row->power;
         const int color = row->color + 1;
-        (void)writeQualityUp(g.db, heroNo,
-                             {.color = color, .power = reply.power, .skill2lv = reply.skill2lv, .skill3lv = reply.skill3lv});
+        (void)writeQualityUp(
+            g.db, heroNo,
+            {.color = color, .power = reply.power, .skill2lv = reply.skill2lv, .skill3lv = reply.skill3lv});
         for (const auto& [no, qty] : reply.dusts) (void)controlLocalItems(g.db, g.player.aid, no, qty);
         if (!g.platform.lifetimes.alive(visit)) return;
         qualityUpShown(heroNo, before, reply.power.value_or(before),
@@ -85,8 +89,9 @@ void HeroWindow::flySlots(int heroNo, std::int64_t before, std::int64_t after, s
     c_.layers.topMenu.insert(ring);
     ring.at(target.x, target.y).scale(0.2);
     k.tweens.to(ring, {.xScale = 1, .yScale = 1, .alpha = 0},
-                {.time = 150, .lifetime = c_.visit(), .onComplete = [this, ring, heroNo, before, after, kind, reply,
-                                                                      slot]() mutable {
+                {.time = 150,
+                 .lifetime = c_.visit(),
+                 .onComplete = [this, ring, heroNo, before, after, kind, reply, slot]() mutable {
                    ring.remove();
                    flySlots(heroNo, before, after, kind, reply, slot + 1);
                  }});
@@ -107,23 +112,23 @@ void HeroWindow::burst(int heroNo, std::int64_t before, std::int64_t after, std:
   c_.layers.topMenu.insert(sprite);
   sprite.at(kTarget.x, kTarget.y).scale(0.5);
   transSimpleAnimationFunc(kit, book, {}, c_.visit());
-  kit.tweens.to(sprite, {.xScale = 0.3, .yScale = 0.3, .alpha = 0.2},
-                {.time = 800, .lifetime = c_.visit(), .onComplete = [this, sprite, heroNo, before, after, kind,
-                                                                    reply]() mutable {
-                   sprite.remove();
-                   flightCover_ = del(flightCover_);
-                   const auto closed = [this, heroNo] {
-                     const int at = c_.redrawAfterChange(heroNo);
-                     if (at > 0) makeEquipView(at);
-                   };
-                   const int at = searchIndex(c_.lists.owned, heroNo);
-                   const HeroRecord* hero = c_.owned(at);
-                   if (c_.qualityUpResultView && hero) {
-                     c_.qualityUpResultView(*hero, before, after, kind, reply, closed);
-                   } else {
-                     closed();
-                   }
-                 }});
+  kit.tweens.to(
+      sprite, {.xScale = 0.3, .yScale = 0.3, .alpha = 0.2},
+      {.time = 800, .lifetime = c_.visit(), .onComplete = [this, sprite, heroNo, before, after, kind, reply]() mutable {
+         sprite.remove();
+         flightCover_ = del(flightCover_);
+         const auto closed = [this, heroNo] {
+           const int at = c_.redrawAfterChange(heroNo);
+           if (at > 0) makeEquipView(at);
+         };
+         const int at = searchIndex(c_.lists.owned, heroNo);
+         const HeroRecord* hero = c_.owned(at);
+         if (c_.qualityUpResultView && hero) {
+           c_.qualityUpResultView(*hero, before, after, kind, reply, closed);
+         } else {
+           closed();
+         }
+       }});
 }
 
 void HeroWindow::rankUpCheck(int heroNo) {

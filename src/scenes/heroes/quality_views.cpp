@@ -2,8 +2,8 @@
 
 #include "base/json.h"
 #include "base/numbers.h"
-#include "core/ui/motion_loops.h"
 #include "core/ui/announcement.h"
+#include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
@@ -59,9 +59,10 @@ void QualityViews::slotOutlookView(const HeroRecord& hero) {
       .at(kOutlook.x, kOutlook.y - kOutlookHeight / 2 - 8);
 
   const int color = hero.owned ? hero.owned->color : 1;
-  const auto rows = g.db.select({.table = "heroSlotMasters",
-                                 .where = {{"no = ?", {hero.master.no}}, {"color >= ?", {color}}, {"color <= ?", {100}}},
-                                 .limit = 100});
+  const auto rows =
+      g.db.select({.table = "heroSlotMasters",
+                   .where = {{"no = ?", {hero.master.no}}, {"color >= ?", {color}}, {"color <= ?", {100}}},
+                   .limit = 100});
   const std::vector<Json> grades = rows ? *rows : std::vector<Json>{};
   Node area = kit.display.group();
   outlook.insert(area);
@@ -76,7 +77,8 @@ void QualityViews::slotOutlookView(const HeroRecord& hero) {
     const Json& grade = grades[n];
     const double y = top + 15 + kGradeStep * static_cast<double>(n);
     const QualityGrade name = qualityGrade(grade["color"].integer(1));
-    drawText(kit, list.content, g.text(name.word) + name.suffix, {.size = 11, .color = name.color, .outline = Outline::full})
+    drawText(kit, list.content, g.text(name.word) + name.suffix,
+             {.size = 11, .color = name.color, .outline = Outline::full})
         .at(kOutlook.x, y);
     for (int i = 1; i <= kSlotCount; ++i) {
       const int item = grade["slot" + std::to_string(i) + "no"].integer(0);
@@ -122,7 +124,8 @@ void QualityViews::qualityUpResultView(const HeroRecord& hero, std::int64_t powe
   }
   const int before = hero.owned ? hero.owned->color : 1;
   for (const auto& [x, grade] : {std::pair{110.0, before}, std::pair{210.0, before + 1}}) {
-    Thumbnail thumb = makeHeroThum(kit, layer, hero.master.no, HeroThumbValues{.lv = std::nullopt, .rank = 0, .color = grade});
+    Thumbnail thumb =
+        makeHeroThum(kit, layer, hero.master.no, HeroThumbValues{.lv = std::nullopt, .rank = 0, .color = grade});
     thumb.group.at(x, 195);
   }
   Node arrow = setImage(kit, "image/ui/gold_charge/arrow.png");
@@ -131,7 +134,8 @@ void QualityViews::qualityUpResultView(const HeroRecord& hero, std::int64_t powe
   drawText(kit, layer, g.text(text::power), {.size = 12, .outline = Outline::full}).at(160, 232);
   rightText(kit, layer, std::to_string(powerBefore), 140, 250, {.size = 12, .outline = Outline::full});
   drawText(kit, layer, "→", {.size = 12, .outline = Outline::full}).at(160, 250);
-  leftText(kit, layer, std::to_string(powerAfter), 180, 250, {.size = 12, .color = color::yellow, .outline = Outline::full});
+  leftText(kit, layer, std::to_string(powerAfter), 180, 250,
+           {.size = 12, .color = color::yellow, .outline = Outline::full});
 
   makeGeneralWindow(kit, layer, 160, 320, 230, 104, {.color = {10, 12, 24, 220}});
   Node area = kit.display.group();
@@ -153,7 +157,8 @@ void QualityViews::qualityUpResultView(const HeroRecord& hero, std::int64_t powe
        {.lifetime = c_.visit()});
 }
 
-void QualityViews::gainContent(Node parent, const HeroRecord& hero, const std::string& gainKind, const QualityUp& reply) {
+void QualityViews::gainContent(Node parent, const HeroRecord& hero, const std::string& gainKind,
+                               const QualityUp& reply) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
   const double top = 280;
@@ -162,9 +167,11 @@ void QualityViews::gainContent(Node parent, const HeroRecord& hero, const std::s
       Node picture = setImage(kit, "image/document/daily/skillCnt.png");
       parent.insert(picture);
       picture.at(80, top + 20).scale(40 / std::max(1.0, picture.width()));
-      flexibleLengthText(kit, parent, g.text(text::qualityGainSkillLvup), 31, {.size = 13, .color = kRed, .outline = Outline::full})
+      flexibleLengthText(kit, parent, g.text(text::qualityGainSkillLvup), 31,
+                         {.size = 13, .color = kRed, .outline = Outline::full})
           .at(175, top + 4);
-      drawText(kit, parent, g.text(text::qualityGainSkillLvupText), {.size = 10, .outline = Outline::none, .boxWidth = 150})
+      drawText(kit, parent, g.text(text::qualityGainSkillLvupText),
+               {.size = 10, .outline = Outline::none, .boxWidth = 150})
           .at(180, top + 35);
       return;
     }
@@ -184,7 +191,8 @@ void QualityViews::gainContent(Node parent, const HeroRecord& hero, const std::s
       return;
     }
     case QualityGain::stats: {
-      drawText(kit, parent, g.text(text::rankUpStatsHeading), {.size = 13, .color = color::yellow, .outline = Outline::full})
+      drawText(kit, parent, g.text(text::rankUpStatsHeading),
+               {.size = 13, .color = color::yellow, .outline = Outline::full})
           .at(160, top - 6);
       const auto names = statNamesByKey(g.texts);
       double y = top + 12;
@@ -223,10 +231,12 @@ void QualityViews::showDusts(const QualityUp& reply) {
   }
   GeneralButton ok = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png", {160, 320}, g.text(text::ok),
                                        {.size = 12, .xScale = 0.6, .yScale = 0.6});
-  push(kit, ok.picture, [this] {
-    c_.click();
-    dusts_.close();
-  }, {.lifetime = c_.visit()});
+  push(kit, ok.picture,
+       [this] {
+         c_.click();
+         dusts_.close();
+       },
+       {.lifetime = c_.visit()});
 }
 
 }  // namespace hm

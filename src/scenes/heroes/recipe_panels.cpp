@@ -8,8 +8,8 @@
 #include "core/ui/scroll_view.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/windows.h"
-#include "rules/holdings.h"
 #include "panels/stage_open.h"
+#include "rules/holdings.h"
 #include "scenes/heroes/hero_draw.h"
 
 namespace hm {
@@ -60,7 +60,8 @@ void drawStageRow(HeroContext& c, Node parent, const CampaignStage& stage, doubl
   Node bar = setImage(kit, "image/ui/hero/recipe/window2.png");
   row.insert(bar);
   bar.scale(0.5);
-  const auto map = g.db.selectOne({.table = "mapMasters", .columns = {"img", "position"}, .where = {{"no = ?", {stage.mapno}}}});
+  const auto map =
+      g.db.selectOne({.table = "mapMasters", .columns = {"img", "position"}, .where = {{"no = ?", {stage.mapno}}}});
   const bool hasMap = map && *map;
   if (hasMap) {
     Node icon = setImage(kit, "image/document/map/" + (**map)["img"].text("") + ".png");
@@ -73,8 +74,11 @@ void drawStageRow(HeroContext& c, Node parent, const CampaignStage& stage, doubl
   // Set by their left edges in a box of their own, as wide as the row's room beside the icon.
   constexpr double kTextLeft = -46, kTextRoom = 120;
   drawText(kit, row, label,
-           {.size = style.labelSize, .color = hard && style.hardInRed ? kDarkRed : kGrey, .outline = Outline::none,
-            .boxWidth = kTextRoom, .align = TextAlign::left})
+           {.size = style.labelSize,
+            .color = hard && style.hardInRed ? kDarkRed : kGrey,
+            .outline = Outline::none,
+            .boxWidth = kTextRoom,
+            .align = TextAlign::left})
       .at(kTextLeft + kTextRoom / 2, -9);
   flexibleLengthText(kit, row, stage.name, 27,
                      {.size = 12, .outline = Outline::none, .boxWidth = kTextRoom, .align = TextAlign::left})
@@ -190,7 +194,8 @@ void RecipePanels::recipeView(ItemId item) {
   Node gold = setImage(kit, "image/ui/general/icon_gold.png");
   layer.insert(gold);
   gold.at(40, kIngredientY + 55).scale(0.3);
-  leftText(kit, layer, g.text(text::craftCostLabel), 52, kIngredientY + 55, {.size = 11, .color = kGrey, .outline = Outline::none});
+  leftText(kit, layer, g.text(text::craftCostLabel), 52, kIngredientY + 55,
+           {.size = 11, .color = kGrey, .outline = Outline::none});
   leftText(kit, layer, std::to_string(master->recipeCost), 110, kIngredientY + 55,
            {.size = 11, .color = kBrightRed, .outline = Outline::none});
   GeneralButton button = makeGeneralButton(kit, layer, "image/ui/general/button_120x40.png", {255, kIngredientY + 55},
@@ -204,12 +209,8 @@ void RecipePanels::recipeView(ItemId item) {
 
 void RecipePanels::drill(const IngredientRow& row) {
   switch (row.tap) {
-    case IngredientTap::recipe:
-      path_.push_back({row.no, PanelKind::recipe});
-      return recipeView(row.no);
-    case IngredientTap::dropSources:
-      path_.push_back({row.no, PanelKind::dropSources});
-      return infoView(row.no);
+    case IngredientTap::recipe: path_.push_back({row.no, PanelKind::recipe}); return recipeView(row.no);
+    case IngredientTap::dropSources: path_.push_back({row.no, PanelKind::dropSources}); return infoView(row.no);
     case IngredientTap::nothing: return c_.notice(text::itemNoSource);
   }
 }
@@ -276,8 +277,9 @@ void RecipePanels::crafted(const Crafted& reply) {
     if (slot == slots_.end()) continue;
     Slot& shown = slot->second;
     shown.count.remove();
-    shown.count = drawText(kit, c_.layers.recipe, std::to_string(shown.held - used.qty) + "/" + std::to_string(used.qty),
-                           {.size = 11, .color = kDarkRed, .outline = Outline::none});
+    shown.count =
+        drawText(kit, c_.layers.recipe, std::to_string(shown.held - used.qty) + "/" + std::to_string(used.qty),
+                 {.size = 11, .color = kDarkRed, .outline = Outline::none});
     shown.count.at(shown.thumb.x(), kIngredientY + 27);
     Node flown = shown.thumb;
     kit.tweens.to(flown, {.x = target.x, .y = target.y},
@@ -291,7 +293,8 @@ void RecipePanels::crafted(const Crafted& reply) {
                      k.tweens.to(flash, {.alpha = 1},
                                  {.time = 100, .lifetime = c_.visit(), .onComplete = [this, flash]() mutable {
                                     c_.game.kit.tweens.to(flash, {.alpha = 0},
-                                                          {.time = 100, .lifetime = c_.visit(),
+                                                          {.time = 100,
+                                                           .lifetime = c_.visit(),
                                                            .onComplete = [flash]() mutable { flash.remove(); }});
                                   }});
                    }});
@@ -304,11 +307,13 @@ void RecipePanels::crafted(const Crafted& reply) {
       [this, target] {
         Toolkit& k = c_.game.kit;
         k.play("sound/ok.wav");
-        Node words = drawText(k, c_.layers.recipe, c_.game.text(text::craftDone), {.size = 14, .outline = Outline::full});
+        Node words =
+            drawText(k, c_.layers.recipe, c_.game.text(text::craftDone), {.size = 14, .outline = Outline::full});
         words.at(target.x, target.y + 30).alpha(0);
         k.tweens.to(words, {.y = target.y - 10, .alpha = 1},
                     {.time = kDoneRiseMs, .lifetime = c_.visit(), .onComplete = [this] {
-                       c_.game.kit.tweens.after(kDoneStayMs, [this] { afterCraft(); }, c_.visit());
+                       c_.game.kit.tweens.after(
+                           kDoneStayMs, [this] { afterCraft(); }, c_.visit());
                      }});
       },
       c_.visit());

@@ -3,8 +3,8 @@
 #include <ctime>
 
 #include "base/json.h"
-#include "core/ui/countdown.h"
 #include "core/ui/announcement.h"
+#include "core/ui/countdown.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
@@ -12,8 +12,8 @@
 #include "panels/skill_balloon.h"
 #include "panels/vip_sales.h"
 #include "scenes/heroes/develop_rules.h"
-#include "scenes/heroes/hero_draw.h"
 #include "scenes/heroes/develop_store.h"
+#include "scenes/heroes/hero_draw.h"
 
 namespace hm {
 namespace {
@@ -126,10 +126,12 @@ void SkillView::drawRow(Node cell, const HeroRecord& hero, Row& row, const Maste
     row.picture.effect({.kind = Effect::grayscale});
     leftText(kit, cell, g.text(text::skillNotLearnt), -88, 10, {.size = 11, .outline = Outline::full});
   } else {
-    row.levelText = leftText(kit, cell, "Lv:" + std::to_string(row.level), -88, 10, {.size = 11, .outline = Outline::full});
+    row.levelText =
+        leftText(kit, cell, "Lv:" + std::to_string(row.level), -88, 10, {.size = 11, .outline = Outline::full});
     if (row.skill <= 3) {
-      leftText(kit, cell, "(" + g.text(text::skillCapLabel) + ":" + std::to_string(shownCap(row.skill, hero.owned->lv)) + ")",
-               -50, 10, {.size = 10, .outline = Outline::full});
+      leftText(kit, cell,
+               "(" + g.text(text::skillCapLabel) + ":" + std::to_string(shownCap(row.skill, hero.owned->lv)) + ")", -50,
+               10, {.size = 10, .outline = Outline::full});
       Node gold = setImage(kit, "image/ui/general/icon_gold.png");
       cell.insert(gold);
       gold.at(28, 10).scale(0.25);
@@ -288,7 +290,8 @@ void SkillView::drawPointLine() {
   layer.removeChildren();
   std::string words = g.text(text::skillPointsLabel) + ":" + std::to_string(state_.points);
   if (timer_ && secondsLeft_ > 0) words += "(" + makeCountDown(kit, secondsLeft_) + ")";
-  pointText_ = leftText(kit, layer, words, 24, kLineY, {.size = 13, .color = kPointsColour, .outline = Outline::fullWhite});
+  pointText_ =
+      leftText(kit, layer, words, 24, kLineY, {.size = 13, .color = kPointsColour, .outline = Outline::fullWhite});
   buyButton_ = setImage(kit, "image/ui/hero/skill/plus_button.png");
   layer.insert(buyButton_);
   buyButton_.at(40 + pointText_.contentBounds().width(), kLineY).scale(0.4);
@@ -314,7 +317,8 @@ void SkillView::startCountdown() {
   if (timer_) kit.tweens.cancel(std::exchange(timer_, TweenId{}));
   if (state_.nextAt == -1) return;
   secondsLeft_ = skillCountdownSeconds(state_.nextAt, deviceSeconds_());
-  timer_ = kit.tweens.every(1000, [this] { tick(); }, 0, c_.visit());
+  timer_ = kit.tweens.every(
+      1000, [this] { tick(); }, 0, c_.visit());
 }
 
 void SkillView::tick() {
@@ -324,7 +328,8 @@ void SkillView::tick() {
   if (secondsLeft_ <= 0) {
     if (timer_) g.kit.tweens.cancel(std::exchange(timer_, TweenId{}));
     if (pointText_.live()) {
-      for (Node copy : pointText_.children()) copy.text(g.text(text::skillPointsLabel) + ":" + std::to_string(state_.points));
+      for (Node copy : pointText_.children())
+        copy.text(g.text(text::skillPointsLabel) + ":" + std::to_string(state_.points));
     }
     check();
     return;
@@ -342,39 +347,40 @@ void SkillView::buy() {
       SkillPointOfferAsk{.aid = g.player.aid}, c_.visit(),
       [this](SkillPointOffer offer) {
         Game& game = c_.game;
-        offer_ = openConfirm(
-            game.kit, c_.layers.popup,
-            {.popup = {.size = {250, 150}, .lifetime = c_.visit()},
-             .question = game.text(text::skillPointsBuyAsk,
-                                   {std::to_string(offer.gems), std::to_string(offer.points), offer.third}),
-             .okText = game.text(text::ok),
-             .cancelText = game.text(text::cancel),
-             .onOk = [this](Popup&) {
-               Game& ga = c_.game;
-               ga.asker.ask(
-                   SkillPointBuyAsk{.aid = ga.player.aid}, kGameLifetime,
-                   [this, &ga, visit = c_.visit()](SkillPointsBought bought) {
-                     const bool here = ga.platform.lifetimes.alive(visit);
-                     if (bought.gemsShort) {
-                       if (!here) return;
-                       c_.notice(text::gemShort);
-                       if (ga.hooks.gemCharge) ga.hooks.gemCharge(c_.scene);
-                       return;
-                     }
-                     ga.player.wallet.gem = bought.gem;
-                     if (!here) return;
-                     if (timer_) ga.kit.tweens.cancel(std::exchange(timer_, TweenId{}));
-                     const Wallet& w = ga.player.wallet;
-                     ga.menu.drawTopValue(w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
-                     state_.points = bought.points;
-                     check();
-                     if (c_.viewType == ViewType::skill && skillViewIndex_ > 0) makeSkillView(skillViewIndex_);
-                     offer_.close();
-                   },
-                   [this, &ga, visit = c_.visit()](Trouble) {
-                     if (ga.platform.lifetimes.alive(visit)) c_.notice(text::requestFailed);
-                   });
-             }});
+        offer_ =
+            openConfirm(game.kit, c_.layers.popup,
+                        {.popup = {.size = {250, 150}, .lifetime = c_.visit()},
+                         .question = game.text(text::skillPointsBuyAsk,
+                                               {std::to_string(offer.gems), std::to_string(offer.points), offer.third}),
+                         .okText = game.text(text::ok),
+                         .cancelText = game.text(text::cancel),
+                         .onOk = [this](Popup&) {
+                           Game& ga = c_.game;
+                           ga.asker.ask(
+                               SkillPointBuyAsk{.aid = ga.player.aid}, kGameLifetime,
+                               [this, &ga, visit = c_.visit()](SkillPointsBought bought) {
+                                 const bool here = ga.platform.lifetimes.alive(visit);
+                                 if (bought.gemsShort) {
+                                   if (!here) return;
+                                   c_.notice(text::gemShort);
+                                   if (ga.hooks.gemCharge) ga.hooks.gemCharge(c_.scene);
+                                   return;
+                                 }
+                                 ga.player.wallet.gem = bought.gem;
+                                 if (!here) return;
+                                 if (timer_) ga.kit.tweens.cancel(std::exchange(timer_, TweenId{}));
+                                 const Wallet& w = ga.player.wallet;
+                                 ga.menu.drawTopValue(w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
+                                 state_.points = bought.points;
+                                 check();
+                                 if (c_.viewType == ViewType::skill && skillViewIndex_ > 0)
+                                   makeSkillView(skillViewIndex_);
+                                 offer_.close();
+                               },
+                               [this, &ga, visit = c_.visit()](Trouble) {
+                                 if (ga.platform.lifetimes.alive(visit)) c_.notice(text::requestFailed);
+                               });
+                         }});
       },
       [this](Trouble) { c_.notice(text::requestFailed); });
 }

@@ -110,22 +110,22 @@ void SoulListScene::drawSoulList() {
   Toolkit& kit = g.kit;
   layers_.list.removeChildren();
   const double visible = kRowHeight * kVisibleRows;
-  ScrollList list = makeScrollList(
-      kit, layers_.list,
-      {.centreX = kListX,
-       .centreY = kListTop + visible / 2,
-       .width = kListWidth,
-       .height = visible,
-       .scrollHeight = scrollReach(kRowHeight * static_cast<double>(entries_.size()), visible),
-       .bar = ScrollBarStyle{.dx = kListWidth - 3}});
+  ScrollList list =
+      makeScrollList(kit, layers_.list,
+                     {.centreX = kListX,
+                      .centreY = kListTop + visible / 2,
+                      .width = kListWidth,
+                      .height = visible,
+                      .scrollHeight = scrollReach(kRowHeight * static_cast<double>(entries_.size()), visible),
+                      .bar = ScrollBarStyle{.dx = kListWidth - 3}});
   for (std::size_t k = 0; k < entries_.size(); ++k) {
     const SoulListEntry& entry = entries_[k];
     const double y = kListTop + kRowHeight * (static_cast<double>(k) + 0.5);
     Node row = kit.display.group();
     list.content.insert(row);
     row.at(kListX, y);
-    row.insert(setImage(kit, entry.soul.lv > 0 ? "image/ui/dragonsoul/base.png" : "image/ui/dragonsoul/base2.png")
-                   .scale(0.5));
+    row.insert(
+        setImage(kit, entry.soul.lv > 0 ? "image/ui/dragonsoul/base.png" : "image/ui/dragonsoul/base2.png").scale(0.5));
     row.insert(setImage(kit, "image/ui/dragonsoul/dragonsoul_base.png").at(-84, 0).scale(0.24));
     row.insert(setImage(kit, "image/document/soul/" + std::to_string(entry.soul.no) + "_" +
                                  std::to_string(soulAnnounceTier(entry.soul.lv)) + ".png")
@@ -133,9 +133,7 @@ void SoulListScene::drawSoulList() {
                    .scale(0.4));
     row.insert(setImage(kit, "image/ui/dragonsoul/name_bar.png").at(18, -13).scale(0.275, 0.42));
     flexibleLengthText(kit, row, entry.master.name, 24, {.size = 10, .outline = Outline::full}).at(18, -13);
-    drawText(kit, row, levelText(g, entry.soul.lv), {.size = 10, .outline = Outline::full})
-        .anchor(0, 0.5)
-        .at(-56, 6);
+    drawText(kit, row, levelText(g, entry.soul.lv), {.size = 10, .outline = Outline::full}).anchor(0, 0.5).at(-56, 6);
     drawPiecesGauge(kit, row, {56, 5}, 80, 8, 10, entry.soul);
     row.onTap([this, entry](const TapEvent&) {
       tapRow(entry);
@@ -155,8 +153,7 @@ void SoulListScene::tapRow(const SoulListEntry& entry) {
 
 void SoulListScene::soulTutorial() {
   Game& g = game();
-  const int souls =
-      toInt(trim(g.keys.load(kSoulsKey, KeyScope::perServer).value_or(""))).value_or(0);
+  const int souls = toInt(trim(g.keys.load(kSoulsKey, KeyScope::perServer).value_or(""))).value_or(0);
   if (souls < 1 || entries_.empty()) return;
   const Result<std::optional<Json>> mark =
       g.db.selectOne({.table = "tutoChecks", .columns = {"id"}, .where = {{"no = ?", {Json(kTutorialMark)}}}});

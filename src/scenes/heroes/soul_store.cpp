@@ -18,10 +18,9 @@ std::vector<HeldSoul> readHeldSouls(const LocalDb& db) {
 }
 
 std::optional<SoulNaming> soulNaming(const LocalDb& db, int no, int level) {
-  const Result<std::optional<Json>> row =
-      db.selectOne({.table = "dragonSoulMasters",
-                    .columns = {"name", "usetype"},
-                    .where = {{"no = ?", {Json(no)}}, {"lv = ?", {Json(level)}}}});
+  const Result<std::optional<Json>> row = db.selectOne({.table = "dragonSoulMasters",
+                                                        .columns = {"name", "usetype"},
+                                                        .where = {{"no = ?", {Json(no)}}, {"lv = ?", {Json(level)}}}});
   if (!row || !*row) return std::nullopt;
   return SoulNaming{.name = (**row)["name"].text(""), .usetype = (**row)["usetype"].integer(0)};
 }

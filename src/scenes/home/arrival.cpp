@@ -57,12 +57,11 @@ bool HomeArrival::newsCheck(const HomeStatus& status) {
 }
 
 void HomeArrival::askNews() {
-  game_.asker.ask(
-      NewsListAsk{.aid = game_.player.aid, .language = game_.language.game}, scene_.visit(),
-      [this](NewsList list) {
-        if (hooks_.showNews) hooks_.showNews(list.entries);
-      },
-      {}, {.retries = 5});
+  game_.asker.ask(NewsListAsk{.aid = game_.player.aid, .language = game_.language.game}, scene_.visit(),
+                  [this](NewsList list) {
+                    if (hooks_.showNews) hooks_.showNews(list.entries);
+                  },
+                  {}, {.retries = 5});
 }
 
 void HomeArrival::drawButtons(const HomeStatus& status) {
@@ -156,9 +155,9 @@ void HomeArrival::drawBanners(const HomeStatus& status) {
   }
   push(kit, right_, [this] { moveBanners(BannerMove::right); }, {.swallowTouches = true, .lifetime = scene_.visit()});
   push(kit, left_, [this] { moveBanners(BannerMove::left); }, {.swallowTouches = true, .lifetime = scene_.visit()});
-  bannerTween_ = kit.tweens.after(kBannerWaitMs, [this] {
-    moveBanners(bannerIndex_ == bannerCount_ ? BannerMove::wrap : BannerMove::right);
-  }, scene_.visit());
+  bannerTween_ = kit.tweens.after(
+      kBannerWaitMs, [this] { moveBanners(bannerIndex_ == bannerCount_ ? BannerMove::wrap : BannerMove::right); },
+      scene_.visit());
 }
 
 void HomeArrival::moveBanners(BannerMove move) {
@@ -168,12 +167,14 @@ void HomeArrival::moveBanners(BannerMove move) {
   bannerIndex_ = movedBanner(bannerIndex_, bannerCount_, move);
   right_.visible(bannerIndex_ < bannerCount_);
   left_.visible(bannerIndex_ > 1);
-  bannerTween_ = kit.tweens.to(strip_, {.x = -(bannerIndex_ - 1) * kSlideWidth},
-                               {.time = 500, .easing = Easing::outCirc, .lifetime = scene_.visit(), .onComplete = [this] {
-                                  bannerTween_ = game_.kit.tweens.after(kBannerWaitMs, [this] {
-                                    moveBanners(bannerIndex_ == bannerCount_ ? BannerMove::wrap : BannerMove::right);
-                                  }, scene_.visit());
-                                }});
+  bannerTween_ =
+      kit.tweens.to(strip_, {.x = -(bannerIndex_ - 1) * kSlideWidth},
+                    {.time = 500, .easing = Easing::outCirc, .lifetime = scene_.visit(), .onComplete = [this] {
+                       bannerTween_ = game_.kit.tweens.after(
+                           kBannerWaitMs,
+                           [this] { moveBanners(bannerIndex_ == bannerCount_ ? BannerMove::wrap : BannerMove::right); },
+                           scene_.visit());
+                     }});
 }
 
 void HomeArrival::tapBanner(const HomeBanner& banner, int index) {
@@ -193,11 +194,12 @@ void HomeArrival::tapBanner(const HomeBanner& banner, int index) {
 void HomeArrival::offerSurvey(const std::string& title) {
   game_.kit.play(kClickSound);
   std::vector<MessagePage> ask{{.text = game_.text(text::surveyOffer, {title}),
-                                .buttons = {answerButton("image/ui/button_yes.png", 100, [this] {
-                                              game_.navigation.buttonCase = std::string();
-                                              game_.navigation.backStack.reset();
-                                              minienqueteFunc(scene_);
-                                            }),
+                                .buttons = {answerButton("image/ui/button_yes.png", 100,
+                                                         [this] {
+                                                           game_.navigation.buttonCase = std::string();
+                                                           game_.navigation.backStack.reset();
+                                                           minienqueteFunc(scene_);
+                                                         }),
                                             answerButton("image/ui/button_no.png", 220, [] {})}}};
   makeMessage(game_.kit, layers_.window, std::move(ask), {.lifetime = scene_.visit()});
 }
@@ -225,17 +227,20 @@ void HomeArrival::showTip(std::size_t index) {
   tip.at(0, kTipsY + 15).alpha(0);
   const LifetimeId visit = scene_.visit();
   kit.tweens.to(tip, {.y = kTipsY, .alpha = 1}, {.time = 400, .easing = Easing::outQuad, .lifetime = visit});
-  kit.tweens.to(tip, {.y = kTipsY + 15, .alpha = 0},
-                {.time = 400, .delay = 4400, .easing = Easing::outQuad, .lifetime = visit, .onComplete = [this, tip, index] {
-                   del(tip);
-                   game_.kit.tweens.after(500, [this, index] { showTip((index + 1) % tips_.size()); }, scene_.visit());
-                 }});
+  kit.tweens.to(
+      tip, {.y = kTipsY + 15, .alpha = 0},
+      {.time = 400, .delay = 4400, .easing = Easing::outQuad, .lifetime = visit, .onComplete = [this, tip, index] {
+         del(tip);
+         game_.kit.tweens.after(
+             500, [this, index] { showTip((index + 1) % tips_.size()); }, scene_.visit());
+       }});
 }
 
 void HomeArrival::insertMark(int mark, int flag) {
   LocalDb& db = game_.db;
   const Result<std::optional<Json>> row = db.selectOne({.table = "tutoChecks", .where = {{"no = ?", {Json(mark)}}}});
-  if (row && !*row) (void)db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)", {Json(mark), Json(flag)});
+  if (row && !*row)
+    (void)db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)", {Json(mark), Json(flag)});
 }
 
 void HomeArrival::markDone(int mark) {
@@ -253,7 +258,8 @@ void HomeArrival::offerHint(const HomeStatus& status,
                     .inviteVisible = game_.player.inviteVisible,
                     .places = places};
   for (const Json& row : *rows) inputs.marks[row["no"].integer(0)] = row["flag"].integer(0);
-  if (const auto rare = status.list.find("rareshop"); rare != status.list.end()) inputs.rareShopFlagged = rare->second.flag;
+  if (const auto rare = status.list.find("rareshop"); rare != status.list.end())
+    inputs.rareShopFlagged = rare->second.flag;
   // A player past the tutorial battle is offered the invite hint once.
   if (!inputs.marks.contains(kInviteHintMark) && inputs.marks.contains(kTutorialDoneMark) &&
       inputs.marks[kTutorialDoneMark] == 1) {
@@ -324,22 +330,23 @@ void HomeArrival::offerReview(const HomeStatus& status) {
   // In the home screen's own top layer, so the prompt goes with the screen instead of standing over the next one.
   Node layer = layers_.window;
   const LifetimeId visit = scene_.visit();
-  std::vector<MessagePage> ask{{.text = review.text,
-                                .buttons = {answerButton("image/ui/button_yes.png", 100, [this, review] {
-                                              answerReview(review, true);
-                                            }),
-                                            answerButton("image/ui/button_no.png", 220, [this, review, layer, visit] {
-                                              std::vector<MessagePage> later{
-                                                  {.text = game_.text(text::reviewLater),
-                                                   .buttons = {answerButton("image/ui/button_yes.png", 100, [] {}),
-                                                               answerButton("image/ui/button_no.png", 220, [this, review] {
-                                                                 answerReview(review, false);
-                                                               })}}};
-                                              // The first box is still closing; the second follows on the next frame.
-                                              game_.kit.tweens.after(0, [this, later, layer, visit]() mutable {
-                                                makeMessage(game_.kit, layer, std::move(later), {.lifetime = visit});
-                                              }, visit);
-                                            })}}};
+  std::vector<MessagePage> ask{
+      {.text = review.text,
+       .buttons = {answerButton("image/ui/button_yes.png", 100, [this, review] { answerReview(review, true); }),
+                   answerButton("image/ui/button_no.png", 220, [this, review, layer, visit] {
+                     std::vector<MessagePage> later{
+                         {.text = game_.text(text::reviewLater),
+                          .buttons = {answerButton("image/ui/button_yes.png", 100, [] {}),
+                                      answerButton("image/ui/button_no.png", 220,
+                                                   [this, review] { answerReview(review, false); })}}};
+                     // The first box is still closing; the second follows on the next frame.
+                     game_.kit.tweens.after(
+                         0,
+                         [this, later, layer, visit]() mutable {
+                           makeMessage(game_.kit, layer, std::move(later), {.lifetime = visit});
+                         },
+                         visit);
+                   })}}};
   makeMessage(kit, layer, std::move(ask), {.lifetime = visit});
 }
 

@@ -128,8 +128,7 @@ void HomeScene::drawFacility(const Facility& facility, const HomeStatus& status)
 // The courier who flies over the mailbox, whatever its state; poked, it says something.
 void HomeScene::drawMessenger(Node group) {
   Toolkit& kit = game().kit;
-  FrameAnimation flying =
-      homeFlipBook(kit, books_, fmt::format("{}chosan_", kAnim), 1, 12, {.fps = 4, .wait = 20});
+  FrameAnimation flying = homeFlipBook(kit, books_, fmt::format("{}chosan_", kAnim), 1, 12, {.fps = 4, .wait = 20});
   Node bird = flying.node();
   group.insert(bird);
   bird.at(18, -58).scale(0.5);

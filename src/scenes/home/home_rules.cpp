@@ -61,9 +61,8 @@ std::optional<HomeStatus> readHomeStatus(std::string_view reply) {
   status.enqueteId = wantedId(json["enquete"]);
   status.enqueteTitle = json["enquete"]["title"].text("");
   if (const Json& moon = json["moon"]; moon.isObject()) {
-    status.moon = HomeMoon{.xScale = moon["xScale"].number(1),
-                           .yScale = moon["yScale"].number(1),
-                           .rotation = moon["rotation"].number(0)};
+    status.moon = HomeMoon{
+        .xScale = moon["xScale"].number(1), .yScale = moon["yScale"].number(1), .rotation = moon["rotation"].number(0)};
   }
   status.latestVer = json["latestVer"].number();
   // The banners and tips come as a list or as an object keyed by position; no banners come as the empty text.
@@ -84,8 +83,8 @@ std::optional<HomeStatus> readHomeStatus(std::string_view reply) {
     if (std::optional<std::string> text = tip.text(); text && !text->empty()) status.tips.push_back(*text);
   }
   if (const Json& review = json["review"]; review.isObject()) {
-    status.review = HomeReview{
-        .id = review["id"].text(""), .text = review["text"].text(""), .url = review["url"].text("")};
+    status.review =
+        HomeReview{.id = review["id"].text(""), .text = review["text"].text(""), .url = review["url"].text("")};
   }
   for (const Json& link : values(json["link"])) {
     if (!link.isObject()) continue;
@@ -113,7 +112,8 @@ FacilityLook facilityLook(const FacilityState* entry, int vipLv) {
     withReason(text::facilityNeedsLevel, {std::to_string(*e.lv)});
   } else if (e.vip) {
     withReason(text::facilityNeedsVip, {std::to_string(*e.vip)});
-    if (look.presence == FacilityPresence::locked && e.prvip > vipLv) look = {.presence = FacilityPresence::hidden, .flagged = e.flag, .scale = e.ngscale};
+    if (look.presence == FacilityPresence::locked && e.prvip > vipLv)
+      look = {.presence = FacilityPresence::hidden, .flagged = e.flag, .scale = e.ngscale};
   } else if (e.campState) {
     withReason(text::facilityNeedsCampaign, {});
   } else if (!e.flag) {

@@ -124,11 +124,14 @@ void HomeScene::glideMap(double x) {
   const double from = scroll_.x;
   auto step = std::make_shared<int>(0);
   constexpr int kSteps = 48;
-  game().kit.tweens.every(1000.0 / 60, [this, from, x, step] {
-    const double t = static_cast<double>(++*step) / kSteps;
-    scroll_.x = from + (x - from) * (1 - (1 - t) * (1 - t));
-    scroll_.delta = 0;
-  }, kSteps, visit());
+  game().kit.tweens.every(
+      1000.0 / 60,
+      [this, from, x, step] {
+        const double t = static_cast<double>(++*step) / kSteps;
+        scroll_.x = from + (x - from) * (1 - (1 - t) * (1 - t));
+        scroll_.delta = 0;
+      },
+      kSteps, visit());
 }
 
 void HomeScene::buildHomeView(const HomeStatus& status) {

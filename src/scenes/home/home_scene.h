@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "core/home_status.h"
-#include "scenes/home/arrival.h"
-#include "scenes/home/news_view.h"
-#include "scenes/home/player_menu.h"
 #include "core/scene.h"
+#include "scenes/home/arrival.h"
 #include "scenes/home/flip_book.h"
 #include "scenes/home/home_layers.h"
 #include "scenes/home/map_scroll.h"
+#include "scenes/home/news_view.h"
+#include "scenes/home/player_menu.h"
 
 namespace hm {
 

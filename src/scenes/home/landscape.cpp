@@ -14,9 +14,21 @@ namespace {
 constexpr std::string_view kAnim = "image/ui/home/anim/";
 
 // The glints hang over the map's right half, where the lake's far bank catches the light.
-constexpr std::array<Point, 15> kGlints{{{250, 150}, {282, 176}, {318, 142}, {346, 188}, {372, 160},
-                                          {404, 136}, {430, 182}, {458, 150}, {486, 174}, {512, 140},
-                                          {540, 168}, {568, 150}, {596, 184}, {628, 146}, {660, 172}}};
+constexpr std::array<Point, 15> kGlints{{{250, 150},
+                                         {282, 176},
+                                         {318, 142},
+                                         {346, 188},
+                                         {372, 160},
+                                         {404, 136},
+                                         {430, 182},
+                                         {458, 150},
+                                         {486, 174},
+                                         {512, 140},
+                                         {540, 168},
+                                         {568, 150},
+                                         {596, 184},
+                                         {628, 146},
+                                         {660, 172}}};
 
 void meteorLater(const LandscapeParts& parts);
 
@@ -40,7 +52,8 @@ void meteor(const LandscapeParts& parts) {
 }
 
 void meteorLater(const LandscapeParts& parts) {
-  parts.kit.tweens.after(parts.random.real(5000, 8000), [parts] { meteor(parts); }, parts.visit);
+  parts.kit.tweens.after(
+      parts.random.real(5000, 8000), [parts] { meteor(parts); }, parts.visit);
 }
 
 void thunderCloud(const LandscapeParts& parts) {
@@ -69,11 +82,10 @@ void glints(const LandscapeParts& parts) {
     Node(parts.layers.ground).insert(glint);
     glint.at(at.x, at.y).scale(0.5).alpha(0.9);
     // A warm lantern tint over the white speck.
-    glint.effect({.kind = Effect::polynomial,
-                  .params = {0, 1, 0, 0, 0, 0.85, 0, 0, 0, 0.45, 0, 0, 0, 1, 0, 0}});
-    repeatMotionB(kit, glint, random.real(800, 1200),
-                  {.x = at.x + random.real(-5, 5), .y = at.y + random.real(-5, 5), .xScale = 0.4, .yScale = 0.4,
-                   .alpha = 0.6});
+    glint.effect({.kind = Effect::polynomial, .params = {0, 1, 0, 0, 0, 0.85, 0, 0, 0, 0.45, 0, 0, 0, 1, 0, 0}});
+    repeatMotionB(
+        kit, glint, random.real(800, 1200),
+        {.x = at.x + random.real(-5, 5), .y = at.y + random.real(-5, 5), .xScale = 0.4, .yScale = 0.4, .alpha = 0.6});
   }
 }
 
@@ -107,8 +119,8 @@ void drawLandscape(const LandscapeParts& parts, Node sky, const std::optional<Ho
   if (moon) sky.scale(0.5 * moon->xScale, 0.5 * moon->yScale).rotation(moon->rotation);
   const std::string_view stem = moon ? "homebg3" : "homebg2";
   for (int half = 0; half < 2; ++half) {
-    FrameAnimation water = homeFlipBook(kit, parts.books, fmt::format("{}{}{}_", kAnim, stem, half == 0 ? "a" : "b"),
-                                        1, 15, {.fps = 4});
+    FrameAnimation water =
+        homeFlipBook(kit, parts.books, fmt::format("{}{}{}_", kAnim, stem, half == 0 ? "a" : "b"), 1, 15, {.fps = 4});
     Node(parts.layers.lake).insert(water.node());
     water.node().at(40 + half * 240, 150).scale(0.5);
   }

@@ -31,12 +31,15 @@ constexpr double kCellWidth = 57;
 class LoginBonus : public std::enable_shared_from_this<LoginBonus> {
  public:
   LoginBonus(Scene& home, LoginBonusOptions options)
-      : home_(home), game_(home.game()), options_(std::move(options)),
+      : home_(home),
+        game_(home.game()),
+        options_(std::move(options)),
         help_(game_.kit, game_.asker, game_.scenes.layers().frontMessage, home.visit()) {}
 
   void ask() {
-    game_.asker.ask(BonusCheck{.aid = game_.player.aid}, home_.visit(),
-                    [self = shared_from_this()](LoginBonusState state) { self->signInView(state); }, {}, kRetried);
+    game_.asker.ask(
+        BonusCheck{.aid = game_.player.aid}, home_.visit(),
+        [self = shared_from_this()](LoginBonusState state) { self->signInView(state); }, {}, kRetried);
   }
 
  private:
@@ -77,10 +80,12 @@ void LoginBonus::signInView(const LoginBonusState& state) {
   Node helpButton = setImage(kit, "image/ui/general/help_button.png");
   popup.insert(helpButton);
   helpButton.at(24, 62).scale(0.5);
-  push(kit, helpButton, [self = shared_from_this()] {
-    self->game_.kit.play(kClick);
-    self->help_.open("login", self->game_.player.aid);
-  }, {.lifetime = home_.visit()});
+  push(kit, helpButton,
+       [self = shared_from_this()] {
+         self->game_.kit.play(kClick);
+         self->help_.open("login", self->game_.player.aid);
+       },
+       {.lifetime = home_.visit()});
   Node days = setImage(kit, "image/ui/signin/bar.png");
   popup.insert(days);
   days.at(160, 100).scale(0.5);
@@ -132,11 +137,13 @@ void LoginBonus::drawCell(Node content, const LoginBonusState& state, int index)
     sign.at(20, -20).scale(0.5);
   }
   auto self = shared_from_this();
-  push(kit, base, [self, look, cell] {
-    if (look.claimable) return self->claim();
-    self->game_.kit.play(kClick);
-    self->infoView(cell);
-  }, {.pressEffect = false, .lifetime = home_.visit()});
+  push(kit, base,
+       [self, look, cell] {
+         if (look.claimable) return self->claim();
+         self->game_.kit.play(kClick);
+         self->infoView(cell);
+       },
+       {.pressEffect = false, .lifetime = home_.visit()});
 }
 
 Node LoginBonus::rewardPicture(Node parent, const Reward& reward, double scale) {
@@ -153,28 +160,31 @@ Node LoginBonus::rewardPicture(Node parent, const Reward& reward, double scale) 
 }
 
 void LoginBonus::claim() {
-  game_.asker.ask(BonusClaim{.aid = game_.player.aid}, home_.visit(), [self = shared_from_this()](LoginBonusClaim got) {
-    Game& g = self->game_;
-    g.kit.play(kOk);
-    if (!self->claimedOnce_) {
-      self->claimedOnce_ = true;
-      if (g.navigation.homeCache) g.navigation.homeCache->status.login = false;
-      if (self->options_.onClaimed) self->options_.onClaimed();
-    }
-    const Reward reward = got.asReward();
-    if (reward.kind == RewardKind::hero) {
-      const GiftHeroes heroes = creditGiftHeroes(g.db, g.player.aid, got.heroes);
-      for (const std::string& key : heroes.announcements)
-        makeRareShopView(g.kit, g.scenes.layers().frontMessage, key, {}, self->home_.visit());
-      // A new hero is owned from now on, not only after the next title.
-      if (heroes.newHero) g.rebuilds.rebuild(OwnedTable::heroes, g.player.aid);
-    } else if (reward.kind == RewardKind::gold || reward.kind == RewardKind::gems) {
-      g.menu.setTopValue(true, false);
-    } else {
-      creditRewards(g.db, g.player.aid, {reward});
-    }
-    self->rewardView(got);
-  }, {}, kRetried);
+  game_.asker.ask(
+      BonusClaim{.aid = game_.player.aid}, home_.visit(),
+      [self = shared_from_this()](LoginBonusClaim got) {
+        Game& g = self->game_;
+        g.kit.play(kOk);
+        if (!self->claimedOnce_) {
+          self->claimedOnce_ = true;
+          if (g.navigation.homeCache) g.navigation.homeCache->status.login = false;
+          if (self->options_.onClaimed) self->options_.onClaimed();
+        }
+        const Reward reward = got.asReward();
+        if (reward.kind == RewardKind::hero) {
+          const GiftHeroes heroes = creditGiftHeroes(g.db, g.player.aid, got.heroes);
+          for (const std::string& key : heroes.announcements)
+            makeRareShopView(g.kit, g.scenes.layers().frontMessage, key, {}, self->home_.visit());
+          // A new hero is owned from now on, not only after the next title.
+          if (heroes.newHero) g.rebuilds.rebuild(OwnedTable::heroes, g.player.aid);
+        } else if (reward.kind == RewardKind::gold || reward.kind == RewardKind::gems) {
+          g.menu.setTopValue(true, false);
+        } else {
+          creditRewards(g.db, g.player.aid, {reward});
+        }
+        self->rewardView(got);
+      },
+      {}, kRetried);
 }
 
 void LoginBonus::rewardView(const LoginBonusClaim& claim) {
@@ -187,9 +197,10 @@ void LoginBonus::rewardView(const LoginBonusClaim& claim) {
   popup_ = openPopup(kit, options_.window,
                      {.centre = {160, 220},
                       .size = {240, vip ? 180.0 : 130.0},
-                      .onClosed = [weak = std::weak_ptr<LoginBonus>(self)] {
-                        if (const auto bonus = weak.lock()) bonus->ask();
-                      },
+                      .onClosed =
+                          [weak = std::weak_ptr<LoginBonus>(self)] {
+                            if (const auto bonus = weak.lock()) bonus->ask();
+                          },
                       .lifetime = home_.visit()});
   Node window = popup_.window();
   const double top = vip ? 160 : 185;
@@ -201,7 +212,8 @@ void LoginBonus::rewardView(const LoginBonusClaim& claim) {
     shown = grant.isNew ? Reward{.kind = RewardKind::hero, .id = grant.no, .quantity = 1}
                         : itemReward(grant.sno, grant.qty);
   }
-  Node picture = rewardPicture(window, shown, shown.kind == RewardKind::gold || shown.kind == RewardKind::gems ? 0.65 : 0.9);
+  Node picture =
+      rewardPicture(window, shown, shown.kind == RewardKind::gold || shown.kind == RewardKind::gems ? 0.65 : 0.9);
   if (picture) picture.at(100, top + 42);
   std::string line;
   if (shown.kind == RewardKind::gold || shown.kind == RewardKind::gems) {

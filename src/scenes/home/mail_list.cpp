@@ -47,7 +47,8 @@ std::vector<MailEntry> readMailList(std::string_view reply) {
 }
 
 std::vector<MailEntry> newestFirst(std::vector<MailEntry> mails) {
-  std::stable_sort(mails.begin(), mails.end(), [](const MailEntry& a, const MailEntry& b) { return a.created > b.created; });
+  std::stable_sort(mails.begin(), mails.end(),
+                   [](const MailEntry& a, const MailEntry& b) { return a.created > b.created; });
   return mails;
 }
 
@@ -100,9 +101,18 @@ bool addGiftToWallet(Wallet& wallet, const std::vector<Reward>& gift) {
   bool changed = false;
   for (const Reward& reward : gift) {
     switch (reward.kind) {
-      case RewardKind::gold: wallet.money += reward.quantity; changed = true; break;
-      case RewardKind::gems: wallet.gem += reward.quantity; changed = true; break;
-      case RewardKind::stamina: wallet.stamina += static_cast<int>(reward.quantity); changed = true; break;
+      case RewardKind::gold:
+        wallet.money += reward.quantity;
+        changed = true;
+        break;
+      case RewardKind::gems:
+        wallet.gem += reward.quantity;
+        changed = true;
+        break;
+      case RewardKind::stamina:
+        wallet.stamina += static_cast<int>(reward.quantity);
+        changed = true;
+        break;
       default: break;
     }
   }

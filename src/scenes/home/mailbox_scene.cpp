@@ -48,10 +48,13 @@ void MailboxScene::final() { root_.remove(); }
 
 void MailboxScene::askList() {
   Game& g = game();
-  g.asker.ask(MailCheck{.aid = g.player.aid, .language = g.language.game}, visit(), [this](std::vector<MailEntry> mails) {
-    mails_ = newestFirst(std::move(mails));
-    makeListView();
-  }, {}, kRetried);
+  g.asker.ask(
+      MailCheck{.aid = g.player.aid, .language = g.language.game}, visit(),
+      [this](std::vector<MailEntry> mails) {
+        mails_ = newestFirst(std::move(mails));
+        makeListView();
+      },
+      {}, kRetried);
 }
 
 void MailboxScene::makeListView() {
@@ -93,7 +96,8 @@ void MailboxScene::makeListView() {
     Node title = flexibleLengthText(kit, row, mail.title, 42, {.size = 12, .color = kInk, .outline = Outline::none});
     title.at(-78 + title.contentBounds().width() / 2, -16);
     if (!mail.writer) {
-      Node from = drawText(kit, row, g.text(text::mailFromOffice), {.size = 10, .color = kInk, .outline = Outline::none});
+      Node from =
+          drawText(kit, row, g.text(text::mailFromOffice), {.size = 10, .color = kInk, .outline = Outline::none});
       from.at(-78 + from.contentBounds().width() / 2, 2);
     }
     Node when = drawText(kit, row, g.text(text::mailSentLabel) + "  " + sentAt(mail.created),
@@ -107,8 +111,9 @@ void MailboxScene::makeListView() {
 void MailboxScene::open(std::int64_t id) {
   Game& g = game();
   g.kit.play(kClick);
-  g.asker.ask(MailOpen{.aid = g.player.aid, .id = id, .language = g.language.game}, visit(), [this](MailBody body) { makeDetailView(body); }, {},
-              kRetried);
+  g.asker.ask(
+      MailOpen{.aid = g.player.aid, .id = id, .language = g.language.game}, visit(),
+      [this](MailBody body) { makeDetailView(body); }, {}, kRetried);
 }
 
 void MailboxScene::makeDetailView(const MailBody& body) {
@@ -181,20 +186,26 @@ void MailboxScene::makeDetailView(const MailBody& body) {
     button.at(160, 388);
     Node face = setImage(kit, "image/ui/general/button_120x40.png");
     button.insert(face);
-    drawText(kit, button, g.text(text::mailReceiveButton), {.size = 13, .color = color::white, .outline = Outline::full});
-    push(kit, button, [this, id = body.id] {
-      Game& g = game();
-      g.asker.ask(MailGift{.aid = g.player.aid, .id = id}, visit(),
-                  [this](GiftReceipt receipt) { giftReceived(receipt); }, {}, kRetried);
-    }, {.lifetime = visit()});
+    drawText(kit, button, g.text(text::mailReceiveButton),
+             {.size = 13, .color = color::white, .outline = Outline::full});
+    push(kit, button,
+         [this, id = body.id] {
+           Game& g = game();
+           g.asker.ask(
+               MailGift{.aid = g.player.aid, .id = id}, visit(), [this](GiftReceipt receipt) { giftReceived(receipt); },
+               {}, kRetried);
+         },
+         {.lifetime = visit()});
   }
   Node close = setImage(kit, "image/ui/general/close_button.png");
   popup_.insert(close);
   close.at(288, 70).scale(0.5);
-  push(kit, close, [this] {
-    game().kit.play(kClick);
-    popup_.removeChildren();
-  }, {.lifetime = visit()});
+  push(kit, close,
+       [this] {
+         game().kit.play(kClick);
+         popup_.removeChildren();
+       },
+       {.lifetime = visit()});
 }
 
 void MailboxScene::giftReceived(const GiftReceipt& receipt) {
@@ -227,8 +238,8 @@ void MailboxScene::giftReceived(const GiftReceipt& receipt) {
 void MailboxScene::announce(std::vector<std::string> keys, std::size_t next) {
   if (next >= keys.size()) return;
   Game& g = game();
-  makeRareShopView(g.kit, g.scenes.layers().frontMessage, keys[next],
-                   [this, keys, next] { announce(keys, next + 1); }, visit());
+  makeRareShopView(
+      g.kit, g.scenes.layers().frontMessage, keys[next], [this, keys, next] { announce(keys, next + 1); }, visit());
 }
 
 }  // namespace hm

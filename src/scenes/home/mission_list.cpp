@@ -78,12 +78,12 @@ std::optional<Route> dailyJump(std::string_view key) {
     Route route;
   };
   static constexpr std::array kJumps{
-      Jump{"gachaCnt", Route::mode_gacha},       Jump{"trialCnt", Route::mode_trial},
-      Jump{"timeriftCnt", Route::mode_exgate},   Jump{"arenaCnt", Route::mode_arena},
-      Jump{"crusadeCnt", Route::mode_crusade},   Jump{"challengeCnt", Route::mode_challenge},
-      Jump{"campClear", Route::mode_map},        Jump{"eliteClear", Route::mode_map},
-      Jump{"skillCnt", Route::mode_hero},        Jump{"improveCnt", Route::mode_eqimp},
-      Jump{"mercenaryCnt", Route::mode_guild},   Jump{"gvgCnt", Route::mode_guild},
+      Jump{"gachaCnt", Route::mode_gacha},     Jump{"trialCnt", Route::mode_trial},
+      Jump{"timeriftCnt", Route::mode_exgate}, Jump{"arenaCnt", Route::mode_arena},
+      Jump{"crusadeCnt", Route::mode_crusade}, Jump{"challengeCnt", Route::mode_challenge},
+      Jump{"campClear", Route::mode_map},      Jump{"eliteClear", Route::mode_map},
+      Jump{"skillCnt", Route::mode_hero},      Jump{"improveCnt", Route::mode_eqimp},
+      Jump{"mercenaryCnt", Route::mode_guild}, Jump{"gvgCnt", Route::mode_guild},
   };
   for (const Jump& jump : kJumps) {
     if (jump.key == key) return jump.route;

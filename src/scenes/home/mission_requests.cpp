@@ -5,9 +5,7 @@
 namespace hm {
 namespace {
 
-std::string withAccount(std::string_view verb, int aid) {
-  return payload({{"t", verb}, {"mid", std::to_string(aid)}});
-}
+std::string withAccount(std::string_view verb, int aid) { return payload({{"t", verb}, {"mid", std::to_string(aid)}}); }
 
 std::string inLanguage(std::string payload, Language language) {
   return payload + "&lang@" + std::string(languageCode(language));

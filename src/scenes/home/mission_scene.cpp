@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/menu.h"
 #include "core/ui/announcement.h"
+#include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/reward_row.h"
@@ -11,14 +12,13 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
-#include "core/ui/motion_loops.h"
 #include "core/ui/windows.h"
 #include "panels/level_up_view.h"
+#include "panels/stage_open.h"
 #include "rules/credit_rewards.h"
 #include "rules/rule_help.h"
 #include "scenes/home/board_frame.h"
 #include "scenes/home/hero_grants.h"
-#include "panels/stage_open.h"
 #include "scenes/home/mission_requests.h"
 #include "scenes/home/receive_scroll.h"
 
@@ -44,10 +44,10 @@ struct BoardLook {
 };
 
 const BoardLook& lookOf(Board board) {
-  static const BoardLook kDaily{Route::mode_daily, "daily", "daily", "dailyevent", text::tabDaily,
-                                "image/ui/daily/", Badge::daily};
-  static const BoardLook kQuest{Route::mode_quest, "quest", "quest", "quest", text::tabQuest, "image/ui/quest/",
-                                Badge::quest};
+  static const BoardLook kDaily{Route::mode_daily, "daily",           "daily",     "dailyevent",
+                                text::tabDaily,    "image/ui/daily/", Badge::daily};
+  static const BoardLook kQuest{Route::mode_quest, "quest",           "quest",     "quest",
+                                text::tabQuest,    "image/ui/quest/", Badge::quest};
   return board == Board::daily ? kDaily : kQuest;
 }
 
@@ -82,10 +82,12 @@ void MissionScene::init(const Post&) {
   Node helpButton = setImage(kit, "image/ui/general/help_button.png");
   root_.insert(helpButton);
   helpButton.at(28, 68).scale(0.5);
-  push(kit, helpButton, [this, &g, topic = std::string(look.help)] {
-    g.kit.play(kClick);
-    help_->open(topic, g.player.aid);
-  }, {.lifetime = visit()});
+  push(kit, helpButton,
+       [this, &g, topic = std::string(look.help)] {
+         g.kit.play(kClick);
+         help_->open(topic, g.player.aid);
+       },
+       {.lifetime = visit()});
   list_ = kit.display.group();
   root_.insert(list_);
   receive_ = kit.display.group();
@@ -147,7 +149,8 @@ void MissionScene::drawRow(Node row, const MissionEntry& mission) {
   Node band = setImage(kit, folder + "event_title_base.png");
   row.insert(band);
   band.at(32, -20).scale(0.5);
-  Node title = flexibleLengthText(kit, row, mission.name, 38, {.size = 12, .color = kTitleInk, .outline = Outline::full});
+  Node title =
+      flexibleLengthText(kit, row, mission.name, 38, {.size = 12, .color = kTitleInk, .outline = Outline::full});
   title.at(-78 + title.contentBounds().width() / 2, -20);
 
   // The corner at the band's right end.
@@ -248,14 +251,16 @@ void MissionScene::claim(const MissionEntry& mission) {
   // A daily claim that fails for good keeps the lock: further claims wait for the next visit. A quest collect that
   // fails lets go of it, or every ready quest would stay dead until the board is entered again.
   if (board_ == Board::daily) {
-    g.asker.ask(DailyClaim{.aid = g.player.aid, .key = mission.key, .language = g.language.game}, visit(), received, {}, kRetried);
-  } else {
-    g.asker.ask(QuestCollect{.aid = g.player.aid, .no = mission.no, .language = g.language.game}, visit(), received,
-                [this](Trouble trouble) {
-                  claiming_ = false;
-                  game().asker.tell(trouble, kRetried);
-                },
+    g.asker.ask(DailyClaim{.aid = g.player.aid, .key = mission.key, .language = g.language.game}, visit(), received, {},
                 kRetried);
+  } else {
+    g.asker.ask(
+        QuestCollect{.aid = g.player.aid, .no = mission.no, .language = g.language.game}, visit(), received,
+        [this](Trouble trouble) {
+          claiming_ = false;
+          game().asker.tell(trouble, kRetried);
+        },
+        kRetried);
   }
 }
 
@@ -268,25 +273,26 @@ void MissionScene::makeReceiveView(const MissionClaim& claim) {
   if (!staging.empty()) presentation_->present(staging);
   announceStages(claim.heroQuests, 0);
   if (claim.levelup) makeLevelUpView(g, *claim.levelup, {.lifetime = visit()});
-  makeReceiveScroll(g.kit, receive_,
-                    {.name = claim.name,
-                     .caption = g.text(text::missionReceived),
-                     .button = g.text(text::close),
-                     .rewards = claim.rewards},
-                    [this] {
-                      claiming_ = false;
-                      game().kit.play(kClick);
-                      askList();
-                    },
-                    visit());
+  makeReceiveScroll(
+      g.kit, receive_,
+      {.name = claim.name,
+       .caption = g.text(text::missionReceived),
+       .button = g.text(text::close),
+       .rewards = claim.rewards},
+      [this] {
+        claiming_ = false;
+        game().kit.play(kClick);
+        askList();
+      },
+      visit());
 }
 
 void MissionScene::announceStages(std::vector<int> stages, std::size_t next) {
   if (next >= stages.size()) return;
   Game& g = game();
   const std::string key = "campopen_" + std::to_string(stages[next]);
-  makeRareShopView(g.kit, g.scenes.layers().frontMessage, key,
-                   [this, stages, next] { announceStages(stages, next + 1); }, visit());
+  makeRareShopView(
+      g.kit, g.scenes.layers().frontMessage, key, [this, stages, next] { announceStages(stages, next + 1); }, visit());
 }
 
 void MissionScene::jumpToStage(int stage) {

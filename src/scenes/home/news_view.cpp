@@ -39,13 +39,17 @@ void NewsView::open(const std::optional<std::vector<NewsEntry>>& entries) {
   window.insert(body_);
 
   if (!entries) {
-    current_ = {.id = "1", .title = g.text(text::newsNoticeTitle), .startTime = 0, .endTime = kNoticeEnd, .modified = 0};
+    current_ = {
+        .id = "1", .title = g.text(text::newsNoticeTitle), .startTime = 0, .endTime = kNoticeEnd, .modified = 0};
     drawBody({{.img = "", .text = g.text(text::newsNoticeText)}}, false);
   } else {
     entries_ = *entries;
     sortNews(entries_);
     Node content = makeScrollList(kit, window,
-                                  {.centreX = 160, .centreY = 360, .width = 280, .height = 110,
+                                  {.centreX = 160,
+                                   .centreY = 360,
+                                   .width = 280,
+                                   .height = 110,
                                    .scrollHeight = newsListScroll(entries_.size())})
                        .content;
     content.y(330);
@@ -61,14 +65,15 @@ void NewsView::open(const std::optional<std::vector<NewsEntry>>& entries) {
       flexibleLengthText(kit, row, entry.title, 40, {.size = 12}).at(0, -7);
       drawText(kit, row, newsDateRange(entry, currentYear()), {.size = 9}).at(0, 11);
       rows_.push_back(bar);
-      push(kit, bar, [this, i] {
-        scene_.game().kit.play(kClickSound);
-        choose(i);
-      }, {.pressEffect = false, .lifetime = scene_.visit()});
+      push(kit, bar,
+           [this, i] {
+             scene_.game().kit.play(kClickSound);
+             choose(i);
+           },
+           {.pressEffect = false, .lifetime = scene_.visit()});
     }
     if (!entries_.empty()) choose(0);
   }
-
 }
 
 void NewsView::restoreTitleKey() {
@@ -113,7 +118,11 @@ void NewsView::drawBody(const std::vector<NewsBlock>& blocks, bool fetchMissing)
     y += 5 + text.height();
   }
   makeScrollList(kit, body_,
-                 {.content = content, .centreX = 160, .centreY = 170, .width = 280, .height = 230,
+                 {.content = content,
+                  .centreX = 160,
+                  .centreY = 170,
+                  .width = 280,
+                  .height = 230,
                   .scrollHeight = newsBodyScroll(y - 110)});
   // The title bar stays over the page as it scrolls.
   makeTitleWindow(kit, body_, 160, 62, 250);

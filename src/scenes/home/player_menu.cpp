@@ -7,8 +7,8 @@
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
-#include "scenes/home/home_requests.h"
 #include "rules/avatar.h"
+#include "scenes/home/home_requests.h"
 #include "scenes/home/home_rules.h"
 
 namespace hm {
@@ -82,10 +82,12 @@ void PlayerMenu::makePlayerDataView() {
       .japan = g.language.isJapan,
       .version = g.settings.values["AppVersion"].text("1.0"),
       .language = g.language.game};
-  g.asker.ask(ask, scene_.visit(), [this](PlayerRecord record) {
-    applyPlayerRecord(record, game_.player);
-    drawMenu(record);
-  }, {}, {.retries = 5});
+  g.asker.ask(ask, scene_.visit(),
+              [this](PlayerRecord record) {
+                applyPlayerRecord(record, game_.player);
+                drawMenu(record);
+              },
+              {}, {.retries = 5});
 }
 
 void PlayerMenu::drawMenu(const PlayerRecord& record) {
@@ -202,12 +204,13 @@ void PlayerMenu::drawMenu(const PlayerRecord& record) {
     const double ly = by - 10 + kLinkRowGap * place.row;
     face.at(place.left ? 95 : 225, ly).scale(kButtonScale, 0.3);
     drawText(kit, window, link.name, {.size = link.size, .outline = Outline::full}).at(place.left ? 95 : 225, ly);
-    push(kit, face, [this, link] {
-      if (link.type == "view" && hooks.webPage) hooks.webPage(link.url);
-      if (link.type == "open") (void)game_.platform.browser.open(link.url);
-    }, {.lifetime = scene_.visit()});
+    push(kit, face,
+         [this, link] {
+           if (link.type == "view" && hooks.webPage) hooks.webPage(link.url);
+           if (link.type == "open") (void)game_.platform.browser.open(link.url);
+         },
+         {.lifetime = scene_.visit()});
   }
-
 }
 
 void PlayerMenu::restoreTitleKey() {

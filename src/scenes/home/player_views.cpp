@@ -69,7 +69,10 @@ void PlayerMenu::avatarView() {
   const std::vector<int> candidates =
       avatarCandidates(owned, avatarsOnDevice(g.platform.files.list(Folder::documents, kAvatarFolder)));
   Node grid = makeScrollList(kit, window,
-                             {.centreX = 160, .centreY = 240, .width = 250, .height = kAvatarCell * kAvatarRowsShown,
+                             {.centreX = 160,
+                              .centreY = 240,
+                              .width = 250,
+                              .height = kAvatarCell * kAvatarRowsShown,
                               .scrollHeight = avatarGridScroll(candidates.size())})
                   .content;
   tapped_ = false;
@@ -80,17 +83,22 @@ void PlayerMenu::avatarView() {
     const double col = static_cast<double>(i % kAvatarColumns);
     const double row = static_cast<double>(i / kAvatarColumns);
     face.at(70 + kAvatarCell * col, 150 + kAvatarCell * row).scale(0.5);
-    push(kit, face, [this, no] {
-      // One tap per opening: a second would send a second change while the first is out.
-      if (tapped_) return;
-      tapped_ = true;
-      game_.kit.play(kClickSound);
-      game_.asker.ask(AvatarSaveAsk{.aid = game_.player.aid, .avatar = no}, kGameLifetime, [&g = game_, no](bool) {
-        g.player.avatar = no;
-        g.scenes.setView(Route::mode_home);
-        makeNoticeWindow(g.kit, g.text(text::avatarSaved));
-      }, [&g = game_](Trouble) { makeNoticeWindow(g.kit, g.text(text::requestFailed)); });
-    }, {.lifetime = scene_.visit()});
+    push(kit, face,
+         [this, no] {
+           // One tap per opening: a second would send a second change while the first is out.
+           if (tapped_) return;
+           tapped_ = true;
+           game_.kit.play(kClickSound);
+           game_.asker.ask(
+               AvatarSaveAsk{.aid = game_.player.aid, .avatar = no}, kGameLifetime,
+               [&g = game_, no](bool) {
+                 g.player.avatar = no;
+                 g.scenes.setView(Route::mode_home);
+                 makeNoticeWindow(g.kit, g.text(text::avatarSaved));
+               },
+               [&g = game_](Trouble) { makeNoticeWindow(g.kit, g.text(text::requestFailed)); });
+         },
+         {.lifetime = scene_.visit()});
   }
 }
 
@@ -98,50 +106,63 @@ void PlayerMenu::inputView(bool rename) {
   Game& g = game_;
   Toolkit& kit = g.kit;
   Node window = openView(280, 200);
-  drawText(kit, window, g.text(rename ? text::renameTitle : text::giftCodeTitle), {.size = 13, .outline = Outline::full})
+  drawText(kit, window, g.text(rename ? text::renameTitle : text::giftCodeTitle),
+           {.size = 13, .outline = Outline::full})
       .at(160, 170);
   if (rename) drawText(kit, window, g.text(text::renameNote), {.size = 10, .outline = Outline::full}).at(160, 192);
-  field_ = g.platform.textFields.add({.x = 160, .y = 225, .width = 220, .height = 30, .fontSize = 14,
+  field_ = g.platform.textFields.add({.x = 160,
+                                      .y = 225,
+                                      .width = 220,
+                                      .height = 30,
+                                      .fontSize = 14,
                                       .text = rename ? g.player.name : std::string(),
                                       .onEvent = [&g](TextFieldPhase phase, const std::string&) {
                                         if (phase == TextFieldPhase::submitted) g.platform.textFields.blur();
                                       }});
   Node ok = labelledButton(kit, window, "OK", 160, 280, 0.4);
-  push(kit, ok, [this, rename] {
-    Game& game = game_;
-    const std::string typed = game.platform.textFields.text(field_);
-    game.kit.play(kClickSound);
-    const auto after = [this] { closeView(); };
-    const auto failed = [&game, after](Trouble) {
-      makeNoticeWindow(game.kit, game.text(text::requestFailed));
-      after();
-    };
-    if (rename) {
-      game.asker.ask(RenameAsk{.aid = game.player.aid, .name = typed}, kGameLifetime, [&game, alive = scene_.visit(), this](RenameOutcome outcome) {
-        if (const auto* done = std::get_if<RenameDone>(&outcome)) {
-          game.player.name = done->name;
-          game.player.wallet.gem = done->gem;
-          const Wallet& w = game.player.wallet;
-          game.menu.drawTopValue(w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
-          (void)game.masters.nameOwnHero(game.db, done->name);
-          makeNoticeWindow(game.kit, game.text(text::nameChanged));
-          game.scenes.setView(Route::mode_home);
-          return;
-        }
-        const auto& refused = std::get<RenameRefused>(outcome);
-        makeNoticeWindow(game.kit, game.text(refused.notice));
-        if (game.platform.lifetimes.alive(alive)) {
-          closeView();
-          if (refused.openGemShop && game.hooks.gemCharge) game.hooks.gemCharge(scene_);
-        }
-      }, failed);
-    } else {
-      game.asker.ask(GiftCodeAsk{.aid = game.player.aid, .code = typed}, scene_.visit(), [&game, after](GiftCodeNotice notice) {
-        makeNoticeWindow(game.kit, game.text(notice.notice), {.width = notice.wide ? 280.0 : 220.0});
-        after();
-      }, failed);
-    }
-  }, {.lifetime = scene_.visit()});
+  push(kit, ok,
+       [this, rename] {
+         Game& game = game_;
+         const std::string typed = game.platform.textFields.text(field_);
+         game.kit.play(kClickSound);
+         const auto after = [this] { closeView(); };
+         const auto failed = [&game, after](Trouble) {
+           makeNoticeWindow(game.kit, game.text(text::requestFailed));
+           after();
+         };
+         if (rename) {
+           game.asker.ask(
+               RenameAsk{.aid = game.player.aid, .name = typed}, kGameLifetime,
+               [&game, alive = scene_.visit(), this](RenameOutcome outcome) {
+                 if (const auto* done = std::get_if<RenameDone>(&outcome)) {
+                   game.player.name = done->name;
+                   game.player.wallet.gem = done->gem;
+                   const Wallet& w = game.player.wallet;
+                   game.menu.drawTopValue(w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
+                   (void)game.masters.nameOwnHero(game.db, done->name);
+                   makeNoticeWindow(game.kit, game.text(text::nameChanged));
+                   game.scenes.setView(Route::mode_home);
+                   return;
+                 }
+                 const auto& refused = std::get<RenameRefused>(outcome);
+                 makeNoticeWindow(game.kit, game.text(refused.notice));
+                 if (game.platform.lifetimes.alive(alive)) {
+                   closeView();
+                   if (refused.openGemShop && game.hooks.gemCharge) game.hooks.gemCharge(scene_);
+                 }
+               },
+               failed);
+         } else {
+           game.asker.ask(
+               GiftCodeAsk{.aid = game.player.aid, .code = typed}, scene_.visit(),
+               [&game, after](GiftCodeNotice notice) {
+                 makeNoticeWindow(game.kit, game.text(notice.notice), {.width = notice.wide ? 280.0 : 220.0});
+                 after();
+               },
+               failed);
+         }
+       },
+       {.lifetime = scene_.visit()});
 }
 
 void PlayerMenu::optionView() {
@@ -154,10 +175,12 @@ void PlayerMenu::optionView() {
     face.at(225, y).scale(0.7);
     Node word = drawText(kit, window, on ? "ON" : "OFF", {.size = 12, .outline = Outline::full});
     word.at(225, y);
-    push(kit, face, [&kit, word, flip]() mutable {
-      kit.play(kClickSound);
-      word.text(flip() ? "ON" : "OFF");
-    }, {.lifetime = scene_.visit()});
+    push(kit, face,
+         [&kit, word, flip]() mutable {
+           kit.play(kClickSound);
+           word.text(flip() ? "ON" : "OFF");
+         },
+         {.lifetime = scene_.visit()});
   };
   const auto label = [&](TextId id, double y, std::vector<std::string> arguments = {}) {
     Node text = drawText(kit, window, g.text(id, arguments), {.size = 12, .outline = Outline::full});
@@ -194,7 +217,8 @@ void PlayerMenu::optionView() {
         const std::string words = g.text(text::staminaReminder, {std::to_string(hour)});
         const double clock = static_cast<double>(g.session.timeMaster);
         for (std::int64_t seconds : reminderSeconds(hour, secondsIntoLocalDay(g.session.timeMaster))) {
-          if (Result<NotificationId> id = g.platform.notifications.schedule(clock, static_cast<double>(seconds), words, 1)) {
+          if (Result<NotificationId> id =
+                  g.platform.notifications.schedule(clock, static_cast<double>(seconds), words, 1)) {
             ids.push_back(*id);
           }
         }
@@ -211,23 +235,29 @@ void PlayerMenu::inheritingView() {
   Toolkit& kit = g.kit;
   Node window = openView(280, 330);
   drawText(kit, window, g.text(text::transferTitle), {.size = 14, .outline = Outline::full}).at(160, 100);
-  drawText(kit, window, g.text(text::playerMenuId, {std::to_string(g.player.aid)}), {.size = 12, .outline = Outline::full})
+  drawText(kit, window, g.text(text::playerMenuId, {std::to_string(g.player.aid)}),
+           {.size = 12, .outline = Outline::full})
       .at(160, 128);
   pass_.reset();
   g.scenes.loading().play();
-  g.tables.loadRow("ids", Json::object({{"id", g.player.aid}}), [this, &g](TableService::RowReply reply) {
-    g.scenes.loading().stop();
-    if (reply.failed || !reply.row) return g.requests.networkErrorMessage();
-    pass_ = (*reply.row)["pass"].text("");
-  }, scene_.visit());
+  g.tables.loadRow(
+      "ids", Json::object({{"id", g.player.aid}}),
+      [this, &g](TableService::RowReply reply) {
+        g.scenes.loading().stop();
+        if (reply.failed || !reply.row) return g.requests.networkErrorMessage();
+        pass_ = (*reply.row)["pass"].text("");
+      },
+      scene_.visit());
   Node show = labelledButton(kit, window, g.text(text::transferShow), 160, 165);
-  push(kit, show, [this, &g] {
-    if (!pass_) return;
-    // The owner sees the code as it stands.
-    const std::string code = pass_->empty() ? g.text(text::transferNone) : *pass_;
-    makeMessage(g.kit, g.scenes.layers().frontMessage, {{.text = g.text(text::transferCurrent, {code})}},
-                {.lifetime = scene_.visit()});
-  }, {.lifetime = scene_.visit()});
+  push(kit, show,
+       [this, &g] {
+         if (!pass_) return;
+         // The owner sees the code as it stands.
+         const std::string code = pass_->empty() ? g.text(text::transferNone) : *pass_;
+         makeMessage(g.kit, g.scenes.layers().frontMessage, {{.text = g.text(text::transferCurrent, {code})}},
+                     {.lifetime = scene_.visit()});
+       },
+       {.lifetime = scene_.visit()});
   double y = 205;
   for (TextId note : {text::transferNote1, text::transferNote2, text::transferNote3}) {
     drawText(kit, window, "[!]" + g.text(note), {.size = 10, .outline = Outline::none}).at(160, y);
@@ -246,22 +276,28 @@ void PlayerMenu::issueTransferCode() {
     g.scenes.loading().stop();
     g.requests.networkErrorMessage();
   };
-  g.tables.loadRow("ids", Json::object({{"oudid", g.session.udid}}), [this, &g, code, fail, visit](TableService::RowReply bound) {
-    if (bound.failed || !bound.row || (*bound.row)["id"].integer(0) != g.player.aid) return fail();
-    g.tables.saveRow("ids", Json::object({{"id", g.player.aid}}), Json::object({{"pass", code}}),
-                     [this, &g, code, fail, visit](bool saved) {
-                       if (!saved) return fail();
-                       g.tables.loadRow("ids", Json::object({{"oudid", g.session.udid}}),
-                                        [this, &g, code, fail, visit](TableService::RowReply again) {
-                                          if (again.failed || !again.row) return fail();
-                                          g.scenes.loading().stop();
-                                          pass_ = (*again.row)["pass"].text("");
-                                          makeMessage(g.kit, g.scenes.layers().frontMessage,
-                                                      {{.text = g.text(text::transferCode, {code})}},
-                                                      {.lifetime = visit});
-                                        }, visit);
-                     }, visit, false);
-  }, visit);
+  g.tables.loadRow(
+      "ids", Json::object({{"oudid", g.session.udid}}),
+      [this, &g, code, fail, visit](TableService::RowReply bound) {
+        if (bound.failed || !bound.row || (*bound.row)["id"].integer(0) != g.player.aid) return fail();
+        g.tables.saveRow(
+            "ids", Json::object({{"id", g.player.aid}}), Json::object({{"pass", code}}),
+            [this, &g, code, fail, visit](bool saved) {
+              if (!saved) return fail();
+              g.tables.loadRow(
+                  "ids", Json::object({{"oudid", g.session.udid}}),
+                  [this, &g, code, fail, visit](TableService::RowReply again) {
+                    if (again.failed || !again.row) return fail();
+                    g.scenes.loading().stop();
+                    pass_ = (*again.row)["pass"].text("");
+                    makeMessage(g.kit, g.scenes.layers().frontMessage, {{.text = g.text(text::transferCode, {code})}},
+                                {.lifetime = visit});
+                  },
+                  visit);
+            },
+            visit, false);
+      },
+      visit);
 }
 
 void PlayerMenu::syncView() {
@@ -273,11 +309,13 @@ void PlayerMenu::syncView() {
       .at(160, 220);
   tapped_ = false;
   Node run = labelledButton(kit, window, g.text(text::run), 160, 285, 0.4);
-  push(kit, run, [this] {
-    if (tapped_) return;
-    tapped_ = true;
-    syncNext(0);
-  }, {.lifetime = scene_.visit()});
+  push(kit, run,
+       [this] {
+         if (tapped_) return;
+         tapped_ = true;
+         syncNext(0);
+       },
+       {.lifetime = scene_.visit()});
 }
 
 // The tables are reloaded in turn. A reload that fails stops the sync there with the old rows kept, so the player is
@@ -290,14 +328,17 @@ void PlayerMenu::syncNext(std::size_t step) {
     g.scenes.setView(Route::mode_home);
     return;
   }
-  g.rebuilds.rebuild(kOrder[step], g.player.aid, [this, &g, step](bool replaced) {
-    if (!replaced) {
-      makeNoticeWindow(g.kit, g.text(text::requestFailed));
-      tapped_ = false;
-      return;
-    }
-    syncNext(step + 1);
-  }, scene_.visit());
+  g.rebuilds.rebuild(
+      kOrder[step], g.player.aid,
+      [this, &g, step](bool replaced) {
+        if (!replaced) {
+          makeNoticeWindow(g.kit, g.text(text::requestFailed));
+          tapped_ = false;
+          return;
+        }
+        syncNext(step + 1);
+      },
+      scene_.visit());
 }
 
 void PlayerMenu::creditView() {
@@ -310,15 +351,20 @@ void PlayerMenu::creditView() {
   const std::string credits = g.session.appMasters ? (*g.session.appMasters)["credit"].text("") : std::string();
   const CreditLayout layout = layoutCredits(credits);
   Node content = makeScrollList(kit, window,
-                                {.centreX = 160, .centreY = 250, .width = 270, .height = 240,
-                                 .scrollHeight = layout.scroll, .bar = ScrollBarStyle{}})
+                                {.centreX = 160,
+                                 .centreY = 250,
+                                 .width = 270,
+                                 .height = 240,
+                                 .scrollHeight = layout.scroll,
+                                 .bar = ScrollBarStyle{}})
                      .content;
   const double top = 120;
   for (const CreditLine& line : layout.lines) {
     const double y = top + line.y - 20;
     if (line.kind != CreditLine::Kind::row) {
-      drawText(kit, content, line.cells.front(), {.size = line.kind == CreditLine::Kind::title ? 13.0 : 11.0,
-                                                  .color = line.kind == CreditLine::Kind::title ? color::yellow : color::white})
+      drawText(kit, content, line.cells.front(),
+               {.size = line.kind == CreditLine::Kind::title ? 13.0 : 11.0,
+                .color = line.kind == CreditLine::Kind::title ? color::yellow : color::white})
           .at(160, y);
       continue;
     }

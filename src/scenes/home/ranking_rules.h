@@ -28,8 +28,8 @@ struct RankingTab {
 inline constexpr std::array kRankingTabs{
     RankingTab{"arena", text::homeArena, {RankingSubTab{text::rankingByPower, "2"}, {text::rankingByLevel, "1"}}},
     RankingTab{"garena", text::homeGrandArena, {RankingSubTab{text::rankingByPower, "2"}, {text::rankingByLevel, "1"}}},
-    RankingTab{"gvg", text::guildWarTab, {RankingSubTab{text::rankingByPower, "11"}, {text::rankingByLevel, "10"}},
-               true},
+    RankingTab{
+        "gvg", text::guildWarTab, {RankingSubTab{text::rankingByPower, "11"}, {text::rankingByLevel, "10"}}, true},
 };
 
 // The tab a post names; the arena for any other name.

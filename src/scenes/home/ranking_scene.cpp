@@ -92,27 +92,30 @@ void RankingScene::drawTabButtons(const RankingTab& tab, std::optional<TextId> l
     drawText(kit, buttons_, game().text(each.label), {.size = 14, .outline = Outline::full}).at(274, y);
     const bool open = each.key == tab.key;
     if (!open) {
-      push(kit, button, [this, &each] {
-        game().kit.play(kClickSound);
-        drawTabButtons(each);
-      }, {.lifetime = visit()});
+      push(kit, button,
+           [this, &each] {
+             game().kit.play(kClickSound);
+             drawTabButtons(each);
+           },
+           {.lifetime = visit()});
     }
     y += 34;
     if (!open) continue;
-    const RankingSubTab& chosen =
-        label && tab.subTabs[1].label == *label ? tab.subTabs[1] : tab.subTabs[0];
+    const RankingSubTab& chosen = label && tab.subTabs[1].label == *label ? tab.subTabs[1] : tab.subTabs[0];
     for (const RankingSubTab& sub : tab.subTabs) {
       const bool picked = &sub == &chosen;
       // The chosen order stands out in its frame and takes no tap.
-      Node small = placeImage(kit, buttons_,
-                           picked ? "image/ui/ranking/136x42_button_frame.png" : "image/ui/ranking/136x42_button.png",
-                           274, y);
+      Node small = placeImage(
+          kit, buttons_, picked ? "image/ui/ranking/136x42_button_frame.png" : "image/ui/ranking/136x42_button.png",
+          274, y);
       drawText(kit, buttons_, game().text(sub.label), {.size = 10, .outline = Outline::full}).at(274, y);
       if (!picked) {
-        push(kit, small, [this, &tab, label = sub.label] {
-          game().kit.play(kClickSound);
-          drawTabButtons(tab, label);
-        }, {.lifetime = visit()});
+        push(kit, small,
+             [this, &tab, label = sub.label] {
+               game().kit.play(kClickSound);
+               drawTabButtons(tab, label);
+             },
+             {.lifetime = visit()});
       }
       y += 25;
     }
@@ -223,10 +226,12 @@ Node RankingScene::drawRow(Node content, const RankingTab& tab, const RankingRow
     makeAvatar(kit, group, row.player.avatar, medal ? 50 : 45, {.card = row.player}).at(-40, 0);
     drawText(kit, group, row.player.name, {.size = 11}).at(35, 12);
   }
-  push(kit, bar, [this, &tab, row] {
-    game().kit.play(kClickSound);
-    rankDetailView(tab, row);
-  }, {.pressEffect = false, .lifetime = visit()});
+  push(kit, bar,
+       [this, &tab, row] {
+         game().kit.play(kClickSound);
+         rankDetailView(tab, row);
+       },
+       {.pressEffect = false, .lifetime = visit()});
   return group;
 }
 
@@ -234,8 +239,9 @@ void RankingScene::rankDetailView(const RankingTab& tab, const RankingRow& row) 
   Game& g = game();
   const auto refused = [&g](Trouble) { makeNoticeWindow(g.kit, g.text(text::requestFailed)); };
   if (tab.guilds) {
-    g.asker.ask(GuildProfileAsk{.aid = g.player.aid, .gid = row.guild.id, .language = g.language.game}, visit(),
-                [this](GuildProfile profile) { drawGuildProfile(profile); }, refused);
+    g.asker.ask(
+        GuildProfileAsk{.aid = g.player.aid, .gid = row.guild.id, .language = g.language.game}, visit(),
+        [this](GuildProfile profile) { drawGuildProfile(profile); }, refused);
     return;
   }
   const auto show = [this](PlayerProfile profile) { drawPlayerProfile(profile); };
@@ -283,7 +289,8 @@ void RankingScene::drawPlayerProfile(const PlayerProfile& profile) {
   const bool grand = profile.teams.has_value();
   Node window = openProfile(grand ? 300 : 230);
   const double top = grand ? 100 : 135;
-  placeImage(kit, window, profile.vip ? "image/ui/mystatus/icon_vip.png" : "image/ui/mystatus/icon.png", 70, top + 30, 0.3);
+  placeImage(kit, window, profile.vip ? "image/ui/mystatus/icon_vip.png" : "image/ui/mystatus/icon.png", 70, top + 30,
+             0.3);
   Node face = setImage(kit, "image/document/avatar/avatar_" + std::to_string(profile.avatar) + ".png");
   window.insert(face);
   face.at(70, top + 30).scale(0.45);
@@ -308,8 +315,8 @@ void RankingScene::drawPlayerProfile(const PlayerProfile& profile) {
         const HeroFace& hero = heroes[static_cast<std::size_t>(slot)];
         std::optional<int> type;
         if (typed && kit.lookups.heroType) type = kit.lookups.heroType(hero.no);
-        Thumbnail thumb = makeHeroThum(kit, window, hero.no,
-                                       HeroThumbValues{.lv = hero.lv, .rank = hero.rank, .color = hero.color, .type = type});
+        Thumbnail thumb = makeHeroThum(
+            kit, window, hero.no, HeroThumbValues{.lv = hero.lv, .rank = hero.rank, .color = hero.color, .type = type});
         thumb.group.at(x, rowY).scale(typed ? 36.0 / 50 : 0.7);
       } else {
         placeImage(kit, window, "image/ui/hero/equip_100.png", x, rowY, 0.35);

@@ -69,20 +69,20 @@ Node makeReceiveScroll(Toolkit& kit, Node layer, ReceiveScrollContent content, s
   kit.tweens.to(top, {.xScale = 0.5}, {.time = 400, .lifetime = lifetime});
   kit.tweens.to(paper, {.yScale = 0.5}, {.time = 350, .delay = 200, .lifetime = lifetime});
   kit.tweens.to(bottom, {.y = 150}, {.time = 350, .delay = 200, .lifetime = lifetime});
-  kit.tweens.to(scroll, {.xScale = 0.85, .yScale = 0.85},
-                {.time = kReceiveUnrollMs,
-                 .lifetime = lifetime,
-                 .onComplete = [&kit, scroll, group, content = std::move(content), onClose = std::move(onClose),
-                                lifetime] {
-                   drawContent(
-                       kit, scroll, content,
-                       [group, onClose] {
-                         Node g = group;
-                         g.remove();
-                         if (onClose) onClose();
-                       },
-                       lifetime);
-                 }});
+  kit.tweens.to(
+      scroll, {.xScale = 0.85, .yScale = 0.85},
+      {.time = kReceiveUnrollMs,
+       .lifetime = lifetime,
+       .onComplete = [&kit, scroll, group, content = std::move(content), onClose = std::move(onClose), lifetime] {
+         drawContent(
+             kit, scroll, content,
+             [group, onClose] {
+               Node g = group;
+               g.remove();
+               if (onClose) onClose();
+             },
+             lifetime);
+       }});
   return group;
 }
 

@@ -145,9 +145,8 @@ void GrandPartyScene::drawFrame() {
   Node backButton = setImage(kit, "image/ui/party/back.png", Localised::game());
   root_.insert(backButton);
   backButton.at(52, 385).scale(0.5);
-  push(kit, backButton, [this] {
-    game().scenes.setView(Route::mode_grandArena, NoPost{}, Slide::right);
-  }, {.lifetime = visit()});
+  push(kit, backButton, [this] { game().scenes.setView(Route::mode_grandArena, NoPost{}, Slide::right); },
+       {.lifetime = visit()});
   Node start = setImage(kit, "image/ui/stage_info/qe_startbutton.png", Localised::game());
   root_.insert(start);
   start.at(268, 385).scale(0.5);
@@ -182,11 +181,13 @@ void GrandPartyScene::drawFilters() {
       button.effect({.kind = Effect::grayscale});
       continue;
     }
-    push(kit, button, [this, filter] {
-      filter_ = filter.line;
-      drawFilters();
-      drawGrid();
-    }, {.lifetime = visit()});
+    push(kit, button,
+         [this, filter] {
+           filter_ = filter.line;
+           drawFilters();
+           drawGrid();
+         },
+         {.lifetime = visit()});
   }
 }
 
@@ -324,7 +325,8 @@ void GrandPartyScene::tapHero(int no) {
   moveSlots(toggle == GrandToggle::removed ? std::optional<int>(no) : std::nullopt);
   drawPower();
   tapLocked_ = true;
-  kit.tweens.after(kLockMs, [this] { tapLocked_ = false; }, visit());
+  kit.tweens.after(
+      kLockMs, [this] { tapLocked_ = false; }, visit());
 }
 
 void GrandPartyScene::playDecide(int no) {

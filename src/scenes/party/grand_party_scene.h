@@ -52,7 +52,7 @@ class GrandPartyScene : public Scene {
   TutorialSpot spot_;
   SoulSlots soulSlots_;
   Node root_, grid_, filters_, strip_;
-  Node members_;    // the current team's thumbnails in the strip
+  Node members_;  // the current team's thumbnails in the strip
   Node powerLine_;
   std::map<int, Node> gridThumbs_, slotThumbs_;
   ScrollView scroll_;

@@ -17,8 +17,8 @@ struct SlotMotion {
   std::map<int, Node>& slotThumbs;        // by hero number, as they stand in the strip
   const std::map<int, Node>& gridThumbs;  // by hero number, those the grid shows
   std::function<Node(int no)> makeThumb;  // a strip thumbnail for a newcomer
-  Point gridMiddle;    // where one who left and is not in the grid flies
-  Point newcomerFrom;  // where a newcomer not in the grid comes from
+  Point gridMiddle;                       // where one who left and is not in the grid flies
+  Point newcomerFrom;                     // where a newcomer not in the grid comes from
   LifetimeId lifetime = kGameLifetime;
 };
 

@@ -61,8 +61,9 @@ std::vector<SoulMasterRow> readMasters(const LocalDb& db) {
 void SoulSlots::setUp(bool otherPromptShown) {
   Game& g = c_.game;
   owned_ = readOwned(g.db);
-  const std::optional<std::string> unlocked =
-      c_.twoSoulSlots ? std::optional<std::string>(std::to_string(kMaxSoulSlots)) : g.keys.load(kSlotsKey, KeyScope::perServer);
+  const std::optional<std::string> unlocked = c_.twoSoulSlots
+                                                  ? std::optional<std::string>(std::to_string(kMaxSoulSlots))
+                                                  : g.keys.load(kSlotsKey, KeyScope::perServer);
   c_.soulSlots = soulSlotCount(unlocked, owned_);
   if (c_.soulSlots == 0) return;
   masters_ = readMasters(g.db);
@@ -247,9 +248,10 @@ void SoulSlots::takeOut(int no) {
 }
 
 void SoulSlots::openDetail(const SoulListing& entry) {
-  detail_ = openSoulDetail(c_.game, c_.layers.detail,
-                           {.no = entry.owned.no, .lv = entry.owned.lv, .qty = entry.owned.qty, .name = entry.master.name},
-                           {.closeOnWindow = true, .lifetime = c_.visit()});
+  detail_ =
+      openSoulDetail(c_.game, c_.layers.detail,
+                     {.no = entry.owned.no, .lv = entry.owned.lv, .qty = entry.owned.qty, .name = entry.master.name},
+                     {.closeOnWindow = true, .lifetime = c_.visit()});
 }
 
 void SoulSlots::soulTutorial() {

@@ -10,11 +10,11 @@
 namespace hm {
 
 struct ShopCounter {
-  std::string_view post;    // the post's word; empty for the ordinary shop
+  std::string_view post;  // the post's word; empty for the ordinary shop
   std::string_view script;
-  std::string_view type;    // sent as `type@` where a script serves two counters; empty otherwise
+  std::string_view type;  // sent as `type@` where a script serves two counters; empty otherwise
   TextId title;
-  Route fallback;           // the return button's screen when the back stack is empty
+  Route fallback;  // the return button's screen when the back stack is empty
 };
 
 const ShopCounter& counterFor(std::string_view post);

@@ -39,8 +39,11 @@ std::optional<ShopStock> readShopStock(std::string_view reply) {
   for (const Json& good : list.items()) {
     const int item = good["item"].integer(0);
     if (item <= 0) continue;
-    stock.goods.push_back({.slot = good["no"].integer(0), .item = item, .qty = good["qty"].integer(1),
-                           .price = good["price"].int64(0), .sold = good["sold"].integer(0) == 1});
+    stock.goods.push_back({.slot = good["no"].integer(0),
+                           .item = item,
+                           .qty = good["qty"].integer(1),
+                           .price = good["price"].int64(0),
+                           .sold = good["sold"].integer(0) == 1});
   }
   return stock;
 }
@@ -62,8 +65,11 @@ std::optional<ShopPurchase> readShopPurchase(std::string_view reply) {
   const auto json = object(reply);
   if (!json || (*json)["item"].integer(0) <= 0) return std::nullopt;
   const Json& r = *json;
-  ShopPurchase bought{.item = r["item"].integer(0), .qty = r["qty"].integer(0), .heldAfter = r["aqty"].int64(0),
-                      .gem = r["gem"].int64(0), .money = r["money"].int64(0)};
+  ShopPurchase bought{.item = r["item"].integer(0),
+                      .qty = r["qty"].integer(0),
+                      .heldAfter = r["aqty"].int64(0),
+                      .gem = r["gem"].int64(0),
+                      .money = r["money"].int64(0)};
   for (std::string_view coin : kCoins) {
     if (const auto held = r[coin].int64()) bought.coins.emplace(std::string(coin), *held);
   }

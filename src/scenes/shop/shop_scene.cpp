@@ -95,8 +95,7 @@ void ShopScene::drawGood(const ShopGood& good, double x, double y) {
   Node card = makeGeneralWindow(kit, goods_, x, y, kCardWidth, kCardHeight, {.color = {52, 34, 24, 225}});
   const Reward reward = itemReward(good.item, good.qty);
   makeRewardIcon(kit, card, reward).at(x - 44, y - 12);
-  drawText(kit, card, rewardName(kit, reward),
-           {.size = 11, .outline = Outline::none, .boxWidth = 78, .boxHeight = 42})
+  drawText(kit, card, rewardName(kit, reward), {.size = 11, .outline = Outline::none, .boxWidth = 78, .boxHeight = 42})
       .anchor(0, 0.5)
       .at(x - 14, y - 18);
   drawText(kit, card, "×" + std::to_string(good.qty), {.size = 11, .outline = Outline::none})
@@ -164,8 +163,9 @@ void ShopScene::buy(int slot, Popup popup) {
         if (!visiting) return;
         switch (purchase.says) {
           case ShopPurchase::Says::bought:
-            makeNoticeWindow(g.kit, g.text(text::shopBought, {rewardName(g.kit, itemReward(purchase.item, purchase.qty)),
-                                                              std::to_string(purchase.qty)}));
+            makeNoticeWindow(g.kit,
+                             g.text(text::shopBought, {rewardName(g.kit, itemReward(purchase.item, purchase.qty)),
+                                                       std::to_string(purchase.qty)}));
             break;
           case ShopPurchase::Says::soldOut: makeNoticeWindow(g.kit, g.text(text::shopSold)); break;
           case ShopPurchase::Says::tooPoor:

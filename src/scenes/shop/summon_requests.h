@@ -17,8 +17,8 @@ struct SummonPanel {
   std::string currency = "gem";  // "money" or "gem"
   std::int64_t one = 0;
   std::int64_t ten = 0;
-  bool free = false;             // the single summon costs nothing now
-  std::int64_t freeTime = -1;    // seconds until it does; -1 for a panel that never does
+  bool free = false;           // the single summon costs nothing now
+  std::int64_t freeTime = -1;  // seconds until it does; -1 for a panel that never does
 };
 
 struct SummonHalls {

@@ -18,10 +18,10 @@ namespace hm {
 
 struct SummonHall {
   Route route;
-  std::string_view hall;   // the server's name for it
+  std::string_view hall;  // the server's name for it
   TextId title;
-  bool hushesMusic;        // the music is silent while the results are shown
-  bool clearsHomeBadge;    // the home badge tells of this hall's free summons
+  bool hushesMusic;      // the music is silent while the results are shown
+  bool clearsHomeBadge;  // the home badge tells of this hall's free summons
 };
 const SummonHall& summonHallFor(Route route);
 

@@ -50,7 +50,8 @@ void SummonScene::init(const Post&) {
   drawText(kit, root_, g.text(hall_.title), {.size = 15, .color = color::yellow, .outline = Outline::full}).at(160, 56);
   panels_ = kit.display.group();
   root_.insert(panels_);
-  kit.tweens.every(1000, [this] { tickCountdowns(); }, 0, visit());
+  kit.tweens.every(
+      1000, [this] { tickCountdowns(); }, 0, visit());
   askHalls();
 }
 
@@ -95,8 +96,9 @@ void SummonScene::drawPanel(const SummonPanel& panel, double y) {
   drawSummonButton(card, panel, 10, 232, y + 6);
   if (panel.freeTime > 0) {
     const std::int64_t at = g.session.timeMaster + panel.freeTime;
-    Node left = drawText(kit, card, g.text(text::summonFreeIn, {makeCountDown(kit, static_cast<double>(panel.freeTime))}),
-                         {.size = 11, .outline = Outline::full});
+    Node left =
+        drawText(kit, card, g.text(text::summonFreeIn, {makeCountDown(kit, static_cast<double>(panel.freeTime))}),
+                 {.size = 11, .outline = Outline::full});
     left.at(88, y + 52);
     countdowns_.push_back({left, at});
   }
@@ -106,8 +108,9 @@ void SummonScene::drawSummonButton(Node card, const SummonPanel& panel, int coun
   Game& g = game();
   Toolkit& kit = g.kit;
   const bool free = count == 1 && panel.free;
-  GeneralButton button = makeGeneralButton(kit, card, kButton, {x, y}, g.text(count == 1 ? text::summonOne : text::summonTen),
-                                           {.size = 13, .xScale = 0.9, .yScale = 0.75});
+  GeneralButton button =
+      makeGeneralButton(kit, card, kButton, {x, y}, g.text(count == 1 ? text::summonOne : text::summonTen),
+                        {.size = 13, .xScale = 0.9, .yScale = 0.75});
   push(kit, button.group, [this, panel, count] { pressSummon(panel, count); }, {.lifetime = visit()});
   if (free) {
     drawText(kit, card, g.text(text::summonFree), {.size = 13, .color = color::yellow, .outline = Outline::full})
@@ -118,9 +121,9 @@ void SummonScene::drawSummonButton(Node card, const SummonPanel& panel, int coun
     return;
   }
   card.insert(setImage(kit, walletIcon(panel.currency)).at(x - 26, y + 30).scale(0.32));
-  drawText(kit, card, std::to_string(summonPrice(panel, count)),
-           {.size = 13, .color = canAfford(panel, count, g.player.wallet) ? color::white : kDear,
-            .outline = Outline::full})
+  drawText(
+      kit, card, std::to_string(summonPrice(panel, count)),
+      {.size = 13, .color = canAfford(panel, count, g.player.wallet) ? color::white : kDear, .outline = Outline::full})
       .anchor(0, 0.5)
       .at(x - 14, y + 30);
 }
@@ -158,10 +161,10 @@ void SummonScene::pressSummon(const SummonPanel& panel, int count) {
   if (summonPrice(panel, count) == 0) return summon(panel.id, count);
   openConfirm(g.kit, g.scenes.layers().frontMessage,
               {.popup = {.centre = {160, 235}, .size = {250, 150}, .lifetime = visit()},
-               .question = g.text(text::summonConfirm,
-                                  {std::to_string(summonPrice(panel, count)),
-                                   g.text(panel.currency == "money" ? text::currencyGold : text::currencyGem),
-                                   std::to_string(count)}),
+               .question = g.text(
+                   text::summonConfirm,
+                   {std::to_string(summonPrice(panel, count)),
+                    g.text(panel.currency == "money" ? text::currencyGold : text::currencyGem), std::to_string(count)}),
                .okText = g.text(text::ok),
                .cancelText = g.text(text::cancel),
                .onOk = [this, id = panel.id, count](Popup& popup) {
@@ -175,26 +178,26 @@ void SummonScene::pressSummon(const SummonPanel& panel, int count) {
 void SummonScene::summon(int panel, int count) {
   Game& g = game();
   const LifetimeId here = visit();
-  g.asker.ask(
-      SummonDrawAsk{.aid = g.player.aid, .panel = panel, .count = count}, kGameLifetime,
-      [this, &g, here](SummonResult result) {
-        const bool visiting = g.platform.lifetimes.alive(here);
-        if (result.tooPoor) {
-          if (visiting) askHalls();
-          return;
-        }
-        Wallet& wallet = g.player.wallet;
-        wallet.gem = result.gem;
-        wallet.money = result.money;
-        g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax,
-                            {TopValue::money, TopValue::gem});
-        std::vector<Reward> stones;
-        for (const StoneGrant& stone : stonesOf(result.heroes)) stones.push_back(itemReward(stone.item, stone.qty));
-        (void)creditRewards(g.db, g.player.aid, stones);
-        g.navigation.homeStateStale = true;
-        if (anyNewHero(result.heroes)) g.rebuilds.rebuild(OwnedTable::heroes, g.player.aid);
-        if (visiting) showResult(result);
-      });
+  g.asker.ask(SummonDrawAsk{.aid = g.player.aid, .panel = panel, .count = count}, kGameLifetime,
+              [this, &g, here](SummonResult result) {
+                const bool visiting = g.platform.lifetimes.alive(here);
+                if (result.tooPoor) {
+                  if (visiting) askHalls();
+                  return;
+                }
+                Wallet& wallet = g.player.wallet;
+                wallet.gem = result.gem;
+                wallet.money = result.money;
+                g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax,
+                                    {TopValue::money, TopValue::gem});
+                std::vector<Reward> stones;
+                for (const StoneGrant& stone : stonesOf(result.heroes))
+                  stones.push_back(itemReward(stone.item, stone.qty));
+                (void)creditRewards(g.db, g.player.aid, stones);
+                g.navigation.homeStateStale = true;
+                if (anyNewHero(result.heroes)) g.rebuilds.rebuild(OwnedTable::heroes, g.player.aid);
+                if (visiting) showResult(result);
+              });
 }
 
 void SummonScene::showResult(const SummonResult& result) {
@@ -205,7 +208,9 @@ void SummonScene::showResult(const SummonResult& result) {
   const double rows = shown > 5 ? 2 : 1;
   const double height = 120 + 78 * rows;
   Popup popup = openPopup(kit, g.scenes.layers().frontMessage,
-                          {.centre = kPopupCentre, .size = {300, height}, .closeOnDim = false,
+                          {.centre = kPopupCentre,
+                           .size = {300, height},
+                           .closeOnDim = false,
                            .onClosed = [this, heroes = result.heroes] { afterResult(heroes); },
                            .lifetime = visit()});
   Node window = popup.window();
@@ -233,9 +238,8 @@ void SummonScene::showResult(const SummonResult& result) {
 
 void SummonScene::afterResult(std::vector<HeroGrant> heroes) {
   if (hall_.hushesMusic) game().bgm.changeVolume(game().bgm.volume);
-  presentation_.present(newHeroPages(heroes), [this, keys = announcementKeys(heroes)]() mutable {
-    announce(std::move(keys), 0);
-  });
+  presentation_.present(newHeroPages(heroes),
+                        [this, keys = announcementKeys(heroes)]() mutable { announce(std::move(keys), 0); });
 }
 
 // One announcement at a time; the panels are asked for again after the last, for the free summon's new state.

@@ -16,10 +16,13 @@ void attack(Cast c) {
 
 // One crawling shot along the ground; only the first of the three strikes.
 void crawl(Cast c, bool strikes) {
-  const int shot = c.flipBook("darkcrawl", 0, 9, 3,
-                              {.x = c.x() + 30 * c.dir(), .y = c.aimY() + 10, .size = 1.2, .facing = true});
+  const int shot =
+      c.flipBook("darkcrawl", 0, 9, 3, {.x = c.x() + 30 * c.dir(), .y = c.aimY() + 10, .size = 1.2, .facing = true});
   c.tween(shot, 300, {to(TweenField::yScale, 0.5)});
-  const LineShot path{.speed = 10, .hits = 100, .towardsX = c.x() + 320 * c.dir(), .towardsY = c.aimY() + 10,
+  const LineShot path{.speed = 10,
+                      .hits = 100,
+                      .towardsX = c.x() + 320 * c.dir(),
+                      .towardsY = c.aimY() + 10,
                       .rotation = -90.0 * c.dir()};
   if (!strikes) return c.lineShot(shot, SideRef{}, path);
   c.lineShot(shot, SideRef::opponent(), path, [c](int hit) {
@@ -47,9 +50,7 @@ void askill(Cast c) {
 void skill2(Cast c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
-    case 2:
-      c.sound("common/buff_up");
-      return c.buff(c.id(), Stat::mr, c.power(1), 20000);
+    case 2: c.sound("common/buff_up"); return c.buff(c.id(), Stat::mr, c.power(1), 20000);
   }
 }
 
@@ -78,7 +79,11 @@ CharaScripts hero10001() {
           .scripts = bind<attack, askill, skill2, skill3>(),
           .steps = {{{1, 2}, {1, 2, 3, 4, 5}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "darkcrawl", .from = 0, .to = 9, .width = 96, .height = 40, .shape = Shape::streak},
-                       {.name = "../16_LifelikeDouble/darkfiring", .from = 0, .to = 14, .width = 96, .height = 96,
+                       {.name = "../16_LifelikeDouble/darkfiring",
+                        .from = 0,
+                        .to = 14,
+                        .width = 96,
+                        .height = 96,
                         .shape = Shape::burst}},
           .sounds = {"10001/10001_009", "10017/damage_magic"}};
 }

@@ -12,13 +12,13 @@ void attack(Cast c) {
   const std::optional<int> target = c.retarget();
   if (!target) return;
   const int shot = c.flipBook("tornade", 0, 2, 2, {.x = c.x(), .y = c.aimY(), .scale = 0.5, .facing = true});
-  c.lineShot(shot, SideRef::opponent(),
-             {.speed = 3, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target),
-              .rotation = -90.0 * c.dir()},
-             [c](int hit) {
-               c.damage(hit, c.matk());
-               c.sound("common/damage_magic");
-             });
+  c.lineShot(
+      shot, SideRef::opponent(),
+      {.speed = 3, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target), .rotation = -90.0 * c.dir()},
+      [c](int hit) {
+        c.damage(hit, c.matk());
+        c.sound("common/damage_magic");
+      });
 }
 
 void askill(Cast c) {
@@ -52,16 +52,16 @@ void skill3(Cast c) {
     return c.sound("common/spell");
   }
   if (c.step < 2 || c.step == kDeadSkillValue) return;
-  const int blade = c.flipBook("windshear", 0, 6, 2,
-                               {.x = c.x() - 5.0 * c.step * c.dir(), .y = c.aimY(), .size = 1, .facing = true});
-  c.lineShot(blade, SideRef::opponent(),
-             {.speed = 8, .hits = 100, .towardsX = c.x() + 320 * c.dir(), .towardsY = c.aimY(),
-              .rotation = -90.0 * c.dir()},
-             [c](int hit) {
-               if (!c.chance(c.power(2), hit)) return;
-               c.damage(hit, (c.matk() + c.power(1)) * 0.33);
-               c.sound("common/damage_magic");
-             });
+  const int blade =
+      c.flipBook("windshear", 0, 6, 2, {.x = c.x() - 5.0 * c.step * c.dir(), .y = c.aimY(), .size = 1, .facing = true});
+  c.lineShot(
+      blade, SideRef::opponent(),
+      {.speed = 8, .hits = 100, .towardsX = c.x() + 320 * c.dir(), .towardsY = c.aimY(), .rotation = -90.0 * c.dir()},
+      [c](int hit) {
+        if (!c.chance(c.power(2), hit)) return;
+        c.damage(hit, (c.matk() + c.power(1)) * 0.33);
+        c.sound("common/damage_magic");
+      });
 }
 
 }  // namespace

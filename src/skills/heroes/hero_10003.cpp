@@ -14,8 +14,8 @@ void attack(Cast c) {
   // Anywhere on the field, not only in reach.
   const std::optional<int> struck = c.randomOpponent();
   if (!struck) return;
-  c.standing(c.flipBook("thunder", 0, 15, 3,
-                        {.x = c.unit(*struck).x, .y = c.aimY(*struck) - 50, .scale = 1, .loop = 1}));
+  c.standing(
+      c.flipBook("thunder", 0, 15, 3, {.x = c.unit(*struck).x, .y = c.aimY(*struck) - 50, .scale = 1, .loop = 1}));
   c.damage(*struck, c.matk());
   c.sound("common/damage_magic");
 }
@@ -36,12 +36,8 @@ void askill(Cast c) {
 
 void skill2(Cast c) {
   switch (c.step) {
-    case 1:
-      c.sound(c.no() + "/attack");
-      return c.voice("skill2");
-    case 2:
-      c.sound("common/buff_up");
-      return c.buff(c.id(), Stat::matk, c.power(1), 20000);
+    case 1: c.sound(c.no() + "/attack"); return c.voice("skill2");
+    case 2: c.sound("common/buff_up"); return c.buff(c.id(), Stat::matk, c.power(1), 20000);
   }
 }
 

@@ -47,8 +47,12 @@ void skill2(Cast c) {
   const std::optional<int> weakest = c.weakestAlly();
   if (!weakest) return;
   c.standing(c.flipBook("shield", 0, 11, 3,
-                        {.x = c.unit(*weakest).x - 20 * c.dir(), .y = c.aimY(*weakest) - 30, .size = 2,
-                         .facing = true, .front = *weakest, .loop = 1}));
+                        {.x = c.unit(*weakest).x - 20 * c.dir(),
+                         .y = c.aimY(*weakest) - 30,
+                         .size = 2,
+                         .facing = true,
+                         .front = *weakest,
+                         .loop = 1}));
   c.sound("common/buff_up");
   c.buff(*weakest, Stat::def, c.power(1), 20000);
   c.buff(*weakest, Stat::mr, c.power(2), 20000);

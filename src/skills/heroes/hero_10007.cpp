@@ -15,13 +15,13 @@ void attack(Cast c) {
   if (!target) return;
   const double s = std::abs(c.caster().imgScaleX);
   const int card = c.flipBook("card", 0, 1, 2, {.x = c.x() + 20 * c.dir() * s, .y = c.aimY(), .size = 1});
-  c.lineShot(card, SideRef::opponent(),
-             {.speed = 4, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target),
-              .rotation = -90.0 * c.dir()},
-             [c](int hit) {
-               c.damage(hit, c.matk());
-               c.sound("common/shoot");
-             });
+  c.lineShot(
+      card, SideRef::opponent(),
+      {.speed = 4, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target), .rotation = -90.0 * c.dir()},
+      [c](int hit) {
+        c.damage(hit, c.matk());
+        c.sound("common/shoot");
+      });
 }
 
 // One strike on step 2; the later steps only sound, and the last ends the skill.
@@ -62,9 +62,8 @@ void whirl(Cast c, int foe) {
     FieldSprite& s = c.sprite(part);
     const double full = s.yScale, top = s.y - 40;
     s.yScale = 0.01;
-    c.tween(part, 1000, {to(TweenField::yScale, full), to(TweenField::y, top)}, true, [c, part] {
-      c.tween(part, 500, {to(TweenField::alpha, 0)}, true, [c, part] { c.remove(part); });
-    });
+    c.tween(part, 1000, {to(TweenField::yScale, full), to(TweenField::y, top)}, true,
+            [c, part] { c.tween(part, 500, {to(TweenField::alpha, 0)}, true, [c, part] { c.remove(part); }); });
   }
 }
 
@@ -129,9 +128,7 @@ void run(Cast c) {
 void skill3(Cast c) {
   switch (c.step) {
     case 1: return c.sound(c.no() + "/skill2");
-    case 2:
-      c.voice("skill3");
-      return run(c);
+    case 2: c.voice("skill3"); return run(c);
   }
 }
 

@@ -22,17 +22,17 @@ void attack(Cast c) {
 
 // One crawling flame along the ground, striking each foe in its path once.
 void crawl(Cast c) {
-  const int flame = c.flipBook("firecrawl", 0, 9, 10,
-                               {.x = c.x() + 20 * c.dir(), .y = c.aimY(), .size = 1.5, .facing = true});
+  const int flame =
+      c.flipBook("firecrawl", 0, 9, 10, {.x = c.x() + 20 * c.dir(), .y = c.aimY(), .size = 1.5, .facing = true});
   c.tween(flame, 300, {to(TweenField::yScale, 0.5)});
-  c.lineShot(flame, SideRef::opponent(),
-             {.speed = 13, .hits = 100, .towardsX = c.x() + 340 * c.dir(), .towardsY = c.aimY(),
-              .rotation = -90.0 * c.dir()},
-             [c](int hit) {
-               c.damage(hit, (c.matk() + c.power(1)) * 0.5);
-               c.sound("common/slash");
-               c.sound("10017/skill2");
-             });
+  c.lineShot(
+      flame, SideRef::opponent(),
+      {.speed = 13, .hits = 100, .towardsX = c.x() + 340 * c.dir(), .towardsY = c.aimY(), .rotation = -90.0 * c.dir()},
+      [c](int hit) {
+        c.damage(hit, (c.matk() + c.power(1)) * 0.5);
+        c.sound("common/slash");
+        c.sound("10017/skill2");
+      });
 }
 
 void askill(Cast c) {

@@ -24,7 +24,10 @@ void attack(Cast c) {
   scaled(c, wave, width, 2);
   c.tween(wave, 1000, {to(TweenField::xScale, width * 1.5), to(TweenField::yScale, 3)});
   c.lineShot(wave, SideRef::opponent(),
-             {.speed = 4, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target) - 15,
+             {.speed = 4,
+              .hits = 1,
+              .towardsX = c.unit(*target).x,
+              .towardsY = c.aimY(*target) - 15,
               .rotation = 90.0 * c.dir()},
              [c](int hit) {
                c.damage(hit, c.matk());
@@ -40,7 +43,10 @@ void note(Cast c, std::string_view name) {
   scaled(c, shot, 0.2, 0.5);
   c.tween(shot, 300, {to(TweenField::xScale, 0.5)}, false);
   c.lineShot(shot, SideRef::opponent(),
-             {.speed = 4, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target) - 15,
+             {.speed = 4,
+              .hits = 1,
+              .towardsX = c.unit(*target).x,
+              .towardsY = c.aimY(*target) - 15,
               .rotation = -90.0 * c.dir()},
              [c](int hit) {
                c.damage(hit, c.matk() + c.power(1) * 0.7, [c](int sapped) {
@@ -76,16 +82,16 @@ void bulletWall(Cast c) {
   c.tween(wall, 350, {to(TweenField::y, line - 30)}, true, [c, wall, line] {
     if (c.exists(wall)) bob(c, wall, line, 1);
   });
-  c.wallShot(wall,
-             {.speed = 1.5, .hits = 1000, .towardsX = c.x() + 400 * c.dir(), .towardsY = line,
-              .rotation = -90.0 * c.dir()},
-             [c](int shot) {
-               const FieldSprite& other = c.sprite(shot);
-               if (other.noRemove || other.owner < 0) return false;
-               if (!c.chance(c.power(1), other.owner)) return false;
-               c.sound("10010/skill2");
-               return true;
-             });
+  c.wallShot(
+      wall,
+      {.speed = 1.5, .hits = 1000, .towardsX = c.x() + 400 * c.dir(), .towardsY = line, .rotation = -90.0 * c.dir()},
+      [c](int shot) {
+        const FieldSprite& other = c.sprite(shot);
+        if (other.noRemove || other.owner < 0) return false;
+        if (!c.chance(c.power(1), other.owner)) return false;
+        c.sound("10010/skill2");
+        return true;
+      });
 }
 
 void skill2(Cast c) {

@@ -17,8 +17,7 @@ void attack(Cast c) {
   const double s = std::abs(c.caster().imgScaleX);
   const int coin = c.image("14_coin1", {.x = c.x() + 20 * c.dir() * s, .y = c.aimY(), .size = 0.75});
   c.lineShot(coin, SideRef::opponent(),
-             {.speed = 4, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target)},
-             [c](int hit) {
+             {.speed = 4, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target)}, [c](int hit) {
                c.damage(hit, c.matk());
                c.sound("common/damage_magic");
              });
@@ -29,8 +28,8 @@ void attack(Cast c) {
 // The beam burns on while she still pays for it: the drain holds and she is still in the motion.
 bool beamHolds(Cast c, int beam) {
   const BattleUnit& me = c.caster();
-  return c.exists(beam) && onField(me) && c.has(c.id(), StateKey::dot(DotType::hpDecrease)) &&
-         me.clock.motion() && me.clock.motion()->name == "a.skill";
+  return c.exists(beam) && onField(me) && c.has(c.id(), StateKey::dot(DotType::hpDecrease)) && me.clock.motion() &&
+         me.clock.motion()->name == "a.skill";
 }
 
 // Ends the beam once, whichever of the pulse and the check finds it spent.
@@ -78,12 +77,8 @@ void askill(Cast c) {
 
 void skill2(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("skill2");
-      return c.sound("common/spell");
-    case 2:
-      c.sound("common/buff_up");
-      return c.state(c.id(), StateKey::magicDisabled, 10000 + c.power(1) * 1000);
+    case 1: c.voice("skill2"); return c.sound("common/spell");
+    case 2: c.sound("common/buff_up"); return c.state(c.id(), StateKey::magicDisabled, 10000 + c.power(1) * 1000);
   }
 }
 
@@ -113,9 +108,7 @@ void dash(Cast c) {
 void skill3(Cast c) {
   switch (c.step) {
     case 1: return c.sound(c.no() + "/skill2");
-    case 2:
-      c.voice("skill3");
-      return dash(c);
+    case 2: c.voice("skill3"); return dash(c);
     case 3:
       for (const int foe : c.opponents(Area::around)) {
         if (c.chance(c.power(1), foe)) c.stun(foe, 2000);

@@ -14,9 +14,7 @@ void attack(Cast c) {
 
 void askill(Cast c) {
   switch (c.step) {
-    case 1:
-      c.sound(c.no() + "/skill1_1");
-      return c.voice("a.skill");
+    case 1: c.sound(c.no() + "/skill1_1"); return c.voice("a.skill");
     case 2: {
       const std::vector<int> victims = c.widened();
       if (victims.empty()) return;
@@ -32,15 +30,12 @@ void askill(Cast c) {
 // The reverse of the active skill: power 1 is the chance, power 2 the extra damage.
 void skill2(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("skill2");
-      return c.sound("common/spell");
+    case 1: c.voice("skill2"); return c.sound("common/spell");
     case 2: {
       const std::optional<int> victim = c.randomOpponent();
       if (!victim) return;
-      const int bloom = c.flipBook("ice", 0, 2, 5,
-                                   {.x = c.unit(*victim).x, .y = c.aimY(*victim), .size = 1, .front = *victim,
-                                    .loop = 1});
+      const int bloom = c.flipBook(
+          "ice", 0, 2, 5, {.x = c.unit(*victim).x, .y = c.aimY(*victim), .size = 1, .front = *victim, .loop = 1});
       c.tween(bloom, 1000, {to(TweenField::rotation, 360)});
       c.standing(bloom);
       c.damage(*victim, c.matk() + c.power(2), [c](int hit) {
@@ -53,9 +48,7 @@ void skill2(Cast c) {
 
 void skill3(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("skill3");
-      return c.sound("common/spell");
+    case 1: c.voice("skill3"); return c.sound("common/spell");
     case 2:
       c.sound("common/buff_up");
       c.buff(c.id(), Stat::atk, c.power(1), 20000);

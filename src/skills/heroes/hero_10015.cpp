@@ -66,8 +66,8 @@ void puffs(Cast c, double x, double y) {
   struct Puff {
     double ms, dx, dy, size;
   };
-  static constexpr Puff kPuffs[] = {{10, 0, 0, 0.5}, {110, -50, -50, 0.75}, {210, 10, 30, 0.45},
-                                    {310, -25, 15, 0.75}, {410, 5, -10, 0.65}};
+  static constexpr Puff kPuffs[] = {
+      {10, 0, 0, 0.5}, {110, -50, -50, 0.75}, {210, 10, 30, 0.45}, {310, -25, 15, 0.75}, {410, 5, -10, 0.65}};
   for (const Puff& p : kPuffs) {
     c.after(p.ms, true, [c, x, y, p] {
       if (!stillShown(c.caster())) return;

@@ -15,8 +15,8 @@ void attack(Cast c) {
 }
 
 void darkBlast(const Cast& c, int at) {
-  const int blast = c.flipBook("darkfiring", 0, 14, 2,
-                               {.x = c.unit(at).x, .y = c.aimY(at), .size = 1.5, .front = at, .loop = 1});
+  const int blast =
+      c.flipBook("darkfiring", 0, 14, 2, {.x = c.unit(at).x, .y = c.aimY(at), .size = 1.5, .front = at, .loop = 1});
   mirrorBySide(c, blast);
   c.standing(blast);
   c.sound("10017/skill1");
@@ -25,9 +25,14 @@ void darkBlast(const Cast& c, int at) {
 // A shadow lives as long as the second skill's first power says, whichever skill calls it up.
 void shadowAt(const Cast& c, double x, double y) {
   BattleUnit& self = c.caster();
-  c.host().createClon({.owner = self.id, .type = ClonType::shadow, .hp = self.maxhp * 0.5,
-                       .ms = c.power(2, 1) * 1000, .startCycle = std::vector<int>{0},
-                       .loopCycle = std::vector<int>{0}, .x = x, .y = y});
+  c.host().createClon({.owner = self.id,
+                       .type = ClonType::shadow,
+                       .hp = self.maxhp * 0.5,
+                       .ms = c.power(2, 1) * 1000,
+                       .startCycle = std::vector<int>{0},
+                       .loopCycle = std::vector<int>{0},
+                       .x = x,
+                       .y = y});
 }
 
 // The living copies of the caster, in the order they were made.
@@ -42,9 +47,7 @@ std::vector<int> livingCopies(const Cast& c) {
 // A shadow plays this too, as its own caster, with no copies of its own to blow up.
 void askill(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("a.skill");
-      return c.sound("10018/skill1");
+    case 1: c.voice("a.skill"); return c.sound("10018/skill1");
     case 2: {
       c.sound(c.no() + "/skill1");
       darkBlast(c, c.id());
@@ -67,9 +70,7 @@ void askill(Cast c) {
 // She steps back, and a shadow takes the place she left, unless she fell on the way.
 void skill2(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("skill2");
-      return c.sound("common/spell");
+    case 1: c.voice("skill2"); return c.sound("common/spell");
     case 2: {
       const double y = std::clamp(c.y() + static_cast<double>(c.random(-50, 50)), 180.0, 350.0);
       const double back = std::clamp(c.x() - 60 * c.dir(), 5.0, 315.0);
@@ -85,9 +86,7 @@ void skill2(Cast c) {
 // among them yet: it is built at the next step.
 void skill3(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("skill3");
-      return c.sound("common/spell");
+    case 1: c.voice("skill3"); return c.sound("common/spell");
     case 2: {
       if (c.caster().clonPointa.empty()) {
         const double x = std::clamp(c.x() + static_cast<double>(c.random(-30, 70)) * c.dir(), 10.0, 310.0);

@@ -55,9 +55,9 @@ void skill2(Cast c) {
     case 2: {
       const std::optional<int> victim = c.randomOpponent();
       if (!victim) return;
-      const int blaze = c.flipBook("../99_ZediD/firing", 0, 8, 2,
-                                   {.x = c.unit(*victim).x, .y = c.aimY(*victim), .scale = 1.25, .front = *victim,
-                                    .loop = 1});
+      const int blaze =
+          c.flipBook("../99_ZediD/firing", 0, 8, 2,
+                     {.x = c.unit(*victim).x, .y = c.aimY(*victim), .scale = 1.25, .front = *victim, .loop = 1});
       mirrorBySide(c, blaze);
       // It stands where it was lit and burns whoever it was lit on, twice, if that one still lives.
       c.lineShot(blaze, SideRef::unit(*victim), {.speed = 0, .hits = 999, .rotation = 180}, [c](int hit) {
@@ -73,9 +73,7 @@ void skill2(Cast c) {
 void skill3(Cast c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
-    case 2:
-      c.sound("common/buff_up");
-      return c.buff(c.id(), Stat::matk, c.power(1), 20000);
+    case 2: c.sound("common/buff_up"); return c.buff(c.id(), Stat::matk, c.power(1), 20000);
   }
 }
 
@@ -85,11 +83,10 @@ CharaScripts hero10017() {
   return {.id = HeroId(10017),
           .scripts = bind<attack, askill, skill2, skill3>(),
           .steps = {{{1, 2}, {1, 2}, {1, 2}, {1, 2}}},
-          .pictures = {{.name = "fireball", .from = 0, .to = 4, .width = 64, .height = 64, .shape = Shape::orb},
-                       {.name = "pillarofflame", .from = 0, .to = 14, .width = 120, .height = 480,
-                        .shape = Shape::pillar},
-                       {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 96, .height = 96,
-                        .shape = Shape::flame}},
+          .pictures =
+              {{.name = "fireball", .from = 0, .to = 4, .width = 64, .height = 64, .shape = Shape::orb},
+               {.name = "pillarofflame", .from = 0, .to = 14, .width = 120, .height = 480, .shape = Shape::pillar},
+               {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 96, .height = 96, .shape = Shape::flame}},
           .sounds = {"10017/skill1", "10017/skill2"}};
 }
 

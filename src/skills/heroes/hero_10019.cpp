@@ -42,9 +42,7 @@ void vanish(Cast c) {
 void askill(Cast c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
-    case 2:
-      c.sound("common/spell");
-      return vanish(c);
+    case 2: c.sound("common/spell"); return vanish(c);
     case 3: {
       const std::vector<int> victims = c.opponents(Area::around);
       if (victims.empty()) return;
@@ -58,18 +56,14 @@ void askill(Cast c) {
 void skill2(Cast c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
-    case 2:
-      c.sound("common/buff_up");
-      return c.buff(c.id(), Stat::atkCritical, c.power(1), 20000);
+    case 2: c.sound("common/buff_up"); return c.buff(c.id(), Stat::atkCritical, c.power(1), 20000);
   }
 }
 
 void skill3(Cast c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
-    case 2:
-      c.sound("common/buff_up");
-      return c.buff(c.id(), Stat::eva, c.power(1), 20000);
+    case 2: c.sound("common/buff_up"); return c.buff(c.id(), Stat::eva, c.power(1), 20000);
   }
 }
 

@@ -44,8 +44,8 @@ void skill2(Cast c) {
       FieldSprite& s = c.sprite(wave);
       s.xScale = 0.75 * c.dir();
       c.tween(wave, 1000, {to(TweenField::xScale, s.xScale * 1.5), to(TweenField::yScale, s.yScale * 1.5)});
-      const LineShot path{.speed = 5, .hits = 100, .towardsX = x + 320 * c.dir(), .towardsY = y - 10,
-                          .rotation = -90.0 * c.dir()};
+      const LineShot path{
+          .speed = 5, .hits = 100, .towardsX = x + 320 * c.dir(), .towardsY = y - 10, .rotation = -90.0 * c.dir()};
       return c.lineShot(wave, SideRef::opponent(), path, [c](int hit) {
         c.damage(hit, c.atk() + c.power(1), [c](int stunned) {
           if (c.chance(c.power(2), stunned)) c.stun(stunned, 1500);

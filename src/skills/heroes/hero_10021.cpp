@@ -20,8 +20,7 @@ void attack(Cast c) {
 // The counter-spell stands on the target and strikes it when it touches.
 void counterspell(Cast c, int target, double scale, Touch struck) {
   const int seal = c.flipBook("counterspell", 0, 11, 3,
-                              {.x = c.unit(target).x, .y = c.aimY(target), .scale = scale, .front = target,
-                               .loop = 1});
+                              {.x = c.unit(target).x, .y = c.aimY(target), .scale = scale, .front = target, .loop = 1});
   c.lineShot(seal, SideRef::unit(target), {.speed = 0, .hits = 999, .rotation = 180}, std::move(struck));
 }
 
@@ -41,9 +40,7 @@ std::optional<int> hurtAlly(const Cast& c) {
 
 void askill(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("a.skill");
-      return c.sound("common/spell");
+    case 1: c.voice("a.skill"); return c.sound("common/spell");
     case 2: {
       const std::optional<int> target = c.retarget();
       if (!target) return;
@@ -61,9 +58,7 @@ void askill(Cast c) {
 
 void skill2(Cast c) {
   switch (c.step) {
-    case 1:
-      c.sound("common/spell");
-      return c.voice("skill2");
+    case 1: c.sound("common/spell"); return c.voice("skill2");
     case 2: {
       const std::optional<int> target = c.retarget();
       if (!target) return;
@@ -79,9 +74,7 @@ void skill2(Cast c) {
 
 void skill3(Cast c) {
   switch (c.step) {
-    case 1:
-      c.sound("common/spell");
-      return c.voice("skill3");
+    case 1: c.sound("common/spell"); return c.voice("skill3");
     case 2: {
       const std::vector<int> foes = c.opponents();
       if (foes.empty()) return;

@@ -14,7 +14,8 @@ void attack(Cast c) {
   const BattleUnit& self = c.caster();
   const int orb = c.flipBook("light", 0, 14, 2,
                              {.x = c.x() + 20 * c.dir() * std::abs(self.imgScaleX),
-                              .y = c.aimY() - 20 * std::abs(self.imgScaleY), .scale = 0.2});
+                              .y = c.aimY() - 20 * std::abs(self.imgScaleY),
+                              .scale = 0.2});
   c.lineShot(orb, SideRef::opponent(), towards(c, *target, 2, -90.0 * self.d), [c](int hit) {
     c.damage(hit, c.matk());
     c.sound("common/damage_magic");

@@ -46,8 +46,12 @@ void skill2(Cast c) {
       c.sound("common/arrow");
       for (const int foe : c.opponents()) {
         const int arrow = c.flipBook("13_arrow", 1, 8, 3, {.x = c.x(), .y = c.aimY(), .scale = 0.5, .rotation = -90});
-        const ArcShot arc{.speed = 0.7, .g = 9.8, .angle = -45, .hits = 1,
-                          .towardsX = c.unit(foe).x - 40 * c.dir(), .towardsY = c.y()};
+        const ArcShot arc{.speed = 0.7,
+                          .g = 9.8,
+                          .angle = -45,
+                          .hits = 1,
+                          .towardsX = c.unit(foe).x - 40 * c.dir(),
+                          .towardsY = c.y()};
         c.arcShot(arrow, SideRef::opponent(), arc, [c](int hit) {
           c.dot(hit, DotType::fire, 10 + 4 * (c.power(1) - 4), c.power(1) * 1000);
           c.sound("10017/skill2");

@@ -61,15 +61,12 @@ void skill2(Cast c) {
 // The puppet hangs over the target; a second later it lets go and the charm is tried on the one it hung over.
 void skill3(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("skill3");
-      return c.sound("common/spell");
+    case 1: c.voice("skill3"); return c.sound("common/spell");
     case 2: {
       const std::optional<int> target = c.retarget();
       if (!target) return;
-      const int puppet = c.flipBook("puppet", 0, 1, 10,
-                                    {.x = c.unit(*target).x, .y = c.aimY(*target) - 100, .size = 0.75,
-                                     .front = *target});
+      const int puppet = c.flipBook(
+          "puppet", 0, 1, 10, {.x = c.unit(*target).x, .y = c.aimY(*target) - 100, .size = 0.75, .front = *target});
       c.standing(puppet);
       c.tween(puppet, 700, {to(TweenField::y, c.sprite(puppet).y + 50)});
       return c.after(1000, true, [c, puppet, victim = *target] {

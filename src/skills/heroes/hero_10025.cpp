@@ -31,25 +31,25 @@ constexpr Throw kThrows[] = {{60, -62}, {130, -60}, {140, -70}};
 void throwBomb(Cast c, const Throw& t) {
   const int bomb = c.flipBook("dynamight", 0, 1, 3,
                               {.x = c.x() + 20 * c.dir(), .y = c.aimY() - 20, .scale = 0.5, .rotation = 75.0 * c.step});
-  c.arcShot(bomb, SideRef::opponent(),
-            {.speed = 0.4, .g = 9.8, .angle = t.angle, .hits = 1, .towardsX = c.x() + t.ahead * c.dir(),
-             .towardsY = c.y()},
-            [c, bomb](int hit) {
-              const int blast = c.flipBook("../99_ZediD/firing", 0, 8, 2,
-                                           {.x = c.sprite(bomb).x, .y = c.sprite(bomb).y + 50, .scale = 2, .loop = 1});
-              c.sprite(blast).xScale *= c.caster().d;
-              c.animate(blast);
-              // The blast reaches the caster's other side even when the bomb struck its own. The new sprite may have
-              // moved the others, so the bomb is looked up afresh.
-              FieldSprite& b = c.sprite(bomb);
-              b.x = c.unit(hit).x;
-              b.y = c.unit(hit).y;
-              const std::vector<int> caught = c.around(bomb, 160, SideRef::units(-c.caster().d));
-              if (!caught.empty()) {
-                c.damage(caught, (c.atk() + c.power(1)) * 0.5, [c](int stunned) { c.stun(stunned, 4000); });
-              }
-              c.sound("10017/skill2");
-            });
+  c.arcShot(
+      bomb, SideRef::opponent(),
+      {.speed = 0.4, .g = 9.8, .angle = t.angle, .hits = 1, .towardsX = c.x() + t.ahead * c.dir(), .towardsY = c.y()},
+      [c, bomb](int hit) {
+        const int blast = c.flipBook("../99_ZediD/firing", 0, 8, 2,
+                                     {.x = c.sprite(bomb).x, .y = c.sprite(bomb).y + 50, .scale = 2, .loop = 1});
+        c.sprite(blast).xScale *= c.caster().d;
+        c.animate(blast);
+        // The blast reaches the caster's other side even when the bomb struck its own. The new sprite may have
+        // moved the others, so the bomb is looked up afresh.
+        FieldSprite& b = c.sprite(bomb);
+        b.x = c.unit(hit).x;
+        b.y = c.unit(hit).y;
+        const std::vector<int> caught = c.around(bomb, 160, SideRef::units(-c.caster().d));
+        if (!caught.empty()) {
+          c.damage(caught, (c.atk() + c.power(1)) * 0.5, [c](int stunned) { c.stun(stunned, 4000); });
+        }
+        c.sound("10017/skill2");
+      });
 }
 
 void askill(Cast c) {

@@ -16,8 +16,8 @@ void attack(Cast c) {
   const BattleUnit& me = c.caster();
   const double x = c.x() + 20 * c.dir() * std::abs(me.imgScaleX);
   const double y = c.aimY() - 10 * std::abs(me.imgScaleY);
-  const LineShot path{.speed = 5, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target),
-                      .rotation = 90};
+  const LineShot path{
+      .speed = 5, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target), .rotation = 90};
   // The flame the bird rises from flies with it and shrinks away.
   const int flame = c.flipBook("../08_PurgatoryHolyKnight/firewall", 0, 9, 2, {.x = x, .y = y, .scale = 0.75});
   c.lineShot(flame, SideRef{}, path);
@@ -74,7 +74,11 @@ CharaScripts hero10026() {
   return {.id = HeroId(10026),
           .scripts = bind<attack, askill, skill2, skill3>(),
           .steps = {{{1}, {1}, {1, 2}, {1, 2}}},
-          .pictures = {{.name = "../08_PurgatoryHolyKnight/firewall", .from = 0, .to = 9, .width = 96, .height = 128,
+          .pictures = {{.name = "../08_PurgatoryHolyKnight/firewall",
+                        .from = 0,
+                        .to = 9,
+                        .width = 96,
+                        .height = 128,
                         .shape = Shape::pillar},
                        {.name = "firebird", .from = 0, .to = 11, .width = 96, .height = 64, .shape = Shape::figure}},
           .sounds = {}};

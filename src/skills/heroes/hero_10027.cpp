@@ -14,22 +14,22 @@ void attack(Cast c) {
       c.voice("attack");
       const std::optional<int> victim = c.randomOpponent();
       if (!victim) return;
-      const int fire = c.flipBook("firing", 0, 8, 5,
-                                  {.x = c.unit(*victim).x, .y = c.aimY(*victim), .scale = 0.75, .front = *victim,
-                                   .loop = 1});
-      return c.lineShot(fire, SideRef::unit(*victim),
-                        {.speed = 0, .hits = 999, .towardsX = c.unit(*victim).x, .towardsY = c.aimY(*victim),
-                         .rotation = 0},
-                        [c](int hit) {
-                          c.damage(hit, c.matk());
-                          c.sound("common/damage_magic");
-                        });
+      const int fire =
+          c.flipBook("firing", 0, 8, 5,
+                     {.x = c.unit(*victim).x, .y = c.aimY(*victim), .scale = 0.75, .front = *victim, .loop = 1});
+      return c.lineShot(
+          fire, SideRef::unit(*victim),
+          {.speed = 0, .hits = 999, .towardsX = c.unit(*victim).x, .towardsY = c.aimY(*victim), .rotation = 0},
+          [c](int hit) {
+            c.damage(hit, c.matk());
+            c.sound("common/damage_magic");
+          });
     }
   }
 }
 
 // The powers the sparks may lower, in the order of the draw.
-constexpr std::array<Stat, 7> kLowered = {Stat::atk, Stat::matk, Stat::def, Stat::mr,
+constexpr std::array<Stat, 7> kLowered = {Stat::atk, Stat::matk, Stat::def,      Stat::mr,
                                           Stat::eva, Stat::hit,  Stat::animSpeed};
 
 void askill(Cast c) {
@@ -50,9 +50,7 @@ void askill(Cast c) {
 
 void skill2(Cast c) {
   switch (c.step) {
-    case 1:
-      c.sound("common/spell");
-      return c.voice("skill2");
+    case 1: c.sound("common/spell"); return c.voice("skill2");
     case 2: {
       const std::optional<int> target = c.retarget();
       if (!target || !c.chance(c.power(2), *target)) return;

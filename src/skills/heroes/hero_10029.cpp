@@ -42,9 +42,7 @@ void askill(Cast c) {
 void skill2(Cast c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
-    case 2:
-      c.sound("common/buff_up");
-      return c.buff(c.id(), Stat::atk, c.power(1), 20000);
+    case 2: c.sound("common/buff_up"); return c.buff(c.id(), Stat::atk, c.power(1), 20000);
   }
 }
 
@@ -54,9 +52,9 @@ void skill3(Cast c) {
     case 2: {
       const double amount = std::ceil(c.stat(Stat::energyRecover) + c.power(1));
       for (const int ally : c.subset(c.ownSide())) {
-        const int glow = c.flipBook("regain", 0, 14, 2,
-                                    {.x = c.unit(ally).x, .y = c.aimY(ally), .size = ScriptHost::motionSizeMaster(),
-                                     .front = ally, .loop = 1});
+        const int glow = c.flipBook(
+            "regain", 0, 14, 2,
+            {.x = c.unit(ally).x, .y = c.aimY(ally), .size = ScriptHost::motionSizeMaster(), .front = ally, .loop = 1});
         c.animate(glow);
         c.gauge(ally, amount);
       }

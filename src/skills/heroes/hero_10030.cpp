@@ -23,8 +23,10 @@ void attack(Cast c) {
   const double x0 = c.x(), y0 = c.aimY(), x1 = c.unit(*target).x, y1 = c.aimY(*target);
   const double distance = std::hypot(x1 - x0, y1 - y0);
   const int jet = c.flipBook("watergun", 0, 3, 3,
-                             {.x = (x0 + x1) / 2, .y = (y0 + y1) / 2,
-                              .rotation = std::atan2(y1 - y0, x1 - x0) * 180 / std::numbers::pi, .front = *target,
+                             {.x = (x0 + x1) / 2,
+                              .y = (y0 + y1) / 2,
+                              .rotation = std::atan2(y1 - y0, x1 - x0) * 180 / std::numbers::pi,
+                              .front = *target,
                               .loop = 1});
   FieldSprite& s = c.sprite(jet);
   s.xScale = s.width > 0 ? distance / s.width : 1;

@@ -28,9 +28,7 @@ void askill(Cast c) {
 void skill2(Cast c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
-    case 2:
-      c.sound("common/buff_up");
-      return c.buff(c.id(), Stat::def, c.power(1), 20000);
+    case 2: c.sound("common/buff_up"); return c.buff(c.id(), Stat::def, c.power(1), 20000);
   }
 }
 
@@ -61,12 +59,13 @@ void skill3(Cast c) {
 }  // namespace
 
 CharaScripts hero10031() {
-  return {.id = HeroId(10031),
-          .scripts = bind<attack, askill, skill2, skill3>(),
-          .steps = {{{1}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
-          .pictures = {{.name = "../09_Evoker/00_effect1", .from = 1, .to = 9, .width = 120, .height = 80,
-                        .shape = Shape::cloud}},
-          .sounds = {"10031/skill1", "10031/skill3"}};
+  return {
+      .id = HeroId(10031),
+      .scripts = bind<attack, askill, skill2, skill3>(),
+      .steps = {{{1}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
+      .pictures =
+          {{.name = "../09_Evoker/00_effect1", .from = 1, .to = 9, .width = 120, .height = 80, .shape = Shape::cloud}},
+      .sounds = {"10031/skill1", "10031/skill3"}};
 }
 
 }  // namespace hm::skills

@@ -29,10 +29,12 @@ void askill(Cast c) {
       const std::optional<int> target = c.retarget();
       if (!target) return;
       const BattleUnit& t = c.unit(*target);
-      const int column = c.flipBook(
-          "firing", 0, 8, 3,
-          {.x = t.x, .y = c.aimY(*target), .scale = 0.75 * std::abs(c.caster().imgScaleX), .front = *target,
-           .loop = 1});
+      const int column = c.flipBook("firing", 0, 8, 3,
+                                    {.x = t.x,
+                                     .y = c.aimY(*target),
+                                     .scale = 0.75 * std::abs(c.caster().imgScaleX),
+                                     .front = *target,
+                                     .loop = 1});
       c.sprite(column).xScale *= c.caster().d;
       const int victim = *target;
       c.lineShot(column, SideRef::unit(victim),
@@ -52,9 +54,7 @@ void askill(Cast c) {
 
 void skill2(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("skill2");
-      return c.sound("common/spell");
+    case 1: c.voice("skill2"); return c.sound("common/spell");
     case 2: {
       const std::vector<int> victims = c.opponents();
       for (std::size_t i = 0; i < victims.size(); ++i) {
@@ -67,15 +67,14 @@ void skill2(Cast c) {
         c.after(100.0 * static_cast<double>(i + 1), false, [c, ball, victim] {
           if (!c.exists(ball)) return;
           c.sprite(ball).alpha = 1;
-          c.lineShot(ball, SideRef::unit(victim),
-                     {.speed = 7, .hits = 1, .towardsX = c.unit(victim).x, .towardsY = c.aimY(victim)},
-                     [c](int hit) {
-                       c.standing(c.flipBook("firing", 0, 8, 3,
-                                             {.x = c.unit(hit).x, .y = c.aimY(hit), .scale = 0.75, .front = hit,
-                                              .loop = 1}));
-                       c.damage(hit, c.matk() + c.power(1));
-                       c.sound("10017/skill2");
-                     });
+          c.lineShot(
+              ball, SideRef::unit(victim),
+              {.speed = 7, .hits = 1, .towardsX = c.unit(victim).x, .towardsY = c.aimY(victim)}, [c](int hit) {
+                c.standing(c.flipBook("firing", 0, 8, 3,
+                                      {.x = c.unit(hit).x, .y = c.aimY(hit), .scale = 0.75, .front = hit, .loop = 1}));
+                c.damage(hit, c.matk() + c.power(1));
+                c.sound("10017/skill2");
+              });
         });
       }
       return;

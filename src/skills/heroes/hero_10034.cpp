@@ -7,21 +7,19 @@ namespace {
 
 void attack(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("attack");
-      return c.sound("common/spell");
+    case 1: c.voice("attack"); return c.sound("common/spell");
     case 2: {
       c.sound("common/spell");
       const std::optional<int> target = c.retarget();
       if (!target) return;
       const int spirit = c.flipBook("shikigamifire", 0, 7, 3, {.x = c.x(), .y = c.aimY(), .scale = 0.75});
-      return c.lineShot(spirit, SideRef::opponent(),
-                        {.speed = 5, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target),
-                         .rotation = -90},
-                        [c](int hit) {
-                          c.damage(hit, c.matk());
-                          c.sound("common/damage_magic");
-                        });
+      return c.lineShot(
+          spirit, SideRef::opponent(),
+          {.speed = 5, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target), .rotation = -90},
+          [c](int hit) {
+            c.damage(hit, c.matk());
+            c.sound("common/damage_magic");
+          });
     }
   }
 }
@@ -31,9 +29,8 @@ void askill(Cast c) {
     case 1: return c.voice("a.skill");
     case 2:
       c.sound("10004/skill1");
-      return c.standing(
-          c.flipBook("ogre", 0, 19, 5, {.x = c.x() + 50 * c.dir(), .y = c.y() - 100, .size = 1.5, .facing = true,
-                                        .loop = 1}));
+      return c.standing(c.flipBook(
+          "ogre", 0, 19, 5, {.x = c.x() + 50 * c.dir(), .y = c.y() - 100, .size = 1.5, .facing = true, .loop = 1}));
     case 3: {
       const std::vector<int> victims = c.widened();
       if (victims.empty()) return;
@@ -56,9 +53,7 @@ void skill2(Cast c) {
 
 void skill3(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("skill3");
-      return c.sound("common/spell");
+    case 1: c.voice("skill3"); return c.sound("common/spell");
     case 2:
       c.sound("common/buff_up");
       for (const int ally : c.ownSide(Area::female)) {

@@ -42,9 +42,7 @@ void blackHole(Cast c) {
 
 void askill(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("a.skill");
-      return c.sound("common/spell");
+    case 1: c.voice("a.skill"); return c.sound("common/spell");
     case 2:
       c.sound("10007/skill2");
       c.sound("common/buff_down");
@@ -72,8 +70,7 @@ void skill2(Cast c) {
         return;
       }
       c.standing(c.flipBook("windshear", 0, 9, 3,
-                            {.x = c.unit(*target).x, .y = c.aimY(*target), .scale = 1.5, .front = *target,
-                             .loop = 1}));
+                            {.x = c.unit(*target).x, .y = c.aimY(*target), .scale = 1.5, .front = *target, .loop = 1}));
       // The shear cannot be dodged.
       me.scriptFields.defhit = me.stat(Stat::hit);
       me.stat(Stat::hit) = 99999;
@@ -97,12 +94,8 @@ void skill2(Cast c) {
 
 void skill3(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("skill3");
-      return c.sound("common/spell");
-    case 2:
-      c.sound("common/buff_up");
-      return c.state(c.id(), StateKey{StateKind::atbKiller, 5}, 1000 * c.power(1));
+    case 1: c.voice("skill3"); return c.sound("common/spell");
+    case 2: c.sound("common/buff_up"); return c.state(c.id(), StateKey{StateKind::atbKiller, 5}, 1000 * c.power(1));
   }
 }
 

@@ -37,9 +37,7 @@ void fireWall(Cast c) {
 
 void askill(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("a.skill");
-      return c.sound("common/spell");
+    case 1: c.voice("a.skill"); return c.sound("common/spell");
     case 2:
     case 3: {
       const std::vector<int> victims = c.widened();

@@ -15,13 +15,13 @@ void attack(Cast c) {
       const std::optional<int> target = c.retarget();
       if (!target) return;
       const int orb = c.flipBook("kingmagic", 0, 7, 2, {.x = c.x() + 30 * c.dir(), .y = c.aimY() - 70, .scale = 1.5});
-      return c.lineShot(orb, SideRef::opponent(),
-                        {.speed = 4, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target),
-                         .rotation = -90},
-                        [c](int hit) {
-                          c.damage(hit, c.matk());
-                          c.sound("common/damage_magic");
-                        });
+      return c.lineShot(
+          orb, SideRef::opponent(),
+          {.speed = 4, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target), .rotation = -90},
+          [c](int hit) {
+            c.damage(hit, c.matk());
+            c.sound("common/damage_magic");
+          });
     }
   }
 }
@@ -42,8 +42,7 @@ void askill(Cast c) {
       if (!victims.empty()) {
         for (const int victim : victims) {
           c.standing(c.flipBook("kingbeamhit", 0, 6, 4,
-                                {.x = c.unit(victim).x, .y = c.aimY(victim), .size = 1.5, .front = victim,
-                                 .loop = 1}));
+                                {.x = c.unit(victim).x, .y = c.aimY(victim), .size = 1.5, .front = victim, .loop = 1}));
         }
         c.damage(victims, c.matk() + c.power(1));
       }
@@ -71,8 +70,11 @@ void skill2(Cast c) {
       }
       if (!readiest) return;
       const int glow = c.flipBook("../29_Cook_r/regain", 0, 14, 2,
-                                  {.x = c.unit(*readiest).x, .y = c.aimY(*readiest),
-                                   .size = 2 * ScriptHost::motionSizeMaster(), .front = *readiest, .loop = 1});
+                                  {.x = c.unit(*readiest).x,
+                                   .y = c.aimY(*readiest),
+                                   .size = 2 * ScriptHost::motionSizeMaster(),
+                                   .front = *readiest,
+                                   .loop = 1});
       c.animate(glow);
       c.gauge(*readiest, std::ceil(c.stat(Stat::energyRecover) + c.power(1)));
       return c.sound("common/buff_up");
@@ -107,10 +109,10 @@ CharaScripts hero10037() {
   return {.id = HeroId(10037),
           .scripts = bind<attack, askill, skill2, skill3>(),
           .steps = {{{1, 2}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
-          .pictures = {{.name = "kingmagic", .from = 0, .to = 7, .width = 64, .height = 64, .shape = Shape::orb},
-                       {.name = "kingbeamhit", .from = 0, .to = 6, .width = 64, .height = 64, .shape = Shape::burst},
-                       {.name = "../29_Cook_r/regain", .from = 0, .to = 14, .width = 96, .height = 96,
-                        .shape = Shape::spark}},
+          .pictures =
+              {{.name = "kingmagic", .from = 0, .to = 7, .width = 64, .height = 64, .shape = Shape::orb},
+               {.name = "kingbeamhit", .from = 0, .to = 6, .width = 64, .height = 64, .shape = Shape::burst},
+               {.name = "../29_Cook_r/regain", .from = 0, .to = 14, .width = 96, .height = 96, .shape = Shape::spark}},
           .sounds = {"10011/askill"}};
 }
 

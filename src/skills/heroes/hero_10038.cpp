@@ -40,22 +40,20 @@ void attack(Cast c) {
       const int bolt = c.flipBook("staff", 0, 14, 2, {.x = c.x() + 40 * c.dir(), .y = c.aimY() - 5});
       c.sprite(bolt).yScale *= 0.2;
       c.inFrontOf(bolt, c.id());
-      return c.lineShot(bolt, SideRef::opponent(),
-                        {.speed = 5, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target),
-                         .rotation = -90},
-                        [c](int hit) {
-                          c.damage(hit, c.matk(), [c](int struck) { healingHop(c, struck); });
-                          c.sound("common/damage_magic");
-                        });
+      return c.lineShot(
+          bolt, SideRef::opponent(),
+          {.speed = 5, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target), .rotation = -90},
+          [c](int hit) {
+            c.damage(hit, c.matk(), [c](int struck) { healingHop(c, struck); });
+            c.sound("common/damage_magic");
+          });
     }
   }
 }
 
 void askill(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("a.skill");
-      return c.sound("common/spell");
+    case 1: c.voice("a.skill"); return c.sound("common/spell");
     case 2: return c.sound("10038/askill");
     case 3: {
       c.standing(c.flipBook("hani", 0, 14, 5,
@@ -72,9 +70,7 @@ void askill(Cast c) {
 
 void skill2(Cast c) {
   switch (c.step) {
-    case 1:
-      c.sound("common/spell");
-      return c.voice("skill2");
+    case 1: c.sound("common/spell"); return c.voice("skill2");
     case 2:
       c.sound("common/buff_up");
       c.buff(c.id(), Stat::eva, c.power(1), 20000);
@@ -84,9 +80,7 @@ void skill2(Cast c) {
 
 void skill3(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("skill3");
-      return c.sound("common/spell");
+    case 1: c.voice("skill3"); return c.sound("common/spell");
     case 2:
       for (const int ally : c.ownSide()) {
         if (c.unit(ally).entry.atb != 3) continue;

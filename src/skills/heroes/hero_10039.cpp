@@ -16,10 +16,10 @@ void attack(Cast c) {
       if (!target) return;
       const double tx = c.unit(*target).x, ty = c.aimY(*target);
       for (const double aim : {ty - 60, ty + 60, ty}) {
-        const int bullet = c.flipBook("bullet", 0, 0, 10, {.x = c.x(), .y = c.aimY() - 10, .size = 0.5, .facing = true});
+        const int bullet =
+            c.flipBook("bullet", 0, 0, 10, {.x = c.x(), .y = c.aimY() - 10, .size = 0.5, .facing = true});
         c.lineShot(bullet, SideRef::opponent(),
-                   {.speed = 6, .hits = 1, .towardsX = tx, .towardsY = aim, .rotation = -90.0 * c.dir()},
-                   [c](int hit) {
+                   {.speed = 6, .hits = 1, .towardsX = tx, .towardsY = aim, .rotation = -90.0 * c.dir()}, [c](int hit) {
                      c.damage(hit, std::ceil(c.matk() * 0.4));
                      c.sound("common/damage_magic");
                    });
@@ -47,7 +47,10 @@ void askill(Cast c) {
       if (!target) return;
       const int ball = c.flipBook("waterball", 0, 7, 3, {.x = c.x(), .y = c.aimY() - 10, .size = 1, .facing = true});
       return c.lineShot(ball, SideRef::opponent(),
-                        {.speed = 2, .hits = 100, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target),
+                        {.speed = 2,
+                         .hits = 100,
+                         .towardsX = c.unit(*target).x,
+                         .towardsY = c.aimY(*target),
                          .rotation = -90.0 * c.dir()},
                         [c](int hit) {
                           const double share = shutOut(c, hit) ? 0 : 20 + 0.04 * c.power(1);
@@ -65,8 +68,12 @@ void skill2(Cast c) {
   const std::optional<int> ally = c.weakestAlly();
   if (!ally) return;
   const int wall = c.flipBook("wall", 0, 7, 3,
-                              {.x = c.unit(*ally).x + 30 * c.dir(), .y = c.aimY(*ally), .size = 0.5, .facing = true,
-                               .front = *ally, .loop = 1});
+                              {.x = c.unit(*ally).x + 30 * c.dir(),
+                               .y = c.aimY(*ally),
+                               .size = 0.5,
+                               .facing = true,
+                               .front = *ally,
+                               .loop = 1});
   c.sprite(wall).yScale = 1;
   c.inFrontOf(wall, *ally);
   c.standing(wall);

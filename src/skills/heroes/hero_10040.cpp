@@ -38,8 +38,10 @@ void askill(Cast c) {
     case 2: {
       c.sound("10040/skill32");
       // The beam is unseen: a carrier that shows nothing, only its touches count.
-      const int beam = c.host().addSprite(c.caster(), FieldSprite{.x = c.x(), .y = c.aimY(), .width = 64, .height = 64,
-                                                                  .xScale = 0.001, .yScale = 0.001, .alpha = 0});
+      const int beam = c.host().addSprite(
+          c.caster(),
+          FieldSprite{
+              .x = c.x(), .y = c.aimY(), .width = 64, .height = 64, .xScale = 0.001, .yScale = 0.001, .alpha = 0});
       return c.lineShot(beam, SideRef::opponent(),
                         {.speed = 3, .hits = 999, .towardsX = c.x() + 320 * c.dir(), .towardsY = c.aimY()},
                         [c](int hit) {
@@ -48,13 +50,10 @@ void askill(Cast c) {
                             share = 0.6;
                             c.sound("10040/skill3");
                           }
-                          c.damage(hit, (c.matk() + c.power(1)) * share,
-                                   [c](int) { c.sound("common/damage_magic"); });
+                          c.damage(hit, (c.matk() + c.power(1)) * share, [c](int) { c.sound("common/damage_magic"); });
                         });
     }
-    case 3:
-      c.sound("10040/10040_009");
-      return c.end();
+    case 3: c.sound("10040/10040_009"); return c.end();
   }
 }
 
@@ -65,9 +64,9 @@ void skill2(Cast c) {
       c.voice("skill2");
       const std::optional<int> target = c.retarget();
       if (!target) return;
-      c.standing(c.flipBook("blow", 8, 13, 3,
-                            {.x = c.unit(*target).x + 10 * c.dir(), .y = c.aimY(*target), .facing = true,
-                             .front = *target, .loop = 1}));
+      c.standing(c.flipBook(
+          "blow", 8, 13, 3,
+          {.x = c.unit(*target).x + 10 * c.dir(), .y = c.aimY(*target), .facing = true, .front = *target, .loop = 1}));
       return c.damage(*target, c.matk() + c.power(1), [c](int hit) {
         c.knockBack(hit, 120, 250);
         c.sound("common/damage_magic");

@@ -38,8 +38,8 @@ void volley(Cast c, int tick) {
   if (!onField(me) || !me.aliveFlag || !inMotion(me, "a.skill", 226)) return;
   if (tick % 5 == 0) {
     if (const std::optional<int> foe = c.randomOpponent()) {
-      const int fireball = c.flipBook("../99_ZediD/fireball", 0, 4, 2,
-                                      {.x = c.x() + 15 * c.dir(), .y = c.y() - 35, .alpha = 0});
+      const int fireball =
+          c.flipBook("../99_ZediD/fireball", 0, 4, 2, {.x = c.x() + 15 * c.dir(), .y = c.y() - 35, .alpha = 0});
       c.sprite(fireball).xScale *= 0.75;
       c.sprite(fireball).yScale *= 0.5625;
       c.inFrontOf(fireball, c.id());
@@ -121,15 +121,14 @@ void skill3(Cast c) {
 }  // namespace
 
 CharaScripts hero10041() {
-  return {.id = HeroId(10041),
-          .scripts = bind<attack, askill, skill2, skill3>(),
-          .steps = {{{1}, {1, 2, 3, 4}, {1, 2}, {1}}},
-          .pictures = {{.name = "../99_ZediD/fireball", .from = 0, .to = 4, .width = 64, .height = 64,
-                        .shape = Shape::orb},
-                       {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 96, .height = 96,
-                        .shape = Shape::flame},
-                       {.name = "fireball", .from = 0, .to = 14, .width = 64, .height = 64, .shape = Shape::orb}},
-          .sounds = {"10017/skill1", "10017/skill2"}};
+  return {
+      .id = HeroId(10041),
+      .scripts = bind<attack, askill, skill2, skill3>(),
+      .steps = {{{1}, {1, 2, 3, 4}, {1, 2}, {1}}},
+      .pictures = {{.name = "../99_ZediD/fireball", .from = 0, .to = 4, .width = 64, .height = 64, .shape = Shape::orb},
+                   {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 96, .height = 96, .shape = Shape::flame},
+                   {.name = "fireball", .from = 0, .to = 14, .width = 64, .height = 64, .shape = Shape::orb}},
+      .sounds = {"10017/skill1", "10017/skill2"}};
 }
 
 }  // namespace hm::skills

@@ -60,9 +60,7 @@ void attack(Cast c) {
 void askill(Cast c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
-    case 2:
-      c.end();
-      return dash(c, kCharge, 0);
+    case 2: c.end(); return dash(c, kCharge, 0);
   }
 }
 

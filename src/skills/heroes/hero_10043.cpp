@@ -14,21 +14,21 @@ void attack(Cast c) {
       c.retarget();
       c.sound("common/cannon");
       const int ball = c.image("../108_Tank/ball", {.x = c.x() + 50 * c.dir(), .y = c.aimY() - 22, .size = 0.5});
-      return c.lineShot(ball, SideRef::opponent(),
-                        {.speed = 10, .hits = 1, .towardsX = c.x() + 320 * c.dir(), .towardsY = c.aimY() - 22},
-                        [c, ball](int hit) {
-                          const int flash = c.flipBook("../99_ZediD/firing", 0, 8, 3,
-                                                       {.x = c.sprite(ball).x, .y = c.sprite(ball).y, .scale = 0.75,
-                                                        .front = hit, .loop = 1});
-                          c.sprite(flash).xScale *= c.caster().d;
-                          c.animate(flash, true);
-                          // The burst is taken around the ball, set down on the one it struck.
-                          c.sprite(ball).x = c.unit(hit).x;
-                          c.sprite(ball).y = c.unit(hit).y;
-                          const std::vector<int> victims = c.around(ball, 120, SideRef::units(-c.caster().d));
-                          if (!victims.empty()) c.damage(victims, c.atk());
-                          c.sound("10017/skill2");
-                        });
+      return c.lineShot(
+          ball, SideRef::opponent(),
+          {.speed = 10, .hits = 1, .towardsX = c.x() + 320 * c.dir(), .towardsY = c.aimY() - 22}, [c, ball](int hit) {
+            const int flash =
+                c.flipBook("../99_ZediD/firing", 0, 8, 3,
+                           {.x = c.sprite(ball).x, .y = c.sprite(ball).y, .scale = 0.75, .front = hit, .loop = 1});
+            c.sprite(flash).xScale *= c.caster().d;
+            c.animate(flash, true);
+            // The burst is taken around the ball, set down on the one it struck.
+            c.sprite(ball).x = c.unit(hit).x;
+            c.sprite(ball).y = c.unit(hit).y;
+            const std::vector<int> victims = c.around(ball, 120, SideRef::units(-c.caster().d));
+            if (!victims.empty()) c.damage(victims, c.atk());
+            c.sound("10017/skill2");
+          });
     }
   }
 }
@@ -36,9 +36,7 @@ void attack(Cast c) {
 void askill(Cast c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
-    case 2:
-      c.sound("common/spell");
-      return c.state(c.id(), StateKey::defAlone, 1000 * c.power(1));
+    case 2: c.sound("common/spell"); return c.state(c.id(), StateKey::defAlone, 1000 * c.power(1));
     case 3: return c.end();
   }
 }
@@ -95,9 +93,7 @@ void bulletWall(Cast c) {
 void skill2(Cast c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
-    case 2:
-      c.sound("common/buff_up");
-      return bulletWall(c);
+    case 2: c.sound("common/buff_up"); return bulletWall(c);
   }
 }
 
@@ -107,8 +103,11 @@ void skill3(Cast c) {
     case 2: {
       const std::vector<int> side = c.ownSide();
       for (const int ally : c.frontMost(side, 2)) {
-        c.state(ally, StateRequest{.kind = StateRequest::Kind::barrier, .flag = StateKey::physicsAbsorption,
-                                   .time = 10000, .maxbarrier = c.power(1), .barrierType = BarrierType::physical,
+        c.state(ally, StateRequest{.kind = StateRequest::Kind::barrier,
+                                   .flag = StateKey::physicsAbsorption,
+                                   .time = 10000,
+                                   .maxbarrier = c.power(1),
+                                   .barrierType = BarrierType::physical,
                                    .barrierToEnergy = true});
       }
       if (!side.empty()) c.sound("common/buff_up");
@@ -120,15 +119,15 @@ void skill3(Cast c) {
 }  // namespace
 
 CharaScripts hero10043() {
-  return {.id = HeroId(10043),
-          .scripts = bind<attack, askill, skill2, skill3>(),
-          .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1, 2}}},
-          .pictures = {{.name = "../108_Tank/ball", .from = 0, .to = 0, .width = 48, .height = 48, .shape = Shape::orb},
-                       {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 96, .height = 96,
-                        .shape = Shape::flame},
-                       {.name = "shield", .from = 0, .to = 8, .width = 96, .height = 128, .shape = Shape::shield},
-                       {.name = "shield2", .from = 0, .to = 0, .width = 96, .height = 128, .shape = Shape::wall}},
-          .sounds = {"10017/skill2", "10010/skill2"}};
+  return {
+      .id = HeroId(10043),
+      .scripts = bind<attack, askill, skill2, skill3>(),
+      .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1, 2}}},
+      .pictures = {{.name = "../108_Tank/ball", .from = 0, .to = 0, .width = 48, .height = 48, .shape = Shape::orb},
+                   {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 96, .height = 96, .shape = Shape::flame},
+                   {.name = "shield", .from = 0, .to = 8, .width = 96, .height = 128, .shape = Shape::shield},
+                   {.name = "shield2", .from = 0, .to = 0, .width = 96, .height = 128, .shape = Shape::wall}},
+      .sounds = {"10017/skill2", "10010/skill2"}};
 }
 
 }  // namespace hm::skills

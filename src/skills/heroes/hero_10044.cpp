@@ -77,8 +77,11 @@ void chakram(Cast c) {
   const auto lift = static_cast<double>(c.random(0, 100));
   const int blade = c.flipBook("turn", 0, 5, 1, {.x = c.x(), .y = c.aimY(), .scale = 0.5});
   c.lineShot(blade, SideRef::opponent(),
-             {.speed = 10, .hits = static_cast<int>(std::floor(c.power(2))), .towardsX = c.x() + ahead * c.dir(),
-              .towardsY = c.aimY() - 50 + lift, .rotation = -90},
+             {.speed = 10,
+              .hits = static_cast<int>(std::floor(c.power(2))),
+              .towardsX = c.x() + ahead * c.dir(),
+              .towardsY = c.aimY() - 50 + lift,
+              .rotation = -90},
              [c, blade](int hit) {
                c.damage(hit, (c.atk() + c.power(1)) * 0.4);
                c.sound("common/slash");

@@ -36,8 +36,8 @@ void whirlwind(Cast c) {
     aimX = c.unit(*target).x;
     aimY = c.aimY(*target);
   }
-  const int blade = c.flipBook("shy", 16, 17, 2, {.x = c.x() + 10 * c.dir(), .y = c.aimY(), .size = 0.75,
-                                                   .facing = true});
+  const int blade =
+      c.flipBook("shy", 16, 17, 2, {.x = c.x() + 10 * c.dir(), .y = c.aimY(), .size = 0.75, .facing = true});
   c.lineShot(blade, SideRef::opponent(),
              {.speed = 1.5, .hits = 100, .towardsX = aimX, .towardsY = aimY, .rotation = -90}, [c](int hit) {
                c.damage(hit, (c.atk() + c.power(1)) * 0.6);
@@ -55,9 +55,7 @@ void askill(Cast c) {
 }
 
 // Where the five caltrops land, ahead of the thrower (times its facing) and up or down the field.
-constexpr struct {
-  double dx, dy;
-} kCaltrops[] = {{70, -10}, {130, 5}, {110, 15}, {100, -35}, {90, 45}};
+constexpr struct { double dx, dy; } kCaltrops[] = {{70, -10}, {130, 5}, {110, 15}, {100, -35}, {90, 45}};
 
 void caltrop(Cast c, double dx, double dy) {
   const int trap = c.image("maki1", {.x = c.x() + 30 * c.dir(), .y = c.y() - 90, .size = 0.5});
@@ -67,15 +65,14 @@ void caltrop(Cast c, double dx, double dy) {
     if (!c.exists(trap)) return;
     // Once down it lies beneath everyone and waits for the first foe to step on it.
     c.sprite(trap).adjY = -1000;
-    c.host().launch(c.caster(), SideRef::opponent(), trap, ShotKind::stop, ShotParams{.hp = 1},
-                    [c](ObjectRef stepped) {
-                      if (stepped.kind != ObjectRef::Kind::unit) return;
-                      c.damage(stepped.id, (c.atk() + c.power(1)) * 0.4, [c](int hit) {
-                        c.sound("common/shoot");
-                        c.debuff(hit, Stat::animSpeed, 0.004 * c.power(2), 10000);
-                        c.sound("common/buff_down");
-                      });
-                    });
+    c.host().launch(c.caster(), SideRef::opponent(), trap, ShotKind::stop, ShotParams{.hp = 1}, [c](ObjectRef stepped) {
+      if (stepped.kind != ObjectRef::Kind::unit) return;
+      c.damage(stepped.id, (c.atk() + c.power(1)) * 0.4, [c](int hit) {
+        c.sound("common/shoot");
+        c.debuff(hit, Stat::animSpeed, 0.004 * c.power(2), 10000);
+        c.sound("common/buff_down");
+      });
+    });
   });
   c.after(20000, false, [c, trap] {
     if (!c.exists(trap)) return;

@@ -106,12 +106,8 @@ void skill3(Cast c) {
   ScriptFields& fields = c.caster().scriptFields;
   switch (c.step) {
     case 1: return c.voice("skill3");
-    case 2:
-      c.sound("common/spell");
-      return c.state(c.id(), StateKey::invincible, 2000);
-    case 5:
-      c.voice("attack");
-      return blow(c, c.atk() + c.power(1));
+    case 2: c.sound("common/spell"); return c.state(c.id(), StateKey::invincible, 2000);
+    case 5: c.voice("attack"); return blow(c, c.atk() + c.power(1));
     case 6:
       if (fields.skill3targetList.empty()) return;
       c.caster().clock.setFrame(39);
@@ -137,9 +133,9 @@ CharaScripts hero10046() {
   return {.id = HeroId(10046),
           .scripts = bind<attack, askill, skill2, skill3>(),
           .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1, 2, 5, 6, 7, 8}}},
-          .pictures = {{.name = "sasa9", .width = 90, .height = 110, .shape = Shape::figure},
-                       {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 128, .height = 128,
-                        .shape = Shape::flame}},
+          .pictures =
+              {{.name = "sasa9", .width = 90, .height = 110, .shape = Shape::figure},
+               {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 128, .height = 128, .shape = Shape::flame}},
           .sounds = {"10017/skill2"}};
 }
 

@@ -38,14 +38,12 @@ void askill(Cast c) {
 
 void skill2(Cast c) {
   switch (c.step) {
-    case 1:
-      c.voice("skill2");
-      return c.sound("common/spell");
+    case 1: c.voice("skill2"); return c.sound("common/spell");
     case 2: {
       const std::optional<int> target = c.retarget();
       if (!target) return;
-      c.standing(c.flipBook("darklight", 0, 9, 3, {.x = c.unit(*target).x + 10 * c.dir(), .y = c.aimY(*target),
-                                                   .facing = true, .loop = 1}));
+      c.standing(c.flipBook("darklight", 0, 9, 3,
+                            {.x = c.unit(*target).x + 10 * c.dir(), .y = c.aimY(*target), .facing = true, .loop = 1}));
       c.damage(*target, c.matk() + c.power(1), [c](int hit) {
         if (!c.chance(c.power(3), hit)) return;
         c.debuff(hit, Stat::hit, c.power(1), 10000);

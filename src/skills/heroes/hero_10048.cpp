@@ -31,7 +31,11 @@ void attack(Cast c) {
       if (!target) return;
       const int shell = c.flipBook("shell", 0, 0, 100, {.x = c.x() + 20 * c.dir(), .y = c.aimY() - 40, .scale = 0.75});
       c.arcShot(shell, SideRef::opponent(),
-                {.speed = 0.4, .g = 9.8, .angle = -75, .hits = 1, .towardsX = c.unit(*target).x - 20 * c.dir(),
+                {.speed = 0.4,
+                 .g = 9.8,
+                 .angle = -75,
+                 .hits = 1,
+                 .towardsX = c.unit(*target).x - 20 * c.dir(),
                  .towardsY = c.y()},
                 [c, shell](int hit) { burst(c, shell, hit, 1, 120, c.atk()); });
       return;
@@ -47,8 +51,9 @@ struct Salvo {
 void salvo(Cast c, const Salvo& s) {
   c.sound("common/cannon");
   const double x = c.x(), y = c.y(), aimY = c.aimY(), dir = c.dir();
-  const int flash = c.flipBook("shellingB", 0, 6, 2, {.x = x + s.muzzleX * dir, .y = aimY + s.muzzleY, .size = 0.75,
-                                                       .facing = true, .rotation = 50 * dir, .loop = 1});
+  const int flash = c.flipBook(
+      "shellingB", 0, 6, 2,
+      {.x = x + s.muzzleX * dir, .y = aimY + s.muzzleY, .size = 0.75, .facing = true, .rotation = 50 * dir, .loop = 1});
   c.standing(flash);
   const int shell = c.flipBook("shellB", 0, 0, 100, {.x = x + s.muzzleX * dir, .y = aimY + s.muzzleY, .size = 1});
   const double landX = x + s.landX * dir, landY = y + s.landY;
@@ -73,9 +78,7 @@ void askill(Cast c) {
     case 6: c.caster().noDamage = true; return;
     case 7: c.caster().noDamage = false; return;
     case 8: return c.voice("attack");
-    case 9:
-      c.voice("a.skill");
-      return c.sound("10048/askill");
+    case 9: c.voice("a.skill"); return c.sound("10048/askill");
   }
 }
 
@@ -97,8 +100,7 @@ void skill2(Cast c) {
       c.sound("common/cannon");
       c.retarget();
       const std::optional<int> rear = rearMost(c);
-      const double landX =
-          rear ? c.unit(*rear).x - 20 * c.dir() : std::clamp(c.x() + 230 * c.dir(), 70.0, 250.0);
+      const double landX = rear ? c.unit(*rear).x - 20 * c.dir() : std::clamp(c.x() + 230 * c.dir(), 70.0, 250.0);
       const int shell = c.flipBook("shellB", 0, 0, 100, {.x = c.x() + 10 * c.dir(), .y = c.aimY() - 50, .scale = 0.75});
       return c.arcShot(shell, SideRef::opponent(),
                        {.speed = 0.6, .g = 9.8, .angle = -75, .hits = 1, .towardsX = landX, .towardsY = c.y()},

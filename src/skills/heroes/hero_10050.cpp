@@ -22,7 +22,10 @@ void attack(Cast c) {
   c.sound("common/cannon");
   const int shot = fist(c, c.x() + 10 * c.dir(), c.aimY(), false);
   c.lineShot(shot, SideRef::opponent(),
-             {.speed = 9, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target),
+             {.speed = 9,
+              .hits = 1,
+              .towardsX = c.unit(*target).x,
+              .towardsY = c.aimY(*target),
               .rotation = -90.0 * c.caster().d},
              [c, shot](int hit) {
                c.damage(hit, c.atk());

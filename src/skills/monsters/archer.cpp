@@ -60,7 +60,10 @@ void volley(Cast c) {
   const double s = imageScale(c);
   for (int n = 0; n < 3; ++n) {
     const int shot = c.image("11_arrow1", {.x = c.x() + 10 * c.dir() * s, .y = c.aimY() - 15 * s, .size = 0.5 * s});
-    const ArcShot path{.speed = 0.7, .g = 9.8, .angle = -55, .hits = 1,
+    const ArcShot path{.speed = 0.7,
+                       .g = 9.8,
+                       .angle = -55,
+                       .hits = 1,
                        .towardsX = c.x() + 150 * c.dir() + static_cast<double>(c.random(-80, 80)),
                        .towardsY = c.y()};
     c.arcShot(shot, SideRef::opponent(), path, [c](int hit) {
@@ -80,12 +83,12 @@ std::vector<CharaScripts> archers() {
   std::vector<CharaScripts> rows;
   for (const Archer& a : kArchers) {
     const bool ranger = a.id == 20012;
-    rows.push_back({.id = HeroId(a.id),
-                    .scripts = ranger ? bind<attack, none, volley, drawnArrow>()
-                                      : bind<attack, none, heavyShaft, drawnArrow>(),
-                    .steps = {{{1}, {}, {1}, {1}}},
-                    .pictures = {{.name = "11_arrow", .width = 12, .height = 39, .shape = Shape::arrow},
-                                 {.name = std::string(a.shaft), .width = 12, .height = 39, .shape = Shape::arrow}}});
+    rows.push_back(
+        {.id = HeroId(a.id),
+         .scripts = ranger ? bind<attack, none, volley, drawnArrow>() : bind<attack, none, heavyShaft, drawnArrow>(),
+         .steps = {{{1}, {}, {1}, {1}}},
+         .pictures = {{.name = "11_arrow", .width = 12, .height = 39, .shape = Shape::arrow},
+                      {.name = std::string(a.shaft), .width = 12, .height = 39, .shape = Shape::arrow}}});
   }
   return rows;
 }

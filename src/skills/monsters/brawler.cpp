@@ -7,9 +7,9 @@ namespace {
 
 struct Brawler {
   int id;
-  double punch;           // The second skill's ATK factor.
-  bool physical;          // The second skill hits physically whatever its own type.
-  double knockBack = 0;   // Of either skill's punch; 0 pushes nobody.
+  double punch;          // The second skill's ATK factor.
+  bool physical;         // The second skill hits physically whatever its own type.
+  double knockBack = 0;  // Of either skill's punch; 0 pushes nobody.
 };
 
 constexpr std::array<Brawler, 7> kBrawlers = {{
@@ -49,9 +49,8 @@ void drivingPunch(Cast c) {
 std::vector<CharaScripts> brawlers() {
   std::vector<CharaScripts> rows;
   for (const Brawler& b : kBrawlers) {
-    rows.push_back({.id = HeroId(b.id),
-                    .scripts = bind<jab, none, skillPunch, drivingPunch>(),
-                    .steps = {{{1}, {}, {1}, {1}}}});
+    rows.push_back(
+        {.id = HeroId(b.id), .scripts = bind<jab, none, skillPunch, drivingPunch>(), .steps = {{{1}, {}, {1}, {1}}}});
   }
   return rows;
 }

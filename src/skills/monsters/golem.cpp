@@ -28,10 +28,10 @@ void rocketFist(Cast c) {
   if (!target) return;
   const Golem& golem = rowFor(c, kGolems);
   c.sound("common/cannon");
-  const int fist = c.flipBook(golem.fist, 0, 1, 2,
-                              {.x = c.x() + 10 * c.dir(), .y = c.aimY() - 10, .size = 0.5 * imageScale(c)});
-  const LineShot path{.speed = 6, .hits = 10, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target),
-                      .rotation = -90};
+  const int fist =
+      c.flipBook(golem.fist, 0, 1, 2, {.x = c.x() + 10 * c.dir(), .y = c.aimY() - 10, .size = 0.5 * imageScale(c)});
+  const LineShot path{
+      .speed = 6, .hits = 10, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target), .rotation = -90};
   c.lineShot(fist, SideRef::opponent(), path, [c, punch = golem.punch](int hit) {
     c.damage(hit, c.atk() * punch, [c](int pushed) { c.knockBack(pushed, 50); });
     c.sound("common/blow");
@@ -51,8 +51,8 @@ std::vector<CharaScripts> golems() {
         {.id = HeroId(golem.id),
          .scripts = bind<fistSwing, none, rocketFist, slam>(),
          .steps = {{{1}, {}, {1}, {1}}},
-         .pictures = {{.name = std::string(golem.fist), .from = 0, .to = 1, .width = 64, .height = 48,
-                       .shape = Shape::rock}}});
+         .pictures = {
+             {.name = std::string(golem.fist), .from = 0, .to = 1, .width = 64, .height = 48, .shape = Shape::rock}}});
   }
   return rows;
 }

@@ -18,8 +18,7 @@ void bolt(Cast c, double speed, double lower, double factor, HitType type) {
   if (!target) return;
   c.sound("common/arrow");
   const int shot = c.image("09_arrow", {.x = c.x(), .y = c.aimY() + 10, .size = imageScale(c)});
-  const LineShot path{.speed = speed, .hits = 1, .towardsX = c.unit(*target).x,
-                      .towardsY = c.aimY(*target) + lower};
+  const LineShot path{.speed = speed, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target) + lower};
   c.lineShot(shot, SideRef::opponent(), path, [c, factor, type](int hit) {
     c.damage(std::vector<int>{hit}, c.atk() * factor, type);
     c.sound("common/shoot");

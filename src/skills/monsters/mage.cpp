@@ -24,8 +24,8 @@ const Mage& mage(const Cast& c) { return rowFor(c, kMages); }
 // One bolt flying at the target; whom it touches first takes MATK x factor.
 void bolt(Cast c, std::optional<int> target, double factor) {
   const int shot = c.flipBook(mage(c).bolt, 0, 7, 2, {.x = c.x(), .y = c.aimY()});
-  const LineShot path{.speed = 3.5, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target),
-                      .rotation = -90};
+  const LineShot path{
+      .speed = 3.5, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target), .rotation = -90};
   c.lineShot(shot, SideRef::opponent(), path, [c, factor](int hit) {
     c.damage(hit, c.matk() * factor);
     c.sound("common/damage_magic");
@@ -75,11 +75,12 @@ void blessing(Cast c) {
 std::vector<CharaScripts> mages() {
   std::vector<CharaScripts> rows;
   for (const Mage& m : kMages) {
-    rows.push_back({.id = HeroId(m.id),
-                    .scripts = bind<attack, none, doubleBolt, blessing>(),
-                    .steps = {{{1}, {}, {1}, {1}}},
-                    .pictures = {{.name = std::string(m.bolt), .from = 0, .to = 7, .width = 48, .height = 48,
-                                  .shape = Shape::orb}}});
+    rows.push_back(
+        {.id = HeroId(m.id),
+         .scripts = bind<attack, none, doubleBolt, blessing>(),
+         .steps = {{{1}, {}, {1}, {1}}},
+         .pictures = {
+             {.name = std::string(m.bolt), .from = 0, .to = 7, .width = 48, .height = 48, .shape = Shape::orb}}});
   }
   return rows;
 }

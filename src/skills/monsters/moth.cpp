@@ -57,11 +57,12 @@ void thickPowder(Cast c) {
 std::vector<CharaScripts> moths() {
   std::vector<CharaScripts> rows;
   for (const Moth& m : kMoths) {
-    rows.push_back({.id = HeroId(m.id),
-                    .scripts = bind<attack, none, weakeningPowder, thickPowder>(),
-                    .steps = {{{1}, {}, {1}, {1}}},
-                    .pictures = {{.name = std::string(m.powder), .from = 0, .to = 22, .width = 96, .height = 96,
-                                  .shape = Shape::cloud}}});
+    rows.push_back(
+        {.id = HeroId(m.id),
+         .scripts = bind<attack, none, weakeningPowder, thickPowder>(),
+         .steps = {{{1}, {}, {1}, {1}}},
+         .pictures = {
+             {.name = std::string(m.powder), .from = 0, .to = 22, .width = 96, .height = 96, .shape = Shape::cloud}}});
   }
   return rows;
 }

@@ -37,8 +37,8 @@ void lob(Cast c) {
   c.sound("common/cannon");
   const double s = imageScale(c);
   const int ball = c.image(tank(c).ball, {.x = c.x() + 20 * c.dir() * s, .y = c.aimY() - 20 * s, .size = 0.5 * s});
-  const ArcShot path{.speed = 0.4, .g = 9.8, .angle = -55, .hits = 1, .towardsX = 160.0 + 70 * c.dir(),
-                     .towardsY = c.y()};
+  const ArcShot path{
+      .speed = 0.4, .g = 9.8, .angle = -55, .hits = 1, .towardsX = 160.0 + 70 * c.dir(), .towardsY = c.y()};
   c.arcShot(ball, SideRef::opponent(), path, burst(c, ball, 1, c.type()));
 }
 
@@ -61,9 +61,9 @@ std::vector<CharaScripts> tanks() {
         {.id = HeroId(t.id),
          .scripts = bind<lob, none, flatShot, flatShot>(),
          .steps = {{{1}, {}, {1}, {1}}},
-         .pictures = {{.name = std::string(t.ball), .width = 24, .height = 24, .shape = Shape::orb},
-                      {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 96, .height = 96,
-                       .shape = Shape::flame}},
+         .pictures =
+             {{.name = std::string(t.ball), .width = 24, .height = 24, .shape = Shape::orb},
+              {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 96, .height = 96, .shape = Shape::flame}},
          .sounds = {"10017/skill2"}});
   }
   return rows;

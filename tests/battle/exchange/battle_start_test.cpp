@@ -17,11 +17,16 @@ TEST(BattleStartReply, FailuresAndTheStaminaRefusal) {
     std::string reply;
     bool needsWaves;
   } failed[] = {
-      {"", false}, {"MISS", false}, {"null", false}, {"error", false}, {R"({"result": "error"})", false},
-      {"[1, 2]", false}, {R"({"rules": 3})", false},                       // no seed
-      {R"({"timeOver": 5})", true},                                      // waves asked for, none sent
-      {R"({"timeOver": 5, "wave": "{broken"})", true},                    // waves that do not decode
-      {R"({"timeOver": 5, "wave": "{\"1\": {}}"})", true},                // a wave without enemies
+      {"", false},
+      {"MISS", false},
+      {"null", false},
+      {"error", false},
+      {R"({"result": "error"})", false},
+      {"[1, 2]", false},
+      {R"({"rules": 3})", false},                           // no seed
+      {R"({"timeOver": 5})", true},                         // waves asked for, none sent
+      {R"({"timeOver": 5, "wave": "{broken"})", true},      // waves that do not decode
+      {R"({"timeOver": 5, "wave": "{\"1\": {}}"})", true},  // a wave without enemies
   };
   for (const auto& [reply, needsWaves] : failed) EXPECT_FALSE(readBattleStart(reply, needsWaves)) << reply;
   EXPECT_TRUE(refusedForStamina("error: stamina"));

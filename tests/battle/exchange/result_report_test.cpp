@@ -43,8 +43,9 @@ class ResultReportTest : public test::GameTest {
   // Sends a report from the current visit and runs until nothing is out or a notice stands.
   void report(std::string payload, ReportOptions options) {
     sender = std::make_unique<ResultReport>(*game, game->scenes.current()->visit());
-    sender->send("campaign_main.php", std::move(payload), std::move(options),
-                 [this](const std::string& reply) { accepted.push_back(reply); }, [this] { ++shown; });
+    sender->send(
+        "campaign_main.php", std::move(payload), std::move(options),
+        [this](const std::string& reply) { accepted.push_back(reply); }, [this] { ++shown; });
     step(20);
   }
   // Closes the notice on screen, which sends again.
@@ -102,9 +103,12 @@ TEST_F(ResultReportTest, AClearReplyAfterThePlayerLeftStillReachesTheWalletButNo
   http->answer = [](const HttpRequest&) { return test::ScriptedHttp::reply(R"({"stamina": 12, "money": 250})"); };
   Lifetime visit(platform->lifetimes);
   sender = std::make_unique<ResultReport>(*game, visit.id());
-  sender->send("campaign_main.php", "t@clear", {}, [this](const std::string& reply) {
-    if (auto result = readClearResult(reply)) applyWallet(game->player, *result);
-  }, [this] { ++shown; });
+  sender->send(
+      "campaign_main.php", "t@clear", {},
+      [this](const std::string& reply) {
+        if (auto result = readClearResult(reply)) applyWallet(game->player, *result);
+      },
+      [this] { ++shown; });
   visit.end();  // The player leaves before the reply comes.
   step(5);
   EXPECT_EQ(game->player.wallet.money, 250);
@@ -122,7 +126,8 @@ class ClearRewardsTest : public test::GameTest {
     for (OwnedTable table : {OwnedTable::items, OwnedTable::heroes, OwnedTable::dragonSouls})
       EXPECT_TRUE(openOwnedTable(game->db, table));
     EXPECT_TRUE(game->db.open("tutoChecks", TableHome::server));
-    EXPECT_TRUE(game->db.execute("tutoChecks", "CREATE TABLE tutoChecks (id INTEGER PRIMARY KEY, no INTEGER, flag INTEGER)"));
+    EXPECT_TRUE(
+        game->db.execute("tutoChecks", "CREATE TABLE tutoChecks (id INTEGER PRIMARY KEY, no INTEGER, flag INTEGER)"));
     EXPECT_TRUE(game->db.execute("heroes", "INSERT INTO heroes (mid, no, lv, rank, color) VALUES (7, 10001, 3, 1, 1)"));
     EXPECT_TRUE(game->db.execute("dragonSouls", "INSERT INTO dragonSouls (mid, no, lv, qty) VALUES (7, 30002, 2, 0)"));
     EXPECT_TRUE(game->db.execute("dragonSouls", "INSERT INTO dragonSouls (mid, no, lv, qty) VALUES (7, 30003, 3, 0)"));

@@ -33,9 +33,9 @@ TEST(StartApply, TheShownSideFollowsTheRecordsOwnerWinnerAndLoser) {
     BattlePost request;
     bool ownShown;
   } cases[] = {
-      {R"({"timeOver": 1, "mid": 9})", {}, true},                              // no record: always the own side
-      {R"({"timeOver": 1, "logID": 3})", {}, true},                            // a record without owner or winner
-      {R"({"timeOver": 1, "logID": 3, "mid": "9"})", {}, false},               // someone else's record
+      {R"({"timeOver": 1, "mid": 9})", {}, true},                 // no record: always the own side
+      {R"({"timeOver": 1, "logID": 3})", {}, true},               // a record without owner or winner
+      {R"({"timeOver": 1, "logID": 3, "mid": "9"})", {}, false},  // someone else's record
       {R"({"timeOver": 1, "logID": 3, "mid": 5, "winid": 4, "eid": 7})", {.lookID = 7}, false},
       {R"({"timeOver": 1, "logID": 3, "mid": 9, "winid": 7})", {.lookID = 7}, true},
       {R"({"timeOver": 1, "logID": 3, "mid": 5, "winid": 12})", {.gid = 11}, false},
@@ -59,8 +59,8 @@ TEST(StartApply, OffersWavesAndPauseFollowTheReplyAndTheKind) {
   EXPECT_EQ(campaign.setup.seed, 3u);
   EXPECT_FALSE(campaign.setup.draws);
 
-  Applied arena = apply(R"({"timeOver": 3, "autoOK": 1, "wave": {"1": {"1": {"no": 1}}, "2": {"1": {"no": 2}}}})",
-                        "arena");
+  Applied arena =
+      apply(R"({"timeOver": 3, "autoOK": 1, "wave": {"1": {"1": {"no": 1}}, "2": {"1": {"no": 2}}}})", "arena");
   EXPECT_EQ(arena.settings.maxwave, 1);
   EXPECT_FALSE(arena.settings.pauseAllowed);
   EXPECT_FALSE(arena.settings.speedButtonShown);
@@ -111,15 +111,14 @@ TEST(UnitPlan, ACampaignAsksForItsPartyItsEnemiesAndTheGuestsBase) {
   ASSERT_TRUE(plan);
   EXPECT_EQ(plan->ownCount, 3);
   EXPECT_EQ(plan->guestNo, 10040);
-  EXPECT_EQ(payloads(*plan), (std::vector<std::string>{
-                                 "proc@param&mid@5&cno@10031",
-                                 "proc@param&mid@5&cno@10032",
-                                 "proc@param&mid@5&cno@10001",
-                                 R"(proc@param&mid@5&epara@{"lv":4,"color":2,"rank":1}&cno@20001)",
-                                 R"(proc@param&mid@5&epara@{"lv":null,"color":null,"rank":null}&cno@20002)",
-                                 R"(proc@param&mid@5&epara@{"lv":6,"color":null,"rank":null}&cno@20003)",
-                                 "proc@param&mid@5&cno@10031",  // the guest's base
-                             }));
+  EXPECT_EQ(payloads(*plan),
+            (std::vector<std::string>{
+                "proc@param&mid@5&cno@10031", "proc@param&mid@5&cno@10032", "proc@param&mid@5&cno@10001",
+                R"(proc@param&mid@5&epara@{"lv":4,"color":2,"rank":1}&cno@20001)",
+                R"(proc@param&mid@5&epara@{"lv":null,"color":null,"rank":null}&cno@20002)",
+                R"(proc@param&mid@5&epara@{"lv":6,"color":null,"rank":null}&cno@20003)",
+                "proc@param&mid@5&cno@10031",  // the guest's base
+            }));
   EXPECT_EQ(plan->asks[4].dataIndex, "1_2");
   EXPECT_EQ(plan->asks[5].dataIndex, "2_1");
   const UnitAsk guest = guestAsk(5, 10040, *Json::parse(R"({"lv": "12", "color": 3, "rank": 2})"));
@@ -132,8 +131,8 @@ TEST(UnitPlan, OpponentsAreAskedOfTheirOwnerAndAHiredMercenaryTakesTheGuestPlace
   const std::optional<LoadPlan> arena = planUnits(kind("arena"), {.cid = "900001"}, 5, start, {"10031"});
   ASSERT_TRUE(arena);
   EXPECT_EQ(arena->asks[1].payload, "proc@param&mid@900001&cno@20001");
-  const std::optional<LoadPlan> hired = planUnits(
-      kind("campaign"), {.cid = "3", .mercenary = Mercenary{.mid = 77, .no = 10020}}, 5, start, {"10031"});
+  const std::optional<LoadPlan> hired =
+      planUnits(kind("campaign"), {.cid = "3", .mercenary = Mercenary{.mid = 77, .no = 10020}}, 5, start, {"10031"});
   ASSERT_TRUE(hired);
   EXPECT_EQ(hired->guestNo, 10020);
   EXPECT_EQ(hired->asks.back().payload, "proc@param&mid@77&cno@10020");
@@ -148,7 +147,8 @@ TEST(UnitPlan, AnEnemyRecordTakesItsWavesLootLevelSizeAndFixedValues) {
   const WaveEnemy& first = start.wave->waves[0][0];
   const WaveEnemy& boss = start.wave->waves[1][0];
   const UnitAsk ask{.role = UnitRole::enemy, .dataIndex = "2_1", .no = 20003, .wave = 2, .place = 1};
-  const Json record = fighterRecord(*Json::parse(R"({"no": 1, "lv": "9", "color": "2", "atk": 40})"), ask, &boss, false);
+  const Json record =
+      fighterRecord(*Json::parse(R"({"no": 1, "lv": "9", "color": "2", "atk": 40})"), ask, &boss, false);
   EXPECT_EQ(record["lv"].number(), 9);  // the server's level stands
   EXPECT_EQ(record["atk"].number(), 500);
   EXPECT_EQ(record["size"].text(), "b");

@@ -106,8 +106,7 @@ TEST(RaidChooser, TheRememberedCountIsHeldBetweenOneAndTheMaximum) {
     std::optional<std::string> stored;
     int start;
   };
-  const Case cases[] = {{std::nullopt, 10}, {"", 10}, {"3", 3}, {"12", 10}, {"10", 10},
-                        {"0", 1},           {"-4", 1}, {"x", 10}};
+  const Case cases[] = {{std::nullopt, 10}, {"", 10}, {"3", 3}, {"12", 10}, {"10", 10}, {"0", 1}, {"-4", 1}, {"x", 10}};
   for (const Case& c : cases) EXPECT_EQ(raidStartCount(10, c.stored), c.start) << c.stored.value_or("absent");
 }
 

@@ -12,8 +12,17 @@ namespace hm {
 namespace {
 
 Json record(int no, std::initializer_list<Json::Member> extra = {}) {
-  Json r = Json::object({{"no", no}, {"STR", 0}, {"AGI", 0}, {"INT", 0}, {"maxhp", 5000}, {"hpRecover", 0},
-                         {"ac", 0}, {"def", 0}, {"atk", 100}, {"range", 60}, {"line", "front"}});
+  Json r = Json::object({{"no", no},
+                         {"STR", 0},
+                         {"AGI", 0},
+                         {"INT", 0},
+                         {"maxhp", 5000},
+                         {"hpRecover", 0},
+                         {"ac", 0},
+                         {"def", 0},
+                         {"atk", 100},
+                         {"range", 60},
+                         {"line", "front"}});
   for (const auto& member : extra) r.set(member.key, member.value);
   return r;
 }
@@ -75,12 +84,12 @@ class AttackDraws : public ::testing::TestWithParam<DrawCase> {};
 TEST_P(AttackDraws, TakeTheirPlacesInOrder) {
   const DrawCase& c = GetParam();
   testing::FixtureCast cast;
-  auto battle = *Battle::start(setupOf({record(10001, {{"atk", c.atk}})}, {record(20001, {{"def", c.def}})}),
-                               cast.lookup);
+  auto battle =
+      *Battle::start(setupOf({record(10001, {{"atk", c.atk}})}, {record(20001, {{"def", c.def}})}), cast.lookup);
   while (battle->phase != Phase::running) battle->step();
   const std::int64_t before = battle->draw.position();
-  fight::resolveAttack(*battle, {.attacker = 0, .targets = {1}, .damage = std::nullopt, .type = HitType::physical,
-                                 .attribute = 0});
+  fight::resolveAttack(
+      *battle, {.attacker = 0, .targets = {1}, .damage = std::nullopt, .type = HitType::physical, .attribute = 0});
   EXPECT_EQ(battle->draw.position() - before, c.draws);
   std::vector<HpRecord> queued = battle->hpQueue;
   ASSERT_EQ(queued.size(), 1u);
@@ -232,7 +241,8 @@ TEST(WinCheck, TimeUpIsAWinOnlyWhereTheKindSaysSo) {
     const char* kind;
     std::optional<int> winlose;
     Outcome outcome;
-  } const cases[] = {{"arena_replay", 1, Outcome::won}, {"arena_replay", 0, Outcome::lost}, {"", std::nullopt, Outcome::lost}};
+  } const cases[] = {
+      {"arena_replay", 1, Outcome::won}, {"arena_replay", 0, Outcome::lost}, {"", std::nullopt, Outcome::lost}};
   for (const Case& c : cases) {
     testing::FixtureCast cast;
     Json json = Json::object({{"seed", 3}, {"timeLimit", 1}, {"kind", c.kind}});

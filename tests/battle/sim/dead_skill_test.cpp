@@ -9,8 +9,16 @@ namespace hm {
 namespace {
 
 Json record(int no, std::initializer_list<Json::Member> extra = {}) {
-  Json r = Json::object({{"no", no}, {"STR", 0}, {"AGI", 0}, {"INT", 0}, {"maxhp", 1000}, {"hpRecover", 0},
-                         {"ac", 0}, {"def", 0}, {"atk", 10}, {"range", 60}});
+  Json r = Json::object({{"no", no},
+                         {"STR", 0},
+                         {"AGI", 0},
+                         {"INT", 0},
+                         {"maxhp", 1000},
+                         {"hpRecover", 0},
+                         {"ac", 0},
+                         {"def", 0},
+                         {"atk", 10},
+                         {"range", 60}});
   for (const auto& member : extra) r.set(member.key, member.value);
   return r;
 }
@@ -28,9 +36,11 @@ struct Dying {
   std::unique_ptr<Battle> battle;
   explicit Dying(int deadSkill) {
     Json json = Json::object({{"seed", 2}});
-    json.set("players", Json::array({record(10001, {{"deadSkill", deadSkill}, {"skill1type", "p"},
-                                                    {"skill2type", "m"}, {"skill3type", "p"}}),
-                                     record(10002)}));
+    json.set(
+        "players",
+        Json::array(
+            {record(10001, {{"deadSkill", deadSkill}, {"skill1type", "p"}, {"skill2type", "m"}, {"skill3type", "p"}}),
+             record(10002)}));
     json.set("waves", Json::array({Json::array({record(20001)})}));
     battle = std::move(*Battle::start(*readSetup(json), cast.lookup));
     while (battle->phase != Phase::running) battle->step();
@@ -79,8 +89,9 @@ TEST(Death, AnEnemyCountsItsKillDropsItsChestsAndGold) {
   testing::FixtureCast cast;
   Json json = Json::object({{"seed", 2}});
   json.set("players", Json::array({record(10001)}));
-  json.set("waves", Json::array({Json::array({record(20001, {{"masterNo", 31}, {"gold", 30},
-                                                             {"drop", Json::array({5, 6})}})})}));
+  json.set(
+      "waves",
+      Json::array({Json::array({record(20001, {{"masterNo", 31}, {"gold", 30}, {"drop", Json::array({5, 6})}})})}));
   auto battle = std::move(*Battle::start(*readSetup(json), cast.lookup));
   while (battle->phase != Phase::running) battle->step();
   fight::applyHp(*battle, battle->unit(1), -5000);

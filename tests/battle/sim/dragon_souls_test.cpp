@@ -7,8 +7,16 @@ namespace hm {
 namespace {
 
 UnitEntry entry(std::initializer_list<Json::Member> extra = {}) {
-  Json r = Json::object({{"no", 10031}, {"STR", 0}, {"AGI", 0}, {"INT", 0}, {"maxhp", 1000}, {"hpRecover", 0},
-                         {"ac", 3}, {"def", 0}, {"atk", 905}, {"atb", 3}});
+  Json r = Json::object({{"no", 10031},
+                         {"STR", 0},
+                         {"AGI", 0},
+                         {"INT", 0},
+                         {"maxhp", 1000},
+                         {"hpRecover", 0},
+                         {"ac", 3},
+                         {"def", 0},
+                         {"atk", 905},
+                         {"atb", 3}});
   for (const auto& member : extra) r.set(member.key, member.value);
   return *makeUnitEntry(r);
 }

@@ -9,8 +9,16 @@ namespace hm {
 namespace {
 
 Json record(int no) {
-  return Json::object({{"no", no}, {"STR", 0}, {"AGI", 0}, {"INT", 0}, {"maxhp", 1000}, {"hpRecover", 0}, {"ac", 0},
-                       {"def", 0}, {"atk", 10}, {"range", 60}});
+  return Json::object({{"no", no},
+                       {"STR", 0},
+                       {"AGI", 0},
+                       {"INT", 0},
+                       {"maxhp", 1000},
+                       {"hpRecover", 0},
+                       {"ac", 0},
+                       {"def", 0},
+                       {"atk", 10},
+                       {"range", 60}});
 }
 
 std::unique_ptr<Battle> running(testing::FixtureCast& cast, int rule = 0) {

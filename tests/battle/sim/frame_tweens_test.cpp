@@ -36,7 +36,8 @@ TEST(FrameTweens, AFractionalTweenStopsShortOfItsTarget) {
   Target t;
   FrameTweens tweens;
   bool done = false;
-  tweens.add(ObjectRef::unit(0), 40, {{.field = TweenField::rotation, .target = 12}}, TweenTag::none, [&] { done = true; });
+  tweens.add(ObjectRef::unit(0), 40, {{.field = TweenField::rotation, .target = 12}}, TweenTag::none,
+             [&] { done = true; });
   tweens.play(t.resolve());
   EXPECT_EQ(t.rotation, 5);
   tweens.play(t.resolve());
@@ -71,9 +72,8 @@ TEST(FrameTweens, ATweenAddedByACompletionWaitsForTheNextPass) {
   Target t;
   FrameTweens tweens;
   int second = 0;
-  tweens.add(ObjectRef::unit(0), 0, {}, TweenTag::none, [&] {
-    tweens.add(ObjectRef::unit(0), 0, {}, TweenTag::none, [&] { ++second; });
-  });
+  tweens.add(ObjectRef::unit(0), 0, {}, TweenTag::none,
+             [&] { tweens.add(ObjectRef::unit(0), 0, {}, TweenTag::none, [&] { ++second; }); });
   tweens.play(t.resolve());
   EXPECT_EQ(second, 0);
   tweens.play(t.resolve());

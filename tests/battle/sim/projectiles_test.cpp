@@ -10,8 +10,17 @@ namespace hm {
 namespace {
 
 Json record(int no) {
-  return Json::object({{"no", no}, {"STR", 0}, {"AGI", 0}, {"INT", 0}, {"maxhp", 1000}, {"hpRecover", 0}, {"ac", 0},
-                       {"def", 0}, {"atk", 10}, {"range", 60}, {"lv", 5}});
+  return Json::object({{"no", no},
+                       {"STR", 0},
+                       {"AGI", 0},
+                       {"INT", 0},
+                       {"maxhp", 1000},
+                       {"hpRecover", 0},
+                       {"ac", 0},
+                       {"def", 0},
+                       {"atk", 10},
+                       {"range", 60},
+                       {"lv", 5}});
 }
 
 // One hero against two enemies standing still at x 150 and 200 on one row, the battle running.
@@ -51,7 +60,8 @@ TEST(Shots, AStraightShotHitsAsManyUnitsAsItsHitsAllow) {
   } const cases[] = {{1, {1}}, {2, {1, 2}}, {5, {1, 2}}};
   for (const Case& c : cases) {
     Range range;
-    const int shot = range.shoot(ShotKind::liner, {.hp = c.hp, .speed = 4, .x = 400, .y = range.battle->unit(0).aimY()});
+    const int shot =
+        range.shoot(ShotKind::liner, {.hp = c.hp, .speed = 4, .x = 400, .y = range.battle->unit(0).aimY()});
     range.fly(shot, 200);
     EXPECT_EQ(range.hits, c.hits) << c.hp;
     EXPECT_TRUE(range.battle->sprites[static_cast<std::size_t>(shot)].removed) << c.hp;

@@ -29,7 +29,10 @@ void busyAttack(ScriptHost& host, BattleUnit& unit, std::optional<int>, int valu
       }
       break;
     case 2: {
-      const int shot = host.addSprite(unit, {.x = unit.x, .y = host.targetY(unit), .width = 20, .height = 20,
+      const int shot = host.addSprite(unit, {.x = unit.x,
+                                             .y = host.targetY(unit),
+                                             .width = 20,
+                                             .height = 20,
                                              .flipBook = FlipBook{.maxFrame = 4, .loop = 0}});
       host.launch(unit, SideRef::opponent(), shot, ShotKind::liner,
                   {.hp = 2, .speed = 6, .x = t.x, .y = host.targetY(t)}, [&host, id](ObjectRef hit) {
@@ -40,24 +43,29 @@ void busyAttack(ScriptHost& host, BattleUnit& unit, std::optional<int>, int valu
     }
     case 3:
       if (!unit.clon) {
-        host.createClon({.owner = id, .type = host.random(0, 1) == 0 ? ClonType::clon : ClonType::shadow,
-                         .hp = unit.maxhp / 2, .ms = 1500, .px = 30});
+        host.createClon({.owner = id,
+                         .type = host.random(0, 1) == 0 ? ClonType::clon : ClonType::shadow,
+                         .hp = unit.maxhp / 2,
+                         .ms = 1500,
+                         .px = 30});
       }
       break;
     case 4:
-      host.setAbnormal(t, {.kind = StateRequest::Kind::continuedDamage, .time = 2000, .dot = DotType::poison,
-                           .par = 10});
+      host.setAbnormal(t,
+                       {.kind = StateRequest::Kind::continuedDamage, .time = 2000, .dot = DotType::poison, .par = 10});
       host.setAbnormal(unit, StateRequest::buffOf(Stat::atk, 20, 2000));
       host.setAbnormal(t, {.kind = StateRequest::Kind::knockBack, .power = 30.0 * host.cd(unit)});
       break;
     case 5: {
       const int arc = host.addSprite(unit, {.x = unit.x, .y = host.targetY(unit), .width = 16, .height = 16});
       host.launch(unit, SideRef::opponent(), arc, ShotKind::parabola,
-                  {.hp = 1, .x = t.x, .y = host.targetY(t), .angle = -45}, [&host, id](ObjectRef hit) {
-                    host.attack(host.unit(id), {hit.id}, 50.0, HitType::magical, 1);
-                  });
-      host.setAbnormal(unit, {.kind = StateRequest::Kind::barrier, .flag = StateKey::magicAbsorption, .time = 1500,
-                              .maxbarrier = 80, .barrierType = BarrierType::all});
+                  {.hp = 1, .x = t.x, .y = host.targetY(t), .angle = -45},
+                  [&host, id](ObjectRef hit) { host.attack(host.unit(id), {hit.id}, 50.0, HitType::magical, 1); });
+      host.setAbnormal(unit, {.kind = StateRequest::Kind::barrier,
+                              .flag = StateKey::magicAbsorption,
+                              .time = 1500,
+                              .maxbarrier = 80,
+                              .barrierType = BarrierType::all});
       break;
     }
     case 6: host.removeDebuffs(unit); break;

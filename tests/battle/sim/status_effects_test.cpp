@@ -11,8 +11,17 @@ namespace hm {
 namespace {
 
 Json record(int no, std::initializer_list<Json::Member> extra = {}) {
-  Json r = Json::object({{"no", no}, {"STR", 0}, {"AGI", 0}, {"INT", 0}, {"maxhp", 6000}, {"hpRecover", 0},
-                         {"ac", 0}, {"def", 0}, {"atk", 101}, {"range", 60}, {"line", "front"}});
+  Json r = Json::object({{"no", no},
+                         {"STR", 0},
+                         {"AGI", 0},
+                         {"INT", 0},
+                         {"maxhp", 6000},
+                         {"hpRecover", 0},
+                         {"ac", 0},
+                         {"def", 0},
+                         {"atk", 101},
+                         {"range", 60},
+                         {"line", "front"}});
   for (const auto& member : extra) r.set(member.key, member.value);
   return r;
 }
@@ -88,16 +97,31 @@ TEST(Resistance, IntAndStrChangeHowLongStatesLast) {
     double steps;
   };
   const Case cases[] = {
-      {"debuff, INT 300 at level 20", {{"INT", 300}, {"lv", 20}}, StateRequest::buffOf(Stat::def, -10, 10000),
-       StateKey::buff(Stat::def, false), 480},
-      {"confusion, INT 0 at level 100", {{"lv", 100}}, StateRequest::flagOf(StateKey::confusion, 3000),
-       StateKey::confusion, 270},
-      {"a buff is not resisted", {{"INT", 300}, {"lv", 20}}, StateRequest::buffOf(Stat::def, 10, 10000),
-       StateKey::buff(Stat::def, true), 600},
-      {"stun, STR 40 at level 10", {{"STR", 40}, {"lv", 10}},
-       {.kind = StateRequest::Kind::stop, .time = 4000, .stop = StopType::stun}, StateKey::stop, 0.06 * 4080},
-      {"stun, STR 600 at level 10", {{"STR", 600}, {"lv", 10}},
-       {.kind = StateRequest::Kind::stop, .time = 500, .stop = StopType::stun}, StateKey::stop, 6},
+      {"debuff, INT 300 at level 20",
+       {{"INT", 300}, {"lv", 20}},
+       StateRequest::buffOf(Stat::def, -10, 10000),
+       StateKey::buff(Stat::def, false),
+       480},
+      {"confusion, INT 0 at level 100",
+       {{"lv", 100}},
+       StateRequest::flagOf(StateKey::confusion, 3000),
+       StateKey::confusion,
+       270},
+      {"a buff is not resisted",
+       {{"INT", 300}, {"lv", 20}},
+       StateRequest::buffOf(Stat::def, 10, 10000),
+       StateKey::buff(Stat::def, true),
+       600},
+      {"stun, STR 40 at level 10",
+       {{"STR", 40}, {"lv", 10}},
+       {.kind = StateRequest::Kind::stop, .time = 4000, .stop = StopType::stun},
+       StateKey::stop,
+       0.06 * 4080},
+      {"stun, STR 600 at level 10",
+       {{"STR", 600}, {"lv", 10}},
+       {.kind = StateRequest::Kind::stop, .time = 500, .stop = StopType::stun},
+       StateKey::stop,
+       6},
   };
   for (const Case& c : cases) {
     Duel duel(c.unit);
@@ -187,9 +211,9 @@ TEST(KnockBack, AttributeFourTakesHalfAndTheFieldEdgeHolds) {
   Duel duel({{"atb", 4}});
   duel.own().x = 300;
   duel.set(duel.own(), {.kind = StateRequest::Kind::knockBack, .power = 100});
-  for (int i = 0; i < 20; ++i) duel.battle->tweens.play([&](ObjectRef, TweenField field) -> double* {
-    return field == TweenField::x ? &duel.own().x : nullptr;
-  });
+  for (int i = 0; i < 20; ++i)
+    duel.battle->tweens.play(
+        [&](ObjectRef, TweenField field) -> double* { return field == TweenField::x ? &duel.own().x : nullptr; });
   EXPECT_DOUBLE_EQ(duel.own().x, 315);
 }
 
@@ -198,9 +222,9 @@ TEST(KnockBack, CarriesItsTargetThroughASkillFreeze) {
   duel.enemy().x = 200;
   fight::setBattlePause(*duel.battle, true);
   duel.set(duel.enemy(), {.kind = StateRequest::Kind::knockBack, .power = 60});
-  for (int i = 0; i < 20; ++i) duel.battle->tweens.play([&](ObjectRef, TweenField field) -> double* {
-    return field == TweenField::x ? &duel.enemy().x : nullptr;
-  });
+  for (int i = 0; i < 20; ++i)
+    duel.battle->tweens.play(
+        [&](ObjectRef, TweenField field) -> double* { return field == TweenField::x ? &duel.enemy().x : nullptr; });
   EXPECT_DOUBLE_EQ(duel.enemy().x, 260);
 }
 
@@ -236,16 +260,25 @@ TEST(Blows, StatesOfTheTargetAndAttackerScaleTheDamage) {
 
 TEST(Barriers, SoakWhatTheyCanAndPassTheRest) {
   Duel duel;
-  duel.set(duel.enemy(), {.kind = StateRequest::Kind::barrier, .flag = StateKey::magicAbsorption, .time = 5000,
-                          .maxbarrier = 50, .barrierType = BarrierType::all});
-  duel.set(duel.enemy(), {.kind = StateRequest::Kind::barrier, .flag = StateKey::physicsAbsorption, .time = 5000,
-                          .maxbarrier = 500, .barrierType = BarrierType::physical});
+  duel.set(duel.enemy(), {.kind = StateRequest::Kind::barrier,
+                          .flag = StateKey::magicAbsorption,
+                          .time = 5000,
+                          .maxbarrier = 50,
+                          .barrierType = BarrierType::all});
+  duel.set(duel.enemy(), {.kind = StateRequest::Kind::barrier,
+                          .flag = StateKey::physicsAbsorption,
+                          .time = 5000,
+                          .maxbarrier = 500,
+                          .barrierType = BarrierType::physical});
   EXPECT_DOUBLE_EQ(duel.enemy().barrier, 50);
   EXPECT_EQ(duel.blow(0), 51);
   EXPECT_DOUBLE_EQ(duel.enemy().barrier, -51);
   // Broken, it takes a new barrier; the old state's end will clear that one too.
-  duel.set(duel.enemy(), {.kind = StateRequest::Kind::barrier, .flag = StateKey::physicsAbsorption, .time = 5000,
-                          .maxbarrier = 500, .barrierType = BarrierType::magical});
+  duel.set(duel.enemy(), {.kind = StateRequest::Kind::barrier,
+                          .flag = StateKey::physicsAbsorption,
+                          .time = 5000,
+                          .maxbarrier = 500,
+                          .barrierType = BarrierType::magical});
   EXPECT_DOUBLE_EQ(duel.enemy().barrier, 500);
   EXPECT_EQ(duel.blow(0), 101);
 }

@@ -83,8 +83,12 @@ Json recordOf(Random& chance, HeroId no, int place) {
 
 TEST(UnitEntryRecord, EveryCharacterOfTheCastComesBackAsTheSameEntry) {
   Random chance(11);
-  const SoulSlot soul = readSoulSlot(Json::object({{"no", 30001}, {"atk", 1.25}, {"ac", 2}, {"atkInterval", 0.9},
-                                                   {"hp", 300}, {"attackType", "p"},
+  const SoulSlot soul = readSoulSlot(Json::object({{"no", 30001},
+                                                   {"atk", 1.25},
+                                                   {"ac", 2},
+                                                   {"atkInterval", 0.9},
+                                                   {"hp", 300},
+                                                   {"attackType", "p"},
                                                    {"startCycle", "[0]/[2,0]/[3,0,2]"}}));
   int place = 0;
   for (const HeroId no : wholeCast()) {
@@ -105,9 +109,14 @@ TEST(UnitEntryRecord, AnEntryFromOutsideWithAMissingOrWrongNumberIsRefused) {
   Random chance(3);
   const Json written = writeUnitEntry(*makeUnitEntry(recordOf(chance, HeroId(10031), 2)));
   EXPECT_TRUE(readUnitEntry(written));
-  for (const auto& [key, value] : std::vector<std::pair<const char*, Json>>{
-           {"hp", Json()}, {"no", "ten"}, {"atk", "x"}, {"drop", "[1]"}, {"startCycle", Json::array({"a"})},
-           {"deadSkill", Json::object()}, {"beforeSouls", Json::object({{"no", 1}})}}) {
+  for (const auto& [key, value] :
+       std::vector<std::pair<const char*, Json>>{{"hp", Json()},
+                                                 {"no", "ten"},
+                                                 {"atk", "x"},
+                                                 {"drop", "[1]"},
+                                                 {"startCycle", Json::array({"a"})},
+                                                 {"deadSkill", Json::object()},
+                                                 {"beforeSouls", Json::object({{"no", 1}})}}) {
     Json broken = written;
     if (value.isNull()) {
       broken.erase(key);

@@ -27,8 +27,8 @@ DemoRun playDemo() {
   if (!app) return run;
   (*app)->http().recording = true;
   Game& game = (*app)->game();
-  EXPECT_TRUE(game.scenes.setView(Route::mode_battle, BattlePost{.mode = "demo", .cid = "1",
-                                                                 .endScene = Route::mode_title_name}));
+  EXPECT_TRUE(game.scenes.setView(Route::mode_battle,
+                                  BattlePost{.mode = "demo", .cid = "1", .endScene = Route::mode_title_name}));
   (*app)->http().takeRecord();
   bool entered = false;
   int endedAt = 0;

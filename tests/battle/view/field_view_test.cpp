@@ -18,7 +18,8 @@ std::string fighter(int no, int index, int energy) {
   return "{\"no\": " + std::to_string(no) + ", \"dataIndex\": \"" + std::to_string(index) +
          "\", \"lv\": 30, \"STR\": 100, \"AGI\": 200, \"INT\": 100, \"maxhp\": 90000, \"hpRecover\": 0, \"ac\": 3, "
          "\"def\": 40, \"mr\": 40, \"atk\": 50, \"matk\": 50, \"range\": 80, \"skill1power\": \"[10, 10, 10, 10]\", "
-         "\"skill1lvColor\": 1, \"energy\": " + std::to_string(energy) + "}";
+         "\"skill1lvColor\": 1, \"energy\": " +
+         std::to_string(energy) + "}";
 }
 
 class FieldViewTest : public ::testing::Test {
@@ -34,8 +35,8 @@ class FieldViewTest : public ::testing::Test {
   }
 
   void fight(const std::string& players, const std::string& enemies) {
-    const std::string setup = "{\"seed\": 3, \"auto\": true, \"players\": [" + players + "], \"waves\": [[" +
-                              enemies + "]]}";
+    const std::string setup =
+        "{\"seed\": 3, \"auto\": true, \"players\": [" + players + "], \"waves\": [[" + enemies + "]]}";
     ASSERT_TRUE(app->game().scenes.setView(Route::mode_battle, FightPost{setup}));
   }
   const Battle* battle() {
@@ -111,10 +112,10 @@ TEST(FloatingNumbers, ColourTextAndPlaceFollowTheSideTheLabelAndTheCanvas) {
     const char* label;
     Color colour;
   } colours[] = {
-      {false, -120, "", {255, 170, 50, 255}},   {false, -120, "strong", {255, 120, 50, 255}},
+      {false, -120, "", {255, 170, 50, 255}},      {false, -120, "strong", {255, 120, 50, 255}},
       {false, -120, "weak", {255, 170, 100, 255}}, {true, -5, "", {255, 60, 0, 255}},
-      {true, -5, "strong", {255, 10, 0, 255}},  {true, 40, "", {96, 226, 0, 255}},
-      {true, 40, "EN", {230, 233, 101, 255}},   {false, -3, "EN", {230, 233, 101, 255}},
+      {true, -5, "strong", {255, 10, 0, 255}},     {true, 40, "", {96, 226, 0, 255}},
+      {true, 40, "EN", {230, 233, 101, 255}},      {false, -3, "EN", {230, 233, 101, 255}},
   };
   for (const auto& c : colours) EXPECT_EQ(numberColour(c.player, c.amount, c.label), c.colour) << c.amount << c.label;
   EXPECT_EQ(floatingText(-120), "-120");

@@ -26,7 +26,7 @@ struct Ended {
   Outcome outcome = Outcome::undecided;
   bool ownSideShown = true;
   std::int64_t freshDraws = 0;
-  std::vector<double> hp;  // Every unit, by id.
+  std::vector<double> hp;     // Every unit, by id.
   std::vector<Json> entries;  // What each unit was built from.
   std::optional<ReportFacts> facts;
 };
@@ -46,9 +46,8 @@ class ArenaReplay : public ::testing::Test {
   }
   int accountOf(std::string_view device) {
     const std::string key = escape(fmt::format(R"({{"oudid":"{}"}})", device));
-    const Result<Json> row =
-        Json::parse(ask("dbio.php", "type@first&findCase@load&table@ids&key@" + key + "&limit@1&offset@0&order@id ASC",
-                        device));
+    const Result<Json> row = Json::parse(
+        ask("dbio.php", "type@first&findCase@load&table@ids&key@" + key + "&limit@1&offset@0&order@id ASC", device));
     return row ? (*row)["id"].integer(0) : 0;
   }
   void playAs(std::string_view device, int aid) {
@@ -126,14 +125,14 @@ TEST_F(ArenaReplay, TheRecordReplaysToTheSameEndAndTheOpponentSeesItFromHisSide)
   ReportFacts facts = *fought.facts;
   facts.logID = *logID;
   const BattleKind& arena = *battleKind("arena");
-  const std::optional<std::string> report = fought.outcome == Outcome::won ? victoryPayload(arena, live, me, facts)
-                                                                           : defeatPayload(arena, live, me, facts);
+  const std::optional<std::string> report =
+      fought.outcome == Outcome::won ? victoryPayload(arena, live, me, facts) : defeatPayload(arena, live, me, facts);
   ASSERT_TRUE(report);
   ASSERT_FALSE(facts.draws.empty());
   ASSERT_NE(ask("arena.php", *report, kPlayerDevice), "error");
 
-  const BattlePost replay{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_home,
-                          .replayID = static_cast<std::int64_t>(*logID)};
+  const BattlePost replay{
+      .mode = "arena_replay", .cid = "0", .endScene = Route::mode_home, .replayID = static_cast<std::int64_t>(*logID)};
   const Ended mine = fight(replay);
   EXPECT_EQ(mine.steps, fought.steps);
   EXPECT_EQ(mine.hp, fought.hp);

@@ -9,9 +9,11 @@ namespace hm {
 namespace {
 
 TEST(ResultRules, StarsFillBetweenNoneAndThree) {
-  for (const auto& [count, filled] : {std::pair{-2, 0}, {0, 0}, {1, 1}, {3, 3}, {5, 3}}) EXPECT_EQ(starsFilled(count, false), filled);
+  for (const auto& [count, filled] : {std::pair{-2, 0}, {0, 0}, {1, 1}, {3, 3}, {5, 3}})
+    EXPECT_EQ(starsFilled(count, false), filled);
   // A clear the server took fills one star even when every hero fell.
-  for (const auto& [count, filled] : {std::pair{-2, 1}, {0, 1}, {2, 2}, {5, 3}}) EXPECT_EQ(starsFilled(count, true), filled);
+  for (const auto& [count, filled] : {std::pair{-2, 1}, {0, 1}, {2, 2}, {5, 3}})
+    EXPECT_EQ(starsFilled(count, true), filled);
 }
 
 TEST(ResultRules, ExperienceCountsInThirtiethsAndStartsAgainAtALevelUp) {
@@ -62,17 +64,23 @@ TEST(ResultRules, TheWayOut) {
   } cases[] = {
       // An empty end post enters the end scene with none.
       {{.endScene = Route::mode_map}, LeaveReason::end, Route::mode_map, NoPost{}},
-      {{.endScene = Route::mode_cave, .endPost = {.view = "atk"}}, LeaveReason::end, Route::mode_cave,
+      {{.endScene = Route::mode_cave, .endPost = {.view = "atk"}},
+       LeaveReason::end,
+       Route::mode_cave,
        BattleEndPost{.view = "atk"}},
       // Without a stage screen to return to, the repeat button leads where the next button does.
       {{.endScene = Route::mode_map}, LeaveReason::replay, Route::mode_map, NoPost{}},
       // The repeat button reopens the stage it came from; the next button keeps the end scene and its post.
-      {{.endScene = Route::mode_map, .endPost = fromStage}, LeaveReason::replay, Route::mode_battle_prepare,
+      {{.endScene = Route::mode_map, .endPost = fromStage},
+       LeaveReason::replay,
+       Route::mode_battle_prepare,
        PreparePost{.kind = "campaign", .stage = "4"}},
       {{.endScene = Route::mode_map, .endPost = fromStage}, LeaveReason::end, Route::mode_map, fromStage},
       // The grand arena's series end is carried in the post.
-      {{.endScene = Route::mode_grandArena, .endPost = {.result = "lose"}}, LeaveReason::withdraw,
-       Route::mode_grandArena, BattleEndPost{.result = "lose"}},
+      {{.endScene = Route::mode_grandArena, .endPost = {.result = "lose"}},
+       LeaveReason::withdraw,
+       Route::mode_grandArena,
+       BattleEndPost{.result = "lose"}},
   };
   for (const auto& c : cases) {
     const WayOut out = wayOut(c.state, c.reason);
@@ -80,13 +88,16 @@ TEST(ResultRules, TheWayOut) {
     EXPECT_EQ(out.post, c.post) << routeName(c.route);
   }
   // The grand arena's next team fights whatever the button, against the same opponent with its own team number.
-  const WayOutState grand{.endScene = Route::mode_grandArena, .endPost = {.result = "x"}, .nextGrandWave = 2,
-                          .cid = "900009"};
+  const WayOutState grand{
+      .endScene = Route::mode_grandArena, .endPost = {.result = "x"}, .nextGrandWave = 2, .cid = "900009"};
   for (LeaveReason reason : {LeaveReason::end, LeaveReason::replay}) {
     const WayOut out = wayOut(grand, reason);
     EXPECT_EQ(out.route, Route::mode_battle);
-    EXPECT_EQ(out.post, Post(BattlePost{.mode = "grandArena", .cid = "900009", .endScene = Route::mode_grandArena,
-                                        .referencePt = "garena", .wave = 2}));
+    EXPECT_EQ(out.post, Post(BattlePost{.mode = "grandArena",
+                                        .cid = "900009",
+                                        .endScene = Route::mode_grandArena,
+                                        .referencePt = "garena",
+                                        .wave = 2}));
   }
 }
 

@@ -21,9 +21,21 @@ namespace hm {
 namespace {
 
 Json record(int no, std::string dataIndex, double hp, double atk, std::initializer_list<Json::Member> extra = {}) {
-  Json r = Json::object({{"no", no}, {"dataIndex", dataIndex}, {"STR", 0}, {"AGI", 0}, {"INT", 0}, {"maxhp", hp},
-                         {"hpRecover", 0}, {"ac", 0}, {"def", 0}, {"atk", atk}, {"range", 60}, {"line", "front"},
-                         {"lv", 5}, {"rank", 2}, {"color", 2}});
+  Json r = Json::object({{"no", no},
+                         {"dataIndex", dataIndex},
+                         {"STR", 0},
+                         {"AGI", 0},
+                         {"INT", 0},
+                         {"maxhp", hp},
+                         {"hpRecover", 0},
+                         {"ac", 0},
+                         {"def", 0},
+                         {"atk", atk},
+                         {"range", 60},
+                         {"line", "front"},
+                         {"lv", 5},
+                         {"rank", 2},
+                         {"color", 2}});
   for (const auto& member : extra) r.set(member.key, member.value);
   return r;
 }
@@ -36,7 +48,8 @@ class ResultShots : public ::testing::Test {
     fs::create_directories(fs::path(data_.path()) / "image");
     fs::create_directory_symlink(downloads / "image/document", fs::path(data_.path()) / "image/document");
     fs::create_directory_symlink(downloads / "sound", fs::path(data_.path()) / "sound");
-    Result<std::unique_ptr<App>> made = App::create({.language = Language::ja, .dataDir = data_.path()}, Screen::headless);
+    Result<std::unique_ptr<App>> made =
+        App::create({.language = Language::ja, .dataDir = data_.path()}, Screen::headless);
     ASSERT_TRUE(made) << made.error();
     app_ = std::move(*made);
     driver_ = std::make_unique<drive::Driver>(*app_);
@@ -72,8 +85,9 @@ class ResultShots : public ::testing::Test {
     Json setup = Json::object({{"seed", 3}, {"timeLimit", 60}, {"auto", true}});
     const double ownAtk = win ? 5000 : 1, foeAtk = win ? 1 : 5000;
     setup.set("players", Json::array({record(10001, "10001", 3000, ownAtk), record(10006, "10006", 3000, ownAtk)}));
-    setup.set("waves", Json::array({Json::array({record(20001, "1_1", 50, foeAtk, {{"drop", "[1001, 1002]"}, {"gold", 40}}),
-                                                 record(20002, "1_2", 50, foeAtk, {{"drop", "[1001]"}})})}));
+    setup.set("waves",
+              Json::array({Json::array({record(20001, "1_1", 50, foeAtk, {{"drop", "[1001, 1002]"}, {"gold", 40}}),
+                                        record(20002, "1_2", 50, foeAtk, {{"drop", "[1001]"}})})}));
     BattleSetup read = *readSetup(setup);
     read.kind = "campaign";
     read.scripts = skills::scriptLookup();

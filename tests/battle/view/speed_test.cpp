@@ -30,8 +30,8 @@ std::string fighter(int no, int index) {
          "\"skill2lvColor\": 2, \"skill3lvColor\": 2, \"startCycle\": \"[0, 2]\", \"loopCycle\": \"[0, 3]\"}";
 }
 
-const std::string kSetup = "{\"seed\": 11, \"timeLimit\": 180, \"auto\": true, \"players\": [" + fighter(10031, 1) + "," +
-                           fighter(10017, 2) + "," + fighter(10022, 3) + "], \"waves\": [[" + fighter(20001, 1) +
+const std::string kSetup = "{\"seed\": 11, \"timeLimit\": 180, \"auto\": true, \"players\": [" + fighter(10031, 1) +
+                           "," + fighter(10017, 2) + "," + fighter(10022, 3) + "], \"waves\": [[" + fighter(20001, 1) +
                            "," + fighter(20008, 2) + "," + fighter(20015, 3) + "]]}";
 
 struct Ending {

@@ -47,12 +47,9 @@ TEST(LanguageChoice, TheServerIsAskedForTheLanguageShown) {
   };
   const Case cases[] = {
       {"en", std::nullopt, Language::ja, true},  // a device language the game lacks falls back to Japanese
-      {"en-JP", std::nullopt, Language::ja, true},
-      {"ja", std::nullopt, Language::ja, true},
-      {"zh-Hans", std::nullopt, Language::zHs, false},
-      {"ja", Language::zHs, Language::zHs, false},
-      {"zh-Hant", Language::ja, Language::ja, true},
-      {"en", Language::zHt, Language::zHt, false},
+      {"en-JP", std::nullopt, Language::ja, true},     {"ja", std::nullopt, Language::ja, true},
+      {"zh-Hans", std::nullopt, Language::zHs, false}, {"ja", Language::zHs, Language::zHs, false},
+      {"zh-Hant", Language::ja, Language::ja, true},   {"en", Language::zHt, Language::zHt, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.preference));

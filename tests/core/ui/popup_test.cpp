@@ -183,8 +183,11 @@ TEST_F(PopupTest, TheCloseButtonComesOnceGrownAndNothingCallsBackAfterItsLifetim
   Lifetime visit(lifetimes);
   int closed = 0;
   Popup popup = openPopup(kit, layer,
-                          {.size = {200, 100}, .closeOnDim = false, .closeButton = Point{250, 200},
-                           .onClosed = [&] { ++closed; }, .lifetime = visit.id()});
+                          {.size = {200, 100},
+                           .closeOnDim = false,
+                           .closeButton = Point{250, 200},
+                           .onClosed = [&] { ++closed; },
+                           .lifetime = visit.id()});
   tap({10, 10});
   until(300);
   EXPECT_TRUE(popup.open());
@@ -205,8 +208,11 @@ TEST_F(PopupTest, AConfirmationRunsOkWithoutClosingAndCancelCloses) {
   display.stage().insert(layer);
   int asked = 0;
   Popup popup = openConfirm(kit, layer,
-                            {.popup = {.centre = {160, 240}, .size = {250, 150}}, .question = "buy?", .okText = "ok",
-                             .cancelText = "no", .onOk = [&](Popup&) { ++asked; }});
+                            {.popup = {.centre = {160, 240}, .size = {250, 150}},
+                             .question = "buy?",
+                             .okText = "ok",
+                             .cancelText = "no",
+                             .onOk = [&](Popup&) { ++asked; }});
   until(300);
   tap({100, 285});
   until(500);

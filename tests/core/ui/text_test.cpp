@@ -17,10 +17,11 @@ TEST(OutlineAlpha, FollowsTheColourAndTheMode) {
     Outline outline;
     int alpha;
   };
-  for (const Case& c : {Case{{0, 0, 0, 255}, Outline::full, 0}, Case{{0, 0, 0, 255}, Outline::shadow, 0},
-                        Case{{0, 0, 0, 100}, Outline::full, 100}, Case{{0, 0, 0, 100}, Outline::shadow, 100},
-                        Case{{0, 0, 0, 255}, Outline::fullWhite, 220}, Case{{255, 0, 0, 255}, Outline::full, 220},
-                        Case{{255, 255, 255, 40}, Outline::shadow, 220}, Case{{255, 255, 255, 255}, Outline::none, 0}}) {
+  for (const Case& c :
+       {Case{{0, 0, 0, 255}, Outline::full, 0}, Case{{0, 0, 0, 255}, Outline::shadow, 0},
+        Case{{0, 0, 0, 100}, Outline::full, 100}, Case{{0, 0, 0, 100}, Outline::shadow, 100},
+        Case{{0, 0, 0, 255}, Outline::fullWhite, 220}, Case{{255, 0, 0, 255}, Outline::full, 220},
+        Case{{255, 255, 255, 40}, Outline::shadow, 220}, Case{{255, 255, 255, 255}, Outline::none, 0}}) {
     EXPECT_EQ(outlineAlpha(c.color, c.outline), c.alpha) << int(c.outline) << " alpha " << int(c.color.a);
   }
 }
@@ -57,7 +58,9 @@ TEST_F(DrawTextTest, CopiesStandOneTwentiethOfTheSizeApartOnAndroidAndLowerOnIos
 
 TEST_F(DrawTextTest, EscapedAndFullWidthBreaksBothBreakTheLine) {
   EXPECT_EQ(withLineBreaks("a\\nb"), "a\nb");
-  EXPECT_EQ(withLineBreaks("a\xEF\xBF\xA5\xEF\xBD\x8E" "b"), "a\nb");
+  EXPECT_EQ(withLineBreaks("a\xEF\xBF\xA5\xEF\xBD\x8E"
+                           "b"),
+            "a\nb");
   Node text = drawText(kit, display.stage(), "a\\nb", {.size = 10, .outline = Outline::none});
   EXPECT_DOUBLE_EQ(text.child(0).height(), 20);
 }
@@ -100,9 +103,9 @@ TEST_F(DigitTest, OnlyTheShopSetsDrawTheSign) {
     std::optional<std::string> prefix;
     std::vector<std::string> pictures;
   };
-  for (const Case& c : {Case{"lv", {"image/font/lv5.png"}},
-                        Case{"shop_", {"image/font/shop_5.png", "image/font/shop_-.png"}},
-                        Case{std::nullopt, {"image/font/-5.png"}}}) {
+  for (const Case& c :
+       {Case{"lv", {"image/font/lv5.png"}}, Case{"shop_", {"image/font/shop_5.png", "image/font/shop_-.png"}},
+        Case{std::nullopt, {"image/font/-5.png"}}}) {
     missing.clear();
     drawNumOld(kit, display.group(), -5, 0, 0, {.prefix = c.prefix});
     EXPECT_EQ(missing, c.pictures) << c.prefix.value_or("none");
@@ -125,9 +128,9 @@ TEST_F(CountdownTest, RunningCountdownsShowDaysHoursMinutesAndSeconds) {
     double seconds;
     std::string text;
   };
-  for (const Case& c : {Case{0, "00:00"}, Case{-5, "00:00"}, Case{59, "00:59"}, Case{61, "01:01"},
-                        Case{3600, "01:00:00"}, Case{3661, "01:01:01"}, Case{86400, "1#1000700:00"},
-                        Case{90061, "1#1000701:01:01"}}) {
+  for (const Case& c :
+       {Case{0, "00:00"}, Case{-5, "00:00"}, Case{59, "00:59"}, Case{61, "01:01"}, Case{3600, "01:00:00"},
+        Case{3661, "01:01:01"}, Case{86400, "1#1000700:00"}, Case{90061, "1#1000701:01:01"}}) {
     EXPECT_EQ(makeCountDown(kit, c.seconds), c.text) << c.seconds;
   }
 }
@@ -138,7 +141,6 @@ TEST_F(CountdownTest, OneUnitCountdownsDropTheRest) {
   EXPECT_EQ(makeCountDownB(kit, 60), "1#10009");
   EXPECT_EQ(makeCountDownB(kit, 59), "59#10010");
 }
-
 
 class TickerTest : public UiTest {
  protected:

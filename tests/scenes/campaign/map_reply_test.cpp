@@ -7,7 +7,8 @@ namespace hm {
 namespace {
 
 TEST(MapReply, AChapterMapReadsItsNodesEventsAndLists) {
-  const std::string reply = R"({"chap": {"no": "2", "name": "第2章 霧の森", "img": "{\"1\":{\"img\":\"a\"},\"2\":{\"img\":\"b\"},\"4\":{\"img\":\"d\"}}"},
+  const std::string reply =
+      R"({"chap": {"no": "2", "name": "第2章 霧の森", "img": "{\"1\":{\"img\":\"a\"},\"2\":{\"img\":\"b\"},\"4\":{\"img\":\"d\"}}"},
     "map": [{"no": 21, "position": "{\"x\":80,\"y\":\"280\"}", "mapState": 0, "img": "node_forest", "flag": "0", "open": 1, "type": 0, "info": ["1004", "dsoul_1_2"]},
             {"no": 22, "position": "", "mapState": 2, "img": "node_ruin", "flag": 0, "open": 0, "type": -1}],
     "mapState": "1",
@@ -71,7 +72,8 @@ TEST(MapReply, ANodeListTellsANodeWithoutOpenStagesFromItsRows) {
 }
 
 TEST(MapReply, AnEventsAnswerNamesTheHeroesItGranted) {
-  EXPECT_EQ(readEventGrants(R"({"Hero": [{"no": 10005, "new": 1}, {"no": "10006"}]})"), (std::vector<int>{10005, 10006}));
+  EXPECT_EQ(readEventGrants(R"({"Hero": [{"no": 10005, "new": 1}, {"no": "10006"}]})"),
+            (std::vector<int>{10005, 10006}));
   EXPECT_TRUE(readEventGrants(R"({"Hero": []})").empty());
   EXPECT_TRUE(readEventGrants("error").empty());
   EXPECT_EQ(*readSpinoffList(R"({"list": [60003, "60001"]})"), (std::vector<int>{60003, 60001}));

@@ -57,7 +57,7 @@ TEST(CrusadeRules, PlacesFogAndBounds) {
       {kCrusadeAllTaken, 500, false, -640},
       {3, 654, false, -640},  // the fog would lie past the map's end
       {3, 400, true, -386},
-      {3, 0, true, 0},        // no place is current: the fog at 50 keeps the map on its first screen
+      {3, 0, true, 0},  // no place is current: the fog at 50 keeps the map on its first screen
   };
   for (const Case& c : cases) {
     const FogPlan fog = fogPlan(c.current, c.x);

@@ -53,9 +53,8 @@ TEST(CaveWork, StagesFollowTheEndAndTheKeyFileTellsTheBadge) {
     bool collected;
     CaveStage stage;
   } cases[] = {
-      {0, true, CaveStage::idle},          {0, false, CaveStage::idle},
-      {now + 1, false, CaveStage::working}, {now, false, CaveStage::ready},
-      {now - 50, false, CaveStage::ready},  {now - 50, true, CaveStage::idle},
+      {0, true, CaveStage::idle},     {0, false, CaveStage::idle},         {now + 1, false, CaveStage::working},
+      {now, false, CaveStage::ready}, {now - 50, false, CaveStage::ready}, {now - 50, true, CaveStage::idle},
   };
   for (const auto& c : cases) {
     CaveFront front{.end = c.end, .collected = c.collected};

@@ -29,11 +29,8 @@ TEST(GateRules, AListIsReadLenientlyWithItsRewardsByPosition) {
 TEST(GateRules, OpeningDaysAreNamedMondayFirstAndOnce) {
   using namespace text;
   const std::vector<std::pair<std::string_view, std::vector<TextId>>> cases{
-      {"135", {weekdayMon, weekdayWed, weekdayFri}},
-      {"0", {weekdaySun}},
-      {"313", {weekdayMon, weekdayWed}},
-      {"06x1", {weekdayMon, weekdaySat, weekdaySun}},
-      {"open", {}},
+      {"135", {weekdayMon, weekdayWed, weekdayFri}},  {"0", {weekdaySun}}, {"313", {weekdayMon, weekdayWed}},
+      {"06x1", {weekdayMon, weekdaySat, weekdaySun}}, {"open", {}},
   };
   for (const auto& [open, days] : cases) EXPECT_EQ(openDayTexts(open), days) << open;
 }
@@ -62,7 +59,7 @@ TEST(GateRules, RefusalsComeInTheirOrder) {
   };
   const Case cases[] = {
       {locked, 0, 300, text::gateNeedsLevel},  // the level before everything
-      {open, 0, 300, text::gateNoTries},        // no tries before the wait
+      {open, 0, 300, text::gateNoTries},       // no tries before the wait
       {open, 2, 300, text::coolingDownNotice},
       {open, 2, 0, std::nullopt},
   };

@@ -18,22 +18,22 @@ TEST(GrandFront, ButtonsFollowTheMatchesLeftThePauseAndTheOffers) {
   };
   const Case cases[] = {
       {"free", R"({"btCnt":1,"btCntMax":5})", false, false, FrontTap::nothing, false, false, false, FrontTap::nothing},
-      {"cooling, buyable", R"({"btCnt":"1","btCntMax":"5","cool":"30","coolReset":1})", false, false,
-       FrontTap::nothing, true, true, false, FrontTap::purchase},
-      {"cooling, VIP offer", R"({"btCnt":1,"btCntMax":5,"cool":30,"coolReset":0,"vipCool":3,"vipCoolTxt":"v"})",
-       false, false, FrontTap::nothing, true, true, true, FrontTap::vipOffer},
+      {"cooling, buyable", R"({"btCnt":"1","btCntMax":"5","cool":"30","coolReset":1})", false, false, FrontTap::nothing,
+       true, true, false, FrontTap::purchase},
+      {"cooling, VIP offer", R"({"btCnt":1,"btCntMax":5,"cool":30,"coolReset":0,"vipCool":3,"vipCoolTxt":"v"})", false,
+       false, FrontTap::nothing, true, true, true, FrontTap::vipOffer},
       // A flag sent as text is not the number 1.
       {"cooling, nothing", R"({"btCnt":1,"btCntMax":5,"cool":30,"coolReset":"1"})", false, false, FrontTap::nothing,
        true, true, true, FrontTap::nothing},
       // With no match left the pause is not shown, even when it runs.
-      {"spent, buyable", R"({"btCnt":5,"btCntMax":5,"resetCnt":2,"cool":30})", true, false, FrontTap::purchase,
-       false, false, false, FrontTap::nothing},
+      {"spent, buyable", R"({"btCnt":5,"btCntMax":5,"resetCnt":2,"cool":30})", true, false, FrontTap::purchase, false,
+       false, false, FrontTap::nothing},
       {"spent, VIP greyed", R"({"btCnt":5,"btCntMax":5,"resetCnt":0,"vipResetF":0,"vipReset":4,"vipResetTxt":"t"})",
        true, true, FrontTap::vipOffer, false, false, false, FrontTap::nothing},
-      {"spent, VIP open", R"({"btCnt":5,"btCntMax":5,"resetCnt":0,"vipResetF":1,"vipReset":4,"vipResetTxt":"t"})",
-       true, false, FrontTap::vipOffer, false, false, false, FrontTap::nothing},
-      {"spent, nothing", R"({"btCnt":6,"btCntMax":5,"resetCnt":0})", true, true, FrontTap::notice, false, false,
-       false, FrontTap::nothing},
+      {"spent, VIP open", R"({"btCnt":5,"btCntMax":5,"resetCnt":0,"vipResetF":1,"vipReset":4,"vipResetTxt":"t"})", true,
+       false, FrontTap::vipOffer, false, false, false, FrontTap::nothing},
+      {"spent, nothing", R"({"btCnt":6,"btCntMax":5,"resetCnt":0})", true, true, FrontTap::notice, false, false, false,
+       FrontTap::nothing},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,8 +88,8 @@ ReplayRow row(std::int64_t id, std::int64_t mid, std::int64_t eid, int wave, std
 TEST(GrandLog, RowsFormMatchesNewestFirst) {
   constexpr std::int64_t me = 1;
   // An older match against 5 as attacker, a newer one, then a defence against 6; ids 9 and 10 order as numbers.
-  const std::vector<ReplayRow> rows{row(3, me, 5, 1, me), row(4, me, 5, 2, 5), row(5, me, 5, 3, me, 4),
-                                    row(10, me, 5, 3, 5), row(9, me, 5, 2, 5), row(8, me, 5, 1, 5),
+  const std::vector<ReplayRow> rows{row(3, me, 5, 1, me), row(4, me, 5, 2, 5),  row(5, me, 5, 3, me, 4),
+                                    row(10, me, 5, 3, 5), row(9, me, 5, 2, 5),  row(8, me, 5, 1, 5),
                                     row(11, 6, me, 1, 6), row(12, 6, me, 2, me)};
   const std::vector<ReplayMatch> matches = formMatches(rows, me);
   ASSERT_EQ(matches.size(), 3u);

@@ -29,15 +29,19 @@ TEST(GuildAdminRules, RowButtonsFollowThePlayersClassAndTheFreeOfficerPlaces) {
     std::optional<int> mode;
   };
   const Case cases[] = {
-      {10, 7, 0, 1, 3, true, 0},   {10, 7, 0, 3, 3, true, std::nullopt}, {10, 7, 5, 3, 3, true, 1},
-      {5, 7, 0, 0, 3, true, std::nullopt}, {5, 7, 5, 0, 3, false, std::nullopt},
+      {10, 7, 0, 1, 3, true, 0},
+      {10, 7, 0, 3, 3, true, std::nullopt},
+      {10, 7, 5, 3, 3, true, 1},
+      {5, 7, 0, 0, 3, true, std::nullopt},
+      {5, 7, 5, 0, 3, false, std::nullopt},
       {5, 7, 10, 0, 3, false, std::nullopt},
       // The player's own row shows nothing, whatever his class.
-      {10, 1, 10, 0, 3, false, std::nullopt}, {5, 1, 5, 0, 3, false, std::nullopt},
+      {10, 1, 10, 0, 3, false, std::nullopt},
+      {5, 1, 5, 0, 3, false, std::nullopt},
   };
   for (const Case& c : cases) {
-    const MemberRowButtons b = memberRowButtons(c.myClass, 1, {.mid = c.rowMid, .guildclass = c.rowClass}, c.cadreCnt,
-                                                c.cadreMax);
+    const MemberRowButtons b =
+        memberRowButtons(c.myClass, 1, {.mid = c.rowMid, .guildclass = c.rowClass}, c.cadreCnt, c.cadreMax);
     EXPECT_EQ(b.exile, c.exile) << c.myClass << " " << c.rowClass;
     EXPECT_EQ(b.change ? std::optional<int>(b.change->mode) : std::nullopt, c.mode) << c.myClass << " " << c.rowClass;
   }

@@ -72,7 +72,8 @@ TEST(GuildRules, HomeAndWarButtons) {
     std::optional<double> open;
     bool entered, greyed;
   };
-  for (const Case c : {Case{0, false, false}, Case{-1, false, true}, Case{1, true, false}, Case{std::nullopt, true, false}}) {
+  for (const Case c :
+       {Case{0, false, false}, Case{-1, false, true}, Case{1, true, false}, Case{std::nullopt, true, false}}) {
     GuildStatus status{.gvgOpen = c.open, .gvgBtn = "shut"};
     const WarButton war = warButton(status);
     EXPECT_EQ(war.open, c.entered);
@@ -82,9 +83,10 @@ TEST(GuildRules, HomeAndWarButtons) {
 }
 
 TEST(GuildRules, MembersStandByClassThenLevelAndScrollBeyondThreeRows) {
-  const std::vector<GuildMember> sorted = sortedMembers(
-      {{.mid = 1, .lv = 90, .guildclass = 0}, {.mid = 2, .lv = 80, .guildclass = 5}, {.mid = 3, .lv = 10, .guildclass = 10},
-       {.mid = 4, .lv = 95, .guildclass = 0}});
+  const std::vector<GuildMember> sorted = sortedMembers({{.mid = 1, .lv = 90, .guildclass = 0},
+                                                         {.mid = 2, .lv = 80, .guildclass = 5},
+                                                         {.mid = 3, .lv = 10, .guildclass = 10},
+                                                         {.mid = 4, .lv = 95, .guildclass = 0}});
   std::vector<int> order;
   for (const GuildMember& m : sorted) order.push_back(m.mid);
   EXPECT_EQ(order, (std::vector<int>{3, 2, 4, 1}));

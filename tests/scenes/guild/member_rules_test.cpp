@@ -13,10 +13,9 @@ TEST(MemberRules, ListsScrollByWhatTheirRowsNeedBeyondTheVisibleOnes) {
     double got, want;
   };
   const Case cases[] = {
-      {slotScroll(0), 0},       {slotScroll(3), 0},          {slotScroll(4), 25},
-      {pickerScroll(30), 0},    {pickerScroll(31), 52.5},    {pickerScroll(35), 52.5},
-      {cardScroll(3), 0},       {cardScroll(5), 77},         {skillScroll(2), 0},
-      {skillScroll(3), 52.5},   {skillScroll(5), 177.5},     {chatScroll(4 * 60), 0},
+      {slotScroll(0), 0},       {slotScroll(3), 0},        {slotScroll(4), 25},     {pickerScroll(30), 0},
+      {pickerScroll(31), 52.5}, {pickerScroll(35), 52.5},  {cardScroll(3), 0},      {cardScroll(5), 77},
+      {skillScroll(2), 0},      {skillScroll(3), 52.5},    {skillScroll(5), 177.5}, {chatScroll(4 * 60), 0},
       {chatScroll(5 * 60), 50}, {chatScroll(6 * 60), 110},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_DOUBLE_EQ(cases[i].got, cases[i].want) << i;
@@ -31,7 +30,7 @@ TEST(MemberRules, AHerosQualityNamesItsFrameAndSuffix) {
     int suffix;
   };
   const Case cases[] = {{12, "orange", 0}, {9, "purple", 2}, {7, "purple", 0}, {5, "blue", 1},
-                        {3, "green", 1},   {1, "1", 0},       {0, "1", 0}};
+                        {3, "green", 1},   {1, "1", 0},      {0, "1", 0}};
   for (const Case& c : cases) {
     const GradeLook look = gradeLook(c.color);
     EXPECT_EQ(look.frame, c.frame) << c.color;

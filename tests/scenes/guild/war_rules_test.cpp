@@ -76,14 +76,13 @@ TEST(WarRules, TheBattleCheckTakesTheFirstCaseThatApplies) {
     std::optional<TextId> notice;
     bool reload, fight;
   };
-  for (const Case& c : {Case{1, "ok", 0, false, text::warLineToSideA, true, false},
-                        Case{2, "ok", 0, true, text::warLineLostByUs, true, false},
-                        Case{2, "ok", 0, false, text::warLineWonByUs, true, false},
-                        Case{-1, "", 0, true, text::warLineDrawn, true, false},
-                        Case{0, "ok", 5, true, std::nullopt, false, false},
-                        Case{0, "ok", 0, true, std::nullopt, false, true},
-                        Case{0, "no", 0, true, text::warLineNotNow, false, false},
-                        Case{std::nullopt, "ok", 0, true, std::nullopt, false, false}}) {
+  for (const Case& c :
+       {Case{1, "ok", 0, false, text::warLineToSideA, true, false},
+        Case{2, "ok", 0, true, text::warLineLostByUs, true, false},
+        Case{2, "ok", 0, false, text::warLineWonByUs, true, false},
+        Case{-1, "", 0, true, text::warLineDrawn, true, false}, Case{0, "ok", 5, true, std::nullopt, false, false},
+        Case{0, "ok", 0, true, std::nullopt, false, true}, Case{0, "no", 0, true, text::warLineNotNow, false, false},
+        Case{std::nullopt, "ok", 0, true, std::nullopt, false, false}}) {
     const CheckAnswer answer = battleCheckAnswer(c.winlose, c.time, c.replay, c.sideA);
     EXPECT_EQ(answer.notice, c.notice) << c.winlose.value_or(99) << c.time;
     EXPECT_EQ(answer.reload, c.reload);
@@ -128,9 +127,9 @@ TEST(WarRules, TheLastWarsOutcomeAndTeams) {
   EXPECT_TRUE(readTeamOfLine("no heroes", "").members.empty());
   EXPECT_EQ(readTeamOfLine("", "").score, "0");
 
-  const auto last = readLastWar(
-      R"({"id":"2","result":"0","myGuild":{"guildIdA":"5","battleLine":1,"winlose1":2,)"
-      R"("myTeam":{"team1List":"10@2-11-1-1-1"},"enemyTeam":{"team1List":""}},"enemyGuild":{"name":"x"}})");
+  const auto last =
+      readLastWar(R"({"id":"2","result":"0","myGuild":{"guildIdA":"5","battleLine":1,"winlose1":2,)"
+                  R"("myTeam":{"team1List":"10@2-11-1-1-1"},"enemyTeam":{"team1List":""}},"enemyGuild":{"name":"x"}})");
   ASSERT_TRUE(last);
   EXPECT_FALSE(last->sideA());
   EXPECT_TRUE(warOutcome(last->result, last->sideA()).won);

@@ -15,11 +15,11 @@
 namespace hm::drive {
 namespace {
 
-// Past the day's arrival popups, the water soul of level 4 is the third bar; the water soul of level 1 is then the only material, whose "＋" is at
-// the list's top left. The compound button and the confirmation's OK.
-constexpr const char* kChooseBase[] = {"until idle", "tap 220 298", "step 30", "tap 220 298", "step 30",
-                                       "enter mode_dscomp", "until scene mode_dscomp", "until idle", "step 60",
-                                       "tap 84 339", "step 40"};
+// Past the day's arrival popups, the water soul of level 4 is the third bar; the water soul of level 1 is then the only
+// material, whose "＋" is at the list's top left. The compound button and the confirmation's OK.
+constexpr const char* kChooseBase[] = {
+    "until idle", "tap 220 298", "step 30",    "tap 220 298", "step 30", "enter mode_dscomp", "until scene mode_dscomp",
+    "until idle", "step 60",     "tap 84 339", "step 40"};
 constexpr const char* kPlus = "tap 132 291";
 constexpr const char* kMinus = "tap 102 291";
 constexpr const char* kCompound = "tap 262 172";

@@ -17,7 +17,11 @@ Json item(int no, std::string recipe = "", std::string drop = "") {
 
 TEST(Recipe, RowsCountWhatIsHeldAndSayWhatATapOpensLeavingUnknownIngredientsOut) {
   Masters masters;
-  masters.setItem(1201, item(1201, R"({"recipe":[{"no":1101,"qty":1},{"no":5003,"qty":3},{"no":9999,"qty":1},{"no":5009,"qty":1}],"cost":400})"));
+  masters.setItem(
+      1201,
+      item(
+          1201,
+          R"({"recipe":[{"no":1101,"qty":1},{"no":5003,"qty":3},{"no":9999,"qty":1},{"no":5009,"qty":1}],"cost":400})"));
   masters.setItem(1101, item(1101, R"({"recipe":[{"no":1001,"qty":1}],"cost":100})"));
   masters.setItem(5003, item(5003, "", R"([{"chapter":3,"stage":1}])"));
   masters.setItem(5009, item(5009));
@@ -46,9 +50,10 @@ TEST(Recipe, TheFirstStepOfAPathCutsItToOneAndAStepBeyondItChangesNothing) {
 }
 
 TEST(Sources, ADropListNamesStagesByTheirNumberInTheChapterAndStoneSourcesByTheirCampaignNumber) {
-  const std::vector<CampaignStage> stages{{.no = 14, .chapter = 2, .stage = 4}, {.no = 22, .chapter = 3, .stage = 2},
-                                          {.no = 2, .chapter = 1, .stage = 2}};
-  const std::vector<StageRef> drops = readDropList(R"([{"chapter":3,"stage":2},{"chapter":9,"stage":9},{"chapter":"2","stage":"4"}])");
+  const std::vector<CampaignStage> stages{
+      {.no = 14, .chapter = 2, .stage = 4}, {.no = 22, .chapter = 3, .stage = 2}, {.no = 2, .chapter = 1, .stage = 2}};
+  const std::vector<StageRef> drops =
+      readDropList(R"([{"chapter":3,"stage":2},{"chapter":9,"stage":9},{"chapter":"2","stage":"4"}])");
   const std::vector<CampaignStage> dropped = dropStages(drops, stages);
   ASSERT_EQ(dropped.size(), 2U);
   EXPECT_EQ(dropped[0].no, 22);  // chapter 3, stage 2 is campaign stage 22, not 2
@@ -91,10 +96,17 @@ TEST(Skills, CapsCostsAndRefusalsFollowTheHeroLevelAndTheEffectiveLevel) {
   for (int lv = 1; lv <= 30; ++lv) costs.push_back({{"lv", std::to_string(lv)}, {"money", std::to_string(lv * 100)}});
   EXPECT_EQ(skillCost(costs, 2, 3), 2300);  // row 23
   EXPECT_EQ(skillCost(costs, 2, 4), 2400);
-  EXPECT_FALSE(skillCost(costs, 3, 5));     // row 45, past the table
+  EXPECT_FALSE(skillCost(costs, 3, 5));  // row 45, past the table
 
-  const SkillUpFacts ready{.color = 2, .skill = 2, .level = 5, .heroLevel = 30, .money = 5000, .cost = 2500,
-                           .points = 3, .playerLevel = 10, .openLevel = 7};
+  const SkillUpFacts ready{.color = 2,
+                           .skill = 2,
+                           .level = 5,
+                           .heroLevel = 30,
+                           .money = 5000,
+                           .cost = 2500,
+                           .points = 3,
+                           .playerLevel = 10,
+                           .openLevel = 7};
   struct Case {
     SkillUpFacts facts;
     std::optional<SkillRefusal> refusal;

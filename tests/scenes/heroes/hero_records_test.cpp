@@ -25,9 +25,9 @@ std::vector<int> numbers(const std::vector<HeroRecord>& list) {
 }
 
 TEST(HeroList, OwnedByLevelQualityAndStarsThenNumberAndTheRestByShareOfStones) {
-  const std::vector<HeroRecord> heroes{owned(10005, 30, 4, 1),  owned(10004, 30, 5, 1), owned(10003, 30, 5, 3),
-                                       owned(10002, 31, 1, 1),  owned(10001, 30, 5, 3), wanted(10010, 5, 10),
-                                       wanted(10011, 9, 30),    wanted(10012, 12, 20),  wanted(10013, 1, 2)};
+  const std::vector<HeroRecord> heroes{owned(10005, 30, 4, 1), owned(10004, 30, 5, 1), owned(10003, 30, 5, 3),
+                                       owned(10002, 31, 1, 1), owned(10001, 30, 5, 3), wanted(10010, 5, 10),
+                                       wanted(10011, 9, 30),   wanted(10012, 12, 20),  wanted(10013, 1, 2)};
   const HeroLists lists = sortList(heroes, SortTab::all);
   EXPECT_EQ(numbers(lists.owned), (std::vector{10002, 10001, 10003, 10004, 10005}));
   // 12/20 = 0.6 first; 5/10 and 1/2 tie at a half and go by number; 9/30 last.
@@ -91,9 +91,10 @@ TEST(Quality, GradesNameTheirBandAndFramesCarryThePlus) {
     std::string style;
     int plus;
   };
-  for (const Case& c : {Case{1, text::qualityWhite, "", "1", 0}, Case{3, text::qualityGreen, " +1", "green", 1},
-                        Case{7, text::qualityPurple, "", "purple", 0}, Case{8, text::qualityPurple, " +1", "purple", 1},
-                        Case{11, text::qualityPurple, " +4", "purple", 4}, Case{12, text::qualityOrange, "", "orange", 0}}) {
+  for (const Case& c :
+       {Case{1, text::qualityWhite, "", "1", 0}, Case{3, text::qualityGreen, " +1", "green", 1},
+        Case{7, text::qualityPurple, "", "purple", 0}, Case{8, text::qualityPurple, " +1", "purple", 1},
+        Case{11, text::qualityPurple, " +4", "purple", 4}, Case{12, text::qualityOrange, "", "orange", 0}}) {
     EXPECT_EQ(qualityGrade(c.color).word, c.word) << c.color;
     EXPECT_EQ(qualityGrade(c.color).suffix, c.suffix) << c.color;
     EXPECT_EQ(qualityFrame(c.color).style, c.style) << c.color;

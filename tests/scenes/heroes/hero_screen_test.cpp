@@ -13,10 +13,23 @@
 namespace hm::drive {
 namespace {
 
-constexpr const char* kToHome[] = {"until scene mode_title_message", "tap 160 240", "until scene mode_title",
-                                   "until idle", "step 300", "tap 160 300", "until alert", "answer 2", "until idle",
-                                   "step 120", "enter mode_home", "until scene mode_home", "until idle",
-                                   "enter mode_hero", "until scene mode_hero", "until idle", "step 30"};
+constexpr const char* kToHome[] = {"until scene mode_title_message",
+                                   "tap 160 240",
+                                   "until scene mode_title",
+                                   "until idle",
+                                   "step 300",
+                                   "tap 160 300",
+                                   "until alert",
+                                   "answer 2",
+                                   "until idle",
+                                   "step 120",
+                                   "enter mode_home",
+                                   "until scene mode_home",
+                                   "until idle",
+                                   "enter mode_hero",
+                                   "until scene mode_hero",
+                                   "until idle",
+                                   "step 30"};
 // The first owned hero's cell, the window's first slot and the item popup's equip button.
 constexpr const char* kOpenSlot[] = {"tap 150 72", "step 40", "tap 38 268", "step 40"};
 constexpr const char* kEquip = "tap 95 330";
@@ -64,8 +77,8 @@ class HeroScreenTest : public ::testing::Test, protected GameRun {
     return lines;
   }
   void expectTablesMatch() {
-    const std::vector<std::string> heroColumns{"lv", "rank", "color", "power", "slot1no", "slot2no", "slot3no",
-                                               "slot4no", "slot5no", "slot6no", "skill2lv", "skill3lv"};
+    const std::vector<std::string> heroColumns{"lv",      "rank",    "color",   "power",   "slot1no",  "slot2no",
+                                               "slot3no", "slot4no", "slot5no", "slot6no", "skill2lv", "skill3lv"};
     EXPECT_EQ(deviceRows("heroes", heroColumns), serverRows("allhero", heroColumns));
     EXPECT_EQ(deviceRows("items", {"qty"}), serverRows("allqty", {"qty"}));
   }

@@ -35,8 +35,7 @@ TEST(ImproveMaterials, OwnPotionsFirstThenByColourAndMostHeldAndNeverFragmentsOr
       {.no = 5001, .qty = 30, .color = 1},   // outside the material ranges
       {.no = 110031, .qty = 3, .color = 1},  // past the potions' range
   };
-  EXPECT_EQ(numbers(improveMaterials(held, "のかけら")),
-            (std::vector<int>{100032, 100031, 10500, 40001, 40003}));
+  EXPECT_EQ(numbers(improveMaterials(held, "のかけら")), (std::vector<int>{100032, 100031, 10500, 40001, 40003}));
 }
 
 TEST(ImproveMaterials, TypeTenAddsItsOwnExpButIsPricedByItsColour) {

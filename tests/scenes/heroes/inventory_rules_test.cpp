@@ -17,8 +17,8 @@ std::optional<std::int64_t> hundreds(int level) {
 }
 
 TEST(Inventory, KeepsTheTableOrderAndLeavesOutEmptyRowsSoulsAndUnknownItems) {
-  const std::vector<HeldItem> rows{{5001, 3}, {30001, 2}, {1101, 0}, {4001, 7}, {999, 1},
-                                   {70031, 4}, {1101, 1}, {110031, 2}};
+  const std::vector<HeldItem> rows{{5001, 3}, {30001, 2}, {1101, 0}, {4001, 7},
+                                   {999, 1},  {70031, 4}, {1101, 1}, {110031, 2}};
   const std::vector<InventoryEntry> list = buildInventory(rows, [](int no) -> std::optional<ItemFacts> {
     if (no == 999) return std::nullopt;
     const int type = no == 5001 ? 3 : no == 4001 ? 2 : no == 70031 ? 7 : no == 110031 ? 11 : 1;
@@ -77,8 +77,8 @@ TEST(Inventory, OnlyStonesOfAFiveStarHeroExchangeAndOnlyWhileTheExchangeIsOpen) 
 }
 
 TEST(Inventory, WhatTheServerTookLeavesTheListAndTheRestAreNumberedAgain) {
-  std::vector<InventoryEntry> list{{.no = 1, .qty = 3, .index = 1}, {.no = 2, .qty = 2, .index = 2},
-                                   {.no = 3, .qty = 1, .index = 3}};
+  std::vector<InventoryEntry> list{
+      {.no = 1, .qty = 3, .index = 1}, {.no = 2, .qty = 2, .index = 2}, {.no = 3, .qty = 1, .index = 3}};
   EXPECT_FALSE(takeFromList(list, 0, 1));
   EXPECT_EQ(list[0].qty, 2);
   EXPECT_TRUE(takeFromList(list, 1, 2));

@@ -45,8 +45,8 @@ class SoulListTest : public ::testing::Test, protected GameRun {
     return false;
   }
   bool marked() {
-    const Result<std::optional<Json>> mark = app_->game().db.selectOne(
-        {.table = "tutoChecks", .columns = {"id"}, .where = {{"no = ?", {Json(1202)}}}});
+    const Result<std::optional<Json>> mark =
+        app_->game().db.selectOne({.table = "tutoChecks", .columns = {"id"}, .where = {{"no = ?", {Json(1202)}}}});
     return mark && *mark;
   }
 

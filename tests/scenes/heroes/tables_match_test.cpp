@@ -22,49 +22,74 @@ namespace {
 
 struct Action {
   const char* name;
-  const char* changes;               // the start of a line the action changes
-  const char* script;                // the request a refusal is given to
-  std::vector<const char*> reach;    // from any screen to the control that asks
-  std::vector<const char*> act;      // the touch that asks
-  int sends = 1;                     // how often a refused request is sent before the player is told
+  const char* changes;             // the start of a line the action changes
+  const char* script;              // the request a refusal is given to
+  std::vector<const char*> reach;  // from any screen to the control that asks
+  std::vector<const char*> act;    // the touch that asks
+  int sends = 1;                   // how often a refused request is sent before the player is told
 };
 
 const Action kActions[] = {
     // The shield's recipe drilled down two levels to the wooden one, which is made from what is held.
-    {"craft", "item 1103", "item.php", {TOP_HERO, "tap 92 322", "step 40", "tap 225 330", "step 40", "tap 129 335", "step 40",
-                           "tap 129 335", "step 40"},
-     {"tap text 合成する"}, 6},
+    {"craft",
+     "item 1103",
+     "item.php",
+     {TOP_HERO, "tap 92 322", "step 40", "tap 225 330", "step 40", "tap 129 335", "step 40", "tap 129 335", "step 40"},
+     {"tap text 合成する"},
+     6},
     {"equip", "hero 10031", "heropage.php", {TOP_HERO, "tap 92 322", "step 40"}, {"tap 95 330"}},
     {"skill up", "hero 10031", "heropage.php", {TOP_HERO, "tap 160 222", "step 60"}, {"tap 272 302"}},
-    {"quality up", "hero 10032", "heropage.php", {"enter mode_hero", "until scene mode_hero", "until idle", "step 30", "tap 90 124",
-                                    "step 40", "tap text 品質アップ", "step 40"},
-     {"tap text OK"}, 6},
+    {"quality up",
+     "hero 10032",
+     "heropage.php",
+     {"enter mode_hero", "until scene mode_hero", "until idle", "step 30", "tap 90 124", "step 40",
+      "tap text 品質アップ", "step 40"},
+     {"tap text OK"},
+     6},
     // The front line's list: six owned heroes, then the one not owned whose stones are all there.
-    {"summon from stones", "hero 10004", "hero_encount.php", {"enter mode_hero", "until scene mode_hero", "until idle", "step 30",
-                                                "tap 298 95", "step 30", "drag 160 400 160 300 40", "step 60"},
+    {"summon from stones",
+     "hero 10004",
+     "hero_encount.php",
+     {"enter mode_hero", "until scene mode_hero", "until idle", "step 30", "tap 298 95", "step 30",
+      "drag 160 400 160 300 40", "step 60"},
      {"tap image image/document/chara_thum/10004.png"}},
     // The inventory's first cell is the small potions' stack; the sale popup takes all of it.
-    {"sell", "money", "shop.php", {"enter mode_inventory", "until scene mode_inventory", "until idle", "tap 40 262", "step 40",
-                          "tap 98 212", "step 40", "tap 252 252", "step 10"},
-     {"tap 160 340"}, 6},
+    {"sell",
+     "money",
+     "shop.php",
+     {"enter mode_inventory", "until scene mode_inventory", "until idle", "tap 40 262", "step 40", "tap 98 212",
+      "step 40", "tap 252 252", "step 10"},
+     {"tap 160 340"},
+     6},
     // The top hero's stones, among the others, all of them.
-    {"exchange", "item 70031", "exchange.php", {"enter mode_inventory", "until scene mode_inventory", "until idle", "step 30",
-                                  "tap 292 369", "step 30", "drag 200 400 200 300 40", "step 60",
-                                  "tap image image/document/item/70031.png", "step 40", "tap 98 212", "step 40",
-                                  "tap 252 252", "step 10"},
-     {"tap 160 340"}, 6},
-    {"potions", "hero", "item.php", {"enter mode_inventory", "until scene mode_inventory", "until idle", "tap 168 262",
-                             "step 40", "tap 222 212", "step 40", "tap 160 122", "step 40"},
-     {"tap 160 360"}, 6},
+    {"exchange",
+     "item 70031",
+     "exchange.php",
+     {"enter mode_inventory", "until scene mode_inventory", "until idle", "step 30", "tap 292 369", "step 30",
+      "drag 200 400 200 300 40", "step 60", "tap image image/document/item/70031.png", "step 40", "tap 98 212",
+      "step 40", "tap 252 252", "step 10"},
+     {"tap 160 340"},
+     6},
+    {"potions",
+     "hero",
+     "item.php",
+     {"enter mode_inventory", "until scene mode_inventory", "until idle", "tap 168 262", "step 40", "tap 222 212",
+      "step 40", "tap 160 122", "step 40"},
+     {"tap 160 360"},
+     6},
     // Two orbs into the sword.
-    {"improve", "hero 10031", "equipimprove.php", {"enter mode_eqimp", "until scene mode_eqimp", "until idle", "tap 44 287",
-                                     "until idle", "tap 154 62", "step 30", "tap 218 285", "step 20", "tap 218 285",
-                                     "step 20"},
+    {"improve",
+     "hero 10031",
+     "equipimprove.php",
+     {"enter mode_eqimp", "until scene mode_eqimp", "until idle", "tap 44 287", "until idle", "tap 154 62", "step 30",
+      "tap 218 285", "step 20", "tap 218 285", "step 20"},
      {"tap 96 240"}},
     // The water soul of level 4 fed two pieces of the water soul of level 1.
-    {"compound", "soul 30002", "compound.php", {"enter mode_dscomp", "until scene mode_dscomp", "until idle", "step 60",
-                                  "tap 84 339", "step 40", "tap 132 291", "step 40", "tap 132 291", "step 40",
-                                  "tap 262 172", "step 40"},
+    {"compound",
+     "soul 30002",
+     "compound.php",
+     {"enter mode_dscomp", "until scene mode_dscomp", "until idle", "step 60", "tap 84 339", "step 40", "tap 132 291",
+      "step 40", "tap 132 291", "step 40", "tap 262 172", "step 40"},
      {"tap 100 285"}},
 };
 
@@ -98,8 +123,8 @@ class TablesMatchTest : public ::testing::Test, protected GameRun {
     ASSERT_TRUE(slots && *slots);
     std::string sets;
     for (int slot = 1; slot <= 6; ++slot)
-      sets += (slot > 1 ? ", slot" : "slot") + std::to_string(slot) + "no = " +
-              std::to_string((**slots)["slot" + std::to_string(slot) + "no"].integer(0));
+      sets += (slot > 1 ? ", slot" : "slot") + std::to_string(slot) +
+              "no = " + std::to_string((**slots)["slot" + std::to_string(slot) + "no"].integer(0));
     state.exec("UPDATE heroes SET " + sets + " WHERE no = 10032 AND mid = " + mid);
     int pending = 3;
     for (const OwnedTable table : {OwnedTable::items, OwnedTable::heroes, OwnedTable::dragonSouls})
@@ -204,7 +229,8 @@ TEST_F(TablesMatchTest, EveryActionLeavesTheDeviceAsTheServerAndARefusalOrALossC
   for (const Action& action : kActions) {
     SCOPED_TRACE(action.name);
     for (const bool refused : {true, false}) {
-      const std::string trouble = std::string(refused ? "reply " : "fail ") + action.script + (refused ? " error" : " 10");
+      const std::string trouble =
+          std::string(refused ? "reply " : "fail ") + action.script + (refused ? " error" : " 10");
       const std::vector<std::string> before = deviceState();
       play(action.reach, action);
       for (int send = 0; send < (refused ? action.sends : 1); ++send) ASSERT_TRUE(run(trouble)["ok"].flag());

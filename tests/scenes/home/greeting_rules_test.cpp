@@ -30,17 +30,17 @@ TEST_F(GreetingRules, TheNewsPopsUpOnceAHomeDayThatTurnsAtFive) {
     std::int64_t shown, now;
     bool due;
   };
-  for (const Case& c : {Case{at(4, 59), at(5, 0), true}, Case{at(5, 1), at(4, 58, 1), false},
-                        Case{at(5, 1), at(5, 0, 1), true}}) {
+  for (const Case& c :
+       {Case{at(4, 59), at(5, 0), true}, Case{at(5, 1), at(4, 58, 1), false}, Case{at(5, 1), at(5, 0, 1), true}}) {
     EXPECT_EQ(newsDue(c.shown - kHomeDayShift, c.now), c.due) << c.shown << " " << c.now;
   }
   EXPECT_TRUE(newsDue(std::nullopt, at(12, 0)));
 }
 
 TEST_F(GreetingRules, TheFirstPendingMarkGivesTheHintAndItsPlace) {
-  HintInputs inputs{.marks = {{100, 0}, {300, 0}, {200, 0}}, .level = 20, .places = {{"shop", {120, 190}},
-                                                                                       {"arena", {340, 295}},
-                                                                                       {"rareshop", {58, 265}}}};
+  HintInputs inputs{.marks = {{100, 0}, {300, 0}, {200, 0}},
+                    .level = 20,
+                    .places = {{"shop", {120, 190}}, {"arena", {340, 295}}, {"rareshop", {58, 265}}}};
   auto hint = std::get<FacilityHint>(*chooseHint(inputs));
   EXPECT_EQ(hint.mark, 100);
   EXPECT_DOUBLE_EQ(hint.mapX, 40);
@@ -148,7 +148,8 @@ TEST_F(GreetingRules, RankDigitsShrinkAndTheListScrollsPastItsWindow) {
   EXPECT_EQ(rankingScroll(10, false), 130 + 72.5 * 2 + 67.5 + 7 * 60 - 440);
   const RankingList list = *readRankingList(R"({"list": [{"mid": "9", "name": "A"}], "mydata": {"myrank": 0}})", false);
   EXPECT_FALSE(list.own);
-  const RankingList guilds = *readRankingList(R"({"list": [{"id": 2}], "mydata": {"rankGvG": "4", "name": "G"}})", true);
+  const RankingList guilds =
+      *readRankingList(R"({"list": [{"id": 2}], "mydata": {"rankGvG": "4", "name": "G"}})", true);
   ASSERT_TRUE(guilds.own);
   EXPECT_EQ(guilds.ownPlace, 4);
   EXPECT_EQ(guilds.nameBytes, 25u);

@@ -93,8 +93,8 @@ TEST(HomeRules, BadgesNeedTheirFlagAndWhatTheKeyFilesTell) {
     std::optional<std::string> end;
     bool badge;
   };
-  for (const Cave& c : {Cave{{}, false}, Cave{"", false}, Cave{"100,0", true}, Cave{"101,0", false},
-                        Cave{"100,1", false}}) {
+  for (const Cave& c :
+       {Cave{{}, false}, Cave{"", false}, Cave{"100,0", true}, Cave{"101,0", false}, Cave{"100,1", false}}) {
     EXPECT_EQ(facilityBadge("cave", status, open, {.caveEnd = c.end, .now = 100}), c.badge) << c.end.value_or("none");
   }
 }

@@ -41,8 +41,8 @@ TEST(MissionList, ScrollExtentsOfTheLists) {
     double missions, mails, calendar;
   };
   // The calendar's column counts cells, five to a row.
-  for (const Case& c : {Case{0, 0, 0, 0}, Case{4, 0, 0, 0}, Case{5, 40, 17.5, 0}, Case{6, 110, 85, 0},
-                        Case{31, 1860, 1772.5, 137.5}}) {
+  for (const Case& c :
+       {Case{0, 0, 0, 0}, Case{4, 0, 0, 0}, Case{5, 40, 17.5, 0}, Case{6, 110, 85, 0}, Case{31, 1860, 1772.5, 137.5}}) {
     EXPECT_DOUBLE_EQ(missionScrollExtent(c.rows), c.missions) << c.rows;
     EXPECT_DOUBLE_EQ(mailScrollExtent(c.rows), c.mails) << c.rows;
     EXPECT_DOUBLE_EQ(calendarScrollExtent(c.rows), c.calendar) << c.rows;
@@ -57,10 +57,14 @@ TEST(MissionList, WhatATapOnADailyRowDoes) {
     DailyTap tap;
   };
   const Case cases[] = {
-      {"campClear", 1, std::nullopt, DailyTap::claim},    {"campClear", 0, std::nullopt, DailyTap::jump},
-      {"unknownCnt", 0, std::nullopt, DailyTap::jump},    {"staminaNoon", 0, std::nullopt, DailyTap::none},
-      {"monthlyTicket", 0, std::nullopt, DailyTap::none}, {"monthlyTicket", -1, 1, DailyTap::gemShop},
-      {"vipPack", -2, 1, DailyTap::gemShop},              {"vipPack", 0, 1, DailyTap::none},
+      {"campClear", 1, std::nullopt, DailyTap::claim},
+      {"campClear", 0, std::nullopt, DailyTap::jump},
+      {"unknownCnt", 0, std::nullopt, DailyTap::jump},
+      {"staminaNoon", 0, std::nullopt, DailyTap::none},
+      {"monthlyTicket", 0, std::nullopt, DailyTap::none},
+      {"monthlyTicket", -1, 1, DailyTap::gemShop},
+      {"vipPack", -2, 1, DailyTap::gemShop},
+      {"vipPack", 0, 1, DailyTap::none},
       {"staminaPack", -1, 1, DailyTap::gemShop},
   };
   for (const Case& c : cases) {
@@ -199,8 +203,9 @@ TEST_F(HeroGrantsTest, MissionsAddANewHeroOnceAndGiftsAnnounceEachAndAddStones) 
   EXPECT_TRUE(*db.selectOne({.table = "heroes", .where = {{"no = ?", {10007}}}}));
   EXPECT_EQ((**db.selectOne({.table = "items", .where = {{"no = ?", {70012}}}}))["qty"].integer(), 10);
 
-  const auto gift = creditGiftHeroes(db, 1, {{.no = 10020, .isNew = true, .sno = 70020, .qty = 0},
-                                             {.no = 10012, .isNew = false, .sno = 70012, .qty = 5}});
+  const auto gift = creditGiftHeroes(
+      db, 1,
+      {{.no = 10020, .isNew = true, .sno = 70020, .qty = 0}, {.no = 10012, .isNew = false, .sno = 70012, .qty = 5}});
   EXPECT_EQ(gift.announcements, (std::vector<std::string>{"newhero_10020", "changehero_10012_5"}));
   EXPECT_TRUE(gift.newHero);
   EXPECT_EQ((**db.selectOne({.table = "items", .where = {{"no = ?", {70012}}}}))["qty"].integer(), 15);

@@ -30,7 +30,8 @@ class GrandPartyScreenTest : public ::testing::Test, protected GameRun {
   std::int64_t powerOf(const std::vector<int>& team) {
     std::int64_t power = 0;
     for (const int no : team) {
-      const auto row = game().db.selectOne({.table = "heroes", .columns = {"power"}, .where = {{"no = ?", {Json(no)}}}});
+      const auto row =
+          game().db.selectOne({.table = "heroes", .columns = {"power"}, .where = {{"no = ?", {Json(no)}}}});
       if (row && *row) power += (**row)["power"].int64(0);
     }
     return power;

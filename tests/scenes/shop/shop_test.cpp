@@ -46,7 +46,8 @@ TEST(ShopStock, IsReadLenientlyWithTheCounterCurrencysBalance) {
 
 TEST(ShopPurchase, MarksTheSlotAndTakesTheServersBalances) {
   ShopStock stock{.goods = {{.slot = 1, .item = 4001, .qty = 5, .price = 300}, {.slot = 2, .item = 5001, .price = 900}},
-                  .currency = "grandCoin", .balance = 1000};
+                  .currency = "grandCoin",
+                  .balance = 1000};
   Wallet wallet{.money = 50, .gem = 10};
 
   EXPECT_EQ(goodState(stock.goods[0], stock.balance), GoodState::onSale);
@@ -72,8 +73,8 @@ TEST(ShopRefresh, IsPaidFromTheWalletOrTheCountersOwnCoins) {
   const Wallet wallet{.money = 100, .gem = 19};
   EXPECT_FALSE(canRefresh({.refreshPrice = 20, .refreshCurrency = "gem"}, wallet));
   EXPECT_TRUE(canRefresh({.refreshPrice = 100, .refreshCurrency = "money"}, wallet));
-  EXPECT_TRUE(canRefresh({.currency = "guildCoin", .balance = 30, .refreshPrice = 30, .refreshCurrency = "guildCoin"},
-                         wallet));
+  EXPECT_TRUE(
+      canRefresh({.currency = "guildCoin", .balance = 30, .refreshPrice = 30, .refreshCurrency = "guildCoin"}, wallet));
 }
 
 }  // namespace

@@ -36,9 +36,9 @@ TEST(SummonHalls, OnlyTheSpecialHallSilencesItsMusicAndOnlyTheOrdinaryOneClearsT
 }
 
 TEST(SummonResult, NewHeroesArePresentedAndOwnedOnesBecomeTheirStones) {
-  const auto result = readSummonResult(
-      R"({"Hero":[{"no":10003,"new":1,"rank":2},{"no":10005,"new":"0","sno":70005,"qty":"10"},)"
-      R"({"no":10007,"new":0,"qty":30}],"gem":5,"money":"120"})");
+  const auto result =
+      readSummonResult(R"({"Hero":[{"no":10003,"new":1,"rank":2},{"no":10005,"new":"0","sno":70005,"qty":"10"},)"
+                       R"({"no":10007,"new":0,"qty":30}],"gem":5,"money":"120"})");
   ASSERT_TRUE(result);
   ASSERT_EQ(result->heroes.size(), 3U);
   EXPECT_EQ(result->money, 120);

@@ -24,8 +24,8 @@ TEST(EnemyShots, TheCrossbowFanAimsBelowAndAboveTheTargetByStep) {
   fight.place(hero, 100);
   fight.place(bowman, 250);
   // From 10 below the bowman's aim point towards the hero's aim point lowered by the step's offset.
-  for (const auto& [step, lower] : {std::pair{1, 45.0}, std::pair{2, 15.0}, std::pair{3, -15.0},
-                                    std::pair{4, -45.0}, std::pair{5, 0.0}}) {
+  for (const auto& [step, lower] :
+       {std::pair{1, 45.0}, std::pair{2, 15.0}, std::pair{3, -15.0}, std::pair{4, -45.0}, std::pair{5, 0.0}}) {
     SCOPED_TRACE(step);
     fight.run(bowman, ScriptKind::skill2, step);
     const FieldSprite& bolt = fight.battle->sprites.back();
@@ -84,8 +84,8 @@ TEST(EnemyShots, TheCannonBallBurstsOnEveryoneAroundTheUnitItMeets) {
 }
 
 TEST(EnemyShots, ThePowderWeakensByTheMothsOwnLevelAndStuns) {
-  for (const auto& [no, weakened] : {std::pair{20003, Stat::def}, std::pair{20023, Stat::hit},
-                                     std::pair{20045, Stat::atk}}) {
+  for (const auto& [no, weakened] :
+       {std::pair{20003, Stat::def}, std::pair{20023, Stat::hit}, std::pair{20045, Stat::atk}}) {
     SCOPED_TRACE(no);
     // A skill level above the hero's makes the chance certain.
     ScriptFight fight({fighter(10001)}, {fighter(no, {{"lv", 30}, {"skill2lvColor", 99}})});

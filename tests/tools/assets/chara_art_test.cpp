@@ -79,8 +79,9 @@ TEST(CharaArt, BorrowedEffectPicturesKeepTheirFolderOwnersElement) {
   const Result<std::vector<Job>> jobs = characterJobs(shipped());
   ASSERT_TRUE(jobs) << jobs.error();
   // Many heroes of other elements borrow these charges; each folder's owner decides how they look.
-  for (const auto& [folder, element] : {std::pair{"03_Exorcist", Element::lightning}, std::pair{"99_ZediD", Element::dark},
-                                        std::pair{"01_ColdSwordsman", Element::ice}}) {
+  for (const auto& [folder, element] :
+       {std::pair{"03_Exorcist", Element::lightning}, std::pair{"99_ZediD", Element::dark},
+        std::pair{"01_ColdSwordsman", Element::ice}}) {
     const auto [w, h] = effectSize("charge");
     Canvas expected(w, h);
     paintEffect(expected, "charge", element, 0, 9);
@@ -112,7 +113,8 @@ TEST(CharaArt, HairFramesTheFaceItHangsOverInsteadOfCoveringIt) {
   // The insect keeper's hair hangs in front of her face in the drawing order: it is drawn with the opening.
   const Result<std::vector<Job>> jobs = characterJobs(shipped());
   ASSERT_TRUE(jobs) << jobs.error();
-  const CharaLook keeper = lookFromJson((*Json::parseFile(shipped().assets + "/characters.json"))["characters"]["10015"]);
+  const CharaLook keeper =
+      lookFromJson((*Json::parseFile(shipped().assets + "/characters.json"))["characters"]["10015"]);
   const auto [kw, kh] = partSize("hair", keeper);
   Canvas covering(kw, kh);
   paintPart(covering, "hair", keeper);
@@ -130,7 +132,8 @@ TEST(CharaArt, ALayerWithNoShapeTheGeneratorDrawsIsNamed) {
     TemporaryFolder folder;
     ASSERT_TRUE(folder);
     ASSERT_TRUE(writeFile(folder.path() + "/assets/characters.json", R"({"characters": {"10001": {}}})"));
-    ASSERT_TRUE(writeFile(folder.path() + "/data/chara/plans/figure.json", R"({"roles": {"torso": {"at": [0, -80]}}})"));
+    ASSERT_TRUE(
+        writeFile(folder.path() + "/data/chara/plans/figure.json", R"({"roles": {"torso": {"at": [0, -80]}}})"));
     ASSERT_TRUE(writeFile(folder.path() + "/data/chara/motions/still.json", R"({"keys": [{"at": 0, "pose": {}}]})"));
     ASSERT_TRUE(writeFile(folder.path() + "/data/chara/10001/sheet.json",
                           R"({"folder": "01_Test", "layers": [{"name": "01_torso", "role": "torso"}, )" + c.layer +

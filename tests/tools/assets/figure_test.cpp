@@ -23,16 +23,17 @@ TEST(Figure, EachParameterChangesTheFaceAndTheSameParametersGiveTheSameBytes) {
   const std::string plain = face("{}");
   EXPECT_EQ(plain, face("{}"));
   for (const char* changed :
-       {R"({"hair": "f0e0a0"})", R"({"skin": "8a5a3a"})", R"({"eyes": "c03030"})", R"({"cloak": "7a2a3a"})",
-        R"({"hairStyle": "long"})", R"({"hairStyle": "spiky"})", R"({"hairStyle": "tied"})", R"({"headgear": "hood"})",
-        R"({"headgear": "crown"})", R"({"headgear": "horns"})", R"({"headgear": "witchHat"})",
-        R"({"headgear": "band"})", R"({"headgear": "cap"})", R"({"headgear": "helmet"})",
-        R"({"headgear": "catEars"})", R"({"headgear": "foxEars"})", R"({"headgear": "roundEars"})",
-        R"({"headgear": "ribbon"})", R"({"headgear": "tiara"})", R"({"headgear": "halo"})",
-        R"({"headgear": "bandana"})", R"({"headgear": "flower"})", R"({"headgear": "mask"})",
-        R"({"headgear": "chefHat"})", R"({"face": "skull"})", R"({"face": "lizard"})", R"({"face": "tusked"})",
-        R"({"face": "panda"})", R"({"face": "muzzle"})", R"({"face": "cyclops"})", R"({"ears": "pointed"})",
-        R"({"smile": false})"}) {
+       {R"({"hair": "f0e0a0"})",      R"({"skin": "8a5a3a"})",        R"({"eyes": "c03030"})",
+        R"({"cloak": "7a2a3a"})",     R"({"hairStyle": "long"})",     R"({"hairStyle": "spiky"})",
+        R"({"hairStyle": "tied"})",   R"({"headgear": "hood"})",      R"({"headgear": "crown"})",
+        R"({"headgear": "horns"})",   R"({"headgear": "witchHat"})",  R"({"headgear": "band"})",
+        R"({"headgear": "cap"})",     R"({"headgear": "helmet"})",    R"({"headgear": "catEars"})",
+        R"({"headgear": "foxEars"})", R"({"headgear": "roundEars"})", R"({"headgear": "ribbon"})",
+        R"({"headgear": "tiara"})",   R"({"headgear": "halo"})",      R"({"headgear": "bandana"})",
+        R"({"headgear": "flower"})",  R"({"headgear": "mask"})",      R"({"headgear": "chefHat"})",
+        R"({"face": "skull"})",       R"({"face": "lizard"})",        R"({"face": "tusked"})",
+        R"({"face": "panda"})",       R"({"face": "muzzle"})",        R"({"face": "cyclops"})",
+        R"({"ears": "pointed"})",     R"({"smile": false})"}) {
     EXPECT_NE(face(changed), plain) << changed;
   }
 }

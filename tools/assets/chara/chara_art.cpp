@@ -262,8 +262,7 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
       const auto [w, h] = partSize(shape, look, extent);
       const int count = variants[i + 1] + 1;
       PartDrawing drawing{.variants = count};
-      if ((shape == "hair" || shape == "headgear") && face)
-        drawing.face = faceUnder(tables.rig.layers[i], w, h, *face);
+      if ((shape == "hair" || shape == "headgear") && face) drawing.face = faceUnder(tables.rig.layers[i], w, h, *face);
       drawing.headgearOnTop = shape == "hair" && face && !ownHeadgear && drawnAfterHead(tables.rig, character.sheet, i);
       const CharaLook& drawn = shape == "head" && ownHeadgear ? bareHead : look;
       for (int n = 0; n < count; ++n) {

@@ -49,7 +49,9 @@ void boneLimb(Pen& p, const CharaLook&, const PartFrame&) {
 
 // A thread of light from the hand (the middle of the picture) out to the right edge.
 void thread(Pen& p, const CharaLook& look, const PartFrame&) {
-  p.move(0.5, 0.5).curve(0.65, 0.35, 0.85, 0.65, 1.0, 0.5).stroke(look.figure.accent.lighter(0.4).withAlpha(0.9), p.unit() * 0.25);
+  p.move(0.5, 0.5)
+      .curve(0.65, 0.35, 0.85, 0.65, 1.0, 0.5)
+      .stroke(look.figure.accent.lighter(0.4).withAlpha(0.9), p.unit() * 0.25);
   p.ellipse(0.5, 0.5, 0.03, 0.15).flat(look.figure.accent.lighter(0.6));
 }
 
@@ -70,7 +72,9 @@ void leafy(Pen& p, const CharaLook&, const PartFrame&) {
     const double y = 0.2 + pair * 0.2;
     for (const int side : {-1, 1}) {
       p.move(0.5, y).curve(0.5 + side * 0.2, y - 0.15, 0.5 + side * 0.45, y - 0.1, 0.5 + side * 0.48, y + 0.02);
-      p.curve(0.5 + side * 0.35, y + 0.08, 0.5 + side * 0.15, y + 0.06, 0.5, y).close().fill(leaf.lighter(pair * 0.06), 0.8);
+      p.curve(0.5 + side * 0.35, y + 0.08, 0.5 + side * 0.15, y + 0.06, 0.5, y)
+          .close()
+          .fill(leaf.lighter(pair * 0.06), 0.8);
     }
   }
 }
@@ -79,7 +83,9 @@ void ivy(Pen& p, const CharaLook&, const PartFrame&) {
   p.move(0.5, 0.0).curve(0.9, 0.3, 0.1, 0.6, 0.5, 1.0).stroke(rgb(0x3a6a2a), p.unit() * 0.1);
   for (int leaf = 0; leaf < 5; ++leaf) {
     const double y = 0.1 + leaf * 0.2, x = 0.5 + std::sin(leaf * 1.9) * 0.25;
-    p.move(x, y).curve(x + 0.2, y - 0.12, x + 0.3, y + 0.08, x, y + 0.14).curve(x - 0.3, y + 0.08, x - 0.2, y - 0.12, x, y);
+    p.move(x, y)
+        .curve(x + 0.2, y - 0.12, x + 0.3, y + 0.08, x, y + 0.14)
+        .curve(x - 0.3, y + 0.08, x - 0.2, y - 0.12, x, y);
     p.close().fill(rgb(0x5a9a44), 0.7);
   }
 }
@@ -92,7 +98,8 @@ void centipedeSegment(Pen& p, const CharaLook& look, const PartFrame&) {
     p.move(x, 0.7).line(x + 0.1, 1.0).stroke(look.body.lighter(-0.4), p.unit() * 0.08);
   }
   p.ellipse(0.5, 0.5, 0.48, 0.38).fill(look.body, 1.4);
-  for (double x : {0.3, 0.5, 0.7}) p.move(x, 0.16).curve(x - 0.04, 0.5, x - 0.04, 0.6, x, 0.86).stroke(look.body.lighter(-0.35), p.unit() * 0.05);
+  for (double x : {0.3, 0.5, 0.7})
+    p.move(x, 0.16).curve(x - 0.04, 0.5, x - 0.04, 0.6, x, 0.86).stroke(look.body.lighter(-0.35), p.unit() * 0.05);
   p.ellipse(0.45, 0.3, 0.25, 0.08).flat(look.figure.accent.withAlpha(0.6));
 }
 
@@ -105,7 +112,11 @@ void centipedeHead(Pen& p, const CharaLook& look, const PartFrame&) {
 }
 
 void centipedeTail(Pen& p, const CharaLook& look, const PartFrame&) {
-  p.move(1.0, 0.25).curve(0.6, 0.2, 0.3, 0.4, 0.1, 0.5).curve(0.3, 0.7, 0.6, 0.85, 1.0, 0.8).close().fill(look.body, 1.2);
+  p.move(1.0, 0.25)
+      .curve(0.6, 0.2, 0.3, 0.4, 0.1, 0.5)
+      .curve(0.3, 0.7, 0.6, 0.85, 1.0, 0.8)
+      .close()
+      .fill(look.body, 1.2);
   p.move(0.15, 0.5).line(0.0, 0.3).stroke(look.body.lighter(-0.4), p.unit() * 0.12);
   p.move(0.15, 0.5).line(0.0, 0.75).stroke(look.body.lighter(-0.4), p.unit() * 0.12);
 }
@@ -115,7 +126,11 @@ void centipedeTail(Pen& p, const CharaLook& look, const PartFrame&) {
 Colour shadowOf(const CharaLook& look) { return look.body.withAlpha(0.85); }
 
 void shadowTorso(Pen& p, const CharaLook& look, const PartFrame&) {
-  p.move(0.2, 0.0).line(0.8, 0.0).curve(1.0, 0.3, 0.95, 0.7, 0.8, 1.0).line(0.2, 1.0).curve(0.05, 0.7, 0.0, 0.3, 0.2, 0.0);
+  p.move(0.2, 0.0)
+      .line(0.8, 0.0)
+      .curve(1.0, 0.3, 0.95, 0.7, 0.8, 1.0)
+      .line(0.2, 1.0)
+      .curve(0.05, 0.7, 0.0, 0.3, 0.2, 0.0);
   p.close().fill(shadowOf(look), 1.4);
   p.move(0.3, 0.2).curve(0.5, 0.3, 0.6, 0.5, 0.5, 0.8).stroke(look.figure.accent.withAlpha(0.6), p.unit() * 0.05);
 }
@@ -140,7 +155,8 @@ void shadowLimb(Pen& p, const CharaLook& look, const PartFrame&) {
 
 void shadowHand(Pen& p, const CharaLook& look, const PartFrame&) {
   p.ellipse(0.5, 0.45, 0.42, 0.38).fill(shadowOf(look), 1.2);
-  for (double x : {0.25, 0.5, 0.75}) p.polygon({{x - 0.1, 0.7}, {x, 1.0}, {x + 0.1, 0.7}}).fill(look.figure.accent, 0.6);
+  for (double x : {0.25, 0.5, 0.75})
+    p.polygon({{x - 0.1, 0.7}, {x, 1.0}, {x + 0.1, 0.7}}).fill(look.figure.accent, 0.6);
 }
 
 void shadowBlade(Pen& p, const CharaLook& look, const PartFrame&) {
@@ -179,7 +195,11 @@ void flame(Pen& p, const CharaLook& look, const PartFrame& frame) {
   p.glowAt(0.5, 0.65, 0.5, fire.withAlpha(0.5));
   p.move(0.5, 0.0 + sway).curve(0.85, 0.35, 0.95, 0.7, 0.7, 0.95).curve(0.55, 1.0, 0.45, 1.0, 0.3, 0.95);
   p.curve(0.05, 0.7, 0.15, 0.35, 0.5, 0.0 + sway).close().fill(fire, 0.8);
-  p.move(0.5, 0.35).curve(0.7, 0.55, 0.7, 0.8, 0.5, 0.92).curve(0.3, 0.8, 0.3, 0.55, 0.5, 0.35).close().flat(rgb(0xffe88a, 0.9));
+  p.move(0.5, 0.35)
+      .curve(0.7, 0.55, 0.7, 0.8, 0.5, 0.92)
+      .curve(0.3, 0.8, 0.3, 0.55, 0.5, 0.35)
+      .close()
+      .flat(rgb(0xffe88a, 0.9));
 }
 
 void sparkle(Pen& p, const CharaLook& look, const PartFrame& frame) {
@@ -187,7 +207,8 @@ void sparkle(Pen& p, const CharaLook& look, const PartFrame& frame) {
   p.glowAt(0.5, 0.5, 0.5, light.withAlpha(0.5));
   for (int star = 0; star < 3; ++star) {
     const double a = star * 2.1 + frame.phase() * 2 * kPi;
-    starPath(p.canvas(), p.x(0.5 + std::cos(a) * 0.25), p.y(0.5 + std::sin(a) * 0.25), p.unit() * 0.22, p.unit() * 0.07, 4);
+    starPath(p.canvas(), p.x(0.5 + std::cos(a) * 0.25), p.y(0.5 + std::sin(a) * 0.25), p.unit() * 0.22, p.unit() * 0.07,
+             4);
     p.fill(light.lighter(0.5), 0.5);
   }
 }
@@ -237,7 +258,10 @@ void bird(Pen& p, const CharaLook& look, const PartFrame& frame) {
   p.ellipse(0.72, 0.42, 0.16, 0.16).fill(look.figure.accent, 1);
   p.polygon({{0.86, 0.4}, {1.0, 0.45}, {0.86, 0.5}}).fill(rgb(0xf2a030), 0.6);
   p.ellipse(0.75, 0.4, 0.03, 0.04).flat(rgb(0x101010));
-  p.move(0.45, 0.55).curve(0.35, 0.3 - flap * 0.2, 0.2, 0.2 - flap * 0.2, 0.1, 0.3 - flap * 0.2).line(0.4, 0.65).close();
+  p.move(0.45, 0.55)
+      .curve(0.35, 0.3 - flap * 0.2, 0.2, 0.2 - flap * 0.2, 0.1, 0.3 - flap * 0.2)
+      .line(0.4, 0.65)
+      .close();
   p.fill(look.figure.accent.lighter(0.3), 0.8);
   p.polygon({{0.22, 0.65}, {0.0, 0.6}, {0.05, 0.75}}).fill(look.figure.accent.lighter(-0.2), 0.6);
 }
@@ -252,15 +276,34 @@ void bug(Pen& p, const CharaLook& look, const PartFrame&) {
 }
 
 const PartShape kCompanions[] = {
-    {"skull", 24, 22, skull}, {"boneJaw", 16, 8, boneJaw}, {"ribcage", 22, 30, ribcage},
-    {"boneLimb", 10, 22, boneLimb}, {"thread", 60, 6, thread}, {"blossom", 20, 20, blossom}, {"leafy", 34, 48, leafy},
-    {"ivy", 26, 48, ivy}, {"centipedeSegment", 26, 20, centipedeSegment}, {"centipedeHead", 20, 18, centipedeHead},
-    {"centipedeTail", 30, 16, centipedeTail}, {"shadowTorso", 48, 60, shadowTorso},
-    {"shadowHead", 34, 32, shadowHead}, {"shadowArm", 16, 40, shadowLimb}, {"shadowLeg", 18, 44, shadowLimb},
-    {"shadowHand", 18, 18, shadowHand}, {"shadowBlade", 22, 90, shadowBlade}, {"batWing", 58, 46, batWing},
-    {"fairyWing", 50, 50, fairyWing}, {"flame", 22, 30, flame}, {"sparkle", 22, 22, sparkle}, {"gust", 34, 20, gust},
-    {"waterOrb", 20, 20, waterOrb}, {"rainCloud", 40, 30, rainCloud}, {"notes", 30, 30, notes},
-    {"coin", 14, 14, coin}, {"bird", 22, 18, bird}, {"bug", 18, 16, bug},
+    {"skull", 24, 22, skull},
+    {"boneJaw", 16, 8, boneJaw},
+    {"ribcage", 22, 30, ribcage},
+    {"boneLimb", 10, 22, boneLimb},
+    {"thread", 60, 6, thread},
+    {"blossom", 20, 20, blossom},
+    {"leafy", 34, 48, leafy},
+    {"ivy", 26, 48, ivy},
+    {"centipedeSegment", 26, 20, centipedeSegment},
+    {"centipedeHead", 20, 18, centipedeHead},
+    {"centipedeTail", 30, 16, centipedeTail},
+    {"shadowTorso", 48, 60, shadowTorso},
+    {"shadowHead", 34, 32, shadowHead},
+    {"shadowArm", 16, 40, shadowLimb},
+    {"shadowLeg", 18, 44, shadowLimb},
+    {"shadowHand", 18, 18, shadowHand},
+    {"shadowBlade", 22, 90, shadowBlade},
+    {"batWing", 58, 46, batWing},
+    {"fairyWing", 50, 50, fairyWing},
+    {"flame", 22, 30, flame},
+    {"sparkle", 22, 22, sparkle},
+    {"gust", 34, 20, gust},
+    {"waterOrb", 20, 20, waterOrb},
+    {"rainCloud", 40, 30, rainCloud},
+    {"notes", 30, 30, notes},
+    {"coin", 14, 14, coin},
+    {"bird", 22, 18, bird},
+    {"bug", 18, 16, bug},
 };
 
 }  // namespace

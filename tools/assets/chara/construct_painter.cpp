@@ -26,18 +26,27 @@ void golemMarks(Pen& p, const CharaLook& look) {
     return;
   }
   if (is(look, "sand")) {
-    for (double y : {0.3, 0.55, 0.8}) p.move(0.05, y).curve(0.3, y - 0.04, 0.7, y + 0.04, 0.95, y).stroke(stoneOf(look).lighter(-0.25), p.unit() * 0.05);
+    for (double y : {0.3, 0.55, 0.8})
+      p.move(0.05, y)
+          .curve(0.3, y - 0.04, 0.7, y + 0.04, 0.95, y)
+          .stroke(stoneOf(look).lighter(-0.25), p.unit() * 0.05);
     return;
   }
   const Colour crack = is(look, "lava") ? rgb(0xff8a20) : stoneOf(look).lighter(-0.45);
-  p.move(0.3, 0.05).line(0.4, 0.35).line(0.3, 0.55).line(0.45, 0.9).stroke(crack, p.unit() * (is(look, "lava") ? 0.09 : 0.05));
+  p.move(0.3, 0.05).line(0.4, 0.35).line(0.3, 0.55).line(0.45, 0.9).stroke(crack,
+                                                                           p.unit() * (is(look, "lava") ? 0.09 : 0.05));
   p.move(0.7, 0.2).line(0.62, 0.45).line(0.8, 0.6).stroke(crack, p.unit() * (is(look, "lava") ? 0.07 : 0.04));
   if (is(look, "lava")) p.glowAt(0.4, 0.4, 0.6, rgb(0xff6020, 0.35));
   if (look.kind.empty() || is(look, "stone")) p.ellipse(0.25, 0.12, 0.18, 0.08).flat(rgb(0x5a8a3a, 0.8));
 }
 
 void golemBody(Pen& p, const CharaLook& look, const PartFrame&) {
-  p.move(0.05, 0.1).line(0.95, 0.02).line(0.9, 0.85).curve(0.7, 1.0, 0.3, 1.0, 0.12, 0.88).close().fill(stoneOf(look), 2);
+  p.move(0.05, 0.1)
+      .line(0.95, 0.02)
+      .line(0.9, 0.85)
+      .curve(0.7, 1.0, 0.3, 1.0, 0.12, 0.88)
+      .close()
+      .fill(stoneOf(look), 2);
   golemMarks(p, look);
   // The core that powers it, in the eyes' colour.
   p.glowAt(0.55, 0.45, 0.3, look.figure.eyes.withAlpha(0.7));
@@ -126,7 +135,10 @@ void spiderAbdomen(Pen& p, const CharaLook& look, const PartFrame&) {
   p.ellipse(0.92, 0.5, 0.1, 0.2).fill(shell.lighter(-0.1), 1.4);
   // An hourglass mark and bands in the trim colour.
   p.polygon({{0.35, 0.3}, {0.55, 0.3}, {0.48, 0.5}, {0.55, 0.7}, {0.35, 0.7}, {0.42, 0.5}}).fill(look.figure.accent, 1);
-  for (double t : {0.2, 0.78}) p.move(0.12, t).curve(0.3, t + (t < 0.5 ? -0.12 : 0.12), 0.6, t + (t < 0.5 ? -0.12 : 0.12), 0.8, t).stroke(shell.lighter(0.25), p.unit() * 0.05);
+  for (double t : {0.2, 0.78})
+    p.move(0.12, t)
+        .curve(0.3, t + (t < 0.5 ? -0.12 : 0.12), 0.6, t + (t < 0.5 ? -0.12 : 0.12), 0.8, t)
+        .stroke(shell.lighter(0.25), p.unit() * 0.05);
   p.ellipse(0.05, 0.5, 0.05, 0.08).fill(shell.lighter(-0.3), 1);
 }
 
@@ -157,20 +169,33 @@ void spiderLegsBackFar(Pen& p, const CharaLook& look, const PartFrame& frame) {
 void arachneTorso(Pen& p, const CharaLook& look, const PartFrame&) {
   p.ellipse(0.5, 0.78, 0.5, 0.22).fill(look.body, 1.6);
   p.ellipse(0.5, 0.72, 0.2, 0.08).flat(look.figure.accent.withAlpha(0.8));
-  p.move(0.12, 0.04).line(0.88, 0.04).curve(0.9, 0.25, 0.72, 0.4, 0.68, 0.6).line(0.32, 0.6).curve(0.28, 0.4, 0.1, 0.25, 0.12,
-                                                                                                   0.04);
+  p.move(0.12, 0.04)
+      .line(0.88, 0.04)
+      .curve(0.9, 0.25, 0.72, 0.4, 0.68, 0.6)
+      .line(0.32, 0.6)
+      .curve(0.28, 0.4, 0.1, 0.25, 0.12, 0.04);
   p.close().fill(look.figure.cloak, 1.4);
   p.move(0.3, 0.04).line(0.5, 0.2).line(0.7, 0.04).stroke(look.figure.accent, p.unit() * 0.08);
   p.roundRect(0.3, 0.5, 0.4, 0.08, 0.04).fill(look.figure.accent, 0.8);
 }
 
 const PartShape kConstructs[] = {
-    {"golemBody", 86, 60, golemBody}, {"golemHead", 30, 26, golemHead}, {"golemArm", 22, 36, golemArm},
-    {"golemFist", 26, 24, golemFist}, {"golemLeg", 22, 34, golemLeg}, {"hull", 86, 40, hull},
-    {"wheel", 26, 26, wheel}, {"turret", 36, 22, turret}, {"barrel", 44, 12, barrel}, {"flag", 20, 30, flag},
-    {"spiderAbdomen", 86, 60, spiderAbdomen}, {"arachneTorso", 40, 100, arachneTorso},
-    {"spiderLegs", 48, 60, spiderLegs}, {"spiderLegsFar", 48, 60, spiderLegsFar},
-    {"spiderLegsBack", 48, 60, spiderLegsBack}, {"spiderLegsBackFar", 48, 60, spiderLegsBackFar},
+    {"golemBody", 86, 60, golemBody},
+    {"golemHead", 30, 26, golemHead},
+    {"golemArm", 22, 36, golemArm},
+    {"golemFist", 26, 24, golemFist},
+    {"golemLeg", 22, 34, golemLeg},
+    {"hull", 86, 40, hull},
+    {"wheel", 26, 26, wheel},
+    {"turret", 36, 22, turret},
+    {"barrel", 44, 12, barrel},
+    {"flag", 20, 30, flag},
+    {"spiderAbdomen", 86, 60, spiderAbdomen},
+    {"arachneTorso", 40, 100, arachneTorso},
+    {"spiderLegs", 48, 60, spiderLegs},
+    {"spiderLegsFar", 48, 60, spiderLegsFar},
+    {"spiderLegsBack", 48, 60, spiderLegsBack},
+    {"spiderLegsBackFar", 48, 60, spiderLegsBackFar},
 };
 
 }  // namespace

@@ -29,7 +29,8 @@ void beastBody(Pen& p, const CharaLook& look, const PartFrame&) {
     if (is(look, "boar")) {
       for (int bristle = 0; bristle < 7; ++bristle) {
         const double x = 0.3 + bristle * 0.08;
-        p.polygon({{x, 0.12 - bristle * 0.005}, {x + 0.04, -0.04}, {x + 0.08, 0.1 - bristle * 0.005}}).fill(fur.lighter(-0.3), 1);
+        p.polygon({{x, 0.12 - bristle * 0.005}, {x + 0.04, -0.04}, {x + 0.08, 0.1 - bristle * 0.005}})
+            .fill(fur.lighter(-0.3), 1);
       }
     }
     if (is(look, "behemoth")) {
@@ -43,8 +44,9 @@ void beastBody(Pen& p, const CharaLook& look, const PartFrame&) {
   }
   // A long body deep at the chest, the back dipping to the haunches.
   const double slim = is(look, "panther") ? 0.12 : 0.0;
-  p.move(0.02, 0.45).curve(0.02, 0.15 + slim, 0.35, 0.2 + slim, 0.6, 0.12 + slim).curve(0.85, 0.04 + slim, 1.0, 0.25, 0.98,
-                                                                                        0.55);
+  p.move(0.02, 0.45)
+      .curve(0.02, 0.15 + slim, 0.35, 0.2 + slim, 0.6, 0.12 + slim)
+      .curve(0.85, 0.04 + slim, 1.0, 0.25, 0.98, 0.55);
   p.curve(0.96, 0.85, 0.8, 0.92 - slim, 0.6, 0.82 - slim).curve(0.4, 0.75 - slim, 0.15, 0.92 - slim, 0.04, 0.72);
   p.close().fill(fur);
   if (is(look, "wolf") || is(look, "hound") || is(look, "fox") || look.kind.empty()) {
@@ -57,14 +59,16 @@ void beastBody(Pen& p, const CharaLook& look, const PartFrame&) {
   if (is(look, "hound")) {
     for (int flame = 0; flame < 4; ++flame) {
       const double x = 0.2 + flame * 0.14;
-      p.move(x, 0.22).curve(x - 0.02, 0.05, x + 0.06, 0.0, x + 0.05, -0.05).curve(x + 0.1, 0.05, x + 0.12, 0.12, x + 0.1,
-                                                                                   0.2);
+      p.move(x, 0.22)
+          .curve(x - 0.02, 0.05, x + 0.06, 0.0, x + 0.05, -0.05)
+          .curve(x + 0.1, 0.05, x + 0.12, 0.12, x + 0.1, 0.2);
       p.close().fill(elementColour(look.element), 0.8);
     }
   }
   if (is(look, "wyvern")) {
     // Belly plates, a row of spines and a folded wing on the flank.
-    for (int plate = 0; plate < 5; ++plate) p.ellipse(0.35 + plate * 0.11, 0.78 - plate * 0.02, 0.05, 0.06).flat(belly(look));
+    for (int plate = 0; plate < 5; ++plate)
+      p.ellipse(0.35 + plate * 0.11, 0.78 - plate * 0.02, 0.05, 0.06).flat(belly(look));
     for (int spine = 0; spine < 5; ++spine) {
       const double x = 0.2 + spine * 0.13;
       p.polygon({{x, 0.2}, {x + 0.05, 0.02}, {x + 0.1, 0.18}}).fill(mark(look), 1);
@@ -72,7 +76,8 @@ void beastBody(Pen& p, const CharaLook& look, const PartFrame&) {
     p.move(0.7, 0.3).curve(0.5, 0.15, 0.25, 0.2, 0.12, 0.4).curve(0.3, 0.45, 0.45, 0.6, 0.7, 0.5).close();
     p.fill(fur.lighter(-0.2), 1.2);
   }
-  if (is(look, "panther")) p.move(0.2, 0.35).curve(0.4, 0.3, 0.6, 0.28, 0.85, 0.3).stroke(fur.lighter(0.25), p.unit() * 0.05);
+  if (is(look, "panther"))
+    p.move(0.2, 0.35).curve(0.4, 0.3, 0.6, 0.28, 0.85, 0.3).stroke(fur.lighter(0.25), p.unit() * 0.05);
 }
 
 void beastHead(Pen& p, const CharaLook& look, const PartFrame&) {
@@ -80,8 +85,11 @@ void beastHead(Pen& p, const CharaLook& look, const PartFrame&) {
   const Colour eyes = look.figure.eyes;
   if (is(look, "boar")) {
     p.polygon({{0.18, 0.25}, {0.22, 0.0}, {0.36, 0.2}}).fill(fur.lighter(-0.2));
-    p.move(0.05, 0.45).curve(0.05, 0.1, 0.5, 0.05, 0.8, 0.3).line(0.95, 0.5).line(0.9, 0.85).curve(0.6, 1.0, 0.2, 0.95,
-                                                                                                   0.05, 0.45);
+    p.move(0.05, 0.45)
+        .curve(0.05, 0.1, 0.5, 0.05, 0.8, 0.3)
+        .line(0.95, 0.5)
+        .line(0.9, 0.85)
+        .curve(0.6, 1.0, 0.2, 0.95, 0.05, 0.45);
     p.close().fill(fur);
     p.ellipse(0.9, 0.66, 0.1, 0.2).fill(fur.lighter(0.3), 1.2);
     p.ellipse(0.9, 0.6, 0.025, 0.05).flat(rgb(0x2a1a10));
@@ -105,12 +113,17 @@ void beastHead(Pen& p, const CharaLook& look, const PartFrame&) {
     p.ellipse(0.93, 0.6, 0.06, 0.06).flat(rgb(0x1a1010));
     eyeAt(p, 0.5, 0.4, 0.11, eyes, !bear);
     if (!bear) {
-      for (int w = 0; w < 2; ++w) p.move(0.75, 0.72 + w * 0.08).line(1.0, 0.7 + w * 0.16).stroke(rgb(0xffffff, 0.6), p.unit() * 0.03);
+      for (int w = 0; w < 2; ++w)
+        p.move(0.75, 0.72 + w * 0.08).line(1.0, 0.7 + w * 0.16).stroke(rgb(0xffffff, 0.6), p.unit() * 0.03);
     }
     return;
   }
   if (is(look, "wyvern")) {
-    p.move(0.25, 0.2).curve(0.1, 0.05, 0.0, 0.05, -0.0, 0.0).curve(0.15, 0.2, 0.2, 0.3, 0.3, 0.35).close().fill(mark(look));
+    p.move(0.25, 0.2)
+        .curve(0.1, 0.05, 0.0, 0.05, -0.0, 0.0)
+        .curve(0.15, 0.2, 0.2, 0.3, 0.3, 0.35)
+        .close()
+        .fill(mark(look));
     p.move(0.05, 0.5).curve(0.05, 0.2, 0.4, 0.15, 0.6, 0.3).curve(0.8, 0.4, 1.0, 0.45, 0.98, 0.62);
     p.curve(0.9, 0.8, 0.5, 0.85, 0.3, 0.9).curve(0.15, 0.9, 0.05, 0.75, 0.05, 0.5).close().fill(fur);
     p.ellipse(0.92, 0.52, 0.03, 0.04).flat(rgb(0x101010));
@@ -147,8 +160,11 @@ void beastJaw(Pen& p, const CharaLook& look, const PartFrame&) {
 // A leg from hip or shoulder (top) to a paw, a hoof or talons on the ground (bottom), pointing forward.
 void leg(Pen& p, const CharaLook& look, bool fore) {
   const Colour fur = hide(look);
-  p.move(0.1, 0.0).line(0.9, 0.0).curve(0.95, 0.3, 0.8, 0.55, 0.72, 0.8).line(0.32, 0.8).curve(fore ? 0.25 : 0.1, 0.55,
-                                                                                                 0.05, 0.3, 0.1, 0.0);
+  p.move(0.1, 0.0)
+      .line(0.9, 0.0)
+      .curve(0.95, 0.3, 0.8, 0.55, 0.72, 0.8)
+      .line(0.32, 0.8)
+      .curve(fore ? 0.25 : 0.1, 0.55, 0.05, 0.3, 0.1, 0.0);
   p.close().fill(fur);
   const bool hooves = is(look, "boar") || is(look, "behemoth");
   if (hooves) {
@@ -156,7 +172,8 @@ void leg(Pen& p, const CharaLook& look, bool fore) {
     return;
   }
   p.move(0.22, 0.98).curve(0.2, 0.75, 0.9, 0.72, 0.98, 0.98).close().fill(fur.lighter(-0.15), 1.2);
-  for (double x : {0.7, 0.84, 0.98}) p.polygon({{x - 0.08, 0.95}, {x + 0.04, 1.0}, {x - 0.02, 0.86}}).fill(claws(), 0.5);
+  for (double x : {0.7, 0.84, 0.98})
+    p.polygon({{x - 0.08, 0.95}, {x + 0.04, 1.0}, {x - 0.02, 0.86}}).fill(claws(), 0.5);
 }
 
 void foreLeg(Pen& p, const CharaLook& look, const PartFrame&) { leg(p, look, true); }
@@ -187,7 +204,11 @@ void beastTail(Pen& p, const CharaLook& look, const PartFrame&) {
 
 // A fox spirit's tail: long, plumed, curving up, white-tipped.
 void foxTail(Pen& p, const CharaLook& look, const PartFrame&) {
-  p.move(1.0, 0.62).curve(0.75, 0.1, 0.35, 0.0, 0.02, 0.3).curve(0.2, 0.55, 0.45, 0.85, 1.0, 0.9).close().fill(hide(look));
+  p.move(1.0, 0.62)
+      .curve(0.75, 0.1, 0.35, 0.0, 0.02, 0.3)
+      .curve(0.2, 0.55, 0.45, 0.85, 1.0, 0.9)
+      .close()
+      .fill(hide(look));
   p.move(0.02, 0.3).curve(0.08, 0.45, 0.18, 0.55, 0.28, 0.6).curve(0.3, 0.35, 0.2, 0.18, 0.02, 0.3).close();
   p.fill(rgb(0xfffaf0), 0.8);
 }
@@ -195,7 +216,10 @@ void foxTail(Pen& p, const CharaLook& look, const PartFrame&) {
 void horn(Pen& p, const CharaLook& look, const PartFrame&) {
   p.move(0.05, 0.95).curve(0.1, 0.4, 0.5, 0.1, 0.98, 0.05).curve(0.7, 0.3, 0.45, 0.6, 0.4, 0.98).close();
   p.fill(mark(look).lighter(0.3));
-  for (double t : {0.4, 0.6}) p.move(0.2 + t * 0.3, 0.9 - t * 0.7).line(0.3 + t * 0.35, 0.98 - t * 0.6).stroke(mark(look).lighter(-0.3), p.unit() * 0.05);
+  for (double t : {0.4, 0.6})
+    p.move(0.2 + t * 0.3, 0.9 - t * 0.7)
+        .line(0.3 + t * 0.35, 0.98 - t * 0.6)
+        .stroke(mark(look).lighter(-0.3), p.unit() * 0.05);
 }
 
 void eye(Pen& p, const CharaLook& look, const PartFrame&) { eyeAt(p, 0.5, 0.5, 0.45, look.figure.eyes); }

@@ -18,8 +18,30 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-enum class Kind { aura, circle, heal, barrier, slash, pillar, bolt, whirl, cloud, rocks, burst, beam, shards, water,
-                  figure, notes, cards, hearts, leaves, spark, streak, flame };
+enum class Kind {
+  aura,
+  circle,
+  heal,
+  barrier,
+  slash,
+  pillar,
+  bolt,
+  whirl,
+  cloud,
+  rocks,
+  burst,
+  beam,
+  shards,
+  water,
+  figure,
+  notes,
+  cards,
+  hearts,
+  leaves,
+  spark,
+  streak,
+  flame
+};
 
 struct KindOf {
   std::string_view word;
@@ -28,25 +50,32 @@ struct KindOf {
 
 // The first word a stem contains decides; the order puts the longer words before those they contain.
 constexpr KindOf kWords[] = {
-    {"darkfiring", Kind::burst}, {"firing", Kind::flame},
-    {"firebreath", Kind::streak}, {"charge", Kind::aura},      {"circle", Kind::circle},    {"seal", Kind::circle},      {"heal", Kind::heal},
-    {"regain", Kind::heal},      {"encourage", Kind::heal},   {"enc", Kind::heal},         {"holylight", Kind::heal},
-    {"shield", Kind::barrier},   {"barrier", Kind::barrier},  {"firewall", Kind::pillar},  {"pillar", Kind::pillar},
-    {"firestart", Kind::circle}, {"wall", Kind::pillar},      {"quake", Kind::rocks},      {"slash", Kind::slash},
-    {"sonic", Kind::slash},      {"windshear", Kind::slash},  {"claw", Kind::slash},       {"lightning", Kind::bolt},
-    {"thunder", Kind::bolt},     {"tornade", Kind::whirl},    {"updraft", Kind::whirl},    {"contraction", Kind::barrier},
-    {"darkcrawl", Kind::whirl},  {"turn", Kind::whirl},       {"mist", Kind::cloud},       {"smoke", Kind::cloud},
-    {"powder", Kind::cloud},     {"poison", Kind::cloud},     {"breath", Kind::cloud},     {"pheromone", Kind::cloud},
-    {"meteo", Kind::rocks},      {"rock", Kind::rocks},       {"down", Kind::rocks},       {"beam", Kind::beam},
-    {"frozen", Kind::shards},    {"ice", Kind::shards},       {"water", Kind::water},      {"rain", Kind::water},
-    {"shower", Kind::water},     {"shadow", Kind::figure},    {"afterimage", Kind::figure}, {"afimage", Kind::figure},
-    {"emit", Kind::aura},        {"ref", Kind::spark},       {"orchestra", Kind::notes},  {"note", Kind::notes},
-    {"card", Kind::cards},       {"heart", Kind::hearts},     {"rose", Kind::hearts},      {"plant", Kind::leaves},
-    {"seed", Kind::leaves},      {"ivy", Kind::leaves},       {"kira", Kind::spark},       {"light", Kind::spark},
-    {"spark", Kind::spark},      {"speedup", Kind::spark},    {"guard", Kind::barrier},    {"invincible", Kind::barrier},
-    {"summon", Kind::circle},    {"round", Kind::circle},     {"prestige", Kind::aura},    {"stam", Kind::heal},
-    {"tsunami", Kind::water},    {"soil", Kind::rocks},       {"smk", Kind::cloud},        {"rinpun", Kind::cloud},
-    {"puppet", Kind::figure},    {"taiin", Kind::cloud},    {"counter", Kind::slash},    {"attack", Kind::slash},     {"emission", Kind::aura},
+    {"darkfiring", Kind::burst},  {"firing", Kind::flame},    {"firebreath", Kind::streak},
+    {"charge", Kind::aura},       {"circle", Kind::circle},   {"seal", Kind::circle},
+    {"heal", Kind::heal},         {"regain", Kind::heal},     {"encourage", Kind::heal},
+    {"enc", Kind::heal},          {"holylight", Kind::heal},  {"shield", Kind::barrier},
+    {"barrier", Kind::barrier},   {"firewall", Kind::pillar}, {"pillar", Kind::pillar},
+    {"firestart", Kind::circle},  {"wall", Kind::pillar},     {"quake", Kind::rocks},
+    {"slash", Kind::slash},       {"sonic", Kind::slash},     {"windshear", Kind::slash},
+    {"claw", Kind::slash},        {"lightning", Kind::bolt},  {"thunder", Kind::bolt},
+    {"tornade", Kind::whirl},     {"updraft", Kind::whirl},   {"contraction", Kind::barrier},
+    {"darkcrawl", Kind::whirl},   {"turn", Kind::whirl},      {"mist", Kind::cloud},
+    {"smoke", Kind::cloud},       {"powder", Kind::cloud},    {"poison", Kind::cloud},
+    {"breath", Kind::cloud},      {"pheromone", Kind::cloud}, {"meteo", Kind::rocks},
+    {"rock", Kind::rocks},        {"down", Kind::rocks},      {"beam", Kind::beam},
+    {"frozen", Kind::shards},     {"ice", Kind::shards},      {"water", Kind::water},
+    {"rain", Kind::water},        {"shower", Kind::water},    {"shadow", Kind::figure},
+    {"afterimage", Kind::figure}, {"afimage", Kind::figure},  {"emit", Kind::aura},
+    {"ref", Kind::spark},         {"orchestra", Kind::notes}, {"note", Kind::notes},
+    {"card", Kind::cards},        {"heart", Kind::hearts},    {"rose", Kind::hearts},
+    {"plant", Kind::leaves},      {"seed", Kind::leaves},     {"ivy", Kind::leaves},
+    {"kira", Kind::spark},        {"light", Kind::spark},     {"spark", Kind::spark},
+    {"speedup", Kind::spark},     {"guard", Kind::barrier},   {"invincible", Kind::barrier},
+    {"summon", Kind::circle},     {"round", Kind::circle},    {"prestige", Kind::aura},
+    {"stam", Kind::heal},         {"tsunami", Kind::water},   {"soil", Kind::rocks},
+    {"smk", Kind::cloud},         {"rinpun", Kind::cloud},    {"puppet", Kind::figure},
+    {"taiin", Kind::cloud},       {"counter", Kind::slash},   {"attack", Kind::slash},
+    {"emission", Kind::aura},
 };
 
 Kind kindOf(std::string_view stem) {
@@ -69,7 +98,8 @@ void aura(Pen& p, Colour colour, double t) {
     cairo_pattern_add_color_stop_rgba(rise, 0, colour.r, colour.g, colour.b, 0.75);
     cairo_pattern_add_color_stop_rgba(rise, 1, colour.r, colour.g, colour.b, 0);
     p.move(0.5 + side * 0.48 * swell, 0.9).curve(0.5 + side * 0.5, 0.6, 0.5 + side * 0.42, 0.3, 0.5 + side * 0.3, 0.1);
-    p.line(0.5 + side * 0.22, 0.12).curve(0.5 + side * 0.34, 0.3, 0.5 + side * 0.4, 0.6, 0.5 + side * 0.38 * swell, 0.9);
+    p.line(0.5 + side * 0.22, 0.12)
+        .curve(0.5 + side * 0.34, 0.3, 0.5 + side * 0.4, 0.6, 0.5 + side * 0.38 * swell, 0.9);
     p.close();
     cairo_set_source(c, rise);
     cairo_fill(c);
@@ -116,7 +146,9 @@ void heal(Pen& p, Colour colour, double t) {
 void barrier(Pen& p, Colour colour, double t) {
   const double pulse = 0.85 + 0.15 * std::sin(t * 2 * kPi);
   p.move(0.02, 0.98).curve(0.0, 0.2, 1.0, 0.2, 0.98, 0.98).close().flat(colour.withAlpha(0.15 * pulse));
-  p.move(0.02, 0.98).curve(0.0, 0.2, 1.0, 0.2, 0.98, 0.98).stroke(colour.lighter(0.4).withAlpha(0.9 * pulse), p.unit() * 0.06);
+  p.move(0.02, 0.98)
+      .curve(0.0, 0.2, 1.0, 0.2, 0.98, 0.98)
+      .stroke(colour.lighter(0.4).withAlpha(0.9 * pulse), p.unit() * 0.06);
   for (double x : {0.3, 0.7}) p.move(x, 0.45).line(x, 0.95).stroke(colour.lighter(0.5).withAlpha(0.3), p.unit() * 0.03);
   p.ellipse(0.5, 0.97, 0.48, 0.03).flat(colour.withAlpha(0.5));
 }
@@ -124,7 +156,8 @@ void barrier(Pen& p, Colour colour, double t) {
 void shards(Pen& p, Colour colour, double t) {
   for (int shard = 0; shard < 5; ++shard) {
     const double x = 0.15 + shard * 0.17, tall = 0.45 + 0.4 * std::abs(std::sin(shard * 2.3 + t * 3));
-    p.polygon({{x - 0.08, 0.98}, {x + 0.02, 0.98 - tall}, {x + 0.09, 0.98}}).fill(colour.lighter(0.4).withAlpha(0.9), 1);
+    p.polygon({{x - 0.08, 0.98}, {x + 0.02, 0.98 - tall}, {x + 0.09, 0.98}})
+        .fill(colour.lighter(0.4).withAlpha(0.9), 1);
     p.move(x, 0.95).line(x + 0.02, 1.0 - tall + 0.1).stroke(rgb(0xffffff, 0.7), p.unit() * 0.03);
   }
 }
@@ -132,7 +165,9 @@ void shards(Pen& p, Colour colour, double t) {
 void water(Pen& p, Colour colour, double t) {
   for (int drop = 0; drop < 6; ++drop) {
     const double x = 0.15 + drop * 0.14, y = 0.2 + std::fmod(t + drop * 0.31, 1.0) * 0.6;
-    p.move(x, y - 0.12).curve(x + 0.08, y, x + 0.06, y + 0.08, x, y + 0.08).curve(x - 0.06, y + 0.08, x - 0.08, y, x, y - 0.12);
+    p.move(x, y - 0.12)
+        .curve(x + 0.08, y, x + 0.06, y + 0.08, x, y + 0.08)
+        .curve(x - 0.06, y + 0.08, x - 0.08, y, x, y - 0.12);
     p.close().fill(colour.lighter(0.3).withAlpha(0.85), 0.8);
   }
   p.ellipse(0.5, 0.92, 0.45, 0.06).flat(colour.withAlpha(0.5));
@@ -176,8 +211,9 @@ void hearts(Pen& p, Colour colour, double t) {
 void leaves(Pen& p, Colour, double t) {
   for (int leaf = 0; leaf < 5; ++leaf) {
     const double a = leaf * 1.3 + t * 4, x = 0.5 + std::cos(a) * 0.32, y = 0.5 + std::sin(a) * 0.3;
-    p.move(x - 0.1, y).curve(x - 0.05, y - 0.1, x + 0.1, y - 0.08, x + 0.12, y).curve(x + 0.05, y + 0.08, x - 0.05, y + 0.06,
-                                                                                       x - 0.1, y);
+    p.move(x - 0.1, y)
+        .curve(x - 0.05, y - 0.1, x + 0.1, y - 0.08, x + 0.12, y)
+        .curve(x + 0.05, y + 0.08, x - 0.05, y + 0.06, x - 0.1, y);
     p.close().fill(rgb(0x6ab04a), 0.6);
   }
 }

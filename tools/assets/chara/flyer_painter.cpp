@@ -30,14 +30,16 @@ void insectBody(Pen& p, const CharaLook& look, const PartFrame&) {
     for (double x : {0.14, 0.28, 0.42}) p.move(x, 0.3).line(x - 0.02, 0.8).stroke(mark(look), p.unit() * 0.16);
     p.polygon({{0.02, 0.5}, {-0.0, 0.62}, {0.08, 0.58}}).fill(rgb(0x2a2a2a), 0.6);
   } else {
-    for (double x : {0.15, 0.27, 0.39}) p.move(x, 0.32).curve(x - 0.04, 0.5, x - 0.04, 0.6, x, 0.78).stroke(shell.lighter(-0.3), p.unit() * 0.05);
+    for (double x : {0.15, 0.27, 0.39})
+      p.move(x, 0.32).curve(x - 0.04, 0.5, x - 0.04, 0.6, x, 0.78).stroke(shell.lighter(-0.3), p.unit() * 0.05);
   }
   p.ellipse(0.72, 0.5, 0.26, 0.36).fill(is(look, "wasp") ? shell : shell.lighter(0.15));
   if (is(look, "deathmoth")) {
     p.ellipse(0.72, 0.45, 0.12, 0.14).flat(mark(look));
     for (double ex : {0.68, 0.77}) p.ellipse(ex, 0.44, 0.03, 0.04).flat(shell.lighter(-0.5));
   } else if (!is(look, "wasp")) {
-    for (int tuft = 0; tuft < 5; ++tuft) p.ellipse(0.6 + tuft * 0.06, 0.2 + (tuft % 2) * 0.06, 0.05, 0.06).flat(shell.lighter(0.35));
+    for (int tuft = 0; tuft < 5; ++tuft)
+      p.ellipse(0.6 + tuft * 0.06, 0.2 + (tuft % 2) * 0.06, 0.05, 0.06).flat(shell.lighter(0.35));
   }
 }
 
@@ -54,7 +56,9 @@ void insectHead(Pen& p, const CharaLook& look, const PartFrame&) {
   // Antennae, then a round head with great compound eyes.
   const bool feathery = !is(look, "wasp");
   for (double base : {0.45, 0.6}) {
-    p.move(base, 0.35).curve(base + 0.05, 0.15, base + 0.2, 0.05, base + 0.35, 0.0).stroke(shell.lighter(-0.3), p.unit() * 0.06);
+    p.move(base, 0.35)
+        .curve(base + 0.05, 0.15, base + 0.2, 0.05, base + 0.35, 0.0)
+        .stroke(shell.lighter(-0.3), p.unit() * 0.06);
     if (feathery) p.ellipse(base + 0.3, 0.06, 0.1, 0.06).flat(shell.lighter(0.2));
   }
   p.ellipse(0.5, 0.62, 0.4, 0.36).fill(shell);
@@ -77,9 +81,16 @@ void insectWing(Pen& p, const CharaLook& look, const PartFrame& frame) {
     return;
   }
   const Colour film = is(look, "wasp") ? rgb(0xe8f4ff, 0.55) : hide(look).lighter(0.25);
-  wing.move(1.0, 1.0).curve(0.7, 0.1, 0.2, -0.05, 0.02, 0.25).curve(0.0, 0.6, 0.4, 0.9, 1.0, 1.0).close().fill(film, 1.2);
+  wing.move(1.0, 1.0)
+      .curve(0.7, 0.1, 0.2, -0.05, 0.02, 0.25)
+      .curve(0.0, 0.6, 0.4, 0.9, 1.0, 1.0)
+      .close()
+      .fill(film, 1.2);
   if (is(look, "wasp")) {
-    for (double t : {0.3, 0.55}) wing.move(1.0, 1.0).curve(0.6, 0.4, 0.3, 0.2 + t, 0.05, 0.3 + t * 0.2).stroke(rgb(0x6a7a8a, 0.6), p.unit() * 0.03);
+    for (double t : {0.3, 0.55})
+      wing.move(1.0, 1.0)
+          .curve(0.6, 0.4, 0.3, 0.2 + t, 0.05, 0.3 + t * 0.2)
+          .stroke(rgb(0x6a7a8a, 0.6), p.unit() * 0.03);
     return;
   }
   // Eyespots in the trim colour; the death moth's are pale skulls.
@@ -111,8 +122,16 @@ void dragonBody(Pen& p, const CharaLook& look, const PartFrame&) {
 void dragonHead(Pen& p, const CharaLook& look, const PartFrame&) {
   const Colour scales = hide(look);
   // Horns swept back, a long head with a brow ridge, nostrils at the snout's tip.
-  p.move(0.3, 0.3).curve(0.2, 0.1, 0.05, 0.0, -0.0, 0.0).curve(0.1, 0.15, 0.15, 0.3, 0.2, 0.4).close().fill(claws(), 1.2);
-  p.move(0.42, 0.28).curve(0.35, 0.08, 0.25, 0.0, 0.12, -0.0).curve(0.2, 0.15, 0.25, 0.3, 0.3, 0.4).close().fill(claws().lighter(-0.1), 1.2);
+  p.move(0.3, 0.3)
+      .curve(0.2, 0.1, 0.05, 0.0, -0.0, 0.0)
+      .curve(0.1, 0.15, 0.15, 0.3, 0.2, 0.4)
+      .close()
+      .fill(claws(), 1.2);
+  p.move(0.42, 0.28)
+      .curve(0.35, 0.08, 0.25, 0.0, 0.12, -0.0)
+      .curve(0.2, 0.15, 0.25, 0.3, 0.3, 0.4)
+      .close()
+      .fill(claws().lighter(-0.1), 1.2);
   p.move(0.05, 0.55).curve(0.05, 0.25, 0.35, 0.2, 0.55, 0.3).curve(0.75, 0.35, 0.98, 0.4, 0.99, 0.58);
   p.curve(0.98, 0.72, 0.85, 0.78, 0.6, 0.78).curve(0.4, 0.8, 0.2, 0.98, 0.08, 0.85).close().fill(scales, 2);
   p.move(0.3, 0.35).curve(0.45, 0.3, 0.55, 0.32, 0.65, 0.4).stroke(scales.lighter(-0.35), p.unit() * 0.08);
@@ -162,11 +181,16 @@ void dragonWing(Pen& p, const CharaLook& look, const PartFrame& frame) {
 
 void dragonTail(Pen& p, const CharaLook& look, const PartFrame&) {
   const Colour scales = hide(look);
-  p.move(1.0, 0.1).curve(0.7, 0.2, 0.4, 0.6, 0.1, 0.45).line(0.18, 0.62).curve(0.45, 0.85, 0.75, 0.75, 1.0, 0.9).close();
+  p.move(1.0, 0.1)
+      .curve(0.7, 0.2, 0.4, 0.6, 0.1, 0.45)
+      .line(0.18, 0.62)
+      .curve(0.45, 0.85, 0.75, 0.75, 1.0, 0.9)
+      .close();
   p.fill(scales, 1.8);
   for (int spine = 0; spine < 4; ++spine) {
     const double x = 0.35 + spine * 0.15;
-    p.polygon({{x, 0.42 - spine * 0.07}, {x + 0.04, 0.2 - spine * 0.07}, {x + 0.09, 0.36 - spine * 0.07}}).fill(scales.lighter(-0.35), 1);
+    p.polygon({{x, 0.42 - spine * 0.07}, {x + 0.04, 0.2 - spine * 0.07}, {x + 0.09, 0.36 - spine * 0.07}})
+        .fill(scales.lighter(-0.35), 1);
   }
   p.polygon({{0.2, 0.4}, {0.0, 0.52}, {0.2, 0.7}, {0.26, 0.54}}).fill(mark(look), 1.2);
 }
@@ -176,7 +200,8 @@ void dragonLeg(Pen& p, const CharaLook& look, const PartFrame&) {
   p.move(0.05, 0.0).line(0.95, 0.0).curve(1.0, 0.3, 0.85, 0.5, 0.7, 0.55).curve(0.75, 0.7, 0.7, 0.8, 0.68, 0.85);
   p.line(0.3, 0.85).curve(0.3, 0.6, 0.0, 0.4, 0.05, 0.0).close().fill(scales, 1.8);
   p.move(0.2, 0.99).curve(0.2, 0.78, 0.85, 0.75, 0.95, 0.99).close().fill(scales.lighter(-0.2), 1.4);
-  for (double x : {0.55, 0.75, 0.95}) p.polygon({{x - 0.1, 0.95}, {x + 0.06, 1.0}, {x - 0.02, 0.82}}).fill(claws(), 0.8);
+  for (double x : {0.55, 0.75, 0.95})
+    p.polygon({{x - 0.1, 0.95}, {x + 0.06, 1.0}, {x - 0.02, 0.82}}).fill(claws(), 0.8);
 }
 
 const PartShape kFlyers[] = {

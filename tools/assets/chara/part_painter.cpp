@@ -113,7 +113,9 @@ void drape(Pen& p, Colour colour, Colour hem) {
   p.move(0.02, 0.94).line(0.98, 0.94).stroke(hem, p.unit() * 0.08);
 }
 
-void skirt(Pen& p, const CharaLook& look, const PartFrame&) { drape(p, look.figure.cloak.lighter(0.1), look.figure.accent); }
+void skirt(Pen& p, const CharaLook& look, const PartFrame&) {
+  drape(p, look.figure.cloak.lighter(0.1), look.figure.accent);
+}
 
 void cape(Pen& p, const CharaLook& look, const PartFrame&) {
   drape(p, look.figure.cloak.lighter(-0.25), look.figure.accent.lighter(-0.2));
@@ -167,7 +169,9 @@ void featherWing(Pen& p, const CharaLook& look, const PartFrame& frame) {
     p.curve(x + 0.02, 0.55 + lift, x + 0.12, 0.5 + lift * 0.5, x + 0.16, 0.62 - feather * 0.02);
   }
   p.line(1.0, 1.0).close().fill(colour);
-  p.move(0.95, 0.95).curve(0.6, 0.3 + lift, 0.3, 0.2 + lift, 0.08, 0.3 + lift).stroke(colour.lighter(0.4), p.unit() * 0.05);
+  p.move(0.95, 0.95)
+      .curve(0.6, 0.3 + lift, 0.3, 0.2 + lift, 0.08, 0.3 + lift)
+      .stroke(colour.lighter(0.4), p.unit() * 0.05);
 }
 
 void effect(Pen& p, const CharaLook& look, const PartFrame&) {
@@ -211,27 +215,53 @@ void mountHead(Pen& p, const CharaLook& look, const PartFrame&) {
   p.ellipse(0.9, 0.62, 0.04, 0.05).flat(rgb(0x2a1a10));
 }
 
-void limb(Pen& p, const CharaLook& look, const PartFrame&) { p.roundRect(0, 0, 1, 1, 0.5).fill(look.body.lighter(-0.1)); }
-void hoof(Pen& p, const CharaLook& look, const PartFrame&) { p.roundRect(0, 0, 1, 1, 0.3).fill(look.body.lighter(-0.45)); }
+void limb(Pen& p, const CharaLook& look, const PartFrame&) {
+  p.roundRect(0, 0, 1, 1, 0.5).fill(look.body.lighter(-0.1));
+}
+void hoof(Pen& p, const CharaLook& look, const PartFrame&) {
+  p.roundRect(0, 0, 1, 1, 0.3).fill(look.body.lighter(-0.45));
+}
 
 const PartShape kFigure[] = {
-    {"head", 74, 78, head},          {"hair", 48, 62, hair},           {"torso", 34, 40, torso},
-    {"bust", 28, 18, bust},          {"hip", 30, 18, hip},             {"skirt", 38, 30, skirt},
-    {"cape", 34, 60, cape},          {"Larm", 12, 30, leftArm},        {"Rarm", 12, 30, rightArm},
-    {"Lhand", 13, 13, hand},         {"Rhand", 13, 13, hand},          {"Lthigh", 14, 32, leftThigh},
-    {"Rthigh", 14, 32, rightThigh},  {"Lfoot", 18, 34, foot},          {"Rfoot", 18, 34, foot},
-    {"weapon", 14, 60, weapon},      {"Rweapon", 14, 52, weapon},      {"tail", 36, 16, tail},
-    {"wing", 54, 42, featherWing},   {"featherWing", 54, 42, featherWing}, {"effect", 20, 20, effect},
-    {"mount", 92, 46, mount},        {"mountHead", 40, 32, mountHead}, {"mountJaw", 24, 12, limb},
-    {"mountLeg", 14, 32, limb},      {"mountFoot", 16, 12, hoof},      {"mountTail", 36, 12, tail},
-    {"headgear", 70, 80, headgear},  {"leg", 16, 60, leg},             {"sprig", 20, 12, sprig},
-    {"whipHand", 168, 90, whipHand}, {"ribbon", 22, 20, ribbon},     {"earring", 8, 8, earring},
+    {"head", 74, 78, head},
+    {"hair", 48, 62, hair},
+    {"torso", 34, 40, torso},
+    {"bust", 28, 18, bust},
+    {"hip", 30, 18, hip},
+    {"skirt", 38, 30, skirt},
+    {"cape", 34, 60, cape},
+    {"Larm", 12, 30, leftArm},
+    {"Rarm", 12, 30, rightArm},
+    {"Lhand", 13, 13, hand},
+    {"Rhand", 13, 13, hand},
+    {"Lthigh", 14, 32, leftThigh},
+    {"Rthigh", 14, 32, rightThigh},
+    {"Lfoot", 18, 34, foot},
+    {"Rfoot", 18, 34, foot},
+    {"weapon", 14, 60, weapon},
+    {"Rweapon", 14, 52, weapon},
+    {"tail", 36, 16, tail},
+    {"wing", 54, 42, featherWing},
+    {"featherWing", 54, 42, featherWing},
+    {"effect", 20, 20, effect},
+    {"mount", 92, 46, mount},
+    {"mountHead", 40, 32, mountHead},
+    {"mountJaw", 24, 12, limb},
+    {"mountLeg", 14, 32, limb},
+    {"mountFoot", 16, 12, hoof},
+    {"mountTail", 36, 12, tail},
+    {"headgear", 70, 80, headgear},
+    {"leg", 16, 60, leg},
+    {"sprig", 20, 12, sprig},
+    {"whipHand", 168, 90, whipHand},
+    {"ribbon", 22, 20, ribbon},
+    {"earring", 8, 8, earring},
     {"scarf", 26, 22, scarf},
 };
 
 // The roles of the creature plans, drawn by the creature shapes unless a sheet names another.
 constexpr std::pair<std::string_view, std::string_view> kCreatureRoles[] = {
-    {"head", "beastHead"}, {"body", "beastBody"}, {"jaw", "beastJaw"}, {"eye", "eye"},       {"Fleg", "foreLeg"},
+    {"head", "beastHead"}, {"body", "beastBody"}, {"jaw", "beastJaw"},   {"eye", "eye"},        {"Fleg", "foreLeg"},
     {"Bleg", "hindLeg"},   {"arm", "golemArm"},   {"fist", "golemFist"}, {"tail", "beastTail"}, {"wing", "insectWing"},
 };
 
@@ -242,7 +272,7 @@ const PartShape* shapeFor(std::string_view name, const CharaLook& look) {
     }
   }
   for (auto shapes : {std::span<const PartShape>(kFigure), creatureShapes(), flyerShapes(), constructShapes(),
-                       companionShapes(), weaponShapes()}) {
+                      companionShapes(), weaponShapes()}) {
     if (const PartShape* found = findShape(shapes, name)) return found;
   }
   return nullptr;

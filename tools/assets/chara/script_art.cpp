@@ -65,8 +65,8 @@ void flameTongue(cairo_t* c, double x, double y, double width, double height, do
   const double wobble = std::sin(phase) * width * 0.25;
   cairo_move_to(c, x - width / 2, y);
   cairo_curve_to(c, x - width * 0.6, y - height * 0.45, tipX - width * 0.15 + wobble, tipY + height * 0.35, tipX, tipY);
-  cairo_curve_to(c, tipX + width * 0.2 + wobble, tipY + height * 0.35, x + width * 0.6, y - height * 0.45, x + width / 2,
-                 y);
+  cairo_curve_to(c, tipX + width * 0.2 + wobble, tipY + height * 0.35, x + width * 0.6, y - height * 0.45,
+                 x + width / 2, y);
   cairo_arc(c, x, y, width / 2, 0, kPi);
   cairo_close_path(c);
 }
@@ -86,8 +86,10 @@ void paintFlame(Canvas& canvas, Colour element, double t) {
     Colour colour;
     double size;
   };
-  const Layer layers[] = {{rgb(0xc8200a, 0.9 * burn), 1.0}, {rgb(0xff7a12, 0.92 * burn), 0.72},
-                          {rgb(0xffd24a, 0.95 * burn), 0.46}, {rgb(0xfff6d0, 0.9 * burn), 0.22}};
+  const Layer layers[] = {{rgb(0xc8200a, 0.9 * burn), 1.0},
+                          {rgb(0xff7a12, 0.92 * burn), 0.72},
+                          {rgb(0xffd24a, 0.95 * burn), 0.46},
+                          {rgb(0xfff6d0, 0.9 * burn), 0.22}};
   constexpr int kTongues = 7;
   for (const Layer& layer : layers) {
     for (int i = 0; i < kTongues; ++i) {
@@ -200,9 +202,7 @@ void paintScriptPicture(Canvas& canvas, Shape shape, Colour colour, int frame, i
       cairo_set_line_width(c, std::max(2.0, w * 0.06 * (1.2 - t)));
       cairo_stroke(c);
       break;
-    case Shape::flame:
-      paintFlame(canvas, colour, t);
-      break;
+    case Shape::flame: paintFlame(canvas, colour, t); break;
     case Shape::pillar: {
       cairo_pattern_t* column = cairo_pattern_create_linear(0, 0, w, 0);
       cairo_pattern_add_color_stop_rgba(column, 0, colour.r, colour.g, colour.b, 0);
@@ -253,8 +253,7 @@ void paintScriptPicture(Canvas& canvas, Shape shape, Colour colour, int frame, i
       cairo_stroke(c);
       for (int rune = 0; rune < 6; ++rune) {
         const double a = rune * kPi / 3 + t * kPi;
-        softEllipse(canvas, w / 2 + std::cos(a) * w * 0.36, h / 2 + std::sin(a) * h * 0.36, w * 0.05, h * 0.05,
-                    colour);
+        softEllipse(canvas, w / 2 + std::cos(a) * w * 0.36, h / 2 + std::sin(a) * h * 0.36, w * 0.05, h * 0.05, colour);
       }
       break;
     case Shape::cloud:
@@ -277,8 +276,8 @@ void paintScriptPicture(Canvas& canvas, Shape shape, Colour colour, int frame, i
     }
     case Shape::wall:
       for (int row = 0; row < 5; ++row) {
-        softEllipse(canvas, w / 2 + std::sin(row * 1.3 + t * 6) * w * 0.15, h * (0.1 + 0.2 * row), w * 0.35,
-                    h * 0.09, colour.withAlpha(0.8));
+        softEllipse(canvas, w / 2 + std::sin(row * 1.3 + t * 6) * w * 0.15, h * (0.1 + 0.2 * row), w * 0.35, h * 0.09,
+                    colour.withAlpha(0.8));
       }
       break;
     case Shape::figure: {
@@ -312,14 +311,13 @@ void paintScriptPicture(Canvas& canvas, Shape shape, Colour colour, int frame, i
       for (int star = 0; star < 5; ++star) {
         const double a = star * 1.26 + t * 3;
         const double r = std::min(w, h) * (0.1 + 0.3 * std::fabs(std::sin(star + t * 4)));
-        starPath(canvas, w / 2 + std::cos(a) * r, h / 2 + std::sin(a) * r, std::min(w, h) * 0.12,
-                 std::min(w, h) * 0.04, 4, a);
+        starPath(canvas, w / 2 + std::cos(a) * r, h / 2 + std::sin(a) * r, std::min(w, h) * 0.12, std::min(w, h) * 0.04,
+                 4, a);
         useColour(c, star % 2 == 0 ? light : colour);
         cairo_fill(c);
       }
       break;
-    case Shape::blank:
-      break;
+    case Shape::blank: break;
   }
 }
 

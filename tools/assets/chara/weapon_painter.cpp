@@ -11,9 +11,7 @@ namespace {
 
 Colour trim(const CharaLook& look) { return look.figure.accent; }
 
-void grip(Pen& p, double from, Colour colour) {
-  p.roundRect(0.38, from, 0.24, 1 - from, 0.1).fill(colour, 1);
-}
+void grip(Pen& p, double from, Colour colour) { p.roundRect(0.38, from, 0.24, 1 - from, 0.1).fill(colour, 1); }
 
 void blade(Pen& p, double width, double top, double guardAt, Colour metal) {
   const double l = 0.5 - width / 2, r = 0.5 + width / 2;
@@ -133,8 +131,9 @@ void fan(Pen& p, const CharaLook& look, const PartFrame&) {
 void claw(Pen& p, const CharaLook& look, const PartFrame&) {
   for (int talon = 0; talon < 3; ++talon) {
     const double x = 0.25 + talon * 0.25;
-    p.move(x - 0.08, 0.8).curve(x - 0.1, 0.4, x + 0.05, 0.2, x + 0.2, 0.05).curve(x + 0.1, 0.3, x + 0.08, 0.5, x + 0.08,
-                                                                                  0.8);
+    p.move(x - 0.08, 0.8)
+        .curve(x - 0.1, 0.4, x + 0.05, 0.2, x + 0.2, 0.05)
+        .curve(x + 0.1, 0.3, x + 0.08, 0.5, x + 0.08, 0.8);
     p.close().fill(steel(), 1);
   }
   p.roundRect(0.1, 0.76, 0.8, 0.14, 0.06).fill(trim(look), 1);
@@ -225,7 +224,8 @@ void umbrella(Pen& p, const CharaLook& look, const PartFrame&) {
 void broom(Pen& p, const CharaLook& look, const PartFrame&) {
   p.roundRect(0.44, 0.3, 0.12, 0.7, 0.06).fill(wood(), 1);
   p.move(0.3, 0.32).line(0.7, 0.32).line(0.9, 0.0).line(0.1, 0.0).close().fill(rgb(0xd8b860), 1);
-  for (double x : {0.3, 0.45, 0.6, 0.75}) p.move(x, 0.04).line(x - 0.02 + 0.08 * (x - 0.5), 0.28).stroke(rgb(0xa08030), p.unit() * 0.04);
+  for (double x : {0.3, 0.45, 0.6, 0.75})
+    p.move(x, 0.04).line(x - 0.02 + 0.08 * (x - 0.5), 0.28).stroke(rgb(0xa08030), p.unit() * 0.04);
   p.roundRect(0.28, 0.28, 0.44, 0.06, 0.02).fill(trim(look), 0.8);
 }
 
@@ -263,16 +263,16 @@ void fist(Pen&, const CharaLook&, const PartFrame&) {}
 
 // Widths in rig units; the height is the holding role's, or the given one where a sheet names the shape.
 const PartShape kWeapons[] = {
-    {"sword", 14, 60, sword},       {"dagger", 14, 60, dagger},     {"greatsword", 22, 60, greatsword},
-    {"katana", 14, 60, katana},     {"spear", 16, 60, spear},       {"axe", 26, 60, axe},
-    {"hammer", 28, 60, hammer},     {"club", 18, 60, club},         {"mace", 22, 60, mace},
-    {"staff", 18, 60, staff},       {"wand", 14, 60, wand},         {"scythe", 36, 60, scythe},
-    {"whip", 20, 60, whip},         {"fan", 30, 60, fan},           {"claw", 18, 60, claw},
-    {"bow", 24, 60, bow},           {"arrow", 8, 40, arrow},        {"crossbow", 40, 20, crossbow},
-    {"bolt", 26, 6, bolt},          {"book", 24, 60, book},         {"orb", 22, 60, orb},
-    {"shield", 32, 40, shield},     {"chakram", 26, 60, chakram},   {"mic", 14, 60, mic},
-    {"umbrella", 44, 60, umbrella}, {"broom", 20, 60, broom},       {"ladle", 16, 60, ladle},
-    {"cannon", 26, 60, cannon},     {"lamp", 20, 60, lamp},         {"syringe", 16, 60, syringe},
+    {"sword", 14, 60, sword},       {"dagger", 14, 60, dagger},   {"greatsword", 22, 60, greatsword},
+    {"katana", 14, 60, katana},     {"spear", 16, 60, spear},     {"axe", 26, 60, axe},
+    {"hammer", 28, 60, hammer},     {"club", 18, 60, club},       {"mace", 22, 60, mace},
+    {"staff", 18, 60, staff},       {"wand", 14, 60, wand},       {"scythe", 36, 60, scythe},
+    {"whip", 20, 60, whip},         {"fan", 30, 60, fan},         {"claw", 18, 60, claw},
+    {"bow", 24, 60, bow},           {"arrow", 8, 40, arrow},      {"crossbow", 40, 20, crossbow},
+    {"bolt", 26, 6, bolt},          {"book", 24, 60, book},       {"orb", 22, 60, orb},
+    {"shield", 32, 40, shield},     {"chakram", 26, 60, chakram}, {"mic", 14, 60, mic},
+    {"umbrella", 44, 60, umbrella}, {"broom", 20, 60, broom},     {"ladle", 16, 60, ladle},
+    {"cannon", 26, 60, cannon},     {"lamp", 20, 60, lamp},       {"syringe", 16, 60, syringe},
     {"fist", 14, 60, fist},
 };
 

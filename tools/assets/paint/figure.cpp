@@ -132,19 +132,19 @@ Figure figureFromJson(const Json& params) {
                      : hair == "tied"  ? Hair::tied
                                        : Hair::short_;
   static constexpr std::pair<std::string_view, Headgear> kGear[] = {
-      {"hood", Headgear::hood},         {"crown", Headgear::crown},     {"horns", Headgear::horns},
-      {"witchHat", Headgear::witchHat}, {"band", Headgear::band},       {"cap", Headgear::cap},
-      {"helmet", Headgear::helmet},     {"catEars", Headgear::catEars}, {"foxEars", Headgear::foxEars},
-      {"roundEars", Headgear::roundEars}, {"ribbon", Headgear::ribbon}, {"tiara", Headgear::tiara},
-      {"halo", Headgear::halo},         {"bandana", Headgear::bandana}, {"flower", Headgear::flower},
-      {"mask", Headgear::mask},         {"chefHat", Headgear::chefHat}};
+      {"hood", Headgear::hood},           {"crown", Headgear::crown},     {"horns", Headgear::horns},
+      {"witchHat", Headgear::witchHat},   {"band", Headgear::band},       {"cap", Headgear::cap},
+      {"helmet", Headgear::helmet},       {"catEars", Headgear::catEars}, {"foxEars", Headgear::foxEars},
+      {"roundEars", Headgear::roundEars}, {"ribbon", Headgear::ribbon},   {"tiara", Headgear::tiara},
+      {"halo", Headgear::halo},           {"bandana", Headgear::bandana}, {"flower", Headgear::flower},
+      {"mask", Headgear::mask},           {"chefHat", Headgear::chefHat}};
   const std::string gear = params["headgear"].text("none");
   for (const auto& [name, value] : kGear) {
     if (gear == name) figure.headgear = value;
   }
-  static constexpr std::pair<std::string_view, Face> kFaces[] = {
-      {"skull", Face::skull}, {"lizard", Face::lizard}, {"tusked", Face::tusked}, {"panda", Face::panda},
-      {"muzzle", Face::muzzle}, {"cyclops", Face::cyclops}};
+  static constexpr std::pair<std::string_view, Face> kFaces[] = {{"skull", Face::skull},   {"lizard", Face::lizard},
+                                                                 {"tusked", Face::tusked}, {"panda", Face::panda},
+                                                                 {"muzzle", Face::muzzle}, {"cyclops", Face::cyclops}};
   const std::string face = params["face"].text("human");
   for (const auto& [name, value] : kFaces) {
     if (face == name) figure.face = value;

@@ -12,8 +12,24 @@ namespace hm::assets {
 
 enum class Hair { short_, long_, spiky, tied };
 enum class Headgear {
-  none, hood, crown, horns, witchHat, band, cap, helmet, catEars, foxEars, roundEars, ribbon, tiara, halo, bandana,
-  flower, mask, chefHat
+  none,
+  hood,
+  crown,
+  horns,
+  witchHat,
+  band,
+  cap,
+  helmet,
+  catEars,
+  foxEars,
+  roundEars,
+  ribbon,
+  tiara,
+  halo,
+  bandana,
+  flower,
+  mask,
+  chefHat
 };
 // Faces that are not a plain child's: the monsters' and the animal folk's.
 enum class Face { human, skull, lizard, tusked, panda, muzzle, cyclops };

@@ -222,9 +222,7 @@ void paintFace(Canvas& canvas, const Measures& f, const Figure& figure) {
       tusks(canvas, f);
       return;
     case Face::lizard: return;
-    default:
-      cheeks(canvas, f);
-      mouth(canvas, f, figure, 0);
+    default: cheeks(canvas, f); mouth(canvas, f, figure, 0);
   }
 }
 

@@ -139,7 +139,6 @@ void classicHeadgear(Canvas& canvas, const Measures& f, const Figure& figure) {
   }
 }
 
-
 // Animal ears on top of the head: a cat's and a fox's pointed, a bear's or a panda's round.
 void ears(Canvas& canvas, const Measures& f, const Figure& figure, Headgear kind) {
   HeadPath p(canvas, f);
@@ -172,11 +171,15 @@ void moreHeadgear(Canvas& canvas, const Measures& f, const Figure& figure) {
       return;
     case Headgear::helmet:
       // A knight's helm: a steel dome to the brow, cheek guards and a crest in the trim colour.
-      p.move(0.0, -1.62).curve(0.35, -1.7, 0.55, -1.35, 0.25, -1.02).line(-0.25, -1.02).curve(-0.55, -1.35, -0.35,
-                                                                                               -1.7, 0.0, -1.62);
+      p.move(0.0, -1.62)
+          .curve(0.35, -1.7, 0.55, -1.35, 0.25, -1.02)
+          .line(-0.25, -1.02)
+          .curve(-0.55, -1.35, -0.35, -1.7, 0.0, -1.62);
       p.close().shade(canvas, figure.accent, -0.6, -1.7, 1.2, 0.7);
-      p.move(-1.08, 0.35).curve(-1.2, -1.45, 1.2, -1.45, 1.08, 0.35).line(0.82, 0.3).curve(0.8, -0.2, 0.5, -0.32, 0.0,
-                                                                                           -0.34);
+      p.move(-1.08, 0.35)
+          .curve(-1.2, -1.45, 1.2, -1.45, 1.08, 0.35)
+          .line(0.82, 0.3)
+          .curve(0.8, -0.2, 0.5, -0.32, 0.0, -0.34);
       p.curve(-0.5, -0.32, -0.8, -0.2, -0.82, 0.3).close().shade(canvas, metal, -1.1, -1.1, 2.2, 1.45, 0.55);
       p.move(0.0, -1.08).line(0.0, -0.36).stroke(metal.lighter(-0.4), 0.1);
       return;
@@ -194,8 +197,11 @@ void moreHeadgear(Canvas& canvas, const Measures& f, const Figure& figure) {
       return;
     case Headgear::tiara:
       p.move(-0.6, -0.86).curve(-0.3, -1.02, 0.3, -1.02, 0.6, -0.86).stroke(rgb(0xf2c14e), 0.1);
-      p.move(-0.22, -0.95).line(0, -1.32).line(0.22, -0.95).close().shade(canvas, rgb(0xf2c14e), -0.3, -1.35, 0.6, 0.4,
-                                                                           0.6);
+      p.move(-0.22, -0.95)
+          .line(0, -1.32)
+          .line(0.22, -0.95)
+          .close()
+          .shade(canvas, rgb(0xf2c14e), -0.3, -1.35, 0.6, 0.4, 0.6);
       p.oval(0, -1.05, 0.08, 0.08).flat(figure.accent.lighter(0.2));
       return;
     case Headgear::halo:
@@ -209,8 +215,11 @@ void moreHeadgear(Canvas& canvas, const Measures& f, const Figure& figure) {
       p.move(-1.0, -0.2).curve(-1.05, -1.25, 1.0, -1.3, 1.0, -0.3).curve(0.5, -0.5, -0.5, -0.5, -1.0, -0.2).close();
       p.shade(canvas, figure.accent, -1.05, -1.3, 2.05, 1.1);
       p.move(-0.95, -0.3).line(-1.45, 0.1).line(-1.25, 0.25).close().shade(canvas, figure.accent, -1.5, -0.3, 0.6, 0.6);
-      p.move(-0.95, -0.3).line(-1.5, -0.25).line(-1.4, -0.05).close().shade(canvas, figure.accent, -1.5, -0.3, 0.6,
-                                                                             0.3);
+      p.move(-0.95, -0.3)
+          .line(-1.5, -0.25)
+          .line(-1.4, -0.05)
+          .close()
+          .shade(canvas, figure.accent, -1.5, -0.3, 0.6, 0.3);
       for (const double dx : {-0.4, 0.1, 0.6}) p.oval(dx, -0.85, 0.07, 0.07).flat(rgb(0xffffff, 0.8));
       return;
     case Headgear::flower:
@@ -224,16 +233,20 @@ void moreHeadgear(Canvas& canvas, const Measures& f, const Figure& figure) {
       return;
     case Headgear::mask:
       // A visor over the eyes with two glowing slits.
-      p.move(-1.0, 0.0).curve(-0.6, -0.18, 0.6, -0.18, 1.0, 0.0).line(0.95, 0.42).curve(0.5, 0.32, -0.5, 0.32, -0.95,
-                                                                                         0.42);
+      p.move(-1.0, 0.0)
+          .curve(-0.6, -0.18, 0.6, -0.18, 1.0, 0.0)
+          .line(0.95, 0.42)
+          .curve(0.5, 0.32, -0.5, 0.32, -0.95, 0.42);
       p.close().shade(canvas, figure.cloak.lighter(-0.35), -1, -0.15, 2, 0.6, 0.2);
       for (const int side : {-1, 1}) {
         p.move(side * 0.2, 0.2).line(side * 0.6, 0.16).stroke(figure.eyes.lighter(0.4), 0.09);
       }
       return;
     case Headgear::chefHat:
-      p.move(-0.6, -0.85).line(-0.62, -1.25).curve(-1.05, -1.3, -0.95, -1.95, -0.45, -1.8).curve(-0.3, -2.2, 0.35,
-                                                                                                 -2.2, 0.45, -1.8);
+      p.move(-0.6, -0.85)
+          .line(-0.62, -1.25)
+          .curve(-1.05, -1.3, -0.95, -1.95, -0.45, -1.8)
+          .curve(-0.3, -2.2, 0.35, -2.2, 0.45, -1.8);
       p.curve(0.95, -1.95, 1.05, -1.3, 0.62, -1.25).line(0.6, -0.85).close();
       p.shade(canvas, rgb(0xf8f8f4), -1, -2.2, 2, 1.4, 0.2);
       p.move(-0.6, -1.0).line(0.6, -1.0).stroke(rgb(0xd8d4cc), 0.05);

@@ -12,7 +12,6 @@
 namespace hm::assets {
 namespace {
 
-
 struct Spot {
   double x = 0, y = 0;
 };
@@ -70,7 +69,8 @@ void paintCape(Canvas& canvas, const Body& b, const Figure& figure) {
   cairo_curve_to(context, b.x(-0.5), b.y(6.05), b.x(0.5), b.y(6.4), b.x(1.25), b.y(6.1));
   cairo_curve_to(context, b.x(1.4), b.y(4.6), b.x(1.25), b.y(2.4), b.x(0.7), b.y(1.1));
   cairo_close_path(context);
-  shadePath(canvas, {b.x(-1.45), b.y(1.1), 2.9 * b.u, 5.3 * b.u}, colourShade(figure.accent.lighter(-0.15), b.line, 0.2));
+  shadePath(canvas, {b.x(-1.45), b.y(1.1), 2.9 * b.u, 5.3 * b.u},
+            colourShade(figure.accent.lighter(-0.15), b.line, 0.2));
 }
 
 void paintLegs(Canvas& canvas, const Body& b, const Figure& figure) {
@@ -208,7 +208,8 @@ void paintHeld(Canvas& canvas, const Body& b, Spot h, Holding holds, const Figur
       limb(canvas, {{h.x, h.y - u * 0.35}, {h.x, h.y + u * 0.3}}, u * 0.12, wood, b.line * 0.6);
       cairo_new_path(context);
       cairo_move_to(context, h.x - u * 0.14, h.y + u * 0.25);
-      cairo_curve_to(context, h.x - u * 0.35, h.y + u * 0.35, h.x - u * 0.3, h.y + u * 0.8, h.x - u * 0.5, h.y + u * 1.0);
+      cairo_curve_to(context, h.x - u * 0.35, h.y + u * 0.35, h.x - u * 0.3, h.y + u * 0.8, h.x - u * 0.5,
+                     h.y + u * 1.0);
       cairo_line_to(context, h.x + u * 0.5, h.y + u * 1.0);
       cairo_curve_to(context, h.x + u * 0.3, h.y + u * 0.8, h.x + u * 0.35, h.y + u * 0.35, h.x + u * 0.14,
                      h.y + u * 0.25);
@@ -224,8 +225,9 @@ void paintHeld(Canvas& canvas, const Body& b, Spot h, Holding holds, const Figur
       const Spot to{h.x + u * 0.6, h.y - u * 0.95};
       for (int piece = 0; piece < 3; ++piece) {
         const double a = piece / 3.0, z = (piece + 1) / 3.0;
-        limb(canvas, {{from.x + (to.x - from.x) * a, from.y + (to.y - from.y) * a},
-                      {from.x + (to.x - from.x) * z, from.y + (to.y - from.y) * z}},
+        limb(canvas,
+             {{from.x + (to.x - from.x) * a, from.y + (to.y - from.y) * a},
+              {from.x + (to.x - from.x) * z, from.y + (to.y - from.y) * z}},
              u * (0.18 + 0.06 * piece), rgb(0xd8a848), b.line * 0.7);
       }
       limb(canvas, {{to.x - u * 0.04, to.y + u * 0.07}, {to.x + u * 0.02, to.y - u * 0.03}}, u * 0.34, rgb(0x3a2a1a),
@@ -322,8 +324,8 @@ void paintStandingFigure(Canvas& canvas, Box box, const Figure& figure, const St
   paintCoat(canvas, b, figure, standing);
 
   const Colour sleeve = figure.cloak.lighter(-0.08);
-  limb(canvas, {{b.x(-0.8), b.y(1.45)}, {b.x(-0.95), b.y(2.4)}, {nearHand.x, nearHand.y - u * 0.15}}, u * 0.42,
-       sleeve, b.line);
+  limb(canvas, {{b.x(-0.8), b.y(1.45)}, {b.x(-0.95), b.y(2.4)}, {nearHand.x, nearHand.y - u * 0.15}}, u * 0.42, sleeve,
+       b.line);
   hand(canvas, nearHand, u, figure.skin, b.line);
   paintHeld(canvas, b, frontHand, standing.holds, figure);
   limb(canvas, {{b.x(0.78), b.y(1.45)}, {b.x(0.95), b.y(2.5)}, {frontHand.x - u * 0.1, frontHand.y + u * 0.02}},

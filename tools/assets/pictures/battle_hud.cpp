@@ -90,8 +90,11 @@ void paintLabelledControl(Canvas& canvas, const Picture& picture) {
   button(canvas, box, options);
   const Box face = buttonFace(box, options);
   lettering(canvas, labelOf(picture), face.cx(), face.cy(),
-            {.size = face.h * 0.72, .top = lit ? rgb(0xfff6c0) : rgb(0xd8d0c0),
-             .bottom = lit ? palette::gold : rgb(0xa09888), .outlineWidth = h * 0.07, .maxWidth = face.w * 0.9});
+            {.size = face.h * 0.72,
+             .top = lit ? rgb(0xfff6c0) : rgb(0xd8d0c0),
+             .bottom = lit ? palette::gold : rgb(0xa09888),
+             .outlineWidth = h * 0.07,
+             .maxWidth = face.w * 0.9});
 }
 
 // The next-wave arrow: a golden chevron pointing right.
@@ -123,7 +126,8 @@ void paintChest(Canvas& canvas, const Picture&) {
   cairo_curve_to(c, w * 0.1, h * 0.05, w * 0.9, h * 0.05, w * 0.9, h * 0.45);
   cairo_close_path(c);
   shadePath(canvas, {w * 0.1, h * 0.1, w * 0.8, h * 0.35}, shade::wood());
-  for (const double x : {0.22, 0.72}) shadedBox(canvas, {w * x, h * 0.16, w * 0.07, h * 0.76}, w * 0.01, shade::brass());
+  for (const double x : {0.22, 0.72})
+    shadedBox(canvas, {w * x, h * 0.16, w * 0.07, h * 0.76}, w * 0.01, shade::brass());
   shadedBox(canvas, {w * 0.43, h * 0.38, w * 0.14, h * 0.18}, w * 0.02, shade::gold());
 }
 
@@ -159,7 +163,8 @@ void paintGaugeFrame(Canvas& canvas, const Picture&) {
 void paintGaugeFill(Canvas& canvas, const Picture& picture) {
   const double w = canvas.width(), h = canvas.height();
   const Colour hue = hexParam(picture, "hue", 0x5ad06a);
-  shadedBox(canvas, {2, 2, w - 4, h - 4}, h * 0.4, Shade{hue.lighter(0.35), hue.lighter(-0.25), hue.lighter(-0.5), 1, 0.4});
+  shadedBox(canvas, {2, 2, w - 4, h - 4}, h * 0.4,
+            Shade{hue.lighter(0.35), hue.lighter(-0.25), hue.lighter(-0.5), 1, 0.4});
 }
 
 // The skill-ready mark over a face: a ring of light with a star.
@@ -232,8 +237,8 @@ void paintStateMark(Canvas& canvas, const Picture& picture) {
     cairo_line_to(c, w * 0.38, h * 0.5 + shift);
     cairo_line_to(c, w * 0.18, h * 0.5 + shift);
     cairo_close_path(c);
-    shadePath(canvas, {w * 0.18, h * 0.14, w * 0.64, h * 0.72}, Shade{colour.lighter(0.4), colour.lighter(-0.3),
-                                                                       rgb(0x1a1010), w * 0.03, 0.3});
+    shadePath(canvas, {w * 0.18, h * 0.14, w * 0.64, h * 0.72},
+              Shade{colour.lighter(0.4), colour.lighter(-0.3), rgb(0x1a1010), w * 0.03, 0.3});
     return;
   }
   const Colour colour = hexParam(picture, "hue", 0xa0c8ff);
@@ -369,12 +374,18 @@ void paintBattleField(Canvas& canvas, const Picture& picture) {
 }
 
 constexpr std::array kPainters{
-    PainterEntry{"roundControl", paintRoundControl},   PainterEntry{"labelledControl", paintLabelledControl},
-    PainterEntry{"battleArrow", paintArrow},           PainterEntry{"chest", paintChest},
-    PainterEntry{"hudPlate", paintHudPlate},           PainterEntry{"faceFrame", paintFaceFrame},
-    PainterEntry{"gaugeFrame", paintGaugeFrame},       PainterEntry{"gaugeFill", paintGaugeFill},
-    PainterEntry{"skillReady", paintSkillReady},       PainterEntry{"ring", paintRing},
-    PainterEntry{"cracks", paintCracks},               PainterEntry{"stateMark", paintStateMark},
+    PainterEntry{"roundControl", paintRoundControl},
+    PainterEntry{"labelledControl", paintLabelledControl},
+    PainterEntry{"battleArrow", paintArrow},
+    PainterEntry{"chest", paintChest},
+    PainterEntry{"hudPlate", paintHudPlate},
+    PainterEntry{"faceFrame", paintFaceFrame},
+    PainterEntry{"gaugeFrame", paintGaugeFrame},
+    PainterEntry{"gaugeFill", paintGaugeFill},
+    PainterEntry{"skillReady", paintSkillReady},
+    PainterEntry{"ring", paintRing},
+    PainterEntry{"cracks", paintCracks},
+    PainterEntry{"stateMark", paintStateMark},
     PainterEntry{"battleField", paintBattleField},
 };
 

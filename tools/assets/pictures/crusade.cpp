@@ -40,8 +40,10 @@ void paintCrusadeMap(Canvas& canvas, const Picture& picture) {
   cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
   for (double x = 0; x <= w; x += 6) {
     const double y = h * 0.55 + rise(x + offset, 4.2) * h * 0.12;
-    if (x == 0) cairo_move_to(context, x, y);
-    else cairo_line_to(context, x, y);
+    if (x == 0)
+      cairo_move_to(context, x, y);
+    else
+      cairo_line_to(context, x, y);
   }
   cairo_set_source_rgb(context, 0.28, 0.50, 0.68);
   cairo_stroke(context);
@@ -63,8 +65,10 @@ void paintCrusadeMap(Canvas& canvas, const Picture& picture) {
   cairo_set_dash(context, dash, 2, std::fmod(offset, 30));
   for (double x = 0; x <= w; x += 6) {
     const double y = h * 0.6 + rise(x + offset, 7.1) * h * 0.08;
-    if (x == 0) cairo_move_to(context, x, y);
-    else cairo_line_to(context, x, y);
+    if (x == 0)
+      cairo_move_to(context, x, y);
+    else
+      cairo_line_to(context, x, y);
   }
   cairo_set_source_rgba(context, 0.86, 0.76, 0.52, 0.8);
   cairo_stroke(context);

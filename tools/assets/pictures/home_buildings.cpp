@@ -76,7 +76,8 @@ void tower(Canvas& canvas, Box body, unsigned walls, unsigned roof, double spire
   cairo_line_to(context, body.x + body.w * 1.15, body.y);
   cairo_close_path(context);
   shadePath(canvas, {body.x, body.y - spire, body.w, spire}, wall(roof));
-  for (double y = body.y + body.h * 0.2; y < body.y + body.h * 0.7; y += body.h * 0.25) window(canvas, body.cx(), y, body.w * 0.22);
+  for (double y = body.y + body.h * 0.2; y < body.y + body.h * 0.7; y += body.h * 0.25)
+    window(canvas, body.cx(), y, body.w * 0.22);
 }
 
 void chest(Canvas& canvas, Box box, unsigned wood, unsigned band, bool lid, bool body) {
@@ -142,7 +143,8 @@ void colosseum(Canvas& canvas, double w, double h, unsigned stone, bool grand) {
     }
   }
   if (grand) {
-    for (const double x : {cx - rx, cx + rx}) tower(canvas, {x - 14, top - h * 0.06, 28, h * 0.5}, stone, 0xa8324a, h * 0.16);
+    for (const double x : {cx - rx, cx + rx})
+      tower(canvas, {x - 14, top - h * 0.06, 28, h * 0.5}, stone, 0xa8324a, h * 0.16);
   }
 }
 
@@ -176,7 +178,8 @@ void paintFacilityBuilding(Canvas& canvas, const Picture& picture) {
   if (kind != "chestSparkle" && kind != "chestLid" && kind != "chestBody") turf(canvas, w, h);
   if (kind == "campaign") {
     tower(canvas, {w * 0.36, h * 0.3, w * 0.28, base - h * 0.3}, 0x8a8098, 0x3a5a8a, h * 0.2);
-    shadedBox(canvas, {w * 0.14, h * 0.52, w * 0.3, h * 0.22}, 4, {palette::parchment, palette::oldParchment, palette::ink, 2, 0.3});
+    shadedBox(canvas, {w * 0.14, h * 0.52, w * 0.3, h * 0.22}, 4,
+              {palette::parchment, palette::oldParchment, palette::ink, 2, 0.3});
     emoji(canvas, "🗺️", w * 0.29, h * 0.63, h * 0.2);
     emoji(canvas, "🧭", w * 0.72, h * 0.68, h * 0.16);
   } else if (kind == "mail") {
@@ -218,8 +221,8 @@ void paintFacilityBuilding(Canvas& canvas, const Picture& picture) {
   } else if (kind == "guild") {
     house(canvas, {w * 0.16, h * 0.4, w * 0.68, base - h * 0.4}, 0x7a6a5a, 0x2a4a7a, "🛡️", 0.7);
   } else if (kind == "rank") {
-    for (const auto& [x, top, hex] : {std::tuple{0.5, 0.42, 0xf2c14e}, std::tuple{0.27, 0.54, 0xc0c8d8},
-                                       std::tuple{0.73, 0.62, 0xc87a3a}}) {
+    for (const auto& [x, top, hex] :
+         {std::tuple{0.5, 0.42, 0xf2c14e}, std::tuple{0.27, 0.54, 0xc0c8d8}, std::tuple{0.73, 0.62, 0xc87a3a}}) {
       shadedBox(canvas, {w * (x - 0.12), h * top, w * 0.24, base - h * top}, 3, wall(static_cast<unsigned>(hex)));
     }
     emoji(canvas, "🏆", w * 0.5, h * 0.3, h * 0.2);

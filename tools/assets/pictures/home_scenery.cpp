@@ -25,7 +25,8 @@ void addStop(cairo_pattern_t* pattern, double at, Colour colour) {
 
 // A ridge that continues across the halves: its height at a virtual x, from a few fixed waves.
 double ridge(double x, double seed) {
-  return std::sin(x * 0.004 + seed) * 0.5 + std::sin(x * 0.011 + seed * 2.1) * 0.3 + std::sin(x * 0.027 + seed * 3.7) * 0.2;
+  return std::sin(x * 0.004 + seed) * 0.5 + std::sin(x * 0.011 + seed * 2.1) * 0.3 +
+         std::sin(x * 0.027 + seed * 3.7) * 0.2;
 }
 
 // The far half: the sky from night to dusk, stars, two ranges of hills with the town's lights, and still water below.
@@ -55,7 +56,8 @@ void paintHomeFar(Canvas& canvas, const Picture& picture) {
     const double base = horizon - (range == 0 ? 44 : 14);
     const double height = range == 0 ? 40 : 26;
     cairo_move_to(context, 0, horizon + 2);
-    for (double x = 0; x <= w; x += 4) cairo_line_to(context, x, base - height * (ridge(x + offset, range * 5.0) + 1) / 2);
+    for (double x = 0; x <= w; x += 4)
+      cairo_line_to(context, x, base - height * (ridge(x + offset, range * 5.0) + 1) / 2);
     cairo_line_to(context, w, horizon + 2);
     cairo_close_path(context);
     fillWith(context, range == 0 ? rgb(0x4a3a6e) : rgb(0x2a2244));
@@ -100,7 +102,8 @@ void paintHomeStars(Canvas& canvas, const Picture& picture) {
   glow(canvas, mx, my, 70, rgb(0xfff0c8, 0.45));
   cairo_arc(context, mx, my, 26, 0, kTau);
   shadePath(canvas, {mx - 26, my - 26, 52, 52}, {rgb(0xfffbe8), rgb(0xf0d890), rgb(0xc8a860, 0.6), 1.5, 0.2});
-  for (const auto& [dx, dy, r] : {std::tuple{-8.0, -6.0, 5.0}, std::tuple{9.0, 7.0, 4.0}, std::tuple{4.0, -12.0, 2.5}}) {
+  for (const auto& [dx, dy, r] :
+       {std::tuple{-8.0, -6.0, 5.0}, std::tuple{9.0, 7.0, 4.0}, std::tuple{4.0, -12.0, 2.5}}) {
     cairo_arc(context, mx + dx, my + dy, r, 0, kTau);
     fillWith(context, rgb(0xd8c078, 0.5));
   }
@@ -208,9 +211,24 @@ void paintHomeGround(Canvas& canvas, const Picture& picture) {
     }
   }
   // Trees and rocks, kept off the buildings' places.
-  static constexpr std::array<std::pair<double, double>, 18> kBuildings{{{240, 170}, {345, 200}, {170, 290},
-      {340, 295}, {120, 190}, {-30, 365}, {420, 375}, {475, 190}, {15, 185}, {58, 265}, {490, 300}, {-135, 295},
-      {245, 360}, {585, 365}, {-95, 180}, {-28, 270}, {577, 245}, {102, 355}}};
+  static constexpr std::array<std::pair<double, double>, 18> kBuildings{{{240, 170},
+                                                                         {345, 200},
+                                                                         {170, 290},
+                                                                         {340, 295},
+                                                                         {120, 190},
+                                                                         {-30, 365},
+                                                                         {420, 375},
+                                                                         {475, 190},
+                                                                         {15, 185},
+                                                                         {58, 265},
+                                                                         {490, 300},
+                                                                         {-135, 295},
+                                                                         {245, 360},
+                                                                         {585, 365},
+                                                                         {-95, 180},
+                                                                         {-28, 270},
+                                                                         {577, 245},
+                                                                         {102, 355}}};
   Random random(static_cast<std::uint64_t>(91 + picture.params["part"].integer(0)));
   for (int i = 0; i < 70; ++i) {
     const double x = random.real(0, w);
@@ -255,7 +273,7 @@ void paintThunderCloud(Canvas& canvas, const Picture& picture) {
   const int frame = picture.params["i"].integer(0);
   if (frame == 0) {
     for (const auto& [x, y, r] : {std::tuple{0.3, 0.55, 0.2}, std::tuple{0.5, 0.42, 0.26}, std::tuple{0.7, 0.55, 0.2},
-                                   std::tuple{0.42, 0.62, 0.2}, std::tuple{0.6, 0.64, 0.2}}) {
+                                  std::tuple{0.42, 0.62, 0.2}, std::tuple{0.6, 0.64, 0.2}}) {
       cairo_new_sub_path(context);
       cairo_arc(context, x * w, y * h, r * w * 0.5, 0, kTau);
     }
@@ -321,7 +339,8 @@ void paintWavingCloth(Canvas& canvas, const Picture& picture) {
   const double top = h * 0.12;
   const double depth = h * 0.36;
   cairo_move_to(context, w * 0.16, top);
-  for (double t = 0; t <= 1; t += 0.1) cairo_line_to(context, w * (0.16 + 0.78 * t), top + std::sin(phase + t * 4) * h * 0.05 * t);
+  for (double t = 0; t <= 1; t += 0.1)
+    cairo_line_to(context, w * (0.16 + 0.78 * t), top + std::sin(phase + t * 4) * h * 0.05 * t);
   for (double t = 1; t >= 0; t -= 0.1) {
     cairo_line_to(context, w * (0.16 + 0.78 * t), top + depth * (1 - 0.4 * t) + std::sin(phase + t * 4) * h * 0.05 * t);
   }
@@ -346,7 +365,8 @@ void paintCourier(Canvas& canvas, const Picture& picture) {
   cairo_arc(context, w * 0.71, h * 0.39, w * 0.025, 0, kTau);
   fillWith(context, rgb(0x101018));
   cairo_move_to(context, w * 0.45, h * 0.52);
-  cairo_curve_to(context, w * 0.3, h * (0.5 - 0.4 * wing), w * 0.15, h * (0.45 - 0.35 * wing), w * 0.08, h * (0.5 - 0.3 * wing));
+  cairo_curve_to(context, w * 0.3, h * (0.5 - 0.4 * wing), w * 0.15, h * (0.45 - 0.35 * wing), w * 0.08,
+                 h * (0.5 - 0.3 * wing));
   cairo_curve_to(context, w * 0.2, h * 0.6, w * 0.35, h * 0.62, w * 0.45, h * 0.6);
   cairo_close_path(context);
   shadePath(canvas, {0, 0, w, h}, {rgb(0xe8eef8), rgb(0xa8b0c8), rgb(0x2a2a3a), 1.5, 0.2});
@@ -355,10 +375,14 @@ void paintCourier(Canvas& canvas, const Picture& picture) {
 }
 
 constexpr std::array kPainters{
-    PainterEntry{"homeFar", paintHomeFar},         PainterEntry{"homeStars", paintHomeStars},
-    PainterEntry{"homeLake", paintHomeLake},       PainterEntry{"homeGround", paintHomeGround},
-    PainterEntry{"thunderCloud", paintThunderCloud}, PainterEntry{"meteor", paintMeteor},
-    PainterEntry{"glint", paintGlint},             PainterEntry{"wavingCloth", paintWavingCloth},
+    PainterEntry{"homeFar", paintHomeFar},
+    PainterEntry{"homeStars", paintHomeStars},
+    PainterEntry{"homeLake", paintHomeLake},
+    PainterEntry{"homeGround", paintHomeGround},
+    PainterEntry{"thunderCloud", paintThunderCloud},
+    PainterEntry{"meteor", paintMeteor},
+    PainterEntry{"glint", paintGlint},
+    PainterEntry{"wavingCloth", paintWavingCloth},
     PainterEntry{"courier", paintCourier},
 };
 

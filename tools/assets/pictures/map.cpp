@@ -48,7 +48,8 @@ void paintMapStrip(Canvas& canvas, const Picture& picture) {
     cairo_move_to(context, 0, 0);
     for (double x = 0; x <= w; x += 8) {
       const double gx = left + x;
-      cairo_line_to(context, x, h * (0.14 + 0.06 * range) + h * 0.05 * std::sin(gx * (0.006 + 0.003 * range) + seed + range));
+      cairo_line_to(context, x,
+                    h * (0.14 + 0.06 * range) + h * 0.05 * std::sin(gx * (0.006 + 0.003 * range) + seed + range));
     }
     cairo_line_to(context, w, 0);
     cairo_close_path(context);
@@ -259,11 +260,16 @@ void paintWantedStamp(Canvas& canvas, const Picture& picture) {
 }
 
 constexpr std::array kPainters{
-    PainterEntry{"mapStrip", paintMapStrip},           PainterEntry{"mapNode", paintMapNode},
-    PainterEntry{"mapMarker", paintMapMarker},         PainterEntry{"mapRing", paintMapRing},
-    PainterEntry{"mapFinger", paintMapFinger},         PainterEntry{"mapArrow", paintMapArrow},
-    PainterEntry{"stageBar", paintStageBar},           PainterEntry{"difficultyFrame", paintDifficultyFrame},
-    PainterEntry{"difficultyIcon", paintDifficultyIcon}, PainterEntry{"wantedStamp", paintWantedStamp},
+    PainterEntry{"mapStrip", paintMapStrip},
+    PainterEntry{"mapNode", paintMapNode},
+    PainterEntry{"mapMarker", paintMapMarker},
+    PainterEntry{"mapRing", paintMapRing},
+    PainterEntry{"mapFinger", paintMapFinger},
+    PainterEntry{"mapArrow", paintMapArrow},
+    PainterEntry{"stageBar", paintStageBar},
+    PainterEntry{"difficultyFrame", paintDifficultyFrame},
+    PainterEntry{"difficultyIcon", paintDifficultyIcon},
+    PainterEntry{"wantedStamp", paintWantedStamp},
 };
 
 }  // namespace

@@ -243,11 +243,16 @@ void paintDarkPanel(Canvas& canvas, const Picture& picture) {
 }
 
 constexpr std::array kPainters{
-    PainterEntry{"resultStar", paintResultStar}, PainterEntry{"resultBanner", paintResultBanner},
-    PainterEntry{"ornament", paintOrnament},     PainterEntry{"laurel", paintLaurel},
-    PainterEntry{"hintPicture", paintHintPicture}, PainterEntry{"wordBadge", paintWordBadge},
-    PainterEntry{"burst", paintBurst},           PainterEntry{"rays", paintRays},
-    PainterEntry{"arrow", paintArrow},           PainterEntry{"darkPanel", paintDarkPanel},
+    PainterEntry{"resultStar", paintResultStar},
+    PainterEntry{"resultBanner", paintResultBanner},
+    PainterEntry{"ornament", paintOrnament},
+    PainterEntry{"laurel", paintLaurel},
+    PainterEntry{"hintPicture", paintHintPicture},
+    PainterEntry{"wordBadge", paintWordBadge},
+    PainterEntry{"burst", paintBurst},
+    PainterEntry{"rays", paintRays},
+    PainterEntry{"arrow", paintArrow},
+    PainterEntry{"darkPanel", paintDarkPanel},
     PainterEntry{"victoryFlourish", paintVictoryFlourish},
 };
 

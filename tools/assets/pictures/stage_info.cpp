@@ -24,7 +24,8 @@ void paintStagePanel(Canvas& canvas, const Picture& picture) {
   const Box box = whole(canvas, 6);
   dropShadow(canvas, box, 20, 6);
   const bool light = picture.params["field"].text("dusk") == "parchment";
-  panel(canvas, box, {.radius = 20, .frame = picture.params["frame"].number(12), .field = light ? shade::parchment() : kDusk});
+  panel(canvas, box,
+        {.radius = 20, .frame = picture.params["frame"].number(12), .field = light ? shade::parchment() : kDusk});
 }
 
 // A raid ticket: a torn-edged slip of parchment with a crossed pair of swords stamped on it.
@@ -87,8 +88,10 @@ void paintRedBar(Canvas& canvas, const Picture& picture) {
 }
 
 constexpr std::array kPainters{
-    PainterEntry{"stagePanel", paintStagePanel}, PainterEntry{"raidTicket", paintRaidTicket},
-    PainterEntry{"expBadge", paintExpBadge},     PainterEntry{"redBar", paintRedBar},
+    PainterEntry{"stagePanel", paintStagePanel},
+    PainterEntry{"raidTicket", paintRaidTicket},
+    PainterEntry{"expBadge", paintExpBadge},
+    PainterEntry{"redBar", paintRedBar},
 };
 
 }  // namespace
