@@ -1,6 +1,6 @@
 // Every reply reader of the game over one reply text: each request's own `parse`, and the readers a screen calls
-// without one (the battle's start and fighters, the server list, the naming verdict). A reply is whatever the network
-// brought, so none of them may crash, read out of bounds or leak, whatever it holds.
+// without one (the battle's start and fighters, the server list, the naming verdict, the download's list). A reply is
+// whatever the network brought, so none of them may crash, read out of bounds or leak, whatever it holds.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace hm;
   const std::string_view reply(reinterpret_cast<const char*>(data), size);
   fuzz::readAsScreens(reply);
+  fuzz::readAsStore(reply);
   fuzz::parseWithEach<AccountSetUp, CampaignRaidAsk, CampaignStageAsk, EliteBuyAsk, EliteCheckAsk, EventStageAsk,
                       GuildDefenseStageAsk, PlayerDataAsk>(reply);
   for (const bool needsWaves : {false, true}) {

@@ -13,5 +13,7 @@ void parseWithEach(std::string_view reply) {
 
 // Every request of the screens outside the battle and the start-up.
 void readAsScreens(std::string_view reply);
+// The download's file list and address, and the rows that rebuild the player's own tables.
+void readAsStore(std::string_view reply);
 
 }  // namespace hm::fuzz
