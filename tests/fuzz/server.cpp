@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/file_io.h"
+#include "base/install.h"
 #include "server/local_server.h"
 
 namespace {
@@ -19,8 +20,10 @@ using namespace hm;
 server::LocalServer& localServer() {
   static TemporaryFolder folder;
   static std::unique_ptr<server::LocalServer> shared = [] {
-    auto opened = server::LocalServer::open(
-        {.dataFolder = folder.path() + "/data", .assetFolder = folder.path() + "/assets", .clockStart = 1767225600});
+    auto opened = server::LocalServer::open({.dataFolder = folder.path() + "/data",
+                                             .assetFolder = folder.path() + "/assets",
+                                             .charaFolder = install::sourceFolder() + "/data",
+                                             .clockStart = 1767225600});
     if (!opened) {
       std::fprintf(stderr, "the server does not open: %s\n", opened.error().c_str());
       std::abort();
