@@ -376,6 +376,28 @@ void decideLine(Exchange& exchange, std::int64_t match, int line, int winlose, s
   write.exec();
 }
 
+bool placedInWar(Exchange& exchange, int gid, int mid) {
+  makeTables(exchange);
+  const std::optional<WarMatchRow> match = currentMatch(exchange, gid);
+  if (!match) return false;
+  SQLite::Statement query(exchange.db, "SELECT 1 FROM gvg_entries WHERE match = ? AND gid = ? AND mid = ?");
+  query.bind(1, match->id);
+  query.bind(2, gid);
+  query.bind(3, mid);
+  return query.executeStep();
+}
+
+void dropFromWar(Exchange& exchange, int gid, int mid) {
+  makeTables(exchange);
+  const std::optional<WarMatchRow> match = currentMatch(exchange, gid);
+  if (!match || warClock(exchange).phase != WarPhase::prepare) return;
+  SQLite::Statement drop(exchange.db, "DELETE FROM gvg_entries WHERE match = ? AND gid = ? AND (mid = ?3 OR ?3 = 0)");
+  drop.bind(1, match->id);
+  drop.bind(2, gid);
+  drop.bind(3, mid);
+  drop.exec();
+}
+
 int entriesPower(Exchange& exchange, const std::vector<WarEntry>& entries) {
   int power = 0;
   for (const WarEntry& entry : entries) {

@@ -143,6 +143,28 @@ TEST_F(GuildWarTest, PlacingHoldsToOneHeroAMemberAndTheLinesPlacesAndOnlyOfficer
   EXPECT_EQ(lines("team", me, "&line@3&no@10011"), "error");
 }
 
+TEST_F(GuildWarTest, AMemberWithAHeroOnTheLinesCannotLeaveAndAnExiledOneTakesHisHeroOff) {
+  const auto onLine = [&]() {
+    return read(war("check", veteran))["myGuild"]["team3"].text("").find(me + "-10011") != std::string::npos;
+  };
+  const auto leave = [&]() { return ask("guild_front.php", "t@withdraw&mid@" + me); };
+  ASSERT_EQ(read(lines("team", me, "&line@3&no@10011"))["result"].text(""), "ok");
+  EXPECT_EQ(leave(), "gvg");
+  ASSERT_TRUE(onLine());
+  ASSERT_EQ(read(ask("guild_control.php", "t@exile&mid@" + veteran + "&eid@" + me, kVeteranDevice))["result"].text(""),
+            "ok");
+  EXPECT_FALSE(onLine());
+  // Back in the guild he places again; the lines stand still from the standby on, and so does he.
+  sql("UPDATE players SET guildId = 5 WHERE mid = " + me);
+  ASSERT_EQ(read(lines("team", me, "&line@3&no@10011"))["result"].text(""), "ok");
+  server->advanceClock(43200 + 3600);
+  EXPECT_EQ(leave(), "gvg");
+  // The next round has other lines: he is free to go.
+  server->advanceClock(kRound);
+  read(war("check", me));
+  EXPECT_EQ(read(leave())["result"].text(""), "ok");
+}
+
 TEST_F(GuildWarTest, AFoughtLineGoesToItsWinnerAndTheRestAreFoughtOutForTheLastWar) {
   const int hero = strongestHero();
   ASSERT_EQ(read(lines("team", veteran, "&line@1&no@" + std::to_string(hero)))["result"].text(""), "ok");
