@@ -4,12 +4,8 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
-#include "base/install.h"
-#include "battle/sim/battle.h"
-#include "battle/sim/sweep.h"
-#include "motion/model/chara_library.h"
+#include "replay_fixture.h"
 #include "server_fixture.h"
-#include "skills/script_art.h"
 
 namespace hm::server {
 namespace {
@@ -59,41 +55,15 @@ class GuildWarTest : public ServerTest {
   }
 
   // Replays a line's record as a member of `mid`'s guild fetches it; true when the record's own side, side A, wins.
-  // No draw may be fresh.
   bool sideAWinsReplay(const std::string& mid, std::int64_t id) {
     const Json start = read(ask("arena_replay.php", "t@get&mid@" + mid + "&id@" + std::to_string(id),
                                 mid == veteran ? kVeteranDevice : kDevice));
     EXPECT_EQ(start["type"].integer(-1), 2);
-    const Result<Json> data = Json::parse(start["replayData"].text(""));
-    EXPECT_TRUE(data) << start.dump();
-    if (!data) return false;
-    BattleSetup setup;
-    for (const Json& entry : (*data)["player"].items()) setup.players.push_back(*readUnitEntry(entry));
-    setup.waves.emplace_back();
-    for (const Json& entry : (*data)["enemy"].items()) setup.waves.back().push_back(*readUnitEntry(entry));
-    setup.seed = static_cast<std::uint64_t>(start["timeOver"].int64(0));
-    setup.draws = start["randomData"].text("");
-    setup.timeLimit = start["timeLimit"].integer(0);
-    setup.rule = start["rules"].integer(0);
-    setup.kind = "arena_replay";
-    setup.replayWinLose = start["winlose"].integer(0);
-    setup.autoOn = setup.autoForced = setup.enemySkillBlackout = true;
-    setup.scripts = skills::scriptLookup();
-    auto battle = Battle::start(std::move(setup), tables);
-    EXPECT_TRUE(battle);
-    if (!battle) return false;
-    fightOut(**battle, 60 * 60 * 10);
-    EXPECT_TRUE((*battle)->decided());
-    EXPECT_EQ((*battle)->draw.freshDraws(), 0);
-    return (*battle)->outcome() == Outcome::won;
+    return replayer.shownSideWins(start);
   }
 
   std::string me, veteran;
-  CharaLibrary library{install::resourceFolder() + "/data"};
-  TableLookup tables = [this](HeroId id) -> const CharaTables* {
-    Result<const CharaTables*> loaded = library.load(id);
-    return loaded ? *loaded : nullptr;
-  };
+  RecordReplayer replayer;
 };
 
 TEST_F(GuildWarTest, PlacingHoldsToOneHeroAMemberAndTheLinesPlacesAndOnlyOfficersKick) {
