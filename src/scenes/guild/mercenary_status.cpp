@@ -15,6 +15,7 @@
 #include "panels/hero_numbers.h"
 #include "panels/skill_balloon.h"
 #include "rules/holdings.h"
+#include "scenes/guild/guild_troubles.h"
 #include "scenes/guild/member_rules.h"
 
 namespace hm {
@@ -250,12 +251,14 @@ void MercenaryStatus::drawAbility() {
   Node sound = placeImage(kit, content_, "image/ui/hero/equip/sound.png", 28, 268);
   drawText(kit, content_, g.text(text::voiceButton), {.size = 9, .outline = Outline::full}).at(28, 284);
   push(kit, sound, [this] { playVoice(); }, {.lifetime = context_.visit()});
-  g.asker.ask(HeroParamsAsk{.aid = record_.mid, .hero = record_.no}, context_.visit(),
-              [this, shownOn = content_](HeroNumbers numbers) {
-                // The reply may come after the player moved on to another tab.
-                if (tab_ != Tab::ability || !shownOn.live()) return;
-                showAbility(numbers);
-              });
+  g.asker.ask(
+      HeroParamsAsk{.aid = record_.mid, .hero = record_.no}, context_.visit(),
+      [this, shownOn = content_](HeroNumbers numbers) {
+        // The reply may come after the player moved on to another tab.
+        if (tab_ != Tab::ability || !shownOn.live()) return;
+        showAbility(numbers);
+      },
+      failedNotice(g.asker));
 }
 
 void MercenaryStatus::showAbility(const HeroNumbers& numbers) {

@@ -13,6 +13,7 @@
 #include "rules/avatar.h"
 #include "scenes/guild/guild_front.h"
 #include "scenes/guild/guild_rules.h"
+#include "scenes/guild/guild_troubles.h"
 #include "scenes/guild/war_scene.h"
 
 namespace hm {
@@ -32,8 +33,9 @@ void swingMark(Toolkit& kit, Node mark) { repeatMotionB(kit, mark, 500, Pose{.al
 
 void GvgScene::askLastBattle() {
   Game& g = game();
-  g.asker.ask(WarLastBattleAsk{.aid = g.player.aid}, visit(),
-              [this](LastWarResult lastWar) { showLastBattle(lastWar); });
+  g.asker.ask(
+      WarLastBattleAsk{.aid = g.player.aid}, visit(), [this](LastWarResult lastWar) { showLastBattle(lastWar); },
+      failedNotice(g.asker));
 }
 
 void GvgScene::showLastBattle(const LastWarResult& lastWar) {
@@ -139,8 +141,9 @@ void GvgScene::drawTeamSlots(Node parent, const TeamOfLine& team, double y, bool
 
 void GvgScene::askPlayerCard(std::int64_t mid) {
   Game& g = game();
-  g.asker.ask(WarPlayerCardAsk{.aid = g.player.aid, .eid = mid}, visit(),
-              [this](WarMemberCard card) { showWarPlayerInfo(card); });
+  g.asker.ask(
+      WarPlayerCardAsk{.aid = g.player.aid, .eid = mid}, visit(),
+      [this](WarMemberCard card) { showWarPlayerInfo(card); }, failedNotice(g.asker));
 }
 
 void GvgScene::showWarPlayerInfo(const WarMemberCard& card) {
