@@ -100,7 +100,7 @@ void GuildMercenaries::drawOwn(const MercenarySlots& slots) {
     if (static_cast<std::size_t>(i) >= slots.list.size()) {
       placeImage(kit, list.content, "image/ui/hero/equip/plus_green.png", 68, y, 0.5);
       drawText(kit, list.content, g.text(text::mercenaryEmptySlot),
-               {.size = 9, .color = kHint, .outline = Outline::none, .boxWidth = 130})
+               {.size = 9, .color = kHint, .outline = Outline::none, .boxWidth = 165})
           .anchor(0, 0.5)
           .at(100, y);
       push(kit, bar, [this] { openLendPicker(); }, {.pressEffect = false, .lifetime = context_.visit()});
@@ -111,7 +111,9 @@ void GuildMercenaries::drawOwn(const MercenarySlots& slots) {
     Node shade = kit.display.rect(43, y - 25, 50, 50);
     shade.color({0, 0, 0, 90});
     list.content.insert(shade);
-    placeImage(kit, list.content, "image/ui/guild/camp.png", 68, y + 14, 0.5);
+    Node camp = setImage(kit, "image/ui/guild/camp.png", Localised::game());
+    list.content.insert(camp);
+    camp.at(68, y + 14).scale(0.5);
     leftLine(kit, list.content, g.text(text::mercenaryEarned), 100, y - 11);
     placeImage(kit, list.content, "image/ui/general/icon_gold.png", 138, y - 11, 0.3);
     leftLine(kit, list.content, std::to_string(slot.money), 148, y - 11);

@@ -23,7 +23,7 @@ namespace {
 
 constexpr double kHeaderY = 140;
 constexpr double kTabsY = 238;
-constexpr Point kFeet{160, 372};
+constexpr Point kFeet{115, 340};
 constexpr double kPreviewScale = 1.25;
 constexpr Color kDim{10, 10, 10, 200};
 constexpr int kMaxSkills = 10;
@@ -160,7 +160,7 @@ void MercenaryStatus::drawEquip() {
       book ? book->find(HeroId{record_.no}, record_.color) : std::optional<std::array<ItemId, 6>>{};
   for (int i = 0; i < 6; ++i) {
     const int item = asked ? (*asked)[static_cast<std::size_t>(i)].value : record_.slotNo[i];
-    const double x = i % 2 == 0 ? 30 : 80, y = 275 + 57.5 * (i / 2);
+    const double x = i % 2 == 0 ? 45 : 185, y = 275 + 57.5 * (i / 2);
     Thumbnail thumb = makeItemThum(kit, content_, item, {.stars = record_.slotLv[i]});
     thumb.group.at(x, y);
     if (record_.slotNo[i] != item || item == 0) thumb.changeEffect();

@@ -26,6 +26,10 @@ std::string teamMark(std::optional<int> winlose, bool sideA) {
   return lineMark(winlose, sideA) == LineMark::win ? "image/ui/gvg/win.png" : "image/ui/gvg/lose.png";
 }
 
+// Each team's line mark stands on its label line, between the label and the score, clear of the heroes and of the
+// base's ornamented ends.
+constexpr double kMarkX = 150, kMarkScale = 0.4;
+
 // A mark whose opacity swings down and back while it is shown.
 void swingMark(Toolkit& kit, Node mark) { repeatMotionB(kit, mark, 500, Pose{.alpha = 0.1}); }
 
@@ -103,7 +107,7 @@ void GvgScene::drawWarSummary(Node parent, const LastWarResult& lastWar, double 
         .at(290, y + 16);
     placeImage(kit, list.content, "image/ui/grandArena/unitbase.png", 150, y + 52, 0.5);
     drawTeamSlots(list.content, mine, y + 52, taps, production);
-    swingMark(kit, placeImage(kit, list.content, teamMark(line.winlose, sideA), 272, y + 52, 0.45));
+    swingMark(kit, placeImage(kit, list.content, teamMark(line.winlose, sideA), kMarkX, y + 16, kMarkScale));
     placeImage(kit, list.content, "image/ui/gvg/vs.png", 150, y + 92, 0.35);
     drawText(kit, list.content, g.text(text::warTheirTeam), {.size = 10, .outline = Outline::full})
         .anchor(0, 0.5)
@@ -113,7 +117,7 @@ void GvgScene::drawWarSummary(Node parent, const LastWarResult& lastWar, double 
         .at(290, y + 116);
     placeImage(kit, list.content, "image/ui/grandArena/unitbase.png", 150, y + 152, 0.5);
     drawTeamSlots(list.content, theirs, y + 152, taps, production);
-    swingMark(kit, placeImage(kit, list.content, teamMark(line.winlose, !sideA), 272, y + 152, 0.45));
+    swingMark(kit, placeImage(kit, list.content, teamMark(line.winlose, !sideA), kMarkX, y + 116, kMarkScale));
   }
 }
 
