@@ -26,9 +26,9 @@ std::string teamMark(std::optional<int> winlose, bool sideA) {
   return lineMark(winlose, sideA) == LineMark::win ? "image/ui/gvg/win.png" : "image/ui/gvg/lose.png";
 }
 
-// Each team's line mark stands on its label line, between the label and the score, clear of the heroes and of the
-// base's ornamented ends.
-constexpr double kMarkX = 150, kMarkScale = 0.4;
+// Each team's line mark stands on its label line, right of the label, clear of the heroes, the base's ornamented
+// ends, the score and the "vs" mark between the teams.
+constexpr double kMarkX = 100, kMarkScale = 0.35;
 
 // A mark whose opacity swings down and back while it is shown.
 void swingMark(Toolkit& kit, Node mark) { repeatMotionB(kit, mark, 500, Pose{.alpha = 0.1}); }
