@@ -66,7 +66,10 @@ void GvgScene::showLastBattle(const LastWarResult& lastWar) {
     return;
   }
   const WarOutcome outcome = warOutcome(lastWar.result, lastWar.sideA());
-  flashing(kit, placeImage(kit, window, outcome.picture, 160, 92, 0.4));
+  // The outcome's banner carries its word, in the player's language.
+  Node banner = setImage(kit, outcome.picture, Localised::game());
+  window.insert(banner);
+  flashing(kit, banner.at(160, 92).scale(0.4));
   drawWarSummary(window, lastWar, 122, 296, true, false);
 }
 
