@@ -112,6 +112,9 @@ CREATE TABLE IF NOT EXISTS guild_mercenaries (
 CREATE TABLE IF NOT EXISTS guild_chat (
   id INTEGER PRIMARY KEY AUTOINCREMENT, gid INTEGER NOT NULL, mid INTEGER NOT NULL, text TEXT NOT NULL DEFAULT '',
   replay TEXT NOT NULL DEFAULT '', at INTEGER NOT NULL DEFAULT 0);
+-- The language each player last named in a request, for the requests that name none: his country alone tells
+-- Japanese from Chinese, not the two Chinese scripts apart.
+CREATE TABLE IF NOT EXISTS languages (mid INTEGER PRIMARY KEY, lang TEXT NOT NULL);
 -- Wrong tries at an account's transfer code since it was set.
 CREATE TABLE IF NOT EXISTS transfer_misses (id INTEGER PRIMARY KEY, misses INTEGER NOT NULL DEFAULT 0);
 -- What was made from the world at first start (rivals, guilds, the veteran), so that it is made once.
