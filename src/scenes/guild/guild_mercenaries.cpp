@@ -99,10 +99,11 @@ void GuildMercenaries::drawOwn(const MercenarySlots& slots) {
     placeImage(kit, list.content, "image/ui/set_party/100.png", 68, y, 0.5);
     if (static_cast<std::size_t>(i) >= slots.list.size()) {
       placeImage(kit, list.content, "image/ui/hero/equip/plus_green.png", 68, y, 0.5);
+      // Small enough that the longest wording ends before the bar's ornament.
       drawText(kit, list.content, g.text(text::mercenaryEmptySlot),
-               {.size = 9, .color = kHint, .outline = Outline::none, .boxWidth = 165})
+               {.size = 8, .color = kHint, .outline = Outline::none, .boxWidth = 165})
           .anchor(0, 0.5)
-          .at(100, y);
+          .at(97, y);
       push(kit, bar, [this] { openLendPicker(); }, {.pressEffect = false, .lifetime = context_.visit()});
       continue;
     }
