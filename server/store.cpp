@@ -86,7 +86,8 @@ CREATE TABLE IF NOT EXISTS logs (
 CREATE TABLE IF NOT EXISTS mails (
   id INTEGER PRIMARY KEY, mid INTEGER NOT NULL DEFAULT 0, title TEXT NOT NULL DEFAULT '',
   text TEXT NOT NULL DEFAULT '', at INTEGER NOT NULL DEFAULT 0);
--- The guilds of the lake. An id is never handed out twice, as the games key their chat and war records by it. Texts the game shows are {"ja", "zHs", "zHt"} as JSON, for each player's language.
+-- The guilds of the lake. An id is never handed out twice, as the games key their chat and war records by it. Texts
+-- the game shows are {"ja", "zHs", "zHt"} as JSON, for each player's language.
 CREATE TABLE IF NOT EXISTS guilds (
   id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL DEFAULT '', logo TEXT NOT NULL DEFAULT '',
   manifest TEXT NOT NULL DEFAULT '', announcement TEXT NOT NULL DEFAULT '', master INTEGER NOT NULL DEFAULT 0,
@@ -105,7 +106,8 @@ CREATE TABLE IF NOT EXISTS guild_departures (mid INTEGER PRIMARY KEY, gid INTEGE
 -- When each player last opened the game, which his guild's member list shows.
 CREATE TABLE IF NOT EXISTS logins (mid INTEGER PRIMARY KEY, at INTEGER NOT NULL);
 -- The heroes lent to their owners' guilds, with the gold each has earned by its hires, paid out at the recall; and
--- the guilds' chat lines, whose ids only grow so that the games can tell an unread line, `replay` naming a shared battle record and the side it is watched from ("12_900001").
+-- the guilds' chat lines, whose ids only grow so that the games can tell an unread line, `replay` naming a shared
+-- battle record and the side it is watched from ("12_900001").
 CREATE TABLE IF NOT EXISTS guild_mercenaries (
   id INTEGER PRIMARY KEY, mid INTEGER NOT NULL, no INTEGER NOT NULL, gid INTEGER NOT NULL, at INTEGER NOT NULL,
   money INTEGER NOT NULL DEFAULT 0, UNIQUE (mid, no));
