@@ -1,0 +1,506 @@
+// harrowmere-killed: plays the real game through harrowmere-drive on a data folder of its own, kills it with SIGKILL
+// at a seeded moment inside a download, a save or the device's account files, and starts it again on that folder.
+// The next start must find every database whole and the same account, and get past the title.
+//
+// Moments are counted in writes, not in time, so that they fall inside the activities and not on idle frames: the
+// data folder is watched (inotify) and each change of a file (a write, a file renamed into place) counts for the
+// activity its path belongs to. One run without a kill counts each activity's writes; each moment then picks an
+// activity in turn and one of its writes at random, and the game is killed as that write is seen.
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <CLI/CLI.hpp>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/file_io.h"
+#include "base/json.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using hm::Json;
+
+enum class Activity { download, save, account };
+constexpr std::array kActivities = {Activity::download, Activity::save, Activity::account};
+
+const char* nameOf(Activity activity) {
+  switch (activity) {
+    case Activity::download: return "download";
+    case Activity::save: return "save";
+    case Activity::account: break;
+  }
+  return "account";
+}
+
+// What a changed file is part of, by where it lies in the data folder; none for the folder's own write probe.
+std::optional<Activity> activityOf(const std::string& relative) {
+  const std::string file = fs::path(relative).filename();
+  if (file.starts_with(".write-check")) return std::nullopt;
+  // The local server makes the files it serves as they are first asked for.
+  if (relative.starts_with("image/") || relative.starts_with("sound/") || relative.starts_with("localdb/") ||
+      relative.starts_with("local_server/files/") || file.starts_with("loadfiles"))
+    return Activity::download;
+  if (file.starts_with("uuid")) return Activity::account;
+  return Activity::save;
+}
+
+// Every file of the folder that begins as an SQLite database does.
+std::vector<std::string> databasesIn(const std::string& folder) {
+  std::vector<std::string> found;
+  for (const std::string& relative : hm::listFilesBelow(folder)) {
+    std::ifstream file(folder + "/" + relative, std::ios::binary);
+    std::array<char, 16> head{};
+    if (file.read(head.data(), head.size()) && std::string(head.data(), 15) == "SQLite format 3") {
+      found.push_back(relative);
+    }
+  }
+  return found;
+}
+
+// "ok", or what the check or the opening said.
+std::string integrityOf(const std::string& path) {
+  try {
+    SQLite::Database db(path, SQLite::OPEN_READWRITE);
+    return db.execAndGet("PRAGMA integrity_check").getString();
+  } catch (const SQLite::Exception& failure) {
+    return failure.what();
+  }
+}
+
+std::string readText(const std::string& path) {
+  const hm::Result<std::string> text = hm::readFile(path);
+  return text ? *text : std::string();
+}
+
+// The account the local server holds for the device id the folder keeps, as the kill left them.
+struct Account {
+  std::string device;
+  long long aid = 0;
+  std::string name;
+};
+
+Account accountIn(const std::string& folder) {
+  Account account{.device = readText(folder + "/uuid_1")};
+  const std::string state = folder + "/local_server/state.sqlite";
+  if (account.device.empty() || !fs::exists(state)) return account;
+  try {
+    SQLite::Database db(state, SQLite::OPEN_READWRITE);
+    SQLite::Statement id(db, "SELECT id FROM ids WHERE oudid = ?");
+    id.bind(1, account.device);
+    if (!id.executeStep()) return account;
+    account.aid = id.getColumn(0).getInt64();
+    SQLite::Statement name(db, "SELECT name FROM players WHERE mid = ?");
+    name.bind(1, static_cast<std::int64_t>(account.aid));
+    if (name.executeStep()) account.name = name.getColumn(0).getString();
+  } catch (const SQLite::Exception&) {
+  }
+  return account;
+}
+
+// Watches a folder and all below it, adding each folder made later.
+class Watch {
+ public:
+  explicit Watch(std::string root) : root_(std::move(root)), fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) { add(""); }
+  ~Watch() { ::close(fd_); }
+  Watch(const Watch&) = delete;
+  Watch& operator=(const Watch&) = delete;
+
+  int fd() const { return fd_; }
+
+  // The files changed since the last call, relative to the root.
+  std::vector<std::string> changes() {
+    std::vector<std::string> changed;
+    alignas(inotify_event) std::array<char, 65536> buffer;
+    for (;;) {
+      const ssize_t size = ::read(fd_, buffer.data(), buffer.size());
+      if (size <= 0) break;
+      for (ssize_t at = 0; at < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        const auto folder = folders_.find(event->wd);
+        if (folder == folders_.end() || event->len == 0) continue;
+        const std::string relative = folder->second.empty() ? event->name : folder->second + "/" + event->name;
+        if (event->mask & IN_ISDIR) {
+          if (event->mask & (IN_CREATE | IN_MOVED_TO)) add(relative);
+          continue;
+        }
+        if (event->mask & (IN_MODIFY | IN_MOVED_TO)) changed.push_back(relative);
+      }
+    }
+    return changed;
+  }
+
+ private:
+  void add(const std::string& relative) {
+    const std::string path = relative.empty() ? root_ : root_ + "/" + relative;
+    const int wd = ::inotify_add_watch(fd_, path.c_str(), IN_MODIFY | IN_MOVED_TO | IN_CREATE | IN_ONLYDIR);
+    if (wd >= 0) folders_[wd] = relative;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(path, error)) {
+      if (entry.is_directory(error)) add(fs::path(entry.path()).lexically_relative(root_));
+    }
+  }
+
+  std::string root_;
+  int fd_;
+  std::map<int, std::string> folders_;
+};
+
+// harrowmere-drive as a child that takes one command a line and answers each with one JSON line.
+class Game {
+ public:
+  Game(const std::string& drive, const std::string& folder, std::uint64_t seed) {
+    int in[2];
+    int out[2];
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const std::string seedText = std::to_string(seed);
+    std::vector<std::string> words = {drive, "--data-dir", folder, "--seed", seedText};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    if (::posix_spawn(&pid_, drive.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    ::close(out[1]);
+    input_ = in[1];
+    output_ = out[0];
+  }
+  ~Game() {
+    if (input_ >= 0) ::close(input_);
+    if (output_ >= 0) ::close(output_);
+    kill();
+  }
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  bool started() const { return pid_ > 0; }
+
+  // Sends a command and waits for its answer; `watch`, when given, is polled meanwhile and may end the wait by
+  // returning true, as when the game is killed. None when the game died or the wait was ended.
+  template <typename Watcher>
+  std::optional<Json> run(const std::string& line, int watchFd, Watcher&& watch) {
+    const std::string sent = line + "\n";
+    if (::write(input_, sent.data(), sent.size()) != static_cast<ssize_t>(sent.size())) return std::nullopt;
+    for (;;) {
+      if (const std::size_t end = pending_.find('\n'); end != std::string::npos) {
+        const std::string answer = pending_.substr(0, end);
+        pending_.erase(0, end + 1);
+        hm::Result<Json> parsed = Json::parse(answer);
+        return parsed ? std::optional<Json>(std::move(*parsed)) : std::nullopt;
+      }
+      std::array<pollfd, 2> fds{pollfd{output_, POLLIN, 0}, pollfd{watchFd, POLLIN, 0}};
+      if (::poll(fds.data(), watchFd >= 0 ? 2 : 1, 60000) <= 0) return std::nullopt;
+      if (watchFd >= 0 && (fds[1].revents & POLLIN) && watch()) return std::nullopt;
+      if (fds[0].revents & (POLLIN | POLLHUP)) {
+        std::array<char, 65536> block;
+        const ssize_t size = ::read(output_, block.data(), block.size());
+        if (size <= 0) return std::nullopt;
+        pending_.append(block.data(), size);
+      }
+    }
+  }
+  std::optional<Json> run(const std::string& line) {
+    return run(line, -1, [] { return false; });
+  }
+
+  void kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    wait();
+  }
+  // Closes its input, so that it ends as a player closes it, and waits.
+  int finish() {
+    if (input_ >= 0) ::close(input_);
+    input_ = -1;
+    return wait();
+  }
+
+ private:
+  int wait() {
+    int status = 0;
+    if (pid_ > 0) ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  pid_t pid_ = -1;
+  int input_ = -1;
+  int output_ = -1;
+  std::string pending_;
+};
+
+std::vector<std::string> scriptLines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) {
+    if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    if (line.find_first_not_of(" \t") != std::string::npos) lines.push_back(line);
+  }
+  return lines;
+}
+
+struct Options {
+  std::string drive;
+  std::string script;
+  std::uint64_t seed = 1;
+  int moments = 6;
+  int jobs = 1;
+  std::string keep;
+};
+
+// Plays the script on a fresh folder; with a target, kills the game at that write of that activity. Gives the
+// writes seen of each activity and the file of the killing write.
+struct Played {
+  std::map<Activity, int> writes;
+  bool killed = false;
+  std::string killedAt;
+  std::string failure;
+};
+
+Played play(const Options& options, const std::string& folder, std::optional<std::pair<Activity, int>> target) {
+  Played played;
+  fs::create_directories(folder);
+  Watch watch(folder);
+  Game game(options.drive, folder, options.seed);
+  if (!game.started()) return {.failure = "harrowmere-drive does not start"};
+  auto seen = [&] {
+    for (const std::string& changed : watch.changes()) {
+      const std::optional<Activity> activity = activityOf(changed);
+      if (!activity) continue;
+      const int count = ++played.writes[*activity];
+      if (target && !played.killed && target->first == *activity && count == target->second) {
+        game.kill();
+        played.killed = true;
+        played.killedAt = changed;
+      }
+    }
+    return played.killed;
+  };
+  for (const std::string& line : scriptLines(options.script)) {
+    const std::optional<Json> answer = game.run(line, watch.fd(), seen);
+    if (played.killed) return played;
+    if (!answer || !(*answer)["ok"].flag()) {
+      played.failure = fmt::format("the script failed at \"{}\": {}", line, answer ? answer->dump() : "no answer");
+      return played;
+    }
+  }
+  game.finish();
+  seen();
+  return played;
+}
+
+// The next start on the folder: the title's pass, its player, then the start and whatever the road brings up.
+struct Restarted {
+  long long aid = 0;
+  std::string name;
+  std::string scene;
+  std::vector<std::string> alerts;
+  std::string failure;
+};
+
+Restarted restart(const Options& options, const std::string& folder) {
+  Restarted result;
+  Game game(options.drive, folder, options.seed + 1);
+  if (!game.started()) return {.failure = "harrowmere-drive does not start"};
+  for (const char* line :
+       {"until scene mode_title_message", "tap 160 240", "until scene mode_title", "until idle", "step 300"}) {
+    const std::optional<Json> answer = game.run(line);
+    if (!answer || !(*answer)["ok"].flag()) {
+      result.failure = fmt::format("the restart stopped at \"{}\": {}", line, answer ? answer->dump() : "no answer");
+      return result;
+    }
+  }
+  std::optional<Json> state = game.run("state");
+  if (!state) return {.failure = "the restart gave no state at the title"};
+  result.aid = static_cast<long long>((*state)["player"]["AID"].number().value_or(0));
+  result.name = (*state)["player"]["NAME"].text("");
+  if (const Json& alert = (*state)["alert"]; !alert.isNull()) {
+    result.failure = "the title shows an alert: " + alert["message"].text("");
+    return result;
+  }
+  // The start: an offer of two buttons is declined and every other alert taken by its button, and the opening
+  // story a new player gets is skipped, until the road leaves the title.
+  game.run("tap 160 300");
+  for (int tries = 0; tries < 40; ++tries) {
+    game.run("step 60");
+    if (tries % 4 == 3) game.run("tap 290 20");
+    state = game.run("state");
+    if (!state) return {.failure = "the game died after the title's start"};
+    const Json& now = *state;
+    if (const Json& alert = now["alert"]; !alert.isNull()) {
+      result.alerts.push_back(alert["message"].text(""));
+      game.run(alert["buttons"].items().size() > 1 ? "answer 2" : "answer 1");
+      continue;
+    }
+    result.scene = now["scene"].text("");
+    if (!result.scene.empty() && result.scene != "mode_title") break;
+  }
+  if (game.finish() != 0) result.failure = "the game did not close cleanly";
+  return result;
+}
+
+struct Outcome {
+  Activity activity;
+  int write = 0;
+  std::string killedAt;
+  std::string failure;  // empty when every check held
+  std::string scene;
+};
+
+Outcome moment(const Options& options, int index, Activity activity, int write) {
+  Outcome outcome{.activity = activity, .write = write};
+  hm::TemporaryFolder scratch;
+  const std::string folder =
+      options.keep.empty() ? scratch.path() + "/data" : fmt::format("{}/moment-{:03}", options.keep, index);
+  fs::remove_all(folder);
+  const Played played = play(options, folder, std::pair{activity, write});
+  outcome.killedAt = played.killedAt;
+  if (!played.failure.empty()) {
+    outcome.failure = played.failure;
+    return outcome;
+  }
+  if (!played.killed) outcome.killedAt = "(not reached: the run ended first)";
+
+  std::vector<std::string> broken;
+  for (const std::string& database : databasesIn(folder)) {
+    if (const std::string said = integrityOf(folder + "/" + database); said != "ok") {
+      broken.push_back(database + ": " + said);
+    }
+  }
+  if (!broken.empty()) {
+    outcome.failure = "after the kill, damaged: " + broken.front();
+    return outcome;
+  }
+  const Account before = accountIn(folder);
+  const Restarted after = restart(options, folder);
+  outcome.scene = after.scene;
+  if (!after.failure.empty()) {
+    outcome.failure = after.failure;
+  } else if (before.aid > 0 && (after.aid != before.aid || after.name != before.name)) {
+    outcome.failure = fmt::format("the account was {} \"{}\" and the next start has {} \"{}\"", before.aid, before.name,
+                                  after.aid, after.name);
+  } else if (after.aid <= 0) {
+    outcome.failure = "the next start has no account";
+  } else if (readText(folder + "/uuid_1") != before.device && !before.device.empty()) {
+    outcome.failure = "the device id changed";
+  } else if (after.scene.empty() || after.scene == "mode_title") {
+    outcome.failure = "the next start stays on the title";
+  } else if (!before.name.empty() && after.scene == "mode_title_name") {
+    outcome.failure = "a named player is asked for a name again";
+  }
+  for (const std::string& database : databasesIn(folder)) {
+    if (const std::string said = integrityOf(folder + "/" + database); said != "ok" && outcome.failure.empty()) {
+      outcome.failure = "after the next start, damaged: " + database + ": " + said;
+    }
+  }
+  return outcome;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Kills the game at seeded moments of its downloads and saves and checks the next start.",
+               "harrowmere-killed"};
+  Options options;
+  cli.add_option("--drive", options.drive, "The harrowmere-drive program")->required()->check(CLI::ExistingFile);
+  cli.add_option("--script", options.script, "The driver script played until the kill")
+      ->required()
+      ->check(CLI::ExistingFile);
+  cli.add_option("--seed", options.seed, "Seeds the moments and the game");
+  cli.add_option("--moments", options.moments, "How many kills")->check(CLI::Range(1, 100000));
+  cli.add_option("--jobs", options.jobs, "Games played at once")->check(CLI::Range(1, 3));
+  cli.add_option("--keep", options.keep, "Keeps each moment's data folder below this folder");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return cli.exit(error);
+  }
+
+  // The writes of each activity in one whole run, which the moments are drawn from.
+  hm::TemporaryFolder scratch;
+  const Played whole = play(options, scratch.path() + "/count", std::nullopt);
+  if (!whole.failure.empty()) {
+    fmt::print(stderr, "harrowmere-killed: the run without a kill: {}\n", whole.failure);
+    return 1;
+  }
+  std::vector<Activity> present;
+  for (Activity activity : kActivities) {
+    const auto found = whole.writes.find(activity);
+    fmt::print("{}: {} writes in a whole run\n", nameOf(activity), found == whole.writes.end() ? 0 : found->second);
+    if (found != whole.writes.end()) present.push_back(activity);
+  }
+  if (present.empty()) {
+    fmt::print(stderr, "harrowmere-killed: the script writes nothing\n");
+    return 1;
+  }
+
+  std::mt19937_64 random(options.seed);
+  std::vector<std::pair<Activity, int>> plan;
+  for (int index = 0; index < options.moments; ++index) {
+    const Activity activity = present[index % present.size()];
+    plan.emplace_back(activity, std::uniform_int_distribution<int>(1, whole.writes.at(activity))(random));
+  }
+
+  std::vector<Outcome> outcomes(plan.size());
+  std::atomic<std::size_t> next = 0;
+  std::mutex printing;
+  const auto started = std::chrono::steady_clock::now();
+  auto worker = [&] {
+    for (std::size_t index; (index = next++) < plan.size();) {
+      outcomes[index] = moment(options, static_cast<int>(index), plan[index].first, plan[index].second);
+      const Outcome& done = outcomes[index];
+      const std::lock_guard lock(printing);
+      fmt::print("{:4} {:8} write {:5} at {}: {}\n", index + 1, nameOf(done.activity), done.write, done.killedAt,
+                 done.failure.empty() ? "ok, then " + done.scene : "FAILED: " + done.failure);
+      std::fflush(stdout);
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int job = 0; job < options.jobs; ++job) workers.emplace_back(worker);
+  for (std::thread& thread : workers) thread.join();
+
+  std::map<Activity, std::pair<int, int>> tally;
+  int failed = 0;
+  for (const Outcome& outcome : outcomes) {
+    auto& [passed, all] = tally[outcome.activity];
+    ++all;
+    if (outcome.failure.empty()) {
+      ++passed;
+    } else {
+      ++failed;
+    }
+  }
+  for (const auto& [activity, counts] : tally) {
+    fmt::print("{}: {} of {} moments held\n", nameOf(activity), counts.first, counts.second);
+  }
+  const auto seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
+  fmt::print("{} moments in {} s, {} failed\n", outcomes.size(), seconds, failed);
+  return failed == 0 ? 0 : 1;
+}
