@@ -41,16 +41,17 @@ namespace {
 namespace fs = std::filesystem;
 using hm::Json;
 
-enum class Activity { download, save, account };
-constexpr std::array kActivities = {Activity::download, Activity::save, Activity::account};
+enum class Activity { download, save, account, transfer };
+constexpr std::array kActivities = {Activity::download, Activity::save, Activity::account, Activity::transfer};
 
 const char* nameOf(Activity activity) {
   switch (activity) {
     case Activity::download: return "download";
     case Activity::save: return "save";
-    case Activity::account: break;
+    case Activity::account: return "account";
+    case Activity::transfer: break;
   }
-  return "account";
+  return "transfer";
 }
 
 // What a changed file is part of, by where it lies in the data folder; none for the folder's own write probe.
@@ -94,20 +95,21 @@ std::string readText(const std::string& path) {
 }
 
 // The account the local server holds for the device id the folder keeps, as the kill left them.
+// An id kept aside by a transfer that the server has bound to an account wins: the next start adopts it.
 struct Account {
   std::string device;
   long long aid = 0;
   std::string name;
 };
 
-Account accountIn(const std::string& folder) {
-  Account account{.device = readText(folder + "/uuid_1")};
+Account accountOf(const std::string& folder, const std::string& device) {
+  Account account{.device = device};
   const std::string state = folder + "/local_server/state.sqlite";
-  if (account.device.empty() || !fs::exists(state)) return account;
+  if (device.empty() || !fs::exists(state)) return account;
   try {
     SQLite::Database db(state, SQLite::OPEN_READWRITE);
     SQLite::Statement id(db, "SELECT id FROM ids WHERE oudid = ?");
-    id.bind(1, account.device);
+    id.bind(1, device);
     if (!id.executeStep()) return account;
     account.aid = id.getColumn(0).getInt64();
     SQLite::Statement name(db, "SELECT name FROM players WHERE mid = ?");
@@ -116,6 +118,11 @@ Account accountIn(const std::string& folder) {
   } catch (const SQLite::Exception&) {
   }
   return account;
+}
+
+Account accountIn(const std::string& folder) {
+  if (Account moved = accountOf(folder, readText(folder + "/uuidMoving_1")); moved.aid > 0) return moved;
+  return accountOf(folder, readText(folder + "/uuid_1"));
 }
 
 // Watches a folder and all below it, adding each folder made later.
@@ -255,19 +262,30 @@ class Game {
   std::string pending_;
 };
 
-std::vector<std::string> scriptLines(const std::string& path) {
+// The script's commands, with "{owner}" read as the owner's account id.
+std::vector<std::string> scriptLines(const std::string& path, long long owner) {
   std::vector<std::string> lines;
   std::ifstream file(path);
   for (std::string line; std::getline(file, line);) {
     if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    for (std::size_t at; (at = line.find("{owner}")) != std::string::npos;) line.replace(at, 7, std::to_string(owner));
     if (line.find_first_not_of(" \t") != std::string::npos) lines.push_back(line);
   }
   return lines;
 }
 
+// The owner's account and the server state it lives in, which each transfer moment starts from a copy of.
+struct Owner {
+  long long aid = 0;
+  std::string server;
+};
+constexpr std::string_view kTransferCode = "02468";
+constexpr std::string_view kMark = "transfer from here";
+
 struct Options {
   std::string drive;
   std::string script;
+  std::string ownerScript;
   std::uint64_t seed = 1;
   int moments = 6;
   int jobs = 1;
@@ -283,15 +301,28 @@ struct Played {
   std::string failure;
 };
 
-Played play(const Options& options, const std::string& folder, std::optional<std::pair<Activity, int>> target) {
-  Played played;
+// A moment's device: a fresh folder, which shares a copy of the owner's server state when there is an owner.
+void makeDevice(const std::string& folder, const Owner& owner) {
+  fs::remove_all(folder);
   fs::create_directories(folder);
+  if (owner.server.empty()) return;
+  const std::string server = folder + ".server";
+  fs::remove_all(server);
+  fs::copy(owner.server, server, fs::copy_options::recursive);
+  fs::create_directory_symlink(server, folder + "/local_server");
+}
+
+Played play(const Options& options, const std::string& script, const std::string& folder, const Owner& owner,
+            std::optional<std::pair<Activity, int>> target) {
+  Played played;
+  makeDevice(folder, owner);
   Watch watch(folder);
+  bool transferring = false;
   Game game(options.drive, folder, options.seed);
   if (!game.started()) return {.failure = "harrowmere-drive does not start"};
   auto seen = [&] {
     for (const std::string& changed : watch.changes()) {
-      const std::optional<Activity> activity = activityOf(changed);
+      const std::optional<Activity> activity = transferring ? Activity::transfer : activityOf(changed);
       if (!activity) continue;
       const int count = ++played.writes[*activity];
       if (target && !played.killed && target->first == *activity && count == target->second) {
@@ -302,7 +333,12 @@ Played play(const Options& options, const std::string& folder, std::optional<std
     }
     return played.killed;
   };
-  for (const std::string& line : scriptLines(options.script)) {
+  for (const std::string& line : scriptLines(script, owner.aid)) {
+    if (line == kMark) {
+      seen();
+      transferring = true;
+      continue;
+    }
     const std::optional<Json> answer = game.run(line, watch.fd(), seen);
     if (played.killed) return played;
     if (!answer || !(*answer)["ok"].flag()) {
@@ -373,13 +409,12 @@ struct Outcome {
   std::string scene;
 };
 
-Outcome moment(const Options& options, int index, Activity activity, int write) {
+Outcome moment(const Options& options, const Owner& owner, int index, Activity activity, int write) {
   Outcome outcome{.activity = activity, .write = write};
   hm::TemporaryFolder scratch;
   const std::string folder =
       options.keep.empty() ? scratch.path() + "/data" : fmt::format("{}/moment-{:03}", options.keep, index);
-  fs::remove_all(folder);
-  const Played played = play(options, folder, std::pair{activity, write});
+  const Played played = play(options, options.script, folder, owner, std::pair{activity, write});
   outcome.killedAt = played.killedAt;
   if (!played.failure.empty()) {
     outcome.failure = played.failure;
@@ -432,6 +467,10 @@ int main(int argc, char** argv) {
   cli.add_option("--script", options.script, "The driver script played until the kill")
       ->required()
       ->check(CLI::ExistingFile);
+  cli.add_option("--owner", options.ownerScript,
+                 "Played first on another device of the same server, whose account then gets a transfer code; the "
+                 "script's \"{owner}\" is its id, and its line \"transfer from here\" begins the transfer's writes")
+      ->check(CLI::ExistingFile);
   cli.add_option("--seed", options.seed, "Seeds the moments and the game");
   cli.add_option("--moments", options.moments, "How many kills")->check(CLI::Range(1, 100000));
   cli.add_option("--jobs", options.jobs, "Games played at once")->check(CLI::Range(1, 3));
@@ -442,18 +481,43 @@ int main(int argc, char** argv) {
     return cli.exit(error);
   }
 
-  // The writes of each activity in one whole run, which the moments are drawn from.
   hm::TemporaryFolder scratch;
-  const Played whole = play(options, scratch.path() + "/count", std::nullopt);
+  Owner owner;
+  if (!options.ownerScript.empty()) {
+    const std::string folder = scratch.path() + "/owner";
+    if (const Played made = play(options, options.ownerScript, folder, {}, std::nullopt); !made.failure.empty()) {
+      fmt::print(stderr, "harrowmere-killed: the owner's run: {}\n", made.failure);
+      return 1;
+    }
+    owner = {.aid = accountIn(folder).aid, .server = folder + "/local_server"};
+    try {
+      SQLite::Database db(owner.server + "/state.sqlite", SQLite::OPEN_READWRITE);
+      SQLite::Statement code(db, "UPDATE ids SET pass = ? WHERE id = ?");
+      code.bind(1, std::string(kTransferCode));
+      code.bind(2, static_cast<std::int64_t>(owner.aid));
+      code.exec();
+    } catch (const SQLite::Exception& failure) {
+      fmt::print(stderr, "harrowmere-killed: the owner's code: {}\n", failure.what());
+      return 1;
+    }
+  }
+  // The writes of each activity in one whole run, which the moments are drawn from.
+  const Played whole = play(options, options.script, scratch.path() + "/count", owner, std::nullopt);
   if (!whole.failure.empty()) {
     fmt::print(stderr, "harrowmere-killed: the run without a kill: {}\n", whole.failure);
     return 1;
   }
+  // Without a kill the transfer must take place, or its moments would prove nothing.
+  if (owner.aid > 0 && accountIn(scratch.path() + "/count").aid != owner.aid) {
+    fmt::print(stderr, "harrowmere-killed: the run without a kill does not move the owner's account\n");
+    return 1;
+  }
+  // With an owner the moments fall in the transfer alone; the new player's run covers the rest.
   std::vector<Activity> present;
   for (Activity activity : kActivities) {
     const auto found = whole.writes.find(activity);
     fmt::print("{}: {} writes in a whole run\n", nameOf(activity), found == whole.writes.end() ? 0 : found->second);
-    if (found != whole.writes.end()) present.push_back(activity);
+    if (found != whole.writes.end() && (owner.aid == 0 || activity == Activity::transfer)) present.push_back(activity);
   }
   if (present.empty()) {
     fmt::print(stderr, "harrowmere-killed: the script writes nothing\n");
@@ -473,7 +537,7 @@ int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
   auto worker = [&] {
     for (std::size_t index; (index = next++) < plan.size();) {
-      outcomes[index] = moment(options, static_cast<int>(index), plan[index].first, plan[index].second);
+      outcomes[index] = moment(options, owner, static_cast<int>(index), plan[index].first, plan[index].second);
       const Outcome& done = outcomes[index];
       const std::lock_guard lock(printing);
       fmt::print("{:4} {:8} write {:5} at {}: {}\n", index + 1, nameOf(done.activity), done.write, done.killedAt,
