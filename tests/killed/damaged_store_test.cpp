@@ -1,0 +1,145 @@
+// The real game on a device whose storage fails it: a table file damaged between two starts, and a disk that takes
+// no more bytes. The player is told in the game's words, the game goes on or goes back to the title, and nothing the
+// account already had is lost.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/app.h"
+#include "base/file_io.h"
+#include "core/store/sqlite_tool.h"
+#include "text/ids.h"
+#include "walkthroughs/game_run.h"
+
+namespace hm::drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DamagedStoreTest : public ::testing::Test, protected GameRun {
+ protected:
+  void launch() { GameRun::launch({.language = Language::ja, .dataDir = device_.path(), .seed = 1}); }
+  std::string says(TextId id) { return app_->game().text(id); }
+  void ok(const std::string& line) { ASSERT_TRUE(run(line)["ok"].flag()) << line; }
+  std::string alertMessage() {
+    const Json state = run("state");
+    return state["alert"].isNull() ? "" : state["alert"]["message"].text("");
+  }
+  // From the logo to the title with the account logged in and the tables opened and rebuilt.
+  void reachTitle() {
+    for (const char* line : {"until scene mode_title_message", "tap 160 240", "until scene mode_title", "step 600"}) {
+      ok(line);
+    }
+  }
+  std::string table(const std::string& name) { return device_.path() + "/server_1/dbdata/" + name; }
+  std::string rows(const std::string& name, const std::string& query) { return test::sqliteTool(table(name), query); }
+
+  TemporaryFolder device_;
+};
+
+// Each way a file is found damaged: its header, a page inside it, or its end cut off.
+enum class Damage { header, page, truncated };
+
+void damage(const std::string& path, Damage how) {
+  const auto size = fs::file_size(path);
+  ASSERT_GE(size, 4096u) << path;
+  if (how == Damage::truncated) return fs::resize_file(path, size / 2 + 100);
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(how == Damage::header ? 0 : 100);
+  const std::string junk(how == Damage::header ? 64 : 3000, '\xff');
+  file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+}
+
+TEST_F(DamagedStoreTest, ADamagedTableIsSetAsideAndMadeAnewWithThePlayerTold) {
+  launch();
+  reachTitle();
+  ASSERT_EQ(alertMessage(), "");
+  const int account = app_->game().player.aid;
+  ASSERT_GT(account, 0);
+  const std::string heroes = rows("heroes", "SELECT count(*) FROM heroes;");
+  ASSERT_NE(heroes, "0\n");
+
+  for (const auto& [name, how] : {std::pair{"parties", Damage::header}, std::pair{"heroes", Damage::page},
+                                  std::pair{"tutoChecks", Damage::truncated}}) {
+    SCOPED_TRACE(name);
+    app_.reset();
+    damage(table(name), how);
+    launch();
+    reachTitle();
+    EXPECT_EQ(alertMessage(), says(text::storeRepaired));
+    ok("answer 1");
+    ok("until idle");
+    EXPECT_EQ(app_->game().player.aid, account);
+    // The damaged file is kept beside the new one, which is whole; what the server holds came back, and the party
+    // table has its first row again.
+    EXPECT_TRUE(fs::exists(table(name) + ".damaged"));
+    EXPECT_EQ(rows(name, "PRAGMA integrity_check;"), "ok\n");
+    EXPECT_EQ(rows("heroes", "SELECT count(*) FROM heroes;"), heroes);
+    EXPECT_EQ(rows("parties", "SELECT count(*) FROM parties;"), "1\n");
+    fs::remove(table(name) + ".damaged");
+  }
+  // A start with every table whole says nothing.
+  app_.reset();
+  launch();
+  reachTitle();
+  EXPECT_EQ(alertMessage(), "");
+}
+
+// A disk that takes no more bytes, as RLIMIT_FSIZE makes it for this process alone: every write that would grow a
+// file fails, as on a full disk, with no mount or root needed.
+class FullDisk {
+ public:
+  FullDisk() {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    previous_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit none = before_;
+    none.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    ::signal(SIGXFSZ, previous_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit before_{};
+  sighandler_t previous_;
+};
+
+TEST_F(DamagedStoreTest, AFullDiskDuringTheDownloadsSaysSoAndKeepsTheAccount) {
+  launch();
+  reachTitle();
+  const int account = app_->game().player.aid;
+  ASSERT_GT(account, 0);
+  {
+    const FullDisk full;
+    ok("tap 160 240");
+    ok("until text TOUCH TO START");
+    ok("tap 160 300");
+    // The sounds are offered, and taken: the downloads begin and cannot be written.
+    ok("until alert");
+    ok("answer 1");
+    ok("until alert");
+    EXPECT_EQ(alertMessage(), says(text::storeFailed));
+    ok("answer 1");
+    ok("step 120");
+  }
+  app_.reset();
+  for (const std::string& file : listFilesBelow(device_.path())) {
+    if (file.starts_with("server_1/dbdata/") && !file.ends_with("-journal")) {
+      EXPECT_EQ(rows(file.substr(16), "PRAGMA integrity_check;"), "ok\n") << file;
+    }
+  }
+  launch();
+  reachTitle();
+  EXPECT_EQ(alertMessage(), "");
+  EXPECT_EQ(app_->game().player.aid, account);
+}
+
+}  // namespace
+}  // namespace hm::drive
