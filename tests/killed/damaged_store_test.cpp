@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include "app/app.h"
 #include "base/file_io.h"
 #include "core/store/sqlite_tool.h"
+#include "server/local_server.h"
 #include "text/ids.h"
 #include "walkthroughs/game_run.h"
 
@@ -21,7 +24,9 @@ namespace fs = std::filesystem;
 
 class DamagedStoreTest : public ::testing::Test, protected GameRun {
  protected:
-  void launch() { GameRun::launch({.language = Language::ja, .dataDir = device_.path(), .seed = 1}); }
+  void launch() {
+    GameRun::launch({.language = Language::ja, .dataDir = device_.path(), .settingsFile = settings_, .seed = 1});
+  }
   std::string says(TextId id) { return app_->game().text(id); }
   void ok(const std::string& line) { ASSERT_TRUE(run(line)["ok"].flag()) << line; }
   std::string alertMessage() {
@@ -38,6 +43,42 @@ class DamagedStoreTest : public ::testing::Test, protected GameRun {
   std::string rows(const std::string& name, const std::string& query) { return test::sqliteTool(table(name), query); }
 
   TemporaryFolder device_;
+  std::string settings_;
+};
+
+// The server in a process of its own, reached over loopback as a phone reaches its server, so that what this process
+// cannot write is the device's storage alone.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const std::string& folder) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(pipe[0]);
+      Result<std::unique_ptr<server::LocalServer>> server = server::LocalServer::open({.dataFolder = folder});
+      Result<int> started = server ? (*server)->start(0) : Result<int>(Failure{server.error()});
+      const int port = started ? *started : 0;
+      (void)!::write(pipe[1], &port, sizeof port);
+      for (;;) ::pause();
+    }
+    ::close(pipe[1]);
+    if (pid_ < 0 || ::read(pipe[0], &port_, sizeof port_) != sizeof port_) port_ = 0;
+    ::close(pipe[0]);
+  }
+  ~ServerProcess() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  int port() const { return port_; }
+
+ private:
+  pid_t pid_ = -1;
+  int port_ = 0;
 };
 
 // Each way a file is found damaged: its header, a page inside it, or its end cut off.
@@ -112,6 +153,12 @@ class FullDisk {
 };
 
 TEST_F(DamagedStoreTest, AFullDiskDuringTheDownloadsSaysSoAndKeepsTheAccount) {
+  TemporaryFolder serverData;
+  const ServerProcess server(serverData.path());
+  ASSERT_GT(server.port(), 0);
+  settings_ = serverData.path() + "/settings.json";
+  ASSERT_TRUE(writeFile(settings_, R"({"url_login": "http://127.0.0.1:)" + std::to_string(server.port()) +
+                                       R"(/hmrlogin/app/webroot/hmrphp/"})"));
   launch();
   reachTitle();
   const int account = app_->game().player.aid;
@@ -121,9 +168,7 @@ TEST_F(DamagedStoreTest, AFullDiskDuringTheDownloadsSaysSoAndKeepsTheAccount) {
     ok("tap 160 240");
     ok("until text TOUCH TO START");
     ok("tap 160 300");
-    // The sounds are offered, and taken: the downloads begin and cannot be written.
-    ok("until alert");
-    ok("answer 1");
+    // The pictures come first, and cannot be written.
     ok("until alert");
     EXPECT_EQ(alertMessage(), says(text::storeFailed));
     ok("answer 1");

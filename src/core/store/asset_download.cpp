@@ -235,6 +235,8 @@ void AssetDownload::transferred(std::uint64_t passId, int slotIndex, const HttpR
   Slot& slot = pass.slots[slotIndex];
   if (!slot.entry) return;
   const AssetFile& file = pass.entries[*slot.entry];
+  // A file the device could not keep ends the pass at once with the storage's own message.
+  if (reply.notKept) return failForGood(true);
   // An error status or a cut transfer leaves the old copy, and counts as a failed try.
   if (reply.networkFailure || reply.status < 200 || reply.status >= 300) {
     if (++slot.failures < kFileTries) return send(slotIndex);
@@ -297,11 +299,11 @@ void AssetDownload::fail() {
   waiting_.clear();
 }
 
-void AssetDownload::failForGood() {
+void AssetDownload::failForGood(bool storageFull) {
   pass_->failedForGood = true;
   const auto text = [&](TextId id) { return services_.kit.lookup(id); };
-  services_.alerts.show({.title = text(kNoEntry) + "t2022",
-                         .message = text(text::serverError),
+  services_.alerts.show({.title = storageFull ? text(text::storeFailedTitle) : text(kNoEntry) + "t2022",
+                         .message = text(storageFull ? text::storeFailed : text::serverError),
                          .buttons = {"ＯＫ"},
                          .onAnswer = [this](int) {
                            if (services_.toTitle) services_.toTitle();

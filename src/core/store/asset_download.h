@@ -108,7 +108,9 @@ class AssetDownload {
   void complete();
   void finish();
   void fail();
-  void failForGood();
+  // Ends the pass with an alert whose button leads to the title: the server error, or the storage's when a file
+  // could not be kept.
+  void failForGood(bool storageFull = false);
   void startWaiting();
   // Runs the callback only if it belongs to the pass that is running now.
   template <class Callback>
