@@ -129,6 +129,27 @@ TEST_F(DamagedStoreTest, ADamagedTableIsSetAsideAndMadeAnewWithThePlayerTold) {
   EXPECT_EQ(alertMessage(), "");
 }
 
+TEST_F(DamagedStoreTest, ADamagedMasterIsFetchedAgainAtTheNextDownload) {
+  const std::string master = device_.path() + "/localdb/heroMasters";
+  auto download = [&] {
+    launch();
+    reachTitle();
+    ok("tap 160 240");
+    ok("until text TOUCH TO START");
+    ok("tap 160 300");
+    // The sounds, when offered, are declined; the pictures and the masters come.
+    ok("step 600");
+    if (!alertMessage().empty()) ok("answer 2");
+    ok("until idle");
+    app_.reset();
+  };
+  download();
+  ASSERT_EQ(test::sqliteTool(master, "PRAGMA integrity_check;"), "ok\n");
+  damage(master, Damage::page);
+  download();
+  EXPECT_EQ(test::sqliteTool(master, "PRAGMA integrity_check;"), "ok\n");
+}
+
 // A disk that takes no more bytes, as RLIMIT_FSIZE makes it for this process alone: every write that would grow a
 // file fails, as on a full disk, with no mount or root needed.
 class FullDisk {

@@ -201,8 +201,9 @@ bool AssetDownload::take(std::size_t position, int slot) {
   const int key = file.stampKey();
   bool needed = false;
   if (key == kMasterStampKey) {
-    // A master the device lacks is fetched whatever its stamp says.
-    needed = file.modified > pass.startMasterStamp || !services_.files.exists(Folder::documents, file.path());
+    // A master the device lacks or holds damaged is fetched whatever its stamp says.
+    needed = file.modified > pass.startMasterStamp || !services_.files.exists(Folder::documents, file.path()) ||
+             (services_.damaged && services_.damaged(file.path()));
   } else {
     const auto& check = pass.checks[key];
     const auto held = check.find(file.id);

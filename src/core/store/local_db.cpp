@@ -68,6 +68,18 @@ Json columnValue(const SQLite::Column& column) {
 
 }  // namespace
 
+bool damagedDatabase(const std::string& path) {
+  std::error_code missing;
+  if (!std::filesystem::exists(path, missing)) return false;
+  try {
+    SQLite::Database database(path, SQLite::OPEN_READONLY);
+    return !whole(database);
+  } catch (const SQLite::Exception& failure) {
+    const int code = failure.getErrorCode() & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+  }
+}
+
 class LocalDb::Impl {
  public:
   Files& files;

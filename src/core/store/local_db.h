@@ -41,6 +41,9 @@ enum class TableHome {
   master,  // localdb/<table>
 };
 
+// Whether the file is a damaged database: no database, or one failing SQLite's quick check. A missing file is not.
+bool damagedDatabase(const std::string& path);
+
 class LocalDb {
  public:
   LocalDb(Files& files, const Session& session, Language language);
