@@ -6,20 +6,11 @@
 // data folder is watched (inotify) and each change of a file (a write, a file renamed into place) counts for the
 // activity its path belongs to. One run without a kill counts each activity's writes; each moment then picks an
 // activity in turn and one of its writes at random, and the game is killed as that write is seen.
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/inotify.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <CLI/CLI.hpp>
-#include <array>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -33,234 +24,14 @@
 
 #include "base/file_io.h"
 #include "base/json.h"
-
-extern char** environ;
+#include "drive_child.h"
+#include "folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using hm::Json;
-
-enum class Activity { download, save, account, transfer };
-constexpr std::array kActivities = {Activity::download, Activity::save, Activity::account, Activity::transfer};
-
-const char* nameOf(Activity activity) {
-  switch (activity) {
-    case Activity::download: return "download";
-    case Activity::save: return "save";
-    case Activity::account: return "account";
-    case Activity::transfer: break;
-  }
-  return "transfer";
-}
-
-// What a changed file is part of, by where it lies in the data folder; none for the folder's own write probe.
-std::optional<Activity> activityOf(const std::string& relative) {
-  const std::string file = fs::path(relative).filename();
-  if (file.starts_with(".write-check")) return std::nullopt;
-  // The local server makes the files it serves as they are first asked for.
-  if (relative.starts_with("image/") || relative.starts_with("sound/") || relative.starts_with("localdb/") ||
-      relative.starts_with("local_server/files/") || file.starts_with("loadfiles"))
-    return Activity::download;
-  if (file.starts_with("uuid")) return Activity::account;
-  return Activity::save;
-}
-
-// Every file of the folder that begins as an SQLite database does.
-std::vector<std::string> databasesIn(const std::string& folder) {
-  std::vector<std::string> found;
-  for (const std::string& relative : hm::listFilesBelow(folder)) {
-    std::ifstream file(folder + "/" + relative, std::ios::binary);
-    std::array<char, 16> head{};
-    if (file.read(head.data(), head.size()) && std::string(head.data(), 15) == "SQLite format 3") {
-      found.push_back(relative);
-    }
-  }
-  return found;
-}
-
-// "ok", or what the check or the opening said.
-std::string integrityOf(const std::string& path) {
-  try {
-    SQLite::Database db(path, SQLite::OPEN_READWRITE);
-    return db.execAndGet("PRAGMA integrity_check").getString();
-  } catch (const SQLite::Exception& failure) {
-    return failure.what();
-  }
-}
-
-std::string readText(const std::string& path) {
-  const hm::Result<std::string> text = hm::readFile(path);
-  return text ? *text : std::string();
-}
-
-// The account the local server holds for the device id the folder keeps, as the kill left them.
-// An id kept aside by a transfer that the server has bound to an account wins: the next start adopts it.
-struct Account {
-  std::string device;
-  long long aid = 0;
-  std::string name;
-};
-
-Account accountOf(const std::string& folder, const std::string& device) {
-  Account account{.device = device};
-  const std::string state = folder + "/local_server/state.sqlite";
-  if (device.empty() || !fs::exists(state)) return account;
-  try {
-    SQLite::Database db(state, SQLite::OPEN_READWRITE);
-    SQLite::Statement id(db, "SELECT id FROM ids WHERE oudid = ?");
-    id.bind(1, device);
-    if (!id.executeStep()) return account;
-    account.aid = id.getColumn(0).getInt64();
-    SQLite::Statement name(db, "SELECT name FROM players WHERE mid = ?");
-    name.bind(1, static_cast<std::int64_t>(account.aid));
-    if (name.executeStep()) account.name = name.getColumn(0).getString();
-  } catch (const SQLite::Exception&) {
-  }
-  return account;
-}
-
-Account accountIn(const std::string& folder) {
-  if (Account moved = accountOf(folder, readText(folder + "/uuidMoving_1")); moved.aid > 0) return moved;
-  return accountOf(folder, readText(folder + "/uuid_1"));
-}
-
-// Watches a folder and all below it, adding each folder made later.
-class Watch {
- public:
-  explicit Watch(std::string root) : root_(std::move(root)), fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) { add(""); }
-  ~Watch() { ::close(fd_); }
-  Watch(const Watch&) = delete;
-  Watch& operator=(const Watch&) = delete;
-
-  int fd() const { return fd_; }
-
-  // The files changed since the last call, relative to the root.
-  std::vector<std::string> changes() {
-    std::vector<std::string> changed;
-    alignas(inotify_event) std::array<char, 65536> buffer;
-    for (;;) {
-      const ssize_t size = ::read(fd_, buffer.data(), buffer.size());
-      if (size <= 0) break;
-      for (ssize_t at = 0; at < size;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
-        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-        const auto folder = folders_.find(event->wd);
-        if (folder == folders_.end() || event->len == 0) continue;
-        const std::string relative = folder->second.empty() ? event->name : folder->second + "/" + event->name;
-        if (event->mask & IN_ISDIR) {
-          if (event->mask & (IN_CREATE | IN_MOVED_TO)) add(relative);
-          continue;
-        }
-        if (event->mask & (IN_MODIFY | IN_MOVED_TO)) changed.push_back(relative);
-      }
-    }
-    return changed;
-  }
-
- private:
-  void add(const std::string& relative) {
-    const std::string path = relative.empty() ? root_ : root_ + "/" + relative;
-    const int wd = ::inotify_add_watch(fd_, path.c_str(), IN_MODIFY | IN_MOVED_TO | IN_CREATE | IN_ONLYDIR);
-    if (wd >= 0) folders_[wd] = relative;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(path, error)) {
-      if (entry.is_directory(error)) add(fs::path(entry.path()).lexically_relative(root_));
-    }
-  }
-
-  std::string root_;
-  int fd_;
-  std::map<int, std::string> folders_;
-};
-
-// harrowmere-drive as a child that takes one command a line and answers each with one JSON line.
-class Game {
- public:
-  Game(const std::string& drive, const std::string& folder, std::uint64_t seed) {
-    int in[2];
-    int out[2];
-    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const std::string seedText = std::to_string(seed);
-    std::vector<std::string> words = {drive, "--data-dir", folder, "--seed", seedText};
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    if (::posix_spawn(&pid_, drive.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(in[0]);
-    ::close(out[1]);
-    input_ = in[1];
-    output_ = out[0];
-  }
-  ~Game() {
-    if (input_ >= 0) ::close(input_);
-    if (output_ >= 0) ::close(output_);
-    kill();
-  }
-  Game(const Game&) = delete;
-  Game& operator=(const Game&) = delete;
-
-  bool started() const { return pid_ > 0; }
-
-  // Sends a command and waits for its answer; `watch`, when given, is polled meanwhile and may end the wait by
-  // returning true, as when the game is killed. None when the game died or the wait was ended.
-  template <typename Watcher>
-  std::optional<Json> run(const std::string& line, int watchFd, Watcher&& watch) {
-    const std::string sent = line + "\n";
-    if (::write(input_, sent.data(), sent.size()) != static_cast<ssize_t>(sent.size())) return std::nullopt;
-    for (;;) {
-      if (const std::size_t end = pending_.find('\n'); end != std::string::npos) {
-        const std::string answer = pending_.substr(0, end);
-        pending_.erase(0, end + 1);
-        hm::Result<Json> parsed = Json::parse(answer);
-        return parsed ? std::optional<Json>(std::move(*parsed)) : std::nullopt;
-      }
-      std::array<pollfd, 2> fds{pollfd{output_, POLLIN, 0}, pollfd{watchFd, POLLIN, 0}};
-      if (::poll(fds.data(), watchFd >= 0 ? 2 : 1, 60000) <= 0) return std::nullopt;
-      if (watchFd >= 0 && (fds[1].revents & POLLIN) && watch()) return std::nullopt;
-      if (fds[0].revents & (POLLIN | POLLHUP)) {
-        std::array<char, 65536> block;
-        const ssize_t size = ::read(output_, block.data(), block.size());
-        if (size <= 0) return std::nullopt;
-        pending_.append(block.data(), size);
-      }
-    }
-  }
-  std::optional<Json> run(const std::string& line) {
-    return run(line, -1, [] { return false; });
-  }
-
-  void kill() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    wait();
-  }
-  // Closes its input, so that it ends as a player closes it, and waits.
-  int finish() {
-    if (input_ >= 0) ::close(input_);
-    input_ = -1;
-    return wait();
-  }
-
- private:
-  int wait() {
-    int status = 0;
-    if (pid_ > 0) ::waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-
-  pid_t pid_ = -1;
-  int input_ = -1;
-  int output_ = -1;
-  std::string pending_;
-};
+using namespace hm::killed;
 
 // The script's commands, with "{owner}" read as the owner's account id.
 std::vector<std::string> scriptLines(const std::string& path, long long owner) {
