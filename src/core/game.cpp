@@ -129,6 +129,11 @@ Game::Game(Platform& platform, GameSetup setup)
                       }
                     },
                 .openMaster = [this](std::string_view name, const std::string& path) { (void)db.openFile(name, path); },
+                .damaged =
+                    [this](const std::string& path) {
+                      const Result<std::string> full = this->platform.files.path(Folder::documents, path);
+                      return full && damagedDatabase(*full);
+                    },
                 .written =
                     [this](const std::string& path) {
                       this->platform.resources.forget({Folder::documents, path});
