@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -34,7 +35,7 @@ constexpr std::string_view kHtmlPage =
 constexpr int kQuietFrames = 30;
 // The back key or a tap is given this long to show that it did something.
 constexpr int kReactFrames = 90;
-// Taps tried on the visible texts and pictures, topmost first, before a screen is called a dead end.
+// Places tapped on the visible texts and pictures, topmost first, before a screen is called a dead end.
 constexpr std::size_t kProbeTaps = 16;
 
 Json wrongValue(const Json& value) {
@@ -151,6 +152,23 @@ class Play {
   std::unique_ptr<drive::Driver> driver_;
 };
 
+// Where a player might tap: the centre of each visible text and picture, topmost first, each place once (a text's
+// outline copies lie on it).
+std::vector<Point> tapPlaces(Play& play) {
+  std::vector<drive::VisibleNode> nodes = drive::visibleNodes(play.platform().display);
+  std::reverse(nodes.begin(), nodes.end());
+  std::vector<Point> places;
+  for (const drive::VisibleNode& node : nodes) {
+    const Point centre = node.bounds.centre();
+    const bool seen = std::any_of(places.begin(), places.end(), [&](Point place) {
+      return std::abs(place.x - centre.x) < 2 && std::abs(place.y - centre.y) < 2;
+    });
+    if (!seen) places.push_back(centre);
+    if (places.size() == kProbeTaps) break;
+  }
+  return places;
+}
+
 // The player leaves the scene while the reply is held: the back key first, then a tap on what is shown, topmost
 // first. Gives how the scene was left.
 std::string leaveScene(Play& play) {
@@ -165,10 +183,8 @@ std::string leaveScene(Play& play) {
   };
   play.back();
   if (left()) return "back";
-  std::vector<drive::VisibleNode> nodes = drive::visibleNodes(play.platform().display);
-  std::reverse(nodes.begin(), nodes.end());
-  for (std::size_t k = 0; k < nodes.size() && k < kProbeTaps; ++k) {
-    play.tap(nodes[k].bounds.centre());
+  for (const Point place : tapPlaces(play)) {
+    play.tap(place);
     if (left()) return "tap";
   }
   return "stayed";
@@ -204,10 +220,8 @@ std::string wayOn(Play& play, Outcome& outcome) {
     };
     play.back();
     if (reacted()) return {};
-    std::vector<drive::VisibleNode> nodes = drive::visibleNodes(play.platform().display);
-    std::reverse(nodes.begin(), nodes.end());
-    for (std::size_t k = 0; k < nodes.size() && k < kProbeTaps; ++k) {
-      play.tap(nodes[k].bounds.centre());
+    for (const Point place : tapPlaces(play)) {
+      play.tap(place);
       if (reacted()) return {};
     }
     return "no way on from " + play.describe() + ": neither the back key nor a tap on what is shown does anything";

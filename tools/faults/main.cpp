@@ -3,6 +3,7 @@
 // says for each run whether the game came through: no crash or sanitizer report, a way on from the screen it was
 // left on, and after the next title pass a device that agrees with the server. Each run is a process of its own.
 #include <fmt/core.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
@@ -57,20 +59,22 @@ class Children {
     std::fflush(stdout);
     const pid_t pid = fork();
     if (pid == 0) {
+      // A run ends with the driver that started it.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
       std::freopen(log.c_str(), "a", stdout);
       std::freopen(log.c_str(), "a", stderr);
       alarm(static_cast<unsigned>(seconds_));
-      const std::string data = fmt::format("{}/data{}", folder_, number);
-      const std::string line = work(data);
+      const std::string line = work(fmt::format("{}/data{}", folder_, number));
       std::ofstream(result) << line;
       std::fflush(stdout);
       std::_Exit(0);
     }
+    const std::string data = fmt::format("{}/data{}", folder_, number);
     if (pid < 0) {
       done({.how = "no process could be started"});
       return;
     }
-    running_[pid] = {result, log, std::move(done)};
+    running_[pid] = {result, log, data, std::move(done)};
   }
 
   void finish() {
@@ -81,6 +85,7 @@ class Children {
   struct Running {
     std::string result;
     std::string log;
+    std::string data;
     std::function<void(const Finished&)> done;
   };
 
@@ -103,6 +108,8 @@ class Children {
     if (log) finished.log = lastLines(*log, 12);
     std::remove(found->second.result.c_str());
     std::remove(found->second.log.c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(found->second.data, ignored);
     Running running = std::move(found->second);
     running_.erase(found);
     running.done(finished);
