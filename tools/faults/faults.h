@@ -1,5 +1,5 @@
-// The fault driver's pieces: the kinds of bad reply, one walkthrough played with one request spoilt, and what the
-// device and the server must agree on afterwards.
+// What the fault driver is made of: the kinds of bad reply, one walkthrough played with one request spoilt, and what
+// the device and the server must agree on afterwards.
 #pragma once
 
 #include <array>
