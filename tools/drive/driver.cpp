@@ -163,6 +163,7 @@ Json Driver::until(const std::function<bool()>& holds, const std::string& what) 
   for (int frames = 0;; ++frames) {
     if (holds()) return ok();
     if (frames == kUntilFrames) return failed("after ten game minutes, still " + what);
+    if (interrupt && interrupt()) return failed("interrupted while " + what);
     frame();
   }
 }
@@ -253,7 +254,7 @@ Json Driver::shot(const std::string& path) {
 Json Driver::run(const Command& command) {
   switch (command.verb) {
     case Verb::step:
-      for (int i = 0; i < command.number; ++i) frame();
+      for (int i = 0; i < command.number && !(interrupt && interrupt()); ++i) frame();
       return ok();
     case Verb::tap: return tap(command.at);
     case Verb::tapText:

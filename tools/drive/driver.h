@@ -42,6 +42,10 @@ class Driver {
   // unclaimed). For the veteran's runs; a failure says where the road stopped.
   Result<> reachHome();
 
+  // Checked before each frame of `step` and the waits: once it says so, the command ends there, as a success for
+  // `step` and a failure for a wait.
+  std::function<bool()> interrupt;
+
  private:
   // One frame, with the finger's move when it is down.
   void frame();
