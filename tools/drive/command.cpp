@@ -54,7 +54,7 @@ constexpr std::string_view kUsage =
     "| answer N | suspend | resume | until scene NAME | until text TEXT | until alert | until idle | enter SCENE "
     "[POST] | "
     "clock SECONDS | reply SCRIPT TEXT | fail SCRIPT N | state | shot FILE | requests | restart | expect nothing "
-    "missing";
+    "missing | monkey FRAMES [SEED]";
 
 Failure misused(std::string_view line) {
   return Failure{"cannot read \"" + std::string(line) + "\"; the commands are: " + std::string(kUsage)};
@@ -160,6 +160,13 @@ Result<std::optional<Command>> parseCommand(std::string_view line) {
     if (size == 3 && second == "nothing" && all.words[2] == "missing")
       return std::optional<Command>(Command{.verb = Verb::nothingMissing});
     return misused(line);
+  }
+  if (verb == "monkey" && (size == 2 || size == 3)) {
+    const auto frames = count(second);
+    const auto seed = size == 3 ? count(all.words[2]) : std::optional<int>(1);
+    if (!frames || !seed) return misused(line);
+    return std::optional<Command>(
+        Command{.verb = Verb::monkey, .number = *frames, .seed = static_cast<std::uint64_t>(*seed)});
   }
   if (verb == "restart") return simple(Verb::restart);
   if (verb == "back") return simple(Verb::back);

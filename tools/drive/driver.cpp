@@ -13,6 +13,7 @@
 #include "platform/gl_offscreen.h"
 #include "platform/renderer.h"
 #include "server/local_server.h"
+#include "tools/drive/monkey.h"
 #include "tools/drive/state.h"
 
 namespace hm::drive {
@@ -376,6 +377,7 @@ Json Driver::run(const Command& command) {
       return Json::object({{"ok", true}, {"requests", std::move(list)}});
     }
     case Verb::restart: return restart();
+    case Verb::monkey: return Monkey(*this, command.seed).run(command.number);
     case Verb::nothingMissing: {
       const std::vector<std::string> missing = missingOf(*platform_, app_->game());
       if (missing.empty()) return ok();

@@ -41,6 +41,10 @@ class Driver {
   // unclaimed). For the veteran's runs; a failure says where the road stopped.
   Result<> reachHome();
 
+  // For the monkey, which plays through run() and reads the screen between its commands.
+  Platform& platform() { return *platform_; }
+  Game& game() { return app_->game(); }
+
  private:
   // One frame, with the finger's move when it is down.
   void frame();
