@@ -246,6 +246,7 @@ TEST(DriverCommands, ReadEachLineOrSayWhatIsExpected) {
       {"fail * 3", Verb::fail, 3},
       {"restart", Verb::restart},
       {"expect nothing missing", Verb::nothingMissing},
+      {"monkey 5000 7", Verb::monkey, 5000},
   };
   for (const Case& c : cases) {
     Result<std::optional<Command>> command = parseCommand(c.line);
@@ -284,7 +285,11 @@ TEST(DriverCommands, ReadEachLineOrSayWhatIsExpected) {
                             "fail * 0",
                             "restart now",
                             "expect nothing",
-                            "expect all missing"}) {
+                            "expect all missing",
+                            "monkey",
+                            "monkey lots",
+                            "monkey 10 -1",
+                            "monkey 10 7 8"}) {
     EXPECT_FALSE(parseCommand(wrong)) << wrong;
   }
 }

@@ -44,6 +44,8 @@ class Driver {
   // For the monkey, which plays through run() and reads the screen between its commands.
   Platform& platform() { return *platform_; }
   Game& game() { return app_->game(); }
+  // The player quit the game from the title; only a restart plays on.
+  bool gameQuit() const { return app_->quitted(); }
 
  private:
   // One frame, with the finger's move when it is down.

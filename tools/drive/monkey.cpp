@@ -33,8 +33,6 @@ constexpr std::size_t kRecent = 60;
 // A scene the monkey has stood on this long gets the back key, and again each time as long after.
 constexpr std::int64_t kRestless = 30 * kFramesPerSecond;
 constexpr std::int64_t kBackAgain = 5 * kFramesPerSecond;
-// A scene that neither the back key nor any touch has left in this long is one a player cannot leave.
-constexpr std::int64_t kTrapped = 15 * 60 * kFramesPerSecond;
 
 // What the monkey types when a text field has the keyboard: plain, long, other scripts, markup and control-like text.
 constexpr std::array<std::string_view, 8> kTyped{
@@ -75,6 +73,7 @@ std::string lineOf(const Command& command) {
     case Verb::suspend: return "suspend";
     case Verb::resume: return "resume";
     case Verb::untilIdle: return "until idle";
+    case Verb::restart: return "restart";
     default: return "state";
   }
 }
@@ -87,7 +86,8 @@ double peakMiB() {
 
 }  // namespace
 
-Monkey::Monkey(Driver& driver, std::uint64_t seed) : driver_(&driver), seed_(seed), random_(seed) {
+Monkey::Monkey(Driver& driver, std::uint64_t seed, std::int64_t trapped)
+    : driver_(&driver), seed_(seed), trapped_(trapped), random_(seed) {
   dying = this;
 #if defined(HM_MONKEY_SANITIZED)
   __sanitizer_set_death_callback(printDying);
@@ -159,7 +159,7 @@ Command Monkey::choose() {
 
 std::optional<std::string> Monkey::play(const Command& command) {
   const std::optional<Route> route = driver_->game().scenes.currentRoute();
-  recent_.push_back(fmt::format("{:<40} # frame {} on {}", lineOf(command), driver_->platform().clock.frame() - start_,
+  recent_.push_back(fmt::format("{:<40} # frame {} on {}", lineOf(command), played(),
                                 route ? routeName(*route) : std::string_view("no scene")));
   if (recent_.size() > kRecent) recent_.pop_front();
   const Json answer = driver_->run(command);
@@ -169,7 +169,7 @@ std::optional<std::string> Monkey::play(const Command& command) {
 
 void Monkey::watchScene() {
   SceneManager& scenes = driver_->game().scenes;
-  const std::int64_t now = driver_->platform().clock.frame();
+  const std::int64_t now = played();
   const std::optional<Route> route = scenes.currentRoute();
   const bool changing = scenes.changing() || scenes.pending();
   if (route != route_ || changing != changing_) {
@@ -186,31 +186,33 @@ void Monkey::watchScene() {
   }
 }
 
+std::int64_t Monkey::played() const { return driver_->platform().clock.frame() - start_; }
+
 Json Monkey::failure(const std::string& error) const {
   return Json::object({{"ok", false},
                        {"error", error},
                        {"seed", static_cast<double>(seed_)},
-                       {"frame", static_cast<double>(driver_->platform().clock.frame() - start_)},
+                       {"frame", static_cast<double>(played())},
                        {"scene", route_ ? Json(std::string(routeName(*route_))) : Json(nullptr)},
                        {"recent", Json::arrayOf(std::vector<std::string>(recent_.begin(), recent_.end()))}});
 }
 
 Json Monkey::run(std::int64_t frames) {
-  Platform& platform = driver_->platform();
-  start_ = platform.clock.frame();
+  start_ = driver_->platform().clock.frame();
   route_ = driver_->game().scenes.currentRoute();
-  enteredAt_ = forcedBackAt_ = start_;
+  enteredAt_ = forcedBackAt_ = 0;
   if (route_) ++visits_[std::string(routeName(*route_))];
-  while (platform.clock.frame() - start_ < frames) {
+  while (played() < frames) {
     watchScene();
-    const std::int64_t now = platform.clock.frame();
+    const std::int64_t now = played();
     Command command;
     if (suspended_) {
       // A suspended game is resumed after a while, as a player comes back to it.
       command = Command{.verb = Verb::resume};
       suspended_ = false;
-    } else if (now - enteredAt_ >= kTrapped) {
-      return failure(fmt::format("no touch and no back key left {} in {} frames", longestScene_, kTrapped));
+    } else if (now - enteredAt_ >= trapped_) {
+      return failure(fmt::format("no touch and no back key left {} in {} frames",
+                                 route_ ? routeName(*route_) : std::string_view("no scene"), trapped_));
     } else if (now - enteredAt_ >= kRestless && now - forcedBackAt_ >= kBackAgain) {
       command = Command{.verb = Verb::back};
       forcedBackAt_ = now;
@@ -218,6 +220,16 @@ Json Monkey::run(std::int64_t frames) {
       command = choose();
     }
     if (const std::optional<std::string> error = play(command)) return failure(*error);
+    // A player who quit opens the game again.
+    if (driver_->gameQuit()) {
+      // The fresh game's clock starts again from nothing.
+      const std::int64_t before = played() + 1;
+      if (const std::optional<std::string> error = play(Command{.verb = Verb::restart})) return failure(*error);
+      start_ = driver_->platform().clock.frame() - before;
+      ++restarts_;
+      watchScene();
+      continue;
+    }
     if (command.verb == Verb::suspend) {
       suspended_ = true;
       if (const std::optional<std::string> error = play(Command{.verb = Verb::step, .number = random_.between(1, 120)}))
@@ -234,12 +246,13 @@ Json Monkey::run(std::int64_t frames) {
   return Json::object(
       {{"ok", true},
        {"seed", static_cast<double>(seed_)},
-       {"frames", static_cast<double>(platform.clock.frame() - start_)},
+       {"frames", static_cast<double>(played())},
        {"scenes", static_cast<double>(visits_.size())},
+       {"restarts", restarts_},
        {"visits", std::move(visits)},
        {"longest", Json::object({{"scene", longestScene_}, {"frames", static_cast<double>(longestStay_)}})},
        {"peakMiB", std::round(peakMiB() * 10) / 10},
-       {"missing", Json::arrayOf(missingOf(platform, driver_->game()))}});
+       {"missing", Json::arrayOf(missingOf(driver_->platform(), driver_->game()))}});
 }
 
 }  // namespace hm::drive

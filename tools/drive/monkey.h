@@ -12,15 +12,20 @@
 #include "base/json.h"
 #include "base/random.h"
 #include "core/routes.h"
+#include "platform/clock.h"
 #include "tools/drive/command.h"
 
 namespace hm::drive {
 
 class Driver;
 
+// A scene that neither the back key nor any touch has left in ten game minutes is one a player cannot leave.
+inline constexpr std::int64_t kTrapped = 10 * 60 * kFramesPerSecond;
+
 class Monkey {
  public:
-  Monkey(Driver& driver, std::uint64_t seed);
+  // A scene neither the back key nor any touch has left in `trapped` frames fails the run.
+  Monkey(Driver& driver, std::uint64_t seed, std::int64_t trapped = kTrapped);
   ~Monkey();
   Monkey(const Monkey&) = delete;
   Monkey& operator=(const Monkey&) = delete;
@@ -40,10 +45,14 @@ class Monkey {
   std::optional<std::string> play(const Command& command);
   void watchScene();
   Json failure(const std::string& error) const;
+  // Frames since the run began, across restarts.
+  std::int64_t played() const;
 
   Driver* driver_;
   std::uint64_t seed_;
+  std::int64_t trapped_;
   Random random_;
+  // The game clock's frame when the run began, moved back at a restart so that played() counts on.
   std::int64_t start_ = 0;
   std::deque<std::string> recent_;
   std::map<std::string, int> visits_;
@@ -55,6 +64,7 @@ class Monkey {
   std::int64_t longestStay_ = 0;
   std::string longestScene_;
   bool suspended_ = false;
+  int restarts_ = 0;
 };
 
 }  // namespace hm::drive
