@@ -42,6 +42,8 @@ constexpr std::array<std::string_view, 8> kTyped{
 // nothing else. Set only while a monkey runs.
 Monkey* dying = nullptr;
 
+constexpr std::array<int, 5> kFatalSignals{SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL};
+
 void printDying() {
   if (!dying) return;
   Monkey* monkey = dying;
@@ -92,9 +94,7 @@ Monkey::Monkey(Driver& driver, std::uint64_t seed, std::int64_t trapped)
 #if defined(HM_MONKEY_SANITIZED)
   __sanitizer_set_death_callback(printDying);
 #else
-  std::signal(SIGSEGV, onFatalSignal);
-  std::signal(SIGABRT, onFatalSignal);
-  std::signal(SIGFPE, onFatalSignal);
+  for (int signal : kFatalSignals) std::signal(signal, onFatalSignal);
 #endif
 }
 
@@ -103,9 +103,7 @@ Monkey::~Monkey() {
 #if defined(HM_MONKEY_SANITIZED)
   __sanitizer_set_death_callback(nullptr);
 #else
-  std::signal(SIGSEGV, SIG_DFL);
-  std::signal(SIGABRT, SIG_DFL);
-  std::signal(SIGFPE, SIG_DFL);
+  for (int signal : kFatalSignals) std::signal(signal, SIG_DFL);
 #endif
 }
 
