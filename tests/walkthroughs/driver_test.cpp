@@ -247,6 +247,7 @@ TEST(DriverCommands, ReadEachLineOrSayWhatIsExpected) {
       {"restart", Verb::restart},
       {"expect nothing missing", Verb::nothingMissing},
       {"monkey 5000 7", Verb::monkey, 5000},
+      {"key backspace", Verb::key, 0, {}, {}, "backspace"},
   };
   for (const Case& c : cases) {
     Result<std::optional<Command>> command = parseCommand(c.line);
@@ -287,6 +288,8 @@ TEST(DriverCommands, ReadEachLineOrSayWhatIsExpected) {
                             "expect nothing",
                             "expect all missing",
                             "monkey",
+                            "key",
+                            "key page down",
                             "monkey lots",
                             "monkey 10 -1",
                             "monkey 10 7 8"}) {

@@ -50,7 +50,8 @@ std::optional<int> count(std::string_view word) {
 
 // What each verb takes, for the failure that tells a script's author how to write it.
 constexpr std::string_view kUsage =
-    "step N | tap X Y | tap text TEXT | tap image PATH | drag X1 Y1 X2 Y2 FRAMES | hold X Y FRAMES | type TEXT | back "
+    "step N | tap X Y | tap text TEXT | tap image PATH | drag X1 Y1 X2 Y2 FRAMES | hold X Y FRAMES | type TEXT | key "
+    "NAME | back "
     "| answer N | suspend | resume | until scene NAME | until text TEXT | until alert | until idle | enter SCENE "
     "[POST] | "
     "clock SECONDS | reply SCRIPT TEXT | fail SCRIPT N | state | shot FILE | requests | restart | expect nothing "
@@ -121,6 +122,8 @@ Result<std::optional<Command>> parseCommand(std::string_view line) {
     return std::optional<Command>(command);
   }
   if (verb == "type") return withText(Verb::type, 1);
+  if (verb == "key" && size == 2)
+    return std::optional<Command>(Command{.verb = Verb::key, .text = std::string(second)});
   if (verb == "shot") return withText(Verb::shot, 1);
   if (verb == "until") {
     if (second == "text") {

@@ -20,6 +20,7 @@ enum class Verb {
   hold,      // at `at` for `frames`
   type,
   back,
+  key,     // the key named `text` pressed and let go, as a keyboard's (backspace, return, …)
   answer,  // button `number` of the open alert, from 1
   suspend,
   resume,

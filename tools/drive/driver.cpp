@@ -284,6 +284,10 @@ Json Driver::run(const Command& command) {
       platform_->key({.keyName = "back", .phase = KeyPhase::down});
       platform_->key({.keyName = "back", .phase = KeyPhase::up});
       return ok();
+    case Verb::key:
+      platform_->key({.keyName = command.text, .phase = KeyPhase::down});
+      platform_->key({.keyName = command.text, .phase = KeyPhase::up});
+      return ok();
     case Verb::answer:
       if (!platform_->alerts.topmost()) return failed("no alert is open");
       if (!platform_->alerts.answer(command.number)) {

@@ -71,6 +71,7 @@ std::string lineOf(const Command& command) {
     case Verb::hold: return fmt::format("hold {} {} {}", point(command.at.x), point(command.at.y), command.number);
     case Verb::type: return "type " + command.text;
     case Verb::back: return "back";
+    case Verb::key: return "key " + command.text;
     case Verb::answer: return fmt::format("answer {}", command.number);
     case Verb::suspend: return "suspend";
     case Verb::resume: return "resume";
@@ -143,7 +144,10 @@ Command Monkey::choose() {
     const int buttons = static_cast<int>(alert->buttons.size());
     if (buttons > 0) return Command{.verb = Verb::answer, .number = random_.between(1, buttons)};
   }
-  if (platform.textFields.focused() && random_.chance(0.5)) {
+  if (const std::optional<TextFieldId> field = platform.textFields.focused(); field && random_.chance(0.5)) {
+    // A long text is worn down again, so that a name the form takes can come of it.
+    if (utf8Length(platform.textFields.text(*field)) > 6 && random_.chance(0.7))
+      return Command{.verb = Verb::key, .text = "backspace"};
     return Command{.verb = Verb::type, .text = std::string(random_.pick(kTyped))};
   }
   const double roll = random_.fraction();
