@@ -148,6 +148,7 @@ Command Monkey::choose() {
     // A long text is worn down again, so that a name the form takes can come of it.
     if (utf8Length(platform.textFields.text(*field)) > 6 && random_.chance(0.7))
       return Command{.verb = Verb::key, .text = "backspace"};
+    if (random_.chance(0.2)) return Command{.verb = Verb::key, .text = "return"};
     return Command{.verb = Verb::type, .text = std::string(random_.pick(kTyped))};
   }
   const double roll = random_.fraction();
@@ -221,7 +222,11 @@ Json Monkey::run(std::int64_t frames) {
     } else {
       command = choose();
     }
-    if (const std::optional<std::string> error = play(command)) return failure(*error);
+    // A long text is worn down by several presses at once.
+    const int presses = command.verb == Verb::key ? random_.between(1, 12) : 1;
+    for (int press = 0; press < presses; ++press) {
+      if (const std::optional<std::string> error = play(command)) return failure(*error);
+    }
     // A player who quit opens the game again.
     if (driver_->gameQuit()) {
       // The fresh game's clock starts again from nothing.
