@@ -13,6 +13,7 @@
 #include "platform/gl_offscreen.h"
 #include "platform/renderer.h"
 #include "server/local_server.h"
+#include "tools/drive/monkey.h"
 #include "tools/drive/state.h"
 
 namespace hm::drive {
@@ -285,6 +286,10 @@ Json Driver::run(const Command& command) {
       platform_->key({.keyName = "back", .phase = KeyPhase::down});
       platform_->key({.keyName = "back", .phase = KeyPhase::up});
       return ok();
+    case Verb::key:
+      platform_->key({.keyName = command.text, .phase = KeyPhase::down});
+      platform_->key({.keyName = command.text, .phase = KeyPhase::up});
+      return ok();
     case Verb::answer:
       if (!platform_->alerts.topmost()) return failed("no alert is open");
       if (!platform_->alerts.answer(command.number)) {
@@ -379,6 +384,7 @@ Json Driver::run(const Command& command) {
       return Json::object({{"ok", true}, {"requests", std::move(list)}});
     }
     case Verb::restart: return restart();
+    case Verb::monkey: return Monkey(*this, command.seed).run(command.number);
     case Verb::nothingMissing: {
       const std::vector<std::string> missing = missingOf(*platform_, app_->game());
       if (missing.empty()) return ok();

@@ -46,6 +46,12 @@ class Driver {
   // `step` and a failure for a wait.
   std::function<bool()> interrupt;
 
+  // For the monkey, which plays through run() and reads the screen between its commands.
+  Platform& platform() { return *platform_; }
+  Game& game() { return app_->game(); }
+  // The player quit the game from the title; only a restart plays on.
+  bool gameQuit() const { return app_->quitted(); }
+
  private:
   // One frame, with the finger's move when it is down.
   void frame();
