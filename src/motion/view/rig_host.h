@@ -10,8 +10,7 @@ namespace hm {
 
 using JudgeHandler = std::function<void(MotionClock& clock, const Motion& motion, int value)>;
 
-// Final, and held by value: nothing is deleted through its base, whose destructor is protected for that reason.
-class RigHost final : public MotionHost {  // NOLINT(cppcoreguidelines-virtual-class-destructor)
+class RigHost final : public MotionHost {
  public:
   explicit RigHost(CharaRig& rig, JudgeHandler onJudge = {}) : rig_(rig), onJudge_(std::move(onJudge)) {}
 
