@@ -1,6 +1,13 @@
 #include "server/store.h"
 
 #include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace hm::server {
 namespace {
@@ -79,9 +86,10 @@ CREATE TABLE IF NOT EXISTS logs (
 CREATE TABLE IF NOT EXISTS mails (
   id INTEGER PRIMARY KEY, mid INTEGER NOT NULL DEFAULT 0, title TEXT NOT NULL DEFAULT '',
   text TEXT NOT NULL DEFAULT '', at INTEGER NOT NULL DEFAULT 0);
--- The guilds of the lake. Texts the game shows are {"ja", "zHs", "zHt"} as JSON, for each player's language.
+-- The guilds of the lake. An id is never handed out twice, as the games key their chat and war records by it. Texts
+-- the game shows are {"ja", "zHs", "zHt"} as JSON, for each player's language.
 CREATE TABLE IF NOT EXISTS guilds (
-  id INTEGER PRIMARY KEY, name TEXT NOT NULL DEFAULT '', logo TEXT NOT NULL DEFAULT '',
+  id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL DEFAULT '', logo TEXT NOT NULL DEFAULT '',
   manifest TEXT NOT NULL DEFAULT '', announcement TEXT NOT NULL DEFAULT '', master INTEGER NOT NULL DEFAULT 0,
   at INTEGER NOT NULL DEFAULT 0);
 -- Each guild's join type (1 anyone joins at once, 10 the master approves, 0 closed), the level it asks and whether
@@ -98,13 +106,17 @@ CREATE TABLE IF NOT EXISTS guild_departures (mid INTEGER PRIMARY KEY, gid INTEGE
 -- When each player last opened the game, which his guild's member list shows.
 CREATE TABLE IF NOT EXISTS logins (mid INTEGER PRIMARY KEY, at INTEGER NOT NULL);
 -- The heroes lent to their owners' guilds, with the gold each has earned by its hires, paid out at the recall; and
--- the guilds' chat lines, `replay` naming a shared battle record and the side it is watched from ("12_900001").
+-- the guilds' chat lines, whose ids only grow so that the games can tell an unread line, `replay` naming a shared
+-- battle record and the side it is watched from ("12_900001").
 CREATE TABLE IF NOT EXISTS guild_mercenaries (
   id INTEGER PRIMARY KEY, mid INTEGER NOT NULL, no INTEGER NOT NULL, gid INTEGER NOT NULL, at INTEGER NOT NULL,
   money INTEGER NOT NULL DEFAULT 0, UNIQUE (mid, no));
 CREATE TABLE IF NOT EXISTS guild_chat (
-  id INTEGER PRIMARY KEY, gid INTEGER NOT NULL, mid INTEGER NOT NULL, text TEXT NOT NULL DEFAULT '',
+  id INTEGER PRIMARY KEY AUTOINCREMENT, gid INTEGER NOT NULL, mid INTEGER NOT NULL, text TEXT NOT NULL DEFAULT '',
   replay TEXT NOT NULL DEFAULT '', at INTEGER NOT NULL DEFAULT 0);
+-- The language each player last named in a request, for the requests that name none: his country alone tells
+-- Japanese from Chinese, not the two Chinese scripts apart.
+CREATE TABLE IF NOT EXISTS languages (mid INTEGER PRIMARY KEY, lang TEXT NOT NULL);
 -- Wrong tries at an account's transfer code since it was set.
 CREATE TABLE IF NOT EXISTS transfer_misses (id INTEGER PRIMARY KEY, misses INTEGER NOT NULL DEFAULT 0);
 -- What was made from the world at first start (rivals, guilds, the veteran), so that it is made once.
@@ -146,6 +158,82 @@ CREATE TABLE IF NOT EXISTS black (
   at INTEGER NOT NULL DEFAULT 0);
 )sql";
 
+// A table whose ids the games keep, with every column that names one of those ids elsewhere.
+struct CountedIds {
+  const char* table;
+  std::vector<std::pair<const char*, const char*>> namedBy;  // table, column
+};
+
+bool tableExists(SQLite::Database& db, const std::string& table) {
+  SQLite::Statement query(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+  query.bind(1, table);
+  return query.executeStep();
+}
+
+std::string tableSql(SQLite::Database& db, const std::string& table) {
+  SQLite::Statement query(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?");
+  query.bind(1, table);
+  return query.executeStep() ? query.getColumn(0).getString() : std::string();
+}
+
+// A state made before these tables counted their ids on reused the id of the newest row once it was deleted. Such a
+// table is rebuilt with the counter, which starts past every id still named anywhere, so that an id that was once
+// handed out is not handed out again.
+void countIdsOn(SQLite::Database& db, const CountedIds& counted) {
+  const std::string table = counted.table;
+  const std::string made = tableSql(db, table);
+  if (made.empty() || made.find("AUTOINCREMENT") != std::string::npos) return;
+  std::vector<std::string> columns;
+  {
+    SQLite::Statement info(db, "SELECT name FROM pragma_table_info(?)");
+    info.bind(1, table);
+    while (info.executeStep()) columns.push_back(info.getColumn(0).getString());
+  }
+  std::string list;
+  for (const std::string& column : columns) list += (list.empty() ? "" : ", ") + column;
+  SQLite::Transaction transaction(db);
+  db.exec("ALTER TABLE " + table + " RENAME TO " + table + "_uncounted");
+  db.exec(kSchema);
+  db.exec("INSERT INTO " + table + " (" + list + ") SELECT " + list + " FROM " + table + "_uncounted");
+  db.exec("DROP TABLE " + table + "_uncounted");
+  std::int64_t highest = 0;
+  for (const auto& [other, column] : counted.namedBy) {
+    if (!tableExists(db, other)) continue;
+    SQLite::Statement query(db, std::string("SELECT MAX(") + column + ") FROM " + other);
+    if (query.executeStep() && !query.getColumn(0).isNull()) {
+      highest = std::max(highest, query.getColumn(0).getInt64());
+    }
+  }
+  SQLite::Statement drop(db, "DELETE FROM sqlite_sequence WHERE name = ?");
+  drop.bind(1, table);
+  drop.exec();
+  SQLite::Statement count(db, "INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)");
+  count.bind(1, table);
+  count.bind(2, highest);
+  count.exec();
+  transaction.commit();
+}
+
+void countAllIdsOn(SQLite::Database& db) {
+  const std::vector<CountedIds> tables{
+      {"guilds",
+       {{"guilds", "id"},
+        {"guild_rules", "gid"},
+        {"guild_officers", "gid"},
+        {"guild_requests", "gid"},
+        {"guild_departures", "gid"},
+        {"guild_mercenaries", "gid"},
+        {"guild_chat", "gid"},
+        {"players", "guildId"},
+        {"heroes", "merGuild"},
+        {"gvg_matches", "guildA"},
+        {"gvg_matches", "guildB"},
+        {"gvg_entries", "gid"}}},
+      {"guild_chat", {{"guild_chat", "id"}}},
+  };
+  for (const CountedIds& counted : tables) countIdsOn(db, counted);
+}
+
 }  // namespace
 
 Result<std::unique_ptr<SQLite::Database>> openState(const std::string& path) {
@@ -157,6 +245,7 @@ Result<std::unique_ptr<SQLite::Database>> openState(const std::string& path) {
     db->exec("PRAGMA foreign_keys=ON");
     db->setBusyTimeout(5000);
     db->exec(kSchema);
+    countAllIdsOn(*db);
     return db;
   } catch (const SQLite::Exception& error) {
     return Failure{std::string("cannot open the server's state: ") + error.what()};

@@ -8,6 +8,7 @@
 
 #include "base/strings.h"
 #include "server/scripts/guild_admin.h"
+#include "server/scripts/guild_war_state.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -162,7 +163,7 @@ Reply settingsLoad(Exchange& exchange) {
   return Json::object({{"logo", standing->guild.logo}, {"requestlv", std::to_string(rules.requestlv)}}).dump();
 }
 
-// The join type is one of the three, and the level asked lies between 1 and the master's own.
+// The join type is one of the three, and the level asked lies between 1 and the master's own, or is the guild's.
 Reply settingsSave(Exchange& exchange) {
   auto standing = standingAtLeast(exchange, kMasterClass);
   if (!standing) return standing.failure();
@@ -173,9 +174,12 @@ Reply settingsSave(Exchange& exchange) {
   if (!viewflag || (*viewflag != kJoinAtOnce && *viewflag != kJoinByRequest && *viewflag != 0)) {
     return refused("not a join type");
   }
-  if (!requestlv || *requestlv < 1 || *requestlv > standing->player.lv) return refused("not a level to ask");
   const int gid = standing->guild.id;
   GuildRules rules = guildRules(exchange, gid);
+  // A master who took over from a higher one may keep the level the guild asks, as the settings show it.
+  if (!requestlv || *requestlv < 1 || (*requestlv > standing->player.lv && *requestlv != rules.requestlv)) {
+    return refused("not a level to ask");
+  }
   rules.viewflag = static_cast<int>(*viewflag);
   rules.requestlv = static_cast<int>(*requestlv);
   saveGuildRules(exchange, gid, rules);
@@ -229,7 +233,8 @@ Reply nameChange(Exchange& exchange) {
   return Json::object({{"result", "ok"}}).dump();
 }
 
-// Every member is let go, with his heroes for hire; the guild, its rules, officers and requests are gone.
+// Every member is let go, with his heroes for hire and those on the lines still being set; the guild, its rules,
+// officers, requests and chat are gone. Its id is never given to another guild.
 Reply disband(Exchange& exchange) {
   auto standing = standingAtLeast(exchange, kMasterClass);
   if (!standing) return standing.failure();
@@ -240,7 +245,8 @@ Reply disband(Exchange& exchange) {
   SQLite::Statement members(exchange.db, "UPDATE players SET guildId = 0 WHERE guildId = ?");
   members.bind(1, gid);
   members.exec();
-  for (const char* table : {"guild_officers", "guild_requests"}) {
+  dropFromWar(exchange, gid, 0);
+  for (const char* table : {"guild_officers", "guild_requests", "guild_chat"}) {
     SQLite::Statement drop(exchange.db, std::string("DELETE FROM ") + table + " WHERE gid = ?");
     drop.bind(1, gid);
     drop.exec();

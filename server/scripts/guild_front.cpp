@@ -1,6 +1,6 @@
 // guild_front.php: the guilds a player may join and their masters, the request to join, founding, the search by
 // id, and leaving. A player in a guild may browse the list but joins and founds nothing; a master cannot leave, nor
-// anyone who has a hero out for hire.
+// anyone who has a hero out for hire or on a line of this round's war.
 #include <SQLiteCpp/Statement.h>
 
 #include <array>
@@ -10,6 +10,7 @@
 #include "server/scripts/battle_rooms.h"
 #include "server/scripts/guild_admin.h"
 #include "server/scripts/guild_records.h"
+#include "server/scripts/guild_war_state.h"
 #include "server/scripts/reward_lists.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
@@ -143,6 +144,7 @@ Reply withdraw(Exchange& exchange) {
   SQLite::Statement lent(exchange.db, "SELECT 1 FROM heroes WHERE mid = ? AND merGuild != 0");
   lent.bind(1, player->mid);
   if (lent.executeStep()) return std::string("mercenary");
+  if (placedInWar(exchange, guild->id, player->mid)) return std::string("gvg");
   player->guildId = 0;
   savePlayer(exchange.db, *player);
   SQLite::Statement officer(exchange.db, "DELETE FROM guild_officers WHERE mid = ?");

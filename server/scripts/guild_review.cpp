@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include "server/scripts/guild_admin.h"
+#include "server/scripts/guild_war_state.h"
 #include "server/scripts/reward_lists.h"
 #include "server/scripts/scripts.h"
 
@@ -44,6 +45,7 @@ void putOutOfGuild(Exchange& exchange, Player& player, int gid) {
   left.bind(2, gid);
   left.bind(3, exchange.now);
   left.exec();
+  dropFromWar(exchange, gid, player.mid);
 }
 
 Reply joinRequests(Exchange& exchange) {

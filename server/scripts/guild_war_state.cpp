@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 
-#include "battle/sim/battle_setup.h"
 #include "server/fights.h"
 #include "server/rules/heroes.h"
 #include "server/scripts/battle_rooms.h"
@@ -149,19 +148,15 @@ std::string marks(const std::vector<WarEntry>& entries, const std::vector<bool>&
   return out;
 }
 
-// One side's heroes on a line as the battle takes them in: side A fights as the own side, side B as the enemy's
-// wave, each hero from the place the game gives him. Nothing when a hero is gone or cannot be set up.
-std::optional<std::vector<UnitEntry>> lineUnits(Exchange& exchange, const std::vector<WarEntry>& entries, bool enemy) {
-  std::vector<UnitEntry> units;
+// One side's heroes on a line. Nothing when a hero is gone.
+std::optional<std::vector<HeroRow>> lineHeroes(Exchange& exchange, const std::vector<WarEntry>& entries) {
+  std::vector<HeroRow> heroes;
   for (const WarEntry& entry : entries) {
-    const std::optional<HeroRow> hero = loadHero(exchange.db, entry.mid, entry.no);
+    std::optional<HeroRow> hero = loadHero(exchange.db, entry.mid, entry.no);
     if (!hero) return std::nullopt;
-    const std::string place = enemy ? "1_" + std::to_string(units.size() + 1) : std::to_string(hero->no);
-    std::optional<UnitEntry> unit = fightingEntry(exchange.world, *hero, place, enemy);
-    if (!unit) return std::nullopt;
-    units.push_back(std::move(*unit));
+    heroes.push_back(std::move(*hero));
   }
-  return units;
+  return heroes;
 }
 
 // A line nobody fought is fought out by the server when the round is settled, side A's heroes against side B's
@@ -171,41 +166,27 @@ std::optional<std::vector<UnitEntry>> lineUnits(Exchange& exchange, const std::v
 void decideUnfought(Exchange& exchange, const WarMatchRow& match, const WarLineRow& line) {
   const std::vector<WarEntry> a = lineEntries(exchange, match.id, match.guildA, line.line);
   const std::vector<WarEntry> b = lineEntries(exchange, match.id, match.guildB, line.line);
-  std::optional<std::vector<UnitEntry>> own = lineUnits(exchange, a, false);
-  std::optional<std::vector<UnitEntry>> enemy = lineUnits(exchange, b, true);
-  if (!exchange.fights || a.empty() || b.empty() || !own || !enemy) {
+  const std::optional<std::vector<HeroRow>> own = lineHeroes(exchange, a);
+  const std::optional<std::vector<HeroRow>> enemy = lineHeroes(exchange, b);
+  std::optional<Kept> kept;
+  if (own && enemy && !a.empty()) {
+    const KeptFight fight{.owner = a.front().mid,
+                          .opponent = match.guildB,
+                          .kind = kWarKind,
+                          .recordType = kWarRecordType,
+                          .rules = line.rules,
+                          .requestType = 1,
+                          .waves = Json::object({{"gid", match.guildA}, {"did", match.id}, {"line", line.line}}),
+                          .ownWinner = match.guildA,
+                          .enemyWinner = match.guildB};
+    kept = fightAndKeep(exchange, fight, *own, *enemy);
+  }
+  if (!kept) {
     decideLine(exchange, match.id, line.line, kSideAWon, 0, marks(a, true), marks(b, true));
     return;
   }
-  const int owner = a.front().mid;
-  const std::int64_t seed = battleSeed(exchange, owner);
-  BattleSetup setup;
-  setup.players = std::move(*own);
-  setup.waves.push_back(std::move(*enemy));
-  setup.seed = static_cast<std::uint64_t>(seed);
-  setup.kind = std::string(kWarKind);
-  setup.requestType = 1;
-  setup.timeLimit = kTimeLimit;
-  setup.rule = line.rules;
-  setup.autoOn = setup.autoForced = setup.enemySkillBlackout = true;
-  const Json record = Json::object({{"player", Json::arrayOf(setup.players, writeUnitEntry)},
-                                    {"enemy", Json::arrayOf(setup.waves.front(), writeUnitEntry)}});
-  const std::optional<Fought> fought = exchange.fights->fight(std::move(setup));
-  if (!fought) {
-    decideLine(exchange, match.id, line.line, kSideAWon, 0, marks(a, true), marks(b, true));
-    return;
-  }
-  const Json waves = Json::object({{"gid", match.guildA}, {"did", match.id}, {"line", line.line}});
-  const std::int64_t id = openBattle(exchange, owner, kWarKind, match.guildB, seed, waves);
-  closeBattle(exchange, id);
-  openRecord(exchange, id, owner, match.guildB, kWarRecordType, line.rules);
-  SQLite::Statement data(exchange.db, "UPDATE battle_records SET data = ? WHERE id = ?");
-  data.bind(1, record.dump());
-  data.bind(2, id);
-  data.exec();
-  settleRecord(exchange, id, owner, fought->draws, fought->won ? match.guildA : match.guildB);
-  decideLine(exchange, match.id, line.line, fought->won ? kSideAWon : kSideBWon, id, marks(a, fought->ownStanding),
-             marks(b, fought->enemyStanding));
+  decideLine(exchange, match.id, line.line, kept->fought.won ? kSideAWon : kSideBWon, kept->record,
+             marks(a, kept->fought.ownStanding), marks(b, kept->fought.enemyStanding));
 }
 
 void settle(Exchange& exchange, const WarMatchRow& match) {
@@ -374,6 +355,28 @@ void decideLine(Exchange& exchange, std::int64_t match, int line, int winlose, s
   write.bind(5, match);
   write.bind(6, line);
   write.exec();
+}
+
+bool placedInWar(Exchange& exchange, int gid, int mid) {
+  makeTables(exchange);
+  const std::optional<WarMatchRow> match = currentMatch(exchange, gid);
+  if (!match) return false;
+  SQLite::Statement query(exchange.db, "SELECT 1 FROM gvg_entries WHERE match = ? AND gid = ? AND mid = ?");
+  query.bind(1, match->id);
+  query.bind(2, gid);
+  query.bind(3, mid);
+  return query.executeStep();
+}
+
+void dropFromWar(Exchange& exchange, int gid, int mid) {
+  makeTables(exchange);
+  const std::optional<WarMatchRow> match = currentMatch(exchange, gid);
+  if (!match || warClock(exchange).phase != WarPhase::prepare) return;
+  SQLite::Statement drop(exchange.db, "DELETE FROM gvg_entries WHERE match = ? AND gid = ? AND (mid = ?3 OR ?3 = 0)");
+  drop.bind(1, match->id);
+  drop.bind(2, gid);
+  drop.bind(3, mid);
+  drop.exec();
 }
 
 int entriesPower(Exchange& exchange, const std::vector<WarEntry>& entries) {

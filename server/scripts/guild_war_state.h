@@ -85,6 +85,13 @@ void decideEmptyLines(Exchange& exchange, const WarMatchRow& match);
 void decideLine(Exchange& exchange, std::int64_t match, int line, int winlose, std::int64_t replay,
                 const std::string& doaA, const std::string& doaB);
 
+// Whether the player has a hero on a line of his guild's match of this round, in any phase.
+bool placedInWar(Exchange& exchange, int gid, int mid);
+// A player let go by his guild takes his heroes off its lines of this round while they are still being set, so that
+// he cannot stand for two guilds in one war; once the lines stand still nothing moves on them. Mid 0 takes every
+// member's, as when the guild is disbanded.
+void dropFromWar(Exchange& exchange, int gid, int mid);
+
 // The summed power of heroes placed on a line by one guild.
 int entriesPower(Exchange& exchange, const std::vector<WarEntry>& entries);
 

@@ -14,7 +14,8 @@ struct Player;
 
 namespace hm::server::scripts {
 
-// "ja", "zHs" or "zHt": the one the request asks for, else the account's country's.
+// "ja", "zHs" or "zHt": the one the request asks for, which is kept, else the one the player asked for last, else
+// the account's country's.
 std::string languageOf(const Exchange& exchange, const Player& player);
 
 // A world reward list as a reply carries it: keyed "1", "2" ... in order, each entry's kind under `kindKey`.

@@ -98,47 +98,18 @@ std::optional<Attack> fightOnce(Exchange& exchange, int attacker, int defender, 
                                 std::int64_t at) {
   const std::vector<HeroRow> attackers = defendingTeam(exchange, attacker, team);
   const std::vector<HeroRow> defenders = defendingTeam(exchange, defender, team, team == 0 ? "arenaDefense" : "");
-  if (attackers.empty() || defenders.empty()) return std::nullopt;
-  BattleSetup setup;
-  for (const HeroRow& hero : attackers) {
-    std::optional<UnitEntry> entry = fightingEntry(exchange.world, hero, std::to_string(hero.no), false);
-    if (!entry) return std::nullopt;
-    setup.players.push_back(std::move(*entry));
-  }
-  std::vector<UnitEntry> wave;
-  for (const HeroRow& hero : defenders) {
-    std::optional<UnitEntry> entry = fightingEntry(exchange.world, hero, "1_" + std::to_string(wave.size() + 1), true);
-    if (!entry) return std::nullopt;
-    wave.push_back(std::move(*entry));
-  }
-  setup.waves.push_back(std::move(wave));
-  const Json& settings = opponentKind(exchange.world, terms.kind);
-  const int rules = settings["rules"].integer(0);
-  const std::int64_t seed = battleSeed(exchange, attacker);
-  // As the game sets up a fight of the kind: auto forced, the enemy's cut-ins dark, the kind's clock and rule.
-  setup.seed = static_cast<std::uint64_t>(seed);
-  setup.kind = std::string(terms.kind);
-  setup.timeLimit = kTimeLimit;
-  setup.rule = rules;
-  setup.autoOn = setup.autoForced = setup.enemySkillBlackout = true;
-  Json record = Json::object({{"player", Json::arrayOf(setup.players, writeUnitEntry)},
-                              {"enemy", Json::arrayOf(setup.waves.front(), writeUnitEntry)}});
-  const std::optional<Fought> fought = exchange.fights->fight(std::move(setup));
-  if (!fought) return std::nullopt;
-
-  const std::int64_t id = openBattle(exchange, attacker, terms.kind, defender, seed, Json::object({{"team", team}}));
-  closeBattle(exchange, id);
-  SQLite::Statement dated(exchange.db, "UPDATE battles SET at = ? WHERE id = ?");
-  dated.bind(1, at);
-  dated.bind(2, id);
-  dated.exec();
-  openRecord(exchange, id, attacker, defender, terms.recordType, rules);
-  SQLite::Statement data(exchange.db, "UPDATE battle_records SET data = ? WHERE id = ?");
-  data.bind(1, record.dump());
-  data.bind(2, id);
-  data.exec();
-  settleRecord(exchange, id, attacker, fought->draws, fought->won ? attacker : defender);
-  return Attack{.record = id, .attackerWon = fought->won};
+  const KeptFight fight{.owner = attacker,
+                        .opponent = defender,
+                        .kind = terms.kind,
+                        .recordType = terms.recordType,
+                        .rules = opponentKind(exchange.world, terms.kind)["rules"].integer(0),
+                        .waves = Json::object({{"team", team}}),
+                        .ownWinner = attacker,
+                        .enemyWinner = defender,
+                        .at = at};
+  const std::optional<Kept> kept = fightAndKeep(exchange, fight, attackers, defenders);
+  if (!kept) return std::nullopt;
+  return Attack{.record = kept->record, .attackerWon = kept->fought.won};
 }
 
 // A grand-arena match: each team of the challenger against the defender's team of the same number. The challenger
@@ -170,6 +141,52 @@ std::optional<UnitEntry> fightingEntry(const World& world, const HeroRow& hero, 
   Result<UnitEntry> entry = makeUnitEntry(sum);
   if (!entry) return std::nullopt;
   return std::move(*entry);
+}
+
+std::optional<Kept> fightAndKeep(Exchange& exchange, const KeptFight& terms, const std::vector<HeroRow>& own,
+                                 const std::vector<HeroRow>& enemy) {
+  if (!exchange.fights || own.empty() || enemy.empty()) return std::nullopt;
+  BattleSetup setup;
+  for (const HeroRow& hero : own) {
+    std::optional<UnitEntry> entry = fightingEntry(exchange.world, hero, std::to_string(hero.no), false);
+    if (!entry) return std::nullopt;
+    setup.players.push_back(std::move(*entry));
+  }
+  std::vector<UnitEntry> wave;
+  for (const HeroRow& hero : enemy) {
+    std::optional<UnitEntry> entry = fightingEntry(exchange.world, hero, "1_" + std::to_string(wave.size() + 1), true);
+    if (!entry) return std::nullopt;
+    wave.push_back(std::move(*entry));
+  }
+  setup.waves.push_back(std::move(wave));
+  const std::int64_t seed = battleSeed(exchange, terms.owner);
+  // As the game sets up a fight of the kind: auto forced, the enemy's cut-ins dark, the kind's clock and rule.
+  setup.seed = static_cast<std::uint64_t>(seed);
+  setup.kind = std::string(terms.kind);
+  setup.requestType = terms.requestType;
+  setup.timeLimit = kTimeLimit;
+  setup.rule = terms.rules;
+  setup.autoOn = setup.autoForced = setup.enemySkillBlackout = true;
+  const Json record = Json::object({{"player", Json::arrayOf(setup.players, writeUnitEntry)},
+                                    {"enemy", Json::arrayOf(setup.waves.front(), writeUnitEntry)}});
+  std::optional<Fought> fought = exchange.fights->fight(std::move(setup));
+  if (!fought) return std::nullopt;
+
+  const std::int64_t id = openBattle(exchange, terms.owner, terms.kind, terms.opponent, seed, terms.waves);
+  closeBattle(exchange, id);
+  if (terms.at) {
+    SQLite::Statement dated(exchange.db, "UPDATE battles SET at = ? WHERE id = ?");
+    dated.bind(1, *terms.at);
+    dated.bind(2, id);
+    dated.exec();
+  }
+  openRecord(exchange, id, terms.owner, terms.opponent, terms.recordType, terms.rules);
+  SQLite::Statement data(exchange.db, "UPDATE battle_records SET data = ? WHERE id = ?");
+  data.bind(1, record.dump());
+  data.bind(2, id);
+  data.exec();
+  settleRecord(exchange, id, terms.owner, fought->draws, fought->won ? terms.ownWinner : terms.enemyWinner);
+  return Kept{.record = id, .fought = std::move(*fought)};
 }
 
 void rivalsAttack(Exchange& exchange, const Player& player, AttackedFront front) {

@@ -4,11 +4,15 @@
 // challenger who wins it takes the defender's place on the ladder.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "battle/sim/unit_entry.h"
 #include "server/exchange.h"
+#include "server/fights.h"
 #include "server/rules/heroes.h"
 #include "server/rules/player.h"
 
@@ -24,5 +28,26 @@ void rivalsAttack(Exchange& exchange, const Player& player, AttackedFront front)
 // chests and no gold.
 std::optional<UnitEntry> fightingEntry(const World& world, const HeroRow& hero, const std::string& dataIndex,
                                        bool enemy);
+
+// A fight the server runs itself, one side's heroes against the other's as a player of the own side would fight
+// them with auto forced, kept as a settled record so that it replays in the game to the same end.
+struct KeptFight {
+  int owner = 0;              // the record's player, whose seed the fight draws from
+  std::int64_t opponent = 0;  // the record's other side: a player, or a guild
+  std::string_view kind;
+  int recordType = 0;
+  int rules = 0;
+  int requestType = 0;
+  Json waves;                                   // what the battle keeps of where it was fought
+  std::int64_t ownWinner = 0, enemyWinner = 0;  // the record's winner when either side wins
+  std::optional<std::int64_t> at;               // the battle's date, when it is not now
+};
+struct Kept {
+  std::int64_t record = 0;
+  Fought fought;
+};
+// Nothing when either side has no heroes, a hero cannot be set up, or the fight cannot be fought.
+std::optional<Kept> fightAndKeep(Exchange& exchange, const KeptFight& terms, const std::vector<HeroRow>& own,
+                                 const std::vector<HeroRow>& enemy);
 
 }  // namespace hm::server::scripts

@@ -167,6 +167,12 @@ TEST_F(GuildControlTest, SettingsKeepTheWholeLogoAndRefuseWhatIsNoChoice) {
   EXPECT_EQ(loaded["logo"].text(""), "20001_skill1_b");
   EXPECT_EQ(loaded["requestlv"].integer(0), 40);
   EXPECT_EQ(status(master, kDevice)["viewflag"].integer(-1), 10);
+  // A master below the level the guild asks, as after a change of master, keeps that level but cannot raise it.
+  sql("UPDATE guild_rules SET requestlv = 60 WHERE gid = 3");
+  const std::string kept = "&logo@20001-skill1" + save + "1&requestlv@";
+  EXPECT_EQ(read(asMaster("setsave", kept + "60"))["result"].text(""), "ok");
+  EXPECT_EQ(asMaster("setsave", kept + "59"), "error");
+  EXPECT_EQ(read(asMaster("setload"))["logo"].text(""), "20001_skill1");
   // The war's own entry switches each time it is asked.
   EXPECT_EQ(read(ask("guild_gvg.php", "t@autoONOFF&mid@" + master))["result"].text(""), "off");
   EXPECT_EQ(status(master, kDevice)["gvgAuto"].integer(-1), 0);
@@ -215,6 +221,56 @@ TEST_F(GuildControlTest, TheMastershipGoesOnlyToAnOfficerAndTheGuildCanBeDisband
   EXPECT_EQ(ask("guild.php", "t@check&mid@" + master), "no guild");
   EXPECT_EQ(ask("guild.php", "t@check&mid@" + other, kOtherDevice), "no guild");
   EXPECT_EQ(asOther("guild_front.php", "search", "&id@3"), "NODATA");
+}
+
+// A guild's id and a chat line's id are keys of the games' own records: once handed out they never come back, in a
+// new state or in one made before the ids were counted on.
+TEST_F(GuildControlTest, NeitherAGuildsIdNorAChatLinesIdIsHandedOutTwice) {
+  sql("UPDATE players SET guildId = 0, gem = 5000 WHERE mid = " + other);
+  const auto found = [&](const std::string& name) {
+    return read(asOther("guild_front.php", "create", "&name@" + name + "&logo@10031-skill1&country@81&manifest@"))["id"]
+        .integer(0);
+  };
+  const auto chat = [&](const std::string& verb, const std::string& pairs = "") {
+    return read(asOther("guild_chat.php", verb, pairs));
+  };
+  const auto newestLine = [&]() {
+    const Json list = chat("view")["list"];
+    return list.items().empty() ? std::int64_t{0} : list.items().back()["id"].int64(0);
+  };
+  for (const bool madeBefore : {false, true}) {
+    const int first = found("first");
+    ASSERT_GT(first, 3) << madeBefore;
+    ASSERT_EQ(chat("post", "&text@a")["result"].text(""), "ok");
+    ASSERT_EQ(chat("post", "&text@b")["result"].text(""), "ok");
+    const std::int64_t line = newestLine();
+    ASSERT_EQ(chat("delete", "&tid@" + std::to_string(line))["result"].text(""), "ok");
+    ASSERT_EQ(chat("post", "&text@c")["result"].text(""), "ok");
+    EXPECT_GT(newestLine(), line) << madeBefore;
+    ASSERT_EQ(read(asOther("guild_control.php", "disband"))["result"].text(""), "ok");
+    const int second = found("second");
+    EXPECT_GT(second, first) << madeBefore;
+    EXPECT_TRUE(chat("view")["list"].items().empty()) << madeBefore;
+    ASSERT_EQ(read(asOther("guild_control.php", "disband"))["result"].text(""), "ok");
+    if (madeBefore) break;
+    // The same state as an older server made it: no counters, and a guild long gone still named by a departure.
+    server.reset();
+    {
+      SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READWRITE);
+      for (const std::string table : {"guilds", "guild_chat"}) {
+        std::string sql = state.execAndGet("SELECT sql FROM sqlite_master WHERE name = '" + table + "'").getString();
+        sql.erase(sql.find(" AUTOINCREMENT"), 14);
+        state.exec("ALTER TABLE " + table + " RENAME TO old");
+        state.exec(sql);
+        state.exec("INSERT INTO " + table + " SELECT * FROM old; DROP TABLE old");
+      }
+      state.exec("DELETE FROM sqlite_sequence");
+      state.exec("INSERT INTO guild_departures (mid, gid, at) VALUES (123456, 90, 1)");
+    }
+    reopen();
+    EXPECT_EQ(found("third"), 91);
+    ASSERT_EQ(read(asOther("guild_control.php", "disband"))["result"].text(""), "ok");
+  }
 }
 
 }  // namespace

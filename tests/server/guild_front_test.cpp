@@ -109,5 +109,16 @@ TEST_F(GuildFrontTest, SearchFindsAGuildByItsIdAndTheMasterByTheGuild) {
   EXPECT_EQ(front("master", "&id@999"), "error");
 }
 
+// A player's country tells Japanese from Chinese only; the script his game last asked for names the rest, also for
+// the guild's requests, which name no language.
+TEST_F(GuildFrontTest, TheLakesGuildsSpeakTheLanguageThePlayerLastAskedFor) {
+  sql("UPDATE players SET country = 0, guildId = 3 WHERE mid = " + me);
+  EXPECT_EQ(read(status())["name"].text(""), "赏月舟");
+  askJson("home.php", "t@check&mid@" + me + "&device@Google&lang@zHt");
+  EXPECT_EQ(read(status())["name"].text(""), "賞月舟");
+  askJson("home.php", "t@check&mid@" + me + "&device@Google&lang@ja");
+  EXPECT_EQ(read(status())["name"].text(""), "月見舟");
+}
+
 }  // namespace
 }  // namespace hm::server

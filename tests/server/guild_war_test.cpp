@@ -4,12 +4,8 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
-#include "base/install.h"
-#include "battle/sim/battle.h"
-#include "battle/sim/sweep.h"
-#include "motion/model/chara_library.h"
+#include "replay_fixture.h"
 #include "server_fixture.h"
-#include "skills/script_art.h"
 
 namespace hm::server {
 namespace {
@@ -59,41 +55,15 @@ class GuildWarTest : public ServerTest {
   }
 
   // Replays a line's record as a member of `mid`'s guild fetches it; true when the record's own side, side A, wins.
-  // No draw may be fresh.
   bool sideAWinsReplay(const std::string& mid, std::int64_t id) {
     const Json start = read(ask("arena_replay.php", "t@get&mid@" + mid + "&id@" + std::to_string(id),
                                 mid == veteran ? kVeteranDevice : kDevice));
     EXPECT_EQ(start["type"].integer(-1), 2);
-    const Result<Json> data = Json::parse(start["replayData"].text(""));
-    EXPECT_TRUE(data) << start.dump();
-    if (!data) return false;
-    BattleSetup setup;
-    for (const Json& entry : (*data)["player"].items()) setup.players.push_back(*readUnitEntry(entry));
-    setup.waves.emplace_back();
-    for (const Json& entry : (*data)["enemy"].items()) setup.waves.back().push_back(*readUnitEntry(entry));
-    setup.seed = static_cast<std::uint64_t>(start["timeOver"].int64(0));
-    setup.draws = start["randomData"].text("");
-    setup.timeLimit = start["timeLimit"].integer(0);
-    setup.rule = start["rules"].integer(0);
-    setup.kind = "arena_replay";
-    setup.replayWinLose = start["winlose"].integer(0);
-    setup.autoOn = setup.autoForced = setup.enemySkillBlackout = true;
-    setup.scripts = skills::scriptLookup();
-    auto battle = Battle::start(std::move(setup), tables);
-    EXPECT_TRUE(battle);
-    if (!battle) return false;
-    fightOut(**battle, 60 * 60 * 10);
-    EXPECT_TRUE((*battle)->decided());
-    EXPECT_EQ((*battle)->draw.freshDraws(), 0);
-    return (*battle)->outcome() == Outcome::won;
+    return replayer.shownSideWins(start);
   }
 
   std::string me, veteran;
-  CharaLibrary library{install::resourceFolder() + "/data"};
-  TableLookup tables = [this](HeroId id) -> const CharaTables* {
-    Result<const CharaTables*> loaded = library.load(id);
-    return loaded ? *loaded : nullptr;
-  };
+  RecordReplayer replayer;
 };
 
 TEST_F(GuildWarTest, PlacingHoldsToOneHeroAMemberAndTheLinesPlacesAndOnlyOfficersKick) {
@@ -141,6 +111,28 @@ TEST_F(GuildWarTest, PlacingHoldsToOneHeroAMemberAndTheLinesPlacesAndOnlyOfficer
   EXPECT_EQ(standby["mode"].text(""), "standby");
   EXPECT_EQ(standby["textA"].size(), 2u);
   EXPECT_EQ(lines("team", me, "&line@3&no@10011"), "error");
+}
+
+TEST_F(GuildWarTest, AMemberWithAHeroOnTheLinesCannotLeaveAndAnExiledOneTakesHisHeroOff) {
+  const auto onLine = [&]() {
+    return read(war("check", veteran))["myGuild"]["team3"].text("").find(me + "-10011") != std::string::npos;
+  };
+  const auto leave = [&]() { return ask("guild_front.php", "t@withdraw&mid@" + me); };
+  ASSERT_EQ(read(lines("team", me, "&line@3&no@10011"))["result"].text(""), "ok");
+  EXPECT_EQ(leave(), "gvg");
+  ASSERT_TRUE(onLine());
+  ASSERT_EQ(read(ask("guild_control.php", "t@exile&mid@" + veteran + "&eid@" + me, kVeteranDevice))["result"].text(""),
+            "ok");
+  EXPECT_FALSE(onLine());
+  // Back in the guild he places again; the lines stand still from the standby on, and so does he.
+  sql("UPDATE players SET guildId = 5 WHERE mid = " + me);
+  ASSERT_EQ(read(lines("team", me, "&line@3&no@10011"))["result"].text(""), "ok");
+  server->advanceClock(43200 + 3600);
+  EXPECT_EQ(leave(), "gvg");
+  // The next round has other lines: he is free to go.
+  server->advanceClock(kRound);
+  read(war("check", me));
+  EXPECT_EQ(read(leave())["result"].text(""), "ok");
 }
 
 TEST_F(GuildWarTest, AFoughtLineGoesToItsWinnerAndTheRestAreFoughtOutForTheLastWar) {

@@ -4,12 +4,8 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
-#include "base/install.h"
-#include "battle/sim/battle.h"
-#include "battle/sim/sweep.h"
-#include "motion/model/chara_library.h"
+#include "replay_fixture.h"
 #include "server_fixture.h"
-#include "skills/script_art.h"
 
 namespace hm::server {
 namespace {
@@ -26,40 +22,15 @@ class RivalAttacks : public ServerTest {
 
   Json arenaLog() { return askJson("arena.php", "t@log&mid@" + me)["list"]; }
 
-  // Replays a record as the defender watches it; true when the shown side, his, won. No draw may be fresh.
+  // Replays a record as the defender watches it; true when the shown side, his, won.
   bool defenderWinsReplay(std::int64_t id) {
     const Json start = askJson("arena_replay.php", "t@get&mid@" + me + "&id@" + std::to_string(id));
     EXPECT_NE(start["mid"].text(""), me);  // the record is the attacker's
-    const Result<Json> data = Json::parse(start["replayData"].text(""));
-    EXPECT_TRUE(data);
-    if (!data) return false;
-    BattleSetup setup;
-    for (const Json& entry : (*data)["player"].items()) setup.players.push_back(*readUnitEntry(entry));
-    setup.waves.emplace_back();
-    for (const Json& entry : (*data)["enemy"].items()) setup.waves.back().push_back(*readUnitEntry(entry));
-    setup.seed = static_cast<std::uint64_t>(start["timeOver"].int64(0));
-    setup.draws = start["randomData"].text("");
-    setup.timeLimit = start["timeLimit"].integer(0);
-    setup.rule = start["rules"].integer(0);
-    setup.kind = "arena_replay";
-    setup.autoOn = setup.autoForced = setup.enemySkillBlackout = true;
-    setup.shownSideIsPlayer = false;
-    setup.scripts = skills::scriptLookup();
-    auto battle = Battle::start(std::move(setup), tables);
-    EXPECT_TRUE(battle);
-    if (!battle) return false;
-    fightOut(**battle, 60 * 60 * 10);
-    EXPECT_TRUE((*battle)->decided());
-    EXPECT_EQ((*battle)->draw.freshDraws(), 0);
-    return (*battle)->outcome() == Outcome::won;
+    return replayer.shownSideWins(start, false);
   }
 
   std::string me;
-  CharaLibrary library{install::resourceFolder() + "/data"};
-  TableLookup tables = [this](HeroId id) -> const CharaTables* {
-    Result<const CharaTables*> loaded = library.load(id);
-    return loaded ? *loaded : nullptr;
-  };
+  RecordReplayer replayer;
 };
 
 TEST_F(RivalAttacks, AnArenaDefenceIsFoughtOnTheClockAndItsRecordReplaysToTheSameEnd) {

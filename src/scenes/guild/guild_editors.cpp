@@ -146,7 +146,7 @@ void GuildEditors::placeLogo(const std::string& stem) {
   logoIcon_ = setImage(context_.game.kit, logo.picture);
   settings_.insert(logoIcon_);
   logoIcon_.at(130, 150);
-  fitLogo(logoIcon_, 40);
+  fitLogo(logoIcon_, 50);
   logo_ = logo.value;
 }
 

@@ -7,6 +7,7 @@
 #include "scenes/guild/guild_admin_rules.h"
 #include "scenes/guild/guild_admin_views.h"
 #include "scenes/guild/guild_front.h"
+#include "scenes/guild/guild_troubles.h"
 
 namespace hm {
 namespace {
@@ -68,32 +69,35 @@ void GuildLeadership::setMasterSelectView() {
 
 void GuildLeadership::loadOfficers(Node window) {
   Game& g = context_.game;
-  g.asker.ask(OfficerListAsk{.aid = g.player.aid}, context_.visit(), [this, window](std::vector<ListedMember> found) {
-    Game& g = context_.game;
-    Toolkit& kit = g.kit;
-    if (!window.live()) return;
-    const std::vector<ListedMember> officers = byClassAndLevel(std::move(found));
-    ScrollList list = makeScrollList(kit, window,
-                                     {.centreX = 160,
-                                      .centreY = kOfficersTop + kOfficerListHeight / 2,
-                                      .width = 300,
-                                      .height = kOfficerListHeight,
-                                      .scrollHeight = officerListScrollHeight(officers.size()),
-                                      .bar = ScrollBarStyle{}});
-    for (std::size_t i = 0; i < officers.size(); ++i) {
-      const ListedMember& row = officers[i];
-      const double y = kOfficersTop + kOfficerRowGap / 2 + kOfficerRowGap * static_cast<double>(i);
-      drawMemberCard(context_, list.content, row, y);
-      GeneralButton choose = guildButton(kit, list.content, "image/ui/general/button_123x55.png", 248, y + 12,
-                                         g.text(text::adminHandOver), 9, 0.6);
-      push(kit, choose.group,
-           [this, row] {
-             context_.game.sound.play("sound/click.wav");
-             confirmMaster(row);
-           },
-           {.lifetime = context_.visit()});
-    }
-  });
+  g.asker.ask(
+      OfficerListAsk{.aid = g.player.aid}, context_.visit(),
+      [this, window](std::vector<ListedMember> found) {
+        Game& g = context_.game;
+        Toolkit& kit = g.kit;
+        if (!window.live()) return;
+        const std::vector<ListedMember> officers = byClassAndLevel(std::move(found));
+        ScrollList list = makeScrollList(kit, window,
+                                         {.centreX = 160,
+                                          .centreY = kOfficersTop + kOfficerListHeight / 2,
+                                          .width = 300,
+                                          .height = kOfficerListHeight,
+                                          .scrollHeight = officerListScrollHeight(officers.size()),
+                                          .bar = ScrollBarStyle{}});
+        for (std::size_t i = 0; i < officers.size(); ++i) {
+          const ListedMember& row = officers[i];
+          const double y = kOfficersTop + kOfficerRowGap / 2 + kOfficerRowGap * static_cast<double>(i);
+          drawMemberCard(context_, list.content, row, y);
+          GeneralButton choose = guildButton(kit, list.content, "image/ui/general/button_123x55.png", 248, y + 12,
+                                             g.text(text::adminHandOver), 9, 0.6);
+          push(kit, choose.group,
+               [this, row] {
+                 context_.game.sound.play("sound/click.wav");
+                 confirmMaster(row);
+               },
+               {.lifetime = context_.visit()});
+        }
+      },
+      failedNotice(g.asker));
 }
 
 void GuildLeadership::confirmMaster(const ListedMember& officer) {

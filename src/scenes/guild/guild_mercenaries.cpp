@@ -8,6 +8,7 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "scenes/guild/guild_front.h"
+#include "scenes/guild/guild_troubles.h"
 #include "scenes/guild/member_rules.h"
 
 namespace hm {
@@ -73,8 +74,9 @@ Node GuildMercenaries::freshContent() {
 
 void GuildMercenaries::loadOwnMercenaries() {
   Game& g = context_.game;
-  g.asker.ask(MercenarySlotsAsk{.aid = g.player.aid}, context_.visit(),
-              [this](MercenarySlots slots) { drawOwn(slots); });
+  g.asker.ask(
+      MercenarySlotsAsk{.aid = g.player.aid}, context_.visit(), [this](MercenarySlots slots) { drawOwn(slots); },
+      failedNotice(g.asker));
 }
 
 void GuildMercenaries::drawOwn(const MercenarySlots& slots) {
@@ -97,10 +99,11 @@ void GuildMercenaries::drawOwn(const MercenarySlots& slots) {
     placeImage(kit, list.content, "image/ui/set_party/100.png", 68, y, 0.5);
     if (static_cast<std::size_t>(i) >= slots.list.size()) {
       placeImage(kit, list.content, "image/ui/hero/equip/plus_green.png", 68, y, 0.5);
+      // Small enough that the longest wording ends before the bar's ornament.
       drawText(kit, list.content, g.text(text::mercenaryEmptySlot),
-               {.size = 9, .color = kHint, .outline = Outline::none, .boxWidth = 130})
+               {.size = 8, .color = kHint, .outline = Outline::none, .boxWidth = 165})
           .anchor(0, 0.5)
-          .at(100, y);
+          .at(97, y);
       push(kit, bar, [this] { openLendPicker(); }, {.pressEffect = false, .lifetime = context_.visit()});
       continue;
     }
@@ -109,7 +112,9 @@ void GuildMercenaries::drawOwn(const MercenarySlots& slots) {
     Node shade = kit.display.rect(43, y - 25, 50, 50);
     shade.color({0, 0, 0, 90});
     list.content.insert(shade);
-    placeImage(kit, list.content, "image/ui/guild/camp.png", 68, y + 14, 0.5);
+    Node camp = setImage(kit, "image/ui/guild/camp.png", Localised::game());
+    list.content.insert(camp);
+    camp.at(68, y + 14).scale(0.5);
     leftLine(kit, list.content, g.text(text::mercenaryEarned), 100, y - 11);
     placeImage(kit, list.content, "image/ui/general/icon_gold.png", 138, y - 11, 0.3);
     leftLine(kit, list.content, std::to_string(slot.money), 148, y - 11);
@@ -123,79 +128,90 @@ void GuildMercenaries::drawOwn(const MercenarySlots& slots) {
 
 void GuildMercenaries::openLendPicker() {
   Game& g = context_.game;
-  g.asker.ask(LendCandidatesAsk{.aid = g.player.aid}, context_.visit(), [this](std::vector<MercenaryFace> heroes) {
-    Node layer = context_.layers.mercenary;
-    if (!layer.live()) return;
-    Toolkit& kit = context_.game.kit;
-    Popup picker = openPopup(
-        kit, layer,
-        {.centre = kWindow, .size = {290, 340}, .dimArea = DimArea::band, .ms = 0, .lifetime = context_.visit()});
-    ScrollList grid = makeScrollList(kit, picker.window(),
-                                     {.centreX = 160,
-                                      .centreY = kWindow.y,
-                                      .width = 290,
-                                      .height = 325,
-                                      .scrollHeight = pickerScroll(heroes.size()),
-                                      .bar = ScrollBarStyle{}});
-    for (std::size_t i = 0; i < heroes.size(); ++i) {
-      const double x = 160 + (static_cast<double>(i % kPickerColumns) - 2) * kPickerCell;
-      const double y = kWindow.y - 325.0 / 2 + 30 + static_cast<double>(i / kPickerColumns) * kPickerCell;
-      Thumbnail thumb = heroFace(kit, grid.content, heroes[i], x, y);
-      push(kit, thumb.group,
-           [this, picker, id = heroes[i].id]() mutable {
-             picker.remove();
-             lend(id);
-           },
-           {.lifetime = context_.visit()});
-    }
-  });
+  g.asker.ask(
+      LendCandidatesAsk{.aid = g.player.aid}, context_.visit(),
+      [this](std::vector<MercenaryFace> heroes) {
+        Node layer = context_.layers.mercenary;
+        if (!layer.live()) return;
+        Toolkit& kit = context_.game.kit;
+        Popup picker = openPopup(
+            kit, layer,
+            {.centre = kWindow, .size = {290, 340}, .dimArea = DimArea::band, .ms = 0, .lifetime = context_.visit()});
+        ScrollList grid = makeScrollList(kit, picker.window(),
+                                         {.centreX = 160,
+                                          .centreY = kWindow.y,
+                                          .width = 290,
+                                          .height = 325,
+                                          .scrollHeight = pickerScroll(heroes.size()),
+                                          .bar = ScrollBarStyle{}});
+        for (std::size_t i = 0; i < heroes.size(); ++i) {
+          const double x = 160 + (static_cast<double>(i % kPickerColumns) - 2) * kPickerCell;
+          const double y = kWindow.y - 325.0 / 2 + 30 + static_cast<double>(i / kPickerColumns) * kPickerCell;
+          Thumbnail thumb = heroFace(kit, grid.content, heroes[i], x, y);
+          push(kit, thumb.group,
+               [this, picker, id = heroes[i].id]() mutable {
+                 picker.remove();
+                 lend(id);
+               },
+               {.lifetime = context_.visit()});
+        }
+      },
+      failedNotice(g.asker));
 }
 
 void GuildMercenaries::lend(const std::string& id) {
   Game& g = context_.game;
-  g.asker.ask(LendAsk{.aid = g.player.aid, .id = id}, context_.visit(), [this](LendAnswer answer) {
-    if (answer == LendAnswer::full) return context_.notice(text::mercenarySlotsFull);
-    if (answer != LendAnswer::lent) return;
-    setMercenaryView();
-    context_.notice(text::mercenaryLent);
-  });
+  g.asker.ask(
+      LendAsk{.aid = g.player.aid, .id = id}, context_.visit(),
+      [this](LendAnswer answer) {
+        if (answer == LendAnswer::full) return context_.notice(text::mercenarySlotsFull);
+        if (answer != LendAnswer::lent) return;
+        setMercenaryView();
+        context_.notice(text::mercenaryLent);
+      },
+      failedNotice(g.asker));
 }
 
 void GuildMercenaries::recall(const LentSlot& slot) {
   Game& g = context_.game;
-  g.asker.ask(RecallAsk{.aid = g.player.aid, .id = slot.hero.id}, context_.visit(), [this, slot](RecallAnswer answer) {
-    Game& g = context_.game;
-    Toolkit& kit = g.kit;
-    if (answer.waitSeconds) {
-      return context_.notice(text::mercenaryRecallWait, 280, 60,
-                             {makeCountDownB(kit, static_cast<double>(*answer.waitSeconds))});
-    }
-    g.player.wallet.money = answer.money;
-    g.menu.drawTopValue(g.player.wallet.money, g.player.wallet.gem, g.player.wallet.stamina, g.player.wallet.staminaMax,
-                        {TopValue::money});
-    setMercenaryView();
-    Node popup = context_.layers.popup;
-    if (!popup.live()) return;
-    popup.removeChildren();
-    Popup result = openPopup(
-        kit, popup, {.centre = kWindow, .size = {240, 140}, .dimArea = DimArea::band, .lifetime = context_.visit()});
-    Node w = result.window();
-    drawText(kit, w, g.text(text::mercenaryBack), {.size = 13, .outline = Outline::full}).at(160, kWindow.y - 46);
-    leftLine(kit, w, g.text(text::mercenaryLentFor) + makeCountDownB(kit, static_cast<double>(answer.pasttime)), 70,
-             kWindow.y - 18, 11);
-    leftLine(kit, w, g.text(text::mercenaryEarnings), 70, kWindow.y + 6, 11);
-    placeImage(kit, w, "image/ui/general/icon_gold.png", 204, kWindow.y + 6, 0.3);
-    leftLine(kit, w, std::to_string(slot.money), 216, kWindow.y + 6, 11);
-    GeneralButton close =
-        guildButton(kit, w, "image/ui/general/button_102x60.png", 160, kWindow.y + 42, g.text(text::close), 11, 0.5);
-    push(kit, close.group, [result]() mutable { result.close(); }, {.lifetime = context_.visit()});
-  });
+  g.asker.ask(
+      RecallAsk{.aid = g.player.aid, .id = slot.hero.id}, context_.visit(),
+      [this, slot](RecallAnswer answer) {
+        Game& g = context_.game;
+        Toolkit& kit = g.kit;
+        if (answer.waitSeconds) {
+          return context_.notice(text::mercenaryRecallWait, 280, 60,
+                                 {makeCountDownB(kit, static_cast<double>(*answer.waitSeconds))});
+        }
+        g.player.wallet.money = answer.money;
+        g.menu.drawTopValue(g.player.wallet.money, g.player.wallet.gem, g.player.wallet.stamina,
+                            g.player.wallet.staminaMax, {TopValue::money});
+        setMercenaryView();
+        Node popup = context_.layers.popup;
+        if (!popup.live()) return;
+        popup.removeChildren();
+        Popup result =
+            openPopup(kit, popup,
+                      {.centre = kWindow, .size = {240, 140}, .dimArea = DimArea::band, .lifetime = context_.visit()});
+        Node w = result.window();
+        drawText(kit, w, g.text(text::mercenaryBack), {.size = 13, .outline = Outline::full}).at(160, kWindow.y - 46);
+        leftLine(kit, w, g.text(text::mercenaryLentFor) + makeCountDownB(kit, static_cast<double>(answer.pasttime)), 70,
+                 kWindow.y - 18, 11);
+        leftLine(kit, w, g.text(text::mercenaryEarnings), 70, kWindow.y + 6, 11);
+        placeImage(kit, w, "image/ui/general/icon_gold.png", 204, kWindow.y + 6, 0.3);
+        leftLine(kit, w, std::to_string(slot.money), 216, kWindow.y + 6, 11);
+        GeneralButton close = guildButton(kit, w, "image/ui/general/button_102x60.png", 160, kWindow.y + 42,
+                                          g.text(text::close), 11, 0.5);
+        push(kit, close.group, [result]() mutable { result.close(); }, {.lifetime = context_.visit()});
+      },
+      failedNotice(g.asker));
 }
 
 void GuildMercenaries::loadOtherMercenaries() {
   Game& g = context_.game;
-  g.asker.ask(GuildMercenariesAsk{.aid = g.player.aid}, context_.visit(),
-              [this](std::vector<GuildMercenary> heroes) { drawGuild(heroes); });
+  g.asker.ask(
+      GuildMercenariesAsk{.aid = g.player.aid}, context_.visit(),
+      [this](std::vector<GuildMercenary> heroes) { drawGuild(heroes); }, failedNotice(g.asker));
 }
 
 void GuildMercenaries::drawGuild(const std::vector<GuildMercenary>& heroes) {
@@ -224,7 +240,8 @@ void GuildMercenaries::drawGuild(const std::vector<GuildMercenary>& heroes) {
            Game& g = context_.game;
            g.asker.ask(
                MercenaryViewAsk{.aid = g.player.aid, .id = hero.hero.id}, context_.visit(),
-               [this, name = hero.name](MercenaryRecord record) { status_.setMercenaryStatusView(record, name); });
+               [this, name = hero.name](MercenaryRecord record) { status_.setMercenaryStatusView(record, name); },
+               failedNotice(g.asker));
          },
          {.pressEffect = false, .lifetime = context_.visit()});
   }

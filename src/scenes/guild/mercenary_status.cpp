@@ -15,6 +15,7 @@
 #include "panels/hero_numbers.h"
 #include "panels/skill_balloon.h"
 #include "rules/holdings.h"
+#include "scenes/guild/guild_troubles.h"
 #include "scenes/guild/member_rules.h"
 
 namespace hm {
@@ -22,7 +23,7 @@ namespace {
 
 constexpr double kHeaderY = 140;
 constexpr double kTabsY = 238;
-constexpr Point kFeet{160, 372};
+constexpr Point kFeet{115, 340};
 constexpr double kPreviewScale = 1.25;
 constexpr Color kDim{10, 10, 10, 200};
 constexpr int kMaxSkills = 10;
@@ -159,7 +160,7 @@ void MercenaryStatus::drawEquip() {
       book ? book->find(HeroId{record_.no}, record_.color) : std::optional<std::array<ItemId, 6>>{};
   for (int i = 0; i < 6; ++i) {
     const int item = asked ? (*asked)[static_cast<std::size_t>(i)].value : record_.slotNo[i];
-    const double x = i % 2 == 0 ? 30 : 80, y = 275 + 57.5 * (i / 2);
+    const double x = i % 2 == 0 ? 45 : 185, y = 275 + 57.5 * (i / 2);
     Thumbnail thumb = makeItemThum(kit, content_, item, {.stars = record_.slotLv[i]});
     thumb.group.at(x, y);
     if (record_.slotNo[i] != item || item == 0) thumb.changeEffect();
@@ -250,12 +251,14 @@ void MercenaryStatus::drawAbility() {
   Node sound = placeImage(kit, content_, "image/ui/hero/equip/sound.png", 28, 268);
   drawText(kit, content_, g.text(text::voiceButton), {.size = 9, .outline = Outline::full}).at(28, 284);
   push(kit, sound, [this] { playVoice(); }, {.lifetime = context_.visit()});
-  g.asker.ask(HeroParamsAsk{.aid = record_.mid, .hero = record_.no}, context_.visit(),
-              [this, shownOn = content_](HeroNumbers numbers) {
-                // The reply may come after the player moved on to another tab.
-                if (tab_ != Tab::ability || !shownOn.live()) return;
-                showAbility(numbers);
-              });
+  g.asker.ask(
+      HeroParamsAsk{.aid = record_.mid, .hero = record_.no}, context_.visit(),
+      [this, shownOn = content_](HeroNumbers numbers) {
+        // The reply may come after the player moved on to another tab.
+        if (tab_ != Tab::ability || !shownOn.live()) return;
+        showAbility(numbers);
+      },
+      failedNotice(g.asker));
 }
 
 void MercenaryStatus::showAbility(const HeroNumbers& numbers) {

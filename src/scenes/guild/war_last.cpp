@@ -13,6 +13,7 @@
 #include "rules/avatar.h"
 #include "scenes/guild/guild_front.h"
 #include "scenes/guild/guild_rules.h"
+#include "scenes/guild/guild_troubles.h"
 #include "scenes/guild/war_scene.h"
 
 namespace hm {
@@ -25,6 +26,10 @@ std::string teamMark(std::optional<int> winlose, bool sideA) {
   return lineMark(winlose, sideA) == LineMark::win ? "image/ui/gvg/win.png" : "image/ui/gvg/lose.png";
 }
 
+// Each team's line mark stands on its label line, right of the label, clear of the heroes, the base's ornamented
+// ends, the score and the "vs" mark between the teams.
+constexpr double kMarkX = 100, kMarkScale = 0.35;
+
 // A mark whose opacity swings down and back while it is shown.
 void swingMark(Toolkit& kit, Node mark) { repeatMotionB(kit, mark, 500, Pose{.alpha = 0.1}); }
 
@@ -32,8 +37,9 @@ void swingMark(Toolkit& kit, Node mark) { repeatMotionB(kit, mark, 500, Pose{.al
 
 void GvgScene::askLastBattle() {
   Game& g = game();
-  g.asker.ask(WarLastBattleAsk{.aid = g.player.aid}, visit(),
-              [this](LastWarResult lastWar) { showLastBattle(lastWar); });
+  g.asker.ask(
+      WarLastBattleAsk{.aid = g.player.aid}, visit(), [this](LastWarResult lastWar) { showLastBattle(lastWar); },
+      failedNotice(g.asker));
 }
 
 void GvgScene::showLastBattle(const LastWarResult& lastWar) {
@@ -60,7 +66,10 @@ void GvgScene::showLastBattle(const LastWarResult& lastWar) {
     return;
   }
   const WarOutcome outcome = warOutcome(lastWar.result, lastWar.sideA());
-  flashing(kit, placeImage(kit, window, outcome.picture, 160, 92, 0.4));
+  // The outcome's banner carries its word, in the player's language.
+  Node banner = setImage(kit, outcome.picture, Localised::game());
+  window.insert(banner);
+  flashing(kit, banner.at(160, 92).scale(0.4));
   drawWarSummary(window, lastWar, 122, 296, true, false);
 }
 
@@ -101,7 +110,7 @@ void GvgScene::drawWarSummary(Node parent, const LastWarResult& lastWar, double 
         .at(290, y + 16);
     placeImage(kit, list.content, "image/ui/grandArena/unitbase.png", 150, y + 52, 0.5);
     drawTeamSlots(list.content, mine, y + 52, taps, production);
-    swingMark(kit, placeImage(kit, list.content, teamMark(line.winlose, sideA), 272, y + 52, 0.45));
+    swingMark(kit, placeImage(kit, list.content, teamMark(line.winlose, sideA), kMarkX, y + 16, kMarkScale));
     placeImage(kit, list.content, "image/ui/gvg/vs.png", 150, y + 92, 0.35);
     drawText(kit, list.content, g.text(text::warTheirTeam), {.size = 10, .outline = Outline::full})
         .anchor(0, 0.5)
@@ -111,7 +120,7 @@ void GvgScene::drawWarSummary(Node parent, const LastWarResult& lastWar, double 
         .at(290, y + 116);
     placeImage(kit, list.content, "image/ui/grandArena/unitbase.png", 150, y + 152, 0.5);
     drawTeamSlots(list.content, theirs, y + 152, taps, production);
-    swingMark(kit, placeImage(kit, list.content, teamMark(line.winlose, !sideA), 272, y + 152, 0.45));
+    swingMark(kit, placeImage(kit, list.content, teamMark(line.winlose, !sideA), kMarkX, y + 116, kMarkScale));
   }
 }
 
@@ -139,8 +148,9 @@ void GvgScene::drawTeamSlots(Node parent, const TeamOfLine& team, double y, bool
 
 void GvgScene::askPlayerCard(std::int64_t mid) {
   Game& g = game();
-  g.asker.ask(WarPlayerCardAsk{.aid = g.player.aid, .eid = mid}, visit(),
-              [this](WarMemberCard card) { showWarPlayerInfo(card); });
+  g.asker.ask(
+      WarPlayerCardAsk{.aid = g.player.aid, .eid = mid}, visit(),
+      [this](WarMemberCard card) { showWarPlayerInfo(card); }, failedNotice(g.asker));
 }
 
 void GvgScene::showWarPlayerInfo(const WarMemberCard& card) {

@@ -9,6 +9,7 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "rules/avatar.h"
+#include "scenes/guild/guild_troubles.h"
 #include "scenes/guild/war_scene.h"
 
 namespace hm {
@@ -183,8 +184,9 @@ void GvgScene::placeHero(int line, int no) {
 
 void GvgScene::askLineInfo(const WarLine& line) {
   Game& g = game();
-  g.asker.ask(WarLineInfoAsk{.aid = g.player.aid, .line = line.number}, visit(),
-              [this, line](LineInfo info) { openLineDetail(line, info); });
+  g.asker.ask(
+      WarLineInfoAsk{.aid = g.player.aid, .line = line.number}, visit(),
+      [this, line](LineInfo info) { openLineDetail(line, info); }, quietUnlessRefused(g.asker));
 }
 
 void GvgScene::openLineDetail(const WarLine& line, const LineInfo& info) {
@@ -272,12 +274,15 @@ void GvgScene::confirmRemoval(const WarLine& line, const LineHero& hero, bool ow
 
 void GvgScene::battleCheck(const WarLine& line) {
   Game& g = game();
-  g.asker.ask(WarBattleCheckAsk{.aid = g.player.aid, .line = line.number}, visit(), [this, line](LineCheck check) {
-    const CheckAnswer answer = battleCheckAnswer(check.winlose, check.time, line.replay, status_->sideA());
-    if (answer.notice) notice(*answer.notice);
-    if (answer.reload) return reloadWar();
-    if (answer.fight) enterLineFight(line);
-  });
+  g.asker.ask(
+      WarBattleCheckAsk{.aid = g.player.aid, .line = line.number}, visit(),
+      [this, line](LineCheck check) {
+        const CheckAnswer answer = battleCheckAnswer(check.winlose, check.time, line.replay, status_->sideA());
+        if (answer.notice) notice(*answer.notice);
+        if (answer.reload) return reloadWar();
+        if (answer.fight) enterLineFight(line);
+      },
+      quietUnlessRefused(g.asker));
 }
 
 void GvgScene::enterLineFight(const WarLine& line) {

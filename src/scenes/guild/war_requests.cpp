@@ -92,10 +92,7 @@ std::string WarKickAsk::payload() const {
       {{"t", "kick"}, {"mid", std::to_string(aid)}, {"team", std::to_string(line)}, {"index", std::to_string(index)}});
 }
 
-std::optional<bool> WarKickAsk::parse(std::string_view reply) {
-  if (!object(reply)) return std::nullopt;
-  return true;
-}
+std::optional<bool> WarKickAsk::parse(std::string_view) { return true; }
 
 std::string WarPlayerCardAsk::payload() const {
   return hm::payload({{"t", "pcInfo"}, {"mid", std::to_string(aid)}, {"eid", std::to_string(eid)}});

@@ -89,7 +89,7 @@ struct WarTakeBackAsk {
   static std::optional<Reply> parse(std::string_view reply);
 };
 
-// Any JSON object is a kick done.
+// Any reply but a refusal is a kick done; the reload that follows shows the lines as they are.
 struct WarKickAsk {
   using Reply = bool;
   static constexpr std::string_view script = "guild_gvg.php";

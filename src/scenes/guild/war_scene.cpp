@@ -12,6 +12,7 @@
 #include "rules/rule_help.h"
 #include "scenes/guild/guild_front.h"
 #include "scenes/guild/guild_rules.h"
+#include "scenes/guild/guild_troubles.h"
 
 namespace hm {
 namespace {
@@ -197,9 +198,12 @@ void GvgScene::keyFileStep() {
   const KeyFileStep step = hm::keyFileStep(g.keys.load(kWarLog, KeyScope::perServer), *s.id, s.myGuild->id);
   if (step.write) (void)g.keys.save(kWarLog, *step.write, KeyScope::perServer);
   if (!step.askLastWar) return;
-  g.asker.ask(WarLastBattleAsk{.aid = g.player.aid}, visit(), [this](LastWarResult lastWar) {
-    if (!lastWar.error && warOutcome(lastWar.result, lastWar.sideA()).won) playVictoryProduction(lastWar);
-  });
+  g.asker.ask(
+      WarLastBattleAsk{.aid = g.player.aid}, visit(),
+      [this](LastWarResult lastWar) {
+        if (!lastWar.error && warOutcome(lastWar.result, lastWar.sideA()).won) playVictoryProduction(lastWar);
+      },
+      failedNotice(g.asker));
 }
 
 }  // namespace hm

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "scenes/guild/war_requests.h"
+
 namespace hm {
 namespace {
 
@@ -136,6 +138,14 @@ TEST(WarRules, TheLastWarsOutcomeAndTeams) {
   ASSERT_EQ(last->myGuild.myTeam.size(), 1u);
   EXPECT_EQ(last->myGuild.myTeam[0].members.size(), 1u);
   EXPECT_TRUE(last->myGuild.enemyTeam[0].members.empty());
+}
+
+// The server's refusal never reaches the kick's reader; whatever else comes back, the kick is told and the lines
+// reloaded.
+TEST(WarRules, AnyKickReplyThatIsNoRefusalIsAKickDone) {
+  for (const std::string_view reply : {R"({"result":"ok"})", "ok", "<html>"}) {
+    EXPECT_EQ(WarKickAsk::parse(reply), true) << reply;
+  }
 }
 
 }  // namespace
