@@ -14,7 +14,6 @@
 namespace hm {
 namespace {
 
-constexpr Color kInk{58, 34, 16, 255};
 // Rows of buttons stand close enough for five of them under the guild lines, inside the shorter window.
 constexpr double kButtonRowGap = 36;
 constexpr double kButtonScale = 0.42;
@@ -197,7 +196,7 @@ void PlayerMenu::drawMenu(const PlayerRecord& record) {
   }
   by += kButtonRowGap;
   for (std::size_t i = 0; i < links.size(); ++i) {
-    const HomeLink link = links[i];
+    const HomeLink& link = links[i];
     const LinkPlace place = linkPlace(i);
     Node face = setImage(kit, "image/ui/general/button_276x78.png");
     window.insert(face);
