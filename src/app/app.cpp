@@ -147,6 +147,7 @@ Result<> App::runWindow(std::function<bool()> presented) {
   if (!window) return window.failure();
   Result<std::unique_ptr<Renderer>> renderer = Renderer::create(platform_->resources);
   if (!renderer) return renderer.failure();
+  platform_->device.setMaxTextureSize((*renderer)->maxTextureSize());
   platform_->system(SystemEvent::applicationStart);
   game_->events.textureBytes = [&renderer] { return (*renderer)->lastFrame().textures.bytes; };
   (*window)->run(
