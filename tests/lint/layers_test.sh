@@ -6,16 +6,18 @@ set -euo pipefail
 lint="$1"
 tree="$(mktemp -d)"
 trap 'rm -rf "$tree"' EXIT
-mkdir -p "$tree/scripts" "$tree/src/core" "$tree/src/scenes/home" "$tree/src/app" "$tree/server" "$tree/tools/drive"
+mkdir -p "$tree/scripts" "$tree/src/core" "$tree/src/scenes/home" "$tree/src/app" "$tree/server" "$tree/tools/drive" "$tree/tools/faults"
 cp "$lint" "$tree/scripts/lint"
 cd "$tree"
 
-# Allowed: a lower layer, the own family, the app's server, a tool's own folder and the layers below it.
+# Allowed: a lower layer, the own family, the app's server, a tool's own folder and the layers below it, the
+# driver's library from another tool, a header beside the file.
 printf '#include "base/strings.h"\n#include "text/ids.h"\n#include "core/scene.h"\n' >src/core/ok.h
 printf '#include "scenes/home/ok.h"\n#include "panels/staging.h"\n' >src/scenes/home/ok.cpp
 printf '#include "server/local_server.h"\n#include "scenes/home/ok.h"\n' >src/app/ok.cpp
 printf '#include "skills/cast.h"\n#include "server/store.h"\n' >server/ok.cpp
 printf '#include "tools/drive/ok.h"\n#include "app/app.h"\n#include "server/store.h"\n' >tools/drive/ok.cpp
+printf '#include "tools/drive/driver.h"\n#include "beside.h"\n' >tools/faults/ok.cpp
 # Each of these breaks it once.
 printf '#include "rules/hero.h"\n' >src/core/up.cpp
 printf '  #  include "scenes/shop/shop.h"\n#include <vector>\n' >src/scenes/home/family.cpp
