@@ -108,7 +108,7 @@ void RaidFlow::showRun(std::shared_ptr<const RaidResult> result, std::size_t ind
     const double y = line + 38 + 48.0 * static_cast<double>(i / 5);
     kit.tweens.after(
         250 + 200.0 * static_cast<double>(i),
-        [this, content, item, qty, x, y, visit] {
+        [this, content, item = item, qty = qty, x, y, visit] {
           Toolkit& kit = context_.game.kit;
           Node icon = makeRewardIcon(kit, content, itemReward(item, qty));
           icon.at(x, y).scale(0.01);

@@ -269,7 +269,7 @@ void VictoryScreen::itemRow() {
     const auto [no, count] = items[k];
     kit.tweens.after(
         100 + 200.0 * static_cast<double>(k),
-        [this, row, no, count, k, last = k + 1 == items.size(), width, left, visit] {
+        [this, row, no = no, count = count, k, last = k + 1 == items.size(), width, left, visit] {
           Toolkit& kt = c_.game.kit;
           Thumbnail thumb{.group = makeRewardIcon(kt, row, itemReward(no, count))};
           thumb.group.at(55.0 * static_cast<double>(k), 0).scale(0.1);

@@ -22,9 +22,14 @@ Result<> checkRig(const LayerTable& rig) {
         layer.parent == static_cast<int>(i + 1)) {
       return Failure{fmt::format("{}: no layer {} to hang on", where, layer.parent)};
     }
-    int up = layer.parent;
+  }
+  // Only once every parent is known to exist may the chains be followed up to the base.
+  for (std::size_t i = 0; i < rig.layers.size(); ++i) {
+    int up = rig.layers[i].parent;
     for (std::size_t depth = 0; up != kBase; ++depth) {
-      if (depth > rig.layers.size()) return Failure{where + ": its parents hang in a ring"};
+      if (depth > rig.layers.size()) {
+        return Failure{fmt::format("layer {} \"{}\": its parents hang in a ring", i + 1, rig.layers[i].name)};
+      }
       up = rig.layer(up).parent;
     }
   }

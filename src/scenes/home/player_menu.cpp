@@ -14,7 +14,6 @@
 namespace hm {
 namespace {
 
-constexpr Color kInk{58, 34, 16, 255};
 // Rows of buttons stand close enough for five of them under the guild lines, inside the shorter window.
 constexpr double kButtonRowGap = 36;
 constexpr double kButtonScale = 0.42;

@@ -40,6 +40,9 @@ TEST(CharaLibrary, RefusesNumbersOutsideTheCastAndNamesTheFileAndReasonOfABadShe
       {10003, R"({"folder": "../up", "layers": [{"name": "01_a"}]})", "no plain folder name"},
       {10004, R"({"folder": "a", "layers": [{"name": "01_a", "parent": 1}]})", "no layer 1 to hang on"},
       {10005, R"({"folder": "a", "layers": [{"name": "01_a", "parent": 2}, {"name": "02_b", "parent": 1}]})", "ring"},
+      // The chain of the first layer reaches a parent that does not exist before that parent's own turn.
+      {10014, R"({"folder": "a", "layers": [{"name": "01_a", "parent": 2}, {"name": "02_b", "parent": 9}]})",
+       "no layer 9 to hang on"},
       {10006, R"({"folder": "a", "layers": [{"name": "base"}]})", "no usable layer name"},
       {10007, R"({"folder": "a", "layers": [{"name": "01_a"}, {"name": "01_a"}]})", "twice"},
       {10008, "{" + goodLayers + R"(, "motions": {"idle": {"length": 4, "judge": {"9": [1]}}}})", "outside 1 to 4"},
