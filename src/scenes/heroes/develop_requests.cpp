@@ -28,12 +28,10 @@ std::vector<StageRef> stageList(const Json& list) {
   return stages;
 }
 
-std::string mid(int aid) { return std::to_string(aid); }
-
 }  // namespace
 
 std::string CraftAsk::payload() const {
-  return hm::payload({{"proc", "composition"}, {"mid", mid(aid)}, {"cno", std::to_string(item.value)}});
+  return hm::payload({{"proc", "composition"}, {"mid", std::to_string(aid)}, {"cno", std::to_string(item.value)}});
 }
 
 std::optional<Crafted> CraftAsk::parse(std::string_view reply) {
@@ -51,7 +49,7 @@ std::optional<Crafted> CraftAsk::parse(std::string_view reply) {
   return crafted;
 }
 
-std::string SkillPointCheckAsk::payload() const { return hm::payload({{"t", "check"}, {"mid", mid(aid)}}); }
+std::string SkillPointCheckAsk::payload() const { return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}}); }
 
 std::optional<SkillPointState> SkillPointCheckAsk::parse(std::string_view reply) {
   const std::optional<Json> r = object(reply);
@@ -70,7 +68,7 @@ std::optional<SkillPointState> SkillPointCheckAsk::parse(std::string_view reply)
 }
 
 std::string SkillPointOfferAsk::payload() const {
-  return hm::payload({{"t", "buy"}, {"p", "check"}, {"mid", mid(aid)}});
+  return hm::payload({{"t", "buy"}, {"p", "check"}, {"mid", std::to_string(aid)}});
 }
 
 std::optional<SkillPointOffer> SkillPointOfferAsk::parse(std::string_view reply) {
@@ -82,7 +80,9 @@ std::optional<SkillPointOffer> SkillPointOfferAsk::parse(std::string_view reply)
                          .third = third.isText() ? third.text("") : numberText(third.number(0))};
 }
 
-std::string SkillPointBuyAsk::payload() const { return hm::payload({{"t", "buy"}, {"p", "buy"}, {"mid", mid(aid)}}); }
+std::string SkillPointBuyAsk::payload() const {
+  return hm::payload({{"t", "buy"}, {"p", "buy"}, {"mid", std::to_string(aid)}});
+}
 
 std::optional<SkillPointsBought> SkillPointBuyAsk::parse(std::string_view reply) {
   if (trim(reply) == "gem") return SkillPointsBought{.gemsShort = true};
@@ -95,8 +95,10 @@ std::optional<SkillPointsBought> SkillPointBuyAsk::parse(std::string_view reply)
 }
 
 std::string SkillUpAsk::payload() const {
-  return hm::payload(
-      {{"proc", "skillup"}, {"mid", mid(aid)}, {"cno", std::to_string(hero)}, {"sno", std::to_string(skill)}});
+  return hm::payload({{"proc", "skillup"},
+                      {"mid", std::to_string(aid)},
+                      {"cno", std::to_string(hero)},
+                      {"sno", std::to_string(skill)}});
 }
 
 std::optional<SkillRaised> SkillUpAsk::parse(std::string_view reply) {
@@ -110,7 +112,7 @@ std::optional<SkillRaised> SkillUpAsk::parse(std::string_view reply) {
 }
 
 std::string SummonAsk::payload() const {
-  return hm::payload({{"t", "getHero"}, {"mid", mid(aid)}, {"no", std::to_string(hero)}});
+  return hm::payload({{"t", "getHero"}, {"mid", std::to_string(aid)}, {"no", std::to_string(hero)}});
 }
 
 std::optional<Summoned> SummonAsk::parse(std::string_view reply) {
@@ -122,7 +124,7 @@ std::optional<Summoned> SummonAsk::parse(std::string_view reply) {
 }
 
 std::string StoneSourcesAsk::payload() const {
-  return hm::payload({{"t", "info"}, {"mid", mid(aid)}, {"hid", std::to_string(hero)}});
+  return hm::payload({{"t", "info"}, {"mid", std::to_string(aid)}, {"hid", std::to_string(hero)}});
 }
 
 std::optional<std::vector<StageRef>> StoneSourcesAsk::parse(std::string_view reply) {
