@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "base/json.h"
 #include "battle/sim/battle_setup.h"
 
 namespace hm::testing {
@@ -32,6 +33,28 @@ inline std::unique_ptr<CharaTables> fixtureTables(HeroId id) {
                      motion("walk", true, 8)};
   tables->voices.occasions = {{"attack", {"a1", "a2", "a3"}}, {"die", {"d1"}}};
   return tables;
+}
+
+// `record` with each of `fields` added, or put in place of the field of its name.
+inline Json with(Json record, std::initializer_list<Json::Member> fields) {
+  for (const auto& field : fields) record.set(field.key, field.value);
+  return record;
+}
+
+// A unit's battle record with no stats but 1000 hit points, an attack of 10 and a reach of 60; `fields` add to it or
+// replace what it has.
+inline Json unitRecord(int no, std::initializer_list<Json::Member> fields = {}) {
+  return with(Json::object({{"no", no},
+                            {"STR", 0},
+                            {"AGI", 0},
+                            {"INT", 0},
+                            {"maxhp", 1000},
+                            {"hpRecover", 0},
+                            {"ac", 0},
+                            {"def", 0},
+                            {"atk", 10},
+                            {"range", 60}}),
+              fields);
 }
 
 struct FixtureCast {

@@ -9,18 +9,7 @@
 namespace hm {
 namespace {
 
-Json record(int no) {
-  return Json::object({{"no", no},
-                       {"STR", 0},
-                       {"AGI", 0},
-                       {"INT", 0},
-                       {"maxhp", 1000},
-                       {"hpRecover", 0},
-                       {"ac", 0},
-                       {"def", 0},
-                       {"atk", 10},
-                       {"range", 60}});
-}
+Json record(int no) { return testing::unitRecord(no); }
 
 TEST(SkillEffects, AStubPerSetRunsItsTimelineAfterTheBlend) {
   testing::FixtureCast cast;
