@@ -3,19 +3,12 @@
 #include "base/json.h"
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "core/net/reply_object.h"
 #include "core/net/reply_words.h"
 #include "core/net/wire_form.h"
 
 namespace hm {
 namespace {
-
-std::optional<Json> object(std::string_view reply) {
-  const Result<Json> parsed = Json::parse(reply);
-  if (!parsed) return std::nullopt;
-  Json value = parsed->decoded();
-  if (!value.isObject()) return std::nullopt;
-  return value;
-}
 
 std::vector<StageRef> stageList(const Json& list) {
   std::vector<StageRef> stages;
@@ -35,7 +28,7 @@ std::string CraftAsk::payload() const {
 }
 
 std::optional<Crafted> CraftAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   const Json& made = (*r)["composition"];
   const std::optional<std::int64_t> money = made["money"].int64();
@@ -52,7 +45,7 @@ std::optional<Crafted> CraftAsk::parse(std::string_view reply) {
 std::string SkillPointCheckAsk::payload() const { return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}}); }
 
 std::optional<SkillPointState> SkillPointCheckAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   SkillPointState state{.points = (*r)["skillPoint"].integer(0),
                         .nextAt = (*r)["skillTime"].int64(-1),
@@ -72,7 +65,7 @@ std::string SkillPointOfferAsk::payload() const {
 }
 
 std::optional<SkillPointOffer> SkillPointOfferAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   const Json& third = (*r)["skillReset"];
   return SkillPointOffer{.gems = (*r)["useGem"].int64(0),
@@ -86,7 +79,7 @@ std::string SkillPointBuyAsk::payload() const {
 
 std::optional<SkillPointsBought> SkillPointBuyAsk::parse(std::string_view reply) {
   if (trim(reply) == "gem") return SkillPointsBought{.gemsShort = true};
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   const std::optional<std::int64_t> gem = (*r)["gem"].int64();
   const std::optional<int> points = (*r)["skillPoint"].integer();
@@ -102,7 +95,7 @@ std::string SkillUpAsk::payload() const {
 }
 
 std::optional<SkillRaised> SkillUpAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   if ((*r)["result"].text("") == "lv not enough") return SkillRaised{.playerLevelShort = true};
   const std::optional<int> level = (*r)["aLv"].integer();
@@ -116,7 +109,7 @@ std::string SummonAsk::payload() const {
 }
 
 std::optional<Summoned> SummonAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   Summoned summoned{.story = (*r)["Adv"].integer(), .laterStory = (*r)["plusAdv"].integer()};
   summoned.heroes = readHeroGrants((*r)["Hero"].decoded());
@@ -128,7 +121,7 @@ std::string StoneSourcesAsk::payload() const {
 }
 
 std::optional<std::vector<StageRef>> StoneSourcesAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   return stageList((*r)["campaign"]);
 }
