@@ -10,17 +10,11 @@
 namespace hm {
 namespace {
 
-Json record(int no) { return testing::unitRecord(no); }
-
 struct Owner {
   testing::FixtureCast cast;
   std::unique_ptr<Battle> battle;
   Owner() {
-    Json json = Json::object({{"seed", 1}});
-    json.set("players", Json::array({record(10001)}));
-    json.set("waves", Json::array({Json::array({record(20001)})}));
-    battle = std::move(*Battle::start(*readSetup(json), cast.lookup));
-    while (battle->phase != Phase::running) battle->step();
+    battle = testing::runningDuel(cast);
     owner().x = 100;
     owner().y = 250;
   }

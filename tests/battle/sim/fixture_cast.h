@@ -1,11 +1,13 @@
 // A small cast of made-up characters with the motions a fight needs, so the fight can be tested without the game's
-// character files: an attack that strikes at frame 5, a four-key active skill, and short damage and die motions.
+// character files: an attack that strikes at frame 5, a four-key active skill, and short damage and die motions; and
+// plain units to fight with.
 #pragma once
 
 #include <map>
 #include <memory>
 
 #include "base/json.h"
+#include "battle/sim/battle.h"
 #include "battle/sim/battle_setup.h"
 
 namespace hm::testing {
@@ -66,5 +68,15 @@ struct FixtureCast {
   };
   std::vector<HeroId> cast = {HeroId(10001), HeroId(10002), HeroId(20001), HeroId(20002)};
 };
+
+// Hero 10001 against enemy 20001, both plain units, stepped until the fight runs.
+inline std::unique_ptr<Battle> runningDuel(const FixtureCast& cast, int rule = 0) {
+  Json json = Json::object({{"seed", 1}, {"rule", rule}});
+  json.set("players", Json::array({unitRecord(10001)}));
+  json.set("waves", Json::array({Json::array({unitRecord(20001)})}));
+  auto battle = std::move(*Battle::start(*readSetup(json), cast.lookup));
+  while (battle->phase != Phase::running) battle->step();
+  return battle;
+}
 
 }  // namespace hm::testing

@@ -9,8 +9,6 @@
 namespace hm {
 namespace {
 
-Json record(int no) { return testing::unitRecord(no); }
-
 TEST(SkillEffects, AStubPerSetRunsItsTimelineAfterTheBlend) {
   testing::FixtureCast cast;
   // Hero 10001's "skill1" lists two sets; one has a timeline of 6 frames, the other none for the motion.
@@ -20,11 +18,7 @@ TEST(SkillEffects, AStubPerSetRunsItsTimelineAfterTheBlend) {
   timeline.frames = {EffectFrame{.frame = 1}, EffectFrame{.frame = 6}};
   tables.effectSets["1"].timelines["skill1"] = timeline;
   tables.effectSets["2"];
-  Json json = Json::object({{"seed", 1}});
-  json.set("players", Json::array({record(10001)}));
-  json.set("waves", Json::array({Json::array({record(20001)})}));
-  auto battle = *Battle::start(*readSetup(json), cast.lookup);
-  while (battle->phase != Phase::running) battle->step();
+  auto battle = testing::runningDuel(cast);
   BattleUnit& hero = battle->unit(0);
   fight::changeMotion(*battle, hero, "skill1");
   fight::skillEditView(*battle, hero, "skill1");
