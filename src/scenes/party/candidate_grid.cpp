@@ -5,7 +5,8 @@
 namespace hm {
 
 ScrollList makeCandidateGrid(Toolkit& kit, Node parent, std::size_t count, double rowStep) {
-  const double rows = static_cast<double>((count + 3) / 4);
+  const std::size_t rowCount = (count + 3) / 4;
+  const double rows = static_cast<double>(rowCount);
   return makeScrollList(kit, parent,
                         {.centreX = kGridLeft + kGridWidth / 2,
                          .centreY = kGridTop + kGridHeight / 2,
