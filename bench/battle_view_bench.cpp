@@ -18,26 +18,14 @@
 #include "platform/renderer.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/new_player.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 // The road of a new player to the demo battle, which downloads every picture the fight needs.
-constexpr const char* kRoad[] = {
-    "until scene mode_title_message",
-    "tap 160 240",
-    "until scene mode_title",
-    "until idle",
-    "step 300",
-    "tap 160 300",
-    "until alert",
-    "answer 2",
-    "until idle",
-    "step 120",
-    "tap 290 20",
-    "until scene mode_battle",
-};
+const std::vector<std::string> kRoad = hm::drive::newPlayerOpening({"tap 290 20", "until scene mode_battle"});
 
 std::string fighter(int no, int index, bool hero) {
   return fmt::format(
@@ -67,7 +55,7 @@ int main() {
     if (!command || !*command) return false;
     return driver.run(**command)["ok"].flag();
   };
-  for (const char* line : kRoad) {
+  for (const std::string& line : kRoad) {
     if (!run(line)) return fmt::print(stderr, "the road stopped at \"{}\"\n", line), 1;
   }
 

@@ -10,40 +10,24 @@
 namespace hm::server::scripts {
 namespace {
 
-template <const std::string_view& kind>
-Reply start(Exchange& exchange) {
-  return startStage(exchange, kind);
-}
-template <const std::string_view& kind>
-Reply clear(Exchange& exchange) {
-  return clearStage(exchange, kind);
+// A verb's handler for one kind of stage: `handler` called with the kind.
+template <Reply (*handler)(Exchange&, std::string_view), const std::string_view& kind>
+Reply forKind(Exchange& exchange) {
+  return handler(exchange, kind);
 }
 
 template <const std::string_view& kind>
 Reply stageKind(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"start", start<kind>}, Verb{"clear", clear<kind>},
+  static constexpr std::array kVerbs{Verb{"start", forKind<startStage, kind>}, Verb{"clear", forKind<clearStage, kind>},
                                      Verb{"loseEV", scriptedLoss}};
   return dispatch(exchange, "t", kVerbs);
 }
 
 template <const std::string_view& kind>
-Reply gates(Exchange& exchange) {
-  return gateList(exchange, kind);
-}
-template <const std::string_view& kind>
-Reply gatePrepare(Exchange& exchange) {
-  return gateStage(exchange, kind);
-}
-template <const std::string_view& kind>
-Reply gateStart(Exchange& exchange) {
-  return startGateStage(exchange, kind);
-}
-
-template <const std::string_view& kind>
 Reply gateKind(Exchange& exchange) {
-  static constexpr std::array kVerbs{Verb{"check", gates<kind>}, Verb{"prepare", gatePrepare<kind>},
-                                     Verb{"start", gateStart<kind>}, Verb{"clear", clear<kind>},
-                                     Verb{"loseEV", scriptedLoss}};
+  static constexpr std::array kVerbs{Verb{"check", forKind<gateList, kind>}, Verb{"prepare", forKind<gateStage, kind>},
+                                     Verb{"start", forKind<startGateStage, kind>},
+                                     Verb{"clear", forKind<clearStage, kind>}, Verb{"loseEV", scriptedLoss}};
   return dispatch(exchange, "t", kVerbs);
 }
 

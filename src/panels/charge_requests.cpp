@@ -1,17 +1,12 @@
 #include "panels/charge_requests.h"
 
 #include "base/json.h"
+#include "core/net/reply_object.h"
 #include "core/net/reply_words.h"
 #include "core/net/wire_form.h"
 
 namespace hm {
 namespace {
-
-std::optional<Json> object(std::string_view reply) {
-  Result<Json> parsed = Json::parse(reply);
-  if (!parsed || !parsed->isObject()) return std::nullopt;
-  return std::move(*parsed);
-}
 
 std::optional<std::int64_t> number(const Json& json, std::string_view key) {
   if (!json.has(key)) return std::nullopt;
@@ -25,7 +20,7 @@ TradeReply readTradeReply(std::string_view reply) {
   // "lv error" first: the plain refusal's word is part of it.
   if (replySays(reply, "lv error")) {
     read.says = TradeReply::Says::vipNeeded;
-    if (const auto json = object(reply)) read.vipNeeded = (*json)["vip"].integer(0);
+    if (const auto json = replyObject(reply)) read.vipNeeded = (*json)["vip"].integer(0);
     return read;
   }
   if (replySays(reply, "error")) return read;
@@ -33,7 +28,7 @@ TradeReply readTradeReply(std::string_view reply) {
     read.says = TradeReply::Says::noneLeft;
     return read;
   }
-  const auto json = object(reply);
+  const auto json = replyObject(reply);
   if (!json) return read;
   const Json& r = *json;
   read.says = TradeReply::Says::offer;
@@ -52,7 +47,7 @@ std::string TradeAsk::payload() const {
 }
 
 std::optional<VipStatus> readVipStatus(std::string_view reply) {
-  const auto json = object(reply);
+  const auto json = replyObject(reply);
   if (!json || !json->has("vipLevel")) return std::nullopt;
   const Json& r = *json;
   VipStatus status{
@@ -68,7 +63,7 @@ std::optional<GemProducts> GemProductsAsk::parse(std::string_view reply) {
   auto vip = readVipStatus(reply);
   if (!vip) return std::nullopt;
   GemProducts products{.vip = std::move(*vip)};
-  const Json list = object(reply).value()["list"].decoded();
+  const Json list = replyObject(reply).value()["list"].decoded();
   for (const Json& product : list.items()) {
     const std::string id = product["id"].text("");
     if (!id.empty()) products.list.push_back({id, product["gem"].int64(0)});
@@ -82,7 +77,7 @@ std::string GemPurchaseAsk::payload() const {
 }
 
 std::optional<GemPurchaseAsk::Reply> GemPurchaseAsk::parse(std::string_view reply) {
-  const auto json = object(reply);
+  const auto json = replyObject(reply);
   if (!json || !json->has("gem")) return std::nullopt;
   return Reply{.gem = (*json)["gem"].int64(0), .vipLevel = (*json)["vipLevel"].integer(0)};
 }
@@ -94,7 +89,7 @@ std::string VipMeritsAsk::payload() const {
 std::string InviteAsk::payload() const { return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}}); }
 
 std::optional<InviteStatus> InviteAsk::parse(std::string_view reply) {
-  const auto json = object(reply);
+  const auto json = replyObject(reply);
   if (!json || (*json)["code"].text("").empty()) return std::nullopt;
   const Json& r = *json;
   return InviteStatus{.code = r["code"].text(""),
@@ -112,7 +107,7 @@ std::optional<CodeEntry> CodeEntryAsk::parse(std::string_view reply) {
                                    std::pair{"used", CodeEntry::Says::alreadyEntered}}) {
     if (reply == word) return CodeEntry{.says = says};
   }
-  const auto json = object(reply);
+  const auto json = replyObject(reply);
   if (!json || (*json)["result"].text("") != "ok") return std::nullopt;
   return CodeEntry{.says = CodeEntry::Says::accepted, .gem = (*json)["gem"].int64(0)};
 }

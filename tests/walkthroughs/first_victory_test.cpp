@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "base/file_io.h"
 #include "base/strings.h"
+#include "tools/drive/new_player.h"
 #include "walkthroughs/game_run.h"
 
 namespace hm::drive {
@@ -43,30 +44,9 @@ class FirstVictoryTest : public ::testing::Test, protected GameRun {
   // A new player through the opening, the demo and the naming into the first campaign battle, past its story and
   // set on auto once the auto prompt stands.
   void intoTheFirstBattle() {
-    play({"until scene mode_title_message",
-          "tap 160 240",
-          "until scene mode_title",
-          "until idle",
-          "step 300",
-          "tap 160 300",
-          "until alert",
-          "answer 2",
-          "until idle",
-          "step 120",
-          "tap 290 20",
-          "until scene mode_battle",
-          "until scene mode_title_name",
-          "until idle",
-          "step 200",
-          "tap 290 20",
-          "until idle",
-          "step 120",
-          "tap 160 176",
-          "step 5",
-          "type Rio",
-          "tap text OK",
-          "until scene mode_battle",
-          "until idle"});
+    play(newPlayerOpening({"tap 290 20", "until scene mode_battle", "until scene mode_title_name", "until idle",
+                           "step 200", "tap 290 20", "until idle", "step 120", "tap 160 176", "step 5", "type Rio",
+                           "tap text OK", "until scene mode_battle", "until idle"}));
     ASSERT_EQ(scene(), "mode_battle");
     itemsBefore_ = items();
     play({"step 120", "tap 290 20", "step 1200", "tap 160 340", "step 30", "tap 254 20"});

@@ -8,33 +8,21 @@
 #include "app/app.h"
 #include "base/file_io.h"
 #include "platform/frame_loop.h"
+#include "tools/drive/new_player.h"
 #include "walkthroughs/game_run.h"
 
 namespace hm::drive {
 namespace {
 
-constexpr const char* kToStage[] = {"until scene mode_title_message",
-                                    "tap 160 240",
-                                    "until scene mode_title",
-                                    "until idle",
-                                    "step 300",
-                                    "tap 160 300",
-                                    "until alert",
-                                    "answer 2",
-                                    "until idle",
-                                    "step 120",
-                                    "tap 290 20",
-                                    "until scene mode_title_name",
-                                    "step 60",
-                                    "enter mode_battle_prepare campaign 6",
-                                    "until text 必要レベル : 2",
-                                    "step 30"};
+const std::vector<std::string> kToStage =
+    newPlayerOpening({"tap 290 20", "until scene mode_title_name", "step 60", "enter mode_battle_prepare campaign 6",
+                      "until text 必要レベル : 2", "step 30"});
 
 class StageBalloonTest : public ::testing::Test, protected GameRun {
  protected:
   void SetUp() override {
     GameRun::launch({.dataDir = data_.path(), .seed = 1});
-    for (const char* line : kToStage) ASSERT_TRUE(run(line)["ok"].flag()) << line;
+    for (const std::string& line : kToStage) ASSERT_TRUE(run(line)["ok"].flag()) << line;
   }
   // The visible text that begins with `start`, from the driver's account of the screen.
   std::optional<Json> textStarting(const std::string& start) {

@@ -38,8 +38,6 @@ ProductionStep readStep(const Json& step) {
   return {};
 }
 
-std::string mid(int aid) { return std::to_string(aid); }
-
 }  // namespace
 
 std::vector<int> readNodeList(std::string_view text) {
@@ -163,12 +161,12 @@ std::vector<int> readEventGrants(std::string_view reply) {
 }
 
 std::string ChapterMapAsk::payload() const {
-  if (!chapter) return hm::payload({{"t", "map"}, {"mid", mid(aid)}});
-  return hm::payload({{"t", "map"}, {"mid", mid(aid)}, {"cno", std::to_string(*chapter)}});
+  if (!chapter) return hm::payload({{"t", "map"}, {"mid", std::to_string(aid)}});
+  return hm::payload({{"t", "map"}, {"mid", std::to_string(aid)}, {"cno", std::to_string(*chapter)}});
 }
 
 std::string ChapterNameAsk::payload() const {
-  return hm::payload({{"t", "chapterName"}, {"mid", mid(aid)}, {"cno", std::to_string(chapter)}});
+  return hm::payload({{"t", "chapterName"}, {"mid", std::to_string(aid)}, {"cno", std::to_string(chapter)}});
 }
 
 std::optional<std::string> ChapterNameAsk::parse(std::string_view reply) {
@@ -178,12 +176,14 @@ std::optional<std::string> ChapterNameAsk::parse(std::string_view reply) {
 }
 
 std::string NodeStagesAsk::payload() const {
-  return hm::payload({{"t", "info"}, {"mid", mid(aid)}, {"no", std::to_string(node)}});
+  return hm::payload({{"t", "info"}, {"mid", std::to_string(aid)}, {"no", std::to_string(node)}});
 }
 
 std::string StoryStageAsk::payload() const {
-  return hm::payload(
-      {{"t", "advclear"}, {"mid", mid(aid)}, {"cno", std::to_string(stage)}, {"advid", std::to_string(storyRow)}});
+  return hm::payload({{"t", "advclear"},
+                      {"mid", std::to_string(aid)},
+                      {"cno", std::to_string(stage)},
+                      {"advid", std::to_string(storyRow)}});
 }
 
 std::optional<StoryStageAsk::Done> StoryStageAsk::parse(std::string_view reply) {
@@ -191,11 +191,11 @@ std::optional<StoryStageAsk::Done> StoryStageAsk::parse(std::string_view reply) 
   return Done{};
 }
 
-std::string ChapterListAsk::payload() const { return hm::payload({{"t", "allChap"}, {"mid", mid(aid)}}); }
-std::string SpinoffListAsk::payload() const { return hm::payload({{"t", "spinoff"}, {"mid", mid(aid)}}); }
+std::string ChapterListAsk::payload() const { return hm::payload({{"t", "allChap"}, {"mid", std::to_string(aid)}}); }
+std::string SpinoffListAsk::payload() const { return hm::payload({{"t", "spinoff"}, {"mid", std::to_string(aid)}}); }
 
 std::string EventSeenAsk::payload() const {
-  return hm::payload({{"t", "advend"}, {"mid", mid(aid)}, {"adv", std::to_string(production)}});
+  return hm::payload({{"t", "advend"}, {"mid", std::to_string(aid)}, {"adv", std::to_string(production)}});
 }
 
 }  // namespace hm

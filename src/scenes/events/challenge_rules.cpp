@@ -6,6 +6,7 @@
 #include "base/json.h"
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "core/net/reply_object.h"
 #include "core/net/wire_form.h"
 #include "platform/geometry.h"
 #include "scenes/events/event_replies.h"
@@ -20,12 +21,6 @@ constexpr int kStarsPerLine = 10;
 constexpr int kMostStars = 20;
 constexpr std::size_t kPartyPlaces = 5;
 
-std::optional<Json> object(std::string_view reply) {
-  auto parsed = Json::parse(reply);
-  if (!parsed || !parsed->isObject()) return std::nullopt;
-  return std::move(*parsed);
-}
-
 std::vector<std::string> lines(const Json& value) {
   std::vector<std::string> out;
   if (value.isText() || value.isNumber()) {
@@ -39,7 +34,7 @@ std::vector<std::string> lines(const Json& value) {
 }  // namespace
 
 std::optional<ChallengeList> readChallengeList(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   ChallengeList list{
       .title = (*r)["title"].text(""), .text = lines((*r)["text"]), .nowsort = (*r)["nowsort"].integer(0)};
@@ -58,7 +53,7 @@ std::optional<ChallengeList> readChallengeList(std::string_view reply) {
 }
 
 std::optional<ChallengeStage> readChallengeStage(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   ChallengeStage stage{.no = (*r)["no"].integer(0),
                        .name = (*r)["name"].text(""),
@@ -85,7 +80,7 @@ std::optional<ChallengeStage> readChallengeStage(std::string_view reply) {
 }
 
 std::optional<WinMemberList> readWinMembers(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   WinMemberList board{.no = (*r)["no"].integer(0),
                       .diff = (*r)["diff"].integer(0),

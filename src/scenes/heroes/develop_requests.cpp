@@ -3,19 +3,12 @@
 #include "base/json.h"
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "core/net/reply_object.h"
 #include "core/net/reply_words.h"
 #include "core/net/wire_form.h"
 
 namespace hm {
 namespace {
-
-std::optional<Json> object(std::string_view reply) {
-  const Result<Json> parsed = Json::parse(reply);
-  if (!parsed) return std::nullopt;
-  Json value = parsed->decoded();
-  if (!value.isObject()) return std::nullopt;
-  return value;
-}
 
 std::vector<StageRef> stageList(const Json& list) {
   std::vector<StageRef> stages;
@@ -28,16 +21,14 @@ std::vector<StageRef> stageList(const Json& list) {
   return stages;
 }
 
-std::string mid(int aid) { return std::to_string(aid); }
-
 }  // namespace
 
 std::string CraftAsk::payload() const {
-  return hm::payload({{"proc", "composition"}, {"mid", mid(aid)}, {"cno", std::to_string(item.value)}});
+  return hm::payload({{"proc", "composition"}, {"mid", std::to_string(aid)}, {"cno", std::to_string(item.value)}});
 }
 
 std::optional<Crafted> CraftAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   const Json& made = (*r)["composition"];
   const std::optional<std::int64_t> money = made["money"].int64();
@@ -51,10 +42,10 @@ std::optional<Crafted> CraftAsk::parse(std::string_view reply) {
   return crafted;
 }
 
-std::string SkillPointCheckAsk::payload() const { return hm::payload({{"t", "check"}, {"mid", mid(aid)}}); }
+std::string SkillPointCheckAsk::payload() const { return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}}); }
 
 std::optional<SkillPointState> SkillPointCheckAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   SkillPointState state{.points = (*r)["skillPoint"].integer(0),
                         .nextAt = (*r)["skillTime"].int64(-1),
@@ -70,11 +61,11 @@ std::optional<SkillPointState> SkillPointCheckAsk::parse(std::string_view reply)
 }
 
 std::string SkillPointOfferAsk::payload() const {
-  return hm::payload({{"t", "buy"}, {"p", "check"}, {"mid", mid(aid)}});
+  return hm::payload({{"t", "buy"}, {"p", "check"}, {"mid", std::to_string(aid)}});
 }
 
 std::optional<SkillPointOffer> SkillPointOfferAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   const Json& third = (*r)["skillReset"];
   return SkillPointOffer{.gems = (*r)["useGem"].int64(0),
@@ -82,11 +73,13 @@ std::optional<SkillPointOffer> SkillPointOfferAsk::parse(std::string_view reply)
                          .third = third.isText() ? third.text("") : numberText(third.number(0))};
 }
 
-std::string SkillPointBuyAsk::payload() const { return hm::payload({{"t", "buy"}, {"p", "buy"}, {"mid", mid(aid)}}); }
+std::string SkillPointBuyAsk::payload() const {
+  return hm::payload({{"t", "buy"}, {"p", "buy"}, {"mid", std::to_string(aid)}});
+}
 
 std::optional<SkillPointsBought> SkillPointBuyAsk::parse(std::string_view reply) {
   if (trim(reply) == "gem") return SkillPointsBought{.gemsShort = true};
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   const std::optional<std::int64_t> gem = (*r)["gem"].int64();
   const std::optional<int> points = (*r)["skillPoint"].integer();
@@ -95,12 +88,14 @@ std::optional<SkillPointsBought> SkillPointBuyAsk::parse(std::string_view reply)
 }
 
 std::string SkillUpAsk::payload() const {
-  return hm::payload(
-      {{"proc", "skillup"}, {"mid", mid(aid)}, {"cno", std::to_string(hero)}, {"sno", std::to_string(skill)}});
+  return hm::payload({{"proc", "skillup"},
+                      {"mid", std::to_string(aid)},
+                      {"cno", std::to_string(hero)},
+                      {"sno", std::to_string(skill)}});
 }
 
 std::optional<SkillRaised> SkillUpAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   if ((*r)["result"].text("") == "lv not enough") return SkillRaised{.playerLevelShort = true};
   const std::optional<int> level = (*r)["aLv"].integer();
@@ -110,11 +105,11 @@ std::optional<SkillRaised> SkillUpAsk::parse(std::string_view reply) {
 }
 
 std::string SummonAsk::payload() const {
-  return hm::payload({{"t", "getHero"}, {"mid", mid(aid)}, {"no", std::to_string(hero)}});
+  return hm::payload({{"t", "getHero"}, {"mid", std::to_string(aid)}, {"no", std::to_string(hero)}});
 }
 
 std::optional<Summoned> SummonAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   Summoned summoned{.story = (*r)["Adv"].integer(), .laterStory = (*r)["plusAdv"].integer()};
   summoned.heroes = readHeroGrants((*r)["Hero"].decoded());
@@ -122,11 +117,11 @@ std::optional<Summoned> SummonAsk::parse(std::string_view reply) {
 }
 
 std::string StoneSourcesAsk::payload() const {
-  return hm::payload({{"t", "info"}, {"mid", mid(aid)}, {"hid", std::to_string(hero)}});
+  return hm::payload({{"t", "info"}, {"mid", std::to_string(aid)}, {"hid", std::to_string(hero)}});
 }
 
 std::optional<std::vector<StageRef>> StoneSourcesAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   return stageList((*r)["campaign"]);
 }

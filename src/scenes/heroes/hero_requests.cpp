@@ -3,20 +3,13 @@
 #include "base/json.h"
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "core/net/reply_object.h"
 #include "core/net/reply_words.h"
 #include "core/net/wire_form.h"
 #include "rules/stats.h"
 
 namespace hm {
 namespace {
-
-std::optional<Json> object(std::string_view reply) {
-  const Result<Json> parsed = Json::parse(reply);
-  if (!parsed) return std::nullopt;
-  Json value = parsed->decoded();
-  if (!value.isObject()) return std::nullopt;
-  return value;
-}
 
 StatGains gains(const Json& list) {
   StatGains read;
@@ -39,7 +32,7 @@ std::string EquipAsk::payload() const {
 
 std::optional<Equipped> EquipAsk::parse(std::string_view reply) {
   if (replySays(reply, "lvshort")) return Equipped{.levelShort = true};
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   return Equipped{.power = (*r)["power"].int64(), .status = gains((*r)["status"])};
 }
@@ -50,7 +43,7 @@ std::string QualityUpAsk::payload() const {
 }
 
 std::optional<QualityUp> QualityUpAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   QualityUp up{.power = (*r)["power"].int64(),
                .skill2lv = (*r)["skill2lv"].integer(),
@@ -70,7 +63,7 @@ std::string RankUpCheckAsk::payload() const {
 }
 
 std::optional<RankUpQuest> RankUpCheckAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   if (const std::optional<std::string> txt = (*r)["txt"].text()) return RankUpQuest{.refusal = *txt};
   const int stage = (*r)["no"].integer(0);

@@ -2,21 +2,14 @@
 
 #include "base/json.h"
 #include "base/numbers.h"
+#include "core/net/reply_object.h"
 #include "core/net/wire_form.h"
 
 namespace hm {
 namespace {
 
-std::optional<Json> object(std::string_view reply) {
-  const Result<Json> parsed = Json::parse(reply);
-  if (!parsed) return std::nullopt;
-  Json value = parsed->decoded();
-  if (!value.isObject()) return std::nullopt;
-  return value;
-}
-
 std::optional<Traded> traded(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   const std::optional<std::int64_t> qty = (*r)["qty"].int64();
   if (!qty || *qty < 0) return std::nullopt;
@@ -70,7 +63,7 @@ std::string PotionAsk::payload() const {
 }
 
 std::optional<PotionUsed> PotionAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   PotionUsed used{.item = (*r)["item"]["no"].integer(0), .qty = (*r)["item"]["qty"].int64(0)};
   if (used.item <= 0 || used.qty < 0) return std::nullopt;
@@ -90,7 +83,7 @@ std::string ImproveChoiceAsk::payload() const {
 }
 
 std::optional<ImproveChoice> ImproveChoiceAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r || !(*r)["slot"].isObject()) return std::nullopt;
   ImproveChoice choice{.no = (*r)["no"].integer(0),
                        .lv = (*r)["lv"].integer(1),
@@ -126,7 +119,7 @@ std::string ImproveAsk::payload() const {
 }
 
 std::optional<Improved> ImproveAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   const std::optional<int> alv = (*r)["alv"].integer();
   if (!alv) return std::nullopt;
@@ -143,7 +136,7 @@ std::string CompoundCheckAsk::payload() const {
 }
 
 std::optional<double> CompoundCheckAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   return std::max(0.0, (*r)["point"].number(0));
 }
@@ -155,7 +148,7 @@ std::string CompoundAsk::payload() const {
 }
 
 std::optional<Compounded> CompoundAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = object(reply);
+  const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   return Compounded{.money = (*r)["money"].int64()};
 }

@@ -11,6 +11,7 @@
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
+#include "scenes/party/candidate_grid.h"
 #include "scenes/party/decide_voice.h"
 #include "scenes/party/party_store.h"
 #include "scenes/party/slot_motion.h"
@@ -21,10 +22,6 @@ namespace {
 constexpr std::string_view kMusicKey = "grandParty";
 constexpr std::string_view kColumn = "garena";
 constexpr std::string_view kRing = "image/ui/party/highlight.png";
-constexpr double kGridLeft = 2;
-constexpr double kGridTop = 42;
-constexpr double kGridWidth = 232;
-constexpr double kGridHeight = 185;
 constexpr double kSlotThumbWidth = 45;
 constexpr double kLockMs = 210;
 constexpr Color kChosenTint{255, 215, 90, 255};
@@ -196,22 +193,14 @@ void GrandPartyScene::drawGrid() {
   grid_.removeChildren();
   gridThumbs_.clear();
   const std::vector<const Candidate*> view = filtered(table_, filter_);
-  const std::size_t rowCount = (view.size() + 3) / 4;
-  const double rows = static_cast<double>(rowCount);
-  ScrollList list = makeScrollList(kit, grid_,
-                                   {.centreX = kGridLeft + kGridWidth / 2,
-                                    .centreY = kGridTop + kGridHeight / 2,
-                                    .width = kGridWidth,
-                                    .height = kGridHeight,
-                                    .scrollHeight = scrollReach(rows * kHeroRowStep, kGridHeight),
-                                    .bar = ScrollBarStyle{.dx = kGridWidth - 5}});
+  ScrollList list = makeCandidateGrid(kit, grid_, view.size(), kHeroRowStep);
   scroll_ = list.view;
   for (std::size_t k = 0; k < view.size(); ++k) {
-    const GridPlace place = gridPlace(k, kHeroRowStep);
+    const Point place = candidatePlace(k, kHeroRowStep);
     const int no = view[k]->no;
     Node holder = kit.display.group();
     list.content.insert(holder);
-    holder.at(kGridLeft + place.x, kGridTop + place.y);
+    holder.at(place.x, place.y);
     makeHeroThum(kit, holder, no);
     gridThumbs_[no] = holder;
     const int slot = teamSlotOf(teams_, current_, no);

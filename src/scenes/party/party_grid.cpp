@@ -6,15 +6,12 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/windows.h"
+#include "scenes/party/candidate_grid.h"
 #include "scenes/party/party_scene.h"
 
 namespace hm {
 namespace {
 
-constexpr double kGridLeft = 2;
-constexpr double kGridTop = 42;
-constexpr double kGridWidth = 232;
-constexpr double kGridHeight = 185;
 constexpr std::string_view kHighlight = "image/ui/party/highlight.png";
 constexpr int kTutorialMark = 10;
 constexpr int kTutorialHero = 10022;
@@ -42,19 +39,11 @@ void PartyScene::drawList() {
     view = forcedFirst(shown, forced, context_.table);
   }
   const double step = filter_ == PartyLine::mercenary ? kOfferRowStep : kHeroRowStep;
-  const std::size_t rowCount = (view.size() + 3) / 4;
-  const double rows = static_cast<double>(rowCount);
-  ScrollList list = makeScrollList(kit, grid,
-                                   {.centreX = kGridLeft + kGridWidth / 2,
-                                    .centreY = kGridTop + kGridHeight / 2,
-                                    .width = kGridWidth,
-                                    .height = kGridHeight,
-                                    .scrollHeight = scrollReach(rows * step, kGridHeight),
-                                    .bar = ScrollBarStyle{.dx = kGridWidth - 5}});
+  ScrollList list = makeCandidateGrid(kit, grid, view.size(), step);
   scroll_ = list.view;
   for (std::size_t k = 0; k < view.size(); ++k) {
-    const GridPlace place = gridPlace(k, step);
-    drawGridEntry(list.content, view[k], kGridLeft + place.x, kGridTop + place.y);
+    const Point place = candidatePlace(k, step);
+    drawGridEntry(list.content, view[k], place.x, place.y);
   }
   partyTutorial();
 }

@@ -3,18 +3,13 @@
 #include <array>
 
 #include "base/json.h"
+#include "core/net/reply_object.h"
 #include "core/net/wire_form.h"
 
 namespace hm {
 namespace {
 
 constexpr std::array<std::string_view, 4> kCoins{"exchangeCoin", "grandCoin", "crusadeCoin", "guildCoin"};
-
-std::optional<Json> object(std::string_view reply) {
-  Result<Json> parsed = Json::parse(reply);
-  if (!parsed || !parsed->isObject()) return std::nullopt;
-  return std::move(*parsed);
-}
 
 std::string counterPayload(const ShopCounter& counter, int aid, std::string_view verb, std::optional<int> slot) {
   std::string text = hm::payload({{"t", verb}, {"mid", std::to_string(aid)}});
@@ -26,7 +21,7 @@ std::string counterPayload(const ShopCounter& counter, int aid, std::string_view
 }  // namespace
 
 std::optional<ShopStock> readShopStock(std::string_view reply) {
-  const auto json = object(reply);
+  const auto json = replyObject(reply);
   if (!json || !json->has("list")) return std::nullopt;
   const Json& r = *json;
   ShopStock stock{.currency = r["currency"].text("money"),
@@ -62,7 +57,7 @@ std::optional<std::int64_t> ShopPurchase::balance(std::string_view currency) con
 std::optional<ShopPurchase> readShopPurchase(std::string_view reply) {
   if (reply == "sold") return ShopPurchase{.says = ShopPurchase::Says::soldOut};
   if (reply == "short") return ShopPurchase{.says = ShopPurchase::Says::tooPoor};
-  const auto json = object(reply);
+  const auto json = replyObject(reply);
   if (!json || (*json)["item"].integer(0) <= 0) return std::nullopt;
   const Json& r = *json;
   ShopPurchase bought{.item = r["item"].integer(0),

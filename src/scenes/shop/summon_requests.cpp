@@ -1,21 +1,12 @@
 #include "scenes/shop/summon_requests.h"
 
 #include "base/json.h"
+#include "core/net/reply_object.h"
 #include "core/net/wire_form.h"
 
 namespace hm {
-namespace {
-
-std::optional<Json> object(std::string_view reply) {
-  Result<Json> parsed = Json::parse(reply);
-  if (!parsed || !parsed->isObject()) return std::nullopt;
-  return std::move(*parsed);
-}
-
-}  // namespace
-
 std::optional<SummonHalls> readSummonHalls(std::string_view reply) {
-  const auto json = object(reply);
+  const auto json = replyObject(reply);
   if (!json || !json->has("list")) return std::nullopt;
   const Json& r = *json;
   SummonHalls halls{.gem = r["gem"].int64(0), .money = r["money"].int64(0)};
@@ -39,7 +30,7 @@ std::string SummonHallsAsk::payload() const {
 
 std::optional<SummonResult> readSummonResult(std::string_view reply) {
   if (reply == "short") return SummonResult{.tooPoor = true};
-  const auto json = object(reply);
+  const auto json = replyObject(reply);
   if (!json || !json->has("Hero")) return std::nullopt;
   const Json& r = *json;
   return SummonResult{.heroes = readHeroGrants(r["Hero"]), .gem = r["gem"].int64(0), .money = r["money"].int64(0)};

@@ -12,19 +12,7 @@ namespace hm {
 namespace {
 
 Json record(int no, std::initializer_list<Json::Member> extra = {}) {
-  Json r = Json::object({{"no", no},
-                         {"STR", 0},
-                         {"AGI", 0},
-                         {"INT", 0},
-                         {"maxhp", 5000},
-                         {"hpRecover", 0},
-                         {"ac", 0},
-                         {"def", 0},
-                         {"atk", 100},
-                         {"range", 60},
-                         {"line", "front"}});
-  for (const auto& member : extra) r.set(member.key, member.value);
-  return r;
+  return testing::with(testing::unitRecord(no, {{"maxhp", 5000}, {"atk", 100}, {"line", "front"}}), extra);
 }
 
 BattleSetup setupOf(std::vector<Json> players, std::vector<Json> enemies, std::uint64_t seed = 5) {

@@ -10,28 +10,11 @@
 namespace hm {
 namespace {
 
-Json record(int no) {
-  return Json::object({{"no", no},
-                       {"STR", 0},
-                       {"AGI", 0},
-                       {"INT", 0},
-                       {"maxhp", 1000},
-                       {"hpRecover", 0},
-                       {"ac", 0},
-                       {"def", 0},
-                       {"atk", 10},
-                       {"range", 60}});
-}
-
 struct Owner {
   testing::FixtureCast cast;
   std::unique_ptr<Battle> battle;
   Owner() {
-    Json json = Json::object({{"seed", 1}});
-    json.set("players", Json::array({record(10001)}));
-    json.set("waves", Json::array({Json::array({record(20001)})}));
-    battle = std::move(*Battle::start(*readSetup(json), cast.lookup));
-    while (battle->phase != Phase::running) battle->step();
+    battle = testing::runningDuel(cast);
     owner().x = 100;
     owner().y = 250;
   }

@@ -8,20 +8,7 @@
 namespace hm {
 namespace {
 
-Json record(int no, std::initializer_list<Json::Member> extra = {}) {
-  Json r = Json::object({{"no", no},
-                         {"STR", 0},
-                         {"AGI", 0},
-                         {"INT", 0},
-                         {"maxhp", 1000},
-                         {"hpRecover", 0},
-                         {"ac", 0},
-                         {"def", 0},
-                         {"atk", 10},
-                         {"range", 60}});
-  for (const auto& member : extra) r.set(member.key, member.value);
-  return r;
-}
+Json record(int no, std::initializer_list<Json::Member> extra = {}) { return testing::unitRecord(no, extra); }
 
 int calls = 0;
 void revive(ScriptHost&, BattleUnit& unit, std::optional<int>, int value) {

@@ -8,31 +8,9 @@
 namespace hm {
 namespace {
 
-Json record(int no) {
-  return Json::object({{"no", no},
-                       {"STR", 0},
-                       {"AGI", 0},
-                       {"INT", 0},
-                       {"maxhp", 1000},
-                       {"hpRecover", 0},
-                       {"ac", 0},
-                       {"def", 0},
-                       {"atk", 10},
-                       {"range", 60}});
-}
-
-std::unique_ptr<Battle> running(testing::FixtureCast& cast, int rule = 0) {
-  Json json = Json::object({{"seed", 1}, {"rule", rule}});
-  json.set("players", Json::array({record(10001)}));
-  json.set("waves", Json::array({Json::array({record(20001)})}));
-  auto battle = std::move(*Battle::start(*readSetup(json), cast.lookup));
-  while (battle->phase != Phase::running) battle->step();
-  return battle;
-}
-
 TEST(FloatingNumbers, ABurstShowsOneEveryTwelveStepsWhereTheUnitStood) {
   testing::FixtureCast cast;
-  auto battle = running(cast);
+  auto battle = testing::runningDuel(cast);
   BattleUnit& own = battle->unit(0);
   for (const double x : {50.0, 60.0, 70.0}) {
     own.x = x;
@@ -51,7 +29,7 @@ TEST(FloatingNumbers, ABurstShowsOneEveryTwelveStepsWhereTheUnitStood) {
 
 TEST(FloatingNumbers, HealsStayUnshownUnderRuleTwentyThreeButGainsShow) {
   testing::FixtureCast cast;
-  auto battle = running(cast, 23);
+  auto battle = testing::runningDuel(cast, 23);
   fight::number(*battle, battle->unit(0), 300);
   fight::number(*battle, battle->unit(0), 50, "EN");
   std::vector<std::string> labels;

@@ -9,19 +9,7 @@
 namespace hm {
 namespace {
 
-Json record(int no) {
-  return Json::object({{"no", no},
-                       {"STR", 0},
-                       {"AGI", 0},
-                       {"INT", 0},
-                       {"maxhp", 1000},
-                       {"hpRecover", 0},
-                       {"ac", 0},
-                       {"def", 0},
-                       {"atk", 10},
-                       {"range", 60},
-                       {"lv", 5}});
-}
+Json record(int no) { return testing::unitRecord(no, {{"lv", 5}}); }
 
 // One hero against two enemies standing still at x 150 and 200 on one row, the battle running.
 struct Range {

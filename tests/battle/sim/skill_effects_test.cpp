@@ -9,19 +9,6 @@
 namespace hm {
 namespace {
 
-Json record(int no) {
-  return Json::object({{"no", no},
-                       {"STR", 0},
-                       {"AGI", 0},
-                       {"INT", 0},
-                       {"maxhp", 1000},
-                       {"hpRecover", 0},
-                       {"ac", 0},
-                       {"def", 0},
-                       {"atk", 10},
-                       {"range", 60}});
-}
-
 TEST(SkillEffects, AStubPerSetRunsItsTimelineAfterTheBlend) {
   testing::FixtureCast cast;
   // Hero 10001's "skill1" lists two sets; one has a timeline of 6 frames, the other none for the motion.
@@ -31,11 +18,7 @@ TEST(SkillEffects, AStubPerSetRunsItsTimelineAfterTheBlend) {
   timeline.frames = {EffectFrame{.frame = 1}, EffectFrame{.frame = 6}};
   tables.effectSets["1"].timelines["skill1"] = timeline;
   tables.effectSets["2"];
-  Json json = Json::object({{"seed", 1}});
-  json.set("players", Json::array({record(10001)}));
-  json.set("waves", Json::array({Json::array({record(20001)})}));
-  auto battle = *Battle::start(*readSetup(json), cast.lookup);
-  while (battle->phase != Phase::running) battle->step();
+  auto battle = testing::runningDuel(cast);
   BattleUnit& hero = battle->unit(0);
   fight::changeMotion(*battle, hero, "skill1");
   fight::skillEditView(*battle, hero, "skill1");

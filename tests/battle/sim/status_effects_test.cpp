@@ -11,19 +11,7 @@ namespace hm {
 namespace {
 
 Json record(int no, std::initializer_list<Json::Member> extra = {}) {
-  Json r = Json::object({{"no", no},
-                         {"STR", 0},
-                         {"AGI", 0},
-                         {"INT", 0},
-                         {"maxhp", 6000},
-                         {"hpRecover", 0},
-                         {"ac", 0},
-                         {"def", 0},
-                         {"atk", 101},
-                         {"range", 60},
-                         {"line", "front"}});
-  for (const auto& member : extra) r.set(member.key, member.value);
-  return r;
+  return testing::with(testing::unitRecord(no, {{"maxhp", 6000}, {"atk", 101}, {"line", "front"}}), extra);
 }
 
 // A running one-against-one fight whose draws all come out 100: no critical hit, no dodge.

@@ -12,17 +12,7 @@ namespace hm {
 namespace {
 
 Json record(int no, double maxhp = 5000) {
-  return Json::object({{"no", no},
-                       {"STR", 0},
-                       {"AGI", 0},
-                       {"INT", 0},
-                       {"maxhp", maxhp},
-                       {"hpRecover", 0},
-                       {"ac", 0},
-                       {"def", 0},
-                       {"atk", 1},
-                       {"range", 60},
-                       {"skill1type", "p"}});
+  return testing::unitRecord(no, {{"maxhp", maxhp}, {"atk", 1}, {"skill1type", "p"}});
 }
 
 Json heroes(std::initializer_list<int> numbers) {

@@ -8,28 +8,15 @@
 #include "core/net/wire_form.h"
 #include "scenes/heroes/hero_scene.h"
 #include "server/local_server.h"
+#include "tools/drive/new_player.h"
 #include "walkthroughs/game_run.h"
 
 namespace hm::drive {
 namespace {
 
-constexpr const char* kToHome[] = {"until scene mode_title_message",
-                                   "tap 160 240",
-                                   "until scene mode_title",
-                                   "until idle",
-                                   "step 300",
-                                   "tap 160 300",
-                                   "until alert",
-                                   "answer 2",
-                                   "until idle",
-                                   "step 120",
-                                   "enter mode_home",
-                                   "until scene mode_home",
-                                   "until idle",
-                                   "enter mode_hero",
-                                   "until scene mode_hero",
-                                   "until idle",
-                                   "step 30"};
+const std::vector<std::string> kToHome =
+    newPlayerOpening({"enter mode_home", "until scene mode_home", "until idle", "enter mode_hero",
+                      "until scene mode_hero", "until idle", "step 30"});
 // The first owned hero's cell, the window's first slot and the item popup's equip button.
 constexpr const char* kOpenSlot[] = {"tap 150 72", "step 40", "tap 38 268", "step 40"};
 constexpr const char* kEquip = "tap 95 330";
@@ -38,7 +25,7 @@ class HeroScreenTest : public ::testing::Test, protected GameRun {
  protected:
   void SetUp() override {
     GameRun::launch({.dataDir = data_.path(), .seed = 1});
-    for (const char* line : kToHome) ASSERT_TRUE(run(line)["ok"].flag()) << line;
+    for (const std::string& line : kToHome) ASSERT_TRUE(run(line)["ok"].flag()) << line;
     for (const char* line : kOpenSlot) ASSERT_TRUE(run(line)["ok"].flag()) << line;
   }
   Game& game() { return app_->game(); }

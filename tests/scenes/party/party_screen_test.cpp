@@ -6,25 +6,14 @@
 #include "base/file_io.h"
 #include "core/game.h"
 #include "scenes/party/party_scene.h"
+#include "tools/drive/new_player.h"
 #include "walkthroughs/game_run.h"
 
 namespace hm::drive {
 namespace {
 
 // From a new device to the naming screen, where a new player first holds 10031 and 10032.
-constexpr const char* kToNaming[] = {"until scene mode_title_message",
-                                     "tap 160 240",
-                                     "until scene mode_title",
-                                     "until idle",
-                                     "step 300",
-                                     "tap 160 300",
-                                     "until alert",
-                                     "answer 2",
-                                     "until idle",
-                                     "step 120",
-                                     "tap 290 20",
-                                     "until scene mode_title_name",
-                                     "step 60"};
+const std::vector<std::string> kToNaming = newPlayerOpening({"tap 290 20", "until scene mode_title_name", "step 60"});
 // The grid's first two places, where the two heroes of a new player stand, and the start button.
 constexpr const char* kFirstHero = "tap 37 72";
 constexpr const char* kStart = "tap 268 385";
@@ -37,7 +26,7 @@ class PartyScreenTest : public ::testing::Test, protected GameRun {
     for (const std::string& line : lines) ASSERT_TRUE(run(line)["ok"].flag()) << line << ": " << run("state").dump();
   }
   void toNaming() {
-    for (const char* line : kToNaming) ASSERT_TRUE(run(line)["ok"].flag()) << line;
+    for (const std::string& line : kToNaming) ASSERT_TRUE(run(line)["ok"].flag()) << line;
   }
   void openParty(const std::string& words) {
     play({"enter mode_set_party " + words, "until scene mode_set_party", "until idle", "step 30"});

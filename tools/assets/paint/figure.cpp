@@ -13,8 +13,6 @@
 namespace hm::assets {
 namespace {
 
-constexpr double kTau = 2 * std::numbers::pi;
-
 using figure_parts::ellipse;
 using figure_parts::shadeOf;
 using Frame = figure_parts::Measures;

@@ -2,9 +2,12 @@
 // read as one family. Every shape has an outline, a gradient and a highlight.
 #pragma once
 
+#include <numbers>
 #include <string>
 
 #include "assets/paint/canvas.h"
+
+struct _cairo_pattern;
 
 namespace hm::assets {
 
@@ -72,6 +75,11 @@ Shade gold();
 
 // The shade of one colour: lighter at the top, darker below, outlined far darker. Figures are painted with it.
 Shade colourShade(Colour colour, double outlineWidth, double highlight = 0.3);
+
+inline constexpr double kTau = 2 * std::numbers::pi;
+
+// Adds a stop of `colour` at `at` (0 to 1) to a gradient.
+void addStop(_cairo_pattern* pattern, double at, Colour colour);
 
 // Paths; the next fill or stroke uses them.
 void roundedBox(Canvas& canvas, Box box, double radius);

@@ -10,12 +10,6 @@
 namespace hm::assets {
 namespace {
 
-constexpr double kTau = 2 * std::numbers::pi;
-
-void addStop(cairo_pattern_t* pattern, double at, Colour colour) {
-  cairo_pattern_add_color_stop_rgba(pattern, at, colour.r, colour.g, colour.b, colour.a);
-}
-
 void setColour(cairo_t* context, Colour colour) {
   cairo_set_source_rgba(context, colour.r, colour.g, colour.b, colour.a);
 }

@@ -15,10 +15,6 @@ void setColour(cairo_t* context, Colour colour) {
   cairo_set_source_rgba(context, colour.r, colour.g, colour.b, colour.a);
 }
 
-void addStop(cairo_pattern_t* pattern, double at, Colour colour) {
-  cairo_pattern_add_color_stop_rgba(pattern, at, colour.r, colour.g, colour.b, colour.a);
-}
-
 }  // namespace
 
 Colour Colour::lighter(double amount) const {
@@ -58,6 +54,10 @@ void ellipsePath(cairo_t* context, double cx, double cy, double rx, double ry) {
 void fillWith(cairo_t* context, Colour colour) {
   cairo_set_source_rgba(context, colour.r, colour.g, colour.b, colour.a);
   cairo_fill(context);
+}
+
+void addStop(cairo_pattern_t* pattern, double at, Colour colour) {
+  cairo_pattern_add_color_stop_rgba(pattern, at, colour.r, colour.g, colour.b, colour.a);
 }
 
 void roundedBox(Canvas& canvas, Box box, double radius) {

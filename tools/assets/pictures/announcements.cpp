@@ -15,12 +15,6 @@
 namespace hm::assets {
 namespace {
 
-constexpr double kTau = 2 * std::numbers::pi;
-
-void addStop(cairo_pattern_t* pattern, double at, Colour colour) {
-  cairo_pattern_add_color_stop_rgba(pattern, at, colour.r, colour.g, colour.b, colour.a);
-}
-
 // A facility newly open: the building's sign standing on a floating island of turf and rock, with a lantern glow.
 void paintFacility(Canvas& canvas, const Picture& picture) {
   cairo_t* context = canvas.context();

@@ -16,8 +16,6 @@
 namespace hm::assets {
 namespace {
 
-constexpr double kTau = 2 * std::numbers::pi;
-
 void setColour(cairo_t* c, Colour colour) { cairo_set_source_rgba(c, colour.r, colour.g, colour.b, colour.a); }
 
 Colour hexParam(const Picture& picture, const char* name, unsigned fallback) {

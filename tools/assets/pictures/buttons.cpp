@@ -11,8 +11,6 @@
 namespace hm::assets {
 namespace {
 
-constexpr double kTau = 2 * std::numbers::pi;
-
 Box whole(const Canvas& canvas, double margin) {
   return Box{0, 0, static_cast<double>(canvas.width()), static_cast<double>(canvas.height())}.inset(margin);
 }

@@ -14,12 +14,6 @@
 namespace hm::assets {
 namespace {
 
-constexpr double kTau = 2 * std::numbers::pi;
-
-void addStop(cairo_pattern_t* pattern, double at, Colour colour) {
-  cairo_pattern_add_color_stop_rgba(pattern, at, colour.r, colour.g, colour.b, colour.a);
-}
-
 Scenery sceneryOf(const Picture& picture) {
   Scenery scenery;
   scenery.seed = static_cast<std::uint64_t>(picture.params["seed"].integer(1));

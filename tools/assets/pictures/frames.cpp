@@ -11,12 +11,6 @@
 namespace hm::assets {
 namespace {
 
-constexpr double kTau = 2 * std::numbers::pi;
-
-void addStop(cairo_pattern_t* pattern, double at, Colour colour) {
-  cairo_pattern_add_color_stop_rgba(pattern, at, colour.r, colour.g, colour.b, colour.a);
-}
-
 // The metal of each frame style: 1 is the standard brass on dark wood, 2 the light silver of plain notes, and the
 // quality grades of heroes have their own colours.
 struct Metal {

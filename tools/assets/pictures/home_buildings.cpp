@@ -17,8 +17,6 @@
 namespace hm::assets {
 namespace {
 
-constexpr double kTau = 2 * std::numbers::pi;
-
 Shade wall(unsigned hex) {
   const Colour c = rgb(hex);
   return {c.lighter(0.15), c.lighter(-0.3), rgb(0x1a0e08), 2.5, 0.25};

@@ -17,12 +17,6 @@
 namespace hm::assets {
 namespace {
 
-constexpr double kTau = 2 * std::numbers::pi;
-
-void addStop(cairo_pattern_t* pattern, double at, Colour colour) {
-  cairo_pattern_add_color_stop_rgba(pattern, at, colour.r, colour.g, colour.b, colour.a);
-}
-
 // A ridge that continues across the halves: its height at a virtual x, from a few fixed waves.
 double ridge(double x, double seed) {
   return std::sin(x * 0.004 + seed) * 0.5 + std::sin(x * 0.011 + seed * 2.1) * 0.3 +

@@ -15,8 +15,6 @@
 namespace hm::assets {
 namespace {
 
-constexpr double kTau = 2 * std::numbers::pi;
-
 void fill(cairo_t* context, Colour colour) { cairo_set_source_rgba(context, colour.r, colour.g, colour.b, colour.a); }
 
 // The shore and the road as functions of the whole strip's x, so that neighbouring pictures meet.

@@ -14,12 +14,6 @@
 namespace hm::assets {
 namespace {
 
-constexpr double kTau = 2 * std::numbers::pi;
-
-void addStop(cairo_pattern_t* pattern, double at, Colour colour) {
-  cairo_pattern_add_color_stop_rgba(pattern, at, colour.r, colour.g, colour.b, colour.a);
-}
-
 // A stage at night: rays of lantern light from behind the hero over deep plum, a lit ring on the floor, drifting
 // motes in front. Opaque, so it ships as a JPEG.
 void paintStagingBackdrop(Canvas& canvas, const Picture& picture) {

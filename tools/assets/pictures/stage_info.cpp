@@ -12,7 +12,6 @@
 namespace hm::assets {
 namespace {
 
-constexpr double kTau = 2 * std::numbers::pi;
 const Shade kDusk{rgb(0x22384a), rgb(0x101c28), rgb(0x05080c), 1, 0.12};
 
 Box whole(const Canvas& canvas, double margin) {

@@ -14,8 +14,6 @@
 namespace hm::assets {
 namespace {
 
-constexpr double kTau = 2 * std::numbers::pi;
-
 // The metal of each grade, weakest first: bronze, green, blue, purple, orange, and the lantern red of the rarest.
 struct Grade {
   Colour light, mid, dark, gem;
