@@ -158,6 +158,8 @@ class Game {
   }
   bool alertShown() { return app_->platform().alerts.topmost().has_value(); }
   hm::App& app() { return *app_; }
+  // What the last frame drew from: the pictures on the GPU and their bytes.
+  hm::TextureStats textures() const { return renderer_->lastFrame().textures; }
 
  private:
   explicit Game(std::unique_ptr<hm::App> app)

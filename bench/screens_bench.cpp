@@ -68,8 +68,8 @@ int main() {
 
   fmt::print("every screen, 640 x 960, veteran with 56 heroes and every item; ms, {} standing frames each\n",
              kStandingFrames);
-  fmt::print("{:<32} {:>8} {:>8} {:>8} {:>8} {:>8} {:>6} {:>15} {:>15}\n", "screen", "game p50", "game p99", "draw p50",
-             "draw p99", "longest", "slow", "change in", "back home");
+  fmt::print("{:<32} {:>8} {:>8} {:>8} {:>8} {:>8} {:>6} {:>15} {:>15} {:>9}\n", "screen", "game p50", "game p99",
+             "draw p50", "draw p99", "longest", "slow", "change in", "back home", "pictures");
   double worstChange = 0, worstGameP99 = 0;
   int slowFrames = 0, frames = 0;
   for (const char* screen : kScreens) {
@@ -88,6 +88,7 @@ int main() {
       most = std::max(most, f.total());
       slow += f.total() > kFrameBudget;
     }
+    const hm::TextureStats shown = game.textures();
     const std::string landed = game.scene();
     const bool alert = game.alertShown();
     if (alert) game.run("answer 1");
@@ -98,9 +99,10 @@ int main() {
     std::string name = screen;
     if (landed != firstWord(screen)) name += " -> " + landed;
     if (alert) name += " (alert)";
-    fmt::print("{:<32} {:>8.2f} {:>8.2f} {:>8.2f} {:>8.2f} {:>8.2f} {:>6} {:>15} {:>15}\n", name,
+    fmt::print("{:<32} {:>8.2f} {:>8.2f} {:>8.2f} {:>8.2f} {:>8.2f} {:>6} {:>15} {:>15} {:>4} {:>3}M\n", name,
                bench::percentile(work, 0.5), bench::percentile(work, 0.99), bench::percentile(drawing, 0.5),
-               bench::percentile(drawing, 0.99), most, slow, told(changeIn), told(backHome));
+               bench::percentile(drawing, 0.99), most, slow, told(changeIn), told(backHome), shown.pictures,
+               shown.bytes >> 20);
     worstChange = std::max({worstChange, changeIn.total(), backHome.total()});
     worstGameP99 = std::max(worstGameP99, bench::percentile(work, 0.99));
     slowFrames += slow;
