@@ -209,7 +209,7 @@ Reply nodeStages(Exchange& exchange) {
                              {"name", inLanguage(stage["name"], language)},
                              {"diffLv", stage["level"].integer(1)},
                              {"stamina", stage["stamina"].integer(0)},
-                             {"level", stage["level"].integer(1)}});
+                             {"level", stage["playerLevel"].integer(1)}});
     if (heroes.size() > 0) row.set("hero", heroes);
     list.push(std::move(row));
   }

@@ -84,7 +84,7 @@ Json stageRecordJson(Exchange& exchange, const Player& player, const Json& stage
                              {"type", type},
                              {"star", record.star},
                              {"info", inLanguage(chapter["info"], language)},
-                             {"level", stage["level"].integer(1)},
+                             {"level", stage["playerLevel"].integer(1)},
                              {"enemy", enemies},
                              {"drop", drops},
                              {"stamina", stage["stamina"].integer(0)},

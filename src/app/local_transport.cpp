@@ -49,7 +49,7 @@ HttpReply LocalTransport::answer(const HttpRequest& request) {
   if (!file) return {.status = 404, .body = file.error()};
   if (request.destination.empty()) return {.status = 200, .body = std::move(*file)};
   if (Result<> written = writeFile(request.destination, *file); !written)
-    return {.error = written.error(), .networkFailure = true};
+    return {.error = written.error(), .networkFailure = true, .notKept = true};
   return {.status = 200};
 }
 

@@ -5,6 +5,7 @@
 #include "core/audio/volume.h"
 #include "core/net/wire_form.h"
 #include "core/scene.h"
+#include "core/store/asset_list.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
 #include "core/widget_lookups.h"
@@ -128,9 +129,15 @@ Game::Game(Platform& platform, GameSetup setup)
                       }
                     },
                 .openMaster = [this](std::string_view name, const std::string& path) { (void)db.openFile(name, path); },
+                .damaged =
+                    [this](const std::string& path) {
+                      const Result<std::string> full = this->platform.files.path(Folder::documents, path);
+                      return full && damagedDatabase(*full);
+                    },
                 .written =
                     [this](const std::string& path) {
                       this->platform.resources.forget({Folder::documents, path});
+                      this->platform.seen.arrived({Folder::documents, path});
                     },
                 .mastersOpened =
                     [this] {
@@ -159,7 +166,10 @@ Game::Game(Platform& platform, GameSetup setup)
               .device = platform.device}) {
   platform.text.setLanguage(language.game);
   kit.playSound = [this](std::string_view path) {
-    if (!sound.play(path) && !this->platform.files.exists(Folder::documents, path)) missing.emplace(path);
+    if (sound.play(path) || this->platform.files.exists(Folder::documents, path)) return;
+    // A player who left the sounds for later hears nothing, and nothing is amiss.
+    if (path.starts_with("sound/") && parseStamp(keys.load(stampKeyName(kSoundType))) == 0) return;
+    missing.emplace(path);
   };
   kit.text = [this](TextId id, const std::vector<std::string>& values) {
     std::string words = texts.get(id, values);

@@ -10,6 +10,7 @@
 #include "core/net/wire_form.h"
 #include "core/ui/countdown.h"
 #include "core/ui/text.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -58,7 +59,7 @@ bool staminaDue(std::int64_t staminaTime, std::int64_t now) { return staminaTime
 
 std::string staminaCountdown(const Toolkit& kit, std::int64_t staminaTime, std::int64_t now) {
   const std::int64_t left = staminaTime + kStaminaRecoverySeconds - now;
-  return std::string(kStaminaLeft) + makeCountDown(kit, static_cast<double>(left));
+  return kit.lookup(text::staminaLeft) + makeCountDown(kit, static_cast<double>(left));
 }
 
 std::vector<TopValue> changedValues(const Wallet& held, const Wallet& came) {

@@ -20,8 +20,6 @@ class TableService;
 
 inline constexpr std::int64_t kStaminaRecoverySeconds = 360;
 inline constexpr double kStaminaTimerMs = 990;
-// Put before the time to the next recovery, in every language.
-inline constexpr std::string_view kStaminaLeft = "あと";
 
 enum class TopValue { money, gem, stamina };
 

@@ -43,6 +43,9 @@ struct HttpReply {
   // True when the server was not reached or the transfer broke off (time-out, refused, cut), as opposed to a reply
   // with an error status.
   bool networkFailure = false;
+  // True when a download came but the device could not keep it at its destination (a full or refusing disk): asking
+  // again cannot help.
+  bool notKept = false;
 };
 
 using RequestId = std::uint64_t;

@@ -106,7 +106,11 @@ void CurlHttpClient::start(RequestId id, HttpRequest request, ReplyCallback deli
     transfer->file = ::open(transfer->draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (transfer->file < 0) {
       transfer->draft.clear();
-      return refuse(fmt::format("cannot write {}: {}", request.destination, std::generic_category().message(errno)));
+      HttpReply reply =
+          failed(fmt::format("cannot write {}: {}", request.destination, std::generic_category().message(errno)));
+      reply.notKept = true;
+      state_->ready.push_back({id, {std::move(transfer->deliver), std::move(reply)}});
+      return;
     }
   }
 
@@ -153,6 +157,7 @@ void CurlHttpClient::State::finish(RequestId id, std::unique_ptr<Transfer> trans
   HttpReply reply;
   if (code != CURLE_OK) {
     reply = failed(transfer->error[0] ? transfer->error : curl_easy_strerror(code));
+    reply.notKept = code == CURLE_WRITE_ERROR && !transfer->draft.empty();
   } else {
     reply.status = static_cast<int>(status);
     reply.body = std::move(transfer->body);
@@ -166,6 +171,7 @@ void CurlHttpClient::State::finish(RequestId id, std::unique_ptr<Transfer> trans
       } else {
         reply.error = fmt::format("cannot write {}: {}", transfer->destination, std::generic_category().message(errno));
         reply.networkFailure = true;
+        reply.notKept = true;
       }
     }
   }

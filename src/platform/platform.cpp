@@ -6,7 +6,12 @@ namespace hm {
 
 std::optional<Size> MissingPictures::pictureSize(const PicturePath& picture) {
   auto size = inner_.pictureSize(picture);
-  if (!size) missing_.insert(picture);
+  // A download can bring a picture after it was first asked for; from then on it is here.
+  if (!size) {
+    missing_.insert(picture);
+  } else if (!missing_.empty()) {
+    missing_.erase(picture);
+  }
   return size;
 }
 

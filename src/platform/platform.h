@@ -63,6 +63,8 @@ class MissingPictures final : public DisplayResources {
     return inner_.maskOpacity(mask, fromCentre);
   }
   const std::set<PicturePath>& missing() const { return missing_; }
+  // A download wrote the picture: it is here now, whether or not anything asked again.
+  void arrived(const PicturePath& picture) { missing_.erase(picture); }
 
  private:
   DisplayResources& inner_;

@@ -43,6 +43,8 @@ std::optional<HelpRecord> RuleHelpRequest::parse(std::string_view reply) {
 RuleHelp::RuleHelp(Toolkit& kit, Asker& asker, Node layer, LifetimeId visit)
     : kit_(kit), asker_(asker), layer_(layer), visit_(visit), asking_(kit.lifetimes) {}
 
+RuleHelp::~RuleHelp() { popup_.remove(); }
+
 void RuleHelp::open(std::string_view topic, int aid) {
   clear();
   const int ticket = ++opened_;

@@ -43,6 +43,8 @@ class RuleHelp {
  public:
   // `layer` is the scene's message layer; the help's replies and buttons end with `visit`.
   RuleHelp(Toolkit& kit, Asker& asker, Node layer, LifetimeId visit);
+  // A help still shown goes with it.
+  ~RuleHelp();
   RuleHelp(const RuleHelp&) = delete;
   RuleHelp& operator=(const RuleHelp&) = delete;
 

@@ -172,6 +172,12 @@ void TitleScene::openTables() {
     g.rebuilds.rebuild(
         table, g.player.aid, [mark = mark](bool) { *mark = true; }, visit());
   }
+  // A damaged table was made anew: the player is told, and the title goes on meanwhile.
+  if (!g.db.takeDamaged().empty()) {
+    g.platform.alerts.show({.title = g.text(text::storeRepairedTitle),
+                            .message = g.text(text::storeRepaired),
+                            .buttons = {g.text(text::ok)}});
+  }
 }
 
 void TitleScene::scheduleReminders() {

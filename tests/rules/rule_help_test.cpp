@@ -202,7 +202,7 @@ TEST_F(RuleHelpTest, OpeningAgainReplacesTheShownHelp) {
   help.open("gold", aid);
   settle();
   ASSERT_EQ(messages.childCount(), 1);
-  EXPECT_EQ(texts(messages).front(), "gold のきまり");
+  EXPECT_EQ(texts(messages).front(), "ゴールドのきまり");
 }
 
 TEST_F(RuleHelpTest, ATapOnTheDimClosesWithAClickAndOneOnTheWindowDoesNot) {
@@ -245,6 +245,16 @@ TEST_F(RuleHelpTest, NothingComesBackOnceTheVisitIsOver) {
   visit.end();
   settle();
   EXPECT_FALSE(help.shown());
+}
+
+// A screen left by the back key while its help is up takes the help along, so it does not stand over the next one.
+TEST_F(RuleHelpTest, AShownHelpGoesWithItsScreen) {
+  auto screens = std::make_unique<RuleHelp>(kit, asker, messages, visit.id());
+  screens->open("gold", aid);
+  settle();
+  ASSERT_TRUE(screens->shown());
+  screens.reset();
+  EXPECT_EQ(messages.childCount(), 0);
 }
 
 TEST_F(RuleHelpTest, AHelpGoneBeforeItsReplyIsLeftAlone) {

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include "server/world.h"
 #include "server_fixture.h"
 
 namespace hm::server {
@@ -130,6 +131,42 @@ TEST_F(CampaignMap, AnEventGrantsItsHeroOnlyAtItsFirstReport) {
   ASSERT_EQ(first["Hero"].size(), 1U);
   EXPECT_EQ(first["Hero"].at(0)["no"].integer(0), 10005);
   EXPECT_EQ(askJson("new_campaign.php", "t@advend&mid@" + mid + "&adv@6")["Hero"].size(), 0U);
+}
+
+// A stage asks for no more player level than a player reaches by winning each stage before it once; the difficulty
+// shown beside it is another number.
+TEST(CampaignLevels, EveryStageOpensToAPlayerWhoWonTheStagesBeforeIt) {
+  const Result<World> loaded = loadWorld();
+  ASSERT_TRUE(loaded) << loaded.error();
+  const World& world = *loaded;
+  auto levelAt = [&](int exp) {
+    int level = 1;
+    while (!world.playerLevel(level).isNull() && exp >= world.playerLevel(level)["exp"].integer(0)) ++level;
+    return level;
+  };
+  std::map<int, int> reachedAfter;  // stage number -> the level once it and every campaign stage before it are won
+  int exp = 0;
+  for (const auto& [no, stage] : world.stages_) {
+    if (stage->has("opensAfter")) continue;
+    EXPECT_LE((*stage)["playerLevel"].integer(1), levelAt(exp)) << "stage " << no;
+    exp += (*stage)["reward"]["exp"].integer(0);
+    reachedAfter[no] = levelAt(exp);
+  }
+  for (const auto& [no, stage] : world.stages_) {
+    const int after = (*stage)["opensAfter"].integer(0);
+    if (after == 0) continue;
+    ASSERT_TRUE(reachedAfter.contains(after)) << "stage " << no;
+    EXPECT_LE((*stage)["playerLevel"].integer(1), reachedAfter[after]) << "stage " << no;
+  }
+}
+
+TEST_F(CampaignMap, TheSecondChapterOpensToThePlayerWhoWonTheFirst) {
+  for (int stage = 1; stage <= 9; ++stage) win({stage});
+  const Json list = askJson("new_campaign.php", "t@info&mid@" + mid + "&no@21");
+  ASSERT_GE(list["list"].size(), 1U);
+  const Json& first = list["list"].at(0);
+  EXPECT_EQ(first["diffLv"].integer(0), 9);
+  EXPECT_LE(first["level"].integer(99), 2);
 }
 
 }  // namespace

@@ -10,7 +10,11 @@ namespace hm::test {
 
 class StoryTest : public GameTest {
  protected:
-  StoryTest() { enter(Route::mode_home); }
+  StoryTest() {
+    // The sounds count as taken, so each one played shows in `missing`, since the test device holds none.
+    EXPECT_TRUE(game->keys.save("loadfilesTime7", "1700000000"));
+    enter(Route::mode_home);
+  }
 
   Scene& scene() { return *game->scenes.current(); }
 

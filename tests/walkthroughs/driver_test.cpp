@@ -198,6 +198,8 @@ TEST(DriverRestart, StartsTheGameAgainOnTheSameFolderWithItsAccount) {
   const std::int64_t account = run("state")["player"]["AID"].integer(0);
   ASSERT_GT(account, 0);
   EXPECT_TRUE(run("expect nothing missing")["ok"].flag());
+  // The player waits before closing the game; the wait is not undone by starting again.
+  ASSERT_TRUE(run("clock 3600")["ok"].flag());
 
   ASSERT_TRUE(run("restart")["ok"].flag());
   EXPECT_EQ(starts, 1);
@@ -207,6 +209,7 @@ TEST(DriverRestart, StartsTheGameAgainOnTheSameFolderWithItsAccount) {
   run("tap 160 240");
   ASSERT_TRUE(run("until scene mode_title")["ok"].flag());
   EXPECT_EQ(run("state")["player"]["AID"].integer(0), account);
+  EXPECT_GE(app->game().session.timeMaster, kHeadlessClockStart + 3600);
 }
 
 TEST_F(DriverTest, ARestartNeedsAWayToStartTheGameAndMissingThingsAreNamed) {

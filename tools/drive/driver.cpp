@@ -131,6 +131,7 @@ Json Driver::restart() {
   app_ = *fresh;
   platform_ = &app_->platform();
   app_->http().recording = true;
+  if (app_->localServer()) app_->localServer()->advanceClock(clockMoved_);
   return ok();
 }
 
@@ -357,6 +358,7 @@ Json Driver::run(const Command& command) {
     case Verb::clock:
       if (!app_->localServer()) return failed("the game plays against another server, whose clock is its own");
       app_->localServer()->advanceClock(command.number);
+      clockMoved_ += command.number;
       return ok();
     case Verb::reply: app_->http().scriptReply(command.script, command.text); return ok();
     case Verb::fail: app_->http().scriptFailure(command.script, command.number); return ok();

@@ -2,6 +2,7 @@
 // holding "ok" (and "error" when it is false). Touches go through the same dispatch as the window's.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,8 @@ class Driver {
   App* app_;
   Platform* platform_;
   Relaunch relaunch_;
+  // The seconds `clock` moved the local server on; a game started again keeps them, as time does not run back.
+  std::int64_t clockMoved_ = 0;
   Finger finger_;
   // Made at the first shot, so a run that takes none needs no GL.
   std::unique_ptr<OffscreenGl> gl_;

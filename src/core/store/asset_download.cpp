@@ -201,8 +201,9 @@ bool AssetDownload::take(std::size_t position, int slot) {
   const int key = file.stampKey();
   bool needed = false;
   if (key == kMasterStampKey) {
-    // A master the device lacks is fetched whatever its stamp says.
-    needed = file.modified > pass.startMasterStamp || !services_.files.exists(Folder::documents, file.path());
+    // A master the device lacks or holds damaged is fetched whatever its stamp says.
+    needed = file.modified > pass.startMasterStamp || !services_.files.exists(Folder::documents, file.path()) ||
+             (services_.damaged && services_.damaged(file.path()));
   } else {
     const auto& check = pass.checks[key];
     const auto held = check.find(file.id);
@@ -235,6 +236,8 @@ void AssetDownload::transferred(std::uint64_t passId, int slotIndex, const HttpR
   Slot& slot = pass.slots[slotIndex];
   if (!slot.entry) return;
   const AssetFile& file = pass.entries[*slot.entry];
+  // A file the device could not keep ends the pass at once with the storage's own message.
+  if (reply.notKept) return failForGood(true);
   // An error status or a cut transfer leaves the old copy, and counts as a failed try.
   if (reply.networkFailure || reply.status < 200 || reply.status >= 300) {
     if (++slot.failures < kFileTries) return send(slotIndex);
@@ -297,11 +300,11 @@ void AssetDownload::fail() {
   waiting_.clear();
 }
 
-void AssetDownload::failForGood() {
+void AssetDownload::failForGood(bool storageFull) {
   pass_->failedForGood = true;
   const auto text = [&](TextId id) { return services_.kit.lookup(id); };
-  services_.alerts.show({.title = text(kNoEntry) + "t2022",
-                         .message = text(text::serverError),
+  services_.alerts.show({.title = storageFull ? text(text::storeFailedTitle) : text(kNoEntry) + "t2022",
+                         .message = text(storageFull ? text::storeFailed : text::serverError),
                          .buttons = {"ＯＫ"},
                          .onAnswer = [this](int) {
                            if (services_.toTitle) services_.toTitle();

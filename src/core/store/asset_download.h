@@ -56,6 +56,8 @@ struct DownloadServices {
   // Holds a master database under its name, in place of any handle under that name; the path is the file's in the
   // documents folder, relative to it, as the tables open their files.
   std::function<void(std::string_view name, const std::string& path)> openMaster;
+  // Whether a master the device keeps (its path in the documents folder) is damaged, and so fetched again.
+  std::function<bool(const std::string& path)> damaged;
   // A file was written again: the display forgets what it knew of it, so a picture looked for before it came (and
   // found missing) shows once it is here. The path is the file's in the documents folder.
   std::function<void(const std::string& path)> written;
@@ -108,7 +110,9 @@ class AssetDownload {
   void complete();
   void finish();
   void fail();
-  void failForGood();
+  // Ends the pass with an alert whose button leads to the title: the server error, or the storage's when a file
+  // could not be kept.
+  void failForGood(bool storageFull = false);
   void startWaiting();
   // Runs the callback only if it belongs to the pass that is running now.
   template <class Callback>

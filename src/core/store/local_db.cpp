@@ -2,6 +2,11 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
 
 #include "base/numbers.h"
 #include "base/strings.h"
@@ -43,6 +48,17 @@ std::string tableInside(SQLite::Database& database, const std::string& name, con
   return database.tableExists(name) || !database.tableExists(master) ? name : master;
 }
 
+// Whether the file is a database that passes SQLite's quick check. A file that is no database opens and fails at
+// its first read.
+bool whole(SQLite::Database& database) {
+  try {
+    return database.execAndGet("PRAGMA quick_check").getString() == "ok";
+  } catch (const SQLite::Exception& failure) {
+    const int code = failure.getErrorCode() & 0xff;
+    return code != SQLITE_CORRUPT && code != SQLITE_NOTADB;
+  }
+}
+
 Json columnValue(const SQLite::Column& column) {
   if (column.isInteger()) return Json(static_cast<double>(column.getInt64()));
   if (column.isFloat()) return Json(column.getDouble());
@@ -52,12 +68,25 @@ Json columnValue(const SQLite::Column& column) {
 
 }  // namespace
 
+bool damagedDatabase(const std::string& path) {
+  std::error_code missing;
+  if (!std::filesystem::exists(path, missing)) return false;
+  try {
+    SQLite::Database database(path, SQLite::OPEN_READONLY);
+    return !whole(database);
+  } catch (const SQLite::Exception& failure) {
+    const int code = failure.getErrorCode() & 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+  }
+}
+
 class LocalDb::Impl {
  public:
   Files& files;
   const Session& session;
   Language language;
   std::map<std::string, std::unique_ptr<SQLite::Database>, std::less<>> open;
+  std::vector<std::string> damaged;
 
   SQLite::Database* find(std::string_view name) const {
     const auto found = open.find(name);
@@ -66,7 +95,7 @@ class LocalDb::Impl {
 };
 
 LocalDb::LocalDb(Files& files, const Session& session, Language language)
-    : impl_(std::make_unique<Impl>(Impl{files, session, language, {}})) {}
+    : impl_(std::make_unique<Impl>(Impl{files, session, language, {}, {}})) {}
 
 LocalDb::~LocalDb() = default;
 
@@ -80,8 +109,24 @@ Result<std::string> LocalDb::pathOf(std::string_view name, TableHome home) const
 Result<> LocalDb::open(std::string_view name, TableHome home) {
   const Result<std::string> relative = pathOf(name, home);
   if (!relative) return relative.failure();
+  if (Result<> opened = openFile(name, *relative); !opened || home == TableHome::master) return opened;
+  if (whole(*impl_->find(name))) return {};
+  // What the player owns comes back from the server at the title and the rest is the device's own marks, so a
+  // damaged file is set aside, never deleted, and the table begins again rather than stopping every start.
+  close(name);
+  const Result<std::string> full = impl_->files.path(Folder::documents, *relative);
+  if (!full) return full.failure();
+  std::error_code ignored;
+  std::filesystem::rename(*full, *full + ".damaged", ignored);
+  std::filesystem::rename(*full + "-journal", *full + ".damaged-journal", ignored);
+  if (std::filesystem::exists(*full, ignored)) {
+    return Failure{fmt::format("the table {} is damaged and cannot be set aside", name)};
+  }
+  impl_->damaged.emplace_back(name);
   return openFile(name, *relative);
 }
+
+std::vector<std::string> LocalDb::takeDamaged() { return std::exchange(impl_->damaged, {}); }
 
 Result<> LocalDb::openFile(std::string_view name, const std::string& relativePath) {
   if (!isIdentifier(name)) return Failure{fmt::format("\"{}\" is no table name", name)};

@@ -41,6 +41,9 @@ enum class TableHome {
   master,  // localdb/<table>
 };
 
+// Whether the file is a damaged database: no database, or one failing SQLite's quick check. A missing file is not.
+bool damagedDatabase(const std::string& path);
+
 class LocalDb {
  public:
   LocalDb(Files& files, const Session& session, Language language);
@@ -48,13 +51,17 @@ class LocalDb {
   LocalDb(const LocalDb&) = delete;
   LocalDb& operator=(const LocalDb&) = delete;
 
-  // Opens (creating when missing) the table's file under `name`; reopening closes the old handle first.
+  // Opens (creating when missing) the table's file under `name`; reopening closes the old handle first. A server
+  // table whose file is damaged (no database, or failing its check) is moved aside to "<file>.damaged" and made
+  // anew, empty, and its name is kept for `takeDamaged`.
   Result<> open(std::string_view name, TableHome home);
   // A master database under another name than its file's (a language copy).
   Result<> openFile(std::string_view name, const std::string& relativePath);
   void close(std::string_view name);
   void closeAll();
   bool isOpen(std::string_view name) const;
+  // The names of the tables made anew since the last call, in the order they were found damaged.
+  std::vector<std::string> takeDamaged();
   // The names held open, in name order.
   std::vector<std::string> openNames() const;
   // The relative path of a table's file, or a failure for a name that is no plain word or a server table before

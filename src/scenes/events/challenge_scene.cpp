@@ -142,8 +142,10 @@ void ChallengeScene::drawRows(const std::vector<ChallengeRow>& rows) {
   double y = kListTop + kRowHeight / 2;
   for (const ChallengeRow& row : rows) {
     Node base = placeImage(kit, content, "image/ui/dragonsoul/base.png", 160, y, 0.6);
-    placeImage(kit, content, "image/ui/mystatus/icon_vip.png", 52, y, 0.28);
-    placeImage(kit, content, row.thum + ".png", 52, y, 0.31);
+    Node frame = placeImage(kit, content, "image/ui/mystatus/icon_vip.png", 52, y, 0.28);
+    // The stage's face is as wide as its round frame, whose open middle it fills.
+    Node face = placeImage(kit, content, row.thum + ".png", 52, y, 1);
+    if (face.width() > 0) face.scale(frame.width() * frame.xScale() / face.width());
     placeImage(kit, content, "image/ui/trial/stagename_base.png", 180, y - 15, 0.5).scale(0.75, 0.55);
     drawText(kit, content, row.name, {.size = 11, .outline = Outline::full}).at(180, y - 15);
     drawText(kit, content, label, {.size = 10, .outline = Outline::full}).anchor(0, 0.5).at(88, y + 7);

@@ -50,9 +50,9 @@ void GateScene::init(const Post&) {
   const auto show = [this](std::vector<RiftGate> gates) { showGates(std::move(gates)); };
   // A refusal gets the standard notice and leaves the list empty; the back and help buttons still work.
   if (kind_.rift) {
-    g.asker.ask(RiftListAsk{{.aid = g.player.aid}}, visit(), show);
+    g.asker.ask(RiftListAsk{{.aid = g.player.aid, .language = g.language.game}}, visit(), show);
   } else {
-    g.asker.ask(GateListAsk{.aid = g.player.aid}, visit(), show);
+    g.asker.ask(GateListAsk{.aid = g.player.aid, .language = g.language.game}, visit(), show);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/language.h"
 #include "core/net/wire_form.h"
 #include "core/scene.h"
 #include "core/ui/countdown.h"
@@ -21,12 +22,15 @@ namespace hm {
 
 class RuleHelp;
 
-// t@check of trial.php or timeRift.php.
+// t@check of trial.php or timeRift.php; the gates' names and lines come in the player's language.
 struct GateListAsk {
   using Reply = std::vector<RiftGate>;
   static constexpr std::string_view script = "trial.php";
   int aid = 0;
-  std::string payload() const { return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}}); }
+  Language language = Language::ja;
+  std::string payload() const {
+    return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}, {"lang", std::string(languageCode(language))}});
+  }
   static std::optional<Reply> parse(std::string_view reply) { return readGates(reply); }
 };
 struct RiftListAsk : GateListAsk {

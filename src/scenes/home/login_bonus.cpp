@@ -213,7 +213,7 @@ void LoginBonus::rewardView(const LoginBonusClaim& claim) {
                         : itemReward(grant.sno, grant.qty);
   }
   Node picture =
-      rewardPicture(window, shown, shown.kind == RewardKind::gold || shown.kind == RewardKind::gems ? 0.65 : 0.9);
+      rewardPicture(window, shown, shown.kind == RewardKind::gold || shown.kind == RewardKind::gems ? 0.65 : 1.1);
   if (picture) picture.at(100, top + 42);
   std::string line;
   if (shown.kind == RewardKind::gold || shown.kind == RewardKind::gems) {

@@ -84,6 +84,13 @@ std::optional<std::vector<Reward>> readGift(std::string_view giftText) {
   return readRewards(*json);
 }
 
+std::string mailGiftPicture(const Reward& reward) {
+  for (const std::string_view coin : {"arenaCoin", "guildCoin", "crusadeCoin", "grandCoin"}) {
+    if (reward.word == coin) return "image/ui/general/icon_" + reward.word + ".png";
+  }
+  return "image/document/item/" + std::to_string(reward.id) + ".png";
+}
+
 std::optional<GiftReceipt> readGiftReceipt(std::string_view reply) {
   const Result<Json> json = Json::parse(reply);
   if (!json || !json->isObject()) return std::nullopt;

@@ -48,6 +48,9 @@ std::optional<MailBody> readMailBody(std::string_view reply);
 
 // The gift's entries; nothing when its text does not decode.
 std::optional<std::vector<Reward>> readGift(std::string_view giftText);
+// The picture of a gift entry of a kind the wallet, items and heroes do not cover: a shop coin shows its coin, any
+// other kind the item picture of its number.
+std::string mailGiftPicture(const Reward& reward);
 
 struct GiftReceipt {
   std::vector<HeroGrant> heroes;

@@ -135,7 +135,7 @@ void MailboxScene::makeDetailView(const MailBody& body) {
   text.insert(line);
   line.at(0, y).scale(0.5);
   std::string words = withLineBreaks(body.data);
-  if (body.writer) words += "\n\n" + *body.writer + "より";
+  if (body.writer) words += "\n\n" + g.text(text::mailSignature, {*body.writer});
   Node said = drawText(kit, text, words, {.size = 11, .color = kPale, .outline = Outline::none, .boxWidth = 220});
   y += 8 + said.contentBounds().height() / 2;
   said.at(0, y);
@@ -159,6 +159,11 @@ void MailboxScene::makeDetailView(const MailBody& body) {
         text.insert(entry);
         entry.at(i % 2 == 0 ? -80 : 30, y + static_cast<double>(i / 2) * 36);
         Node icon = makeRewardIcon(kit, entry, reward);
+        if (!icon) {
+          icon = setImage(kit, mailGiftPicture(reward));
+          entry.insert(icon);
+          icon.size(kRewardIconSize, kRewardIconSize);
+        }
         if (icon) {
           icon.scale(icon.xScale() * 30 / kRewardIconSize, icon.yScale() * 30 / kRewardIconSize);
         } else {

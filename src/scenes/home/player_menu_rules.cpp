@@ -95,7 +95,11 @@ CreditLayout layoutCredits(std::string_view creditJson) {
         std::vector<std::string> cells;
         for (const Json& cell : row.items()) cells.push_back(cell.text(""));
         y += cells.size() > 1 && !cells[1].empty() ? 25 : 15;
+        // A third cell and those after it stand in the second column under the one before, each on a line of
+        // its own, and the next row moves down below them.
+        const double below = cells.size() > 2 ? static_cast<double>(cells.size() - 2) * kCreditCellLine : 0;
         layout.lines.push_back({.kind = CreditLine::Kind::row, .y = y, .cells = std::move(cells)});
+        y += below;
       }
     } else {
       y += 25;

@@ -59,6 +59,8 @@ struct CreditLayout {
   double scroll = 0;  // never below 0, however short the credits
 };
 inline constexpr double kCreditsShown = 200;
+// From one cell of the second column to the next below it, when a row has more than two.
+inline constexpr double kCreditCellLine = 15;
 CreditLayout layoutCredits(std::string_view creditJson);
 
 // Where the n-th extra link stands: two to a row, rows 25 points apart.

@@ -368,10 +368,12 @@ void PlayerMenu::creditView() {
           .at(160, y);
       continue;
     }
-    for (std::size_t c = 0; c < line.cells.size() && c < 2; ++c) {
+    for (std::size_t c = 0; c < line.cells.size(); ++c) {
       Node cell = flexibleLengthText(kit, content, line.cells[c], 24, {.size = 10});
       if (cell.width() > 100) cell.xScale(100 / cell.width());
-      cell.at(c == 0 ? 40 + std::min(cell.width(), 100.0) / 2 : 175 + std::min(cell.width(), 100.0) / 2, y);
+      const double shown = std::min(cell.width(), 100.0);
+      const double below = c > 1 ? static_cast<double>(c - 1) * kCreditCellLine : 0;
+      cell.at(c == 0 ? 40 + shown / 2 : 175 + shown / 2, y + below);
     }
   }
 }

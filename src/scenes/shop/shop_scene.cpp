@@ -82,10 +82,11 @@ void ShopScene::drawHeader() {
                                                    std::to_string(heldOf(stock.currency, g.player.wallet, stock))});
   makeGeneralWindow(kit, goods_, 92, 88, 164, 26, {.color = {20, 16, 24, 210}});
   drawText(kit, goods_, held, {.size = 11, .outline = Outline::none}).anchor(0, 0.5).at(16, 88);
-  GeneralButton restock = makeGeneralButton(kit, goods_, kButton, {236, 88}, g.text(text::shopRefresh),
+  // The button and its price stand apart, so that the price's icon never covers the button's end.
+  GeneralButton restock = makeGeneralButton(kit, goods_, kButton, {230, 88}, g.text(text::shopRefresh),
                                             {.size = 12, .xScale = 0.55, .yScale = 0.55});
   push(kit, restock.group, [this] { askRefresh(); }, {.lifetime = visit()});
-  drawPrice(goods_, stock.refreshCurrency, stock.refreshPrice, 290, 88, !canRefresh(stock, g.player.wallet));
+  drawPrice(goods_, stock.refreshCurrency, stock.refreshPrice, 296, 88, !canRefresh(stock, g.player.wallet));
 }
 
 void ShopScene::drawGood(const ShopGood& good, double x, double y) {

@@ -114,6 +114,12 @@ TEST_F(GreetingRules, CreditsLayOutTheirRowsAndNeverScrollBackwards) {
   EXPECT_EQ(layout.height, 175);
   EXPECT_EQ(layout.scroll, 0);
   EXPECT_EQ(layoutCredits("").scroll, 0);
+  // Every cell of a longer row is kept, the later ones under the second, and the next row makes room for them.
+  const CreditLayout wide = layoutCredits(R"([{"title": "Voices", "data": [["Cast", "E", "F", "G"], ["H", "I"]]}])");
+  ASSERT_EQ(wide.lines.size(), 3u);
+  EXPECT_EQ(wide.lines[1].cells.size(), 4u);
+  EXPECT_EQ(wide.lines[1].y, 80);
+  EXPECT_EQ(wide.lines[2].y, 80 + 2 * kCreditCellLine + 25);
 }
 
 TEST_F(GreetingRules, RenameAndGiftCodeRepliesTellThePlayer) {

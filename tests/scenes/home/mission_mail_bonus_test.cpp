@@ -188,6 +188,13 @@ TEST(MailList, AGiftIsReadFromItsTextAndRaisesTheWallet) {
   EXPECT_EQ(readMailBody(R"({"writer": "Elder"})")->writer, "Elder");
 }
 
+TEST(MailList, AGiftOfAnUnlistedKindShowsItsCoinOrItsItemPicture) {
+  EXPECT_EQ(mailGiftPicture((*readGift(R"([{"type": "guildCoin", "qty": 50}])"))[0]),
+            "image/ui/general/icon_guildCoin.png");
+  EXPECT_EQ(mailGiftPicture((*readGift(R"([{"type": "ticket", "no": 50000, "qty": 1}])"))[0]),
+            "image/document/item/50000.png");
+}
+
 class HeroGrantsTest : public TablesTest {};
 
 TEST_F(HeroGrantsTest, MissionsAddANewHeroOnceAndGiftsAnnounceEachAndAddStones) {

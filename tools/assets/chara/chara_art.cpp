@@ -304,9 +304,11 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
           portrait(canvas, look, parts, {10, 8, 108, 120});
         });
     // The player's avatar may be any hero's or monster's face; the new player's own one is in the picture table.
+    // It is a disc, so the round frame it sits on keeps its ring.
     if (character.number != "10031") {
       add(fmt::format("server/image/document/avatar/avatar_{}.png", character.number), "avatar", 110, 110,
           [look, parts](Canvas& canvas) {
+            clipToAvatarDisc(canvas);
             backdrop(canvas, elementColour(look.element));
             portrait(canvas, look, parts, {8, 6, 94, 104});
           });

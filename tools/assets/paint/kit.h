@@ -90,6 +90,12 @@ void glow(Canvas& canvas, double cx, double cy, double radius, Colour colour);
 // A soft shadow under a box, for things that stand off the page.
 void dropShadow(Canvas& canvas, Box box, double radius, double offset, double alpha = 0.45);
 
+// The player's avatar is a disc of this radius, in widths of the picture: the open middle of the round frame it
+// is drawn on at the same width, so the frame's ring stays in sight.
+inline constexpr double kAvatarDisc = 0.41;
+// Keeps what is painted next inside that disc, centred on the picture.
+void clipToAvatarDisc(Canvas& canvas);
+
 // Dark wood framed in brass around a parchment (or dark) field: the body of windows, plates and bars.
 struct PanelOptions {
   double radius = 18;

@@ -148,6 +148,14 @@ void glow(Canvas& canvas, double cx, double cy, double radius, Colour colour) {
   cairo_pattern_destroy(light);
 }
 
+void clipToAvatarDisc(Canvas& canvas) {
+  cairo_t* context = cr(canvas);
+  const double w = canvas.width();
+  cairo_new_path(context);
+  cairo_arc(context, w / 2, canvas.height() / 2, w * kAvatarDisc, 0, 2 * std::numbers::pi);
+  cairo_clip(context);
+}
+
 void dropShadow(Canvas& canvas, Box box, double radius, double offset, double alpha) {
   // Stacked widening boxes of falling strength stand in for a blur.
   cairo_t* context = cr(canvas);

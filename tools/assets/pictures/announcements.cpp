@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "assets/paint/figure.h"
@@ -131,6 +132,28 @@ void paintItemIcon(Canvas& canvas, const Picture& picture) {
   static const std::array<Colour, 4> kPlates{rgb(0x8a6a4a), rgb(0x3f7a3a), rgb(0x2f5f9a), rgb(0x7a3f9a)};
   const int grade = std::clamp(picture.params["grade"].integer(1), 1, static_cast<int>(kPlates.size()));
   const Colour plate = kPlates[static_cast<std::size_t>(grade - 1)];
+  // A hero's soul stones are shown without the items' frame, so their picture is cut like a gem, with a faceted
+  // rim of its own.
+  const int number = std::atoi(picture.params["no"].text("0").c_str());
+  const bool stone = number >= 70000 && number < 80000;
+  const double cut = w * 0.2;
+  const auto octagon = [&](double inset) {
+    const double a = inset, b = w - inset, c = cut + inset * 0.4;
+    cairo_new_path(context);
+    cairo_move_to(context, a + c, a);
+    cairo_line_to(context, b - c, a);
+    cairo_line_to(context, b, a + c);
+    cairo_line_to(context, b, b - c);
+    cairo_line_to(context, b - c, b);
+    cairo_line_to(context, a + c, b);
+    cairo_line_to(context, a, b - c);
+    cairo_line_to(context, a, a + c);
+    cairo_close_path(context);
+  };
+  if (stone) {
+    octagon(w * 0.02);
+    cairo_clip(context);
+  }
   cairo_pattern_t* back = cairo_pattern_create_radial(w / 2, w * 0.4, 0, w / 2, w / 2, w * 0.7);
   addStop(back, 0, plate.lighter(0.45));
   addStop(back, 1, plate.lighter(-0.55));
@@ -138,6 +161,19 @@ void paintItemIcon(Canvas& canvas, const Picture& picture) {
   cairo_paint(context);
   cairo_pattern_destroy(back);
   emoji(canvas, picture.params["icon"].text("📦"), w / 2, w * 0.52, w * 0.62);
+  if (!stone) return;
+  const auto rim = [&](double width, Colour colour) {
+    octagon(w * 0.05);
+    cairo_set_source_rgba(context, colour.r, colour.g, colour.b, colour.a);
+    cairo_set_line_width(context, width);
+    cairo_stroke(context);
+  };
+  rim(w * 0.08, plate.lighter(-0.7));
+  rim(w * 0.045, plate.lighter(0.55));
+  octagon(w * 0.1);
+  cairo_set_source_rgba(context, 1, 1, 1, 0.55);
+  cairo_set_line_width(context, w * 0.012);
+  cairo_stroke(context);
 }
 
 // "Only once" in the gem shop: a gold tag with the words in the player's language.

@@ -276,7 +276,7 @@ void paintAvatarFrame(Canvas& canvas, const Picture& picture) {
   cairo_fill(context);
   cairo_arc(context, c, c, w * 0.47, 0, kTau);
   shadePath(canvas, {0, 0, w, w}, patron ? shade::gold() : shade::brass());
-  cairo_arc(context, c, c, w * 0.41, 0, kTau);
+  cairo_arc(context, c, c, w * kAvatarDisc, 0, kTau);
   shadePath(canvas, {0, 0, w, w}, {rgb(0x2a4a66), rgb(0x0e1a2b), rgb(0x05080c), 2, 0.2});
   if (!patron) return;
   for (int leaf = 0; leaf < 12; ++leaf) {
@@ -298,12 +298,14 @@ void paintAvatarFrame(Canvas& canvas, const Picture& picture) {
   shadePath(canvas, {c - w * 0.16, top - w * 0.03, w * 0.32, w * 0.13}, shade::gold());
 }
 
-// A hero's face for a thumbnail or an avatar: the figure over a soft round light in the colour of its cloak.
+// A hero's face for a thumbnail or an avatar: the figure over a soft round light in the colour of its cloak; with
+// `round`, a disc like the avatars drawn from the characters' looks.
 void paintHeroFace(Canvas& canvas, const Picture& picture) {
   cairo_t* context = canvas.context();
   const double w = canvas.width();
   const double h = canvas.height();
   const Figure figure = figureFromJson(picture.params);
+  if (picture.params["round"].flag()) clipToAvatarDisc(canvas);
   cairo_pattern_t* back = cairo_pattern_create_linear(0, 0, 0, h);
   const Colour top = figure.cloak.lighter(0.45);
   const Colour bottom = figure.cloak.lighter(-0.55);
