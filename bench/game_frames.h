@@ -48,6 +48,18 @@ inline double percentile(std::vector<double> values, double p) {
   return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
 }
 
+// A fighter's unit record for the driver's `fight`: level 30 with three skills that fire.
+inline std::string fighter(int no, int index, int maxhp, int energy) {
+  return fmt::format(
+      R"({{"no": {}, "dataIndex": "{}", "lv": 30, "STR": 100, "AGI": 200, "INT": 100, "maxhp": {}, "hpRecover": 10,
+          "ac": 3, "def": 40, "mr": 40, "atk": 150, "matk": 150, "range": 80, "hit": 100, "eva": 5,
+          "skill1type": "m", "skill2type": "m", "skill3type": "p", "attackType": "p",
+          "skill1power": "[100, 50, 50, 50]", "skill2power": "[100, 50, 50, 50]", "skill3power": "[100, 50, 50, 50]",
+          "skill1lvColor": 3, "skill2lvColor": 3, "skill3lvColor": 3,
+          "startCycle": "[0, 2]", "loopCycle": "[0, 3, 0]", "energy": {}}})",
+      no, index, maxhp, energy);
+}
+
 struct Frame {
   double game = 0;     // the game's own work, ms
   double drawing = 0;  // the renderer's draw and the GL finish, ms

@@ -28,17 +28,6 @@ constexpr const char* kRound[] = {
     "mode_eqimp",
 };
 
-std::string fighter(int no, int index, bool hero) {
-  return fmt::format(
-      R"({{"no": {}, "dataIndex": "{}", "lv": 30, "STR": 100, "AGI": 200, "INT": 100, "maxhp": {}, "hpRecover": 10,
-          "ac": 3, "def": 40, "mr": 40, "atk": 150, "matk": 150, "range": 80, "hit": 100, "eva": 5,
-          "skill1type": "m", "skill2type": "m", "skill3type": "p", "attackType": "p",
-          "skill1power": "[100, 50, 50, 50]", "skill2power": "[100, 50, 50, 50]", "skill3power": "[100, 50, 50, 50]",
-          "skill1lvColor": 3, "skill2lvColor": 3, "skill3lvColor": 3,
-          "startCycle": "[0, 2]", "loopCycle": "[0, 3, 0]", "energy": {}}})",
-      no, index, hero ? 40000 : 3000, hero ? 900 : 0);
-}
-
 }  // namespace
 
 int main() {
@@ -67,8 +56,8 @@ int main() {
   std::string players, enemies;
   const int heroes[] = {10001, 10011, 10035, 10043, 10052};
   for (int i = 0; i < 5; ++i) {
-    players += (i ? "," : "") + fighter(heroes[i], i + 1, true);
-    enemies += (i ? "," : "") + fighter(20001 + i * 7, i + 1, false);
+    players += (i ? "," : "") + bench::fighter(heroes[i], i + 1, 40000, 900);
+    enemies += (i ? "," : "") + bench::fighter(20001 + i * 7, i + 1, 3000, 0);
   }
   const std::string setupFile = data.path() + "/fight.json";
   const std::string setup = fmt::format(R"({{"seed": 5, "timeLimit": 60, "auto": true, "players": [{}],
