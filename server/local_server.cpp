@@ -128,7 +128,7 @@ Result<int> LocalServer::start(int port) {
       response.status = 404;
       return;
     }
-    response.set_content(std::move(*bytes), "application/octet-stream");
+    response.set_content(*bytes, "application/octet-stream");
   });
   // What the transport itself refuses (a body beyond the limit, a broken request line) reaches no script; the game
   // reads refusals from the text, so a refused post says "error" as a script's refusal does.

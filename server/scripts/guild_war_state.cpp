@@ -154,7 +154,7 @@ std::optional<std::vector<HeroRow>> lineHeroes(Exchange& exchange, const std::ve
   for (const WarEntry& entry : entries) {
     std::optional<HeroRow> hero = loadHero(exchange.db, entry.mid, entry.no);
     if (!hero) return std::nullopt;
-    heroes.push_back(std::move(*hero));
+    heroes.push_back(*hero);
   }
   return heroes;
 }

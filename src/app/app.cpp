@@ -129,6 +129,8 @@ App::App(Settings settings, std::unique_ptr<server::LocalServer> server, std::un
                                  GameSetup{.settings = settings_.values, .language = platform_->options.language});
   registerScenes(*game_);
   connectHooks(*game_);
+  // The simulator stays open after the quit prompt; a device's game ends there.
+  if (!platform_->device.isSimulator()) game_->events.quit = [this] { quitted_ = true; };
   // Every start begins at the logo.
   game_->scenes.setView(Route::mode_logo);
 }
@@ -145,21 +147,23 @@ Result<> App::runWindow(std::function<bool()> presented) {
   if (!window) return window.failure();
   Result<std::unique_ptr<Renderer>> renderer = Renderer::create(platform_->resources);
   if (!renderer) return renderer.failure();
+  platform_->device.setMaxTextureSize((*renderer)->maxTextureSize());
   platform_->system(SystemEvent::applicationStart);
   game_->events.textureBytes = [&renderer] { return (*renderer)->lastFrame().textures.bytes; };
-  (*window)->run(*platform_, {
-                                 .step = [this] { step(); },
-                                 .render =
-                                     [&](const Letterbox& box) {
-                                       (*renderer)->draw(platform_->display.model(),
-                                                         {.framebufferWidth = box.drawableWidth,
-                                                          .framebufferHeight = box.drawableHeight,
-                                                          .scale = box.scale(),
-                                                          .offsetX = static_cast<double>(box.left),
-                                                          .offsetY = static_cast<double>(box.top)});
-                                     },
-                                 .presented = std::move(presented),
-                             });
+  (*window)->run(
+      *platform_,
+      {
+          .step = [this] { step(); },
+          .render =
+              [&](const Letterbox& box) {
+                (*renderer)->draw(platform_->display.model(), {.framebufferWidth = box.drawableWidth,
+                                                               .framebufferHeight = box.drawableHeight,
+                                                               .scale = box.scale(),
+                                                               .offsetX = static_cast<double>(box.left),
+                                                               .offsetY = static_cast<double>(box.top)});
+              },
+          .presented = [this, presented = std::move(presented)] { return !quitted_ && (!presented || presented()); },
+      });
   game_->events.textureBytes = {};
   return {};
 }

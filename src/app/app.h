@@ -43,6 +43,8 @@ class App {
   const Settings& settings() const { return settings_; }
   // Every request passes through it; the driver scripts replies and failures there.
   WatchedHttp& http() { return *watched_; }
+  // The player said yes to the title's quit prompt on a device: the window closes, as the process ends on a phone.
+  bool quitted() const { return quitted_; }
   // None when the settings name another server.
   server::LocalServer* localServer() { return server_.get(); }
 
@@ -53,6 +55,7 @@ class App {
   std::unique_ptr<server::LocalServer> server_;
   std::unique_ptr<Platform> platform_;
   WatchedHttp* watched_ = nullptr;
+  bool quitted_ = false;
   std::unique_ptr<Game> game_;
   Node canvas_;
 };

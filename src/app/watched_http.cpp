@@ -49,6 +49,25 @@ void WatchedHttp::start(RequestId id, HttpRequest request, ReplyCallback deliver
       record_[entry - taken_].reply = reply.body;
     deliver(std::move(reply));
   };
+  const Meddling meddling = meddle ? meddle(script) : Meddling{};
+  switch (meddling.kind) {
+    case Meddling::Kind::none: break;
+    case Meddling::Kind::fail:
+      due_.push_back({id, {.error = "a failure the fault driver asked for", .networkFailure = true}, std::move(noted)});
+      return;
+    case Meddling::Kind::answer: due_.push_back({id, {.status = 200, .body = meddling.text}, std::move(noted)}); return;
+    case Meddling::Kind::alter:
+      noted = [alter = meddling.alter, noted = std::move(noted)](HttpReply reply) {
+        if (!reply.networkFailure) reply.body = alter(reply.body);
+        noted(std::move(reply));
+      };
+      break;
+    case Meddling::Kind::hold:
+      noted = [this, id, noted = std::move(noted)](HttpReply reply) {
+        held_.push_back({id, std::move(reply), std::move(noted)});
+      };
+      break;
+  }
   if (auto failure = std::find_if(failures_.begin(), failures_.end(),
                                   [&](const Failure& rule) { return matches(rule.script, script); });
       failure != failures_.end()) {
@@ -76,8 +95,14 @@ void WatchedHttp::poll() {
   inner_->poll();
 }
 
+void WatchedHttp::release() {
+  for (Due& reply : held_) due_.push_back(std::move(reply));
+  held_.clear();
+}
+
 void WatchedHttp::cancel(RequestId id) {
   std::erase_if(due_, [id](const Due& reply) { return reply.id == id; });
+  std::erase_if(held_, [id](const Due& reply) { return reply.id == id; });
   for (const Forwarded& out : forwarded_) {
     if (out.id == id) inner_->cancel(out.innerId);
   }

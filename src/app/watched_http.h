@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,23 @@ class WatchedHttp final : public HttpClient {
   void scriptFailure(std::string script, int sends) { failures_.push_back({std::move(script), sends}); }
   // Only the driver keeps a record, so a long game in a window does not.
   bool recording = false;
+
+  // What a fault driver does to one send, asked of `meddle` as each send starts.
+  struct Meddling {
+    enum class Kind {
+      none,    // goes on as usual
+      fail,    // fails as a dead network would
+      answer,  // gets `text` in place of the server's reply
+      alter,   // the server answers, and the game gets `alter` of its reply
+      hold,    // the server answers, and the game gets the reply only at `release`
+    } kind = Kind::none;
+    std::string text;
+    std::function<std::string(const std::string&)> alter;
+  };
+  std::function<Meddling(const std::string& script)> meddle;
+  // The held replies are delivered at the next poll.
+  void release();
+  std::size_t held() const { return held_.size(); }
   // What was sent since the last call, in order.
   std::vector<WatchedRequest> takeRecord() {
     taken_ += record_.size();
@@ -40,7 +58,7 @@ class WatchedHttp final : public HttpClient {
 
   void poll() override;
   void cancel(RequestId id) override;
-  std::size_t pending() const override { return due_.size() + forwarded_.size(); }
+  std::size_t pending() const override { return due_.size() + held_.size() + forwarded_.size(); }
 
   HttpClient& inner() { return *inner_; }
 
@@ -73,6 +91,7 @@ class WatchedHttp final : public HttpClient {
   std::uint64_t recorded_ = 0;  // requests ever recorded
   std::uint64_t taken_ = 0;     // of which handed out by takeRecord
   std::vector<Due> due_;
+  std::vector<Due> held_;
   std::vector<Forwarded> forwarded_;
 };
 

@@ -13,7 +13,7 @@ struct Id {
 
   constexpr Id() = default;
   constexpr explicit Id(int number) : value(number) {}
-  constexpr auto operator<=>(const Id&) const = default;
+  constexpr auto operator<=>(const Id&) const = default;  // NOLINT(modernize-use-nullptr): it misreads a defaulted <=>
 };
 
 using HeroId = Id<struct HeroTag>;  // Any character: a hero, an enemy or a boss.

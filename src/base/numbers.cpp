@@ -2,10 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "base/strings.h"
@@ -36,12 +34,6 @@ std::optional<int> toInt(std::string_view text) {
 std::optional<std::int64_t> wholeNumber(double number) {
   if (number != std::floor(number) || std::abs(number) > 0x1.0p53) return std::nullopt;
   return static_cast<std::int64_t>(number);
-}
-
-int floorToInt(double number) {
-  using Limits = std::numeric_limits<int>;
-  if (std::isnan(number)) return 0;
-  return static_cast<int>(std::clamp<double>(std::floor(number), Limits::min(), Limits::max()));
 }
 
 std::string numberText(double number) {

@@ -16,8 +16,6 @@ std::optional<int> toInt(std::string_view text);
 
 // The number itself when it is whole and exact as a double.
 std::optional<std::int64_t> wholeNumber(double number);
-// Rounds down, and holds what an int cannot at its nearest limit. NaN gives 0.
-int floorToInt(double number);
 
 // As a player reads it: "12" and not "12.0", with at most 14 significant digits.
 std::string numberText(double number);

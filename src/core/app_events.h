@@ -82,7 +82,7 @@ class AppEvents {
   void monitorMemory();
 
   bool suspended() const { return suspendCover_.live(); }
-  // Where the quit prompt's yes leads on a device; nothing on the desktop, where the process stays.
+  // Where the quit prompt's yes leads on a device, where the game then ends; nothing in the simulator, where it stays.
   std::function<void()> quit;
   // The simulator's log; unset on a device, where nothing is logged.
   std::function<void(std::string_view line)> print;

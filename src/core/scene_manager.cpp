@@ -69,8 +69,9 @@ bool SceneManager::setView(Route route, std::optional<Post> post, std::optional<
   if (changing()) return false;
   if (parts_.has && !parts_.has(route)) return false;
   next_ = route;
-  if (post) post_ = std::move(post);
+  // Recorded before the post moves on, so that going back returns with the post whole.
   parts_.navigation.lastVisit = Visit{route, post.value_or(NoPost{})};
+  if (post) post_ = std::move(post);
   layers_.nowFront.removeChildren();
   if (slide) slide_ = slide;
   return true;

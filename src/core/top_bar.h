@@ -87,7 +87,6 @@ class TopBar {
   bool menuSet = false;
 
   Node moneyText() const { return money_; }
-  Node gemText() const { return gem_; }
   Node staminaText() const { return stamina_; }
   Node countdownText() const;
 

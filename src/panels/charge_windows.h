@@ -8,7 +8,7 @@
 
 namespace hm {
 
-class Game;
+struct Game;
 class Scene;
 
 // Asks the day's trade first: a VIP level that allows none, a day that has none left and a refusal are told as

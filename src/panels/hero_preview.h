@@ -35,7 +35,6 @@ class HeroPreview {
   void clear();
 
   bool shown() const { return actor_ != nullptr; }
-  int motionIndex() const { return index_; }
   RigActor* actor() { return actor_.get(); }
   Node stage() const { return stage_; }
 

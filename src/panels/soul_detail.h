@@ -8,7 +8,7 @@
 
 namespace hm {
 
-class Game;
+struct Game;
 
 struct SoulDetailFacts {
   int no = 0;

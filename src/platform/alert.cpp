@@ -104,11 +104,6 @@ std::optional<AlertTexts> Alerts::topmost() const {
   return open_.back().texts;
 }
 
-std::optional<AlertId> Alerts::topmostId() const {
-  if (open_.empty()) return std::nullopt;
-  return open_.back().id;
-}
-
 bool Alerts::answer(int button) { return !open_.empty() && answer(open_.back().id, button); }
 
 bool Alerts::answer(AlertId id, int button) {

@@ -47,7 +47,6 @@ class Alerts {
   int openCount() const { return static_cast<int>(open_.size()); }
   bool isOpen(AlertId id) const;
   std::optional<AlertTexts> topmost() const;
-  std::optional<AlertId> topmostId() const;
 
   // As if the player tapped button `button` (from 1) of the topmost alert, or of the given one. False when there is
   // no such alert or button.

@@ -75,7 +75,6 @@ class Node {
   Node& blend(BlendMode mode);
   // A picture whose opaque part shows the object and whose transparent part hides it and lets touches through.
   Node& mask(PicturePath picture, double x = 0, double y = 0, double xScale = 1, double yScale = 1);
-  Node& clearMask();
 
   // Flip-books.
   Node& showFrame(int frame);

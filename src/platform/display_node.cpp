@@ -190,11 +190,6 @@ Node& Node::mask(PicturePath picture, double x, double y, double xScale, double 
   return *this;
 }
 
-Node& Node::clearMask() {
-  if (NodeData* node = data()) node->mask = {};
-  return *this;
-}
-
 Node& Node::showFrame(int frame) {
   NodeData* node = data();
   if (!node || node->pictures.empty()) return *this;

@@ -9,7 +9,6 @@
 namespace hm::native_look {
 
 inline constexpr Color kDim{10, 18, 30, 120};  // the dusk laid over the game while a panel asks something
-inline constexpr Color kWoodDark{52, 30, 20};
 inline constexpr Color kWood{86, 54, 34};
 inline constexpr Color kWoodLight{112, 74, 46};
 inline constexpr Color kBrass{201, 164, 86};

@@ -51,6 +51,12 @@ Renderer::~Renderer() {
   if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
 }
 
+int Renderer::maxTextureSize() const {
+  GLint pixels = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &pixels);
+  return pixels;
+}
+
 void Renderer::draw(const DisplayModel& model, const Viewport& viewport) {
   glViewport(0, 0, viewport.framebufferWidth, viewport.framebufferHeight);
   glDisable(GL_SCISSOR_TEST);

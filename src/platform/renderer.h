@@ -48,6 +48,8 @@ class Renderer {
   void drawAlone(const DisplayModel& model, std::uint32_t root, const Viewport& viewport);
 
   const FrameStats& lastFrame() const { return stats_; }
+  // The largest texture side the driver allows.
+  int maxTextureSize() const;
   TextureCache& textures() { return textures_; }
 
  private:

@@ -73,8 +73,6 @@ class TextFields {
   void blur();
   std::optional<TextFieldId> focused() const;
 
-  void setPasteSource(PasteSource paste) { paste_ = std::move(paste); }
-
   // From the window. Each returns whether the focused field took it.
   bool textInput(std::string_view committed);
   bool textEditing(std::string_view composition, int cursor);

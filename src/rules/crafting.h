@@ -25,8 +25,6 @@ enum class CraftCheck {
 
 // "equip", "equip-lvshort", "craft", "craft-lvshort", "none".
 std::string_view craftCheckWord(CraftCheck check);
-// At hand or can be made, whatever the hero's level.
-inline bool obtainable(CraftCheck check) { return check != CraftCheck::none; }
 
 // `held` is what the player owns by item number; the check reserves pieces in a copy of its own as it goes, so two
 // branches of a recipe never count the same pieces twice. An item held short is made in full, its own pieces left

@@ -23,7 +23,6 @@ inline ItemId soulStonesOf(HeroId hero) { return ItemId{hero.value + kSoulStoneO
 
 // A hero's own experience potions are the item numbered after it in the potions' range.
 inline constexpr int kOwnPotionOffset = 100000;
-inline ItemId ownPotionOf(HeroId hero) { return ItemId{hero.value + kOwnPotionOffset}; }
 
 // The item master's `type`: what the item is, which the inventory and the descriptions tell apart.
 enum class ItemType {

@@ -133,10 +133,6 @@ void Cast::strikeInReach(std::string_view sound, double amount, OnHit each) cons
   damage(victims, amount, std::move(each));
 }
 
-void Cast::damageOwn(std::vector<int> victims, HitType type, OnHit each) const {
-  host_->attack(*caster_, std::move(victims), std::nullopt, type, atb(), std::move(each));
-}
-
 void Cast::heal(int unit, double amount) const {
   BattleUnit& u = host_->unit(unit);
   host_->hpChange(u, amount);

@@ -49,7 +49,6 @@ struct ArcShot {
 };
 
 using Touch = std::function<void(int unit)>;
-using WallTouch = std::function<void(int shot)>;
 
 class Cast {
  public:
@@ -126,8 +125,6 @@ class Cast {
   void damage(int victim, double amount, OnHit each = {}) const { damage(std::vector<int>{victim}, amount, each); }
   // The plain blow: when any opponent stands in reach, the sound plays and each of them takes `amount`.
   void strikeInReach(std::string_view sound, double amount, OnHit each = {}) const;
-  // The amount left to the battle: the caster's buffed atk or matk.
-  void damageOwn(std::vector<int> victims, HitType type, OnHit each = {}) const;
   // Queued HP change, green number and sparkle.
   void heal(int unit, double amount) const;
   // Queued gauge change and its number.

@@ -297,9 +297,14 @@ void TitleScene::startGate() {
 void TitleScene::download() {
   Game& g = game();
   const TipsMode tips = newPlayer_ ? TipsMode::none : TipsMode::random;
-  g.download.start({.types = downloadTypes(newPlayer_, campState_), .tips = tips, .done = [this, tips] {
-                      game().download.start({.types = {7}, .tips = tips, .done = [this] { onward(); }});
-                    }});
+  // The passes outlive the title, which the player may leave meanwhile; what follows them belongs to this visit.
+  g.download.start(
+      {.types = downloadTypes(newPlayer_, campState_), .tips = tips, .done = [this, tips, visit = visit(), &g] {
+         if (!g.platform.lifetimes.alive(visit)) return;
+         g.download.start({.types = {7}, .tips = tips, .done = [this, visit, &g] {
+                             if (g.platform.lifetimes.alive(visit)) onward();
+                           }});
+       }});
 }
 
 void TitleScene::onward() {

@@ -44,7 +44,6 @@ class TitleScene : public Scene {
   void lookUpAccount();
   void loadSettings();
   void setUp();
-  void playerDataCame();
   void openTables();
   void scheduleReminders();
   void storeFailed();

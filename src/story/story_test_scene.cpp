@@ -61,14 +61,14 @@ void StoryTestScene::showButtons() {
   for (const Listed& listed : listedStories()) {
     const Point at{row % 2 == 0 ? 85.0 : 235.0, 60.0 + 45.0 * (row / 2)};
     GeneralButton button = makeGeneralButton(g.kit, root_, kButton, at, listed.caption, {.xScale = 1, .yScale = 1});
-    push(g.kit, button.group, [this, trigger = listed.trigger] { play(trigger); }, {.lifetime = visit()});
+    push(g.kit, button.group, [this, trigger = listed.trigger] { playStory(trigger); }, {.lifetime = visit()});
     entries_.push_back({listed.trigger, button});
     ++row;
   }
   markButtons();
 }
 
-void StoryTestScene::play(const StoryTrigger& trigger) {
+void StoryTestScene::playStory(const StoryTrigger& trigger) {
   if (std::optional<StoryRow> row = checkStory(*this, trigger)) {
     readStory(*this, std::move(row), [this] { markButtons(); });
   } else {

@@ -24,7 +24,7 @@ class StoryTestScene : public Scene {
   };
 
   void showButtons();
-  void play(const StoryTrigger& trigger);
+  void playStory(const StoryTrigger& trigger);
   void markButtons();
 
   Node root_;

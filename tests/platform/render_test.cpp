@@ -184,8 +184,9 @@ TEST_F(RenderTest, OutlinedTextSharesOneRasterisationAndFollowsThePixelDensity) 
   label.width = 14;
   label.height = 14;
   for (int i = 0; i < 9; ++i) {
+    const int row = i / 3;
     label.x = 100 + i % 3;
-    label.y = 100 + i / 3;
+    label.y = 100 + row;
     label.fill = i == 8 ? kWhite : Color{0, 0, 0, 255};
     add(label);
   }

@@ -249,6 +249,8 @@ TEST(DriverCommands, ReadEachLineOrSayWhatIsExpected) {
       {"fail * 3", Verb::fail, 3},
       {"restart", Verb::restart},
       {"expect nothing missing", Verb::nothingMissing},
+      {"monkey 5000 7", Verb::monkey, 5000},
+      {"key backspace", Verb::key, 0, {}, {}, "backspace"},
   };
   for (const Case& c : cases) {
     Result<std::optional<Command>> command = parseCommand(c.line);
@@ -287,7 +289,13 @@ TEST(DriverCommands, ReadEachLineOrSayWhatIsExpected) {
                             "fail * 0",
                             "restart now",
                             "expect nothing",
-                            "expect all missing"}) {
+                            "expect all missing",
+                            "monkey",
+                            "key",
+                            "key page down",
+                            "monkey lots",
+                            "monkey 10 -1",
+                            "monkey 10 7 8"}) {
     EXPECT_FALSE(parseCommand(wrong)) << wrong;
   }
 }

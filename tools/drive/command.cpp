@@ -50,11 +50,12 @@ std::optional<int> count(std::string_view word) {
 
 // What each verb takes, for the failure that tells a script's author how to write it.
 constexpr std::string_view kUsage =
-    "step N | tap X Y | tap text TEXT | tap image PATH | drag X1 Y1 X2 Y2 FRAMES | hold X Y FRAMES | type TEXT | back "
+    "step N | tap X Y | tap text TEXT | tap image PATH | drag X1 Y1 X2 Y2 FRAMES | hold X Y FRAMES | type TEXT | key "
+    "NAME | back "
     "| answer N | suspend | resume | until scene NAME | until text TEXT | until alert | until idle | enter SCENE "
     "[POST] | "
     "clock SECONDS | reply SCRIPT TEXT | fail SCRIPT N | state | shot FILE | requests | restart | expect nothing "
-    "missing";
+    "missing | monkey FRAMES [SEED]";
 
 Failure misused(std::string_view line) {
   return Failure{"cannot read \"" + std::string(line) + "\"; the commands are: " + std::string(kUsage)};
@@ -121,6 +122,8 @@ Result<std::optional<Command>> parseCommand(std::string_view line) {
     return std::optional<Command>(command);
   }
   if (verb == "type") return withText(Verb::type, 1);
+  if (verb == "key" && size == 2)
+    return std::optional<Command>(Command{.verb = Verb::key, .text = std::string(second)});
   if (verb == "shot") return withText(Verb::shot, 1);
   if (verb == "until") {
     if (second == "text") {
@@ -160,6 +163,13 @@ Result<std::optional<Command>> parseCommand(std::string_view line) {
     if (size == 3 && second == "nothing" && all.words[2] == "missing")
       return std::optional<Command>(Command{.verb = Verb::nothingMissing});
     return misused(line);
+  }
+  if (verb == "monkey" && (size == 2 || size == 3)) {
+    const auto frames = count(second);
+    const auto seed = size == 3 ? count(all.words[2]) : std::optional<int>(1);
+    if (!frames || !seed) return misused(line);
+    return std::optional<Command>(
+        Command{.verb = Verb::monkey, .number = *frames, .seed = static_cast<std::uint64_t>(*seed)});
   }
   if (verb == "restart") return simple(Verb::restart);
   if (verb == "back") return simple(Verb::back);

@@ -1,6 +1,7 @@
 // The driver's commands, one a line: what a walkthrough script or a test harness asks of the game.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ enum class Verb {
   hold,      // at `at` for `frames`
   type,
   back,
+  key,     // the key named `text` pressed and let go, as a keyboard's (backspace, return, …)
   answer,  // button `number` of the open alert, from 1
   suspend,
   resume,
@@ -37,6 +39,7 @@ enum class Verb {
   fight,           // mode_battle with the fight set up in the file `text`
   restart,         // the game closed as a player closes it and started again on the same data folder
   nothingMissing,  // fails, naming them, while any picture, sound or text was needed and not found
+  monkey,          // `number` frames of random play from the seed `seed`
 };
 
 struct Command {
@@ -46,6 +49,7 @@ struct Command {
   Point to;
   std::string text;
   std::string script;  // "*" for any
+  std::uint64_t seed = 0;
 };
 
 // Nothing for a blank line or a comment ('#' to the end of the line). A line that is no command is a failure that

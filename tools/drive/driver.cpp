@@ -13,6 +13,7 @@
 #include "platform/gl_offscreen.h"
 #include "platform/renderer.h"
 #include "server/local_server.h"
+#include "tools/drive/monkey.h"
 #include "tools/drive/state.h"
 
 namespace hm::drive {
@@ -163,6 +164,7 @@ Json Driver::until(const std::function<bool()>& holds, const std::string& what) 
   for (int frames = 0;; ++frames) {
     if (holds()) return ok();
     if (frames == kUntilFrames) return failed("after ten game minutes, still " + what);
+    if (interrupt && interrupt()) return failed("interrupted while " + what);
     frame();
   }
 }
@@ -253,7 +255,7 @@ Json Driver::shot(const std::string& path) {
 Json Driver::run(const Command& command) {
   switch (command.verb) {
     case Verb::step:
-      for (int i = 0; i < command.number; ++i) frame();
+      for (int i = 0; i < command.number && !(interrupt && interrupt()); ++i) frame();
       return ok();
     case Verb::tap: return tap(command.at);
     case Verb::tapText:
@@ -283,6 +285,10 @@ Json Driver::run(const Command& command) {
     case Verb::back:
       platform_->key({.keyName = "back", .phase = KeyPhase::down});
       platform_->key({.keyName = "back", .phase = KeyPhase::up});
+      return ok();
+    case Verb::key:
+      platform_->key({.keyName = command.text, .phase = KeyPhase::down});
+      platform_->key({.keyName = command.text, .phase = KeyPhase::up});
       return ok();
     case Verb::answer:
       if (!platform_->alerts.topmost()) return failed("no alert is open");
@@ -378,6 +384,7 @@ Json Driver::run(const Command& command) {
       return Json::object({{"ok", true}, {"requests", std::move(list)}});
     }
     case Verb::restart: return restart();
+    case Verb::monkey: return Monkey(*this, command.seed).run(command.number);
     case Verb::nothingMissing: {
       const std::vector<std::string> missing = missingOf(*platform_, app_->game());
       if (missing.empty()) return ok();

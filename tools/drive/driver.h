@@ -42,6 +42,16 @@ class Driver {
   // unclaimed). For the veteran's runs; a failure says where the road stopped.
   Result<> reachHome();
 
+  // Checked before each frame of `step` and the waits: once it says so, the command ends there, as a success for
+  // `step` and a failure for a wait.
+  std::function<bool()> interrupt;
+
+  // For the monkey, which plays through run() and reads the screen between its commands.
+  Platform& platform() { return *platform_; }
+  Game& game() { return app_->game(); }
+  // The player quit the game from the title; only a restart plays on.
+  bool gameQuit() const { return app_->quitted(); }
+
  private:
   // One frame, with the finger's move when it is down.
   void frame();

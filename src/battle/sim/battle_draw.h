@@ -38,7 +38,6 @@ class BattleDraw {
   std::string recordText() const;
   // Draws a replay had to take from its generator.
   std::int64_t freshDraws() const { return fresh_; }
-  std::uint64_t generatorState() const { return state_; }
 
  private:
   std::uint64_t next();

@@ -72,7 +72,6 @@ void runStateEnd(Battle& battle, BattleUnit& unit, const AbnormalState& state);
 // battle_rules.cpp
 bool ruleStatesForOwnSide(const Battle& battle);
 void applyRuleStates(Battle& battle, BattleUnit& unit);
-std::optional<int> ruleBanner(int rule);
 
 // targeting.cpp
 std::vector<int> inRange(const Battle& battle, const BattleUnit& unit, SideWord side, Area area);

@@ -36,9 +36,4 @@ void applyRuleStates(Battle& battle, BattleUnit& unit) {
   }
 }
 
-std::optional<int> ruleBanner(int rule) {
-  if (rule >= 1 && rule <= 23) return 80014 + (rule - 1);
-  return std::nullopt;
-}
-
 }  // namespace hm::fight

@@ -168,7 +168,8 @@ void runUnitAi(Battle& battle, BattleUnit& unit, bool frozen) {
     if (unit.x < kFieldMinX || unit.x > kFieldMaxX || unit.startXpos != 0) {
       move = Move::approach;
     } else if (std::abs(h) <= range && std::abs(v) <= 0.5 * range) {
-      if (unit.has(StateKey::confusion)) {
+      // A crowded back-line unit makes room before it acts, so the two branches that act stay apart.
+      if (unit.has(StateKey::confusion)) {  // NOLINT(bugprone-branch-clone)
         move = Move::act;
       } else if ((ally = crowdingAlly(battle, unit, allyGap)) && allyGap <= kCrowding && unit.index > 1 && !unit.clon) {
         move = Move::makeRoom;

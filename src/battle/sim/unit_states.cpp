@@ -97,14 +97,6 @@ std::optional<DotType> dotTypeNamed(std::string_view name) {
   return std::nullopt;
 }
 
-StopType stopTypeNamed(std::string_view name) {
-  if (name == "stun") return StopType::stun;
-  if (name == "freeze") return StopType::freeze;
-  if (name == "stone") return StopType::stone;
-  if (name == "crackGround") return StopType::crackGround;
-  return StopType::other;
-}
-
 AbnormalState* UnitStates::find(StateKey key) {
   for (AbnormalState& state : list) {
     if (state.key == key) return &state;

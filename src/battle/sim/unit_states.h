@@ -91,7 +91,6 @@ inline constexpr StateKey StateKey::stop{StateKind::stop}, StateKey::launch{Stat
 std::string stateName(StateKey key);
 std::optional<StateKey> stateNamed(std::string_view name);
 std::optional<DotType> dotTypeNamed(std::string_view name);
-StopType stopTypeNamed(std::string_view name);
 
 // What a state does when it ends, as a value so that the state stays plain data.
 enum class StateEnd : std::uint8_t { nothing, stun, stopped, barrier };
@@ -116,7 +115,6 @@ struct UnitStates {
   double add(Stat stat, double value) const;
   // The lowest attribute of the `atbOnly_<n>` states held (1 to 6), if any.
   std::optional<int> onlyAttribute() const;
-  bool anyOnly() const { return onlyAttribute().has_value(); }
 };
 
 }  // namespace hm

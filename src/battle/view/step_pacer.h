@@ -21,9 +21,6 @@ class StepPacer {
   template <class RunStep>
   int frame(double seconds, double speed, RunStep runStep);
 
-  double owed() const { return owed_; }
-  int cappedFrames() const { return capped_; }
-
   enum class After { goOn, endFrame, loading };
 
  private:

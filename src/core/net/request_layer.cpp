@@ -68,7 +68,11 @@ void RequestLayer::sendGame(int sent, std::string url, std::string payload, Repl
                      }
                      const ReplyEvent event = eventOf(reply);
                      if (!event.isError && replySays(event.response, "maintenanceMode")) {
-                       showOnce(text::maintenanceTitle, "", text::maintenanceMessage);
+                       // The request is never answered, so what waits on it would wait for ever: the alert's
+                       // button leads back to the title, which asks the server again.
+                       showOnce(text::maintenanceTitle, "", text::maintenanceMessage, [this](int) {
+                         if (backToTitle_) backToTitle_();
+                       });
                        return;
                      }
                      if (!event.isError && replySays(event.response, "BAN")) {
@@ -100,13 +104,13 @@ void RequestLayer::sendStatement(int sent, std::string url, std::string body, Re
 }
 
 // A burst of maintenance replies from requests sent side by side makes one alert: none opens over another.
-void RequestLayer::showOnce(TextId title, std::string titleText, TextId message) {
+void RequestLayer::showOnce(TextId title, std::string titleText, TextId message, std::function<void(int)> onAnswer) {
   if (parts_.alerts.openCount() > 0) return;
   const TextTable& texts = parts_.texts;
   parts_.alerts.show({.title = titleText.empty() ? texts.get(title) : std::move(titleText),
                       .message = texts.get(message),
                       .buttons = {texts.get(text::ok)},
-                      .onAnswer = {}});
+                      .onAnswer = std::move(onAnswer)});
 }
 
 void RequestLayer::networkErrorMessage() {

@@ -1,6 +1,6 @@
 // Every exchange with a game server, the login server or the table service: a payload becomes a POST to the chosen
 // server or one of its load-balancing hosts; a network failure is sent again at once; maintenance and ban replies are
-// answered here with an alert and go no further.
+// answered here with an alert and go no further (after maintenance, the alert's button leads back to the title).
 #pragma once
 
 #include <functional>
@@ -86,7 +86,7 @@ class RequestLayer {
  private:
   void sendGame(int sent, std::string url, std::string payload, ReplyHandler onReply, LifetimeId lifetime);
   void sendStatement(int sent, std::string url, std::string body, ReplyHandler onReply, LifetimeId lifetime);
-  void showOnce(TextId title, std::string titleText, TextId message);
+  void showOnce(TextId title, std::string titleText, TextId message, std::function<void(int)> onAnswer = {});
   HttpRequest post(std::string url, std::string body) const;
 
   Parts parts_;

@@ -241,9 +241,4 @@ Result<> LocalDb::transaction(std::string_view table,
   return {};
 }
 
-std::int64_t LocalDb::lastInsertId(std::string_view table) const {
-  SQLite::Database* database = impl_->find(table);
-  return database ? database->getLastInsertRowid() : 0;
-}
-
 }  // namespace hm

@@ -79,8 +79,6 @@ class LocalDb {
   Result<> execute(std::string_view table, const std::string& sql, const std::vector<Json>& values = {});
   // The statements run in one transaction: all are written or none.
   Result<> transaction(std::string_view table, const std::vector<std::pair<std::string, std::vector<Json>>>& steps);
-  // The row id of the last insert into the table's database.
-  std::int64_t lastInsertId(std::string_view table) const;
 
   class Impl;
 

@@ -29,12 +29,6 @@ std::string_view tableName(OwnedTable table) {
   return {};
 }
 
-std::optional<OwnedTable> ownedTableNamed(std::string_view name) {
-  for (const OwnedTable table : {OwnedTable::items, OwnedTable::heroes, OwnedTable::dragonSouls})
-    if (tableName(table) == name) return table;
-  return std::nullopt;
-}
-
 const std::vector<Column>& columnsOf(OwnedTable table) {
   static const std::vector<Column> items{{"mid", {}}, {"no", {}}, {"qty", {}}};
   static const std::vector<Column> heroes = heroColumns();

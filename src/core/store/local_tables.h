@@ -23,7 +23,6 @@ struct Column {
 };
 
 std::string_view tableName(OwnedTable table);
-std::optional<OwnedTable> ownedTableNamed(std::string_view name);
 // Every column after `id`, in the order the table declares them.
 const std::vector<Column>& columnsOf(OwnedTable table);
 // CREATE TABLE with `id` INTEGER PRIMARY KEY UNIQUE and each column INTEGER, with its default where it has one.

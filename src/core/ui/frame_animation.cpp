@@ -156,8 +156,8 @@ void FrameAnimation::setDrag(std::optional<AnimDrag> drag) {
   });
 }
 
-void FrameAnimation::play(std::optional<AnimPlay> options) { begin(true, std::move(options)); }
-void FrameAnimation::reverse(std::optional<AnimPlay> options) { begin(false, std::move(options)); }
+void FrameAnimation::play(std::optional<AnimPlay> options) { begin(true, options); }
+void FrameAnimation::reverse(std::optional<AnimPlay> options) { begin(false, options); }
 
 void FrameAnimation::playAtFrame(int frame) {
   if (!state_ || frame < 1 || frame > totalFrames()) return;
@@ -199,7 +199,7 @@ void FrameAnimation::step() {
   if (!s.group) return stop();
   const int total = totalFrames();
   int next = s.forwards ? s.current + 1 : s.current - 1;
-  const bool passedEnd = s.forwards ? (s.current == s.end) : (s.current == s.end);
+  const bool passedEnd = s.current == s.end;
   if (passedEnd) {
     if (s.loopLimit > 0 && ++s.loopsDone >= s.loopLimit) {
       stop();

@@ -41,9 +41,10 @@ void TutorialSpot::set(Point hole, Point scale, std::function<void(Node)> shown,
     dark.mask({Folder::resource, std::string(kSpotMask)}, hole.x - centre.x, hole.y - centre.y, scale.x, scale.y);
   }
   cover.alpha(0.1);
-  kit_.tweens.to(cover, {.alpha = options.alpha}, {.time = kFadeInMs, .onComplete = [shown, group = group_, cover] {
-                                                     if (shown && cover.live()) shown(group);
-                                                   }});
+  kit_.tweens.to(cover, {.alpha = options.alpha},
+                 {.time = kFadeInMs, .lifetime = lifetime_.id(), .onComplete = [shown, group = group_, cover] {
+                    if (shown && cover.live()) shown(group);
+                  }});
 }
 
 void TutorialSpot::remove(double ms) {
@@ -59,7 +60,7 @@ void TutorialSpot::remove(double ms) {
     return;
   }
   for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
-    kit_.tweens.to(*it, {.alpha = 0}, {.time = ms, .onComplete = [piece = *it, ended] {
+    kit_.tweens.to(*it, {.alpha = 0}, {.time = ms, .lifetime = lifetime_.id(), .onComplete = [piece = *it, ended] {
                                          del(piece);
                                          if (*ended) std::exchange(*ended, {})();
                                        }});

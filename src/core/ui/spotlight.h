@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/ui/toolkit.h"
+#include "platform/lifetime.h"
 
 namespace hm {
 
@@ -15,7 +16,7 @@ struct SpotOptions {
 
 class TutorialSpot {
  public:
-  TutorialSpot(Toolkit& kit, Node group) : kit_(kit), group_(group) {}
+  TutorialSpot(Toolkit& kit, Node group) : kit_(kit), group_(group), lifetime_(kit.lifetimes) {}
 
   // Nothing while a spot is shown. `shown` gets the spotlight's group once the cover has faded in.
   void set(Point hole, Point scale, std::function<void(Node group)> shown = {}, std::function<void()> ended = {},
@@ -30,6 +31,9 @@ class TutorialSpot {
   Node group_;
   bool shown_ = false;
   std::function<void()> ended_;
+  // The fades' ends call back into the spot's owner, so they end with the spot: a screen left while its spot fades
+  // hears nothing more.
+  Lifetime lifetime_;
 };
 
 // Light with a dark round hole in its middle: the cover shows where it is light.

@@ -43,8 +43,6 @@ class CharaRig {
   Node part(PartIndex part) const { return parts_[static_cast<std::size_t>(part)].group; }
   int variantCount(PartIndex part) const;
   Node variant(PartIndex part, int number) const;
-  // The variant a key last chose; a running flip-book shows others.
-  int chosenVariant(PartIndex part) const { return parts_[static_cast<std::size_t>(part)].chosen; }
   bool flipBookRunning(PartIndex part) const { return parts_[static_cast<std::size_t>(part)].flip.running; }
   // The variants shown now, for tests and the contact sheet.
   std::vector<int> shownVariants(PartIndex part) const;

@@ -143,7 +143,7 @@ void MapScene::askMap(std::optional<int> chapter) {
       [this, chosen](ChapterMap map) {
         if (chosen) return buildChapterMap(map);
         context_.nowChapter = map.chapter;
-        chapterTitleView(map.chapter, [this, map = std::move(map)] { buildChapterMap(map); });
+        chapterTitleView(context_.nowChapter, [this, map = std::move(map)] { buildChapterMap(map); });
       },
       [this](Trouble) { context_.notice(game().text(text::requestFailed)); });
 }

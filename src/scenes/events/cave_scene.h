@@ -29,7 +29,6 @@ class CaveScene : public Scene {
 
   // For tests and the driver.
   const std::optional<CaveFront>& front() const { return front_; }
-  const std::vector<std::unique_ptr<RigActor>>& raidActors() const { return actors_; }
 
  private:
   void askFront();

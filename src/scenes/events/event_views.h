@@ -13,7 +13,7 @@
 
 namespace hm {
 
-class Game;
+struct Game;
 
 // The backdrop filling the canvas and the title bar at the top, into `root`.
 void drawEventFrame(Toolkit& kit, Node root, std::string_view backdrop, std::string_view title);

@@ -12,7 +12,7 @@
 
 namespace hm {
 
-class Game;
+struct Game;
 
 struct OpponentProfile {
   std::string name;

@@ -32,7 +32,6 @@ class HeroScene : public Scene {
   // For tests and the driver.
   const HeroContext& context() const { return context_; }
   HeroWindow& window() { return window_; }
-  HeroDevelopment& development() { return *develop_; }
 
  private:
   void makeLayers();

@@ -57,8 +57,8 @@ std::int64_t improvePrice(const ExpTables& tables, int slotColour, const UseList
 
 GaugeStart slotGaugeStart(const ExpTables& tables, const SlotEntry& slot) {
   std::vector<double> needs = valueOr(tables.table, slot.color, std::vector<double>{});
-  return GaugeStart{
-      .level = std::clamp(slot.lv, 0, static_cast<int>(needs.size())), .progress = slot.exp, .needs = std::move(needs)};
+  const int level = std::clamp(slot.lv, 0, static_cast<int>(needs.size()));
+  return GaugeStart{.level = level, .progress = slot.exp, .needs = std::move(needs)};
 }
 
 bool improvable(const SlotEntry& slot) { return slot.no.has_value() && slot.color > 1; }

@@ -108,9 +108,9 @@ void MaterialPicker::build(MaterialPickerSetup setup) {
   const double step = bars ? kBarWidth + 4 : kThumbStep;
   for (std::size_t k = 0; k < setup_.materials.size(); ++k) {
     const PickerMaterial& material = setup_.materials[k];
+    const std::size_t row = k / columns;
     const double column = static_cast<double>(k % columns) - (columns - 1) / 2.0;
-    const Point place{setup_.centreX + column * step,
-                      setup_.top + rowHeight * (static_cast<double>(k / columns) + 0.5)};
+    const Point place{setup_.centreX + column * step, setup_.top + rowHeight * (static_cast<double>(row) + 0.5)};
     Cell& cell = cells_[material.no];
     cell.place = place;
     cell.qty = material.qty;

@@ -15,7 +15,7 @@
 
 namespace hm {
 
-class Game;
+struct Game;
 
 // The gauge over the target. `draw` is given what the chosen units added before this change and after it.
 class LevelGaugePreview {

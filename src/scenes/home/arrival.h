@@ -54,9 +54,7 @@ class HomeArrival {
   void offerReview(const HomeStatus& status);
 
   void askNews();
-  bool hintShown() const { return hintShown_; }
   Node loginBadge() const { return loginBadge_; }
-  int bannerIndex() const { return bannerIndex_; }
 
  private:
   void moveBanners(BannerMove move);

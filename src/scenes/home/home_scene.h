@@ -35,10 +35,7 @@ class HomeScene : public Scene {
 
   // For tests and the driver.
   const MapScroll& scroll() const { return scroll_; }
-  // The group of each facility drawn, by key.
-  const std::map<std::string, Node, std::less<>>& facilityGroups() const { return drawn_; }
   HomeArrival& arrival() { return *arrival_; }
-  PlayerMenu& playerMenu() { return *menu_; }
   NewsView& news() { return *news_; }
 
  private:

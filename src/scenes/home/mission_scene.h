@@ -28,8 +28,6 @@ class MissionScene : public Scene {
 
   // For tests and the driver.
   const std::vector<MissionEntry>& missions() const { return missions_; }
-  bool claiming() const { return claiming_; }
-  Node receiveLayer() const { return receive_; }
 
  private:
   void askList();

@@ -196,7 +196,7 @@ void PlayerMenu::drawMenu(const PlayerRecord& record) {
   }
   by += kButtonRowGap;
   for (std::size_t i = 0; i < links.size(); ++i) {
-    const HomeLink link = links[i];
+    const HomeLink& link = links[i];
     const LinkPlace place = linkPlace(i);
     Node face = setImage(kit, "image/ui/general/button_276x78.png");
     window.insert(face);

@@ -196,7 +196,8 @@ void GrandPartyScene::drawGrid() {
   grid_.removeChildren();
   gridThumbs_.clear();
   const std::vector<const Candidate*> view = filtered(table_, filter_);
-  const double rows = static_cast<double>((view.size() + 3) / 4);
+  const std::size_t rowCount = (view.size() + 3) / 4;
+  const double rows = static_cast<double>(rowCount);
   ScrollList list = makeScrollList(kit, grid_,
                                    {.centreX = kGridLeft + kGridWidth / 2,
                                     .centreY = kGridTop + kGridHeight / 2,

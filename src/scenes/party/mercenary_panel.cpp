@@ -28,8 +28,8 @@ void MercenaryPanel::ask(bool womenOnly) {
                               .power = offer.power,
                               .line = PartyLine::mercenary,
                               .range = master["defRange"].integer(0),
-                              .voice = master["voice"].integer(offer.no),
-                              .offer = std::move(offer)});
+                              .voice = master["voice"].integer(offer.no)});
+          c_.table.back().offer = std::move(offer);
         }
       },
       [this](Trouble trouble) {

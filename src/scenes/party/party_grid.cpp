@@ -42,7 +42,8 @@ void PartyScene::drawList() {
     view = forcedFirst(shown, forced, context_.table);
   }
   const double step = filter_ == PartyLine::mercenary ? kOfferRowStep : kHeroRowStep;
-  const double rows = static_cast<double>((view.size() + 3) / 4);
+  const std::size_t rowCount = (view.size() + 3) / 4;
+  const double rows = static_cast<double>(rowCount);
   ScrollList list = makeScrollList(kit, grid,
                                    {.centreX = kGridLeft + kGridWidth / 2,
                                     .centreY = kGridTop + kGridHeight / 2,

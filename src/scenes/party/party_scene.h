@@ -52,7 +52,6 @@ class PartyScene : public Scene {
   void pressStart();
   void pressBack();
   void startBattle();
-  void saveAndLeave();
 
   PartyContext context_;
   TutorialSpot spot_;

@@ -220,7 +220,8 @@ void SummonScene::showResult(const SummonResult& result) {
   for (std::size_t i = 0; i < shown; ++i) {
     const HeroGrant& hero = result.heroes[i];
     const double x = 160 + 54 * (static_cast<double>(i % 5) - (shown >= 5 ? 2 : (static_cast<double>(shown) - 1) / 2));
-    const double y = top + 70 + 78 * static_cast<double>(i / 5);
+    const std::size_t row = i / 5;
+    const double y = top + 70 + 78 * static_cast<double>(row);
     Thumbnail thumb = makeHeroThum(kit, window, hero.no, HeroThumbValues{.lv = 1, .rank = hero.rank, .color = 1});
     thumb.group.at(x, y);
     if (hero.isNew) {

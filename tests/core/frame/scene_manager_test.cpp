@@ -84,6 +84,14 @@ TEST_F(SceneChangeTest, SlideTakesThreeHundredMillisecondsEachWayAndRefusesMeanw
   EXPECT_TRUE(log.has("init mode_hero"));
 }
 
+TEST_F(SceneChangeTest, TheLastVisitKeepsThePostWhole) {
+  enter(Route::mode_home);
+  const Post post = PreparePost{.kind = "challenge", .stage = "3-2"};
+  ASSERT_TRUE(game->scenes.setView(Route::mode_map, post));
+  // The back stack returns to this visit, so its post must still hold the texts the scene was given.
+  EXPECT_EQ(game->navigation.lastVisit->post, post);
+}
+
 TEST_F(SceneChangeTest, TwoRequestsBeforeAFrameLetTheSecondWinWithTheFirstsPost) {
   enter(Route::mode_home);
   ASSERT_TRUE(game->scenes.setView(Route::mode_map, ServerChoicePost{.skip = true}));

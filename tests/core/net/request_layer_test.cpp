@@ -51,6 +51,8 @@ TEST_F(RequestLayerTest, AnErrorStatusIsNoReplyAndIsNotSentAgain) {
 }
 
 TEST_F(RequestLayerTest, ABurstOfMaintenanceRepliesShowsOneAlertAndCallsNoOne) {
+  int backs = 0;
+  requests.setBackToTitle([&] { ++backs; });
   http.answer = [](const HttpRequest&) { return test::ScriptedHttp::reply("maintenanceMode"); };
   for (int i = 0; i < 4; ++i) send();
   http.settle();
@@ -59,8 +61,10 @@ TEST_F(RequestLayerTest, ABurstOfMaintenanceRepliesShowsOneAlertAndCallsNoOne) {
   EXPECT_EQ(alerts.topmost()->title, "maintenance");
   EXPECT_EQ(alerts.topmost()->message, "come back later");
 
-  // Once it is answered, the next maintenance reply may show it again.
+  // The requests are never answered, so its button leads back to the title; the next maintenance reply may show
+  // it again.
   alerts.answer(1);
+  EXPECT_EQ(backs, 1);
   send();
   http.settle();
   EXPECT_EQ(alerts.openCount(), 1);

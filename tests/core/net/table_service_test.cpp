@@ -68,7 +68,7 @@ TEST_F(TableServiceTest, SavesSucceedOnlyOnTheirTwoWords) {
       {{.status = 500, .body = "INSERT"}, false},  {test::ScriptedHttp::deadNetwork(), false},
   };
   for (const auto& [reply, saved] : cases) {
-    http.answer = [&](const HttpRequest&) { return reply; };
+    http.answer = [&reply = reply](const HttpRequest&) { return reply; };
     std::optional<bool> heard;
     tables.saveRow("ids", Json::object({{"id", ""}}), Json::object({{"oudid", "x"}}), [&](bool ok) { heard = ok; });
     http.settle();
@@ -80,7 +80,7 @@ TEST_F(TableServiceTest, ARowLoadTellsNoDataFromFailure) {
   const std::pair<std::string, int> cases[] = {
       {"NoData", 0}, {R"({"id":"4","oudid":"x"})", 1}, {"error", 2}, {"", 2}, {"[1]", 2}};
   for (const auto& [reply, expected] : cases) {
-    http.answer = [&](const HttpRequest&) { return test::ScriptedHttp::reply(reply); };
+    http.answer = [&reply = reply](const HttpRequest&) { return test::ScriptedHttp::reply(reply); };
     std::optional<TableService::RowReply> heard;
     tables.loadRow("ids", Json::object({{"id", 4}}), [&](TableService::RowReply row) { heard = std::move(row); });
     http.settle();
@@ -97,7 +97,7 @@ TEST_F(TableServiceTest, TheClockIsSetOnlyFromAWholeNumber) {
                                                         {"17e5", 1700000123},
                                                         {" 1700000200\n", 1700000200}};
   for (const auto& [reply, clock] : cases) {
-    http.answer = [&](const HttpRequest&) { return test::ScriptedHttp::reply(reply); };
+    http.answer = [&reply = reply](const HttpRequest&) { return test::ScriptedHttp::reply(reply); };
     tables.refreshClock(session);
     http.settle();
     EXPECT_EQ(session.timeMaster, clock) << reply;

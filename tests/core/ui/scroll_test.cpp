@@ -188,6 +188,22 @@ TEST_F(SpotlightTest, RemoveCallsTheEndOnceAfterItsFade) {
   EXPECT_EQ(ended, 1);
 }
 
+TEST_F(SpotlightTest, ASpotGoneWhileItFadesCallsItsOwnerNoMore) {
+  // Its owner, a screen, is gone with it: neither the fade-in's nor the removal's end may reach it.
+  for (const bool removing : {false, true}) {
+    SCOPED_TRACE(removing ? "fading out" : "fading in");
+    int calls = 0;
+    {
+      TutorialSpot spot(kit, display.group());
+      spot.set(
+          {160, 240}, {1, 1}, [&](Node) { ++calls; }, [&] { ++calls; });
+      if (removing) spot.remove();
+    }
+    until(clock.now() + 200);
+    EXPECT_EQ(calls, 0);
+  }
+}
+
 TEST_F(SpotlightTest, ASpotSetDuringAnotherRemovalKeepsItsOwnEnd) {
   TutorialSpot spot(kit, display.group());
   std::vector<std::string> ended;

@@ -2,14 +2,11 @@
 // panther, bear, hound, wyvern, fox, behemoth) and slimes. The body plan's roles hang them together; these painters
 // give each family a body of its own shape.
 #include <cmath>
-#include <numbers>
 
 #include "assets/chara/part_shapes.h"
 
 namespace hm::assets {
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 bool is(const CharaLook& look, std::string_view kind) { return look.kind == kind; }
 Colour hide(const CharaLook& look) { return look.body; }

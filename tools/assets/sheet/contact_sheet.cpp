@@ -67,7 +67,6 @@ class SheetStage {
              .lifetimes = lifetimes_,
              .onMissingPicture = [this](const PicturePath& picture) { missing_.insert(picture.path); }} {}
 
-  Toolkit& kit() { return kit_; }
   Display& display() { return display_; }
   const std::set<std::string>& missing() const { return missing_; }
 
