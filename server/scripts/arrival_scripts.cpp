@@ -8,7 +8,7 @@
 #include "base/strings.h"
 #include "server/rules/player.h"
 #include "server/scripts/arrival.h"
-#include "server/scripts/reward_lists.h"
+#include "server/scripts/language.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 

@@ -7,6 +7,7 @@
 #include "server/rules/grants.h"
 #include "server/rules/heroes.h"
 #include "server/rules/player.h"
+#include "server/scripts/language.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -17,12 +18,6 @@ constexpr int kSoulStoneFirst = 70000;
 constexpr int kSoulStoneLast = 79999;
 // The chapter list's name runs: the chapter word, this separator, a space and the title.
 constexpr std::string_view kChapterSeparator = "：";
-
-std::string languageOf(const Exchange& exchange, const Player& player) {
-  const std::string_view asked = exchange.request["lang"];
-  if (asked == "zHs" || asked == "zHt") return std::string(asked);
-  return player.country == 1 ? "ja" : "zHs";
-}
 
 std::string chapterWord(const Exchange& exchange, int chapter) {
   std::string word = exchange.world.file("campaign")["chapterWord"].text("{}");

@@ -15,7 +15,7 @@
 #include "server/rules/heroes.h"
 #include "server/rules/player.h"
 #include "server/scripts/battle_rooms.h"
-#include "server/scripts/reward_lists.h"
+#include "server/scripts/language.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 

@@ -11,6 +11,7 @@
 #include "server/rules/player.h"
 #include "server/rules/purse.h"
 #include "server/scripts/battle_rooms.h"
+#include "server/scripts/language.h"
 #include "server/world.h"
 
 namespace hm::server::scripts {
@@ -162,7 +163,7 @@ Reply crusadeEnemy(Exchange& exchange) {
     // A guild's name is kept in every language; the asker reads it in his.
     if (query.executeStep()) {
       const Result<Json> names = Json::parse(query.getColumn(0).getString());
-      guild = names ? inLanguage(*names, player->country == 1 ? "ja" : "zHs") : query.getColumn(0).getString();
+      guild = names ? inLanguage(*names, languageOf(exchange, *player)) : query.getColumn(0).getString();
     }
   }
   Json heroes = Json::array();

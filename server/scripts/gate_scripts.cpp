@@ -10,6 +10,7 @@
 #include "server/rules/purse.h"
 #include "server/scripts/battle_rooms.h"
 #include "server/scripts/gate_scripts.h"
+#include "server/scripts/language.h"
 #include "server/world.h"
 
 namespace hm::server::scripts {
@@ -54,12 +55,6 @@ const Json* gateOfStage(const Json& kindRow, std::int64_t stage) {
 
 bool openToday(const Json& gate, std::int64_t now) {
   return gate["days"].text("").find(static_cast<char>('0' + weekday(now))) != std::string::npos;
-}
-
-std::string languageOf(const Exchange& exchange, const Player& player) {
-  const std::string_view asked = exchange.request["lang"];
-  if (asked == "zHs" || asked == "zHt") return std::string(asked);
-  return player.country == 1 ? "ja" : "zHs";
 }
 
 }  // namespace

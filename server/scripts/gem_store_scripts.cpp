@@ -9,6 +9,7 @@
 #include "server/rules/experience.h"
 #include "server/rules/grants.h"
 #include "server/rules/player.h"
+#include "server/scripts/language.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -84,7 +85,7 @@ Reply buy(Exchange& exchange) {
 Reply vipMerits(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
-  const std::string language = player->country == 1 ? "ja" : exchange.request["lang"] == "zHt" ? "zHt" : "zHs";
+  const std::string language = languageOf(exchange, *player);
   Json merits = Json::array();
   for (const Json& merit : exchange.world.file("shop")["vipMerits"].items()) merits.push(inLanguage(merit, language));
   Json reply = vipStatus(exchange.world, *player);

@@ -15,6 +15,7 @@
 #include "server/rules/player.h"
 #include "server/rules/purse.h"
 #include "server/scripts/battle_rooms.h"
+#include "server/scripts/language.h"
 #include "server/scripts/rival_attacks.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
@@ -34,8 +35,10 @@ constexpr int kRecordType = 1;
 const Json& terms(const Exchange& exchange) { return exchange.world.file("grand_arena"); }
 
 std::string offerText(const Exchange& exchange, const Player& player, std::string_view offer, int vip) {
-  const Json& texts = terms(exchange)["offers"][offer];
-  const std::string text = texts.at(player.country == 1 ? 0 : 1).text("");
+  // The world writes each offer as [ja, zHs, zHt].
+  const std::string language = languageOf(exchange, player);
+  const std::size_t at = language == "ja" ? 0 : language == "zHs" ? 1 : 2;
+  const std::string text = terms(exchange)["offers"][offer].at(at).text("");
   return replaceAll(text, "{lv}", std::to_string(vip));
 }
 

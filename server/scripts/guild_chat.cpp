@@ -10,7 +10,7 @@
 #include "base/strings.h"
 #include "server/rules/player.h"
 #include "server/scripts/guild_records.h"
-#include "server/scripts/reward_lists.h"
+#include "server/scripts/language.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 

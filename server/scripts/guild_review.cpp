@@ -4,7 +4,7 @@
 
 #include "server/scripts/guild_admin.h"
 #include "server/scripts/guild_war_state.h"
-#include "server/scripts/reward_lists.h"
+#include "server/scripts/language.h"
 #include "server/scripts/scripts.h"
 
 namespace hm::server::scripts {

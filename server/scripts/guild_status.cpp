@@ -6,7 +6,7 @@
 #include "server/scripts/guild_chat.h"
 #include "server/scripts/guild_mercenaries.h"
 #include "server/scripts/guild_records.h"
-#include "server/scripts/reward_lists.h"
+#include "server/scripts/language.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 

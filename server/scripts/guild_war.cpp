@@ -8,7 +8,7 @@
 #include "server/rules/heroes.h"
 #include "server/scripts/guild_records.h"
 #include "server/scripts/guild_war_state.h"
-#include "server/scripts/reward_lists.h"
+#include "server/scripts/language.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 

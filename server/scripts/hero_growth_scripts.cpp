@@ -4,6 +4,7 @@
 #include "server/rules/hero_growth.h"
 #include "server/rules/missions.h"
 #include "server/rules/player.h"
+#include "server/scripts/language.h"
 #include "server/scripts/scripts.h"
 
 namespace hm::server::scripts {
@@ -54,7 +55,7 @@ Reply rankUpCheck(Exchange& exchange) {
   if (!player) return player.failure();
   const auto hero = numberOf(exchange, "hid");
   if (!hero) return refused("no such hero");
-  return reply(rankUpQuest(exchange, player->mid, *hero, player->country == 1 ? "ja" : "zHs"));
+  return reply(rankUpQuest(exchange, player->mid, *hero, languageOf(exchange, *player)));
 }
 
 }  // namespace hm::server::scripts

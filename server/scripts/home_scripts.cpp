@@ -10,7 +10,7 @@
 #include "server/scripts/arrival.h"
 #include "server/scripts/event_fronts.h"
 #include "server/scripts/guild_chat.h"
-#include "server/scripts/reward_lists.h"
+#include "server/scripts/language.h"
 #include "server/scripts/rival_attacks.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"

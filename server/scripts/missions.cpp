@@ -9,6 +9,7 @@
 #include "server/rules/grants.h"
 #include "server/rules/missions.h"
 #include "server/rules/player.h"
+#include "server/scripts/language.h"
 #include "server/scripts/reward_lists.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"

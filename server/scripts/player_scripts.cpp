@@ -9,7 +9,7 @@
 #include "server/rules/heroes.h"
 #include "server/rules/player.h"
 #include "server/rules/stamina.h"
-#include "server/scripts/reward_lists.h"
+#include "server/scripts/language.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -114,7 +114,9 @@ Reply playerRecord(Exchange& exchange) {
     player->country = exchange.request["country"] == "1" ? 1 : 0;
     savePlayer(exchange.db, *player);
   }
-  // The title asks for the record at every start: that is the player's login.
+  // The title asks for the record at every start: that is the player's login, and the language its game names is
+  // kept from here on for the requests that name none.
+  const std::string language = languageOf(exchange, *player);
   SQLite::Statement login(exchange.db, "INSERT OR REPLACE INTO logins (mid, at) VALUES (?, ?)");
   login.bind(1, player->mid);
   login.bind(2, exchange.now);
@@ -126,7 +128,7 @@ Reply playerRecord(Exchange& exchange) {
     guild.bind(1, player->guildId);
     if (guild.executeStep()) {
       auto names = Json::parse(guild.getColumn(0).getString());
-      if (names) guildName = inLanguage(*names, languageOf(exchange, *player));
+      if (names) guildName = inLanguage(*names, language);
     }
   }
   const Json& settings = world.settings();

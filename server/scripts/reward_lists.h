@@ -1,5 +1,5 @@
-// What the mission, quest, mail and login-bonus scripts share: the player's language, reward lists as the game reads
-// them, and granting a list with its heroes told the way the game reads a hero grant.
+// What the mission, quest, mail and login-bonus scripts share: reward lists as the game reads them, and granting a
+// list with its heroes told the way the game reads a hero grant.
 #pragma once
 
 #include <string>
@@ -13,10 +13,6 @@ struct Player;
 }
 
 namespace hm::server::scripts {
-
-// "ja", "zHs" or "zHt": the one the request asks for, which is kept, else the one the player asked for last, else
-// the account's country's.
-std::string languageOf(const Exchange& exchange, const Player& player);
 
 // A world reward list as a reply carries it: keyed "1", "2" ... in order, each entry's kind under `kindKey`.
 Json rewardRows(const Json& rewards, std::string_view kindKey);

@@ -13,6 +13,7 @@
 #include "server/rules/player.h"
 #include "server/rules/skill_points.h"
 #include "server/rules/skills.h"
+#include "server/scripts/language.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -21,8 +22,6 @@ namespace {
 
 // Skills develop only from the second quality grade on.
 constexpr int kSkillQuality = 2;
-
-std::string languageOf(const Player& player) { return player.country == 1 ? "ja" : "zHs"; }
 
 // The gold of a level-up at an effective level: the cost table's row of that level.
 std::optional<std::int64_t> skillCost(const World& world, int effectiveLevel) {
@@ -50,7 +49,7 @@ Reply checkPoints(Exchange& exchange) {
       if (rules.buysFor(exchange.world, vip) <= state.bought) continue;
       const Json& text = exchange.world.settings()["skillPoints"]["buy"]["vipText"];
       reply.set("skillvip", vip)
-          .set("skillviptxt", replaceAll(inLanguage(text, languageOf(*player)), "{1}", std::to_string(vip)));
+          .set("skillviptxt", replaceAll(inLanguage(text, languageOf(exchange, *player)), "{1}", std::to_string(vip)));
       break;
     }
   }

@@ -12,6 +12,7 @@
 #include "server/rules/player.h"
 #include "server/rules/stamina.h"
 #include "server/scripts/battle_rooms.h"
+#include "server/scripts/language.h"
 #include "server/scripts/scripts.h"
 #include "server/world.h"
 
@@ -54,12 +55,6 @@ void saveRecord(Exchange& exchange, int mid, int no, const StageRecord& record) 
   write.bind(5, record.resets);
   write.bind(6, serverDate(exchange.now).day);
   write.exec();
-}
-
-std::string languageOf(const Exchange& exchange, const Player& player) {
-  const std::string_view asked = exchange.request["lang"];
-  if (asked == "zHs" || asked == "zHt") return std::string(asked);
-  return player.country == 1 ? "ja" : "zHs";
 }
 
 int retriesAllowed(const Exchange& exchange, int vipLevel) {

@@ -51,7 +51,8 @@ std::string PlayerDataAsk::payload() const {
                       {"mid", std::to_string(aid)},
                       {"device", device},
                       {"country", japan ? "1" : "0"},
-                      {"ver", escape(version)}});
+                      {"ver", escape(version)},
+                      {"lang", languageCode(language)}});
 }
 
 std::optional<PlayerData> PlayerDataAsk::parse(std::string_view reply) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/json.h"
+#include "base/language.h"
 #include "core/player.h"
 
 namespace hm {
@@ -60,6 +61,8 @@ struct PlayerDataAsk {
   std::string device;
   bool japan = true;
   std::string version;
+  // Named from the first request on, so that the server words every later text in the game's language.
+  Language language = Language::ja;
   std::string payload() const;
   static std::optional<PlayerData> parse(std::string_view reply);
 };

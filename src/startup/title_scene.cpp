@@ -136,7 +136,8 @@ void TitleScene::setUp() {
   PlayerDataAsk data{.aid = aid,
                      .device = deviceWord(settings["deviceCase"].text("tester"), g.platform.device.platformName()),
                      .japan = g.language.isJapan,
-                     .version = settings["AppVersion"].text("1.0")};
+                     .version = settings["AppVersion"].text("1.0"),
+                     .language = g.language.game};
   // Whatever the set-up answers, even nothing, the player's data is asked for.
   auto askData = [this, data] {
     game().asker.ask(data, visit(),

@@ -129,7 +129,7 @@ Popup openConfirm(Toolkit& kit, Node layer, ConfirmOptions options) {
   Node window = popup.window();
   drawText(kit, window, options.question,
            {.size = 14,
-            .color = color::white,
+            .color = options.questionColor.value_or(color::white),
             .outline = Outline::none,
             .boxWidth = options.popup.size.width - 30,
             .align = TextAlign::center})

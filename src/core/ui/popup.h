@@ -75,6 +75,7 @@ struct ConfirmOptions {
   std::string cancelText;
   // The OK button runs this; the popup stays until the caller closes it (a purchase waits for its reply).
   std::function<void(Popup& popup)> onOk;
+  std::optional<Color> questionColor;  // white when not given
 };
 
 // A question over two buttons; cancel, the dim and the back of the window close it.

@@ -109,15 +109,17 @@ void GuildLeadership::confirmMaster(const ListedMember& officer) {
                .question = "「" + officer.member.name + "」" + g.text(text::adminHandOverConfirm),
                .okText = g.text(text::adminHandOver),
                .cancelText = g.text(text::cancel),
-               .onOk = [this, eid = officer.member.mid](Popup& popup) {
-                 Game& g = context_.game;
-                 g.sound.play("sound/click.wav");
-                 popup.close();
-                 g.asker.ask(MasterChangeAsk{.aid = g.player.aid, .eid = eid}, context_.visit(), [this](Done) {
-                   context_.reloadGuild();
-                   context_.noticeText(doneNotice(context_.game.text(text::adminHandOver)));
-                 });
-               }});
+               .onOk =
+                   [this, eid = officer.member.mid](Popup& popup) {
+                     Game& g = context_.game;
+                     g.sound.play("sound/click.wav");
+                     popup.close();
+                     g.asker.ask(MasterChangeAsk{.aid = g.player.aid, .eid = eid}, context_.visit(), [this](Done) {
+                       context_.reloadGuild();
+                       context_.noticeText(doneNotice(context_.game.text(text::adminHandOver)));
+                     });
+                   },
+               .questionColor = kAdminRed});
 }
 
 void GuildLeadership::setNameChangeView(const std::string& name) {
