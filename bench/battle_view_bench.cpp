@@ -14,6 +14,7 @@
 
 #include "app/app.h"
 #include "base/file_io.h"
+#include "game_frames.h"
 #include "platform/gl_offscreen.h"
 #include "platform/renderer.h"
 #include "tools/drive/command.h"
@@ -26,22 +27,6 @@ using Clock = std::chrono::steady_clock;
 
 // The road of a new player to the demo battle, which downloads every picture the fight needs.
 const std::vector<std::string> kRoad = hm::drive::newPlayerOpening({"tap 290 20", "until scene mode_battle"});
-
-std::string fighter(int no, int index, bool hero) {
-  return fmt::format(
-      R"({{"no": {}, "dataIndex": "{}", "lv": 30, "STR": 100, "AGI": 200, "INT": 100, "maxhp": {}, "hpRecover": 10,
-          "ac": 3, "def": 40, "mr": 40, "atk": 150, "matk": 150, "range": 80, "hit": 100, "eva": 5,
-          "skill1type": "m", "skill2type": "m", "skill3type": "p", "attackType": "p",
-          "skill1power": "[100, 50, 50, 50]", "skill2power": "[100, 50, 50, 50]", "skill3power": "[100, 50, 50, 50]",
-          "skill1lvColor": 3, "skill2lvColor": 3, "skill3lvColor": 3,
-          "startCycle": "[0, 2]", "loopCycle": "[0, 3, 0]", "energy": {}}})",
-      no, index, hero ? 40000 : 60000, hero ? 900 : 0);
-}
-
-double percentile(std::vector<double> values, double p) {
-  std::sort(values.begin(), values.end());
-  return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
-}
 
 }  // namespace
 
@@ -62,8 +47,8 @@ int main() {
   std::string players, enemies;
   const int heroes[] = {10001, 10011, 10035, 10043, 10052};
   for (int i = 0; i < 5; ++i) {
-    players += (i ? "," : "") + fighter(heroes[i], i + 1, true);
-    enemies += (i ? "," : "") + fighter(20001 + i * 7, i + 1, false);
+    players += (i ? "," : "") + bench::fighter(heroes[i], i + 1, 40000, 900);
+    enemies += (i ? "," : "") + bench::fighter(20001 + i * 7, i + 1, 60000, 0);
   }
   const std::string setup = fmt::format(R"({{"seed": 5, "timeLimit": 180, "auto": true, "players": [{}],
                                            "waves": [[{}]]}})",
@@ -110,9 +95,9 @@ int main() {
   const double mean = std::accumulate(total.begin(), total.end(), 0.0) / static_cast<double>(total.size());
   fmt::print("five against five with skills, 640 x 960, {} frames\n", kFrames);
   fmt::print("  game's work per frame: median {:.2f} ms, 99th percentile {:.2f} ms, longest {:.2f} ms\n",
-             percentile(game, 0.5), percentile(game, 0.99), percentile(game, 1));
+             bench::percentile(game, 0.5), bench::percentile(game, 0.99), bench::percentile(game, 1));
   fmt::print("  drawing per frame:     median {:.2f} ms, 99th percentile {:.2f} ms, longest {:.2f} ms\n",
-             percentile(drawing, 0.5), percentile(drawing, 0.99), percentile(drawing, 1));
+             bench::percentile(drawing, 0.5), bench::percentile(drawing, 0.99), bench::percentile(drawing, 1));
   fmt::print("  frames over 16.7 ms: {} of {}; {:.0f} frames a second at the mean\n", over, kFrames, 1000 / mean);
   return 0;
 }

@@ -16,14 +16,16 @@ extern char** environ;
 namespace {
 
 // Milliseconds from the start of `program` to the line it writes once its first frame is presented; -1 on failure.
-double firstFrameMs(const std::string& program) {
+// With a folder, the program plays there.
+double firstFrameMs(const std::string& program, const std::string& folder = {}) {
   int out[2];
   if (pipe(out) != 0) return -1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  char* argv[] = {const_cast<char*>(program.c_str()), folder.empty() ? nullptr : const_cast<char*>(folder.c_str()),
+                  nullptr};
   const auto start = std::chrono::steady_clock::now();
   pid_t child = 0;
   const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
@@ -40,10 +42,10 @@ double firstFrameMs(const std::string& program) {
   return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-double median(const std::string& program, int runs) {
+double median(const std::string& program, int runs, const std::string& folder = {}) {
   std::vector<double> times;
   for (int i = 0; i < runs; ++i) {
-    const double ms = firstFrameMs(program);
+    const double ms = firstFrameMs(program, folder);
     if (ms < 0) return -1;
     times.push_back(ms);
   }
@@ -58,13 +60,20 @@ int main() {
   constexpr int kRuns = 7;
   const double bare = median(here / "first_frame_bare", kRuns);
   const double game = median(here / "first_frame_game", kRuns);
-  if (bare < 0 || game < 0) {
+  // A returning player's start: the local server's state and masters were made by an earlier one.
+  char folder[] = "/tmp/first_frame_XXXXXX";
+  if (!mkdtemp(folder)) return fmt::print(stderr, "first_frame_bench: no temporary folder\n"), 1;
+  const bool primed = firstFrameMs(here / "first_frame_game", folder) >= 0;
+  const double again = primed ? median(here / "first_frame_game", kRuns, folder) : -1;
+  std::filesystem::remove_all(folder);
+  if (bare < 0 || game < 0 || again < 0) {
     fmt::print(stderr, "first_frame_bench: a program did not show its first frame\n");
     return 1;
   }
   fmt::print("first frame, median of {} starts\n", kRuns);
   fmt::print("  bare SDL window, one GL ES draw: {:7.1f} ms\n", bare);
-  fmt::print("  harrowmere:                      {:7.1f} ms ({:.2f} times the bare window; target 1.5)\n", game,
+  fmt::print("  harrowmere, first start:         {:7.1f} ms ({:.2f} times the bare window; target 1.5)\n", game,
              game / bare);
+  fmt::print("  harrowmere, a later start:       {:7.1f} ms ({:.2f} times the bare window)\n", again, again / bare);
   return 0;
 }

@@ -49,9 +49,14 @@ CheckMap parseCheckMap(std::string_view text) {
 }
 
 std::string checkMapText(const CheckMap& map) {
-  Json json = Json::object();
-  for (const auto& [id, modified] : map) json.set(std::to_string(id), modified);
-  return json.dump();
+  // The ids are distinct already, so the object is written out directly: adding them one by one to a JSON object
+  // looks for each among those before it, and the record is written every tenth file of a download thousands long.
+  std::string text = "{";
+  for (const auto& [id, modified] : map) {
+    if (text.size() > 1) text += ',';
+    text += fmt::format("\"{}\":{}", id, modified);
+  }
+  return text + '}';
 }
 
 std::int64_t parseStamp(const std::optional<std::string>& text) {

@@ -83,6 +83,7 @@ TEST(CheckMap, ADamagedMapReadsAsEmptyAndAGoodOneSurvivesTheKeyFile) {
     EXPECT_TRUE(parseCheckMap(text).empty()) << text;
   }
   const CheckMap map{{3, 1700000000}, {12, 5}};
+  EXPECT_EQ(checkMapText(map), R"({"3":1700000000,"12":5})");
   EXPECT_EQ(parseCheckMap(checkMapText(map)), map);
   EXPECT_EQ(parseCheckMap(R"({"3":"1700000000"})"), (CheckMap{{3, 1700000000}}));
   EXPECT_EQ(parseStamp(std::nullopt), 0);

@@ -1,0 +1,185 @@
+// What the benchmarks that play the real game share: the veteran account grown to the whole cast and every item,
+// the game on the offscreen software driver, frames timed in the game's work and the drawing, and the process's
+// memory as the kernel counts it.
+#pragma once
+
+#include <GLES2/gl2.h>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "base/file_io.h"
+#include "base/json.h"
+#include "core/game.h"
+#include "core/routes.h"
+#include "platform/gl_offscreen.h"
+#include "platform/renderer.h"
+#include "server/local_server.h"
+#include "tools/drive/command.h"
+#include "tools/drive/driver.h"
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+// The kernel's count of this process's resident memory, now ("VmRSS") or at its peak ("VmHWM"), in KiB.
+inline long memoryKiB(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const std::string key = std::string(field) + ":";
+  while (std::getline(status, line)) {
+    if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
+  }
+  return 0;
+}
+
+inline double percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
+}
+
+// A fighter's unit record for the driver's `fight`: level 30 with three skills that fire.
+inline std::string fighter(int no, int index, int maxhp, int energy) {
+  return fmt::format(
+      R"({{"no": {}, "dataIndex": "{}", "lv": 30, "STR": 100, "AGI": 200, "INT": 100, "maxhp": {}, "hpRecover": 10,
+          "ac": 3, "def": 40, "mr": 40, "atk": 150, "matk": 150, "range": 80, "hit": 100, "eva": 5,
+          "skill1type": "m", "skill2type": "m", "skill3type": "p", "attackType": "p",
+          "skill1power": "[100, 50, 50, 50]", "skill2power": "[100, 50, 50, 50]", "skill3power": "[100, 50, 50, 50]",
+          "skill1lvColor": 3, "skill2lvColor": 3, "skill3lvColor": 3,
+          "startCycle": "[0, 2]", "loopCycle": "[0, 3, 0]", "energy": {}}})",
+      no, index, maxhp, energy);
+}
+
+struct Frame {
+  double game = 0;     // the game's own work, ms
+  double drawing = 0;  // the renderer's draw and the GL finish, ms
+  double total() const { return game + drawing; }
+};
+
+// The veteran grown to every hero of the cast (the ones it lacks at level 50, three stars) and 99 of every item of
+// the world, written into the local server's own state before the game first logs in.
+inline hm::Result<> growVeteran(hm::App& app) {
+  const std::string state = app.platform().files.folder(hm::Folder::documents) + "/local_server/state.sqlite";
+  const hm::Result<std::string> items = hm::readFile(std::string(HM_SOURCE_DIR) + "/server/world/items.json");
+  if (!items) return hm::Failure{items.error()};
+  const hm::Result<hm::Json> world = hm::Json::parse(*items);
+  if (!world) return hm::Failure{world.error()};
+  try {
+    SQLite::Database db(state, SQLite::OPEN_READWRITE);
+    SQLite::Statement who(db, "SELECT id FROM ids WHERE oudid = ?");
+    who.bind(1, app.localServer()->veteranDevice());
+    if (!who.executeStep()) return hm::Failure{"no veteran account in " + state};
+    const int mid = who.getColumn(0).getInt();
+    SQLite::Transaction transaction(db);
+    SQLite::Statement hero(db, "INSERT OR IGNORE INTO heroes (mid, no, lv, rank, color) VALUES (?, ?, 50, 3, 5)");
+    for (int no = 10001; no <= 10056; ++no) {
+      hero.bind(1, mid);
+      hero.bind(2, no);
+      hero.exec();
+      hero.reset();
+    }
+    SQLite::Statement item(db, "INSERT OR REPLACE INTO items (mid, no, qty) VALUES (?, ?, 99)");
+    for (const hm::Json& row : (*world)["items"].items()) {
+      item.bind(1, mid);
+      item.bind(2, row["no"].integer(0));
+      item.exec();
+      item.reset();
+    }
+    transaction.commit();
+  } catch (const std::exception& e) {
+    return hm::Failure{std::string("growing the veteran: ") + e.what()};
+  }
+  return {};
+}
+
+// The game headless with a renderer of its own on an offscreen GL context, stepped and drawn a frame at a time.
+class Game {
+ public:
+  static hm::Result<std::unique_ptr<Game>> open(const std::string& dataDir) {
+    hm::Result<std::unique_ptr<hm::App>> app =
+        hm::App::create({.dataDir = dataDir, .veteran = true}, hm::Screen::headless);
+    if (!app) return hm::Failure{app.error()};
+    auto game = std::unique_ptr<Game>(new Game(std::move(*app)));
+    if (hm::Result<> grown = growVeteran(*game->app_); !grown) return grown.failure();
+    if (hm::Result<> home = game->driver_->reachHome(); !home) return home.failure();
+    hm::Result<std::unique_ptr<hm::OffscreenGl>> gl = hm::OffscreenGl::create();
+    if (!gl) return hm::Failure{gl.error()};
+    game->gl_ = std::move(*gl);
+    game->gl_->makeCurrent();
+    hm::Result<std::unique_ptr<hm::Renderer>> renderer = hm::Renderer::create(game->app_->platform().resources);
+    if (!renderer) return hm::Failure{renderer.error()};
+    game->renderer_ = std::move(*renderer);
+    return game;
+  }
+  ~Game() {
+    renderer_.reset();
+    driver_.reset();
+    app_.reset();
+  }
+
+  // One driver command; the answer's error, or nothing when it went well.
+  std::string run(std::string_view line) {
+    const auto command = hm::drive::parseCommand(line);
+    if (!command) return command.error();
+    if (!*command) return {};
+    hm::Json answer = driver_->run(**command);
+    return answer["ok"].flag() ? std::string() : answer["error"].dump();
+  }
+
+  Frame frame() {
+    const auto begin = Clock::now();
+    app_->step();
+    const auto stepped = Clock::now();
+    renderer_->draw(app_->platform().display.model(), hm::Viewport{});
+    glFinish();
+    const auto drawn = Clock::now();
+    return {std::chrono::duration<double, std::milli>(stepped - begin).count(),
+            std::chrono::duration<double, std::milli>(drawn - stepped).count()};
+  }
+
+  // No request, loading cover or scene change under way.
+  bool idle() {
+    hm::Game& game = app_->game();
+    return !app_->platform().http->anyOut() && !game.scenes.loading().shown() && !game.scenes.changing() &&
+           !game.scenes.pending();
+  }
+
+  // Frames until the screen has stood idle for `settle` frames in a row (or `limit` frames): the scene change.
+  std::vector<Frame> change(int settle = 30, int limit = 1200) {
+    std::vector<Frame> frames;
+    for (int still = 0; still < settle && static_cast<int>(frames.size()) < limit;) {
+      frames.push_back(frame());
+      still = idle() ? still + 1 : 0;
+    }
+    return frames;
+  }
+
+  std::string scene() {
+    const auto route = app_->game().scenes.currentRoute();
+    return route ? std::string(hm::routeName(*route)) : "none";
+  }
+  bool alertShown() { return app_->platform().alerts.topmost().has_value(); }
+  hm::App& app() { return *app_; }
+  // What the last frame drew from: the pictures on the GPU and their bytes.
+  hm::TextureStats textures() const { return renderer_->lastFrame().textures; }
+
+ private:
+  explicit Game(std::unique_ptr<hm::App> app)
+      : app_(std::move(app)), driver_(std::make_unique<hm::drive::Driver>(*app_)) {}
+  std::unique_ptr<hm::App> app_;
+  std::unique_ptr<hm::drive::Driver> driver_;
+  std::unique_ptr<hm::OffscreenGl> gl_;
+  std::unique_ptr<hm::Renderer> renderer_;
+};
+
+}  // namespace bench

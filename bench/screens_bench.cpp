@@ -1,0 +1,115 @@
+// Every screen at 640 x 960 on the software driver, on the veteran account grown to the whole cast (56 heroes) and
+// every item: each screen is entered from home, its change timed frame by frame until it has stood idle, then five
+// seconds of the screen standing; then home again. Prints a row per screen and the process's peak memory. Run with
+// SDL_VIDEODRIVER=offscreen.
+#include <fmt/core.h>
+
+#include "game_frames.h"
+
+namespace {
+
+// Each screen as the driver enters it, with its post.
+constexpr const char* kScreens[] = {
+    "mode_home",
+    "mode_map",
+    "mode_battle_prepare campaign 1",
+    "mode_set_party campaign 1",
+    "mode_hero",
+    "mode_inventory",
+    "mode_dragonsoul",
+    "mode_dscomp",
+    "mode_eqimp",
+    "mode_daily",
+    "mode_quest",
+    "mode_mailbox",
+    "mode_ranking",
+    "mode_arena",
+    "mode_grandArena",
+    "mode_set_grandparty",
+    "mode_trial",
+    "mode_exgate",
+    "mode_crusade",
+    "mode_cave",
+    "mode_challenge",
+    "mode_gacha",
+    "mode_exgacha",
+    "mode_shop",
+    "mode_shop bazaar",
+    "mode_shop rare",
+    "mode_guild",
+    "mode_gvg",
+};
+
+constexpr int kStandingFrames = 300;
+constexpr double kFrameBudget = 1000.0 / 60;
+
+std::string firstWord(std::string_view line) { return std::string(line.substr(0, line.find(' '))); }
+
+bench::Frame longest(const std::vector<bench::Frame>& frames) {
+  bench::Frame most;
+  for (const bench::Frame& f : frames) {
+    if (f.total() > most.total()) most = f;
+  }
+  return most;
+}
+
+// A change's longest frame: its whole, then the game's work and the drawing in it.
+std::string told(const bench::Frame& f) { return fmt::format("{:.1f} ({:.0f}+{:.0f})", f.total(), f.game, f.drawing); }
+
+}  // namespace
+
+int main() {
+  hm::TemporaryFolder data;
+  const long before = bench::memoryKiB("VmHWM");
+  hm::Result<std::unique_ptr<bench::Game>> opened = bench::Game::open(data.path());
+  if (!opened) return fmt::print(stderr, "{}\n", opened.error()), 1;
+  bench::Game& game = **opened;
+  game.change();
+
+  fmt::print("every screen, 640 x 960, veteran with 56 heroes and every item; ms, {} standing frames each\n",
+             kStandingFrames);
+  fmt::print("{:<32} {:>8} {:>8} {:>8} {:>8} {:>8} {:>6} {:>15} {:>15} {:>9}\n", "screen", "game p50", "game p99",
+             "draw p50", "draw p99", "longest", "slow", "change in", "back home", "pictures");
+  double worstChange = 0, worstGameP99 = 0;
+  int slowFrames = 0, frames = 0;
+  for (const char* screen : kScreens) {
+    if (const std::string error = game.run(std::string("enter ") + screen); !error.empty()) {
+      fmt::print("{:<32} refused: {}\n", screen, error);
+      continue;
+    }
+    const bench::Frame changeIn = longest(game.change());
+    std::vector<double> work, drawing;
+    int slow = 0;
+    double most = 0;
+    for (int i = 0; i < kStandingFrames; ++i) {
+      const bench::Frame f = game.frame();
+      work.push_back(f.game);
+      drawing.push_back(f.drawing);
+      most = std::max(most, f.total());
+      slow += f.total() > kFrameBudget;
+    }
+    const hm::TextureStats shown = game.textures();
+    const std::string landed = game.scene();
+    const bool alert = game.alertShown();
+    if (alert) game.run("answer 1");
+    bench::Frame backHome;
+    if (std::string_view(screen) != "mode_home") {
+      if (const std::string error = game.run("enter mode_home"); error.empty()) backHome = longest(game.change());
+    }
+    std::string name = screen;
+    if (landed != firstWord(screen)) name += " -> " + landed;
+    if (alert) name += " (alert)";
+    fmt::print("{:<32} {:>8.2f} {:>8.2f} {:>8.2f} {:>8.2f} {:>8.2f} {:>6} {:>15} {:>15} {:>4} {:>3}M\n", name,
+               bench::percentile(work, 0.5), bench::percentile(work, 0.99), bench::percentile(drawing, 0.5),
+               bench::percentile(drawing, 0.99), most, slow, told(changeIn), told(backHome), shown.pictures,
+               shown.bytes >> 20);
+    worstChange = std::max({worstChange, changeIn.total(), backHome.total()});
+    worstGameP99 = std::max(worstGameP99, bench::percentile(work, 0.99));
+    slowFrames += slow;
+    frames += kStandingFrames;
+  }
+  fmt::print("worst game p99 {:.2f} ms; standing frames over 16.7 ms: {} of {}; longest scene-change frame {:.1f} ms\n",
+             worstGameP99, slowFrames, frames, worstChange);
+  fmt::print("peak memory: {} KiB before the game, {} KiB at the end\n", before, bench::memoryKiB("VmHWM"));
+  return 0;
+}
