@@ -63,7 +63,7 @@ void WatchedHttp::start(RequestId id, HttpRequest request, ReplyCallback deliver
       };
       break;
     case Meddling::Kind::hold:
-      noted = [this, id, noted = std::move(noted)](HttpReply reply) {
+      noted = [this, id, noted = std::move(noted)](HttpReply reply) mutable {
         held_.push_back({id, std::move(reply), std::move(noted)});
       };
       break;
