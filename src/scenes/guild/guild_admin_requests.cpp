@@ -1,18 +1,13 @@
 #include "scenes/guild/guild_admin_requests.h"
 
 #include "base/json.h"
+#include "core/net/reply_object.h"
 #include "core/net/wire_form.h"
 
 namespace hm {
 namespace {
 
 std::string mid(int aid) { return std::to_string(aid); }
-
-std::optional<Json> record(std::string_view reply) {
-  Result<Json> parsed = Json::parse(reply);
-  if (!parsed || !parsed->isObject()) return std::nullopt;
-  return std::move(*parsed);
-}
 
 GuildMember readMember(const Json& m) {
   return {.mid = m["mid"].integer(0),
@@ -28,7 +23,7 @@ GuildMember readMember(const Json& m) {
 std::string JoinRequestsAsk::payload() const { return hm::payload({{"t", "reqCheck"}, {"mid", mid(aid)}}); }
 
 std::optional<JoinRequestList> JoinRequestsAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   JoinRequestList requests{.cnt = (*r)["cnt"].text(""), .maxCnt = (*r)["maxCnt"].text("")};
   for (const Json& row : (*r)["list"].items()) {
@@ -47,7 +42,7 @@ std::string JoinAnswerAsk::payload() const {
 }
 
 std::optional<std::string> JoinAnswerAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   return (*r)["result"].text("");
 }
@@ -61,7 +56,7 @@ std::vector<ListedMember> readListedMembers(const Json& list) {
 std::string MemberListAsk::payload() const { return hm::payload({{"t", "member"}, {"mid", mid(aid)}, {"s", "1"}}); }
 
 std::optional<MemberList> MemberListAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   return MemberList{.member = (*r)["member"].text(""),
                     .memberMax = (*r)["memberMax"].text(""),
@@ -93,7 +88,7 @@ std::string GuildTextAsk::payload() const {
 std::string SettingsLoadAsk::payload() const { return hm::payload({{"t", "setload"}, {"mid", mid(aid)}}); }
 
 std::optional<GuildSettings> SettingsLoadAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   return GuildSettings{.logo = (*r)["logo"].text(""), .requestlv = (*r)["requestlv"].integer(1)};
 }
@@ -112,7 +107,7 @@ std::string OfficerListAsk::payload() const { return hm::payload({{"t", "cadreMe
 // Only the bare word says there is nobody: an officer may well be called "zero".
 std::optional<std::vector<ListedMember>> OfficerListAsk::parse(std::string_view reply) {
   if (reply == "zero") return std::vector<ListedMember>{};
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   return readListedMembers((*r)["list"]);
 }
@@ -124,7 +119,7 @@ std::string MasterChangeAsk::payload() const {
 std::string AutoEntryAsk::payload() const { return hm::payload({{"t", "autoONOFF"}, {"mid", mid(aid)}}); }
 
 std::optional<bool> AutoEntryAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   return (*r)["result"].text("") != "off";
 }

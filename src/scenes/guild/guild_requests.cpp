@@ -1,6 +1,7 @@
 #include "scenes/guild/guild_requests.h"
 
 #include "base/json.h"
+#include "core/net/reply_object.h"
 #include "core/net/reply_words.h"
 #include "core/net/wire_form.h"
 
@@ -9,19 +10,13 @@ namespace {
 
 std::string mid(int aid) { return std::to_string(aid); }
 
-std::optional<Json> record(std::string_view reply) {
-  Result<Json> parsed = Json::parse(reply);
-  if (!parsed || !parsed->isObject()) return std::nullopt;
-  return std::move(*parsed);
-}
-
 }  // namespace
 
 std::string GuildCheckAsk::payload() const { return hm::payload({{"t", "check"}, {"mid", mid(aid)}}); }
 
 std::optional<GuildCheck> GuildCheckAsk::parse(std::string_view reply) {
   if (reply == "no guild") return GuildCheck{};
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   const Json& s = *r;
   GuildStatus status{.id = s["id"].integer(0),
@@ -84,7 +79,7 @@ std::string GuildMasterAsk::payload() const {
 }
 
 std::optional<GuildMasterProfile> GuildMasterAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r || !(*r)["guildMaster"].isObject()) return std::nullopt;
   const Json& m = (*r)["guildMaster"];
   return GuildMasterProfile{.name = m["name"].text(""),
@@ -102,7 +97,7 @@ std::optional<JoinAnswer> GuildJoinAsk::parse(std::string_view reply) {
   if (reply == "over") return JoinAnswer::full;
   if (reply == "already") return JoinAnswer::already;
   if (replySays(reply, "cooldown")) return replySays(reply, "same") ? JoinAnswer::cooldownSame : JoinAnswer::cooldown;
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   const std::string result = (*r)["result"].text("");
   if (result == "request") return JoinAnswer::filed;
@@ -120,7 +115,7 @@ std::string GuildFoundAsk::payload() const {
 }
 
 std::optional<long long> GuildFoundAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r || !(*r)["gem"].int64()) return std::nullopt;
   return (*r)["gem"].int64(0);
 }
@@ -131,7 +126,7 @@ std::string GuildSearchAsk::payload() const {
 
 std::optional<std::optional<GuildListing>> GuildSearchAsk::parse(std::string_view reply) {
   if (reply == "NODATA") return std::optional<GuildListing>{};
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   return std::optional<GuildListing>{readGuildListing(*r)};
 }
