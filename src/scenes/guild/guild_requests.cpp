@@ -6,13 +6,8 @@
 #include "core/net/wire_form.h"
 
 namespace hm {
-namespace {
 
-std::string mid(int aid) { return std::to_string(aid); }
-
-}  // namespace
-
-std::string GuildCheckAsk::payload() const { return hm::payload({{"t", "check"}, {"mid", mid(aid)}}); }
+std::string GuildCheckAsk::payload() const { return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}}); }
 
 std::optional<GuildCheck> GuildCheckAsk::parse(std::string_view reply) {
   if (reply == "no guild") return GuildCheck{};
@@ -62,7 +57,7 @@ GuildListing readGuildListing(const Json& row) {
           .viewflag = row["viewflag"].integer(0)};
 }
 
-std::string JoinListAsk::payload() const { return hm::payload({{"t", "list2"}, {"mid", mid(aid)}}); }
+std::string JoinListAsk::payload() const { return hm::payload({{"t", "list2"}, {"mid", std::to_string(aid)}}); }
 
 std::optional<std::vector<GuildListing>> JoinListAsk::parse(std::string_view reply) {
   Result<Json> parsed = Json::parse(reply);
@@ -75,7 +70,7 @@ std::optional<std::vector<GuildListing>> JoinListAsk::parse(std::string_view rep
 }
 
 std::string GuildMasterAsk::payload() const {
-  return hm::payload({{"t", "master"}, {"mid", mid(aid)}, {"id", escape(id)}});
+  return hm::payload({{"t", "master"}, {"mid", std::to_string(aid)}, {"id", escape(id)}});
 }
 
 std::optional<GuildMasterProfile> GuildMasterAsk::parse(std::string_view reply) {
@@ -90,7 +85,7 @@ std::optional<GuildMasterProfile> GuildMasterAsk::parse(std::string_view reply) 
 }
 
 std::string GuildJoinAsk::payload() const {
-  return hm::payload({{"t", "request"}, {"mid", mid(aid)}, {"id", escape(id)}});
+  return hm::payload({{"t", "request"}, {"mid", std::to_string(aid)}, {"id", escape(id)}});
 }
 
 std::optional<JoinAnswer> GuildJoinAsk::parse(std::string_view reply) {
@@ -107,7 +102,7 @@ std::optional<JoinAnswer> GuildJoinAsk::parse(std::string_view reply) {
 
 std::string GuildFoundAsk::payload() const {
   return hm::payload({{"t", "create"},
-                      {"mid", mid(aid)},
+                      {"mid", std::to_string(aid)},
                       {"name", escape(name)},
                       {"logo", escape(logo)},
                       {"country", "81"},
@@ -121,7 +116,7 @@ std::optional<long long> GuildFoundAsk::parse(std::string_view reply) {
 }
 
 std::string GuildSearchAsk::payload() const {
-  return hm::payload({{"t", "search"}, {"mid", mid(aid)}, {"id", escape(id)}});
+  return hm::payload({{"t", "search"}, {"mid", std::to_string(aid)}, {"id", escape(id)}});
 }
 
 std::optional<std::optional<GuildListing>> GuildSearchAsk::parse(std::string_view reply) {
@@ -131,7 +126,7 @@ std::optional<std::optional<GuildListing>> GuildSearchAsk::parse(std::string_vie
   return std::optional<GuildListing>{readGuildListing(*r)};
 }
 
-std::string GuildLeaveAsk::payload() const { return hm::payload({{"t", "withdraw"}, {"mid", mid(aid)}}); }
+std::string GuildLeaveAsk::payload() const { return hm::payload({{"t", "withdraw"}, {"mid", std::to_string(aid)}}); }
 
 std::optional<LeaveAnswer> GuildLeaveAsk::parse(std::string_view reply) {
   // Nothing heard is not a leave: the player is told of the trouble and stays.
