@@ -11,40 +11,18 @@
 
 namespace hm {
 
-std::optional<PlayerRecord> readPlayerRecord(std::string_view reply) {
-  auto parsed = Json::parse(reply);
-  if (!parsed || !parsed->isObject()) return std::nullopt;
-  const Json& json = *parsed;
-  PlayerRecord record;
-  record.name = json["name"].text("");
-  record.lv = json["lv"].integer(0);
-  record.avatar = json["avatar"].integer(0);
-  if (record.avatar == 0) record.avatar = kDefaultAvatar;
-  record.exp = json["exp"].int64(0);
-  record.nextExp = json["nextexp"].int64(0);
-  record.unitLv = json["unitlv"].integer(0);
-  record.limitLv = json["teamlv"].integer(0);
-  record.guildId = json["guildId"].integer(0);
-  record.guildName = json["guildName"].text("");
-  record.vipLv = json["vipLevel"].integer(0);
-  record.mid = json["mid"].int64(0);
-  record.inviteVisible = json["hideFlag"].integer(0) != 1;
-  record.invite = json["invite"].integer();
-  return record;
-}
-
-void applyPlayerRecord(const PlayerRecord& record, Player& player) {
-  player.name = record.name;
-  player.level = record.lv;
-  player.avatar = record.avatar;
-  player.exp = record.exp;
-  player.nextExp = record.nextExp;
-  player.unitLv = record.unitLv;
-  player.limitLv = record.limitLv;
-  player.guildId = record.guildId;
-  player.guildName = record.guildName;
-  player.vipLv = record.vipLv;
-  player.inviteVisible = record.inviteVisible;
+void applyPlayerData(const PlayerData& data, Player& player) {
+  player.name = data.name;
+  player.level = data.lv;
+  player.avatar = data.avatar == 0 ? kDefaultAvatar : data.avatar;
+  player.exp = data.exp;
+  player.nextExp = data.nextExp;
+  player.unitLv = data.unitLv;
+  player.limitLv = data.limitLv;
+  player.guildId = data.guildId;
+  player.guildName = data.guildName;
+  player.vipLv = data.vipLevel;
+  player.inviteVisible = !data.hideInvites;
 }
 
 std::set<int> avatarsOnDevice(const std::vector<std::string>& fileNames) {

@@ -12,30 +12,13 @@
 #include <vector>
 
 #include "core/player.h"
+#include "core/player_data.h"
 #include "text/ids.h"
 
 namespace hm {
 
-// The getPlayerData reply as the menu reads it.
-struct PlayerRecord {
-  std::string name;
-  int lv = 0;
-  int avatar = 0;  // 0 already turned into the default face
-  std::int64_t exp = 0;
-  std::int64_t nextExp = 0;
-  int unitLv = 0;
-  int limitLv = 0;
-  int guildId = 0;
-  std::string guildName;
-  int vipLv = 0;
-  std::int64_t mid = 0;
-  bool inviteVisible = true;
-  std::optional<int> invite;  // 0: invites open; another value: the level from which they open
-};
-
-std::optional<PlayerRecord> readPlayerRecord(std::string_view reply);
 // Sets the globals the menu refreshes.
-void applyPlayerRecord(const PlayerRecord& record, Player& player);
+void applyPlayerData(const PlayerData& data, Player& player);
 
 // The avatar numbers in the file names of the avatar folder ("avatar_10001.png").
 std::set<int> avatarsOnDevice(const std::vector<std::string>& fileNames);

@@ -1,0 +1,45 @@
+// The player's own data as the server keeps it: asked for at the title, and again whenever the player menu opens.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/language.h"
+
+namespace hm {
+
+struct PlayerData {
+  std::string name;
+  int lv = 0;
+  int avatar = 0;  // 0 when none was ever chosen
+  std::int64_t exp = 0;
+  std::int64_t nextExp = 0;
+  int unitLv = 0;
+  int limitLv = 0;
+  int guildId = 0;
+  std::string guildName;
+  int vipLevel = 0;
+  std::int64_t mid = 0;
+  int campState = 0;
+  int dsNum = 0;
+  bool hideInvites = false;
+  std::optional<int> invite;  // 0: invites open; another value: the level from which they open
+};
+
+// getPlayerData.php proc@pdata; numbers may come as text. A reply that is no object is no player data.
+struct PlayerDataAsk {
+  using Reply = PlayerData;
+  static constexpr std::string_view script = "getPlayerData.php";
+  int aid = 0;
+  std::string device;
+  bool japan = true;
+  std::string version;
+  // Named from the first request on, so that the server words every later text in the game's language.
+  Language language = Language::ja;
+  std::string payload() const;
+  static std::optional<PlayerData> parse(std::string_view reply);
+};
+
+}  // namespace hm
