@@ -15,6 +15,12 @@ std::string PlayerDataAsk::payload() const {
                       {"lang", languageCode(language)}});
 }
 
+std::string deviceWord(std::string_view flavour, std::string_view system) {
+  if (flavour == "tester") return system == "iOS" ? "iOS" : "Google";
+  if (flavour == "Google" || flavour == "iOS" || flavour == "ausp") return std::string(flavour);
+  return "";
+}
+
 std::optional<PlayerData> PlayerDataAsk::parse(std::string_view reply) {
   const std::optional<Json> parsed = replyObject(reply);
   if (!parsed) return std::nullopt;

@@ -42,4 +42,7 @@ struct PlayerDataAsk {
   static std::optional<PlayerData> parse(std::string_view reply);
 };
 
+// What the player's requests send as `device`: the store the build belongs to, from its flavour and the system.
+std::string deviceWord(std::string_view flavour, std::string_view system);
+
 }  // namespace hm

@@ -40,12 +40,6 @@ Json settingsRow(Json row) {
   return row;
 }
 
-std::string deviceWord(std::string_view flavour, std::string_view system) {
-  if (flavour == "tester") return system == "iOS" ? "iOS" : "Google";
-  if (flavour == "Google" || flavour == "iOS" || flavour == "ausp") return std::string(flavour);
-  return "";
-}
-
 std::string AccountSetUp::payload() const { return hm::payload({{"proc", "init"}, {"mid", std::to_string(aid)}}); }
 
 bool fillPlayer(Player& player, const PlayerData& data) {

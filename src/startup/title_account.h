@@ -35,9 +35,6 @@ std::optional<int> accountIdOf(const Json& row);
 // The settings row with the fields that travel as JSON text decoded.
 Json settingsRow(Json row);
 
-// What the player sends as `device`: the store the build belongs to.
-std::string deviceWord(std::string_view flavour, std::string_view system);
-
 // init.php proc@init: the server makes the account's starting data once; whatever it answers, the road goes on.
 struct AccountSetUp {
   using Reply = std::string;

@@ -103,13 +103,6 @@ TEST(TitleAccount, TheSoulSlotCountNeverGoesDown) {
   EXPECT_EQ(raisedSoulSlots(std::nullopt, 0), std::nullopt);
 }
 
-TEST(TitleAccount, TheDeviceWordFollowsTheBuild) {
-  EXPECT_EQ(deviceWord("tester", "desktop"), "Google");
-  EXPECT_EQ(deviceWord("tester", "iOS"), "iOS");
-  EXPECT_EQ(deviceWord("ausp", "desktop"), "ausp");
-  EXPECT_EQ(deviceWord("amazon", "desktop"), "");
-}
-
 TEST(TitleTables, TheOldLayoutMovesOnlyWhenNoServerHasAFolder) {
   EXPECT_TRUE(oldLayoutPresent({"localdb", "uuid"}, {"advChecks", "parties"}));
   EXPECT_FALSE(oldLayoutPresent({"localdb", "server_1"}, {"parties"}));

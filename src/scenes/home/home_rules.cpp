@@ -151,10 +151,4 @@ bool updateWanted(std::optional<double> latest, std::string_view running) {
   return latest && *latest > toNumber(running).value_or(0);
 }
 
-std::string homeDeviceWord(std::string_view flavour, std::string_view system) {
-  if (flavour == "tester") return system == "iOS" ? "iOS" : "Google";
-  if (flavour == "Google" || flavour == "iOS" || flavour == "ausp") return std::string(flavour);
-  return "";
-}
-
 }  // namespace hm

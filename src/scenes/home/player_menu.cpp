@@ -77,7 +77,7 @@ void PlayerMenu::makePlayerDataView() {
   Game& g = game_;
   const PlayerDataAsk ask{
       .aid = g.player.aid,
-      .device = homeDeviceWord(g.settings.values["deviceCase"].text("tester"), g.platform.device.platformName()),
+      .device = deviceWord(g.settings.values["deviceCase"].text("tester"), g.platform.device.platformName()),
       .japan = g.language.isJapan,
       .version = g.settings.values["AppVersion"].text("1.0"),
       .language = g.language.game};
