@@ -73,14 +73,4 @@ Json storySteps(const World& world, const Json& story, std::string_view language
   return steps;
 }
 
-std::vector<std::string> storyPictures(const Json& steps) {
-  std::vector<std::string> paths;
-  for (const Json& step : steps.items()) {
-    for (const Json& picture : step["newimg"].items()) {
-      paths.push_back("image/document/" + picture["file"].text("") + ".png");
-    }
-  }
-  return paths;
-}
-
 }  // namespace hm::server
