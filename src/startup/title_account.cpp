@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "core/net/wire_form.h"
 #include "core/store/key_files.h"
+#include "rules/avatar.h"
 
 namespace hm {
 
@@ -45,7 +46,7 @@ std::string AccountSetUp::payload() const { return hm::payload({{"proc", "init"}
 bool fillPlayer(Player& player, const PlayerData& data) {
   player.name = data.name;
   player.level = data.lv;
-  player.avatar = data.avatar == 0 ? kOwnHero : data.avatar;
+  player.avatar = data.avatar == 0 ? kDefaultAvatar : data.avatar;
   player.exp = data.exp;
   player.nextExp = data.nextExp;
   player.unitLv = data.unitLv;

@@ -44,9 +44,6 @@ struct AccountSetUp {
   static std::optional<std::string> parse(std::string_view reply) { return std::string(reply); }
 };
 
-// The player's own hero stands in for an avatar that was never chosen.
-inline constexpr int kOwnHero = 10031;
-
 // Fills the player from the data; gives whether the player is new (has no name yet).
 bool fillPlayer(Player& player, const PlayerData& data);
 

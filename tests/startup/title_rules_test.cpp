@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "rules/avatar.h"
 #include "startup/developer_files.h"
 #include "startup/title_account.h"
 #include "startup/title_gate.h"
@@ -83,7 +84,7 @@ TEST(TitleAccount, PlayerDataFillsThePlayerLeniently) {
   Player player;
   EXPECT_TRUE(fillPlayer(player, *data));
   EXPECT_EQ(player.level, 3);
-  EXPECT_EQ(player.avatar, kOwnHero);
+  EXPECT_EQ(player.avatar, kDefaultAvatar);
   EXPECT_EQ(player.vipLv, 1);
   EXPECT_TRUE(player.inviteVisible);
   EXPECT_EQ(data->campState, 100);
