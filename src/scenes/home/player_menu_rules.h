@@ -76,17 +76,3 @@ GiftCodeNotice giftCodeNotice(std::string_view reply);
 std::string transferCode(std::uint64_t random);
 
 }  // namespace hm
-
-namespace hm {
-
-// A stamina reminder switched on for an hour, at a moment `secondsIntoDay` after local midnight: one a day for a
-// week, today's only while the hour is still to come. Seconds from now.
-std::vector<std::int64_t> reminderSeconds(int hour, std::int64_t secondsIntoDay);
-// Seconds since local midnight.
-std::int64_t secondsIntoLocalDay(std::int64_t unixSeconds);
-// The reminder switches as the key file keeps them, "1,1,1" for 12:00, 18:00 and 21:00, with one hour turned.
-inline constexpr int kReminderHours[] = {12, 18, 21};
-std::vector<bool> reminderSwitches(std::string_view flags);
-std::string reminderFlags(const std::vector<bool>& switches);
-
-}  // namespace hm
