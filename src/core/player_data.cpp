@@ -15,6 +15,19 @@ std::string PlayerDataAsk::payload() const {
                       {"lang", languageCode(language)}});
 }
 
+void takePlayerData(const PlayerData& data, Player& player) {
+  player.name = data.name;
+  player.level = data.lv;
+  player.avatar = data.avatar == 0 ? kDefaultAvatar : data.avatar;
+  player.exp = data.exp;
+  player.nextExp = data.nextExp;
+  player.unitLv = data.unitLv;
+  player.guildId = data.guildId;
+  player.guildName = data.guildName;
+  player.vipLv = data.vipLevel;
+  player.inviteVisible = !data.hideInvites;
+}
+
 std::string deviceWord(std::string_view flavour, std::string_view system) {
   if (flavour == "tester") return system == "iOS" ? "iOS" : "Google";
   if (flavour == "Google" || flavour == "iOS" || flavour == "ausp") return std::string(flavour);

@@ -7,8 +7,12 @@
 #include <string_view>
 
 #include "base/language.h"
+#include "core/player.h"
 
 namespace hm {
+
+// Shown for an avatar number of 0, which is what a player who never chose one has: the player's own hero.
+inline constexpr int kDefaultAvatar = 10031;
 
 struct PlayerData {
   std::string name;
@@ -41,6 +45,9 @@ struct PlayerDataAsk {
   std::string payload() const;
   static std::optional<PlayerData> parse(std::string_view reply);
 };
+
+// The player's account fields that the data names, both where the title and where the player menu take it.
+void takePlayerData(const PlayerData& data, Player& player);
 
 // What the player's requests send as `device`: the store the build belongs to, from its flavour and the system.
 std::string deviceWord(std::string_view flavour, std::string_view system);

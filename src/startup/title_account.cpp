@@ -6,7 +6,6 @@
 #include "base/numbers.h"
 #include "core/net/wire_form.h"
 #include "core/store/key_files.h"
-#include "rules/avatar.h"
 
 namespace hm {
 
@@ -44,16 +43,7 @@ Json settingsRow(Json row) {
 std::string AccountSetUp::payload() const { return hm::payload({{"proc", "init"}, {"mid", std::to_string(aid)}}); }
 
 bool fillPlayer(Player& player, const PlayerData& data) {
-  player.name = data.name;
-  player.level = data.lv;
-  player.avatar = data.avatar == 0 ? kDefaultAvatar : data.avatar;
-  player.exp = data.exp;
-  player.nextExp = data.nextExp;
-  player.unitLv = data.unitLv;
-  player.guildId = data.guildId;
-  player.guildName = data.guildName;
-  player.vipLv = data.vipLevel;
-  player.inviteVisible = !data.hideInvites;
+  takePlayerData(data, player);
   return data.name.empty();
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "rules/avatar.h"
 #include "startup/developer_files.h"
 #include "startup/title_account.h"
 #include "startup/title_gate.h"

@@ -6,22 +6,12 @@
 #include "base/json.h"
 #include "base/numbers.h"
 #include "core/net/reply_words.h"
-#include "rules/avatar.h"
 
 namespace hm {
 
 void applyPlayerData(const PlayerData& data, Player& player) {
-  player.name = data.name;
-  player.level = data.lv;
-  player.avatar = data.avatar == 0 ? kDefaultAvatar : data.avatar;
-  player.exp = data.exp;
-  player.nextExp = data.nextExp;
-  player.unitLv = data.unitLv;
+  takePlayerData(data, player);
   player.limitLv = data.limitLv;
-  player.guildId = data.guildId;
-  player.guildName = data.guildName;
-  player.vipLv = data.vipLevel;
-  player.inviteVisible = !data.hideInvites;
 }
 
 std::set<int> avatarsOnDevice(const std::vector<std::string>& fileNames) {
