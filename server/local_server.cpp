@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -97,11 +98,16 @@ Result<std::unique_ptr<LocalServer>> LocalServer::open(ServerOptions options) {
   if (options.dataFolder.empty()) return Failure{"the server needs a data folder"};
   if (auto made = makeFolders(options.dataFolder); !made) return made.failure();
   const std::string madeFolder = options.dataFolder + "/files";
-  if (auto built = updateMasters(*world, madeFolder); !built) return built.failure();
+  // The master databases are files of their own and the state is a database of its own, so on a first start the
+  // masters are made while the world is seeded. Both only read the world. Where no thread can be had, the masters are
+  // made when waited for.
+  std::future<Result<>> masters = std::async(std::launch::async | std::launch::deferred,
+                                             [&world, &madeFolder] { return updateMasters(*world, madeFolder); });
   auto db = openState(options.dataFolder + "/state.sqlite");
   if (!db) return db.failure();
   const std::int64_t seededAt = ServerClock(options.clockStart).now();
   if (auto seeded = seedState(**db, *world, seededAt); !seeded) return seeded.failure();
+  if (auto built = masters.get(); !built) return built.failure();
   const std::string assets = options.assetFolder.empty() ? install::downloadFolder() : options.assetFolder;
   LaterDownloads downloads(madeFolder, assets, world->file("downloads"));
   std::string chara = options.charaFolder.empty() ? install::resourceFolder() + "/data" : options.charaFolder;
