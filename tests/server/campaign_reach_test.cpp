@@ -1,6 +1,6 @@
 // Whether the campaign can be won by a player who takes only what it gives: the heroes who join on the way, with no
 // equipment, summons or improvement, at the levels that winning each stage before once brings. Each stage is fought
-// out by the server's own simulation, over a few battle seeds, as the game fights it on AUTO.
+// out by the server's own simulation on AUTO, as the game fights it, and must be won whatever the battle's seed.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,8 +21,6 @@ namespace {
 // The player's own hero and the first companion from the start, the healer from the second chapter on.
 constexpr int kOwnHero = 10031, kCompanion = 10032, kHealer = 10005;
 constexpr int kSeeds = 5;
-// A stage lost more often than this calls for tens of replays, each a wait for stamina.
-constexpr int kWinsNeeded = 2;
 
 HeroRow newHero(const World& world, int no) {
   return HeroRow{.no = no, .rank = static_cast<int>(world.hero(no)["rank"].integer(1))};
@@ -97,7 +95,7 @@ TEST(CampaignReach, EveryStageFallsToTheHeroesTheCampaignGivesAtTheLevelsOnePass
     if ((*stage)["waves"].size() == 0) continue;
     ++fought;
     const std::vector<HeroRow>& party = parties.at(no);
-    EXPECT_GE(winsOf(world, fights, *stage, party), kWinsNeeded)
+    EXPECT_EQ(winsOf(world, fights, *stage, party), kSeeds)
         << "stage " << no << ", party at level " << party.front().lv;
   }
   EXPECT_GE(fought, 50);
