@@ -9,9 +9,10 @@ it for experience.
 from pathlib import Path
 
 TRIES = 2
-# The places of each chapter's map in stage order, its title, and the side stages its places offer.
+# Each chapter's title, the places of its map in stage order, and the side stages played: after which stage, at
+# which place, and the wait before each fight (a bounty costs more stamina than a stage).
 CHAPTERS = {
-    2: ("霧の森", ["node_forest"] * 3 + ["node_ruin"] * 3 + ["node_tower"] * 2, [(6, "node_ruin", "手配：沼の巨人", 12)]),
+    2: ("霧の森", ["node_forest"] * 3 + ["node_ruin"] * 3 + ["node_tower"] * 2, [(6, "node_ruin", "手配：沼の巨人", 4800)]),
     3: ("沈んだ鐘楼", ["node_tower"] * 3 + ["node_pier"] * 3 + ["node_ruin"] * 2, []),
     4: ("紫の谷", ["node_ruin"] * 3 + ["node_forest"] * 3 + ["node_shrine"] * 2, []),
     5: ("竜の眠る島", ["node_island"] * 3 + ["node_forest"] * 3 + ["node_ruin"] * 2, []),
@@ -99,9 +100,9 @@ def script():
         for number, place in enumerate(places, 1):
             lines += stage(place, f"{title} {number}", add_healer=chapter == 2 and number == 1,
                            home=(chapter, number) in HOME_AFTER, story=(chapter, number) in STORY_AFTER)
-            for after, side_place, side_name, stamina in sides:
+            for after, side_place, side_name, wait in sides:
                 if after == number:
-                    lines += stage(side_place, side_name, wait=stamina * 400)
+                    lines += stage(side_place, side_name, wait=wait)
     lines += ["expect nothing missing"]
     return "\n".join(lines) + "\n"
 
