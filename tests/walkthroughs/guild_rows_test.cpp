@@ -1,0 +1,53 @@
+// The master's member list, drawn for the late-game account: a row's buttons stand beside its card, never on it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/file_io.h"
+#include "tools/drive/state.h"
+#include "walkthroughs/game_run.h"
+
+namespace hm::drive {
+namespace {
+
+class GuildRowsTest : public ::testing::Test, protected GameRun {
+ protected:
+  TemporaryFolder device_;
+};
+
+bool overlap(const Bounds& a, const Bounds& b) {
+  return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+TEST_F(GuildRowsTest, TheMemberListsButtonsStandBesideTheMembersCards) {
+  for (const Language language : {Language::ja, Language::zHt}) {
+    launch({.language = language, .dataDir = device_.path(), .veteran = true, .seed = 1});
+    ASSERT_TRUE(driver_->reachHome());
+    for (const char* line : {"enter mode_guild", "until scene mode_guild", "until idle", "tap 258 98", "step 30",
+                             "until idle", "tap 225 154", "step 30", "until idle", "step 30"})
+      ASSERT_TRUE(run(line)["ok"].flag()) << line;
+    // What the list drew, above the guild home it covers: from its member count on.
+    const std::vector<VisibleNode> nodes = visibleNodes(app_->platform().display);
+    const auto count = std::find_if(nodes.begin(), nodes.end(), [](const VisibleNode& node) {
+      return node.kind == VisibleNode::Kind::text && node.name.find(" / 30") != std::string::npos;
+    });
+    ASSERT_NE(count, nodes.end());
+    std::vector<Bounds> cards, buttons;
+    for (auto node = count; node != nodes.end(); ++node) {
+      if (node->name.ends_with("base_6.png")) cards.push_back(node->bounds);
+      if (node->name.ends_with("button_123x55.png") || node->name.ends_with("close_button_red.png"))
+        buttons.push_back(node->bounds);
+    }
+    // The master's row and at least two members' rows, each member's with both its buttons.
+    EXPECT_GE(cards.size(), 3u);
+    EXPECT_GE(buttons.size(), 4u);
+    for (const Bounds& button : buttons)
+      for (const Bounds& card : cards)
+        EXPECT_FALSE(overlap(button, card)) << button.centre().x << " " << card.centre().x;
+  }
+}
+
+}  // namespace
+}  // namespace hm::drive
