@@ -1,4 +1,5 @@
-// The master's member list, drawn for the late-game account: a row's buttons stand beside its card, never on it.
+// Screens of the late-game account that once drew one thing over another: the master's member list, whose row
+// buttons stand beside each card, and the potion cave, whose finished work shows its collect button alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 namespace hm::drive {
 namespace {
 
-class GuildRowsTest : public ::testing::Test, protected GameRun {
+class VeteranScreensTest : public ::testing::Test, protected GameRun {
  protected:
   TemporaryFolder device_;
 };
@@ -21,7 +22,7 @@ bool overlap(const Bounds& a, const Bounds& b) {
   return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
 }
 
-TEST_F(GuildRowsTest, TheMemberListsButtonsStandBesideTheMembersCards) {
+TEST_F(VeteranScreensTest, TheMemberListsButtonsStandBesideTheMembersCards) {
   for (const Language language : {Language::ja, Language::zHt}) {
     launch({.language = language, .dataDir = device_.path(), .veteran = true, .seed = 1});
     ASSERT_TRUE(driver_->reachHome());
@@ -47,6 +48,19 @@ TEST_F(GuildRowsTest, TheMemberListsButtonsStandBesideTheMembersCards) {
       for (const Bounds& card : cards)
         EXPECT_FALSE(overlap(button, card)) << button.centre().x << " " << card.centre().x;
   }
+}
+
+TEST_F(VeteranScreensTest, TheCavesFinishedWorkNoLongerCountsDownOverItsCollectButton) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  // An hour's work, and the clock an hour on while the game stands in the cave: the countdown runs out there.
+  for (const char* line : {"enter mode_cave", "until scene mode_cave", "until idle", "tap 65 172", "step 30",
+                           "until idle", "until text 作業中　のこり", "clock 3700", "step 120", "until idle",
+                           "until text 薬ができあがりました！", "step 180"})
+    ASSERT_TRUE(run(line)["ok"].flag()) << line;
+  const Display& display = app_->platform().display;
+  EXPECT_TRUE(findVisible(display, VisibleNode::Kind::text, "受け取る"));
+  EXPECT_FALSE(findVisible(display, VisibleNode::Kind::text, "00:00"));
 }
 
 }  // namespace
