@@ -1,5 +1,6 @@
 // Screens of the late-game account that once drew one thing over another: the master's member list, whose row
-// buttons stand beside each card, and the potion cave, whose finished work shows its collect button alone.
+// buttons stand beside each card; the potion cave, whose finished work shows its collect button alone; and the
+// crusade's enemy, whose fight button speaks the player's language.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,6 +62,15 @@ TEST_F(VeteranScreensTest, TheCavesFinishedWorkNoLongerCountsDownOverItsCollectB
   const Display& display = app_->platform().display;
   EXPECT_TRUE(findVisible(display, VisibleNode::Kind::text, "受け取る"));
   EXPECT_FALSE(findVisible(display, VisibleNode::Kind::text, "00:00"));
+}
+
+TEST_F(VeteranScreensTest, TheCrusadesFightButtonIsDrawnInThePlayersLanguage) {
+  launch({.language = Language::zHt, .dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  for (const char* line :
+       {"enter mode_crusade", "until scene mode_crusade", "until idle", "tap 90 260", "until idle", "step 30"})
+    ASSERT_TRUE(run(line)["ok"].flag()) << line;
+  EXPECT_TRUE(findVisible(app_->platform().display, VisibleNode::Kind::image, "qe_startbutton_zHt.png"));
 }
 
 }  // namespace

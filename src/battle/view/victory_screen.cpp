@@ -38,8 +38,9 @@ bool showsRewards(const BattleKind* kind) {
   return true;
 }
 
-Node place(Toolkit& kit, Node parent, std::string_view path, double x, double y, double scale = 0.5) {
-  Node p = setImage(kit, path);
+Node place(Toolkit& kit, Node parent, std::string_view path, double x, double y, double scale = 0.5,
+           const Localised& localised = {}) {
+  Node p = setImage(kit, path, localised);
   parent.insert(p);
   p.at(x, y).scale(scale);
   return p;
@@ -72,7 +73,7 @@ void VictoryScreen::header() {
   place(kit, head, "image/ui/result/frame.png", 250, 100).xScale(-0.5);
   kit.tweens.to(head, {.alpha = 1}, {.time = 300, .lifetime = c_.scene.visit()});
   if (!c_.settings.starsShown) {
-    glint(kit, place(kit, root_, "image/ui/result/Victory.png", 160, 100), c_.scene.visit());
+    glint(kit, place(kit, root_, "image/ui/result/Victory.png", 160, 100, 0.5, Localised::game()), c_.scene.visit());
     return;
   }
   stars();
