@@ -29,6 +29,8 @@ constexpr double kItemRowY = 372;
 constexpr double kItemRowWidth = 250;
 constexpr Color kGaugeRail{30, 20, 20, 255};
 constexpr Color kGaugeFill{120, 220, 255, 255};
+// The centre of a hero's experience gauge, under the middle of the thumbnail.
+constexpr Point kHeroGaugeAt{0, 32};
 constexpr int kRareShopMark = 200;
 
 bool showsRewards(const BattleKind* kind) {
@@ -197,7 +199,7 @@ void VictoryScreen::hero(std::size_t at) {
                                .rank = owned ? owned->rank : entry.rank.value_or(0),
                                .color = owned ? owned->color : entry.color.value_or(1)});
   auto gauge = std::make_shared<Gauge>(makeGauge(kit, group, 44, 4, kGaugeRail, kGaugeFill));
-  updateGauge(*gauge, exp.bexp, exp.bmax > 0 ? exp.bmax : 1, Point{-22, 32});
+  updateGauge(*gauge, exp.bexp, exp.bmax > 0 ? exp.bmax : 1, kHeroGaugeAt);
   drawText(kit, group,
            exp.atMax ? game.text(text::levelCapWord) : fmt::format("EXP +{}", static_cast<long long>(exp.getexp)),
            {.size = 9})
@@ -219,7 +221,7 @@ void VictoryScreen::hero(std::size_t at) {
        afterLv = exp.aLv]() mutable {
         if (*index >= ticks->size()) return;
         const ExpTick tick = (*ticks)[(*index)++];
-        updateGauge(*gauge, tick.shown, tick.need > 0 ? tick.need : 1, Point{-22, 32});
+        updateGauge(*gauge, tick.shown, tick.need > 0 ? tick.need : 1, kHeroGaugeAt);
         if (tick.levelUp) {
           const std::optional<OwnedHero> now = kit.lookups.ownedHero ? kit.lookups.ownedHero(no) : std::nullopt;
           thumbHolder.removeChildren();

@@ -3,6 +3,8 @@
 // HARROWMERE_SHOTS_DIR to keep the pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -123,6 +125,21 @@ TEST_F(ResultShots, AVictoryCountsItsStarsExperienceAndItems) {
   EXPECT_TRUE(shows("LV:7"));
   EXPECT_TRUE(shows("+95"));
   EXPECT_TRUE(shows("ROOKIE!"));
+  // Each hero's experience gauge stands centred over its gained experience, under the thumbnail.
+  const Display& display = app_->platform().display;
+  std::vector<double> gained, rails;
+  for (const drive::VisibleNode& node : drive::visibleNodes(display))
+    if (node.name.starts_with("EXP +")) gained.push_back(node.bounds.centre().x);
+  const DisplayModel& model = display.model();
+  for (std::uint32_t slot = 0; slot < model.nodes.size(); ++slot) {
+    const NodeData& data = model.nodes[slot];
+    if (data.live && data.kind == NodeKind::rect && data.fill == Color{30, 20, 20, 255})
+      rails.push_back(display.handle(slot).contentBounds().centre().x);
+  }
+  EXPECT_EQ(rails.size(), 2u);
+  for (const double rail : rails)
+    EXPECT_TRUE(std::any_of(gained.begin(), gained.end(), [rail](double x) { return std::abs(x - rail) <= 1.5; }))
+        << rail;
   EXPECT_EQ(app_->game().player.wallet.money, 1200);
   const Json sent = run("requests");
   bool reported = false;
