@@ -1,6 +1,6 @@
 // Screens of the late-game account that once drew one thing over another: the master's member list, whose row
-// buttons stand beside each card; the potion cave, whose finished work shows its collect button alone; and the
-// crusade's enemy, whose fight button speaks the player's language.
+// buttons stand beside each card; the potion cave, whose finished work shows its collect button alone; the crusade's
+// enemy, whose fight button speaks the player's language; and the grand arena's coins, named inside their plate.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -71,6 +71,22 @@ TEST_F(VeteranScreensTest, TheCrusadesFightButtonIsDrawnInThePlayersLanguage) {
        {"enter mode_crusade", "until scene mode_crusade", "until idle", "tap 90 260", "until idle", "step 30"})
     ASSERT_TRUE(run(line)["ok"].flag()) << line;
   EXPECT_TRUE(findVisible(app_->platform().display, VisibleNode::Kind::image, "qe_startbutton_zHt.png"));
+}
+
+TEST_F(VeteranScreensTest, TheGrandArenasCoinsAreNamedInsideTheirPlate) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  for (const char* line :
+       {"enter mode_grandArena", "until scene mode_grandArena", "until idle", "clock 3600", "enter mode_home",
+        "until scene mode_home", "until idle", "enter mode_grandArena", "until scene mode_grandArena", "until idle",
+        "step 30", "tap text 受け取る", "until text コイン獲得", "step 30"})
+    ASSERT_TRUE(run(line)["ok"].flag()) << line;
+  const Display& display = app_->platform().display;
+  const auto plate = findVisible(display, VisibleNode::Kind::image, "coin_base.png");
+  const auto name = findVisible(display, VisibleNode::Kind::text, "大闘技場コイン");
+  ASSERT_TRUE(plate && name);
+  // The plate's ends are pointed ornaments some twenty points long.
+  EXPECT_GE(name->bounds.xMin, plate->bounds.xMin + 20);
 }
 
 }  // namespace

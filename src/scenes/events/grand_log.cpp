@@ -133,9 +133,10 @@ void GrandArenaScene::coinResultView(const std::string& coins) {
   drawText(kit, window, g.text(text::coinResultTitle), {.size = 14, .color = color::yellow, .outline = Outline::full})
       .at(160, 184);
   grand::image(kit, window, "image/ui/grandArena/coin_base.png", 160, 222);
+  // The coins' name begins past the plate's pointed end.
   drawText(kit, window, g.text(text::currencyGrandCoin), {.size = 11, .outline = Outline::full})
       .anchor(0, 0.5)
-      .at(72, 222);
+      .at(84, 222);
   grand::image(kit, window, "image/ui/general/icon_grandCoin.png", 190, 222, 0.35);
   drawText(kit, window, coins, {.size = 13, .outline = Outline::full}).anchor(0, 0.5).at(206, 222);
   GeneralButton ok = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png", {160, 268}, g.text(text::ok),
