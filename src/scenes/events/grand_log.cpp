@@ -89,9 +89,10 @@ void GrandArenaScene::replayLogView(const std::vector<ReplayRow>& rows) {
         .at(128, y + 9);
     const std::string age =
         makeCountDownB(kit, static_cast<double>(g.session.timeMaster - match.time)) + g.text(text::agoSuffix);
+    // Right-aligned short of the plate's end, whose ornament would stand behind it.
     drawText(kit, content, age, {.size = 10, .color = color::yellow, .outline = Outline::full})
         .anchor(1, 0.5)
-        .at(288, y + 9);
+        .at(264, y + 9);
     y += kHeaderStep;
     for (const auto& [wave, result] : match.waves) {
       grand::image(kit, content, "image/ui/dragonsoul/name_bar.png", 160, y, 0.6);
