@@ -1,9 +1,11 @@
 // Screens of the late-game account that once drew one thing over another: the master's member list, whose row
 // buttons stand beside each card; the potion cave, whose finished work shows its collect button alone; the crusade's
-// enemy, whose fight button speaks the player's language; and the grand arena's coins, named inside their plate.
+// enemy, whose fight button speaks the player's language; the grand arena's coins, named inside their plate; and the
+// shop's holding, written clear of its window's corners.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,29 @@ TEST_F(VeteranScreensTest, TheGrandArenasCoinsAreNamedInsideTheirPlate) {
   ASSERT_TRUE(plate && name);
   // The plate's ends are pointed ornaments some twenty points long.
   EXPECT_GE(name->bounds.xMin, plate->bounds.xMin + 20);
+}
+
+TEST_F(VeteranScreensTest, TheShopsHoldingBeginsPastItsWindowsCorners) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  for (const char* line :
+       {"enter mode_shop", "until scene mode_shop", "until idle", "until text 所持ゴールド：3000000"})
+    ASSERT_TRUE(run(line)["ok"].flag()) << line;
+  const Display& display = app_->platform().display;
+  const auto held = findVisible(display, VisibleNode::Kind::text, "所持ゴールド：3000000");
+  ASSERT_TRUE(held);
+  // The window is as low as its corners are tall; each corner's ornament stands at its centre, which the text's
+  // left end must be past.
+  int corners = 0;
+  for (const VisibleNode& node : visibleNodes(display)) {
+    const Point c = node.bounds.centre();
+    if (!node.name.starts_with("image/ui/window/corner_") || std::abs(c.y - held->bounds.centre().y) > 20 ||
+        c.x > held->bounds.centre().x)
+      continue;
+    ++corners;
+    EXPECT_GE(held->bounds.xMin, c.x);
+  }
+  EXPECT_GE(corners, 1);
 }
 
 }  // namespace
