@@ -1,7 +1,7 @@
 // Screens of the late-game account that once drew one thing over another: the master's member list, whose row
 // buttons stand beside each card; the potion cave, whose finished work shows its collect button alone; the crusade's
-// enemy, whose fight button speaks the player's language; the grand arena's coins, named inside their plate; and the
-// shop's holding, written clear of its window's corners.
+// enemy, whose fight button speaks the player's language; the grand arena's coins, named inside their plate; the
+// shop's holding, written clear of its window's corners; and the guild's announcement, inside its frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +112,19 @@ TEST_F(VeteranScreensTest, TheShopsHoldingBeginsPastItsWindowsCorners) {
     EXPECT_GE(held->bounds.xMin, c.x);
   }
   EXPECT_GE(corners, 1);
+}
+
+TEST_F(VeteranScreensTest, TheGuildsAnnouncementStandsInsideItsFrame) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  for (const char* line : {"enter mode_guild", "until scene mode_guild", "until idle", "until text 湖光の旅団"})
+    ASSERT_TRUE(run(line)["ok"].flag()) << line;
+  const Display& display = app_->platform().display;
+  const auto frame = findVisible(display, VisibleNode::Kind::image, "intro_base.png");
+  const auto words = findVisible(display, VisibleNode::Kind::text, "団長より：大闘技場の季節です。灯を高く！");
+  ASSERT_TRUE(frame && words);
+  EXPECT_GE(words->bounds.xMin, frame->bounds.xMin + 8);
+  EXPECT_LE(words->bounds.xMax, frame->bounds.xMax - 8);
 }
 
 }  // namespace
