@@ -162,7 +162,8 @@ TEST_F(CampaignMap, TheSecondChapterOpensToThePlayerWhoWonTheFirst) {
   const Json list = askJson("new_campaign.php", "t@info&mid@" + mid + "&no@21");
   ASSERT_GE(list["list"].size(), 1U);
   const Json& first = list["list"].at(0);
-  EXPECT_EQ(first["diffLv"].integer(0), 9);
+  // Its difficulty is the heroes' level on reaching it, the player level it asks is apart from that.
+  EXPECT_EQ(first["diffLv"].integer(0), 3);
   EXPECT_LE(first["level"].integer(99), 2);
 }
 

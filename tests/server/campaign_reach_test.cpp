@@ -119,5 +119,18 @@ TEST(CampaignReach, AStageBeyondReachIsLost) {
   EXPECT_EQ(winsOf(world, fights, stage, partiesOnePassBrings(world).at(58)), 0);
 }
 
+// A stage's shown difficulty is the hero level its party has on reaching it after winning every stage before once, so
+// it rises through the campaign as the heroes do, whatever kinds of monsters a chapter brings.
+TEST(CampaignReach, AStageShowsTheLevelItsPartyHasOnReachingIt) {
+  const Result<World> loaded = loadWorld();
+  ASSERT_TRUE(loaded) << loaded.error();
+  const World& world = *loaded;
+  const std::map<int, std::vector<HeroRow>> parties = partiesOnePassBrings(world);
+  for (const auto& [no, stage] : world.stages_) {
+    if ((*stage)["waves"].size() == 0) continue;
+    EXPECT_EQ((*stage)["level"].integer(0), parties.at(no).front().lv) << "stage " << no;
+  }
+}
+
 }  // namespace
 }  // namespace hm::server
