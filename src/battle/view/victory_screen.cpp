@@ -7,6 +7,7 @@
 
 #include "battle/exchange/battle_payloads.h"
 #include "battle/exchange/clear_rewards.h"
+#include "battle/prepare/raid_rewards.h"
 #include "battle/view/result_widgets.h"
 #include "core/game.h"
 #include "core/ui/announcement.h"
@@ -29,7 +30,6 @@ constexpr double kItemRowY = 372;
 constexpr double kItemRowWidth = 250;
 constexpr Color kGaugeRail{30, 20, 20, 255};
 constexpr Color kGaugeFill{120, 220, 255, 255};
-constexpr int kRareShopMark = 200;
 
 bool showsRewards(const BattleKind* kind) {
   if (!kind) return true;
