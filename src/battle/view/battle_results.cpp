@@ -11,6 +11,7 @@
 #include "battle/view/victory_screen.h"
 #include "core/game.h"
 #include "core/ui/announcement.h"
+#include "core/ui/pictures.h"
 #include "core/ui/windows.h"
 #include "story/play_story.h"
 #include "text/ids.h"
@@ -22,6 +23,9 @@ constexpr int kLossEventRule = 99;
 constexpr int kFirstPlayMark = 1;
 constexpr std::string_view kFieldMusic = "bgm/M1.wav";
 constexpr std::string_view kDefeatJingle = "sound/SE2.wav";
+constexpr double kTimeUpFadeMs = 500;
+constexpr double kTimeUpStandMs = 3000;
+constexpr int kTimeUpMusicFadeFrames = 100;
 // The demo's closing fade, as long as the fight's own.
 constexpr double kDemoFadeMs = 6000;
 
@@ -57,12 +61,32 @@ void BattleResults::frame() {
   if (started_ || !c_.battle) return;
   if (c_.battle->setup.demo) return demoFrame();
   const Phase phase = c_.battle->phase;
+  if (!timeUpShown_ && c_.battle->timeLeft <= 0 && (phase == Phase::defeatShown || phase == Phase::defeatPause))
+    showTimeUp();
   if (phase != Phase::victoryOver && phase != Phase::defeatOver) return;
   started_ = true;
   if (phase == Phase::victoryOver)
     victory();
   else
     defeat();
+}
+
+// A fight lost on time says so in the upper half while the field stands frozen; at a higher speed the defeat's own
+// screen may come before the picture has faded, and takes it away.
+void BattleResults::showTimeUp() {
+  timeUpShown_ = true;
+  Game& g = c_.game;
+  g.bgm.stop(kTimeUpMusicFadeFrames);
+  Node banner = timeUp_ = setImage(g.kit, "image/ui/result/TimesUP.png", Localised::game());
+  c_.layers.result.insert(banner);
+  banner.at(160, 150).scale(0.5).alpha(0);
+  const LifetimeId here = c_.scene.visit();
+  g.kit.tweens.to(banner, {.alpha = 1}, {.time = kTimeUpFadeMs, .lifetime = here});
+  g.kit.tweens.to(banner, {.alpha = 0},
+                  {.time = kTimeUpFadeMs,
+                   .delay = kTimeUpFadeMs + kTimeUpStandMs,
+                   .lifetime = here,
+                   .onComplete = [banner]() mutable { banner.remove(); }});
 }
 
 int BattleResults::stageNo() const { return toInt(c_.request.cid).value_or(0); }
@@ -139,6 +163,7 @@ void BattleResults::handOver(LeaveReason reason) {
 }
 
 void BattleResults::defeat() {
+  if (timeUp_.live()) timeUp_.remove();
   Game& game = c_.game;
   game.bgm.stop(0);
   game.bgm.free();

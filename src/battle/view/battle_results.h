@@ -44,6 +44,7 @@ class BattleResults {
   void rescueStage(std::string_view stage);
   void victory();
   void defeat();
+  void showTimeUp();
   // The demo's black cover while the fight fades it in, and its end once the fade is over.
   void demoFrame();
   void coverDemo();
@@ -72,6 +73,8 @@ class BattleResults {
   int demoFadeSteps_ = 0;
   bool demoOver_ = false;
   bool started_ = false;
+  bool timeUpShown_ = false;
+  Node timeUp_;
   bool leaving_ = false;
   Node rescueCover_;
 };

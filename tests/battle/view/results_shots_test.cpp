@@ -71,6 +71,39 @@ class ResultShots : public ::testing::Test {
 
   // A campaign fight the own side wins (or loses) quickly, stepped to its end.
   void decide(bool win) {
+    begin(win ? 5000 : 1, win ? 1 : 5000, 60);
+    BattleContext& c = *context_;
+    for (int i = 0; i < 60 * 200 && c.battle->phase != Phase::victoryOver && c.battle->phase != Phase::defeatOver; ++i)
+      c.battle->step();
+    ASSERT_EQ(c.battle->phase, win ? Phase::victoryOver : Phase::defeatOver);
+    results_ = std::make_unique<BattleResults>(c);
+    results_->frame();
+  }
+
+  // A fight neither side can end before its clock runs out; the results watch it from its first step, with a frame of
+  // the game after each, until the defeat's own screen is due.
+  void runOutTheClock() {
+    begin(1, 1, 2, 1e6);
+    BattleContext& c = *context_;
+    results_ = std::make_unique<BattleResults>(c);
+    for (int i = 0; i < 60 * 200 && c.battle->phase != Phase::defeatOver; ++i) {
+      c.battle->step();
+      results_->frame();
+      if (i % 4 == 0) step(1);
+      if (c.battle->phase == Phase::defeatPause && !sawTimeUp_ && showsPicture("result/TimesUP.png")) {
+        sawTimeUp_ = true;
+        step(40);
+        shot("time_up.png");
+      }
+    }
+    ASSERT_EQ(c.battle->phase, Phase::defeatOver);
+  }
+
+  bool showsPicture(const std::string& path) {
+    return drive::findVisible(app_->platform().display, drive::VisibleNode::Kind::image, path).has_value();
+  }
+
+  void begin(double ownAtk, double foeAtk, int timeLimit, double foeHp = 50) {
     Game& game = app_->game();
     Scene& scene = *game.scenes.current();
     context_.emplace(BattleContext{.game = game, .scene = scene, .request = {.mode = "campaign", .cid = "5"}});
@@ -82,21 +115,15 @@ class ResultShots : public ::testing::Test {
       auto loaded = game.cast.load(id);
       return loaded ? *loaded : nullptr;
     };
-    Json setup = Json::object({{"seed", 3}, {"timeLimit", 60}, {"auto", true}});
-    const double ownAtk = win ? 5000 : 1, foeAtk = win ? 1 : 5000;
+    Json setup = Json::object({{"seed", 3}, {"timeLimit", timeLimit}, {"auto", true}});
     setup.set("players", Json::array({record(10001, "10001", 3000, ownAtk), record(10006, "10006", 3000, ownAtk)}));
     setup.set("waves",
-              Json::array({Json::array({record(20001, "1_1", 50, foeAtk, {{"drop", "[1001, 1002]"}, {"gold", 40}}),
-                                        record(20002, "1_2", 50, foeAtk, {{"drop", "[1001]"}})})}));
+              Json::array({Json::array({record(20001, "1_1", foeHp, foeAtk, {{"drop", "[1001, 1002]"}, {"gold", 40}}),
+                                        record(20002, "1_2", foeHp, foeAtk, {{"drop", "[1001]"}})})}));
     BattleSetup read = *readSetup(setup);
     read.kind = "campaign";
     read.scripts = skills::scriptLookup();
     c.battle = std::move(*Battle::start(std::move(read), c.tables));
-    for (int i = 0; i < 60 * 200 && c.battle->phase != Phase::victoryOver && c.battle->phase != Phase::defeatOver; ++i)
-      c.battle->step();
-    ASSERT_EQ(c.battle->phase, win ? Phase::victoryOver : Phase::defeatOver);
-    results_ = std::make_unique<BattleResults>(c);
-    results_->frame();
   }
 
   TemporaryFolder data_;
@@ -104,6 +131,7 @@ class ResultShots : public ::testing::Test {
   std::unique_ptr<drive::Driver> driver_;
   std::optional<BattleContext> context_;
   std::unique_ptr<BattleResults> results_;
+  bool sawTimeUp_ = false;
 };
 
 TEST_F(ResultShots, AVictoryCountsItsStarsExperienceAndItems) {
@@ -171,6 +199,29 @@ TEST_F(ResultShots, ADefeatShowsTwoHintsAndItsButtons) {
   const Json sent = run("requests");
   for (const Json& request : sent["requests"].items())
     EXPECT_FALSE(request["script"].text("").starts_with("campaign_main")) << request.dump();
+}
+
+TEST_F(ResultShots, ALossOnTimeSaysSoWhileTheFieldStandsAndIsGoneBeforeTheDefeat) {
+  runOutTheClock();
+  EXPECT_TRUE(sawTimeUp_);
+  EXPECT_LT(context_->battle->timeLeft, 0.001);
+  results_->frame();
+  step(120);
+  EXPECT_FALSE(showsPicture("result/TimesUP.png"));
+  EXPECT_EQ(shows("装備を整えよう") + shows("レベルを上げよう") + shows("スキルを使おう"), 2);
+}
+
+TEST_F(ResultShots, ALossInTheFieldSaysNothingOfTime) {
+  begin(1, 5000, 60);
+  BattleContext& c = *context_;
+  results_ = std::make_unique<BattleResults>(c);
+  for (int i = 0; i < 60 * 200 && c.battle->phase != Phase::defeatOver; ++i) {
+    c.battle->step();
+    results_->frame();
+    if (i % 4 == 0) step(1);
+    EXPECT_FALSE(showsPicture("result/TimesUP.png"));
+  }
+  EXPECT_GT(c.battle->timeLeft, 0);
 }
 
 }  // namespace
