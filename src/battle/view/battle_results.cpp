@@ -23,9 +23,10 @@ constexpr int kLossEventRule = 99;
 constexpr int kFirstPlayMark = 1;
 constexpr std::string_view kFieldMusic = "bgm/M1.wav";
 constexpr std::string_view kDefeatJingle = "sound/SE2.wav";
+constexpr std::string_view kTimeUpBanner = "image/ui/result/TimesUP.png";
+// The time-up banner fades in, stands, and fades out before the defeat screen comes.
 constexpr double kTimeUpFadeMs = 500;
 constexpr double kTimeUpStandMs = 3000;
-constexpr int kTimeUpMusicFadeFrames = 100;
 // The demo's closing fade, as long as the fight's own.
 constexpr double kDemoFadeMs = 6000;
 
@@ -61,32 +62,12 @@ void BattleResults::frame() {
   if (started_ || !c_.battle) return;
   if (c_.battle->setup.demo) return demoFrame();
   const Phase phase = c_.battle->phase;
-  if (!timeUpShown_ && c_.battle->timeLeft <= 0 && (phase == Phase::defeatShown || phase == Phase::defeatPause))
-    showTimeUp();
   if (phase != Phase::victoryOver && phase != Phase::defeatOver) return;
   started_ = true;
   if (phase == Phase::victoryOver)
     victory();
   else
     defeat();
-}
-
-// A fight lost on time says so in the upper half while the field stands frozen; at a higher speed the defeat's own
-// screen may come before the picture has faded, and takes it away.
-void BattleResults::showTimeUp() {
-  timeUpShown_ = true;
-  Game& g = c_.game;
-  g.bgm.stop(kTimeUpMusicFadeFrames);
-  Node banner = timeUp_ = setImage(g.kit, "image/ui/result/TimesUP.png", Localised::game());
-  c_.layers.result.insert(banner);
-  banner.at(160, 150).scale(0.5).alpha(0);
-  const LifetimeId here = c_.scene.visit();
-  g.kit.tweens.to(banner, {.alpha = 1}, {.time = kTimeUpFadeMs, .lifetime = here});
-  g.kit.tweens.to(banner, {.alpha = 0},
-                  {.time = kTimeUpFadeMs,
-                   .delay = kTimeUpFadeMs + kTimeUpStandMs,
-                   .lifetime = here,
-                   .onComplete = [banner]() mutable { banner.remove(); }});
 }
 
 int BattleResults::stageNo() const { return toInt(c_.request.cid).value_or(0); }
@@ -162,8 +143,26 @@ void BattleResults::handOver(LeaveReason reason) {
   readStory(c_.scene, std::move(story), soulNews);
 }
 
+void BattleResults::defeatBegins() {
+  defeatBegun_ = true;
+  Game& game = c_.game;
+  game.bgm.stop(100);
+  if (c_.battle->timeLeft > 0) return;
+  Toolkit& kit = game.kit;
+  const LifetimeId visit = c_.scene.visit();
+  Node banner = setImage(kit, kTimeUpBanner, Localised::game());
+  c_.layers.result.insert(banner);
+  // In the upper half of the screen, at the size of the other result banners.
+  banner.at(160, 130).scale(0.5).alpha(0);
+  kit.tweens.to(banner, {.alpha = 1}, {.time = kTimeUpFadeMs, .lifetime = visit});
+  kit.tweens.to(banner, {.alpha = 0},
+                {.time = kTimeUpFadeMs,
+                 .delay = kTimeUpFadeMs + kTimeUpStandMs,
+                 .lifetime = visit,
+                 .onComplete = [banner]() mutable { banner.remove(); }});
+}
+
 void BattleResults::defeat() {
-  if (timeUp_.live()) timeUp_.remove();
   Game& game = c_.game;
   game.bgm.stop(0);
   game.bgm.free();
@@ -231,6 +230,7 @@ void BattleResults::lossEvent() {
 
 void BattleResults::afterStep() {
   const Battle& battle = *c_.battle;
+  if (battle.phase == Phase::defeatShown && !defeatBegun_) defeatBegins();
   if (battle.demoFading && !battle.demoEnded && !battle.tweens.held(TweenTag::battle)) ++demoFadeSteps_;
   for (const BattleEvent& event : battle.events) {
     if (event.kind == BattleEvent::Kind::rescue) rescueStage(event.name);
