@@ -47,7 +47,10 @@ void showRankUpPopup(Game& game, Node layer, const HeroRankUp& up, std::function
   layer = popup.window();
   Node rays = placeImage(kit, layer, inFolder("rankup_back.png"), 160, 110);
   repeatMotion(kit, rays, 2000, {.rotation = 360});
-  placeImage(kit, layer, inFolder("rankup.png"), 160, 110);
+  // The title is a word, drawn in each language.
+  Node title = setImage(kit, inFolder("rankup.png"), Localised::game());
+  layer.insert(title);
+  title.at(160, 110).scale(0.5);
   // The stars stand at the plate's ends, clear of its word.
   for (const double x : {70.0, 250.0})
     repeatMotionB(kit, placeImage(kit, layer, inFolder("rankup_star.png"), x, 112), 500,
