@@ -385,10 +385,11 @@ Result<std::vector<std::string>> requestsOf(const Walkthrough& walk, const std::
     scripts.push_back(script);
     return Meddling{};
   });
+  // A fault run writes no pictures: the walkthrough's shots are left out, here and in runCase.
   for (std::size_t number = 0; number < walk.lines.size(); ++number) {
     const auto command = drive::parseCommand(walk.lines[number]);
     if (!command) return Failure{fmt::format("line {}: {}", number + 1, command.error())};
-    if (!*command) continue;
+    if (!*command || (*command)->verb == drive::Verb::shot) continue;
     if (const Json answer = play.run(**command); !answer["ok"].flag())
       return Failure{fmt::format("line {}: {}", number + 1, answer["error"].text(""))};
   }
@@ -420,7 +421,7 @@ Outcome runCase(const Case& fault, const std::string& dataFolder) {
   play.driver().interrupt = [&] { return outcome.struck; };
   for (const std::string& line : fault.walk->lines) {
     const auto command = drive::parseCommand(line);
-    if (!command || !*command) continue;
+    if (!command || !*command || (*command)->verb == drive::Verb::shot) continue;
     const Json answer = play.run(**command);
     if (outcome.struck) break;
     if (!answer["ok"].flag()) {
