@@ -38,6 +38,12 @@ constexpr int kReactFrames = 90;
 // Places tapped on the visible texts and pictures, topmost first, before a screen is called a dead end.
 constexpr std::size_t kProbeTaps = 16;
 
+// The pages developers reach by name or from the simulator's title, which no player sees.
+bool developerPage(Route route) {
+  return route == Route::mode_test || route == Route::mode_testop || route == Route::mode_advtest ||
+         route == Route::mode_post_test || route == Route::mode_story_test;
+}
+
 Json wrongValue(const Json& value) {
   switch (value.kind()) {
     case Json::Kind::null: return Json::object();
@@ -208,6 +214,11 @@ std::string wayOn(Play& play, Outcome& outcome) {
                                           alert->buttons[static_cast<std::size_t>(times)]));
       play.platform().alerts.answer(times + 1);
       continue;
+    }
+    // A developer's page lies off every player's road and need offer no way on.
+    if (const std::optional<Route> route = play.game().scenes.currentRoute(); route && developerPage(*route)) {
+      outcome.trace.push_back(fmt::format("on the developer's page {}: no way on asked of it", play.routeNow()));
+      return {};
     }
     const std::string first = play.snapshot();
     play.frames(kReactFrames);
@@ -393,6 +404,8 @@ Result<std::vector<std::string>> requestsOf(const Walkthrough& walk, const std::
     if (const Json answer = play.run(**command); !answer["ok"].flag())
       return Failure{fmt::format("line {}: {}", number + 1, answer["error"].text(""))};
   }
+  // The game's end may still send; what it sends is no request of the walkthrough's.
+  play.meddle(nullptr);
   return scripts;
 }
 
