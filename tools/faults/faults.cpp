@@ -404,8 +404,6 @@ Result<std::vector<std::string>> requestsOf(const Walkthrough& walk, const std::
     if (const Json answer = play.run(**command); !answer["ok"].flag())
       return Failure{fmt::format("line {}: {}", number + 1, answer["error"].text(""))};
   }
-  // The game's end may still send; what it sends is no request of the walkthrough's.
-  play.meddle(nullptr);
   return scripts;
 }
 

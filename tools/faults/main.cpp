@@ -187,7 +187,11 @@ int main(int argc, char** argv) {
     children.start(
         [&walk](const std::string& data) {
           const hm::Result<std::vector<std::string>> scripts = hm::faults::requestsOf(walk, data);
-          return scripts ? "ok\n" + hm::join(*scripts, "\n") : "failed\n" + scripts.error();
+          if (!scripts) return "failed\n" + scripts.error();
+          // A line each, so that a walkthrough that sends nothing reads back as no request rather than one unnamed.
+          std::string lines = "ok";
+          for (const std::string& script : *scripts) lines += "\n" + script;
+          return lines;
         },
         [&](const Finished& finished) {
           std::vector<std::string> lines = hm::split(finished.result, "\n");
