@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -53,11 +54,20 @@ double median(const std::string& program, int runs, const std::string& folder = 
   return times[times.size() / 2];
 }
 
+// The machine's load over the last minute, which these timings depend on; empty where it cannot be read.
+std::string loadAverage() {
+  std::ifstream file("/proc/loadavg");
+  std::string oneMinute;
+  file >> oneMinute;
+  return oneMinute;
+}
+
 }  // namespace
 
 int main() {
   const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
   constexpr int kRuns = 7;
+  const std::string load = loadAverage();
   const double bare = median(here / "first_frame_bare", kRuns);
   const double game = median(here / "first_frame_game", kRuns);
   // A returning player's start: the local server's state and masters were made by an earlier one.
@@ -70,7 +80,7 @@ int main() {
     fmt::print(stderr, "first_frame_bench: a program did not show its first frame\n");
     return 1;
   }
-  fmt::print("first frame, median of {} starts\n", kRuns);
+  fmt::print("first frame, median of {} starts, at load {} to {}\n", kRuns, load, loadAverage());
   fmt::print("  bare SDL window, one GL ES draw: {:7.1f} ms\n", bare);
   fmt::print("  harrowmere, first start:         {:7.1f} ms ({:.2f} times the bare window; target 1.5)\n", game,
              game / bare);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <numeric>
 
 #include "base/file_io.h"
 #include "base/safe_path.h"
@@ -26,6 +27,14 @@ int typeOf(std::string_view relative, const Json& rules) {
   return rules["otherwise"].integer(5);
 }
 
+// Compares the path `directory` + `name` with `path` without joining them.
+int pathOrder(std::string_view directory, std::string_view name, std::string_view path) {
+  const std::string_view head = path.substr(0, std::min(directory.size(), path.size()));
+  if (const int order = directory.compare(head); order != 0) return order;
+  if (directory.size() > path.size()) return 1;
+  return name.compare(path.substr(directory.size()));
+}
+
 void addFolder(const std::string& folder, const Json& rules, std::vector<DownloadFile>& files) {
   for (const std::string& relative : listFilesBelow(folder)) {
     if (relative.find('/') == std::string::npos || relative.starts_with(".")) continue;
@@ -45,10 +54,13 @@ void addFolder(const std::string& folder, const Json& rules, std::vector<Downloa
 Result<std::string> Downloads::read(std::string_view relativePath) const {
   const auto safe = safeRelativePath(relativePath);
   if (!safe) return Failure{"a path that leaves the download folder"};
-  for (const DownloadFile& file : files) {
-    if (file.directory + file.name == *safe) return readFile(file.path);
-  }
-  return Failure{"no such file"};
+  const std::string_view wanted = *safe;
+  // The files are in path order, so the path is found by halving.
+  const auto found = std::partition_point(files.begin(), files.end(), [wanted](const DownloadFile& file) {
+    return pathOrder(file.directory, file.name, wanted) < 0;
+  });
+  if (found == files.end() || pathOrder(found->directory, found->name, wanted) != 0) return Failure{"no such file"};
+  return readFile(found->path);
 }
 
 Downloads listDownloads(const std::string& madeFolder, const std::string& assetFolder, const Json& rules) {
@@ -63,10 +75,28 @@ Downloads listDownloads(const std::string& madeFolder, const std::string& assetF
     });
     if (!shadowed) downloads.files.push_back(std::move(asset));
   }
-  std::sort(downloads.files.begin(), downloads.files.end(),
-            [](const DownloadFile& a, const DownloadFile& b) { return a.directory + a.name < b.directory + b.name; });
-  for (std::size_t i = 0; i < downloads.files.size(); ++i) downloads.files[i].id = static_cast<int>(i) + 1;
+  // Sorted by the whole relative path, each joined once rather than at every comparison.
+  std::vector<std::string> paths;
+  paths.reserve(downloads.files.size());
+  for (const DownloadFile& file : downloads.files) paths.push_back(file.directory + file.name);
+  std::vector<std::size_t> order(paths.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::sort(order.begin(), order.end(), [&paths](std::size_t a, std::size_t b) { return paths[a] < paths[b]; });
+  std::vector<DownloadFile> sorted;
+  sorted.reserve(order.size());
+  for (const std::size_t i : order) {
+    sorted.push_back(std::move(downloads.files[i]));
+    sorted.back().id = static_cast<int>(sorted.size());
+  }
+  downloads.files = std::move(sorted);
   return downloads;
 }
+
+LaterDownloads::LaterDownloads(std::string madeFolder, std::string assetFolder, Json rules)
+    // Where no thread can be had, the listing is made by its first reader instead.
+    : listed_(std::async(std::launch::async | std::launch::deferred,
+                         [made = std::move(madeFolder), assets = std::move(assetFolder), rules = std::move(rules)] {
+                           return listDownloads(made, assets, rules);
+                         })) {}
 
 }  // namespace hm::server

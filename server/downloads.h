@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +23,9 @@ struct DownloadFile {
 };
 
 struct Downloads {
-  std::vector<DownloadFile> files;
-  std::string madeFolder;   // what the server made from the world
-  std::string assetFolder;  // what the asset generator drew
+  std::vector<DownloadFile> files;  // in the order of their relative paths, which their ids follow
+  std::string madeFolder;           // what the server made from the world
+  std::string assetFolder;          // what the asset generator drew
 
   // The bytes of a file by its relative path; refuses a path that would leave both folders.
   Result<std::string> read(std::string_view relativePath) const;
@@ -32,5 +33,16 @@ struct Downloads {
 
 // Lists both folders. `rules` (downloads.json of the world) give each asset path its asset type.
 Downloads listDownloads(const std::string& madeFolder, const std::string& assetFolder, const Json& rules);
+
+// The same listing made on a thread of its own, since stating thousands of files would hold up the start; whoever
+// reads it first waits until it is made.
+class LaterDownloads {
+ public:
+  LaterDownloads(std::string madeFolder, std::string assetFolder, Json rules);
+  const Downloads& get() const { return listed_.get(); }
+
+ private:
+  std::shared_future<Downloads> listed_;
+};
 
 }  // namespace hm::server

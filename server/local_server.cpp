@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -23,7 +24,7 @@ namespace hm::server {
 
 class LocalServer::Impl {
  public:
-  Impl(World world, std::unique_ptr<SQLite::Database> db, Downloads downloads, ServerClock::Start start,
+  Impl(World world, std::unique_ptr<SQLite::Database> db, LaterDownloads downloads, ServerClock::Start start,
        std::string charaFolder)
       : world_(std::move(world)),
         db_(std::move(db)),
@@ -36,7 +37,7 @@ class LocalServer::Impl {
 
   World world_;
   std::unique_ptr<SQLite::Database> db_;
-  Downloads downloads_;
+  LaterDownloads downloads_;
   ServerClock clock_;
   Fights fights_;
   std::mutex mutex_;  // one request at a time: each is one transaction on the one connection
@@ -72,8 +73,9 @@ std::string LocalServer::Impl::handle(std::string_view script, std::string_view 
 
   std::lock_guard lock(mutex_);
   try {
+    const Downloads& downloads = downloads_.get();
     SQLite::Transaction transaction(*db_);
-    Exchange exchange{*request, *db_, world_, downloads_, clock_.now(), host_, &fights_};
+    Exchange exchange{*request, *db_, world_, downloads, clock_.now(), host_, &fights_};
     Reply reply = run(exchange);
     // A refusal changes nothing: the transaction rolls back as it goes out of scope.
     if (!reply || *reply == kError) return std::string(kError);
@@ -96,13 +98,18 @@ Result<std::unique_ptr<LocalServer>> LocalServer::open(ServerOptions options) {
   if (options.dataFolder.empty()) return Failure{"the server needs a data folder"};
   if (auto made = makeFolders(options.dataFolder); !made) return made.failure();
   const std::string madeFolder = options.dataFolder + "/files";
-  if (auto built = updateMasters(*world, madeFolder); !built) return built.failure();
+  // The master databases are files of their own and the state is a database of its own, so on a first start the
+  // masters are made while the world is seeded. Both only read the world. Where no thread can be had, the masters are
+  // made when waited for.
+  std::future<Result<>> masters = std::async(std::launch::async | std::launch::deferred,
+                                             [&world, &madeFolder] { return updateMasters(*world, madeFolder); });
   auto db = openState(options.dataFolder + "/state.sqlite");
   if (!db) return db.failure();
   const std::int64_t seededAt = ServerClock(options.clockStart).now();
   if (auto seeded = seedState(**db, *world, seededAt); !seeded) return seeded.failure();
+  if (auto built = masters.get(); !built) return built.failure();
   const std::string assets = options.assetFolder.empty() ? install::downloadFolder() : options.assetFolder;
-  Downloads downloads = listDownloads(madeFolder, assets, world->file("downloads"));
+  LaterDownloads downloads(madeFolder, assets, world->file("downloads"));
   std::string chara = options.charaFolder.empty() ? install::resourceFolder() + "/data" : options.charaFolder;
   auto impl = std::make_unique<Impl>(std::move(*world), std::move(*db), std::move(downloads), options.clockStart,
                                      std::move(chara));
@@ -154,7 +161,13 @@ int LocalServer::port() const { return impl_->port_; }
 
 std::string LocalServer::handle(std::string_view script, std::string_view body) { return impl_->handle(script, body); }
 
-Result<std::string> LocalServer::download(std::string_view path) { return impl_->downloads_.read(path); }
+Result<std::string> LocalServer::download(std::string_view path) {
+  try {
+    return impl_->downloads_.get().read(path);
+  } catch (const std::exception& error) {
+    return Failure{std::string("the download folder cannot be listed: ") + error.what()};
+  }
+}
 
 std::string LocalServer::veteranDevice() const { return server::veteranDevice(impl_->world_); }
 
