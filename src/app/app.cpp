@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -115,7 +116,7 @@ Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen scre
     return app;
   }
   // A window speaks real HTTP to the server on a free loopback port, as it would to any other. Opening the server
-  // and reading the picture of the first frame need nothing of the window, so both go on while it opens; nothing
+  // and reading the pictures of the first frame need nothing of the window, so both go on while it opens; nothing
   // else touches the server or the pictures until runWindow waits for them. Where no thread can be had, each is done
   // when waited for.
   app->veteran_ = options.veteran;
@@ -131,12 +132,16 @@ Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen scre
           return opened;
         });
   }
+  // The first frame shows the logo and the frame over it; learning a picture's size reads it whole, and what is read
+  // is kept for the first draw. One thread reads both, as the picture library readies itself on its first read.
+  std::vector<PicturePath> firstPictures{{Folder::resource, std::string(kFramePicture)}};
   if (std::optional<PicturePath> logo = picturePath(logoPicture(kCanvasWidth, kCanvasHeight))) {
-    // Learning its size reads the whole picture, which is kept for the first draw.
-    app->firstPicture_ = std::async(
-        std::launch::async | std::launch::deferred,
-        [&resources = app->platform_->resources, picture = *std::move(logo)] { (void)resources.pictureSize(picture); });
+    firstPictures.push_back(*std::move(logo));
   }
+  app->firstPictures_ = std::async(std::launch::async | std::launch::deferred,
+                                   [&resources = app->platform_->resources, pictures = std::move(firstPictures)] {
+                                     for (const PicturePath& picture : pictures) (void)resources.pictureSize(picture);
+                                   });
   return app;
 }
 
@@ -162,14 +167,14 @@ void App::makeGame() {
 
 App::~App() {
   // A window that never opened leaves its threads running; they use the platform, which must outlive them.
-  if (firstPicture_.valid()) firstPicture_.wait();
+  if (firstPictures_.valid()) firstPictures_.wait();
   if (opening_.valid()) opening_.wait();
   game_.reset();
   if (server_) server_->stop();
 }
 
 Result<> App::finishOpening() {
-  if (firstPicture_.valid()) firstPicture_.get();
+  if (firstPictures_.valid()) firstPictures_.get();
   if (opening_.valid()) {
     Result<std::unique_ptr<server::LocalServer>> opened = opening_.get();
     if (!opened) return opened.failure();

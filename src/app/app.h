@@ -37,7 +37,7 @@ class App {
   // One game frame.
   void step();
   // Opens the window and plays until it is closed, or until `presented` (called after each picture) says to stop.
-  // For a window the local server opens, and the first screen's picture is read, while the window opens; a server
+  // For a window the local server opens, and the first frame's pictures are read, while the window opens; a server
   // that cannot open is reported from here.
   Result<> runWindow(std::function<bool()> presented = {});
 
@@ -68,7 +68,7 @@ class App {
   // Begun on other threads for a window, waited for once it is open.
   bool veteran_ = false;
   std::future<Result<std::unique_ptr<server::LocalServer>>> opening_;
-  std::future<void> firstPicture_;
+  std::future<void> firstPictures_;
 };
 
 // The scenes that are built, by route.
