@@ -170,7 +170,7 @@ class Game {
   }
   bool alertShown() { return app_->platform().alerts.topmost().has_value(); }
   hm::App& app() { return *app_; }
-  // What the last frame drew from: the pictures on the GPU and their bytes.
+  // The textures the renderer holds after the last frame, the idle ones it keeps included: pictures and bytes.
   hm::TextureStats textures() const { return renderer_->lastFrame().textures; }
 
  private:

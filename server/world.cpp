@@ -82,4 +82,10 @@ std::string inLanguage(const Json& text, std::string_view language) {
   return chosen.isNull() ? text["ja"].text("") : chosen.text("");
 }
 
+std::size_t languageIndex(std::string_view language) {
+  if (language == "zHs") return 1;
+  if (language == "zHt") return 2;
+  return 0;
+}
+
 }  // namespace hm::server

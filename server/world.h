@@ -2,6 +2,7 @@
 // once at start from the files of server/world/.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -45,5 +46,7 @@ Result<World> loadWorld();
 
 // A text in one language: {"ja": "...", "zHs": "...", "zHt": "..."}; a plain text serves every language.
 std::string inLanguage(const Json& text, std::string_view language);
+// Where a language stands in a text the world writes as [ja, zHs, zHt]; Japanese serves an unknown one.
+std::size_t languageIndex(std::string_view language);
 
 }  // namespace hm::server

@@ -9,12 +9,6 @@
 namespace hm::server {
 namespace {
 
-std::size_t languageIndex(std::string_view language) {
-  if (language == "zHs") return 1;
-  if (language == "zHt") return 2;
-  return 0;
-}
-
 // Pictures are drawn at twice the stage's size; a figure is half the stage wide and stands on its bottom edge.
 // Figures are drawn facing right, so one on the right half of the stage is turned round to face the middle.
 Json pictureParams(double x, double alpha) {
@@ -77,16 +71,6 @@ Json storySteps(const World& world, const Json& story, std::string_view language
     }
   }
   return steps;
-}
-
-std::vector<std::string> storyPictures(const Json& steps) {
-  std::vector<std::string> paths;
-  for (const Json& step : steps.items()) {
-    for (const Json& picture : step["newimg"].items()) {
-      paths.push_back("image/document/" + picture["file"].text("") + ".png");
-    }
-  }
-  return paths;
 }
 
 }  // namespace hm::server

@@ -16,7 +16,4 @@ struct World;
 // Japanese line and, for the other languages, `text2` the line of that language.
 Json storySteps(const World& world, const Json& story, std::string_view language);
 
-// Every picture path ("image/document/....png") the steps of a story show.
-std::vector<std::string> storyPictures(const Json& steps);
-
 }  // namespace hm::server

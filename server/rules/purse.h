@@ -13,8 +13,6 @@
 
 namespace hm::server {
 
-inline constexpr std::int64_t kDaySeconds = 86400;
-
 std::int64_t coinBalance(SQLite::Database& db, int mid, std::string_view coin);
 // Adds (or takes, with a negative delta) and gives the balance after; it never falls below 0.
 std::int64_t addCoins(SQLite::Database& db, int mid, std::string_view coin, std::int64_t delta);

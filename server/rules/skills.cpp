@@ -14,12 +14,6 @@ const Json& skillEntry(const World& world, int hero, int skill) {
   return world.file("skills")["heroes"][std::to_string(hero)].at(static_cast<std::size_t>(skill - 1));
 }
 
-std::size_t languageIndex(std::string_view language) {
-  if (language == "zHs") return 1;
-  if (language == "zHt") return 2;
-  return 0;
-}
-
 // The world writes a text as [ja, zHs, zHt].
 std::string pick(const Json& texts, std::string_view language) { return texts.at(languageIndex(language)).text(""); }
 

@@ -36,9 +36,7 @@ const Json& terms(const Exchange& exchange) { return exchange.world.file("grand_
 
 std::string offerText(const Exchange& exchange, const Player& player, std::string_view offer, int vip) {
   // The world writes each offer as [ja, zHs, zHt].
-  const std::string language = languageOf(exchange, player);
-  const std::size_t at = language == "ja" ? 0 : language == "zHs" ? 1 : 2;
-  const std::string text = terms(exchange)["offers"][offer].at(at).text("");
+  const std::string text = terms(exchange)["offers"][offer].at(languageIndex(languageOf(exchange, player))).text("");
   return replaceAll(text, "{lv}", std::to_string(vip));
 }
 

@@ -23,43 +23,6 @@ int officerCount(Exchange& exchange, int gid) {
 
 int officerMax(const Exchange& exchange) { return guildWorld(exchange)["officerMax"].integer(3); }
 
-// The guild's members with their class and last login; `officersOnly` leaves out the master and plain members. A
-// player who never opened the game on this server, as the lake's rivals, counts from the day they were made.
-Json memberRows(Exchange& exchange, const GuildRecord& guild, bool officersOnly) {
-  SQLite::Statement query(exchange.db,
-                          "SELECT p.mid, p.name, p.avatar, p.lv, p.vipLevel,"
-                          " COALESCE(l.at, (SELECT at FROM seeds WHERE name = 'rivals'), 0)"
-                          " FROM players p LEFT JOIN logins l ON l.mid = p.mid WHERE p.guildId = ? ORDER BY p.mid");
-  query.bind(1, guild.id);
-  struct Row {
-    int mid, avatar, lv, vip;
-    std::string name;
-    std::int64_t login;
-  };
-  std::vector<Row> rows;
-  while (query.executeStep()) {
-    rows.push_back({.mid = query.getColumn(0).getInt(),
-                    .avatar = query.getColumn(2).getInt(),
-                    .lv = query.getColumn(3).getInt(),
-                    .vip = query.getColumn(4).getInt(),
-                    .name = query.getColumn(1).getString(),
-                    .login = query.getColumn(5).getInt64()});
-  }
-  Json list = Json::array();
-  for (const Row& row : rows) {
-    const int cls = guildClass(exchange, guild, row.mid);
-    if (officersOnly && cls != kOfficerClass) continue;
-    list.push(Json::object({{"mid", std::to_string(row.mid)},
-                            {"name", row.name},
-                            {"avatar", row.avatar},
-                            {"lv", std::to_string(row.lv)},
-                            {"vip", row.vip > 0 ? 1 : 0},
-                            {"guildclass", std::to_string(cls)},
-                            {"login", std::to_string(row.login)}}));
-  }
-  return list;
-}
-
 // Another member of the asker's own guild, named by `eid`.
 std::optional<Player> fellowMember(Exchange& exchange, const Standing& standing) {
   const auto eid = exchange.request.number("eid");
@@ -92,7 +55,7 @@ Reply member(Exchange& exchange) {
                        {"memberMax", memberMax(exchange)},
                        {"cadreCnt", std::to_string(officerCount(exchange, gid))},
                        {"cadreMax", std::to_string(officerMax(exchange))},
-                       {"list", memberRows(exchange, standing->guild, false)}})
+                       {"list", memberRows(exchange, standing->guild, {.logins = true})}})
       .dump();
 }
 
@@ -200,7 +163,7 @@ Reply settingsSave(Exchange& exchange) {
 Reply officers(Exchange& exchange) {
   auto standing = standingAtLeast(exchange, kMasterClass);
   if (!standing) return standing.failure();
-  Json list = memberRows(exchange, standing->guild, true);
+  Json list = memberRows(exchange, standing->guild, {.officersOnly = true, .logins = true});
   if (list.items().empty()) return std::string("zero");
   return Json::object({{"list", std::move(list)}}).dump();
 }

@@ -3,6 +3,8 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "base/strings.h"
 #include "server/world.h"
@@ -80,6 +82,42 @@ bool hasAsked(Exchange& exchange, int mid, int gid) {
   query.bind(1, mid);
   query.bind(2, gid);
   return query.executeStep();
+}
+
+Json memberRows(Exchange& exchange, const GuildRecord& guild, MemberRows which) {
+  SQLite::Statement query(exchange.db,
+                          "SELECT p.mid, p.name, p.avatar, p.lv, p.vipLevel,"
+                          " COALESCE(l.at, (SELECT at FROM seeds WHERE name = 'rivals'), 0)"
+                          " FROM players p LEFT JOIN logins l ON l.mid = p.mid WHERE p.guildId = ? ORDER BY p.mid");
+  query.bind(1, guild.id);
+  struct Row {
+    int mid, avatar, lv, vip;
+    std::string name;
+    std::int64_t login;
+  };
+  std::vector<Row> rows;
+  while (query.executeStep()) {
+    rows.push_back({.mid = query.getColumn(0).getInt(),
+                    .avatar = query.getColumn(2).getInt(),
+                    .lv = query.getColumn(3).getInt(),
+                    .vip = query.getColumn(4).getInt(),
+                    .name = query.getColumn(1).getString(),
+                    .login = query.getColumn(5).getInt64()});
+  }
+  Json list = Json::array();
+  for (const Row& row : rows) {
+    const int cls = guildClass(exchange, guild, row.mid);
+    if (which.officersOnly && cls != kOfficerClass) continue;
+    Json member = Json::object({{"mid", std::to_string(row.mid)},
+                                {"name", row.name},
+                                {"avatar", row.avatar},
+                                {"lv", std::to_string(row.lv)},
+                                {"vip", row.vip > 0 ? 1 : 0},
+                                {"guildclass", std::to_string(cls)}});
+    if (which.logins) member.set("login", std::to_string(row.login));
+    list.push(std::move(member));
+  }
+  return list;
 }
 
 Json guildCard(Exchange& exchange, const GuildRecord& guild, const Player& asker) {

@@ -46,6 +46,14 @@ int guildClass(Exchange& exchange, const GuildRecord& guild, int mid);
 // The guild's place among all guilds by its members' summed levels; the older guild first on a tie.
 int warRank(Exchange& exchange, int gid);
 bool hasAsked(Exchange& exchange, int mid, int gid);
+struct MemberRows {
+  bool officersOnly = false;  // leaves out the master and plain members
+  bool logins = false;        // each row also tells when the member last opened the game
+};
+// The guild's members by number with their class, as the guild's home and its member lists show them. A player who
+// never opened the game on this server, as the lake's rivals, logged in on the day they were made.
+Json memberRows(Exchange& exchange, const GuildRecord& guild, MemberRows which);
+
 // A guild as the list and the search show it to `asker`.
 Json guildCard(Exchange& exchange, const GuildRecord& guild, const Player& asker);
 

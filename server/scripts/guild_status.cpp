@@ -13,34 +13,6 @@
 namespace hm::server::scripts {
 namespace {
 
-Json members(Exchange& exchange, const GuildRecord& guild) {
-  SQLite::Statement query(exchange.db,
-                          "SELECT mid, name, avatar, lv, vipLevel FROM players WHERE guildId = ? ORDER BY mid");
-  query.bind(1, guild.id);
-  struct Row {
-    int mid, avatar, lv, vip;
-    std::string name;
-  };
-  std::vector<Row> rows;
-  while (query.executeStep()) {
-    rows.push_back({.mid = query.getColumn(0).getInt(),
-                    .avatar = query.getColumn(2).getInt(),
-                    .lv = query.getColumn(3).getInt(),
-                    .vip = query.getColumn(4).getInt(),
-                    .name = query.getColumn(1).getString()});
-  }
-  Json list = Json::array();
-  for (const Row& row : rows) {
-    list.push(Json::object({{"mid", std::to_string(row.mid)},
-                            {"name", row.name},
-                            {"avatar", row.avatar},
-                            {"lv", std::to_string(row.lv)},
-                            {"vip", row.vip > 0 ? 1 : 0},
-                            {"guildclass", std::to_string(guildClass(exchange, guild, row.mid))}}));
-  }
-  return list;
-}
-
 Reply check(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
@@ -72,7 +44,7 @@ Reply check(Exchange& exchange) {
                        {"gvgMesse", inLanguage(war["notice"], language)},
                        {"gvgMode", "mode_gvg"},
                        {"chat", chatMark(exchange, guild->id)},
-                       {"list", members(exchange, *guild)}})
+                       {"list", memberRows(exchange, *guild, {})}})
       .dump();
 }
 

@@ -20,7 +20,6 @@ namespace {
 constexpr double kBarY = 17.5;
 constexpr double kFooterY = kCanvasHeight - 27.5;
 constexpr std::string_view kPlus = "image/ui/top_menu/button_plus.png";
-constexpr std::string_view kClick = "sound/click.wav";
 
 bool swallow(const TouchEvent&) { return true; }
 bool swallowTap(const TapEvent&) { return true; }
@@ -134,14 +133,14 @@ void Menu::buildTopBar() {
   Hooks& hooks = parts_.hooks;
   picture("image/ui/top_menu/header.png", 160, 0.5, 0.5).onTap(swallowTap);
   picture("image/ui/top_menu/frame_gold.png", 90, 0.5, 0.5).onTap([this, &kit, &hooks](const TapEvent&) {
-    kit.play(kClick);
+    kit.play(kClickSound);
     charge(hooks.goldCharge);
     return true;
   });
   plus(53, &hooks.goldCharge);
   picture("image/ui/general/icon_gold.png", 127.5, 0.3125, 0.3125);
   picture("image/ui/top_menu/frame_gem.png", 185, 0.5, 0.5).onTap([this, &kit, &hooks](const TapEvent&) {
-    kit.play(kClick);
+    kit.play(kClickSound);
     charge(hooks.gemCharge);
     return true;
   });

@@ -8,8 +8,6 @@
 namespace hm {
 namespace {
 
-constexpr int kSoulStoneOffset = 60000;
-
 bool dragonSoulItem(int no) { return no >= 30000 && no < 40000; }
 bool soulStoneItem(int no) { return no >= 70000 && no < 80000; }
 

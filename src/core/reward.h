@@ -10,6 +10,9 @@ namespace hm {
 
 class Json;
 
+// A hero's soul stones are the item numbered after it.
+inline constexpr int kSoulStoneOffset = 60000;
+
 enum class RewardKind {
   gold,
   gems,

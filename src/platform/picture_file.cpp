@@ -5,7 +5,9 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <fstream>
 #include <memory>
 
 namespace hm {
@@ -20,7 +22,43 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 // ABGR8888 is R, G, B, A in memory on a little-endian machine; RGBA32 names that byte order on any machine.
 constexpr Uint32 kByteOrder = SDL_PIXELFORMAT_RGBA32;
 
+// A PNG opens with its signature and then its header chunk: length, type, width and height, big-endian.
+constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr std::size_t kPngHeaderEnd = 24;
+// The largest side a PNG may declare.
+constexpr std::uint32_t kPngLargestSide = 0x7fffffff;
+
+std::uint32_t bigEndian(const std::uint8_t* bytes) {
+  return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
+         static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
+}
+
 }  // namespace
+
+Result<PictureSize> readPictureSize(const std::string& path) {
+  std::array<std::uint8_t, kPngHeaderEnd> head{};
+  std::size_t got = 0;
+  {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return Failure{"cannot read the picture " + path};
+    file.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    got = static_cast<std::size_t>(file.gcount());
+  }
+  if (got < kPngSignature.size() || !std::equal(kPngSignature.begin(), kPngSignature.end(), head.begin())) {
+    Result<RgbaImage> image = readPicture(path);
+    if (!image) return image.failure();
+    return PictureSize{.width = image->width, .height = image->height};
+  }
+  if (got < kPngHeaderEnd || std::memcmp(&head[12], "IHDR", 4) != 0) {
+    return Failure{"the picture " + path + " has no header"};
+  }
+  const std::uint32_t width = bigEndian(&head[16]);
+  const std::uint32_t height = bigEndian(&head[20]);
+  if (width == 0 || height == 0 || width > kPngLargestSide || height > kPngLargestSide) {
+    return Failure{"the picture " + path + " names no size"};
+  }
+  return PictureSize{.width = static_cast<int>(width), .height = static_cast<int>(height)};
+}
 
 Result<RgbaImage> readPicture(const std::string& path) {
   const Surface loaded(IMG_Load(path.c_str()));
@@ -38,6 +76,15 @@ Result<RgbaImage> readPicture(const std::string& path) {
   }
   SDL_UnlockSurface(converted.get());
   return image;
+}
+
+void preparePictureReading() {
+  // The library readies each kind of file the first time it reads one, which is not safe from two threads at once.
+  static const bool prepared = [] {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    return true;
+  }();
+  (void)prepared;
 }
 
 Result<> writePng(const RgbaImage& image, const std::string& path) {

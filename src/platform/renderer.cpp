@@ -36,11 +36,12 @@ Viewport Viewport::letterbox(int framebufferWidth, int framebufferHeight) {
           .offsetY = (framebufferHeight - kCanvasHeight * scale) / 2};
 }
 
-Renderer::Renderer(Resources& resources) : resources_(resources), textures_(resources) {}
+Renderer::Renderer(Resources& resources, std::size_t idleTextureBytes)
+    : resources_(resources), textures_(resources, idleTextureBytes) {}
 
-Result<std::unique_ptr<Renderer>> Renderer::create(Resources& resources) {
+Result<std::unique_ptr<Renderer>> Renderer::create(Resources& resources, std::size_t idleTextureBytes) {
   if (!glGetString(GL_VERSION)) return Failure{"no GL context is current"};
-  std::unique_ptr<Renderer> renderer(new Renderer(resources));
+  std::unique_ptr<Renderer> renderer(new Renderer(resources, idleTextureBytes));
   // The simplest program proves the driver takes our shaders before anything is drawn.
   if (!renderer->shaders_.get({})) return Failure{"the GL driver refused a shader: " + renderer->shaders_.lastError()};
   glGenBuffers(1, &renderer->vertexBuffer_);
@@ -88,10 +89,17 @@ void Renderer::drawAlone(const DisplayModel& model, std::uint32_t root, const Vi
 void Renderer::render(const DisplayModel& model, std::uint32_t root, const Affine& toPixels, const Viewport& viewport) {
   textures_.beginFrame();
   pass_.clear();
+  // Pictures not yet loaded are read on workers while the frame is built (texts are laid out meanwhile); once they
+  // are uploaded the frame is built again, so a new screen shows whole in its first frame.
+  textures_.readAhead(true);
   RenderPass(model, textures_, resources_, viewport.scale, pass_).run(root, toPixels);
+  textures_.readAhead(false);
+  if (textures_.finishReads()) {
+    pass_.clear();
+    RenderPass(model, textures_, resources_, viewport.scale, pass_).run(root, toPixels);
+  }
   submit(viewport);
   textures_.collect();
-  resources_.endFrame();
   stats_.textures = textures_.stats();
 }
 

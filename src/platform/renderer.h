@@ -35,7 +35,9 @@ struct FrameStats {
 
 class Renderer {
  public:
-  static Result<std::unique_ptr<Renderer>> create(Resources& resources);
+  // `idleTextureBytes`: how much of textures no node shows it keeps (see texture_cache.h).
+  static Result<std::unique_ptr<Renderer>> create(Resources& resources,
+                                                  std::size_t idleTextureBytes = TextureCache::kIdleBytes);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -53,7 +55,7 @@ class Renderer {
   TextureCache& textures() { return textures_; }
 
  private:
-  explicit Renderer(Resources& resources);
+  Renderer(Resources& resources, std::size_t idleTextureBytes);
   void render(const DisplayModel& model, std::uint32_t root, const Affine& toPixels, const Viewport& viewport);
   void submit(const Viewport& viewport);
 

@@ -21,32 +21,38 @@ PictureLocator folderLocator(std::string resource, std::string documents, std::s
 
 Resources::Resources(PictureLocator locate, TextRasterizer& text) : locate_(std::move(locate)), text_(text) {}
 
-std::optional<RgbaImage> Resources::decode(const PicturePath& picture) {
-  const auto file = locate_(picture);
-  if (!file) return std::nullopt;
-  auto image = readPicture(*file);
-  if (!image) return std::nullopt;
-  premultiply(*image);
-  return std::move(*image);
+Resources::PixelReader Resources::pixelReader(const PicturePath& picture) const {
+  return [file = locate_(picture)]() -> std::optional<RgbaImage> {
+    if (!file) return std::nullopt;
+    auto image = readPicture(*file);
+    if (!image) return std::nullopt;
+    premultiply(*image);
+    return std::move(*image);
+  };
+}
+
+void Resources::noteRead(const PicturePath& picture, const std::optional<RgbaImage>& image) {
+  // A file whose header was sound but whose pixels are not is missing from now on.
+  sizes_[picture] =
+      image ? std::optional(Size{static_cast<double>(image->width), static_cast<double>(image->height)}) : std::nullopt;
 }
 
 std::optional<Size> Resources::pictureSize(const PicturePath& picture) {
   if (const auto known = sizes_.find(picture); known != sizes_.end()) return known->second;
-  auto image = decode(picture);
+  // Only the header: a picture that is placed but never drawn (off screen, or no renderer at all) costs no pixels.
   std::optional<Size> size;
-  if (image) {
-    size = Size{static_cast<double>(image->width), static_cast<double>(image->height)};
-    decoded_[picture] = std::move(*image);
+  if (const auto file = locate_(picture)) {
+    if (const Result<PictureSize> read = readPictureSize(*file)) {
+      size = Size{static_cast<double>(read->width), static_cast<double>(read->height)};
+    }
   }
   sizes_[picture] = size;
   return size;
 }
 
 std::optional<RgbaImage> Resources::takePixels(const PicturePath& picture) {
-  if (auto kept = decoded_.extract(picture)) return std::move(kept.mapped());
-  auto image = decode(picture);
-  sizes_[picture] =
-      image ? std::optional(Size{static_cast<double>(image->width), static_cast<double>(image->height)}) : std::nullopt;
+  auto image = pixelReader(picture)();
+  noteRead(picture, image);
   return image;
 }
 
@@ -82,7 +88,6 @@ double Resources::maskOpacity(const PicturePath& mask, Point fromCentre) {
 
 void Resources::forget(const PicturePath& picture) {
   sizes_.erase(picture);
-  decoded_.erase(picture);
   masks_.erase(picture);
   forgotten_.push_back(picture);
 }

@@ -32,12 +32,15 @@ class Resources : public DisplayResources {
 
   // A picture's pixels, premultiplied, for the renderer to upload. Nothing when it is missing or damaged.
   std::optional<RgbaImage> takePixels(const PicturePath& picture);
+  // The same in two halves, so that the reading can leave the main thread: a reader that touches nothing of this
+  // object and may run on any thread, and the note of what it read, on the main thread.
+  using PixelReader = std::function<std::optional<RgbaImage>()>;
+  PixelReader pixelReader(const PicturePath& picture) const;
+  void noteRead(const PicturePath& picture, const std::optional<RgbaImage>& image);
   TextRasterizer& text() { return text_; }
 
   // Forgets what is known of a picture, for a file that was written again (a downloaded one).
   void forget(const PicturePath& picture);
-  // Drops pixels read for a size and never drawn. The renderer calls it once a frame.
-  void endFrame() { decoded_.clear(); }
   // The pictures forgotten since the last call, whose textures must be made again.
   std::vector<PicturePath> takeForgotten() { return std::exchange(forgotten_, {}); }
 
@@ -48,14 +51,10 @@ class Resources : public DisplayResources {
     std::vector<std::uint8_t> alpha;
   };
 
-  std::optional<RgbaImage> decode(const PicturePath& picture);
-
   PictureLocator locate_;
   TextRasterizer& text_;
   // Nothing for a picture known to be missing.
   std::map<PicturePath, std::optional<Size>> sizes_;
-  // Pixels read to learn a size, kept until the renderer takes them in the same frame so no file is read twice.
-  std::map<PicturePath, RgbaImage> decoded_;
   std::map<PicturePath, std::optional<MaskPixels>> masks_;
   std::vector<PicturePath> forgotten_;
 };

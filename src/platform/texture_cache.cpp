@@ -6,6 +6,9 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <cstring>
+#include <limits>
+
+#include "platform/picture_file.h"
 
 namespace hm {
 
@@ -47,7 +50,8 @@ std::vector<std::uint8_t> withGutter(const RgbaImage& image) {
 
 }  // namespace
 
-TextureCache::TextureCache(Resources& resources) : resources_(resources) {}
+TextureCache::TextureCache(Resources& resources, std::size_t idleBytes)
+    : resources_(resources), idleBytes_(idleBytes) {}
 
 TextureCache::~TextureCache() {
   for (auto& [path, entry] : pictures_) release(entry);
@@ -109,8 +113,11 @@ std::optional<TextureView> TextureCache::placeOnPage(const RgbaImage& image, int
 }
 
 TextureCache::Entry TextureCache::load(const PicturePath& path, bool mayShare) {
+  return upload(resources_.takePixels(path), mayShare);
+}
+
+TextureCache::Entry TextureCache::upload(const std::optional<RgbaImage>& image, bool mayShare) {
   Entry entry{.view = std::nullopt, .page = -1, .bytes = 0, .lastUsed = frame_};
-  const auto image = resources_.takePixels(path);
   if (!image) return entry;
   if (mayShare && image->width <= kLargestShared && image->height <= kLargestShared) {
     entry.view = placeOnPage(*image, entry.page);
@@ -119,6 +126,29 @@ TextureCache::Entry TextureCache::load(const PicturePath& path, bool mayShare) {
   entry.view = TextureView{.texture = makeTexture(image->width, image->height, GL_RGBA, image->pixels.data())};
   entry.bytes = image->pixels.size();
   return entry;
+}
+
+void TextureCache::startRead(const PicturePath& path, bool mask) {
+  const auto same = [&](const Read& read) { return read.mask == mask && read.path == path; };
+  if (std::any_of(reads_.begin(), reads_.end(), same)) return;
+  if (!readers_) {
+    preparePictureReading();
+    readers_ = std::make_unique<WorkPool>(kReaders);
+  }
+  reads_.push_back({.path = path, .mask = mask, .pixels = readers_->run(resources_.pixelReader(path))});
+}
+
+bool TextureCache::finishReads() {
+  if (reads_.empty()) return false;
+  // In the order asked, so the pages are filled as they would be if each were read at once.
+  for (Read& read : reads_) {
+    const std::optional<RgbaImage> image = read.pixels.get();
+    resources_.noteRead(read.path, image);
+    auto& entries = read.mask ? masks_ : pictures_;
+    entries.insert_or_assign(read.path, upload(image, !read.mask));
+  }
+  reads_.clear();
+  return true;
 }
 
 void TextureCache::release(Entry& entry) {
@@ -132,16 +162,39 @@ void TextureCache::release(Entry& entry) {
   entry.view.reset();
 }
 
+void TextureCache::releasePage(int index) {
+  for (auto item = pictures_.begin(); item != pictures_.end();) {
+    if (item->second.view && item->second.page == index) {
+      release(item->second);
+      item = pictures_.erase(item);
+    } else {
+      ++item;
+    }
+  }
+}
+
 std::optional<TextureView> TextureCache::picture(const PicturePath& path) {
   auto found = pictures_.find(path);
-  if (found == pictures_.end()) found = pictures_.emplace(path, load(path, true)).first;
+  if (found == pictures_.end()) {
+    if (readingAhead_) {
+      startRead(path, false);
+      return std::nullopt;
+    }
+    found = pictures_.emplace(path, load(path, true)).first;
+  }
   found->second.lastUsed = frame_;
   return found->second.view;
 }
 
 std::optional<TextureView> TextureCache::mask(const PicturePath& path) {
   auto found = masks_.find(path);
-  if (found == masks_.end()) found = masks_.emplace(path, load(path, false)).first;
+  if (found == masks_.end()) {
+    if (readingAhead_) {
+      startRead(path, true);
+      return std::nullopt;
+    }
+    found = masks_.emplace(path, load(path, false)).first;
+  }
   found->second.lastUsed = frame_;
   return found->second.view;
 }
@@ -184,21 +237,69 @@ void TextureCache::keepText(std::string_view text, const TextStyle& style, doubl
 
 void TextureCache::collect() {
   const auto stale = [this](std::int64_t lastUsed) { return frame_ - lastUsed >= kKeepFrames; };
+  // What can go alone: a texture of its own, a text, or a whole page, which is as recent as its latest picture.
+  struct Idle {
+    std::int64_t lastUsed = 0;
+    std::size_t bytes = 0;
+    std::map<PicturePath, Entry>* entries = nullptr;
+    std::map<PicturePath, Entry>::iterator entry;
+    std::map<std::string, TextEntry>::iterator text;
+    int page = -1;
+  };
+  std::vector<Idle> idle;
+  std::vector<std::int64_t> pageUsed(pages_.size(), std::numeric_limits<std::int64_t>::min());
   for (auto* entries : {&pictures_, &masks_}) {
     for (auto item = entries->begin(); item != entries->end();) {
-      if (!stale(item->second.lastUsed)) {
-        ++item;
+      Entry& entry = item->second;
+      if (!entry.view) {
+        // Known to be missing: asked again once it is wanted again.
+        item = stale(entry.lastUsed) ? entries->erase(item) : std::next(item);
         continue;
       }
-      release(item->second);
-      item = entries->erase(item);
+      if (entry.page >= 0) {
+        auto& used = pageUsed[static_cast<std::size_t>(entry.page)];
+        used = std::max(used, entry.lastUsed);
+      } else if (stale(entry.lastUsed)) {
+        idle.push_back({.lastUsed = entry.lastUsed, .bytes = entry.bytes, .entries = entries, .entry = item});
+      }
+      ++item;
     }
   }
-  std::erase_if(texts_, [&](auto& item) {
-    if (!stale(item.second.lastUsed)) return false;
-    if (item.second.texture) glDeleteTextures(1, &item.second.texture->view.texture);
-    return true;
-  });
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    if (pages_[i] && stale(pageUsed[i])) {
+      idle.push_back({.lastUsed = pageUsed[i],
+                      .bytes = static_cast<std::size_t>(kPageSize) * kPageSize * 4,
+                      .page = static_cast<int>(i)});
+    }
+  }
+  for (auto item = texts_.begin(); item != texts_.end();) {
+    if (!item->second.texture) {
+      item = stale(item->second.lastUsed) ? texts_.erase(item) : std::next(item);
+      continue;
+    }
+    if (stale(item->second.lastUsed)) {
+      idle.push_back({.lastUsed = item->second.lastUsed, .bytes = item->second.bytes, .text = item});
+    }
+    ++item;
+  }
+
+  std::size_t bytes = 0;
+  for (const Idle& item : idle) bytes += item.bytes;
+  if (bytes <= idleBytes_) return;
+  std::sort(idle.begin(), idle.end(), [](const Idle& a, const Idle& b) { return a.lastUsed < b.lastUsed; });
+  for (const Idle& item : idle) {
+    if (bytes <= idleBytes_) break;
+    bytes -= item.bytes;
+    if (item.page >= 0) {
+      releasePage(item.page);
+    } else if (item.entries) {
+      release(item.entry->second);
+      item.entries->erase(item.entry);
+    } else {
+      glDeleteTextures(1, &item.text->second.texture->view.texture);
+      texts_.erase(item.text);
+    }
+  }
 }
 
 TextureStats TextureCache::stats() const {

@@ -1,10 +1,13 @@
 // The renderer's textures: one for each picture file (small ones share atlas pages), one for each mask picture, and
 // one for each text rasterisation (text, style and pixel density), shared by every node that shows it. What no node
-// has used for a few frames is freed. Needs the GL context current for its whole life.
+// has used for a few frames stays while it all fits a budget of bytes, so that a screen one comes back to is drawn
+// at once; beyond that the least recently used goes first. Pictures can be read on worker threads while a frame is
+// built, and uploaded on the main thread before it is drawn. Needs the GL context current for its whole life.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +17,7 @@
 
 #include "platform/resources.h"
 #include "platform/texture_atlas.h"
+#include "platform/work_pool.h"
 
 namespace hm {
 
@@ -42,10 +46,14 @@ struct TextureStats {
 
 class TextureCache {
  public:
-  // What nothing used for this many frames is freed; a short wait keeps a picture that disappears for one frame.
+  // What nothing used for this many frames is idle; a short wait keeps a picture that disappears for one frame.
   static constexpr std::int64_t kKeepFrames = 3;
+  // Idle textures kept at most: about the largest screen's, so that home stays while another screen is shown.
+  static constexpr std::size_t kIdleBytes = std::size_t{48} << 20;
+  // Threads that read pictures.
+  static constexpr int kReaders = 3;
 
-  explicit TextureCache(Resources& resources);
+  explicit TextureCache(Resources& resources, std::size_t idleBytes = kIdleBytes);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -60,7 +68,12 @@ class TextureCache {
   // Keeps what a hidden node shows, without loading it.
   void keepPicture(const PicturePath& path);
   void keepText(std::string_view text, const TextStyle& style, double pixelsPerPoint);
-  // Frees what has not been used lately.
+  // While on, a picture or mask not yet loaded is read on a worker and gives nothing until `finishReads`.
+  void readAhead(bool on) { readingAhead_ = on; }
+  // Waits for the reads begun and uploads what they read. True when there were any: what was built without them
+  // must be built again.
+  bool finishReads();
+  // Frees the idle textures beyond the budget, the least recently used first.
   void collect();
 
   TextureStats stats() const;
@@ -83,13 +96,26 @@ class TextureCache {
     std::int64_t lastUsed = 0;
   };
 
+  struct Read {
+    PicturePath path;
+    bool mask = false;
+    std::future<std::optional<RgbaImage>> pixels;
+  };
+
   Entry load(const PicturePath& path, bool mayShare);
+  Entry upload(const std::optional<RgbaImage>& image, bool mayShare);
+  void startRead(const PicturePath& path, bool mask);
+  void releasePage(int index);
   std::optional<TextureView> placeOnPage(const RgbaImage& image, int& pageIndex);
   void release(Entry& entry);
   static std::string textKey(std::string_view text, const TextStyle& style, double pixelsPerPoint);
 
   Resources& resources_;
+  std::size_t idleBytes_;
   std::int64_t frame_ = 0;
+  bool readingAhead_ = false;
+  std::vector<Read> reads_;
+  std::unique_ptr<WorkPool> readers_;  // made at the first read
   std::map<PicturePath, Entry> pictures_;
   std::map<PicturePath, Entry> masks_;
   std::map<std::string, TextEntry> texts_;

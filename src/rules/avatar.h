@@ -5,14 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "core/player_data.h"
 #include "core/ui/toolkit.h"
 
 namespace hm {
 
 class Json;
-
-// Shown for an avatar number of 0, which is what a player who never chose one has.
-inline constexpr int kDefaultAvatar = 10031;
 
 // The player fields of a list row.
 struct PlayerCard {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/ids.h"
+#include "core/reward.h"
 #include "rules/stats.h"
 
 namespace hm {
@@ -17,8 +18,6 @@ namespace hm {
 class Json;
 class Masters;
 
-// A hero's soul stones are the item numbered after it.
-inline constexpr int kSoulStoneOffset = 60000;
 inline ItemId soulStonesOf(HeroId hero) { return ItemId{hero.value + kSoulStoneOffset}; }
 
 // A hero's own experience potions are the item numbered after it in the potions' range.

@@ -40,52 +40,10 @@ Json settingsRow(Json row) {
   return row;
 }
 
-std::string deviceWord(std::string_view flavour, std::string_view system) {
-  if (flavour == "tester") return system == "iOS" ? "iOS" : "Google";
-  if (flavour == "Google" || flavour == "iOS" || flavour == "ausp") return std::string(flavour);
-  return "";
-}
-
-std::string PlayerDataAsk::payload() const {
-  return hm::payload({{"proc", "pdata"},
-                      {"mid", std::to_string(aid)},
-                      {"device", device},
-                      {"country", japan ? "1" : "0"},
-                      {"ver", escape(version)},
-                      {"lang", languageCode(language)}});
-}
-
-std::optional<PlayerData> PlayerDataAsk::parse(std::string_view reply) {
-  const Result<Json> parsed = Json::parse(reply);
-  if (!parsed || !parsed->isObject()) return std::nullopt;
-  const Json& json = *parsed;
-  return PlayerData{.name = json["name"].text(""),
-                    .lv = json["lv"].integer(0),
-                    .avatar = json["avatar"].integer(0),
-                    .exp = json["exp"].int64(0),
-                    .nextExp = json["nextexp"].int64(0),
-                    .unitLv = json["unitlv"].integer(0),
-                    .guildId = json["guildId"].integer(0),
-                    .guildName = json["guildName"].text(""),
-                    .vipLevel = json["vipLevel"].integer(0),
-                    .campState = json["campState"].integer(0),
-                    .dsNum = json["dsNum"].integer(0),
-                    .hideInvites = json["hideFlag"].integer(0) == 1};
-}
-
 std::string AccountSetUp::payload() const { return hm::payload({{"proc", "init"}, {"mid", std::to_string(aid)}}); }
 
 bool fillPlayer(Player& player, const PlayerData& data) {
-  player.name = data.name;
-  player.level = data.lv;
-  player.avatar = data.avatar == 0 ? kOwnHero : data.avatar;
-  player.exp = data.exp;
-  player.nextExp = data.nextExp;
-  player.unitLv = data.unitLv;
-  player.guildId = data.guildId;
-  player.guildName = data.guildName;
-  player.vipLv = data.vipLevel;
-  player.inviteVisible = !data.hideInvites;
+  takePlayerData(data, player);
   return data.name.empty();
 }
 

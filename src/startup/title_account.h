@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "base/json.h"
-#include "base/language.h"
 #include "core/player.h"
+#include "core/player_data.h"
 
 namespace hm {
 
@@ -35,38 +35,6 @@ std::optional<int> accountIdOf(const Json& row);
 // The settings row with the fields that travel as JSON text decoded.
 Json settingsRow(Json row);
 
-// What the player sends as `device`: the store the build belongs to.
-std::string deviceWord(std::string_view flavour, std::string_view system);
-
-struct PlayerData {
-  std::string name;
-  int lv = 0;
-  int avatar = 0;
-  std::int64_t exp = 0;
-  std::int64_t nextExp = 0;
-  int unitLv = 0;
-  int guildId = 0;
-  std::string guildName;
-  int vipLevel = 0;
-  int campState = 0;
-  int dsNum = 0;
-  bool hideInvites = false;
-};
-
-// getPlayerData.php proc@pdata; numbers may come as text. A reply that is no object is no player data.
-struct PlayerDataAsk {
-  using Reply = PlayerData;
-  static constexpr std::string_view script = "getPlayerData.php";
-  int aid = 0;
-  std::string device;
-  bool japan = true;
-  std::string version;
-  // Named from the first request on, so that the server words every later text in the game's language.
-  Language language = Language::ja;
-  std::string payload() const;
-  static std::optional<PlayerData> parse(std::string_view reply);
-};
-
 // init.php proc@init: the server makes the account's starting data once; whatever it answers, the road goes on.
 struct AccountSetUp {
   using Reply = std::string;
@@ -75,9 +43,6 @@ struct AccountSetUp {
   std::string payload() const;
   static std::optional<std::string> parse(std::string_view reply) { return std::string(reply); }
 };
-
-// The player's own hero stands in for an avatar that was never chosen.
-inline constexpr int kOwnHero = 10031;
 
 // Fills the player from the data; gives whether the player is new (has no name yet).
 bool fillPlayer(Player& player, const PlayerData& data);

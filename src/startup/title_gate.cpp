@@ -44,20 +44,4 @@ std::vector<int> downloadTypes(bool newPlayer, int campState) {
   return {5, 6};
 }
 
-std::vector<ReminderHour> reminderPlan(std::string_view flags, std::int64_t secondsIntoDay) {
-  const std::vector<std::string> switches = split(flags.empty() ? kRemindersOn : flags, ",");
-  std::vector<ReminderHour> plan;
-  for (std::size_t p = 0; p < switches.size() && p < std::size(kReminderHours); ++p) {
-    if (toNumber(trim(switches[p])) != 1.0) continue;
-    ReminderHour reminder{.hour = kReminderHours[p], .inSeconds = {}};
-    const std::int64_t offset = std::int64_t{reminder.hour} * 3600 - secondsIntoDay;
-    for (int day = 0; day < kReminderDays; ++day) {
-      const std::int64_t seconds = offset + std::int64_t{day} * 86400;
-      if (seconds > 0) reminder.inSeconds.push_back(seconds);
-    }
-    plan.push_back(std::move(reminder));
-  }
-  return plan;
-}
-
 }  // namespace hm

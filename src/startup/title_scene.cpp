@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "core/game.h"
+#include "core/stamina_reminders.h"
 #include "core/store/local_tables.h"
 #include "core/ui/message_box.h"
 #include "core/ui/motion_loops.h"
@@ -19,13 +20,6 @@ namespace {
 
 constexpr double kClockWaitMs = 1000;
 constexpr int kPlayerDataRetries = 5;
-
-std::int64_t secondsIntoLocalDay(std::int64_t unixSeconds) {
-  const std::time_t at = static_cast<std::time_t>(unixSeconds);
-  std::tm local{};
-  localtime_r(&at, &local);
-  return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-}
 
 }  // namespace
 

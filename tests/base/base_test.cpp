@@ -4,6 +4,7 @@
 
 #include "base/file_io.h"
 #include "base/json.h"
+#include "base/json_lists.h"
 #include "base/numbers.h"
 #include "base/random.h"
 #include "base/safe_path.h"
@@ -37,6 +38,18 @@ TEST(Json, RefusesWhatIsNotJson) {
   for (const char* text : {"", "error", "{\"a\":1", "[1] 2", "<html>", "[1e999]", deep.c_str()}) {
     EXPECT_FALSE(Json::parse(text)) << std::string_view(text).substr(0, 20);
   }
+}
+
+TEST(Json, AListIsAnArrayOrAnObjectsValuesInTheOrderSent) {
+  const auto texts = [](std::string_view reply) {
+    const Json list = *Json::parse(reply);
+    std::vector<std::string> read;
+    for (const Json* entry : listEntries(list)) read.push_back(entry->text("?"));
+    return read;
+  };
+  EXPECT_THAT(texts(R"(["a","b"])"), testing::ElementsAre("a", "b"));
+  EXPECT_THAT(texts(R"({"2":"b","1":"a","x":3})"), testing::ElementsAre("b", "a", "3"));
+  for (const char* other : {R"("")", "null", "7", "[]", "{}"}) EXPECT_THAT(texts(other), testing::IsEmpty()) << other;
 }
 
 TEST(Numbers, OnlyAWholeFiniteDecimalIsANumber) {

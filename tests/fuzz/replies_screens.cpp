@@ -43,12 +43,12 @@ void readAsScreens(std::string_view reply) {
       HeroParamsAsk, HomeStatusAsk, ImproveAsk, ImproveChoiceAsk, InviteAsk, JoinAnswerAsk, JoinListAsk,
       JoinRequestsAsk, LendAsk, LendCandidatesAsk, MailCheck, MailGift, MailOpen, MainStatus, MasterChangeAsk,
       MemberListAsk, MercenaryHireAsk, MercenaryListAsk, MercenarySlotsAsk, MercenaryViewAsk, MissionListAsk,
-      NewsBodyAsk, NewsListAsk, NodeStagesAsk, OfficerListAsk, PartySaveAsk, PlayerMenuDataAsk, PlayerProfileAsk,
-      PotionAsk, QualityUpAsk, QuestCollect, RankUpCheckAsk, RankingListAsk, RecallAsk, RenameAsk, ReviewAsk,
-      RuleHelpRequest, SellAsk, SettingsLoadAsk, SettingsSaveAsk, ShopBuyAsk, ShopStockAsk, SkillPointBuyAsk,
-      SkillPointCheckAsk, SkillPointOfferAsk, SkillUpAsk, SpinoffListAsk, StageOpenAsk, StaminaCheck, StoneSourcesAsk,
-      StoryStageAsk, SummonAsk, SummonDrawAsk, SummonHallsAsk, TradeAsk, VipMeritsAsk, WarBattleCheckAsk, WarCheckAsk,
-      WarKickAsk, WarLastBattleAsk, WarLineInfoAsk, WarPlaceAsk, WarPlayerCardAsk, WarTakeBackAsk, WinMemberAsk>(reply);
+      NewsBodyAsk, NewsListAsk, NodeStagesAsk, OfficerListAsk, PartySaveAsk, PlayerProfileAsk, PotionAsk, QualityUpAsk,
+      QuestCollect, RankUpCheckAsk, RankingListAsk, RecallAsk, RenameAsk, ReviewAsk, RuleHelpRequest, SellAsk,
+      SettingsLoadAsk, SettingsSaveAsk, ShopBuyAsk, ShopStockAsk, SkillPointBuyAsk, SkillPointCheckAsk,
+      SkillPointOfferAsk, SkillUpAsk, SpinoffListAsk, StageOpenAsk, StaminaCheck, StoneSourcesAsk, StoryStageAsk,
+      SummonAsk, SummonDrawAsk, SummonHallsAsk, TradeAsk, VipMeritsAsk, WarBattleCheckAsk, WarCheckAsk, WarKickAsk,
+      WarLastBattleAsk, WarLineInfoAsk, WarPlaceAsk, WarPlayerCardAsk, WarTakeBackAsk, WinMemberAsk>(reply);
 }
 
 }  // namespace hm::fuzz

@@ -68,6 +68,13 @@ class RenderTest : public ::testing::Test {
     renderer_.reset();
     gl_.reset();
   }
+  // A renderer that keeps at most this many bytes of textures no node shows.
+  void keepIdleBytes(std::size_t bytes) {
+    renderer_.reset();
+    auto renderer = Renderer::create(*resources_, bytes);
+    ASSERT_TRUE(renderer) << renderer.error();
+    renderer_ = std::move(*renderer);
+  }
 
   // A picture of `width` x `height` pixels, each coloured by `paint(x, y)`, written as PNG; its path below the folder.
   template <class Paint>

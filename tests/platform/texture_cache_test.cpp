@@ -1,4 +1,5 @@
-// Pictures are loaded once, shared, batched and freed when nothing shows them; broken ones fail quietly.
+// Pictures are loaded once, read on workers, shared, batched and freed beyond a budget once nothing shows them;
+// broken ones fail quietly.
 #include <gtest/gtest.h>
 
 #include "platform/texture_atlas.h"
@@ -7,27 +8,85 @@
 namespace hm::test {
 namespace {
 
-TEST_F(RenderTest, TextureIsFreedAFewFramesAfterItsNodesGo) {
-  const auto picture = writePicture("coin.png", 16, 16, [](int, int) { return Color{255, 200, 0, 255}; });
-  const auto big = writePicture("backdrop.png", 640, 400, [](int, int) { return Color{0, 0, 80, 255}; });
-  add(image(picture, 100, 100));
-  add(image(picture, 140, 100));
-  add(image(big, 160, 240));
+TEST_F(RenderTest, IdleTexturesStayWithinTheirBudgetAndTheLeastRecentlyUsedGoFirst) {
+  // Three backdrops of 104,000 bytes each, textures of their own; a budget of two of them. The coin's page alone is
+  // more than the budget.
+  keepIdleBytes(250'000);
+  const auto paint = [](std::uint8_t shade) {
+    return [shade](int x, int y) {
+      return Color{shade, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 255};
+    };
+  };
+  const PicturePath backdrops[] = {writePicture("a.png", 100, 260, paint(40)),
+                                   writePicture("b.png", 100, 260, paint(120)),
+                                   writePicture("c.png", 100, 260, paint(200))};
+  const auto coin = writePicture("coin.png", 16, 16, [](int, int) { return Color{255, 200, 0, 255}; });
+  const auto a = add(image(backdrops[0], 60, 240));
+  const RgbaImage alone = shoot();
+  const auto b = add(image(backdrops[1], 160, 240));
+  const auto c = add(image(backdrops[2], 260, 240));
+  const auto shown = add(image(coin, 300, 20));
   shoot();
-  EXPECT_EQ(renderer_->lastFrame().textures.pictures, 2);
-  EXPECT_EQ(renderer_->lastFrame().textures.textures, 2);  // the backdrop, and one page for the coin
+  EXPECT_EQ(renderer_->lastFrame().textures.pictures, 4);
+  EXPECT_EQ(renderer_->lastFrame().textures.textures, 4);  // three backdrops, and one page for the coin
 
-  // Hidden objects keep theirs; removed ones do not.
-  node(1).visible = false;
-  node(2).live = false;
-  node(3).live = false;
-  for (int frame = 0; frame <= TextureCache::kKeepFrames; ++frame) shoot();
-  EXPECT_EQ(renderer_->lastFrame().textures.pictures, 1);
-  node(1).live = false;
-  for (int frame = 0; frame <= TextureCache::kKeepFrames; ++frame) shoot();
-  EXPECT_EQ(renderer_->lastFrame().textures.pictures, 0);
+  const auto idleFor = [this](std::uint32_t slot) {
+    node(slot).live = false;
+    for (int frame = 0; frame <= TextureCache::kKeepFrames; ++frame) shoot();
+    return renderer_->lastFrame().textures.pictures;
+  };
+  // A hidden object keeps its picture however long; gone ones stay idle while they fit, the oldest going first.
+  node(shown).visible = false;
+  EXPECT_EQ(idleFor(a), 4);
+  EXPECT_EQ(idleFor(b), 4);
+  EXPECT_EQ(idleFor(c), 3);
+  EXPECT_EQ(idleFor(shown), 0);
   EXPECT_EQ(renderer_->lastFrame().textures.textures, 0);
   EXPECT_EQ(renderer_->lastFrame().textures.bytes, 0u);
+
+  // Read again, the first backdrop is the same picture.
+  add(image(backdrops[0], 60, 240));
+  EXPECT_EQ(shoot().pixels, alone.pixels);
+}
+
+TEST_F(RenderTest, ManyPicturesReadOnWorkersAllShowInTheirFirstFrame) {
+  // Forty small pictures on pages, two large ones and a missing one, each in a colour of its own, several shown twice.
+  const auto colour = [](int i) {
+    return Color{static_cast<std::uint8_t>(i * 6), static_cast<std::uint8_t>(255 - i * 5),
+                 static_cast<std::uint8_t>(i % 7 * 30), 255};
+  };
+  std::vector<PicturePath> pictures;
+  for (int i = 0; i < 42; ++i) {
+    const int width = i < 40 ? 12 : 100;
+    const int height = i < 40 ? 12 : 260;
+    pictures.push_back(
+        writePicture("p" + std::to_string(i) + ".png", width, height, [&](int, int) { return colour(i); }));
+  }
+  for (int i = 0; i < 40; ++i) {
+    add(image(pictures[static_cast<std::size_t>(i)], 10 + i % 10 * 20, 10 + i / 10 * 20));
+    if (i % 4 == 0) add(image(pictures[static_cast<std::size_t>(i)], 10 + i % 10 * 20, 100 + i / 10 * 20));
+  }
+  add(image(pictures[40], 80, 340));
+  add(image(pictures[41], 240, 340));
+  NodeData ghost;
+  ghost.kind = NodeKind::image;
+  ghost.pictures = {{.folder = Folder::resource, .path = "absent.png"}};
+  ghost.width = ghost.height = 10;
+  add(ghost);
+
+  const RgbaImage shot = shoot();
+  for (int i = 0; i < 40; ++i) {
+    const Color c = colour(i);
+    EXPECT_THAT(pixel(shot, 10 + i % 10 * 20, 10 + i / 10 * 20), NearColor(Rgba{c.r, c.g, c.b, 255}, 0)) << i;
+    if (i % 4 == 0) {
+      EXPECT_THAT(pixel(shot, 10 + i % 10 * 20, 100 + i / 10 * 20), NearColor(Rgba{c.r, c.g, c.b, 255}, 0)) << i;
+    }
+  }
+  for (int i : {40, 41}) {
+    const Color c = colour(i);
+    EXPECT_THAT(pixel(shot, i == 40 ? 80 : 240, 340), NearColor(Rgba{c.r, c.g, c.b, 255}, 0)) << i;
+  }
+  EXPECT_EQ(renderer_->lastFrame().textures.pictures, 42);
 }
 
 TEST_F(RenderTest, FourHundredSpritesOfThreePicturesTakeFewDrawCalls) {
@@ -65,6 +124,22 @@ TEST_F(RenderTest, MissingOrDamagedPictureIsAFailedLoad) {
   }
   add(rect(160, 240, 10, 10, {255, 0, 0, 255}));
   EXPECT_THAT(pixel(shoot(), 160, 240), NearColor(Rgba{255, 0, 0, 255}, 0));
+}
+
+TEST_F(RenderTest, PictureWithASoundHeaderButDamagedPixelsIsMissingOnceDrawn) {
+  // A size is read from the header alone; the pixels show the fault only when they are read.
+  writePicture("whole.png", 40, 40, [](int x, int) { return Color{static_cast<std::uint8_t>(x * 6), 0, 0, 255}; });
+  const auto bytes = readFile(folder_.path() + "/whole.png");
+  ASSERT_TRUE(bytes);
+  ASSERT_TRUE(writeFile(folder_.path() + "/cut.png", bytes->substr(0, 40)));
+  const PicturePath cut{.folder = Folder::resource, .path = "cut.png"};
+  EXPECT_EQ(resources_->pictureSize(cut), (Size{40, 40}));
+  add(image(cut, 100, 100));
+  add(rect(160, 240, 10, 10, {255, 0, 0, 255}));
+  const RgbaImage shot = shoot();
+  EXPECT_THAT(pixel(shot, 100, 100), NearColor(Rgba{0, 0, 0, 255}, 0));
+  EXPECT_THAT(pixel(shot, 160, 240), NearColor(Rgba{255, 0, 0, 255}, 0));
+  EXPECT_FALSE(resources_->pictureSize(cut));
 }
 
 TEST_F(RenderTest, PictureSizeIsItsPixelsAndMaskOpacityReadsItsLightness) {

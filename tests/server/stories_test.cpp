@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "server/masters/stories.h"
 #include "server/world.h"
@@ -14,6 +15,17 @@ namespace {
 const World& world() {
   static const World loaded = std::move(*loadWorld());
   return loaded;
+}
+
+// Every picture path ("image/document/....png") the steps of a story show.
+std::vector<std::string> storyPictures(const Json& steps) {
+  std::vector<std::string> paths;
+  for (const Json& step : steps.items()) {
+    for (const Json& picture : step["newimg"].items()) {
+      paths.push_back("image/document/" + picture["file"].text("") + ".png");
+    }
+  }
+  return paths;
 }
 
 TEST(Stories, ShowOnlyPicturesTheAssetListNames) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "base/file_io.h"
+#include "base/install.h"
 #include "battle/sim/battle.h"
 #include "battle/sim/battle_parts.h"
 #include "battle/sim/script_host.h"
@@ -18,12 +18,7 @@
 
 namespace hm::testing {
 
-inline std::string shippedData() {
-  for (std::string up : {".", "..", "../..", "../../..", "../../../.."}) {
-    if (fileExists(up + "/data/chara/plans/figure.json")) return up + "/data";
-  }
-  return "data";
-}
+inline std::string shippedData() { return install::sourceFolder() + "/data"; }
 
 // A plain fighter's record: 1000 HP, no defence, no evasion, every power 100 and every skill level 1, so chances
 // are drawn (a victim's level 10 is above the skill's).

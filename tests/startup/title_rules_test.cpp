@@ -47,28 +47,6 @@ TEST(TitleGate, ReturningPlayersPastTheFirstChaptersFetchMore) {
   EXPECT_EQ(downloadTypes(false, 100), (std::vector<int>{5, 6, 8}));
 }
 
-std::size_t reminderCount(std::string_view flags, int hour) {
-  std::size_t count = 0;
-  for (const ReminderHour& r : reminderPlan(flags, std::int64_t{hour} * 3600 + 60)) count += r.inSeconds.size();
-  return count;
-}
-
-TEST(TitleReminders, AnHourStillToComeRingsSevenTimesAndAPassedOneSix) {
-  const std::vector<ReminderHour> plan = reminderPlan("1,0,1", 19 * 3600);
-  ASSERT_EQ(plan.size(), 2u);
-  EXPECT_EQ(plan[0].hour, 12);
-  EXPECT_EQ(plan[0].inSeconds.size(), 6u);
-  EXPECT_EQ(plan[0].inSeconds.front(), 86400 - 7 * 3600);
-  EXPECT_EQ(plan[1].hour, 21);
-  EXPECT_EQ(plan[1].inSeconds.size(), 7u);
-  EXPECT_EQ(plan[1].inSeconds.front(), 2 * 3600);
-  EXPECT_EQ(reminderCount("", 8), 21u);
-  EXPECT_EQ(reminderCount("1,1,1", 13), 20u);
-  EXPECT_EQ(reminderCount("1,1,1", 19), 19u);
-  EXPECT_EQ(reminderCount("1,1,1", 22), 18u);
-  EXPECT_EQ(reminderCount("0,0,0", 8), 0u);
-}
-
 TEST(TitleAccount, DeviceIdsAreUpperCaseWithTheirSecond) {
   const std::string id = makeDeviceId("0f1e2d3c-4b5a-4978-8a6b-5c4d3e2f1a0b", 1700000000);
   EXPECT_EQ(id, "0F1E2D3C-4B5A-4978-8A6B-5C4D3E2F1A0B-1700000000");
@@ -83,7 +61,7 @@ TEST(TitleAccount, PlayerDataFillsThePlayerLeniently) {
   Player player;
   EXPECT_TRUE(fillPlayer(player, *data));
   EXPECT_EQ(player.level, 3);
-  EXPECT_EQ(player.avatar, kOwnHero);
+  EXPECT_EQ(player.avatar, kDefaultAvatar);
   EXPECT_EQ(player.vipLv, 1);
   EXPECT_TRUE(player.inviteVisible);
   EXPECT_EQ(data->campState, 100);
@@ -101,13 +79,6 @@ TEST(TitleAccount, TheSoulSlotCountNeverGoesDown) {
   EXPECT_EQ(raisedSoulSlots("", 1), 1);
   EXPECT_EQ(raisedSoulSlots(std::nullopt, 1), 1);
   EXPECT_EQ(raisedSoulSlots(std::nullopt, 0), std::nullopt);
-}
-
-TEST(TitleAccount, TheDeviceWordFollowsTheBuild) {
-  EXPECT_EQ(deviceWord("tester", "desktop"), "Google");
-  EXPECT_EQ(deviceWord("tester", "iOS"), "iOS");
-  EXPECT_EQ(deviceWord("ausp", "desktop"), "ausp");
-  EXPECT_EQ(deviceWord("amazon", "desktop"), "");
 }
 
 TEST(TitleTables, TheOldLayoutMovesOnlyWhenNoServerHasAFolder) {

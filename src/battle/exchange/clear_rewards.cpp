@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "core/player.h"
+#include "core/reward.h"
 #include "core/store/key_files.h"
 #include "core/store/local_db.h"
 #include "core/store/local_tables.h"
@@ -17,7 +18,6 @@ constexpr int kDungeonStage = 14;
 constexpr int kForgeStage = 42;
 constexpr int kFirstSoulStage = 171;
 constexpr int kSecondSoulStage = 276;
-constexpr int kSoulStoneBase = 60000;
 
 std::optional<Json> rowOf(LocalDb& db, std::string_view table, int no) {
   const Result<std::optional<Json>> row = db.selectOne({.table = std::string(table), .where = {{"no = ?", {no}}}});
@@ -54,7 +54,7 @@ bool applyRankUp(LocalDb& db, int aid, const HeroRankUp& up, std::vector<Staging
   const std::optional<Json> row = rowOf(db, "heroes", up.hero);
   if (!row) return false;
   const std::int64_t spent = up.useInfo.int64(0);
-  (void)controlLocalItems(db, aid, up.hero + kSoulStoneBase, -spent);
+  (void)controlLocalItems(db, aid, up.hero + kSoulStoneOffset, -spent);
   const std::int64_t id = (*row)["id"].int64(0);
   if (up.apower) {
     (void)db.execute("heroes", "UPDATE heroes SET rank = ?, power = ? WHERE id = ?", {up.rank, *up.apower, id});

@@ -1,6 +1,7 @@
 #include "battle/prepare/stage_requests.h"
 
 #include "base/json.h"
+#include "base/json_lists.h"
 #include "base/numbers.h"
 #include "core/net/reply_words.h"
 #include "core/net/wire_form.h"
@@ -24,11 +25,7 @@ std::optional<RaidResult> readRaidResult(std::string_view reply) {
     }
     return read;
   };
-  if (runs.isArray()) {
-    for (const Json& run : runs.items()) result.list.push_back(readRun(run));
-  } else {
-    for (const Json::Member& run : runs.members()) result.list.push_back(readRun(run.value));
-  }
+  for (const Json* run : listEntries(runs)) result.list.push_back(readRun(*run));
   const Json souls = r["DSoul"].decoded();
   for (const Json& soul : souls.items()) {
     result.DSoul.push_back({.no = soul["no"].integer(0),

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "battle/exchange/unit_loading.h"
 #include "battle/view/results_rules.h"
 #include "core/game.h"
 #include "core/ui/gauges.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr Color kOwnBar{255, 150, 40, 255};
 constexpr Color kEnemyBar{220, 50, 50, 255};
 constexpr Color kRail{40, 30, 30, 255};
-constexpr int kGuestBaseNo = 10031;
 
 double dealt(const Battle& battle, Side side, const std::string& dataIndex) {
   double sum = 0;
@@ -47,7 +47,7 @@ void drawRow(Game& game, Node window, const DamageRow& row, bool own, double y, 
   std::optional<HeroThumbValues> values;
   if (row.lv) {
     values = HeroThumbValues{.lv = row.lv, .rank = row.rank, .color = row.color};
-  } else if (row.dataIndex == "guest" && kit.lookups.ownedHero) {
+  } else if (row.dataIndex == kGuestIndex && kit.lookups.ownedHero) {
     // A guest hero stands at the level of the owned hero it copies.
     if (const std::optional<OwnedHero> base = kit.lookups.ownedHero(kGuestBaseNo))
       values = HeroThumbValues{.lv = base->lv, .rank = base->rank, .color = base->color};

@@ -63,7 +63,7 @@ void HudControls::makeSpeedButton() {
            makeNoticeWindow(c_.game.kit, c_.game.text(text::battleSpeedFixed), {.y = 90, .width = 260});
            return;
          }
-         ++speed_.index;
+         speed_ = hud::nextSpeed(c_.settings.speedList, speed_);
          applySpeed();
        },
        {.lifetime = c_.scene.visit()});

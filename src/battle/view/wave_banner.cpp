@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/exchange/start_apply.h"
 #include "core/game.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
@@ -14,19 +15,13 @@ using Hold = BattleTweens::Hold;
 
 }  // namespace
 
-std::string waveBackground(const std::vector<std::string>& backgrounds, int wave) {
-  if (backgrounds.empty()) return "1";
-  const auto at = static_cast<std::size_t>(std::clamp(wave, 1, static_cast<int>(backgrounds.size())) - 1);
-  return backgrounds[at];
-}
-
 int ruleBannerText(int rule) { return rule >= 1 && rule <= 23 ? kFirstRuleText + rule - 1 : 0; }
 
 void WaveBanner::startWave() {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
   c_.layers.bg.removeChildren();
-  std::string name = waveBackground(c_.settings.backgrounds, battle_.wave);
+  std::string name = backgroundOfWave(c_.settings.backgrounds, battle_.wave);
   const bool mirrored = name.find('@') != std::string::npos;
   std::erase(name, '@');
   Node background = setImage(kit, fmt::format("image/document/battle_bg/{}.png", name));

@@ -7,8 +7,6 @@
 
 namespace hm {
 
-// The background of a wave (from 1): the list's entry, or its last one past its end, "1" for an empty list.
-std::string waveBackground(const std::vector<std::string>& backgrounds, int wave);
 // The banner text of a rule, or 0 when it shows none.
 int ruleBannerText(int rule);
 

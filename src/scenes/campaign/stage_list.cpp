@@ -1,5 +1,6 @@
 #include "scenes/campaign/stage_list.h"
 
+#include "core/reward.h"
 #include "core/scene.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr double kRowStep = 65;
 constexpr Color kDarkRed{110, 20, 20, 255};
-constexpr int kSoulStoneOffset = 60000;
 
 }  // namespace
 

@@ -5,15 +5,10 @@
 #include "base/json.h"
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "core/net/reply_object.h"
 
 namespace hm {
 namespace {
-
-std::optional<Json> record(std::string_view reply) {
-  Result<Json> parsed = Json::parse(reply);
-  if (!parsed || !parsed->isObject()) return std::nullopt;
-  return std::move(*parsed);
-}
 
 TeamHero teamHero(const Json& entry) {
   return TeamHero{.no = entry["no"].integer(0),
@@ -50,7 +45,7 @@ std::vector<int> partyHeroes(std::string_view text) {
 }
 
 std::optional<ArenaFront> readArenaFront(std::string_view reply) {
-  const std::optional<Json> json = record(reply);
+  const std::optional<Json> json = replyObject(reply);
   if (!json) return std::nullopt;
   ArenaFront front{.rank = (*json)["myrank"].integer(0),
                    .wins = (*json)["arenaWin"].int64(0),
@@ -74,7 +69,7 @@ std::optional<ArenaFront> readArenaFront(std::string_view reply) {
 
 std::optional<std::vector<LogEntry>> readBattleLog(std::string_view reply) {
   std::vector<LogEntry> log;
-  const std::optional<Json> json = record(reply);
+  const std::optional<Json> json = replyObject(reply);
   if (!json) return log;
   for (const Json& entry : (*json)["list"].items()) {
     LogEntry row{.id = entry["id"].int64(0),
@@ -91,7 +86,7 @@ std::optional<std::vector<LogEntry>> readBattleLog(std::string_view reply) {
 }
 
 std::optional<CaveFront> readCaveFront(std::string_view reply) {
-  const std::optional<Json> json = record(reply);
+  const std::optional<Json> json = replyObject(reply);
   if (!json) return std::nullopt;
   CaveFront front{.defenceParty = (*json)["defenseParty"].text(""),
                   .end = (*json)["end"].int64(0),
@@ -105,7 +100,7 @@ std::optional<CaveFront> readCaveFront(std::string_view reply) {
 }
 
 std::optional<std::int64_t> readCaveWork(std::string_view reply) {
-  const std::optional<Json> json = record(reply);
+  const std::optional<Json> json = replyObject(reply);
   if (!json) return std::nullopt;
   const std::optional<std::int64_t> end = (*json)["end"].int64();
   if (!end || *end <= 0) return std::nullopt;
@@ -113,13 +108,13 @@ std::optional<std::int64_t> readCaveWork(std::string_view reply) {
 }
 
 std::optional<CaveHarvest> readCaveHarvest(std::string_view reply) {
-  const std::optional<Json> json = record(reply);
+  const std::optional<Json> json = replyObject(reply);
   if (!json) return std::nullopt;
   return CaveHarvest{.rewards = readRewards((*json)["reward"]), .money = (*json)["money"].int64()};
 }
 
 std::optional<RaidTarget> readRaidTarget(std::string_view reply) {
-  const std::optional<Json> json = record(reply);
+  const std::optional<Json> json = replyObject(reply);
   if (!json) return std::nullopt;
   RaidTarget target{.eid = (*json)["eid"].int64(0),
                     .name = (*json)["name"].text(""),

@@ -1,18 +1,11 @@
 #include "scenes/guild/guild_admin_requests.h"
 
 #include "base/json.h"
+#include "core/net/reply_object.h"
 #include "core/net/wire_form.h"
 
 namespace hm {
 namespace {
-
-std::string mid(int aid) { return std::to_string(aid); }
-
-std::optional<Json> record(std::string_view reply) {
-  Result<Json> parsed = Json::parse(reply);
-  if (!parsed || !parsed->isObject()) return std::nullopt;
-  return std::move(*parsed);
-}
 
 GuildMember readMember(const Json& m) {
   return {.mid = m["mid"].integer(0),
@@ -25,10 +18,10 @@ GuildMember readMember(const Json& m) {
 
 }  // namespace
 
-std::string JoinRequestsAsk::payload() const { return hm::payload({{"t", "reqCheck"}, {"mid", mid(aid)}}); }
+std::string JoinRequestsAsk::payload() const { return hm::payload({{"t", "reqCheck"}, {"mid", std::to_string(aid)}}); }
 
 std::optional<JoinRequestList> JoinRequestsAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   JoinRequestList requests{.cnt = (*r)["cnt"].text(""), .maxCnt = (*r)["maxCnt"].text("")};
   for (const Json& row : (*r)["list"].items()) {
@@ -43,11 +36,12 @@ std::optional<JoinRequestList> JoinRequestsAsk::parse(std::string_view reply) {
 }
 
 std::string JoinAnswerAsk::payload() const {
-  return hm::payload({{"t", "reqResponse"}, {"mid", mid(aid)}, {"id", std::to_string(id)}, {"f", accept ? "1" : "0"}});
+  return hm::payload(
+      {{"t", "reqResponse"}, {"mid", std::to_string(aid)}, {"id", std::to_string(id)}, {"f", accept ? "1" : "0"}});
 }
 
 std::optional<std::string> JoinAnswerAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   return (*r)["result"].text("");
 }
@@ -58,10 +52,12 @@ std::vector<ListedMember> readListedMembers(const Json& list) {
   return members;
 }
 
-std::string MemberListAsk::payload() const { return hm::payload({{"t", "member"}, {"mid", mid(aid)}, {"s", "1"}}); }
+std::string MemberListAsk::payload() const {
+  return hm::payload({{"t", "member"}, {"mid", std::to_string(aid)}, {"s", "1"}});
+}
 
 std::optional<MemberList> MemberListAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   return MemberList{.member = (*r)["member"].text(""),
                     .memberMax = (*r)["memberMax"].text(""),
@@ -76,59 +72,62 @@ std::optional<Done> readDone(std::string_view reply) {
 }
 
 std::string ExileAsk::payload() const {
-  return hm::payload({{"t", "exile"}, {"mid", mid(aid)}, {"eid", std::to_string(eid)}});
+  return hm::payload({{"t", "exile"}, {"mid", std::to_string(aid)}, {"eid", std::to_string(eid)}});
 }
 
 std::string CadreAsk::payload() const {
-  return hm::payload({{"t", "cadre"}, {"mid", mid(aid)}, {"eid", std::to_string(eid)}, {"mode", std::to_string(mode)}});
+  return hm::payload(
+      {{"t", "cadre"}, {"mid", std::to_string(aid)}, {"eid", std::to_string(eid)}, {"mode", std::to_string(mode)}});
 }
 
 std::string GuildTextAsk::payload() const {
   const std::string_view verb = which == GuildText::manifest       ? "manifest"
                                 : which == GuildText::announcement ? "announce"
                                                                    : "namechange";
-  return hm::payload({{"t", verb}, {"mid", mid(aid)}, {"text", escape(text)}});
+  return hm::payload({{"t", verb}, {"mid", std::to_string(aid)}, {"text", escape(text)}});
 }
 
-std::string SettingsLoadAsk::payload() const { return hm::payload({{"t", "setload"}, {"mid", mid(aid)}}); }
+std::string SettingsLoadAsk::payload() const { return hm::payload({{"t", "setload"}, {"mid", std::to_string(aid)}}); }
 
 std::optional<GuildSettings> SettingsLoadAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   return GuildSettings{.logo = (*r)["logo"].text(""), .requestlv = (*r)["requestlv"].integer(1)};
 }
 
 std::string SettingsSaveAsk::payload() const {
   return hm::payload({{"t", "setsave"},
-                      {"mid", mid(aid)},
+                      {"mid", std::to_string(aid)},
                       {"logo", escape(logo)},
                       {"country", "81"},
                       {"viewflag", std::to_string(viewflag)},
                       {"requestlv", std::to_string(requestlv)}});
 }
 
-std::string OfficerListAsk::payload() const { return hm::payload({{"t", "cadreMember"}, {"mid", mid(aid)}}); }
+std::string OfficerListAsk::payload() const {
+  return hm::payload({{"t", "cadreMember"}, {"mid", std::to_string(aid)}});
+}
 
 // Only the bare word says there is nobody: an officer may well be called "zero".
 std::optional<std::vector<ListedMember>> OfficerListAsk::parse(std::string_view reply) {
   if (reply == "zero") return std::vector<ListedMember>{};
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   return readListedMembers((*r)["list"]);
 }
 
 std::string MasterChangeAsk::payload() const {
-  return hm::payload({{"t", "masterchange"}, {"mid", mid(aid)}, {"eid", std::to_string(eid)}});
+  return hm::payload({{"t", "masterchange"}, {"mid", std::to_string(aid)}, {"eid", std::to_string(eid)}});
 }
 
-std::string AutoEntryAsk::payload() const { return hm::payload({{"t", "autoONOFF"}, {"mid", mid(aid)}}); }
+std::string AutoEntryAsk::payload() const { return hm::payload({{"t", "autoONOFF"}, {"mid", std::to_string(aid)}}); }
 
 std::optional<bool> AutoEntryAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   return (*r)["result"].text("") != "off";
 }
 
-std::string DisbandAsk::payload() const { return hm::payload({{"t", "disband"}, {"mid", mid(aid)}}); }
+std::string DisbandAsk::payload() const { return hm::payload({{"t", "disband"}, {"mid", std::to_string(aid)}}); }
 
 }  // namespace hm

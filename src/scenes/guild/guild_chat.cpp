@@ -7,6 +7,7 @@
 #include "core/ui/text.h"
 #include "rules/avatar.h"
 #include "scenes/guild/guild_front.h"
+#include "scenes/guild/guild_rules.h"
 #include "scenes/guild/member_rules.h"
 
 namespace hm {
@@ -16,8 +17,6 @@ constexpr Point kWindow{160, 236};
 constexpr double kLinesTop = 128;
 constexpr double kLinesHeight = 275;
 constexpr double kLinesWidth = 290;
-// The key file the unread marks compare with the server's newest line.
-constexpr std::string_view kChatLog = "chatlog";
 
 }  // namespace
 

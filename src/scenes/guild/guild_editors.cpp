@@ -48,7 +48,7 @@ void GuildEditors::openEditor(GuildText which, const std::string& text) {
   push(kit, confirm.group,
        [this, which, look] {
          Game& g = context_.game;
-         g.sound.play("sound/click.wav");
+         g.sound.play(kClickSound);
          context_.dropKeyboard();
          const std::string typed = box_.value();
          if (const std::optional<TextId> refusal = textRefusal(which, typed)) return context_.notice(*refusal, 240, 60);
@@ -87,7 +87,7 @@ void GuildEditors::drawSettings(const GuildSettings& settings, int viewflag) {
       if (dir < 0) arrow.rotation(180);
       push(kit, arrow,
            [this, step, dir] {
-             context_.game.sound.play("sound/click.wav");
+             context_.game.sound.play(kClickSound);
              step(dir);
            },
            {.lifetime = context_.visit()});
@@ -100,7 +100,7 @@ void GuildEditors::drawSettings(const GuildSettings& settings, int viewflag) {
       guildButton(kit, settings_, "image/ui/general/button_102x60.png", 230, 150, g.text(text::changeChoice), 11, 0.5);
   push(kit, change.group,
        [this] {
-         context_.game.sound.play("sound/click.wav");
+         context_.game.sound.play(kClickSound);
          founding_.setLogoSelectView([this](const std::string& stem) { placeLogo(stem); });
        },
        {.lifetime = context_.visit()});
@@ -126,7 +126,7 @@ void GuildEditors::drawSettings(const GuildSettings& settings, int viewflag) {
   push(kit, save.group,
        [this] {
          Game& g = context_.game;
-         g.sound.play("sound/click.wav");
+         g.sound.play(kClickSound);
          g.asker.ask(
              SettingsSaveAsk{
                  .aid = g.player.aid, .logo = logo_, .viewflag = joinTypeAt(joinIndex_).value, .requestlv = requestlv_},

@@ -21,9 +21,6 @@ class GuildFounding {
   // The chosen picture's stem goes to `chosen`.
   void setLogoSelectView(std::function<void(const std::string& stem)> chosen);
 
-  // The logo value the founding form will send.
-  const std::string& chosenLogo() const { return logo_; }
-
  private:
   void found();
   void search();

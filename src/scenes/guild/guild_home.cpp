@@ -21,8 +21,6 @@ constexpr Color kInk{48, 30, 16, 255};
 constexpr Color kDarkRed{140, 20, 20, 255};
 constexpr double kMembersTop = 228;
 constexpr double kMembersHeight = 186;
-// The key file the chat writes with the guild and the newest line it showed.
-constexpr std::string_view kChatLog = "chatlog";
 
 // The practice battle fights with the party saved for the arena; a player who has not fought there yet has none, and
 // fights with his campaign party rather than with nobody.
@@ -78,8 +76,9 @@ void GuildHome::setGuildHomeView(const GuildStatus& status) {
 
   placeImage(kit, layer, "image/ui/guild/intro_base.png", 108, 190);
   const std::string& announce = status.announce;
+  // Wrapped inside the picture's frame, with a margin on each side.
   drawText(kit, layer, announce.empty() ? g.text(text::guildNoAnnouncement) : announce,
-           {.size = 10, .color = kInk, .outline = Outline::none, .boxWidth = 178})
+           {.size = 10, .color = kInk, .outline = Outline::none, .boxWidth = 166})
       .at(108, 190);
 
   drawMembers(status);

@@ -33,7 +33,7 @@ void GuildLeadership::question(const std::string& title, const std::string& word
   GeneralButton act = guildButton(kit, w, "image/ui/general/button_123x55.png", 110, 290, action, 10, 0.6);
   push(kit, act.group,
        [this, onAction] {
-         context_.game.sound.play("sound/click.wav");
+         context_.game.sound.play(kClickSound);
          onAction();
        },
        {.lifetime = context_.visit()});
@@ -41,7 +41,7 @@ void GuildLeadership::question(const std::string& title, const std::string& word
       guildButton(kit, w, "image/ui/general/button_123x55_b.png", 210, 290, g.text(text::cancel), 10, 0.6);
   push(kit, cancel.group,
        [this] {
-         context_.game.sound.play("sound/click.wav");
+         context_.game.sound.play(kClickSound);
          context_.layers.admin.removeChildren();
        },
        {.lifetime = context_.visit()});
@@ -87,11 +87,11 @@ void GuildLeadership::loadOfficers(Node window) {
           const ListedMember& row = officers[i];
           const double y = kOfficersTop + kOfficerRowGap / 2 + kOfficerRowGap * static_cast<double>(i);
           drawMemberCard(context_, list.content, row, y);
-          GeneralButton choose = guildButton(kit, list.content, "image/ui/general/button_123x55.png", 248, y + 12,
-                                             g.text(text::adminHandOver), 9, 0.6);
+          GeneralButton choose = guildButton(kit, list.content, "image/ui/general/button_123x55.png",
+                                             kMemberCardRight + 40, y + 12, g.text(text::adminHandOver), 9, 0.6);
           push(kit, choose.group,
                [this, row] {
-                 context_.game.sound.play("sound/click.wav");
+                 context_.game.sound.play(kClickSound);
                  confirmMaster(row);
                },
                {.lifetime = context_.visit()});
@@ -112,7 +112,7 @@ void GuildLeadership::confirmMaster(const ListedMember& officer) {
                .onOk =
                    [this, eid = officer.member.mid](Popup& popup) {
                      Game& g = context_.game;
-                     g.sound.play("sound/click.wav");
+                     g.sound.play(kClickSound);
                      popup.close();
                      g.asker.ask(MasterChangeAsk{.aid = g.player.aid, .eid = eid}, context_.visit(), [this](Done) {
                        context_.reloadGuild();
@@ -139,7 +139,7 @@ void GuildLeadership::setNameChangeView(const std::string& name) {
   push(kit, confirm.group,
        [this] {
          Game& g = context_.game;
-         g.sound.play("sound/click.wav");
+         g.sound.play(kClickSound);
          context_.dropKeyboard();
          const std::string typed = name_.value();
          if (const std::optional<TextId> refusal = textRefusal(GuildText::name, typed))

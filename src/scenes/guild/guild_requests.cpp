@@ -1,27 +1,17 @@
 #include "scenes/guild/guild_requests.h"
 
 #include "base/json.h"
+#include "core/net/reply_object.h"
 #include "core/net/reply_words.h"
 #include "core/net/wire_form.h"
 
 namespace hm {
-namespace {
 
-std::string mid(int aid) { return std::to_string(aid); }
-
-std::optional<Json> record(std::string_view reply) {
-  Result<Json> parsed = Json::parse(reply);
-  if (!parsed || !parsed->isObject()) return std::nullopt;
-  return std::move(*parsed);
-}
-
-}  // namespace
-
-std::string GuildCheckAsk::payload() const { return hm::payload({{"t", "check"}, {"mid", mid(aid)}}); }
+std::string GuildCheckAsk::payload() const { return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}}); }
 
 std::optional<GuildCheck> GuildCheckAsk::parse(std::string_view reply) {
   if (reply == "no guild") return GuildCheck{};
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   const Json& s = *r;
   GuildStatus status{.id = s["id"].integer(0),
@@ -67,7 +57,7 @@ GuildListing readGuildListing(const Json& row) {
           .viewflag = row["viewflag"].integer(0)};
 }
 
-std::string JoinListAsk::payload() const { return hm::payload({{"t", "list2"}, {"mid", mid(aid)}}); }
+std::string JoinListAsk::payload() const { return hm::payload({{"t", "list2"}, {"mid", std::to_string(aid)}}); }
 
 std::optional<std::vector<GuildListing>> JoinListAsk::parse(std::string_view reply) {
   Result<Json> parsed = Json::parse(reply);
@@ -80,11 +70,11 @@ std::optional<std::vector<GuildListing>> JoinListAsk::parse(std::string_view rep
 }
 
 std::string GuildMasterAsk::payload() const {
-  return hm::payload({{"t", "master"}, {"mid", mid(aid)}, {"id", escape(id)}});
+  return hm::payload({{"t", "master"}, {"mid", std::to_string(aid)}, {"id", escape(id)}});
 }
 
 std::optional<GuildMasterProfile> GuildMasterAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r || !(*r)["guildMaster"].isObject()) return std::nullopt;
   const Json& m = (*r)["guildMaster"];
   return GuildMasterProfile{.name = m["name"].text(""),
@@ -95,14 +85,14 @@ std::optional<GuildMasterProfile> GuildMasterAsk::parse(std::string_view reply) 
 }
 
 std::string GuildJoinAsk::payload() const {
-  return hm::payload({{"t", "request"}, {"mid", mid(aid)}, {"id", escape(id)}});
+  return hm::payload({{"t", "request"}, {"mid", std::to_string(aid)}, {"id", escape(id)}});
 }
 
 std::optional<JoinAnswer> GuildJoinAsk::parse(std::string_view reply) {
   if (reply == "over") return JoinAnswer::full;
   if (reply == "already") return JoinAnswer::already;
   if (replySays(reply, "cooldown")) return replySays(reply, "same") ? JoinAnswer::cooldownSame : JoinAnswer::cooldown;
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   const std::string result = (*r)["result"].text("");
   if (result == "request") return JoinAnswer::filed;
@@ -112,7 +102,7 @@ std::optional<JoinAnswer> GuildJoinAsk::parse(std::string_view reply) {
 
 std::string GuildFoundAsk::payload() const {
   return hm::payload({{"t", "create"},
-                      {"mid", mid(aid)},
+                      {"mid", std::to_string(aid)},
                       {"name", escape(name)},
                       {"logo", escape(logo)},
                       {"country", "81"},
@@ -120,23 +110,23 @@ std::string GuildFoundAsk::payload() const {
 }
 
 std::optional<long long> GuildFoundAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r || !(*r)["gem"].int64()) return std::nullopt;
   return (*r)["gem"].int64(0);
 }
 
 std::string GuildSearchAsk::payload() const {
-  return hm::payload({{"t", "search"}, {"mid", mid(aid)}, {"id", escape(id)}});
+  return hm::payload({{"t", "search"}, {"mid", std::to_string(aid)}, {"id", escape(id)}});
 }
 
 std::optional<std::optional<GuildListing>> GuildSearchAsk::parse(std::string_view reply) {
   if (reply == "NODATA") return std::optional<GuildListing>{};
-  const std::optional<Json> r = record(reply);
+  const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   return std::optional<GuildListing>{readGuildListing(*r)};
 }
 
-std::string GuildLeaveAsk::payload() const { return hm::payload({{"t", "withdraw"}, {"mid", mid(aid)}}); }
+std::string GuildLeaveAsk::payload() const { return hm::payload({{"t", "withdraw"}, {"mid", std::to_string(aid)}}); }
 
 std::optional<LeaveAnswer> GuildLeaveAsk::parse(std::string_view reply) {
   // Nothing heard is not a leave: the player is told of the trouble and stays.

@@ -56,8 +56,9 @@ std::vector<GuildMember> sortedMembers(std::vector<GuildMember> members);
 inline constexpr double kMemberRowGap = 55;
 double memberScrollHeight(std::size_t rows);
 
-// Whether the chat holds lines the player has not seen, against the key file's text (the guild and the newest
-// chat id seen, joined by ","); a missing file reads as "".
+// The key file the chat writes when it loads: the guild and the newest chat id seen, joined by ",".
+inline constexpr std::string_view kChatLog = "chatlog";
+// Whether the chat holds lines the player has not seen, against that file's text; a missing file reads as "".
 bool chatUnread(std::string_view chatlog, const GuildChatMark& server);
 
 // The picture a reply's logo names. Logos travel between players, so anything but letters, digits and "_" draws

@@ -41,7 +41,7 @@ GuildTextBox GuildTextBox::make(Game& game, Node parent, TextBoxOptions options)
   grey.onTap([weak](const TapEvent&) {
     const auto state = weak.lock();
     if (!state || state->field || !state->box.live()) return true;
-    state->game.sound.play("sound/click.wav");
+    state->game.sound.play(kClickSound);
     const TextBoxOptions& o = state->options;
     state->field = state->game.platform.textFields.add(
         {.x = o.x,

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "core/net/reply_object.h"
 #include "core/net/reply_words.h"
 #include "core/net/wire_form.h"
 
@@ -12,12 +13,6 @@ std::string mercenaryPayload(int aid, std::initializer_list<std::pair<std::strin
   std::string text = hm::payload({{"t", "mercenary"}, {"mid", std::to_string(aid)}});
   for (const auto& [key, value] : rest) text += "&" + hm::payload({{key, value}});
   return text;
-}
-
-std::optional<Json> parsed(std::string_view reply) {
-  Result<Json> json = Json::parse(reply);
-  if (!json) return std::nullopt;
-  return std::move(*json);
 }
 
 // An id may come as a number or a text.
@@ -46,8 +41,8 @@ std::string written(const Json& value) {
 std::string MercenarySlotsAsk::payload() const { return mercenaryPayload(aid, {}); }
 
 std::optional<MercenarySlots> MercenarySlotsAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = parsed(reply);
-  if (!r || !r->isObject()) return std::nullopt;
+  const std::optional<Json> r = replyObject(reply);
+  if (!r) return std::nullopt;
   MercenarySlots slots{.merNow = written((*r)["merNow"]), .merMax = (*r)["merMax"].integer(0)};
   for (const Json& row : (*r)["list"].items()) {
     slots.list.push_back({.hero = face(row), .money = row["money"].int64(0), .pasttime = row["pasttime"].int64(0)});
@@ -59,7 +54,7 @@ std::string LendCandidatesAsk::payload() const { return mercenaryPayload(aid, {{
 
 std::optional<std::vector<MercenaryFace>> LendCandidatesAsk::parse(std::string_view reply) {
   std::vector<MercenaryFace> heroes;
-  if (const std::optional<Json> r = parsed(reply)) {
+  if (const Result<Json> r = Json::parse(reply)) {
     for (const Json& row : r->items()) heroes.push_back(face(row));
   }
   return heroes;
@@ -69,7 +64,7 @@ std::string LendAsk::payload() const { return mercenaryPayload(aid, {{"m", "star
 
 std::optional<LendAnswer> LendAsk::parse(std::string_view reply) {
   if (replySays(reply, "countover")) return LendAnswer::full;
-  const std::optional<Json> r = parsed(reply);
+  const Result<Json> r = Json::parse(reply);
   if (!r) return std::nullopt;
   return (*r)["result"].text("") == "ok" ? LendAnswer::lent : LendAnswer::other;
 }
@@ -81,16 +76,16 @@ std::optional<RecallAnswer> RecallAsk::parse(std::string_view reply) {
     const std::vector<std::string> pieces = split(trim(reply), " ");
     return RecallAnswer{.waitSeconds = pieces.size() > 1 ? toInt64(pieces[1]).value_or(0) : 0};
   }
-  const std::optional<Json> r = parsed(reply);
-  if (!r || !r->isObject() || !(*r)["money"].int64()) return std::nullopt;
+  const std::optional<Json> r = replyObject(reply);
+  if (!r || !(*r)["money"].int64()) return std::nullopt;
   return RecallAnswer{.money = (*r)["money"].int64(0), .pasttime = (*r)["pasttime"].int64(0)};
 }
 
 std::string GuildMercenariesAsk::payload() const { return mercenaryPayload(aid, {{"m", "other"}}); }
 
 std::optional<std::vector<GuildMercenary>> GuildMercenariesAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = parsed(reply);
-  if (!r || !r->isObject()) return std::nullopt;
+  const std::optional<Json> r = replyObject(reply);
+  if (!r) return std::nullopt;
   std::vector<GuildMercenary> heroes;
   for (const Json& row : (*r)["list"].items()) heroes.push_back({.hero = face(row), .name = row["name"].text("")});
   return heroes;
@@ -99,8 +94,8 @@ std::optional<std::vector<GuildMercenary>> GuildMercenariesAsk::parse(std::strin
 std::string MercenaryViewAsk::payload() const { return mercenaryPayload(aid, {{"m", "view"}, {"id", escape(id)}}); }
 
 std::optional<MercenaryRecord> MercenaryViewAsk::parse(std::string_view reply) {
-  const std::optional<Json> r = parsed(reply);
-  if (!r || !r->isObject() || (*r)["no"].integer(0) <= 0) return std::nullopt;
+  const std::optional<Json> r = replyObject(reply);
+  if (!r || (*r)["no"].integer(0) <= 0) return std::nullopt;
   const Json& h = *r;
   MercenaryRecord record{.no = h["no"].integer(0),
                          .mid = h["mid"].integer(0),

@@ -102,31 +102,28 @@ void GvgScene::drawWarSummary(Node parent, const LastWarResult& lastWar, double 
     const TeamOfLine mine = k < lastWar.myGuild.myTeam.size() ? lastWar.myGuild.myTeam[k] : TeamOfLine{};
     const TeamOfLine theirs = k < lastWar.myGuild.enemyTeam.size() ? lastWar.myGuild.enemyTeam[k] : TeamOfLine{};
     placeImage(kit, list.content, "image/ui/grandArena/team" + std::to_string(line.number) + ".png", 22, y + 16, 0.4);
-    drawText(kit, list.content, g.text(text::warOurTeam), {.size = 10, .outline = Outline::full})
-        .anchor(0, 0.5)
-        .at(44, y + 16);
-    drawText(kit, list.content, g.text(text::totalPower) + "：" + mine.score, {.size = 10, .color = color::yellow})
-        .anchor(1, 0.5)
-        .at(290, y + 16);
-    placeImage(kit, list.content, "image/ui/grandArena/unitbase.png", 150, y + 52, 0.5);
-    drawTeamSlots(list.content, mine, y + 52, taps, production);
-    swingMark(kit, placeImage(kit, list.content, teamMark(line.winlose, sideA), kMarkX, y + 16, kMarkScale));
+    drawTeamHalf(list.content, text::warOurTeam, mine, teamMark(line.winlose, sideA), y, taps, production);
     placeImage(kit, list.content, "image/ui/gvg/vs.png", 150, y + 92, 0.35);
-    drawText(kit, list.content, g.text(text::warTheirTeam), {.size = 10, .outline = Outline::full})
-        .anchor(0, 0.5)
-        .at(44, y + 116);
-    drawText(kit, list.content, g.text(text::totalPower) + "：" + theirs.score, {.size = 10, .color = color::yellow})
-        .anchor(1, 0.5)
-        .at(290, y + 116);
-    placeImage(kit, list.content, "image/ui/grandArena/unitbase.png", 150, y + 152, 0.5);
-    drawTeamSlots(list.content, theirs, y + 152, taps, production);
-    swingMark(kit, placeImage(kit, list.content, teamMark(line.winlose, !sideA), kMarkX, y + 116, kMarkScale));
+    drawTeamHalf(list.content, text::warTheirTeam, theirs, teamMark(line.winlose, !sideA), y + 100, taps, production);
   }
 }
 
-void GvgScene::drawTeamSlots(Node parent, const TeamOfLine& team, double y, bool taps, bool production) {
+// One team's half of a line: its label and total power, its heroes on their base, and the line's mark for it.
+void GvgScene::drawTeamHalf(Node parent, TextId label, const TeamOfLine& team, const std::string& mark, double top,
+                            bool taps, bool production) {
   Game& g = game();
   Toolkit& kit = g.kit;
+  drawText(kit, parent, g.text(label), {.size = 10, .outline = Outline::full}).anchor(0, 0.5).at(44, top + 16);
+  drawText(kit, parent, g.text(text::totalPower) + "：" + team.score, {.size = 10, .color = color::yellow})
+      .anchor(1, 0.5)
+      .at(290, top + 16);
+  placeImage(kit, parent, "image/ui/grandArena/unitbase.png", 150, top + 52, 0.5);
+  drawTeamSlots(parent, team, top + 52, taps, production);
+  swingMark(kit, placeImage(kit, parent, mark, kMarkX, top + 16, kMarkScale));
+}
+
+void GvgScene::drawTeamSlots(Node parent, const TeamOfLine& team, double y, bool taps, bool production) {
+  Toolkit& kit = game().kit;
   for (std::size_t j = 0; j < 5; ++j) {
     const double x = 40 + 44.0 * static_cast<double>(j);
     if (j >= team.members.size()) {
@@ -143,7 +140,6 @@ void GvgScene::drawTeamSlots(Node parent, const TeamOfLine& team, double y, bool
     }
     if (taps) push(kit, thumb.group, [this, mid = member.mid] { askPlayerCard(mid); }, {.lifetime = visit()});
   }
-  (void)g;
 }
 
 void GvgScene::askPlayerCard(std::int64_t mid) {

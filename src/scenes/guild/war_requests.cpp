@@ -2,16 +2,11 @@
 
 #include "base/json.h"
 #include "base/strings.h"
+#include "core/net/reply_object.h"
 #include "core/net/wire_form.h"
 
 namespace hm {
 namespace {
-
-std::optional<Json> object(std::string_view reply) {
-  Result<Json> parsed = Json::parse(reply);
-  if (!parsed || !parsed->isObject()) return std::nullopt;
-  return std::move(*parsed);
-}
 
 std::string shown(const Json& value) {
   if (value.isNull()) return {};
@@ -31,7 +26,7 @@ std::string WarLineInfoAsk::payload() const {
 }
 
 std::optional<LineInfo> WarLineInfoAsk::parse(std::string_view reply) {
-  const std::optional<Json> s = object(reply);
+  const std::optional<Json> s = replyObject(reply);
   if (!s) return std::nullopt;
   LineInfo info{.rulesText = (*s)["rulesText"].text("")};
   for (const auto& [key, hero] : (*s)["heroData"].members()) {
@@ -56,7 +51,7 @@ std::string WarBattleCheckAsk::payload() const {
 }
 
 std::optional<LineCheck> WarBattleCheckAsk::parse(std::string_view reply) {
-  const std::optional<Json> s = object(reply);
+  const std::optional<Json> s = replyObject(reply);
   if (!s) return std::nullopt;
   const Json& winlose = (*s)["winlose"];
   return LineCheck{.winlose = winlose.isNull() ? std::nullopt : winlose.integer(), .time = shown((*s)["time"])};
@@ -66,7 +61,7 @@ namespace {
 
 std::optional<PlaceAnswer> placeAnswer(std::string_view reply, bool fullMeansMax) {
   if (fullMeansMax && contains(reply, "max")) return PlaceAnswer::full;
-  const std::optional<Json> s = object(reply);
+  const std::optional<Json> s = replyObject(reply);
   if (s && (*s)["result"].text("") == "ok") return PlaceAnswer::ok;
   return PlaceAnswer::other;
 }
@@ -99,7 +94,7 @@ std::string WarPlayerCardAsk::payload() const {
 }
 
 std::optional<WarMemberCard> WarPlayerCardAsk::parse(std::string_view reply) {
-  const std::optional<Json> s = object(reply);
+  const std::optional<Json> s = replyObject(reply);
   if (!s) return std::nullopt;
   return WarMemberCard{.card = playerCardFrom(*s), .myrank = shown((*s)["myrank"])};
 }

@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 #include "base/strings.h"
+#include "core/net/reply_object.h"
 
 namespace hm {
 namespace {
@@ -43,12 +44,6 @@ WarGuild readGuild(const Json& g) {
       .id = g["id"].int64(0), .logo = g["logo"].text(""), .name = g["name"].text(""), .rankGvG = shown(g["rankGvG"])};
 }
 
-std::optional<Json> object(std::string_view reply) {
-  Result<Json> parsed = Json::parse(reply);
-  if (!parsed || !parsed->isObject()) return std::nullopt;
-  return std::move(*parsed);
-}
-
 }  // namespace
 
 WarPhase GuildWarStatus::phase() const {
@@ -59,7 +54,7 @@ WarPhase GuildWarStatus::phase() const {
 }
 
 std::optional<GuildWarStatus> readWarStatus(std::string_view reply) {
-  const std::optional<Json> s = object(reply);
+  const std::optional<Json> s = replyObject(reply);
   if (!s) return std::nullopt;
   GuildWarStatus status{.error = s->has("error"),
                         .text = (*s)["text"].text(""),
@@ -76,7 +71,7 @@ std::optional<GuildWarStatus> readWarStatus(std::string_view reply) {
 }
 
 std::optional<LastWarResult> readLastWar(std::string_view reply) {
-  const std::optional<Json> s = object(reply);
+  const std::optional<Json> s = replyObject(reply);
   if (!s) return std::nullopt;
   return LastWarResult{.error = s->has("error"),
                        .text = (*s)["text"].text(""),

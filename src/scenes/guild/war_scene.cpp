@@ -21,7 +21,6 @@ constexpr std::string_view kMusicKey = "gvg";
 constexpr std::string_view kButtonCase = "gvg";
 // The key file that holds the guild and the match the player last saw here.
 constexpr std::string_view kWarLog = "gvglog";
-constexpr std::string_view kClick = "sound/click.wav";
 constexpr std::string_view kButton = "image/ui/general/button_120x40.png";
 
 }  // namespace
@@ -124,7 +123,7 @@ void GvgScene::drawWarFrame() {
                       {.size = link.size, .xScale = 0.6, .yScale = 0.6});
     push(kit, holder,
          [this, run = link.run] {
-           game().sound.play(kClick);
+           game().sound.play(kClickSound);
            run();
          },
          {.lifetime = visit()});

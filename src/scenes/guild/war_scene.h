@@ -66,6 +66,8 @@ class GvgScene : public Scene {
   void playVictoryProduction(const LastWarResult& lastWar);
   void drawWarSummary(Node parent, const LastWarResult& lastWar, double top, double visibleHeight, bool taps,
                       bool production);
+  void drawTeamHalf(Node parent, TextId label, const TeamOfLine& team, const std::string& mark, double top, bool taps,
+                    bool production);
   void drawTeamSlots(Node parent, const TeamOfLine& team, double y, bool taps, bool production);
   void askPlayerCard(std::int64_t mid);
   void showWarPlayerInfo(const WarMemberCard& card);

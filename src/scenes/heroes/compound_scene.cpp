@@ -18,6 +18,7 @@
 #include "rules/rule_help.h"
 #include "scenes/heroes/item_requests.h"
 #include "scenes/heroes/soul_store.h"
+#include "scenes/heroes/workshop.h"
 #include "text/ids.h"
 
 namespace hm {
@@ -47,22 +48,12 @@ CompoundScene::CompoundScene(Game& game) : Scene(game), gauge_(game, visit()), p
 CompoundScene::~CompoundScene() = default;
 
 void CompoundScene::init(const Post&) {
-  Game& g = game();
-  g.navigation.buttonCase = "dscomp";
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
   filter_ = 0;
   base_.reset();
-
-  Toolkit& kit = g.kit;
-  layers_.root = kit.display.group();
-  g.scenes.layers().camera.insert(layers_.root);
-  for (Node* layer : {&layers_.bg, &layers_.panel, &layers_.ticker, &layers_.filters, &layers_.list, &layers_.gauge,
-                      &layers_.price, &layers_.fly, &layers_.confirm}) {
-    *layer = kit.display.group();
-    layers_.root.insert(*layer);
-  }
-  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
+  help_ = openWorkshop(*this, "dscomp", kMusicKey, layers_.root,
+                       {&layers_.bg, &layers_.panel, &layers_.ticker, &layers_.filters, &layers_.list, &layers_.gauge,
+                        &layers_.price, &layers_.fly, &layers_.confirm});
+  Game& g = game();
   g.asker.ask(CompoundCheckAsk{.aid = g.player.aid}, visit(), [this](double point) {
     point_ = point;
     Game& g = game();
@@ -79,10 +70,7 @@ void CompoundScene::init(const Post&) {
   });
 }
 
-void CompoundScene::final() {
-  game().navigation.buttonCase = std::string();
-  if (layers_.root) layers_.root.remove();
-}
+void CompoundScene::final() { closeWorkshop(game(), layers_.root); }
 
 std::optional<int> CompoundScene::base() const {
   if (!base_) return std::nullopt;

@@ -19,6 +19,7 @@
 #include "rules/stats.h"
 #include "scenes/heroes/hero_draw.h"
 #include "scenes/heroes/hero_store.h"
+#include "scenes/heroes/workshop.h"
 #include "text/ids.h"
 
 namespace hm {
@@ -47,22 +48,11 @@ ImproveScene::ImproveScene(Game& game) : Scene(game), gauge_(game, visit()), pic
 ImproveScene::~ImproveScene() = default;
 
 void ImproveScene::init(const Post&) {
-  Game& g = game();
-  g.navigation.buttonCase = "eqimp";
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
   hero_ = 0;
   slot_.reset();
-
-  Toolkit& kit = g.kit;
-  layers_.root = kit.display.group();
-  g.scenes.layers().camera.insert(layers_.root);
-  for (Node* layer : {&layers_.bg, &layers_.frame, &layers_.change, &layers_.slots, &layers_.nav, &layers_.detail,
-                      &layers_.gauge, &layers_.buttons, &layers_.list, &layers_.fly, &layers_.confirm}) {
-    *layer = kit.display.group();
-    layers_.root.insert(*layer);
-  }
-  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
+  help_ = openWorkshop(*this, "eqimp", kMusicKey, layers_.root,
+                       {&layers_.bg, &layers_.frame, &layers_.change, &layers_.slots, &layers_.nav, &layers_.detail,
+                        &layers_.gauge, &layers_.buttons, &layers_.list, &layers_.fly, &layers_.confirm});
   drawBackground();
   drawFrame();
   showHeroList();
@@ -70,10 +60,7 @@ void ImproveScene::init(const Post&) {
 
 void ImproveScene::touch(const TouchEvent&) {}
 
-void ImproveScene::final() {
-  game().navigation.buttonCase = std::string();
-  if (layers_.root) layers_.root.remove();
-}
+void ImproveScene::final() { closeWorkshop(game(), layers_.root); }
 
 void ImproveScene::drawBackground() {
   Game& g = game();

@@ -87,7 +87,6 @@ class InventoryScene : public Scene {
     Popup popup;
     Node countText, gainText, afterThumb;
   };
-  Node heroList_;
   ScrollView heroScroll_;
   std::vector<int> listedHeroes_;
   std::vector<Node> heroThumbs_;
@@ -95,7 +94,6 @@ class InventoryScene : public Scene {
   std::optional<PotionUse> potion_;
   std::uint64_t holdListener_ = 0;
   int holdFrames_ = 0, holdLastStep_ = 0;
-  std::uint64_t gaugeRun_ = 0;
 };
 
 }  // namespace hm

@@ -24,15 +24,6 @@ std::optional<bool> ReviewAsk::parse(std::string_view reply) {
   return (*parsed)["result"].text("") == "ok";
 }
 
-std::string PlayerMenuDataAsk::payload() const {
-  return hm::payload({{"proc", "pdata"},
-                      {"mid", std::to_string(aid)},
-                      {"device", device},
-                      {"country", japan ? "1" : "0"},
-                      {"ver", escape(version)},
-                      {"lang", languageCode(language)}});
-}
-
 std::string AvatarSaveAsk::payload() const {
   return hm::payload({{"proc", "avatarSave"}, {"mid", std::to_string(aid)}, {"ano", std::to_string(avatar)}});
 }

@@ -48,19 +48,6 @@ struct ReviewAsk {
   static std::optional<bool> parse(std::string_view reply);
 };
 
-struct PlayerMenuDataAsk {
-  using Reply = PlayerRecord;
-  static constexpr std::string_view script = "getPlayerData.php";
-  int aid = 0;
-  std::string device;
-  bool japan = true;
-  std::string version;
-  // The guild's name is written in the game's language.
-  Language language = Language::ja;
-  std::string payload() const;
-  static std::optional<PlayerRecord> parse(std::string_view reply) { return readPlayerRecord(reply); }
-};
-
 struct AvatarSaveAsk {
   using Reply = bool;
   static constexpr std::string_view script = "getPlayerData.php";

@@ -1,6 +1,7 @@
 #include "scenes/home/home_rules.h"
 
 #include "base/json.h"
+#include "base/json_lists.h"
 #include "base/numbers.h"
 
 namespace hm {
@@ -66,27 +67,21 @@ std::optional<HomeStatus> readHomeStatus(std::string_view reply) {
   }
   status.latestVer = json["latestVer"].number();
   // The banners and tips come as a list or as an object keyed by position; no banners come as the empty text.
-  const auto entries = [](const Json& holder) { return holder.isArray() ? holder.items() : std::vector<Json>(); };
-  const auto values = [&entries](const Json& holder) {
-    std::vector<Json> all = entries(holder);
-    if (holder.isObject()) {
-      for (const auto& member : holder.members()) all.push_back(member.value);
-    }
-    return all;
-  };
-  for (const Json& banner : values(json["banner"])) {
+  for (const Json* entry : listEntries(json["banner"])) {
+    const Json& banner = *entry;
     if (!banner.isObject()) continue;
     status.banners.push_back(
         {.img = banner["img"].text(""), .link = banner["link"].text(""), .post = banner["post"].text("")});
   }
-  for (const Json& tip : values(json["tips"])) {
-    if (std::optional<std::string> text = tip.text(); text && !text->empty()) status.tips.push_back(*text);
+  for (const Json* tip : listEntries(json["tips"])) {
+    if (std::optional<std::string> text = tip->text(); text && !text->empty()) status.tips.push_back(*text);
   }
   if (const Json& review = json["review"]; review.isObject()) {
     status.review =
         HomeReview{.id = review["id"].text(""), .text = review["text"].text(""), .url = review["url"].text("")};
   }
-  for (const Json& link : values(json["link"])) {
+  for (const Json* entry : listEntries(json["link"])) {
+    const Json& link = *entry;
     if (!link.isObject()) continue;
     status.links.push_back({.type = link["type"].text(""),
                             .url = link["url"].text(""),
@@ -149,12 +144,6 @@ bool versionCheckDue(std::optional<std::string_view> lastCheck, std::int64_t now
 
 bool updateWanted(std::optional<double> latest, std::string_view running) {
   return latest && *latest > toNumber(running).value_or(0);
-}
-
-std::string homeDeviceWord(std::string_view flavour, std::string_view system) {
-  if (flavour == "tester") return system == "iOS" ? "iOS" : "Google";
-  if (flavour == "Google" || flavour == "iOS" || flavour == "ausp") return std::string(flavour);
-  return "";
 }
 
 }  // namespace hm

@@ -54,7 +54,4 @@ bool versionCheckDue(std::optional<std::string_view> lastCheck, std::int64_t now
 // The newest version is above the running one, both read as decimal numbers ("1.10" is 1.1).
 bool updateWanted(std::optional<double> latest, std::string_view running);
 
-// How the request names the device's store, from the build's flavour and the system.
-std::string homeDeviceWord(std::string_view flavour, std::string_view system);
-
 }  // namespace hm

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/net/wire_form.h"
+#include "core/player_data.h"
 #include "core/ui/toast.h"
 #include "scenes/home/home_rules.h"
 
@@ -49,7 +50,7 @@ void requestHomeStatus(Game& game, LifetimeId visit, std::function<void(const Ho
   if (versionCheck) (void)game.keys.save(kVersionCheckKey, std::to_string(now));
   const HomeStatusAsk ask{
       .aid = game.player.aid,
-      .device = homeDeviceWord(game.settings.values["deviceCase"].text("tester"), game.platform.device.platformName()),
+      .device = deviceWord(game.settings.values["deviceCase"].text("tester"), game.platform.device.platformName()),
       .versionCheck = versionCheck,
       .language = game.language.game};
   // The reply is cached and may prompt for an update even after the visit, so it belongs to the game; it is drawn

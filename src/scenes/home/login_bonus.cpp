@@ -21,7 +21,6 @@
 namespace hm {
 namespace {
 
-constexpr std::string_view kClick = "sound/click.wav";
 constexpr std::string_view kOk = "sound/ok.wav";
 constexpr AskOptions kRetried{.retries = 5};
 constexpr Color kPale{250, 238, 210, 255};
@@ -82,7 +81,7 @@ void LoginBonus::signInView(const LoginBonusState& state) {
   helpButton.at(24, 62).scale(0.5);
   push(kit, helpButton,
        [self = shared_from_this()] {
-         self->game_.kit.play(kClick);
+         self->game_.kit.play(kClickSound);
          self->help_.open("login", self->game_.player.aid);
        },
        {.lifetime = home_.visit()});
@@ -140,7 +139,7 @@ void LoginBonus::drawCell(Node content, const LoginBonusState& state, int index)
   push(kit, base,
        [self, look, cell] {
          if (look.claimable) return self->claim();
-         self->game_.kit.play(kClick);
+         self->game_.kit.play(kClickSound);
          self->infoView(cell);
        },
        {.pressEffect = false, .lifetime = home_.visit()});
@@ -263,7 +262,7 @@ void LoginBonus::infoView(const LoginBonusDay& cell) {
 void LoginBonus::close() {
   game_.menu.setupBackKey(home_, BackButtonMode::del);
   game_.menu.setupBackKey(home_, BackButtonMode::title);
-  game_.kit.play(kClick);
+  game_.kit.play(kClickSound);
   options_.window.removeChildren();
   options_.popup.removeChildren();
   if (options_.done) options_.done();

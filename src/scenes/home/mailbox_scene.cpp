@@ -19,7 +19,6 @@
 namespace hm {
 namespace {
 
-constexpr std::string_view kClick = "sound/click.wav";
 constexpr AskOptions kRetried{.retries = 5};
 constexpr Color kInk{60, 30, 10, 255};
 constexpr Color kPale{250, 238, 210, 255};
@@ -110,7 +109,7 @@ void MailboxScene::makeListView() {
 
 void MailboxScene::open(std::int64_t id) {
   Game& g = game();
-  g.kit.play(kClick);
+  g.kit.play(kClickSound);
   g.asker.ask(
       MailOpen{.aid = g.player.aid, .id = id, .language = g.language.game}, visit(),
       [this](MailBody body) { makeDetailView(body); }, {}, kRetried);
@@ -207,7 +206,7 @@ void MailboxScene::makeDetailView(const MailBody& body) {
   close.at(288, 70).scale(0.5);
   push(kit, close,
        [this] {
-         game().kit.play(kClick);
+         game().kit.play(kClickSound);
          popup_.removeChildren();
        },
        {.lifetime = visit()});

@@ -25,7 +25,6 @@
 namespace hm {
 namespace {
 
-constexpr std::string_view kClick = "sound/click.wav";
 constexpr std::string_view kOk = "sound/ok.wav";
 constexpr double kFirstRowY = 120;
 constexpr Color kTitleInk{255, 240, 200, 255};
@@ -84,7 +83,7 @@ void MissionScene::init(const Post&) {
   helpButton.at(28, 68).scale(0.5);
   push(kit, helpButton,
        [this, &g, topic = std::string(look.help)] {
-         g.kit.play(kClick);
+         g.kit.play(kClickSound);
          help_->open(topic, g.player.aid);
        },
        {.lifetime = visit()});
@@ -226,7 +225,7 @@ void MissionScene::tapRow(const MissionEntry& mission) {
   switch (dailyTap(mission)) {
     case DailyTap::claim: return claim(mission);
     case DailyTap::jump: {
-      g.kit.play(kClick);
+      g.kit.play(kClickSound);
       if (mission.key == kGoldMission) {
         if (g.hooks.goldCharge) g.hooks.goldCharge(*this);
         return;
@@ -235,7 +234,7 @@ void MissionScene::tapRow(const MissionEntry& mission) {
       return;
     }
     case DailyTap::gemShop:
-      g.kit.play(kClick);
+      g.kit.play(kClickSound);
       if (g.hooks.gemCharge) g.hooks.gemCharge(*this);
       return;
     case DailyTap::none: return;
@@ -281,7 +280,7 @@ void MissionScene::makeReceiveView(const MissionClaim& claim) {
        .rewards = claim.rewards},
       [this] {
         claiming_ = false;
-        game().kit.play(kClick);
+        game().kit.play(kClickSound);
         askList();
       },
       visit());
@@ -297,7 +296,7 @@ void MissionScene::announceStages(std::vector<int> stages, std::size_t next) {
 
 void MissionScene::jumpToStage(int stage) {
   Game& g = game();
-  g.kit.play(kClick);
+  g.kit.play(kClickSound);
   g.asker.ask(
       StageOpenAsk{.aid = g.player.aid, .stage = stage}, visit(),
       [this, stage](bool open) {

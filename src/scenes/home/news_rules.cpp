@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "base/json.h"
+#include "base/json_lists.h"
 
 namespace hm {
 namespace {
@@ -16,23 +17,13 @@ NewsEntry readEntry(const Json& entry) {
           .modified = entry["modified"].number(0)};
 }
 
-std::vector<const Json*> valuesOf(const Json& json) {
-  std::vector<const Json*> values;
-  if (json.isArray()) {
-    for (const Json& item : json.items()) values.push_back(&item);
-  } else if (json.isObject()) {
-    for (const Json::Member& member : json.members()) values.push_back(&member.value);
-  }
-  return values;
-}
-
 }  // namespace
 
 std::optional<std::vector<NewsEntry>> readNewsList(std::string_view reply) {
   auto parsed = Json::parse(reply);
   if (!parsed || !(parsed->isArray() || parsed->isObject())) return std::nullopt;
   std::vector<NewsEntry> entries;
-  for (const Json* entry : valuesOf(*parsed)) {
+  for (const Json* entry : listEntries(*parsed)) {
     if (entry->isObject()) entries.push_back(readEntry(*entry));
   }
   return entries;
@@ -42,7 +33,7 @@ std::vector<NewsBlock> readNewsBody(std::string_view reply) {
   std::vector<NewsBlock> blocks;
   auto parsed = Json::parse(reply);
   if (!parsed) return blocks;
-  for (const Json* block : valuesOf(*parsed)) {
+  for (const Json* block : listEntries(*parsed)) {
     if (block->isObject()) blocks.push_back({.img = (*block)["img"].text(""), .text = (*block)["text"].text("")});
   }
   return blocks;

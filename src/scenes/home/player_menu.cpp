@@ -75,21 +75,21 @@ void PlayerMenu::drawHeader() {
 
 void PlayerMenu::makePlayerDataView() {
   Game& g = game_;
-  const PlayerMenuDataAsk ask{
+  const PlayerDataAsk ask{
       .aid = g.player.aid,
-      .device = homeDeviceWord(g.settings.values["deviceCase"].text("tester"), g.platform.device.platformName()),
+      .device = deviceWord(g.settings.values["deviceCase"].text("tester"), g.platform.device.platformName()),
       .japan = g.language.isJapan,
       .version = g.settings.values["AppVersion"].text("1.0"),
       .language = g.language.game};
   g.asker.ask(ask, scene_.visit(),
-              [this](PlayerRecord record) {
-                applyPlayerRecord(record, game_.player);
-                drawMenu(record);
+              [this](PlayerData data) {
+                applyPlayerData(data, game_.player);
+                drawMenu(data);
               },
               {}, {.retries = 5});
 }
 
-void PlayerMenu::drawMenu(const PlayerRecord& record) {
+void PlayerMenu::drawMenu(const PlayerData& record) {
   Game& g = game_;
   Toolkit& kit = g.kit;
   g.menu.setupBackKey(scene_, BackButtonMode::set, Route::mode_home);
@@ -115,7 +115,7 @@ void PlayerMenu::drawMenu(const PlayerRecord& record) {
 
   // The profile.
   Node frame = setImage(kit, g.player.vipLv > 0 ? "image/ui/mystatus/icon_vip.png" : "image/ui/mystatus/icon.png");
-  Node face = setImage(kit, "image/document/avatar/avatar_" + std::to_string(record.avatar) + ".png");
+  Node face = setImage(kit, "image/document/avatar/avatar_" + std::to_string(g.player.avatar) + ".png");
   window.insert(frame);
   frame.at(70, top + 45).scale(0.3);
   window.insert(face);
@@ -180,7 +180,7 @@ void PlayerMenu::drawMenu(const PlayerRecord& record) {
     }
     by += kButtonRowGap;
   }
-  if (record.inviteVisible) {
+  if (!record.hideInvites) {
     Node invite = button(text::menuInvite, 95, by, [this, invite = record.invite] {
       if (!invite) return;
       if (*invite == 0) {

@@ -49,7 +49,7 @@ class PlayerMenu {
   Node window() const { return layers_.window; }
 
  private:
-  void drawMenu(const PlayerRecord& record);
+  void drawMenu(const PlayerData& record);
   void restoreTitleKey();
   Node openView(double width, double height, double y = 240);
   void closeView();

@@ -2,49 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 
 #include "base/json.h"
 #include "base/numbers.h"
 #include "core/net/reply_words.h"
-#include "rules/avatar.h"
 
 namespace hm {
 
-std::optional<PlayerRecord> readPlayerRecord(std::string_view reply) {
-  auto parsed = Json::parse(reply);
-  if (!parsed || !parsed->isObject()) return std::nullopt;
-  const Json& json = *parsed;
-  PlayerRecord record;
-  record.name = json["name"].text("");
-  record.lv = json["lv"].integer(0);
-  record.avatar = json["avatar"].integer(0);
-  if (record.avatar == 0) record.avatar = kDefaultAvatar;
-  record.exp = json["exp"].int64(0);
-  record.nextExp = json["nextexp"].int64(0);
-  record.unitLv = json["unitlv"].integer(0);
-  record.limitLv = json["teamlv"].integer(0);
-  record.guildId = json["guildId"].integer(0);
-  record.guildName = json["guildName"].text("");
-  record.vipLv = json["vipLevel"].integer(0);
-  record.mid = json["mid"].int64(0);
-  record.inviteVisible = json["hideFlag"].integer(0) != 1;
-  record.invite = json["invite"].integer();
-  return record;
-}
-
-void applyPlayerRecord(const PlayerRecord& record, Player& player) {
-  player.name = record.name;
-  player.level = record.lv;
-  player.avatar = record.avatar;
-  player.exp = record.exp;
-  player.nextExp = record.nextExp;
-  player.unitLv = record.unitLv;
-  player.limitLv = record.limitLv;
-  player.guildId = record.guildId;
-  player.guildName = record.guildName;
-  player.vipLv = record.vipLv;
-  player.inviteVisible = record.inviteVisible;
+void applyPlayerData(const PlayerData& data, Player& player) {
+  takePlayerData(data, player);
+  player.limitLv = data.limitLv;
 }
 
 std::set<int> avatarsOnDevice(const std::vector<std::string>& fileNames) {
@@ -141,44 +108,6 @@ std::string transferCode(std::uint64_t random) {
   char digits[8];
   std::snprintf(digits, sizeof digits, "%05u", static_cast<unsigned>(random % 100000));
   return digits;
-}
-
-}  // namespace hm
-
-namespace hm {
-
-std::vector<std::int64_t> reminderSeconds(int hour, std::int64_t secondsIntoDay) {
-  std::vector<std::int64_t> seconds;
-  const std::int64_t first = std::int64_t{hour} * 3600 - secondsIntoDay;
-  for (int day = 0; day < 7; ++day) {
-    if (const std::int64_t at = first + std::int64_t{day} * 86400; at > 0) seconds.push_back(at);
-  }
-  return seconds;
-}
-
-std::int64_t secondsIntoLocalDay(std::int64_t unixSeconds) {
-  const std::time_t time = static_cast<std::time_t>(unixSeconds);
-  std::tm local{};
-  localtime_r(&time, &local);
-  return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-}
-
-std::vector<bool> reminderSwitches(std::string_view flags) {
-  std::vector<bool> switches(std::size(kReminderHours), true);
-  std::size_t at = 0;
-  for (std::size_t i = 0; i < switches.size() && at <= flags.size(); ++i) {
-    const std::size_t comma = std::min(flags.find(',', at), flags.size());
-    const std::optional<double> value = toNumber(flags.substr(at, comma - at));
-    if (value) switches[i] = *value > 0;
-    at = comma + 1;
-  }
-  return switches;
-}
-
-std::string reminderFlags(const std::vector<bool>& switches) {
-  std::string flags;
-  for (std::size_t i = 0; i < switches.size(); ++i) flags += (i ? "," : "") + std::string(switches[i] ? "1" : "0");
-  return flags;
 }
 
 }  // namespace hm

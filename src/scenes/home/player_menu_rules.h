@@ -12,30 +12,13 @@
 #include <vector>
 
 #include "core/player.h"
+#include "core/player_data.h"
 #include "text/ids.h"
 
 namespace hm {
 
-// The getPlayerData reply as the menu reads it.
-struct PlayerRecord {
-  std::string name;
-  int lv = 0;
-  int avatar = 0;  // 0 already turned into the default face
-  std::int64_t exp = 0;
-  std::int64_t nextExp = 0;
-  int unitLv = 0;
-  int limitLv = 0;
-  int guildId = 0;
-  std::string guildName;
-  int vipLv = 0;
-  std::int64_t mid = 0;
-  bool inviteVisible = true;
-  std::optional<int> invite;  // 0: invites open; another value: the level from which they open
-};
-
-std::optional<PlayerRecord> readPlayerRecord(std::string_view reply);
 // Sets the globals the menu refreshes.
-void applyPlayerRecord(const PlayerRecord& record, Player& player);
+void applyPlayerData(const PlayerData& data, Player& player);
 
 // The avatar numbers in the file names of the avatar folder ("avatar_10001.png").
 std::set<int> avatarsOnDevice(const std::vector<std::string>& fileNames);
@@ -91,19 +74,5 @@ GiftCodeNotice giftCodeNotice(std::string_view reply);
 
 // A new transfer code: five decimal digits from an unpredictable number.
 std::string transferCode(std::uint64_t random);
-
-}  // namespace hm
-
-namespace hm {
-
-// A stamina reminder switched on for an hour, at a moment `secondsIntoDay` after local midnight: one a day for a
-// week, today's only while the hour is still to come. Seconds from now.
-std::vector<std::int64_t> reminderSeconds(int hour, std::int64_t secondsIntoDay);
-// Seconds since local midnight.
-std::int64_t secondsIntoLocalDay(std::int64_t unixSeconds);
-// The reminder switches as the key file keeps them, "1,1,1" for 12:00, 18:00 and 21:00, with one hour turned.
-inline constexpr int kReminderHours[] = {12, 18, 21};
-std::vector<bool> reminderSwitches(std::string_view flags);
-std::string reminderFlags(const std::vector<bool>& switches);
 
 }  // namespace hm

@@ -3,6 +3,7 @@
 #include "core/audio/volume.h"
 #include "core/game.h"
 #include "core/scene.h"
+#include "core/stamina_reminders.h"
 #include "core/ui/message_box.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -16,7 +17,6 @@
 namespace hm {
 namespace {
 
-constexpr std::string_view kReminderKey = "notification";
 constexpr std::string_view kAvatarFolder = "image/document/avatar";
 
 Node labelledButton(Toolkit& kit, Node parent, std::string_view label, double x, double y, double scale = 0.45) {
@@ -201,14 +201,14 @@ void PlayerMenu::optionView() {
   });
   drawText(kit, window, g.text(text::remindersHeading), {.size = 12, .outline = Outline::full}).at(160, 215);
   const std::optional<std::string> stored = g.keys.load(kReminderKey);
-  if (!stored || stored->empty()) (void)g.keys.save(kReminderKey, "1,1,1");
-  const std::vector<bool> switches = reminderSwitches(stored.value_or("1,1,1"));
+  if (!stored || stored->empty()) (void)g.keys.save(kReminderKey, kRemindersOn);
+  const std::vector<bool> switches = reminderSwitches(stored.value_or(std::string(kRemindersOn)));
   for (std::size_t i = 0; i < std::size(kReminderHours); ++i) {
     const int hour = kReminderHours[i];
     const double y = 250 + 36.0 * static_cast<double>(i);
     label(text::reminderAt, y, {std::to_string(hour)});
     switchButton(y, switches[i], [&g, i, hour] {
-      std::vector<bool> now = reminderSwitches(g.keys.load(kReminderKey).value_or("1,1,1"));
+      std::vector<bool> now = reminderSwitches(g.keys.load(kReminderKey).value_or(std::string(kRemindersOn)));
       auto& ids = g.session.staminaReminders["stamina" + std::to_string(hour)];
       if (now[i]) {
         for (std::int64_t id : ids) (void)g.platform.notifications.cancel(id);

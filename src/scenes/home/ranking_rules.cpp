@@ -3,19 +3,10 @@
 #include <algorithm>
 
 #include "base/json.h"
+#include "base/json_lists.h"
 
 namespace hm {
 namespace {
-
-std::vector<const Json*> valuesOf(const Json& json) {
-  std::vector<const Json*> values;
-  if (json.isArray()) {
-    for (const Json& item : json.items()) values.push_back(&item);
-  } else if (json.isObject()) {
-    for (const Json::Member& member : json.members()) values.push_back(&member.value);
-  }
-  return values;
-}
 
 GuildCard guildCard(const Json& row) {
   return {.id = row["id"].integer(0), .name = row["name"].text(""), .logo = row["logo"].text("")};
@@ -28,7 +19,7 @@ std::optional<std::string> shownText(const Json& value) {
 
 std::vector<HeroFace> heroFaces(const Json& list) {
   std::vector<HeroFace> faces;
-  for (const Json* hero : valuesOf(list)) {
+  for (const Json* hero : listEntries(list)) {
     if (!hero->isObject()) continue;
     faces.push_back({.no = (*hero)["no"].integer(0),
                      .lv = (*hero)["lv"].integer(0),
@@ -53,7 +44,7 @@ std::optional<RankingList> readRankingList(std::string_view reply, bool guilds) 
   const Json& json = *parsed;
   RankingList list;
   if (guilds) list.nameBytes = static_cast<std::size_t>(std::max(1, json["flexText"].integer(25)));
-  for (const Json* row : valuesOf(json["list"])) {
+  for (const Json* row : listEntries(json["list"])) {
     if (!row->isObject()) continue;
     list.rows.push_back(guilds ? RankingRow{.player = {}, .guild = guildCard(*row)}
                                : RankingRow{.player = playerCardFrom(*row), .guild = {}});

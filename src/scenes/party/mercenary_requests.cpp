@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/json.h"
+#include "base/json_lists.h"
 #include "base/strings.h"
 #include "core/net/wire_form.h"
 
@@ -31,11 +32,7 @@ std::optional<std::vector<MercenaryOffer>> readMercenaryOffers(std::string_view 
                       .merCnt = entry["merCnt"].integer(0),
                       .power = entry["power"].int64()});
   };
-  if (list.isArray()) {
-    for (const Json& entry : list.items()) read(entry);
-  } else {
-    for (const Json::Member& entry : list.members()) read(entry.value);
-  }
+  for (const Json* entry : listEntries(list)) read(*entry);
   return offers;
 }
 

@@ -90,13 +90,6 @@ const PartyKindRow* partyKindNamed(std::string_view name) {
   return nullptr;
 }
 
-const PartyKindRow& partyKindRow(PartyKind kind) {
-  for (const PartyKindRow& row : kKinds) {
-    if (row.kind == kind) return row;
-  }
-  return kKinds.front();
-}
-
 std::string partyColumn(const PartyKindRow& row, std::optional<int> rules) {
   std::string column(row.column);
   if (!row.numbered) return column;

@@ -43,7 +43,6 @@ struct PartyKindRow {
 
 // Nothing for a name outside the table: the name becomes a column of the saved parties.
 const PartyKindRow* partyKindNamed(std::string_view name);
-const PartyKindRow& partyKindRow(PartyKind kind);
 
 // The column of the saved parties that a kind and its rule keep: "trial2", "campaign" ...
 std::string partyColumn(const PartyKindRow& row, std::optional<int> rules);

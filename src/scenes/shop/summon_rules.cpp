@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "core/reward.h"
+
 namespace hm {
 namespace {
-
-constexpr int kSoulStoneBase = 60000;
 
 constexpr std::array kHalls{
     SummonHall{Route::mode_gacha, "normal", text::homeGacha, false, true},
@@ -45,7 +45,7 @@ std::vector<StoneGrant> stonesOf(const std::vector<HeroGrant>& heroes) {
   std::vector<StoneGrant> stones;
   for (const HeroGrant& hero : heroes) {
     if (hero.isNew || hero.qty <= 0) continue;
-    stones.push_back({.item = hero.sno > 0 ? hero.sno : hero.no + kSoulStoneBase, .qty = hero.qty});
+    stones.push_back({.item = hero.sno > 0 ? hero.sno : hero.no + kSoulStoneOffset, .qty = hero.qty});
   }
   return stones;
 }

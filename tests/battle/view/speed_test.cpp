@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "base/file_io.h"
+#include "base/install.h"
 #include "battle/sim/sweep.h"
 #include "battle/view/battle_scene.h"
 #include "core/game.h"
@@ -15,12 +16,7 @@
 namespace hm {
 namespace {
 
-std::string shippedData() {
-  for (std::string up : {".", "..", "../..", "../../..", "../../../.."}) {
-    if (fileExists(up + "/data/chara/plans/figure.json")) return up + "/data";
-  }
-  return "data";
-}
+std::string shippedData() { return install::sourceFolder() + "/data"; }
 
 std::string fighter(int no, int index) {
   return "{\"no\": " + std::to_string(no) + ", \"dataIndex\": \"" + std::to_string(index) +

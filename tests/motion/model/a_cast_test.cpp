@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "base/file_io.h"
+#include "base/install.h"
 #include "motion/model/chara_library.h"
 
 namespace hm {
@@ -20,12 +21,7 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-std::string shippedData() {
-  for (std::string up : {".", "..", "../..", "../../..", "../../../.."}) {
-    if (fileExists(up + "/data/chara/plans/figure.json")) return up + "/data";
-  }
-  return "data";
-}
+std::string shippedData() { return install::sourceFolder() + "/data"; }
 
 std::vector<int> keyFrames(const Motion& motion) {
   std::vector<int> frames;

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "base/file_io.h"
+#include "base/install.h"
 #include "motion/model/chara_library.h"
 
 namespace hm {
@@ -16,12 +17,7 @@ namespace {
 
 using testing::HasSubstr;
 
-std::string shippedData() {
-  for (std::string up : {".", "..", "../..", "../../..", "../../../.."}) {
-    if (fileExists(up + "/data/chara/plans/figure.json")) return up + "/data";
-  }
-  return "data";
-}
+std::string shippedData() { return install::sourceFolder() + "/data"; }
 
 std::vector<int> judgeValues(const Motion& motion) {
   std::vector<int> values;

@@ -9,19 +9,14 @@
 #include <map>
 #include <string>
 
-#include "base/file_io.h"
+#include "base/install.h"
 #include "motion/model/cast.h"
 #include "motion/model/chara_library.h"
 
 namespace hm {
 namespace {
 
-std::string shippedData() {
-  for (std::string up : {".", "..", "../..", "../../..", "../../../.."}) {
-    if (fileExists(up + "/data/chara/plans/figure.json")) return up + "/data";
-  }
-  return "data";
-}
+std::string shippedData() { return install::sourceFolder() + "/data"; }
 
 bool isHero(int id) { return (id > 10000 && id < 20000) || id == 100521; }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/file_io.h"
+#include "base/install.h"
 #include "motion/model/cast.h"
 #include "motion/model/chara_library.h"
 
@@ -11,13 +12,8 @@ namespace {
 
 using testing::HasSubstr;
 
-// The tests run from the build tree; the shipped sheets lie in the source tree beside it.
-std::string shippedData() {
-  for (std::string up : {".", "..", "../..", "../../..", "../../../.."}) {
-    if (fileExists(up + "/data/chara/plans/figure.json")) return up + "/data";
-  }
-  return "data";
-}
+// The shipped sheets lie in the source tree of the build.
+std::string shippedData() { return install::sourceFolder() + "/data"; }
 
 TEST(CharaLibrary, RefusesNumbersOutsideTheCastAndNamesTheFileAndReasonOfABadSheet) {
   TemporaryFolder folder;

@@ -134,13 +134,6 @@ TEST_F(GreetingRules, RenameAndGiftCodeRepliesTellThePlayer) {
   EXPECT_EQ(transferCode(1234), "01234");
 }
 
-TEST_F(GreetingRules, ARemindersWeekStartsTodayOnlyBeforeItsHour) {
-  EXPECT_EQ(reminderSeconds(12, 13 * 3600).size(), 6u);
-  EXPECT_EQ(reminderSeconds(12, 11 * 3600).size(), 7u);
-  EXPECT_EQ(reminderFlags(reminderSwitches("1,0,1")), "1,0,1");
-  EXPECT_EQ(reminderFlags(reminderSwitches("")), "1,1,1");
-}
-
 TEST_F(GreetingRules, RankDigitsShrinkAndTheListScrollsPastItsWindow) {
   struct Case {
     int place;

@@ -107,9 +107,6 @@ TEST(HomeRules, TheVersionIsAskedForEveryThreeHoursAndComparedAsANumber) {
   EXPECT_TRUE(updateWanted(1.9, "1.10"));
   EXPECT_FALSE(updateWanted(1.0, "1.0"));
   EXPECT_FALSE(updateWanted(std::nullopt, "1.0"));
-  EXPECT_EQ(homeDeviceWord("amazon", "Android"), "");
-  EXPECT_EQ(homeDeviceWord("tester", "iOS"), "iOS");
-  EXPECT_EQ(homeDeviceWord("tester", "desktop"), "Google");
 }
 
 }  // namespace

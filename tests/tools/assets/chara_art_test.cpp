@@ -30,9 +30,10 @@ std::pair<int, int> pngSize(const std::string& bytes) {
 }
 
 TEST(CharaArt, EveryCharacterOfTheCastHasAPortraitAndAnIllustration) {
-  const Result<std::vector<std::string>> pictures = characterPictures(shipped());
-  ASSERT_TRUE(pictures) << pictures.error();
-  const std::set<std::string> made(pictures->begin(), pictures->end());
+  const Result<std::vector<Job>> jobs = characterJobs(shipped());
+  ASSERT_TRUE(jobs) << jobs.error();
+  std::set<std::string> made;
+  for (const Job& job : *jobs) made.insert(job.outputs.begin(), job.outputs.end());
   const std::string charaFolder = install::sourceFolder() + "/data/chara";
   int characters = 0;
   for (const std::string& entry : listFolder(charaFolder)) {

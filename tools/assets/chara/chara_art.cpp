@@ -379,12 +379,4 @@ Result<std::vector<Job>> characterJobs(const SourceFolders& sources) {
   return jobs;
 }
 
-Result<std::vector<std::string>> characterPictures(const SourceFolders& sources) {
-  Result<std::vector<Drawing>> all = drawings(sources);
-  if (!all) return all.failure();
-  std::vector<std::string> paths;
-  for (const Drawing& drawing : *all) paths.push_back(drawing.output);
-  return paths;
-}
-
 }  // namespace hm::assets

@@ -62,7 +62,5 @@ void paintEffect(Canvas& canvas, std::string_view stem, Element element, int fra
 std::pair<int, int> effectSize(std::string_view stem);
 
 Result<std::vector<Job>> characterJobs(const SourceFolders& sources);
-// The pictures the character jobs write, below the download folder, for the check.
-Result<std::vector<std::string>> characterPictures(const SourceFolders& sources);
 
 }  // namespace hm::assets

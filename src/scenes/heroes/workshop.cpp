@@ -1,0 +1,31 @@
+#include "scenes/heroes/workshop.h"
+
+#include <string>
+
+#include "core/game.h"
+#include "rules/rule_help.h"
+
+namespace hm {
+
+std::unique_ptr<RuleHelp> openWorkshop(Scene& scene, std::string_view menuCase, std::string_view music, Node& root,
+                                       std::initializer_list<Node*> layers) {
+  Game& g = scene.game();
+  g.navigation.buttonCase = std::string(menuCase);
+  g.menu.setupBackKey(scene, BackButtonMode::set, Route::mode_home);
+  g.bgm.checkBGM(g.session.appMasters, music);
+  Toolkit& kit = g.kit;
+  root = kit.display.group();
+  g.scenes.layers().camera.insert(root);
+  for (Node* layer : layers) {
+    *layer = kit.display.group();
+    root.insert(*layer);
+  }
+  return std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, scene.visit());
+}
+
+void closeWorkshop(Game& game, Node root) {
+  game.navigation.buttonCase = std::string();
+  if (root) root.remove();
+}
+
+}  // namespace hm
