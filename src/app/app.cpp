@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <optional>
-#include <vector>
 
 #include <fmt/core.h>
 
@@ -10,11 +9,9 @@
 #include "base/install.h"
 #include "core/net/net_settings.h"
 #include "core/store/store_info.h"
-#include "core/ui/pictures.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
 #include "server/local_server.h"
-#include "startup/logo_scene.h"
 #include "startup/title_account.h"
 
 namespace hm {
@@ -116,9 +113,8 @@ Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen scre
     return app;
   }
   // A window speaks real HTTP to the server on a free loopback port, as it would to any other. Opening the server
-  // and reading the pictures of the first frame need nothing of the window, so both go on while it opens; nothing
-  // else touches the server or the pictures until runWindow waits for them. Where no thread can be had, each is done
-  // when waited for.
+  // needs nothing of the window, so it goes on while the window opens; nothing else touches the server until
+  // runWindow waits for it. Where no thread can be had, it is opened when waited for.
   app->veteran_ = options.veteran;
   if (local) {
     app->opening_ = std::async(
@@ -132,16 +128,6 @@ Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen scre
           return opened;
         });
   }
-  // The first frame shows the logo and the frame over it; learning a picture's size reads it whole, and what is read
-  // is kept for the first draw. One thread reads both, as the picture library readies itself on its first read.
-  std::vector<PicturePath> firstPictures{{Folder::resource, std::string(kFramePicture)}};
-  if (std::optional<PicturePath> logo = picturePath(logoPicture(kCanvasWidth, kCanvasHeight))) {
-    firstPictures.push_back(*std::move(logo));
-  }
-  app->firstPictures_ = std::async(std::launch::async | std::launch::deferred,
-                                   [&resources = app->platform_->resources, pictures = std::move(firstPictures)] {
-                                     for (const PicturePath& picture : pictures) (void)resources.pictureSize(picture);
-                                   });
   return app;
 }
 
@@ -166,15 +152,13 @@ void App::makeGame() {
 }
 
 App::~App() {
-  // A window that never opened leaves its threads running; they use the platform, which must outlive them.
-  if (firstPictures_.valid()) firstPictures_.wait();
+  // A window that never opened may leave the server still opening; it ends before the rest goes.
   if (opening_.valid()) opening_.wait();
   game_.reset();
   if (server_) server_->stop();
 }
 
 Result<> App::finishOpening() {
-  if (firstPictures_.valid()) firstPictures_.get();
   if (opening_.valid()) {
     Result<std::unique_ptr<server::LocalServer>> opened = opening_.get();
     if (!opened) return opened.failure();

@@ -37,8 +37,7 @@ class App {
   // One game frame.
   void step();
   // Opens the window and plays until it is closed, or until `presented` (called after each picture) says to stop.
-  // For a window the local server opens, and the first frame's pictures are read, while the window opens; a server
-  // that cannot open is reported from here.
+  // For a window the local server opens while the window opens; a server that cannot open is reported from here.
   Result<> runWindow(std::function<bool()> presented = {});
 
   Platform& platform() { return *platform_; }
@@ -65,10 +64,9 @@ class App {
   bool quitted_ = false;
   std::unique_ptr<Game> game_;
   Node canvas_;
-  // Begun on other threads for a window, waited for once it is open.
+  // Begun on another thread for a window, waited for once it is open.
   bool veteran_ = false;
   std::future<Result<std::unique_ptr<server::LocalServer>>> opening_;
-  std::future<void> firstPictures_;
 };
 
 // The scenes that are built, by route.

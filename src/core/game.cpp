@@ -192,7 +192,7 @@ Game::Game(Platform& platform, GameSetup setup)
   letterbox_ = platform.display.group();
   blocker(kit, letterbox_, 0, -100, 480, 100, {0, 0, 0, 255});
   blocker(kit, letterbox_, 0, kCanvasHeight, 480, 100, {0, 0, 0, 255});
-  Node frame = platform.display.image({Folder::resource, std::string(kFramePicture)});
+  Node frame = platform.display.image({Folder::resource, "image/frame.png"});
   if (frame) {
     letterbox_.insert(frame);
     frame.at(160, 240);

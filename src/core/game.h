@@ -10,7 +10,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 
 #include "base/json.h"
 #include "base/random.h"
@@ -52,9 +51,6 @@ struct GameSettings {
 
   static GameSettings fromJson(const Json& values);
 };
-
-// Drawn over every layer from the first frame on: the border around the canvas.
-inline constexpr std::string_view kFramePicture = "image/frame.png";
 
 struct GameSetup {
   Json settings = Json::object();

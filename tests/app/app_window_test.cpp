@@ -1,5 +1,5 @@
-// The game in a window: the local server opens, and the logo is read, while the window opens; the game is made once
-// both are ready, so it knows where the server listens.
+// The game in a window: the local server opens while the window opens, and the game is made once both are ready, so
+// it knows where the server listens.
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ TEST_F(AppWindow, TheGameOfTheFirstFrameKnowsTheServer) {
 TEST_F(AppWindow, AServerThatCannotOpenIsReportedFromTheWindow) {
   std::string serverFolder;
   {
-    // Gone without its window: what it began on other threads ends first.
+    // Gone without its window: the server it began to open on another thread ends first.
     Result<std::unique_ptr<App>> unopened = App::create({.dataDir = data_.path()}, Screen::window);
     ASSERT_TRUE(unopened) << unopened.error();
     serverFolder = (*unopened)->platform().files.folder(Folder::documents) + "/local_server";
