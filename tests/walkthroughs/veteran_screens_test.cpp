@@ -1,7 +1,8 @@
 // Screens of the late-game account that once drew one thing over another: the master's member list, whose row
 // buttons stand beside each card; the potion cave, whose finished work shows its collect button alone; the crusade's
 // enemy, whose fight button speaks the player's language; the grand arena's coins, named inside their plate; the
-// shop's holding, written clear of its window's corners; and the guild's announcement, inside its frame.
+// shop's holding, written clear of its window's corners; the guild's announcement, inside its frame; and a skill's
+// level after a level-up, whose outline once kept the level before.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,6 +126,44 @@ TEST_F(VeteranScreensTest, TheGuildsAnnouncementStandsInsideItsFrame) {
   ASSERT_TRUE(frame && words);
   EXPECT_GE(words->bounds.xMin, frame->bounds.xMin + 8);
   EXPECT_LE(words->bounds.xMax, frame->bounds.xMax - 8);
+}
+
+TEST_F(VeteranScreensTest, ASkillsLevelIsRewrittenWithItsOutlineAfterALevelUp) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  // Aoi's skill tab: the day's last purchase of points, then one level-up of the first skill, 48 to 49.
+  for (const char* line : {"tap 99 452",
+                           "until scene mode_hero",
+                           "until idle",
+                           "step 90",
+                           "tap 300 204",
+                           "until scene mode_dragonsoul",
+                           "until idle",
+                           "tap 99 452",
+                           "until scene mode_hero",
+                           "until idle",
+                           "step 60",
+                           "tap 40 135",
+                           "until idle",
+                           "step 60",
+                           "tap 160 223",
+                           "until idle",
+                           "until text スキルポイント:0",
+                           "step 30",
+                           "tap image plus_button.png",
+                           "until text キャンセル",
+                           "step 20",
+                           "tap 100 285",
+                           "until idle",
+                           "until text スキルポイント:10",
+                           "step 20",
+                           "tap 272 301",
+                           "until idle",
+                           "step 60"})
+    ASSERT_TRUE(run(line)["ok"].flag()) << line;
+  const Display& display = app_->platform().display;
+  EXPECT_TRUE(findVisible(display, VisibleNode::Kind::text, "Lv:49"));
+  EXPECT_FALSE(findVisible(display, VisibleNode::Kind::text, "Lv:48"));
 }
 
 }  // namespace
