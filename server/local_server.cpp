@@ -5,7 +5,9 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -146,7 +148,14 @@ Result<int> LocalServer::start(int port) {
   if (bound <= 0) return Failure{fmt::format("cannot listen on port {}", port)};
   impl_->port_ = bound;
   impl_->host_ = fmt::format("127.0.0.1:{}", bound);
-  impl_->listener_ = std::thread([&http] { http.listen_after_bind(); });
+  auto ended = std::make_shared<std::atomic<bool>>(false);
+  impl_->listener_ = std::thread([&http, ended] {
+    http.listen_after_bind();
+    *ended = true;
+  });
+  // A stop only ends a server that has begun to listen: one stopped before would listen for ever, and stop() would
+  // wait for it, so the port is given once it listens.
+  while (!http.is_running() && !*ended) std::this_thread::yield();
   return bound;
 }
 

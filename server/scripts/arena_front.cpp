@@ -3,6 +3,9 @@
 // each with its record's id for the replay.
 #include <SQLiteCpp/Statement.h>
 
+#include <algorithm>
+
+#include "server/scripts/battle_rooms.h"
 #include "server/scripts/event_fronts.h"
 #include "server/scripts/rival_attacks.h"
 #include "server/scripts/scripts.h"
@@ -72,6 +75,27 @@ Json battleLog(Exchange& exchange, const Player& player, int type) {
                             {"at", query.getColumn(4).getInt64()}}));
   }
   return list;
+}
+
+std::optional<Json> arenaNewBest(Exchange& exchange, Player& player) {
+  const std::vector<ArenaStanding> standings = arenaStandings(exchange);
+  const auto own = std::find_if(standings.begin(), standings.end(),
+                                [&](const ArenaStanding& standing) { return standing.player.mid == player.mid; });
+  if (own == standings.end()) return std::nullopt;
+  const auto place = static_cast<std::int64_t>(own - standings.begin()) + 1;
+  exchange.db.exec("CREATE TABLE IF NOT EXISTS arena_best (mid INTEGER PRIMARY KEY, place INTEGER NOT NULL)");
+  SQLite::Statement query(exchange.db, "SELECT place FROM arena_best WHERE mid = ?");
+  query.bind(1, player.mid);
+  const std::int64_t before =
+      query.executeStep() ? query.getColumn(0).getInt64() : static_cast<std::int64_t>(standings.size());
+  if (place >= before) return std::nullopt;
+  SQLite::Statement write(exchange.db, "INSERT OR REPLACE INTO arena_best (mid, place) VALUES (?, ?)");
+  write.bind(1, player.mid);
+  write.bind(2, place);
+  write.exec();
+  const std::int64_t gems = (before - place) * opponentKind(exchange.world, "arena")["bestGemsPerPlace"].int64(0);
+  player.gem += gems;
+  return Json::object({{"brank", before}, {"arank", place}, {"up", before - place}, {"getGem", gems}});
 }
 
 Reply arenaFront(Exchange& exchange) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/json.h"
@@ -19,6 +20,11 @@ struct ArenaStanding {
   int power = 0;
 };
 std::vector<ArenaStanding> arenaStandings(Exchange& exchange);
+
+// After an arena win: {"brank", "arank", "up", "getGem"} when the player's place is better than the best he held
+// before (the ranking's last place for one who never held one), which becomes his best and is paid in gems for each
+// place gained; none otherwise.
+std::optional<Json> arenaNewBest(Exchange& exchange, Player& player);
 
 // The arena fights a player has won, attacking or defending.
 std::int64_t arenaWins(Exchange& exchange, int mid);

@@ -85,12 +85,14 @@ Reply clear(Exchange& exchange) {
   closeBattle(exchange, open->id);
   countFight(exchange, player->mid, k.kind);
   const std::int64_t money = opponentKind(exchange.world, k.kind)["money"].int64(0);
+  std::optional<Json> best;
   if (k.recordType) {
     const std::string_view draws = exchange.request["random"];
     if (!isDrawRecord(draws)) return refused("not a draw record");
     settleRecord(exchange, open->id, player->mid, draws, player->mid);
     if (k.kind == kCave.kind) settleRaid(exchange, player->mid, *opponent, true);
     player->money += money;
+    if (k.kind == kArena.kind) best = arenaNewBest(exchange, *player);
   } else if (k.kind == kCrusade.kind) {
     // The crusade reports both ends with t@clear; it pays when no enemy stands.
     bool beaten = true;
@@ -105,6 +107,7 @@ Reply clear(Exchange& exchange) {
   savePlayer(exchange.db, *player);
   Json reply = walletReply(*player);
   if (k.kind == kGrandArena.kind) reply.set("next", nextTeam(exchange, player->mid, *opponent, *open, true));
+  if (best) reply.set("mybest", *best);
   return reply.dump();
 }
 

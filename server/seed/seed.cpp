@@ -5,9 +5,11 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include "base/strings.h"
+#include "server/clock.h"
 #include "server/rules/experience.h"
 #include "server/rules/grants.h"
 #include "server/rules/player.h"
+#include "server/rules/skill_points.h"
 #include "server/rules/stamina.h"
 #include "server/world.h"
 
@@ -86,6 +88,8 @@ void seedVeteran(SQLite::Database& db, const World& world, std::int64_t now) {
     hero.skills = {hero.lv, std::max(0, hero.lv - 20), std::max(0, hero.lv - 40), 0, 0};
     if (hero.color < 2) hero.skills[1] = 0;
     if (hero.color < 4) hero.skills[2] = 0;
+    const Json& skills = veteran["skills"][std::to_string(hero.no)];
+    for (std::size_t k = 0; k < skills.size() && k < hero.skills.size(); ++k) hero.skills[k] = skills.at(k).integer(0);
     const Json& worn = veteran["worn"][std::to_string(hero.no)];
     for (std::size_t slot = 0; slot < hero.slots.size(); ++slot) {
       hero.slots[slot].no = worn["items"].at(slot).integer(0);
@@ -102,6 +106,13 @@ void seedVeteran(SQLite::Database& db, const World& world, std::int64_t now) {
     write.bind(3, soul.at(1).integer(0));
     write.bind(4, soul.at(2).integer(0));
     write.exec();
+  }
+  if (const Json& points = veteran["skillPoints"]; points.isObject()) {
+    const SkillPointRules rules = skillPointRules(world);
+    SkillPoints stock{.points = points["points"].integer(rules.max),
+                      .bought = points["bought"].integer(0),
+                      .day = serverDate(now).day};
+    saveSkillPoints(db, mid, refilled(stock, rules, now));
   }
   std::vector<int> party;
   for (const Json& no : veteran["party"].items()) party.push_back(no.integer(0));

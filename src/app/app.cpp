@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -90,32 +91,44 @@ Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen scre
   if (options.veteran && !settings->urlLogin.empty()) {
     return Failure{"--veteran plays the local server's prepared account, and the settings name another server"};
   }
-  std::unique_ptr<server::LocalServer> server;
   if (!settings->urlLogin.empty()) completeFromLogin(settings->values, settings->urlLogin);
-  if (settings->urlLogin.empty()) {
-    // A headless run is answered in-process on the stepped clock, so it is exact; a window speaks real HTTP to the
-    // server on a free loopback port, as it would to any other.
-    std::optional<std::int64_t> clock;
-    if (screen == Screen::headless) clock = kHeadlessClockStart;
+  const bool local = settings->urlLogin.empty();
+  const std::string serverFolder = (*platform)->files.folder(Folder::documents) + "/local_server";
+  std::unique_ptr<server::LocalServer> server;
+  if (local && screen == Screen::headless) {
+    // A headless run is answered in-process on the stepped clock, so it is exact.
     Result<std::unique_ptr<server::LocalServer>> opened =
-        server::LocalServer::open({.dataFolder = (*platform)->files.folder(Folder::documents) + "/local_server",
-                                   .assetFolder = {},
-                                   .clockStart = clock});
+        server::LocalServer::open({.dataFolder = serverFolder, .assetFolder = {}, .clockStart = kHeadlessClockStart});
     if (!opened) return Failure{"the local server: " + opened.error()};
     server = std::move(*opened);
     if (options.veteran) {
       if (Result<> presented = presentVeteran((*platform)->files, *server); !presented) return presented.failure();
     }
-    if (screen == Screen::headless) {
-      pointAt(settings->values, "127.0.0.1");
-      (*platform)->http = std::make_unique<LocalTransport>((*platform)->lifetimes, *server);
-    } else {
-      Result<int> port = server->start();
-      if (!port) return Failure{"the local server: " + port.error()};
-      pointAt(settings->values, fmt::format("127.0.0.1:{}", *port));
-    }
+    pointAt(settings->values, "127.0.0.1");
+    (*platform)->http = std::make_unique<LocalTransport>((*platform)->lifetimes, *server);
   }
-  return std::unique_ptr<App>(new App(std::move(*settings), std::move(server), std::move(*platform)));
+  std::unique_ptr<App> app(new App(std::move(*settings), std::move(server), std::move(*platform)));
+  if (screen == Screen::headless) {
+    app->makeGame();
+    return app;
+  }
+  // A window speaks real HTTP to the server on a free loopback port, as it would to any other. Opening the server
+  // needs nothing of the window, so it goes on while the window opens; nothing else touches the server until
+  // runWindow waits for it. Where no thread can be had, it is opened when waited for.
+  app->veteran_ = options.veteran;
+  if (local) {
+    app->opening_ = std::async(
+        std::launch::async | std::launch::deferred, [serverFolder]() -> Result<std::unique_ptr<server::LocalServer>> {
+          Result<std::unique_ptr<server::LocalServer>> opened =
+              server::LocalServer::open({.dataFolder = serverFolder, .assetFolder = {}, .clockStart = std::nullopt});
+          if (!opened) return Failure{"the local server: " + opened.error()};
+          if (Result<int> port = (*opened)->start(); !port) {
+            return Failure{"the local server: " + port.error()};
+          }
+          return opened;
+        });
+  }
+  return app;
 }
 
 App::App(Settings settings, std::unique_ptr<server::LocalServer> server, std::unique_ptr<Platform> platform)
@@ -125,6 +138,9 @@ App::App(Settings settings, std::unique_ptr<server::LocalServer> server, std::un
   platform_->http = std::move(watched);
   canvas_ = platform_->display.rect(0, 0, kCanvasWidth, kCanvasHeight);
   canvas_.color(kDusk).toBack();
+}
+
+void App::makeGame() {
   game_ = std::make_unique<Game>(*platform_,
                                  GameSetup{.settings = settings_.values, .language = platform_->options.language});
   registerScenes(*game_);
@@ -136,14 +152,34 @@ App::App(Settings settings, std::unique_ptr<server::LocalServer> server, std::un
 }
 
 App::~App() {
+  // A window that never opened may leave the server still opening; it ends before the rest goes.
+  if (opening_.valid()) opening_.wait();
   game_.reset();
   if (server_) server_->stop();
+}
+
+Result<> App::finishOpening() {
+  if (opening_.valid()) {
+    Result<std::unique_ptr<server::LocalServer>> opened = opening_.get();
+    if (!opened) return opened.failure();
+    server_ = std::move(*opened);
+    if (veteran_) {
+      if (Result<> presented = presentVeteran(platform_->files, *server_); !presented) return presented.failure();
+    }
+    pointAt(settings_.values, fmt::format("127.0.0.1:{}", server_->port()));
+  }
+  makeGame();
+  return {};
 }
 
 void App::step() { platform_->step(); }
 
 Result<> App::runWindow(std::function<bool()> presented) {
   Result<std::unique_ptr<Window>> window = Window::open();
+  // A server that cannot open is reported before a window that cannot.
+  if (!game_) {
+    if (Result<> opened = finishOpening(); !opened) return opened;
+  }
   if (!window) return window.failure();
   Result<std::unique_ptr<Renderer>> renderer = Renderer::create(platform_->resources);
   if (!renderer) return renderer.failure();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "app/options.h"
@@ -36,20 +37,25 @@ class App {
   // One game frame.
   void step();
   // Opens the window and plays until it is closed, or until `presented` (called after each picture) says to stop.
+  // For a window the local server opens while the window opens; a server that cannot open is reported from here.
   Result<> runWindow(std::function<bool()> presented = {});
 
   Platform& platform() { return *platform_; }
+  // For a window, made once the window is open.
   Game& game() { return *game_; }
   const Settings& settings() const { return settings_; }
   // Every request passes through it; the driver scripts replies and failures there.
   WatchedHttp& http() { return *watched_; }
   // The player said yes to the title's quit prompt on a device: the window closes, as the process ends on a phone.
   bool quitted() const { return quitted_; }
-  // None when the settings name another server.
+  // None when the settings name another server, and for a window until it is open.
   server::LocalServer* localServer() { return server_.get(); }
 
  private:
   App(Settings settings, std::unique_ptr<server::LocalServer> server, std::unique_ptr<Platform> platform);
+  void makeGame();
+  // Waits for what was begun while the window opened and points the settings at the server.
+  Result<> finishOpening();
 
   Settings settings_;
   std::unique_ptr<server::LocalServer> server_;
@@ -58,6 +64,9 @@ class App {
   bool quitted_ = false;
   std::unique_ptr<Game> game_;
   Node canvas_;
+  // Begun on another thread for a window, waited for once it is open.
+  bool veteran_ = false;
+  std::future<Result<std::unique_ptr<server::LocalServer>>> opening_;
 };
 
 // The scenes that are built, by route.

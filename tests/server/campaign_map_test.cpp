@@ -2,6 +2,7 @@
 // stages, the chapter and spin-off lists and the stage jump check, each following the stages the player has won.
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <map>
 
 #include "server/rules/experience.h"
 #include "server/rules/player.h"
@@ -76,6 +77,25 @@ TEST_F(CampaignMap, WinningStagesOpensTheNextOnesAndTheNodesThatHoldThem) {
   EXPECT_EQ(ask("new_campaign.php", "t@info&mid@" + mid + "&no@13"), "no open");
   // A mini node still answers its stage's record.
   EXPECT_EQ(askJson("new_campaign.php", "t@info&mid@" + mid + "&no@5")["type"].integer(0), -1);
+}
+
+// The side stages that open behind a node's last stage show in its list with their kind: the elite one as a hard
+// stage with its chances, the bounty as a wanted one with its stamp, each named as the player sees it.
+TEST_F(CampaignMap, ANodesEliteAndBountyStagesOpenBehindItsStagesWithTheirKinds) {
+  win({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18});
+  const Json list = askJson("new_campaign.php", "t@info&mid@" + mid + "&no@22");
+  std::map<int, Json> rows;
+  for (const Json& row : list["list"].items()) rows[row["no"].integer(0)] = row;
+  const struct {
+    int stage, type;
+    std::string_view word;
+  } cases[] = {{102, 1, "精鋭"}, {171, 50, "手配"}};
+  for (const auto& [stage, type, word] : cases) {
+    ASSERT_TRUE(rows.contains(stage)) << stage;
+    EXPECT_EQ(rows[stage]["type"].integer(0), type) << stage;
+    EXPECT_TRUE(rows[stage]["name"].text("").starts_with(word)) << rows[stage]["name"].text("");
+  }
+  EXPECT_EQ(askJson("new_campaign.php", "t@prepare&mid@" + mid + "&cid@102")["chance"].integer(0), 3);
 }
 
 TEST_F(CampaignMap, AStoryOnlyStageIsClearedOnceItsStoryIsReadAndOnlyWhenOpen) {

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "base/install.h"
+#include "battle/exchange/battle_kinds.h"
+#include "battle/exchange/start_apply.h"
+#include "battle/exchange/unit_loading.h"
+#include "battle/view/battle_context.h"
 #include "server/fights.h"
 #include "server/rules/experience.h"
 #include "server/rules/heroes.h"
@@ -14,6 +18,7 @@
 #include "server/rules/unit_records.h"
 #include "server/scripts/rival_attacks.h"
 #include "server/world.h"
+#include "server_fixture.h"
 
 namespace hm::server {
 namespace {
@@ -64,21 +69,34 @@ std::vector<UnitEntry> waveOf(const World& world, const Json& wave, int waveNo) 
   return units;
 }
 
+// The battle as the game sets it up on AUTO: the party in its order, then the stage's guest, who comes at the
+// strength of the player's own hero (the party's first), and the stage's waves.
+BattleSetup stageSetup(const World& world, const Json& stage, const std::vector<HeroRow>& party, std::uint64_t seed) {
+  BattleSetup setup;
+  for (const HeroRow& hero : party) {
+    std::optional<UnitEntry> entry = scripts::fightingEntry(world, hero, std::to_string(hero.no), false);
+    EXPECT_TRUE(entry) << "hero " << hero.no;
+    if (entry) setup.players.push_back(std::move(*entry));
+  }
+  if (const int guest = static_cast<int>(stage["heroAdd"].integer(0)); guest > 0 && !party.empty()) {
+    const HeroRow hero{.no = guest, .lv = party.front().lv, .rank = party.front().rank, .color = party.front().color};
+    std::optional<UnitEntry> entry = scripts::fightingEntry(world, hero, "guest", false);
+    EXPECT_TRUE(entry) << "guest " << guest;
+    if (entry) setup.players.push_back(std::move(*entry));
+  }
+  int waveNo = 0;
+  for (const Json& wave : stage["waves"].items()) setup.waves.push_back(waveOf(world, wave, ++waveNo));
+  setup.kind = "campaign";
+  setup.autoOn = true;
+  setup.seed = seed;
+  return setup;
+}
+
 int winsOf(const World& world, Fights& fights, const Json& stage, const std::vector<HeroRow>& party) {
   int wins = 0;
   for (int seed = 1; seed <= kSeeds; ++seed) {
-    BattleSetup setup;
-    for (const HeroRow& hero : party) {
-      std::optional<UnitEntry> entry = scripts::fightingEntry(world, hero, std::to_string(hero.no), false);
-      EXPECT_TRUE(entry) << "hero " << hero.no;
-      if (entry) setup.players.push_back(std::move(*entry));
-    }
-    int waveNo = 0;
-    for (const Json& wave : stage["waves"].items()) setup.waves.push_back(waveOf(world, wave, ++waveNo));
-    setup.kind = "campaign";
-    setup.autoOn = true;
-    setup.seed = static_cast<std::uint64_t>(seed) * 7919;
-    const std::optional<Fought> fought = fights.fight(std::move(setup));
+    const std::optional<Fought> fought =
+        fights.fight(stageSetup(world, stage, party, static_cast<std::uint64_t>(seed) * 7919));
     if (fought && fought->won) ++wins;
   }
   return wins;
@@ -129,6 +147,78 @@ TEST(CampaignReach, AStageShowsTheLevelItsPartyHasOnReachingIt) {
   for (const auto& [no, stage] : world.stages_) {
     if ((*stage)["waves"].size() == 0) continue;
     EXPECT_EQ((*stage)["level"].integer(0), parties.at(no).front().lv) << "stage " << no;
+  }
+}
+
+// The game's own battle, set up through its start and unit exchanges with the server, fights as the check above
+// does with the same seed: the same draws and the same end, so that what the check wins the game's AUTO wins.
+class DeviceStageFight : public ServerTest {
+ protected:
+  BattleSetup deviceSetup(int aid, int stage, const std::vector<std::string>& party) {
+    const std::string cid = std::to_string(stage);
+    const std::string reply = ask("campaign_main.php", "t@start&mid@" + std::to_string(aid) + "&cid@" + cid);
+    const BattleKind& kind = *battleKind("campaign");
+    const BattlePost request{.mode = "campaign", .cid = cid};
+    BattleSetup setup;
+    const std::optional<BattleStart> start = readBattleStart(reply, true);
+    EXPECT_TRUE(start) << reply;
+    if (!start) return setup;
+    BattleSettings settings = startingSettings(&kind);
+    applyStart(*start, kind, request, aid, settings, setup);
+    const std::optional<LoadPlan> plan = planUnits(kind, request, aid, *start, party);
+    EXPECT_TRUE(plan) << reply;
+    if (!plan) return setup;
+    std::vector<UnitAsk> asks = plan->asks;
+    std::optional<UnitEntry> guest;
+    setup.waves.resize(start->wave->waves.size());
+    for (std::size_t i = 0; i < asks.size(); ++i) {
+      const UnitAsk ask = asks[i];
+      std::optional<Json> record = readUnitRecord(server->handle("heropage.php", body(ask.payload, kDevice)));
+      EXPECT_TRUE(record) << ask.payload;
+      if (!record) continue;
+      if (ask.role == UnitRole::guestBase) {
+        asks.push_back(guestAsk(aid, plan->guestNo, *record));
+        continue;
+      }
+      const WaveEnemy* enemy = nullptr;
+      if (ask.role == UnitRole::enemy) {
+        enemy = &start->wave->waves[static_cast<std::size_t>(ask.wave - 1)][static_cast<std::size_t>(ask.place - 1)];
+      }
+      Result<UnitEntry> entry = makeUnitEntry(fighterRecord(std::move(*record), ask, enemy, false));
+      EXPECT_TRUE(entry) << entry.error();
+      if (!entry) continue;
+      switch (ask.role) {
+        case UnitRole::own: setup.players.push_back(std::move(*entry)); break;
+        case UnitRole::enemy: setup.waves[static_cast<std::size_t>(ask.wave - 1)].push_back(std::move(*entry)); break;
+        default: guest = std::move(*entry); break;
+      }
+    }
+    if (guest) setup.players.push_back(std::move(*guest));
+    // The player turns AUTO on.
+    setup.autoOn = true;
+    return setup;
+  }
+};
+
+TEST_F(DeviceStageFight, TheGameFightsAStageAsTheReachCheckDoes) {
+  const int me = signUp();
+  ask("init.php", "proc@init&mid@" + std::to_string(me));
+  const Result<World> loaded = loadWorld();
+  ASSERT_TRUE(loaded) << loaded.error();
+  const World& world = *loaded;
+  Fights fights(install::resourceFolder() + "/data");
+  const std::vector<HeroRow> party{newHero(world, kOwnHero), newHero(world, kCompanion)};
+  // A plain stage, the two with a guest, and a later chapter's.
+  for (const int stage : {1, 8, 14, 36}) {
+    BattleSetup device = deviceSetup(me, stage, {std::to_string(kOwnHero), std::to_string(kCompanion)});
+    const std::uint64_t seed = device.seed;
+    const std::optional<Fought> played = fights.fight(std::move(device));
+    const std::optional<Fought> checked = fights.fight(stageSetup(world, world.stage(stage), party, seed));
+    ASSERT_TRUE(played && checked) << "stage " << stage;
+    EXPECT_EQ(played->draws, checked->draws) << "stage " << stage;
+    EXPECT_EQ(played->won, checked->won) << "stage " << stage;
+    EXPECT_EQ(played->ownStanding, checked->ownStanding) << "stage " << stage;
+    EXPECT_EQ(played->enemyStanding, checked->enemyStanding) << "stage " << stage;
   }
 }
 

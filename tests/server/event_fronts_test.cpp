@@ -77,6 +77,44 @@ TEST_F(EventFronts, TheArenaOffersThePlacesAboveAndLogsItsFightsForReplay) {
   EXPECT_EQ(askJson("dailyevent.php", "t@check&mid@" + me)["arenaCnt"]["now"].integer(), 2);
 }
 
+TEST_F(EventFronts, AnArenaWinRecordsABetterPlaceOnceAndPaysForThePlacesGained) {
+  // The late-game account, whose heroes rank him well above the last place once he keeps a defence.
+  constexpr std::string_view kVeteran = "HARROWMERE-VETERAN-0000-0000-000000000001";
+  const Json row =
+      askJson("dbio.php",
+              "type@first&findCase@load&table@ids&key@" + escape(R"({"oudid":")" + std::string(kVeteran) + R"("})") +
+                  "&limit@1&offset@0&order@id ASC",
+              kVeteran);
+  const std::string veteran = std::to_string(row["id"].integer(0));
+  const auto win = [&](std::int64_t eid) {
+    const std::string opponent = std::to_string(eid);
+    const std::string id =
+        std::to_string(askJson("arena.php", "t@start&mid@" + veteran + "&eid@" + opponent, kVeteran)["logID"].int64(0));
+    const std::string record = escape(R"({"player":[{"no":10031}],"enemy":[{"no":10001}]})");
+    EXPECT_NE(ask("arena_replay.php", "t@set&mid@" + veteran + "&id@" + id + "&data@" + record + "&type@0", kVeteran),
+              "error");
+    return askJson("arena.php", "t@clear&mid@" + veteran + "&cid@" + opponent + "&random@4,2", kVeteran);
+  };
+  Json front = askJson("arena.php", "t@check&mid@" + veteran, kVeteran);
+  const int last = front["list"].at(2)["rank"].integer(0);
+  const std::int64_t rival = front["list"].at(0)["mid"].int64(0);
+  EXPECT_FALSE(win(rival).has("mybest"));  // unranked, he holds no place to record
+
+  ASSERT_EQ(
+      askJson("party.php", "proc@save&mid@" + veteran + "&type@arenaDefense&data@10031,10032", kVeteran)["result"].text(
+          ""),
+      "ok");
+  const int place = askJson("arena.php", "t@check&mid@" + veteran, kVeteran)["myrank"].integer(0);
+  ASSERT_LT(place, last + 1);
+  // His first best is counted from the ranking's last place, which is now his own count.
+  const Json best = win(rival)["mybest"];
+  EXPECT_EQ(best["brank"].integer(), last + 1);
+  EXPECT_EQ(best["arank"].integer(), place);
+  EXPECT_EQ(best["up"].integer(), last + 1 - place);
+  EXPECT_GT(best["getGem"].integer(0), 0);
+  EXPECT_FALSE(win(rival).has("mybest"));  // the same place again is no new best
+}
+
 TEST_F(EventFronts, AFoughtDefenceFlagsTheArenaAtHomeUntilTheLogIsRead) {
   ASSERT_EQ(askJson("party.php", "proc@save&mid@" + me + "&type@arenaDefense&data@10031")["result"].text(""), "ok");
   const auto flag = [this] { return askJson("home.php", "t@check&mid@" + me)["arena"]["flag"].integer(); };

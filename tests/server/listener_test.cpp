@@ -45,6 +45,16 @@ namespace hm::server {
 namespace {
 
 // The game fetches each listed file from the download base followed by its folder and name.
+// A server stopped the moment it was started (a game closed while it opened) ends rather than listening for ever.
+TEST_F(ServerTest, StopsAtOnceAfterStarting) {
+  for (int round = 0; round < 50; ++round) {
+    const auto port = server->start(0);
+    ASSERT_TRUE(port) << port.error();
+    server->stop();
+    ASSERT_EQ(server->port(), 0);
+  }
+}
+
 TEST_F(ServerTest, ServesListedFilesAtTheDownloadBaseAndNothingBeyondIt) {
   ASSERT_TRUE(writeFile(folder.path() + "/assets/image/title/title_1.png", "picture"));
   ASSERT_TRUE(writeFile(folder.path() + "/secret.txt", "secret"));

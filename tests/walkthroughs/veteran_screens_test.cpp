@@ -1,7 +1,9 @@
 // Screens of the late-game account that once drew one thing over another: the master's member list, whose row
 // buttons stand beside each card; the potion cave, whose finished work shows its collect button alone; the crusade's
 // enemy, whose fight button speaks the player's language; the grand arena's coins, named inside their plate; the
-// shop's holding, written clear of its window's corners; and the guild's announcement, inside its frame.
+// shop's holding, written clear of its window's corners; the guild's announcement, inside its frame; and a skill's
+// level after a level-up, whose outline once kept the level before; and the mercenary warning's words, inside its
+// window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,6 +127,109 @@ TEST_F(VeteranScreensTest, TheGuildsAnnouncementStandsInsideItsFrame) {
   ASSERT_TRUE(frame && words);
   EXPECT_GE(words->bounds.xMin, frame->bounds.xMin + 8);
   EXPECT_LE(words->bounds.xMax, frame->bounds.xMax - 8);
+}
+
+TEST_F(VeteranScreensTest, ASkillsLevelIsRewrittenWithItsOutlineAfterALevelUp) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  // Aoi's skill tab: the day's last purchase of points, then one level-up of the first skill, 48 to 49.
+  for (const char* line : {"tap 99 452",
+                           "until scene mode_hero",
+                           "until idle",
+                           "step 90",
+                           "tap 300 204",
+                           "until scene mode_dragonsoul",
+                           "until idle",
+                           "tap 99 452",
+                           "until scene mode_hero",
+                           "until idle",
+                           "step 60",
+                           "tap 40 135",
+                           "until idle",
+                           "step 60",
+                           "tap 160 223",
+                           "until idle",
+                           "until text スキルポイント:0",
+                           "step 30",
+                           "tap image plus_button.png",
+                           "until text キャンセル",
+                           "step 20",
+                           "tap 100 285",
+                           "until idle",
+                           "until text スキルポイント:10",
+                           "step 20",
+                           "tap 272 301",
+                           "until idle",
+                           "step 60"})
+    ASSERT_TRUE(run(line)["ok"].flag()) << line;
+  const Display& display = app_->platform().display;
+  EXPECT_TRUE(findVisible(display, VisibleNode::Kind::text, "Lv:49"));
+  EXPECT_FALSE(findVisible(display, VisibleNode::Kind::text, "Lv:48"));
+}
+
+TEST_F(VeteranScreensTest, TheMercenaryWarningKeepsItsWordsInsideItsWindow) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  // A mercenary hired for the crusade's first enemy, and the battle's withdrawal asked for.
+  for (const char* line : {"until scene mode_home",
+                           "until idle",
+                           "drag 60 300 300 300 30",
+                           "step 90",
+                           "tap text 遠征",
+                           "until scene mode_crusade",
+                           "until idle",
+                           "until text 残りリセット",
+                           "tap 90 260",
+                           "until idle",
+                           "step 30",
+                           "tap 270 236",
+                           "until scene mode_set_party",
+                           "until idle",
+                           "step 30",
+                           "tap 125 385",
+                           "step 60",
+                           "tap 53 383",
+                           "step 30",
+                           "tap 37 72",
+                           "step 20",
+                           "tap 92 72",
+                           "step 20",
+                           "tap 147 72",
+                           "step 20",
+                           "tap 202 72",
+                           "step 20",
+                           "tap 276 212",
+                           "step 30",
+                           "until idle",
+                           "until text 夕星ルユハ",
+                           "tap 37 72",
+                           "step 30",
+                           "tap 268 383",
+                           "until text 傭兵を雇う",
+                           "step 30",
+                           "until idle",
+                           "tap 105 335",
+                           "until scene mode_battle",
+                           "step 120",
+                           "until text AUTOボタンを押すと、\\nスキルを自動で発動します",
+                           "step 30",
+                           "tap 254 20",
+                           "step 20",
+                           "tap 296 20",
+                           "step 10",
+                           "tap image button_withdraw.png",
+                           "until text 傭兵を雇っています",
+                           "until text 撤退すると、雇った傭兵の代金は\\n戻りません。それでも撤退しますか？"})
+    ASSERT_TRUE(run(line)["ok"].flag()) << line;
+  // The window is 280 points wide about the middle; every copy of its words stands inside it.
+  int copies = 0;
+  for (const VisibleNode& node : visibleNodes(app_->platform().display)) {
+    if (node.kind != VisibleNode::Kind::text || !node.name.starts_with("撤退すると")) continue;
+    ++copies;
+    EXPECT_GE(node.bounds.xMin, 20);
+    EXPECT_LE(node.bounds.xMax, 300);
+  }
+  EXPECT_GE(copies, 1);
 }
 
 }  // namespace

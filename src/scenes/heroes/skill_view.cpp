@@ -244,7 +244,10 @@ void SkillView::raised(int heroNo, std::size_t at, const SkillRaised& reply) {
   }
   const HeroRecord* hero = c_.owned(now);
   row.level = reply.level;
-  if (row.levelText.live()) row.levelText.children().back().text("Lv:" + std::to_string(reply.level));
+  if (row.levelText.live()) {
+    // The outline is drawn by copies of the text; each takes the new level.
+    for (Node copy : row.levelText.children()) copy.text("Lv:" + std::to_string(reply.level));
+  }
   const std::int64_t cost = skillCost(costs_, row.skill, reply.level).value_or(0);
   if (row.costText.live()) {
     for (Node copy : row.costText.children()) copy.text(std::to_string(cost));

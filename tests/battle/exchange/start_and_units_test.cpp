@@ -73,6 +73,13 @@ TEST(StartApply, OffersWavesAndPauseFollowTheReplyAndTheKind) {
   EXPECT_TRUE(replay.settings.pauseAllowed);
 }
 
+TEST(StartApply, OnlyAHiredMercenaryMakesWithdrawingWarn) {
+  EXPECT_TRUE(apply(R"({"timeOver": 1})", "campaign", {.mercenary = Mercenary{.mid = 77, .no = 10020}})
+                  .settings.mercenaryHired);
+  EXPECT_FALSE(apply(R"({"timeOver": 1, "heroAdd": 10020})", "campaign").settings.mercenaryHired);  // a guest is free
+  EXPECT_FALSE(apply(R"({"timeOver": 1})", "campaign", {.mercenary = Mercenary{}}).settings.mercenaryHired);
+}
+
 TEST(StartApply, NamesThatWouldLeaveTheirFolderAreNotTaken) {
   Applied applied = apply(R"({"timeOver": 1, "battleImg": "bg_1_a,../../x,@bg_1_b", "bgm": "../M9"})", "campaign");
   EXPECT_EQ(applied.settings.backgrounds, (std::vector<std::string>{"bg_1_a", "bg_1_a", "@bg_1_b"}));

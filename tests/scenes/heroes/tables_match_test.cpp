@@ -118,6 +118,8 @@ class TablesMatchTest : public ::testing::Test, protected GameRun {
                  std::to_string(qty) + ")");
     // The top hero's first skill below its cap; the second hero wearing all six items of its grade.
     state.exec("UPDATE heroes SET skill1lv = 50 WHERE no = 10031 AND mid = " + mid);
+    // The account starts with its skill points spent; a full stock for the level-up.
+    state.exec("UPDATE skill_points SET points = 10, since = 0 WHERE mid = " + mid);
     const Result<std::optional<Json>> slots =
         g.db.selectOne({.table = "heroSlotMasters", .where = {{"no = ?", {Json(10032)}}, {"color = ?", {Json(11)}}}});
     ASSERT_TRUE(slots && *slots);

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Plays a new device through the whole campaign: chapter_one.drive, then campaign_chapters_2_to_6.drive on the data
-# folder it left. Usage: play.sh [DATA_DIR] (default: a new temporary folder, kept for a look afterwards); a DATA_DIR
+# folder it left, then side_stages.drive (the side stories, the elite, bounty and event stages) on the same account. Usage: play.sh [DATA_DIR] (default: a new temporary folder, kept for a look afterwards); a DATA_DIR
 # given must be new or empty. HM_DRIVE names the driver (default: the release build's).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,4 +19,5 @@ fi
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 "$drive" --data-dir "$data" "$here/../chapter_one.drive" >/dev/null
 "$drive" --data-dir "$data" "$here/campaign_chapters_2_to_6.drive" >/dev/null
-echo "the whole campaign was won; the account is in $data"
+"$drive" --data-dir "$data" "$here/side_stages.drive" >/dev/null
+echo "the whole campaign and its side stages were won; the account is in $data"
