@@ -113,8 +113,10 @@ void SceneManager::play() {
 
 void SceneManager::swap() {
   if (current_) current_->final();
-  // The old visit ends here, with everything it left running.
+  // The old visit ends here, with everything it left running. Its replies end with it, so a cover it left waiting
+  // for one would stand over the next screen with nothing to take it down.
   current_.reset();
+  loading_->stop();
   const Route route = *next_;
   next_.reset();
   const Post post = post_.value_or(NoPost{});

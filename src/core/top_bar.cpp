@@ -98,7 +98,8 @@ Node TopBar::valueText(Node old, const std::string& words, double rightEdge) {
   old.remove();
   Node text = drawText(parts_.kit, parts_.layer, words, kValueStyle);
   if (place) parts_.layer.insert(*place, text);
-  text.at(rightEdge - text.contentBounds().width() / 2, kBarY);
+  // Held by its right edge, so a pulse grows the figure away from the icon that follows it.
+  text.anchor(1, 0.5).at(rightEdge, kBarY);
   return text;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/alert.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/native_ui_look.h"
 
@@ -40,6 +41,27 @@ bool Alerts::labelsFitOneLine(const std::vector<std::string>& labels, double wid
   return true;
 }
 
+Node Alerts::messageText(const std::string& message, double width) {
+  TextStyle style{.font = std::string(native_look::kFont), .size = 12, .boxWidth = width, .align = TextAlign::center};
+  const auto lines = [this, &style](Node text) {
+    Node line = display_.text("M", style);
+    const double high = line.height();
+    line.remove();
+    return high > 0 ? std::lround(text.height() / high) : 1;
+  };
+  Node text = display_.text(message, style);
+  const long full = lines(text);
+  // A long sentence is set a size smaller when that saves it a line, so the panel stays short.
+  style.size = 11;
+  Node smaller = display_.text(message, style);
+  if (lines(smaller) < full) {
+    text.remove();
+    return smaller;
+  }
+  smaller.remove();
+  return text;
+}
+
 Node Alerts::draw(const AlertTexts& texts, AlertId id, bool first) {
   using namespace native_look;
   Node root = display_.group();
@@ -49,10 +71,8 @@ Node Alerts::draw(const AlertTexts& texts, AlertId id, bool first) {
 
   const double textWidth = kPanelWidth - 2 * kPadding;
   const TextStyle titleStyle{.font = std::string(kFont), .size = 15, .boxWidth = textWidth, .align = TextAlign::center};
-  const TextStyle messageStyle{
-      .font = std::string(kFont), .size = 12, .boxWidth = textWidth, .align = TextAlign::center};
   Node title = texts.title.empty() ? Node{} : display_.text(texts.title, titleStyle);
-  Node message = texts.message.empty() ? Node{} : display_.text(texts.message, messageStyle);
+  Node message = texts.message.empty() ? Node{} : messageText(texts.message, textWidth);
 
   const int count = static_cast<int>(texts.buttons.size());
   // Two buttons stand side by side when both labels fit on one line there; otherwise they stack.

@@ -65,6 +65,7 @@ class Alerts {
     Node root;
   };
   Node draw(const AlertTexts& texts, AlertId id, bool first);
+  Node messageText(const std::string& message, double width);
   bool labelsFitOneLine(const std::vector<std::string>& labels, double width);
 
   Display& display_;

@@ -125,5 +125,29 @@ TEST_F(AlertsTest, TwoButtonsStackWhenALabelWouldNotFitBesideTheOther) {
   EXPECT_LT(find("Wait")->y, find("Go back to the title screen once")->y);
 }
 
+// Each character of the test's texts is half its size wide, and the panel holds 232 points of text a line.
+TEST_F(AlertsTest, AMessageTakesASmallerSizeOnlyWhenThatSavesALine) {
+  struct Case {
+    int characters;
+    double height;  // lines times the size
+  };
+  const Case cases[] = {
+      {30, 12},       // one line at the full size
+      {40, 11},       // two lines at 12, one at 11
+      {100, 3 * 12},  // three lines at either size
+  };
+  for (const Case& test : cases) {
+    const std::string message(static_cast<std::size_t>(test.characters), 'm');
+    alerts.show({.title = "t", .message = message, .buttons = {"OK"}});
+    const auto& nodes = display.model().nodes;
+    double height = 0;
+    for (std::uint32_t slot = 0; slot < nodes.size(); ++slot) {
+      if (nodes[slot].live && nodes[slot].text == message) height = display.handle(slot).height();
+    }
+    EXPECT_DOUBLE_EQ(height, test.height) << test.characters;
+    alerts.answer(1);
+  }
+}
+
 }  // namespace
 }  // namespace hm

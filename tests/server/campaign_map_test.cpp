@@ -3,6 +3,8 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include "server/rules/experience.h"
+#include "server/rules/player.h"
 #include "server/world.h"
 #include "server_fixture.h"
 
@@ -133,24 +135,19 @@ TEST_F(CampaignMap, AnEventGrantsItsHeroOnlyAtItsFirstReport) {
   EXPECT_EQ(askJson("new_campaign.php", "t@advend&mid@" + mid + "&adv@6")["Hero"].size(), 0U);
 }
 
-// A stage asks for no more player level than a player reaches by winning each stage before it once; the difficulty
-// shown beside it is another number.
+// A stage asks for no more player level than a player reaches by winning each stage before it once, levelled as the
+// server levels him; the difficulty shown beside it is another number.
 TEST(CampaignLevels, EveryStageOpensToAPlayerWhoWonTheStagesBeforeIt) {
   const Result<World> loaded = loadWorld();
   ASSERT_TRUE(loaded) << loaded.error();
   const World& world = *loaded;
-  auto levelAt = [&](int exp) {
-    int level = 1;
-    while (!world.playerLevel(level).isNull() && exp >= world.playerLevel(level)["exp"].integer(0)) ++level;
-    return level;
-  };
   std::map<int, int> reachedAfter;  // stage number -> the level once it and every campaign stage before it are won
-  int exp = 0;
+  Player player;
   for (const auto& [no, stage] : world.stages_) {
     if (stage->has("opensAfter")) continue;
-    EXPECT_LE((*stage)["playerLevel"].integer(1), levelAt(exp)) << "stage " << no;
-    exp += (*stage)["reward"]["exp"].integer(0);
-    reachedAfter[no] = levelAt(exp);
+    EXPECT_LE((*stage)["playerLevel"].integer(1), player.lv) << "stage " << no;
+    addPlayerExp(world, player, (*stage)["reward"]["exp"].int64(0));
+    reachedAfter[no] = player.lv;
   }
   for (const auto& [no, stage] : world.stages_) {
     const int after = (*stage)["opensAfter"].integer(0);
@@ -165,7 +162,8 @@ TEST_F(CampaignMap, TheSecondChapterOpensToThePlayerWhoWonTheFirst) {
   const Json list = askJson("new_campaign.php", "t@info&mid@" + mid + "&no@21");
   ASSERT_GE(list["list"].size(), 1U);
   const Json& first = list["list"].at(0);
-  EXPECT_EQ(first["diffLv"].integer(0), 9);
+  // Its difficulty is the heroes' level on reaching it, the player level it asks is apart from that.
+  EXPECT_EQ(first["diffLv"].integer(0), 3);
   EXPECT_LE(first["level"].integer(99), 2);
 }
 

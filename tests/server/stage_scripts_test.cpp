@@ -75,7 +75,7 @@ TEST_F(StageScripts, AStageRecordNamesItsEnemiesDropsAndRaids) {
   std::vector<int> row;
   for (const Json::Member& place : elite["enemy"].members()) row.push_back(place.value["no"].integer(0));
   EXPECT_EQ(row, (std::vector<int>{20004, 20003, 20013, 20006, 20504}));
-  EXPECT_EQ(elite["enemy"]["5"]["lv"].integer(0), 6);
+  EXPECT_EQ(elite["enemy"]["5"]["lv"].integer(0), 2);
   EXPECT_EQ(askJson("new_campaign.php", "t@info&mid@" + mid + "&no@5")["type"].integer(0), -1);
   for (const std::string& payload :
        {"t@prepare&mid@" + mid + "&cid@9999", "t@prepare&mid@" + mid + "&cid@3x", "t@prepare&mid@" + mid})

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <thread>
 
-#include "assets/banner.h"
 #include "assets/catalogue.h"
 #include "assets/check.h"
 #include "assets/sheet/contact_sheet.h"
@@ -39,14 +38,9 @@ int main(int argc, char** argv) {
   bool check = false;
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::vector<std::string> sheet;
-  std::string banner;
-  std::string bannerLanguage = "ja";
   app.add_flag("--check", check, "Validate every asset that data or code asks for, and the texts");
   app.add_option("--jobs", jobs, "Threads to use (at most the machine's cores)");
   app.add_option("--sheet", sheet, "ID OUT.png: draw a contact sheet of a character's motions")->expected(2);
-  app.add_option("--banner", banner,
-                 "Compose the README banner (title picture, name and subtitle) into this PNG and stop");
-  app.add_option("--banner-language", bannerLanguage, "The banner's subtitle language: ja, zHs or zHt");
   CLI11_PARSE(app, argc, argv);
 
   const hm::assets::SourceFolders sources{hm::install::sourceFolder() + "/assets"};
@@ -65,11 +59,6 @@ int main(int argc, char** argv) {
     for (const std::string& path : drawn->missing) fmt::print(stderr, "missing: {}\n", path);
     fmt::print("{}: {} frames\n", sheet[1], drawn->frames);
     return drawn->missing.empty() ? 0 : 1;
-  }
-  if (!banner.empty()) {
-    const hm::Result<> written = hm::assets::writeBanner(sources, banner, bannerLanguage);
-    if (!written) fmt::print(stderr, "{}\n", written.error());
-    return written ? 0 : 1;
   }
   if (check) {
     const std::vector<std::string> problems =

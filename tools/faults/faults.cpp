@@ -38,6 +38,12 @@ constexpr int kReactFrames = 90;
 // Places tapped on the visible texts and pictures, topmost first, before a screen is called a dead end.
 constexpr std::size_t kProbeTaps = 16;
 
+// The pages developers reach by name or from the simulator's title, which no player sees.
+bool developerPage(Route route) {
+  return route == Route::mode_test || route == Route::mode_testop || route == Route::mode_advtest ||
+         route == Route::mode_post_test || route == Route::mode_story_test;
+}
+
 Json wrongValue(const Json& value) {
   switch (value.kind()) {
     case Json::Kind::null: return Json::object();
@@ -208,6 +214,11 @@ std::string wayOn(Play& play, Outcome& outcome) {
                                           alert->buttons[static_cast<std::size_t>(times)]));
       play.platform().alerts.answer(times + 1);
       continue;
+    }
+    // A developer's page lies off every player's road and need offer no way on.
+    if (const std::optional<Route> route = play.game().scenes.currentRoute(); route && developerPage(*route)) {
+      outcome.trace.push_back(fmt::format("on the developer's page {}: no way on asked of it", play.routeNow()));
+      return {};
     }
     const std::string first = play.snapshot();
     play.frames(kReactFrames);
@@ -385,10 +396,11 @@ Result<std::vector<std::string>> requestsOf(const Walkthrough& walk, const std::
     scripts.push_back(script);
     return Meddling{};
   });
+  // A fault run writes no pictures: the walkthrough's shots are left out, here and in runCase.
   for (std::size_t number = 0; number < walk.lines.size(); ++number) {
     const auto command = drive::parseCommand(walk.lines[number]);
     if (!command) return Failure{fmt::format("line {}: {}", number + 1, command.error())};
-    if (!*command) continue;
+    if (!*command || (*command)->verb == drive::Verb::shot) continue;
     if (const Json answer = play.run(**command); !answer["ok"].flag())
       return Failure{fmt::format("line {}: {}", number + 1, answer["error"].text(""))};
   }
@@ -420,7 +432,7 @@ Outcome runCase(const Case& fault, const std::string& dataFolder) {
   play.driver().interrupt = [&] { return outcome.struck; };
   for (const std::string& line : fault.walk->lines) {
     const auto command = drive::parseCommand(line);
-    if (!command || !*command) continue;
+    if (!command || !*command || (*command)->verb == drive::Verb::shot) continue;
     const Json answer = play.run(**command);
     if (outcome.struck) break;
     if (!answer["ok"].flag()) {

@@ -1,5 +1,5 @@
-// harrowmere-faults [--seed N] [--sample N] [--kinds K,K] [--jobs N] WALKTHROUGH...: plays each walkthrough once to
-// number its requests, then again for each request and each kind of bad reply with that one request spoilt, and
+// harrowmere-faults [--seed N] [--sample N] [--kinds K,K] [--rotate] [--jobs N] WALKTHROUGH...: plays each walkthrough
+// once to number its requests, then again for each request and each kind of bad reply with that one request spoilt, and
 // says for each run whether the game came through: no crash or sanitizer report, a way on from the screen it was
 // left on, and after the next title pass a device that agrees with the server. Each run is a process of its own.
 #include <fmt/core.h>
@@ -143,6 +143,8 @@ int main(int argc, char** argv) {
                  "The kinds of bad reply: dead, error, empty, html, cut, shape, maintenance, late")
       ->delimiter(',');
   std::string only;
+  bool rotate = false;
+  cli.add_flag("--rotate", rotate, "Spoils each request once, by the kinds in turn, in place of once by each kind");
   cli.add_option("--only", only, "Plays only the runs of request K with the kind named, as K:KIND");
   cli.add_option("--jobs", jobs, "Runs at once")->check(CLI::Range(1, 3));
   cli.add_option("--timeout", seconds, "Seconds a run may take before it counts as hung")->check(CLI::Range(10, 3600));
@@ -185,7 +187,11 @@ int main(int argc, char** argv) {
     children.start(
         [&walk](const std::string& data) {
           const hm::Result<std::vector<std::string>> scripts = hm::faults::requestsOf(walk, data);
-          return scripts ? "ok\n" + hm::join(*scripts, "\n") : "failed\n" + scripts.error();
+          if (!scripts) return "failed\n" + scripts.error();
+          // A line each, so that a walkthrough that sends nothing reads back as no request rather than one unnamed.
+          std::string lines = "ok";
+          for (const std::string& script : *scripts) lines += "\n" + script;
+          return lines;
         },
         [&](const Finished& finished) {
           std::vector<std::string> lines = hm::split(finished.result, "\n");
@@ -217,8 +223,10 @@ int main(int argc, char** argv) {
     int chosen = 0;
     for (int k = 0; k < static_cast<int>(scripts.size()); ++k) {
       if (!spoilt(k)) continue;
-      ++chosen;
-      for (const Kind kind : kinds) {
+      const std::size_t turn = static_cast<std::size_t>(chosen++) % kinds.size();
+      for (std::size_t n = 0; n < kinds.size(); ++n) {
+        const Kind kind = kinds[n];
+        if (rotate && n != turn) continue;
         if (only.empty() || only == fmt::format("{}:{}", k, hm::faults::kindName(kind)))
           cases.push_back({.walk = &walk, .request = k, .kind = kind});
       }

@@ -11,6 +11,7 @@
 #include "battle/view/victory_screen.h"
 #include "core/game.h"
 #include "core/ui/announcement.h"
+#include "core/ui/pictures.h"
 #include "core/ui/windows.h"
 #include "story/play_story.h"
 #include "text/ids.h"
@@ -22,6 +23,10 @@ constexpr int kLossEventRule = 99;
 constexpr int kFirstPlayMark = 1;
 constexpr std::string_view kFieldMusic = "bgm/M1.wav";
 constexpr std::string_view kDefeatJingle = "sound/SE2.wav";
+constexpr std::string_view kTimeUpBanner = "image/ui/result/TimesUP.png";
+// The time-up banner fades in, stands, and fades out before the defeat screen comes.
+constexpr double kTimeUpFadeMs = 500;
+constexpr double kTimeUpStandMs = 3000;
 // The demo's closing fade, as long as the fight's own.
 constexpr double kDemoFadeMs = 6000;
 
@@ -138,6 +143,25 @@ void BattleResults::handOver(LeaveReason reason) {
   readStory(c_.scene, std::move(story), soulNews);
 }
 
+void BattleResults::defeatBegins() {
+  defeatBegun_ = true;
+  Game& game = c_.game;
+  game.bgm.stop(100);
+  if (c_.battle->timeLeft > 0) return;
+  Toolkit& kit = game.kit;
+  const LifetimeId visit = c_.scene.visit();
+  Node banner = setImage(kit, kTimeUpBanner, Localised::game());
+  c_.layers.result.insert(banner);
+  // In the upper half of the screen, at the size of the other result banners.
+  banner.at(160, 130).scale(0.5).alpha(0);
+  kit.tweens.to(banner, {.alpha = 1}, {.time = kTimeUpFadeMs, .lifetime = visit});
+  kit.tweens.to(banner, {.alpha = 0},
+                {.time = kTimeUpFadeMs,
+                 .delay = kTimeUpFadeMs + kTimeUpStandMs,
+                 .lifetime = visit,
+                 .onComplete = [banner]() mutable { banner.remove(); }});
+}
+
 void BattleResults::defeat() {
   Game& game = c_.game;
   game.bgm.stop(0);
@@ -206,6 +230,7 @@ void BattleResults::lossEvent() {
 
 void BattleResults::afterStep() {
   const Battle& battle = *c_.battle;
+  if (battle.phase == Phase::defeatShown && !defeatBegun_) defeatBegins();
   if (battle.demoFading && !battle.demoEnded && !battle.tweens.held(TweenTag::battle)) ++demoFadeSteps_;
   for (const BattleEvent& event : battle.events) {
     if (event.kind == BattleEvent::Kind::rescue) rescueStage(event.name);

@@ -43,6 +43,8 @@ class BattleResults {
   // What the rescue of the last tutorial battle shows, stage by stage, as the fight tells it.
   void rescueStage(std::string_view stage);
   void victory();
+  // The moment the fight is lost: the music fades, and a loss on time says so over the field.
+  void defeatBegins();
   void defeat();
   // The demo's black cover while the fight fades it in, and its end once the fade is over.
   void demoFrame();
@@ -72,6 +74,7 @@ class BattleResults {
   int demoFadeSteps_ = 0;
   bool demoOver_ = false;
   bool started_ = false;
+  bool defeatBegun_ = false;
   bool leaving_ = false;
   Node rescueCover_;
 };

@@ -104,7 +104,9 @@ void showBestRank(Game& game, Node layer, const BestRank& best, LifetimeId lifet
   repeatMotion(kit, light2, 1500, {.rotation = -360});
   Node light3 = placeImage(kit, group, "image/ui/arena/back_light3.png", 160, 140);
   repeatMotionB(kit, light3, 1500, {.xScale = 0.2, .yScale = 0.2});
-  Node title = placeImage(kit, group, "image/ui/arena/newrecord.png", 160, 140);
+  Node title = setImage(kit, "image/ui/arena/newrecord.png", Localised::game());
+  group.insert(title);
+  title.at(160, 140).scale(0.5);
   flashing(kit, title);
   const auto line = [&](double y, TextId label) {
     drawText(kit, group, game.text(label) + "：", {.size = 12}).at(110, y);

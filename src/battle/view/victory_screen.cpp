@@ -30,6 +30,8 @@ constexpr double kItemRowY = 372;
 constexpr double kItemRowWidth = 250;
 constexpr Color kGaugeRail{30, 20, 20, 255};
 constexpr Color kGaugeFill{120, 220, 255, 255};
+// The centre of a hero's experience gauge, under the middle of the thumbnail.
+constexpr Point kHeroGaugeAt{0, 32};
 
 bool showsRewards(const BattleKind* kind) {
   if (!kind) return true;
@@ -38,8 +40,9 @@ bool showsRewards(const BattleKind* kind) {
   return true;
 }
 
-Node place(Toolkit& kit, Node parent, std::string_view path, double x, double y, double scale = 0.5) {
-  Node p = setImage(kit, path);
+Node place(Toolkit& kit, Node parent, std::string_view path, double x, double y, double scale = 0.5,
+           const Localised& localised = {}) {
+  Node p = setImage(kit, path, localised);
   parent.insert(p);
   p.at(x, y).scale(scale);
   return p;
@@ -72,7 +75,7 @@ void VictoryScreen::header() {
   place(kit, head, "image/ui/result/frame.png", 250, 100).xScale(-0.5);
   kit.tweens.to(head, {.alpha = 1}, {.time = 300, .lifetime = c_.scene.visit()});
   if (!c_.settings.starsShown) {
-    glint(kit, place(kit, root_, "image/ui/result/Victory.png", 160, 100), c_.scene.visit());
+    glint(kit, place(kit, root_, "image/ui/result/Victory.png", 160, 100, 0.5, Localised::game()), c_.scene.visit());
     return;
   }
   stars();
@@ -196,7 +199,7 @@ void VictoryScreen::hero(std::size_t at) {
                                .rank = owned ? owned->rank : entry.rank.value_or(0),
                                .color = owned ? owned->color : entry.color.value_or(1)});
   auto gauge = std::make_shared<Gauge>(makeGauge(kit, group, 44, 4, kGaugeRail, kGaugeFill));
-  updateGauge(*gauge, exp.bexp, exp.bmax > 0 ? exp.bmax : 1, Point{-22, 32});
+  updateGauge(*gauge, exp.bexp, exp.bmax > 0 ? exp.bmax : 1, kHeroGaugeAt);
   drawText(kit, group,
            exp.atMax ? game.text(text::levelCapWord) : fmt::format("EXP +{}", static_cast<long long>(exp.getexp)),
            {.size = 9})
@@ -218,7 +221,7 @@ void VictoryScreen::hero(std::size_t at) {
        afterLv = exp.aLv]() mutable {
         if (*index >= ticks->size()) return;
         const ExpTick tick = (*ticks)[(*index)++];
-        updateGauge(*gauge, tick.shown, tick.need > 0 ? tick.need : 1, Point{-22, 32});
+        updateGauge(*gauge, tick.shown, tick.need > 0 ? tick.need : 1, kHeroGaugeAt);
         if (tick.levelUp) {
           const std::optional<OwnedHero> now = kit.lookups.ownedHero ? kit.lookups.ownedHero(no) : std::nullopt;
           thumbHolder.removeChildren();

@@ -1,6 +1,7 @@
 #include "core/ui/spotlight.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@ void TutorialSpot::set(Point hole, Point scale, std::function<void(Node)> shown,
   if (shown_) return;
   shown_ = true;
   ended_ = std::move(ended);
+  const std::uint64_t showing = ++showing_;
 
   Node cover = kit_.display.group();
   group_.insert(cover);
@@ -42,8 +44,9 @@ void TutorialSpot::set(Point hole, Point scale, std::function<void(Node)> shown,
   }
   cover.alpha(0.1);
   kit_.tweens.to(cover, {.alpha = options.alpha},
-                 {.time = kFadeInMs, .lifetime = lifetime_.id(), .onComplete = [shown, group = group_, cover] {
-                    if (shown && cover.live()) shown(group);
+                 {.time = kFadeInMs, .lifetime = lifetime_.id(), .onComplete = [this, showing, shown, cover] {
+                    // A spot taken away while it faded in gets no words: they would stay after its cover went.
+                    if (shown && cover.live() && shown_ && showing == showing_) shown(group_);
                   }});
 }
 

@@ -2,6 +2,7 @@
 // dims it behind a message and closes on any tap. One spot at a time over a group that belongs to it alone.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "core/ui/toolkit.h"
@@ -30,6 +31,7 @@ class TutorialSpot {
   Toolkit& kit_;
   Node group_;
   bool shown_ = false;
+  std::uint64_t showing_ = 0;  // counts the spots set, so a fade-in knows whether its spot still stands
   std::function<void()> ended_;
   // The fades' ends call back into the spot's owner, so they end with the spot: a screen left while its spot fades
   // hears nothing more.

@@ -1,5 +1,7 @@
 #include "core/ui/toast.h"
 
+#include <algorithm>
+
 #include "core/ui/motion_loops.h"
 #include "core/ui/text.h"
 #include "core/ui/windows.h"
@@ -13,10 +15,14 @@ void makeNoticeWindow(Toolkit& kit, std::string_view text, const ToastOptions& o
 
   Node group = kit.display.group();
   kit.top().insert(group);
-  makeGeneralWindow(kit, group, options.x, options.y, options.width, options.height, {.color = options.color});
   // A toast 220 wide holds 66 bytes before it is squeezed.
   const auto budget = static_cast<std::size_t>(options.width * 0.3);
-  flexibleLengthText(kit, group, text, budget, {.size = 13, .outline = Outline::none}).at(options.x, options.y);
+  Node words = flexibleLengthText(kit, group, text, budget, {.size = 13, .outline = Outline::none});
+  words.at(options.x, options.y);
+  // A notice of two lines grows taller, so its words keep a margin inside the frame.
+  const double height = std::max(options.height, words.contentBounds().height() + 16);
+  makeGeneralWindow(kit, group, options.x, options.y, options.width, height, {.color = options.color});
+  words.toFront();
   kit.toast.group = group;
   kit.toast.pending = kit.tweens.after(kToastShownMs, [&kit, group] {
     kit.toast.pending =

@@ -78,7 +78,7 @@ void ChapterLists::chapterSelectView(const std::vector<ChapterEntry>& list) {
     plate.scale(0.52, 0.5);
     drawText(kit, row, g.text(text::chapterLabel, {std::to_string(entry.chapter)}),
              {.size = 14, .color = kInk, .outline = Outline::none})
-        .at(-88, -8);
+        .at(-70, -8);  // clear of the plate's ornament at its left end
     drawText(kit, row, chapterTitleWord(entry.name, separator), {.size = 15, .color = kInk, .outline = Outline::none})
         .at(20, -8);
     drawText(kit, row, g.text(text::chapterProgress) + " : " + entry.cnt,

@@ -116,6 +116,7 @@ void CaveScene::drawFront() {
 void CaveScene::drawWork() {
   Game& g = game();
   Toolkit& kit = g.kit;
+  workTicker_.stop();
   work_.removeChildren();
   makeGeneralWindow(kit, work_, 160, 145, 300, 116);
   switch (caveStage(*front_, g.session.timeMaster)) {
@@ -140,13 +141,13 @@ void CaveScene::drawWork() {
     }
     case CaveStage::working: {
       drawText(kit, work_, g.text(text::caveWorking), {.size = 13, .outline = Outline::full}).at(160, 122);
-      makeTicker(kit, g.session.timeMaster,
-                 {.parent = work_,
-                  .at = {160, 154},
-                  .style = {.size = 18, .color = color::yellow, .outline = Outline::full},
-                  .moment = [this] { return front_ ? front_->end : 0; },
-                  .onZero = [this] { drawWork(); },
-                  .lifetime = visit()});
+      workTicker_ = makeTicker(kit, g.session.timeMaster,
+                               {.parent = work_,
+                                .at = {160, 154},
+                                .style = {.size = 18, .color = color::yellow, .outline = Outline::full},
+                                .moment = [this] { return front_ ? front_->end : 0; },
+                                .onZero = [this] { drawWork(); },
+                                .lifetime = visit()});
       break;
     }
     case CaveStage::ready:

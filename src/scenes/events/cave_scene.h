@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/scene.h"
+#include "core/ui/countdown.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
 #include "scenes/events/event_rules.h"
@@ -43,6 +44,8 @@ class CaveScene : public Scene {
   void openLog();
 
   Node root_, body_, work_, raid_, popup_;
+  // The work's countdown, stopped whenever the work panel is drawn afresh.
+  Ticker workTicker_;
   std::optional<CaveFront> front_;
   bool raidAtOnce_ = false;
   // The raid view's heroes and the 17 ms ticks that pose them, which end with the view.

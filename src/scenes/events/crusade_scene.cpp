@@ -241,7 +241,10 @@ void CrusadeScene::drawEnemy(const CrusadeNode& node, const CrusadeEnemy& enemy)
     }
     x += 40;
   }
-  Node fight = placeImage(kit, window, "image/ui/stage_info/qe_startbutton.png", 270, 236, 0.35);
+  // The fight button carries its word in the player's language, as on the party screen.
+  Node fight = setImage(kit, "image/ui/stage_info/qe_startbutton.png", Localised::game());
+  window.insert(fight);
+  fight.at(270, 236).scale(0.35);
   if (node.state == "yet") {
     push(kit, fight,
          [this, node] {

@@ -89,9 +89,10 @@ void GrandArenaScene::replayLogView(const std::vector<ReplayRow>& rows) {
         .at(128, y + 9);
     const std::string age =
         makeCountDownB(kit, static_cast<double>(g.session.timeMaster - match.time)) + g.text(text::agoSuffix);
+    // Right-aligned short of the plate's end, whose ornament would stand behind it.
     drawText(kit, content, age, {.size = 10, .color = color::yellow, .outline = Outline::full})
         .anchor(1, 0.5)
-        .at(288, y + 9);
+        .at(264, y + 9);
     y += kHeaderStep;
     for (const auto& [wave, result] : match.waves) {
       grand::image(kit, content, "image/ui/dragonsoul/name_bar.png", 160, y, 0.6);
@@ -133,9 +134,10 @@ void GrandArenaScene::coinResultView(const std::string& coins) {
   drawText(kit, window, g.text(text::coinResultTitle), {.size = 14, .color = color::yellow, .outline = Outline::full})
       .at(160, 184);
   grand::image(kit, window, "image/ui/grandArena/coin_base.png", 160, 222);
+  // The coins' name begins past the plate's pointed end.
   drawText(kit, window, g.text(text::currencyGrandCoin), {.size = 11, .outline = Outline::full})
       .anchor(0, 0.5)
-      .at(72, 222);
+      .at(84, 222);
   grand::image(kit, window, "image/ui/general/icon_grandCoin.png", 190, 222, 0.35);
   drawText(kit, window, coins, {.size = 13, .outline = Outline::full}).anchor(0, 0.5).at(206, 222);
   GeneralButton ok = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png", {160, 268}, g.text(text::ok),

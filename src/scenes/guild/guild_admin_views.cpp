@@ -33,9 +33,11 @@ void drawMemberCard(GuildContext& context, Node parent, const ListedMember& row,
   Game& g = context.game;
   Toolkit& kit = g.kit;
   const GuildMember& m = row.member;
-  placeImage(kit, parent, "image/ui/general/base_6.png", 160, y);
-  placeImage(kit, parent, "image/ui/guild/name_bar.png", 140, y - 20);
-  flexibleLengthText(kit, parent, m.name, 25, {.size = 11, .outline = Outline::full}).at(140, y - 20);
+  // The plate (190 x 50 at half size) drawn a little smaller, from the icon's edge to the card's right end.
+  constexpr double plateScale = 0.42, plateWidth = 380 * plateScale, plateX = kMemberCardRight - plateWidth / 2;
+  placeImage(kit, parent, "image/ui/general/base_6.png", plateX, y, plateScale);
+  placeImage(kit, parent, "image/ui/guild/name_bar.png", plateX, y - 20);
+  flexibleLengthText(kit, parent, m.name, 25, {.size = 11, .outline = Outline::full}).at(plateX, y - 20);
   makeAvatar(kit, parent, m.avatar, 50,
              {.card = PlayerCard{.mid = m.mid, .name = m.name, .avatar = m.avatar, .lv = m.lv, .vip = m.vip}})
       .at(45, y);

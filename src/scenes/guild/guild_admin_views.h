@@ -27,7 +27,9 @@ Popup openAdminWindow(GuildContext& context, const AdminWindowOptions& options);
 // A title in yellow with a shadow, or in the colour given.
 Node adminTitle(GuildContext& context, Node window, const std::string& words, double y, Color color = color::yellow);
 
-// A member's row of the management lists centred at `y`: his name, icon, class and the mark of a week away.
+// A member's row of the management lists centred at `y`: his name, icon, class and the mark of a week away. The card
+// ends at `kMemberCardRight`, leaving the row's buttons the room to its right.
+inline constexpr double kMemberCardRight = 230;
 void drawMemberCard(GuildContext& context, Node parent, const ListedMember& row, double y);
 
 // The notice of an officer change or handing over: its button's words and "しました", in every language.

@@ -76,8 +76,9 @@ void GuildHome::setGuildHomeView(const GuildStatus& status) {
 
   placeImage(kit, layer, "image/ui/guild/intro_base.png", 108, 190);
   const std::string& announce = status.announce;
+  // Wrapped inside the picture's frame, with a margin on each side.
   drawText(kit, layer, announce.empty() ? g.text(text::guildNoAnnouncement) : announce,
-           {.size = 10, .color = kInk, .outline = Outline::none, .boxWidth = 178})
+           {.size = 10, .color = kInk, .outline = Outline::none, .boxWidth = 166})
       .at(108, 190);
 
   drawMembers(status);

@@ -87,8 +87,8 @@ void GuildLeadership::loadOfficers(Node window) {
           const ListedMember& row = officers[i];
           const double y = kOfficersTop + kOfficerRowGap / 2 + kOfficerRowGap * static_cast<double>(i);
           drawMemberCard(context_, list.content, row, y);
-          GeneralButton choose = guildButton(kit, list.content, "image/ui/general/button_123x55.png", 248, y + 12,
-                                             g.text(text::adminHandOver), 9, 0.6);
+          GeneralButton choose = guildButton(kit, list.content, "image/ui/general/button_123x55.png",
+                                             kMemberCardRight + 40, y + 12, g.text(text::adminHandOver), 9, 0.6);
           push(kit, choose.group,
                [this, row] {
                  context_.game.sound.play(kClickSound);

@@ -93,8 +93,8 @@ void GuildMemberList::drawRows(const MemberList& members) {
            {.lifetime = context_.visit()});
     }
     if (buttons.change) {
-      GeneralButton change =
-          guildButton(kit, list.content, buttons.change->image, 240, y + 14, g.text(buttons.change->button), 10, 0.55);
+      GeneralButton change = guildButton(kit, list.content, buttons.change->image, kMemberCardRight + 36, y + 14,
+                                         g.text(buttons.change->button), 10, 0.55);
       push(kit, change.group,
            [this, row, cnt = members.cadreCnt, max = members.cadreMax] {
              context_.game.sound.play(kClickSound);

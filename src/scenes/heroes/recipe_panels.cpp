@@ -27,6 +27,8 @@ constexpr double kListWidth = 170, kListHeight = 108;
 constexpr Color kDarkRed{140, 20, 20, 255};
 constexpr Color kBrightRed{255, 40, 40, 255};
 constexpr Color kGrey{110, 110, 110, 255};
+// The grey of a stage row's chapter label: the row is dark, and the panel's grey would sink into it.
+constexpr Color kRowGrey{180, 180, 180, 255};
 constexpr Color kInk{40, 25, 10, 255};
 
 void thumbAt(Thumbnail& thumb, double x, double y, double scale) { thumb.group.at(x, y).scale(scale); }
@@ -75,7 +77,7 @@ void drawStageRow(HeroContext& c, Node parent, const CampaignStage& stage, doubl
   constexpr double kTextLeft = -46, kTextRoom = 120;
   drawText(kit, row, label,
            {.size = style.labelSize,
-            .color = hard && style.hardInRed ? kDarkRed : kGrey,
+            .color = hard && style.hardInRed ? kDarkRed : kRowGrey,
             .outline = Outline::none,
             .boxWidth = kTextRoom,
             .align = TextAlign::left})

@@ -16,7 +16,8 @@ namespace {
 
 constexpr Point kCentre{160, 240};
 constexpr double kRowStep = 45;
-constexpr Color kGrey{110, 110, 110, 255};
+// Light enough to read on the dark row under it.
+constexpr Color kGrey{180, 180, 180, 255};
 constexpr Color kRed{200, 30, 30, 255};
 
 }  // namespace

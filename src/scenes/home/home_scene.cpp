@@ -154,12 +154,14 @@ void HomeScene::buildHomeView(const HomeStatus& status) {
   }
   arrival_->startTips(status);
   publisherRewardsphp(g);
-  // The login bonus follows, then a hint, unless the news popped up this time.
+  // The login bonus follows, then a hint, unless the news popped up this time. A hint's spot stands over the review
+  // prompt and takes every tap but its facility's, which the prompt covers: with a prompt offered the hint waits for
+  // a later visit.
   if (!newsShown) {
     std::map<std::string, std::pair<double, double>, std::less<>> places;
     for (const Facility& facility : facilities()) places[std::string(facility.key)] = {facility.x, facility.y};
     const auto hints = [this, status, places] {
-      if (layers_.root.live()) arrival_->offerHint(status, places);
+      if (layers_.root.live() && !status.review) arrival_->offerHint(status, places);
     };
     if (status.login && arrival_->loginBonus) {
       arrival_->loginBonus(hints);

@@ -81,7 +81,8 @@ void ShopScene::drawHeader() {
   const std::string held = g.text(text::shopHeld, {g.text(currencyName(stock.currency)),
                                                    std::to_string(heldOf(stock.currency, g.player.wallet, stock))});
   makeGeneralWindow(kit, goods_, 92, 88, 164, 26, {.color = {20, 16, 24, 210}});
-  drawText(kit, goods_, held, {.size = 11, .outline = Outline::none}).anchor(0, 0.5).at(16, 88);
+  // Begun past the window's corner ornaments.
+  drawText(kit, goods_, held, {.size = 11, .outline = Outline::none}).anchor(0, 0.5).at(24, 88);
   // The button and its price stand apart, so that the price's icon never covers the button's end.
   GeneralButton restock = makeGeneralButton(kit, goods_, kButton, {230, 88}, g.text(text::shopRefresh),
                                             {.size = 12, .xScale = 0.55, .yScale = 0.55});

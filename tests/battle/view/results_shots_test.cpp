@@ -3,6 +3,8 @@
 // HARROWMERE_SHOTS_DIR to keep the pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -69,8 +71,10 @@ class ResultShots : public ::testing::Test {
     return drive::findVisible(app_->platform().display, drive::VisibleNode::Kind::text, text).has_value();
   }
 
-  // A campaign fight the own side wins (or loses) quickly, stepped to its end.
-  void decide(bool win) {
+  // A campaign fight the own side wins (or loses) quickly, stepped to its end. With `timeUp` neither side can
+  // fell the other, and it stops where the own side has lost as its two seconds ran out. The result screens watch
+  // every step, as the battle scene has them do.
+  void decide(bool win, bool timeUp = false) {
     Game& game = app_->game();
     Scene& scene = *game.scenes.current();
     context_.emplace(BattleContext{.game = game, .scene = scene, .request = {.mode = "campaign", .cid = "5"}});
@@ -82,20 +86,24 @@ class ResultShots : public ::testing::Test {
       auto loaded = game.cast.load(id);
       return loaded ? *loaded : nullptr;
     };
-    Json setup = Json::object({{"seed", 3}, {"timeLimit", 60}, {"auto", true}});
-    const double ownAtk = win ? 5000 : 1, foeAtk = win ? 1 : 5000;
+    Json setup = Json::object({{"seed", 3}, {"timeLimit", timeUp ? 2 : 60}, {"auto", true}});
+    const double ownAtk = win ? 5000 : 1, foeAtk = win || timeUp ? 1 : 5000, foeHp = timeUp ? 3000 : 50;
     setup.set("players", Json::array({record(10001, "10001", 3000, ownAtk), record(10006, "10006", 3000, ownAtk)}));
     setup.set("waves",
-              Json::array({Json::array({record(20001, "1_1", 50, foeAtk, {{"drop", "[1001, 1002]"}, {"gold", 40}}),
-                                        record(20002, "1_2", 50, foeAtk, {{"drop", "[1001]"}})})}));
+              Json::array({Json::array({record(20001, "1_1", foeHp, foeAtk, {{"drop", "[1001, 1002]"}, {"gold", 40}}),
+                                        record(20002, "1_2", foeHp, foeAtk, {{"drop", "[1001]"}})})}));
     BattleSetup read = *readSetup(setup);
     read.kind = "campaign";
     read.scripts = skills::scriptLookup();
     c.battle = std::move(*Battle::start(std::move(read), c.tables));
-    for (int i = 0; i < 60 * 200 && c.battle->phase != Phase::victoryOver && c.battle->phase != Phase::defeatOver; ++i)
-      c.battle->step();
-    ASSERT_EQ(c.battle->phase, win ? Phase::victoryOver : Phase::defeatOver);
     results_ = std::make_unique<BattleResults>(c);
+    const Phase end = timeUp ? Phase::defeatPause : win ? Phase::victoryOver : Phase::defeatOver;
+    for (int i = 0; i < 60 * 200 && c.battle->phase != end; ++i) {
+      c.battle->step();
+      results_->afterStep();
+    }
+    ASSERT_EQ(c.battle->phase, end);
+    if (timeUp) return;
     results_->frame();
   }
 
@@ -117,6 +125,21 @@ TEST_F(ResultShots, AVictoryCountsItsStarsExperienceAndItems) {
   EXPECT_TRUE(shows("LV:7"));
   EXPECT_TRUE(shows("+95"));
   EXPECT_TRUE(shows("ROOKIE!"));
+  // Each hero's experience gauge stands centred over its gained experience, under the thumbnail.
+  const Display& display = app_->platform().display;
+  std::vector<double> gained, rails;
+  for (const drive::VisibleNode& node : drive::visibleNodes(display))
+    if (node.name.starts_with("EXP +")) gained.push_back(node.bounds.centre().x);
+  const DisplayModel& model = display.model();
+  for (std::uint32_t slot = 0; slot < model.nodes.size(); ++slot) {
+    const NodeData& data = model.nodes[slot];
+    if (data.live && data.kind == NodeKind::rect && data.fill == Color{30, 20, 20, 255})
+      rails.push_back(display.handle(slot).contentBounds().centre().x);
+  }
+  EXPECT_EQ(rails.size(), 2u);
+  for (const double rail : rails)
+    EXPECT_TRUE(std::any_of(gained.begin(), gained.end(), [rail](double x) { return std::abs(x - rail) <= 1.5; }))
+        << rail;
   EXPECT_EQ(app_->game().player.wallet.money, 1200);
   const Json sent = run("requests");
   bool reported = false;
@@ -160,9 +183,28 @@ TEST_F(ResultShots, ARankUpAfterTheVictoryListsItsGainsInsideItsWindowAndClosesO
   EXPECT_FALSE(drive::findVisible(app_->platform().display, drive::VisibleNode::Kind::text, "物理攻撃 +12"));
 }
 
+bool showsTimeUp(const Display& display) {
+  return drive::findVisible(display, drive::VisibleNode::Kind::image, "image/ui/result/TimesUP.png").has_value();
+}
+
+TEST_F(ResultShots, ALossOnTimeSaysSoOverTheFieldForAWhile) {
+  decide(false, true);
+  step(60);
+  shot("time_up.png");
+  const auto banner =
+      drive::findVisible(app_->platform().display, drive::VisibleNode::Kind::image, "image/ui/result/TimesUP.png");
+  ASSERT_TRUE(banner);
+  EXPECT_LT(banner->bounds.yMax, 240);
+  step(150);
+  EXPECT_TRUE(showsTimeUp(app_->platform().display));
+  step(60);
+  EXPECT_FALSE(showsTimeUp(app_->platform().display));
+}
+
 TEST_F(ResultShots, ADefeatShowsTwoHintsAndItsButtons) {
   decide(false);
   step(120);
+  EXPECT_FALSE(showsTimeUp(app_->platform().display));
   shot("defeat.png");
   int hints = 0;
   for (const char* title : {"装備を整えよう", "レベルを上げよう", "スキルを使おう"}) hints += shows(title) ? 1 : 0;

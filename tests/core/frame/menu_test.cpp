@@ -187,6 +187,26 @@ TEST_F(MenuTest, ARedrawnValueStaysUnderWhatOpenedOverTheBar) {
   EXPECT_EQ(layer.child(layer.childCount() - 1), cover);
 }
 
+TEST_F(MenuTest, APulsingFigureGrowsAwayFromItsIcon) {
+  enter(Route::mode_home);
+  game->menu.makeMenu(*game->scenes.current(), MenuMode::set);
+  http->settle();
+  mainStatus = R"({"money":"2988000","gem":24940,"stamina":"5","staminaMax":"20","staminaTime":"1799999900"})";
+  game->menu.setTopValue(true, false);
+  http->settle();
+  const TopBar& bar = game->menu.topBar();
+  // The coin stands right of the gold figure, from 117.5 on.
+  const Bounds still = bar.moneyText().contentBounds();
+  double widest = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    const Bounds money = bar.moneyText().contentBounds();
+    widest = std::max(widest, money.xMax - money.xMin);
+    EXPECT_LE(money.xMax, 118) << frame;
+    step(1);
+  }
+  EXPECT_GT(widest, 1.2 * (still.xMax - still.xMin));  // it did pulse
+}
+
 TEST_F(MenuTest, RemovingTheMenuInTheMiddleOfASlideLeavesItAndItsTimer) {
   enter(Route::mode_home);
   game->menu.makeMenu(*game->scenes.current(), MenuMode::set);

@@ -123,6 +123,22 @@ TEST_F(SceneChangeTest, ASlideAskedForOnAFadesLastFrameStarts) {
   EXPECT_FALSE(game->scenes.changing());
 }
 
+// A screen left while its request is out never hears the reply, so the cover it showed for it goes with it; the
+// next screen starts with no cover and may show its own.
+TEST_F(SceneChangeTest, ACoverLeftByTheOldScreenEndsWithItsVisit) {
+  enter(Route::mode_home);
+  game->scenes.loading().play();
+  ASSERT_TRUE(game->scenes.setView(Route::mode_map));
+  for (int frame = 0; frame < 60 && !log.has("init mode_map"); ++frame) {
+    EXPECT_TRUE(game->scenes.loading().shown()) << "the cover stands through the fade out";
+    step();
+  }
+  ASSERT_TRUE(log.has("init mode_map"));
+  settle();
+  EXPECT_FALSE(game->scenes.loading().shown());
+  EXPECT_EQ(game->scenes.loading().count(), 0);
+}
+
 TEST_F(SceneChangeTest, RequestsForScreensNotBuiltAreRefused) {
   EXPECT_FALSE(game->scenes.setView(Route::mode_gvg));
   EXPECT_FALSE(game->scenes.pending());

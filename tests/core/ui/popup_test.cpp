@@ -125,6 +125,18 @@ TEST_F(ToastTest, TouchesPassThroughAToast) {
   EXPECT_EQ(touched, 2);
 }
 
+TEST_F(ToastTest, ANoticeOfSeveralLinesGrowsToKeepItsWordsInsideItsFrame) {
+  for (const std::string_view words : {"one line", "a first line\na second\nand a third"}) {
+    makeNoticeWindow(kit, words);
+    Node group = kit.toast.group;
+    const Bounds text = group.child(group.childCount() - 1).contentBounds();
+    const Bounds whole = group.contentBounds();
+    EXPECT_GE(whole.height(), 40) << words;
+    EXPECT_GE(text.yMin - whole.yMin, 8) << words;
+    EXPECT_GE(whole.yMax - text.yMax, 8) << words;
+  }
+}
+
 class PopupTest : public UiTest {};
 
 TEST_F(PopupTest, AClosedPopupOpensAgainAtFullSize) {

@@ -218,6 +218,26 @@ TEST_F(SpotlightTest, ASpotSetDuringAnotherRemovalKeepsItsOwnEnd) {
   EXPECT_THAT(ended, ElementsAre("first", "second"));
 }
 
+// Its words come when the cover has faded in; a spot taken away (or replaced) before then must not add them, as
+// nothing would take them away again.
+TEST_F(SpotlightTest, ASpotTakenAwayWhileItFadesInLeavesNoWords) {
+  for (const bool replaced : {false, true}) {
+    SCOPED_TRACE(replaced ? "replaced" : "removed");
+    TutorialSpot spot(kit, display.group());
+    std::vector<std::string> drawn;
+    spot.set({160, 240}, {1, 1}, [&](Node group) {
+      drawn.push_back("first");
+      group.insert(display.rect(0, 0, 10, 10));
+    });
+    until(clock.now() + 50);
+    spot.remove();
+    if (replaced) spot.set({100, 100}, {1, 1}, [&](Node) { drawn.push_back("second"); });
+    until(clock.now() + 300);
+    EXPECT_EQ(drawn, replaced ? std::vector<std::string>{"second"} : std::vector<std::string>{});
+    EXPECT_EQ(spot.group().childCount(), replaced ? 1 : 0);
+  }
+}
+
 TEST_F(SpotlightTest, WithoutAHoleATapAnywhereCloses) {
   TutorialSpot spot(kit, display.group());
   int ended = 0;

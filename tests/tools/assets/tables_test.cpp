@@ -79,6 +79,25 @@ TEST(PictureTable, EveryPictureOfTheGameHasAPainter) {
   for (const Picture& picture : *pictures) EXPECT_NE(findPainter(picture.painter), nullptr) << picture.path;
 }
 
+// A picture shipped in one version for every language must not letter words in each: the Chinese screens would
+// show the Japanese ones. Such a picture is localised, or carries no words.
+TEST(PictureTable, OnlyLocalisedPicturesLetterWordsOfEachLanguage) {
+  const Result<std::vector<Picture>> pictures = readPictureTable(install::sourceFolder() + "/assets/pictures.json");
+  ASSERT_TRUE(pictures) << pictures.error();
+  std::vector<std::string> variants;
+  for (const Picture& picture : *pictures) {
+    if (picture.path.ends_with("_zHs.png")) variants.push_back(picture.path.substr(0, picture.path.size() - 8));
+  }
+  std::sort(variants.begin(), variants.end());
+  for (const Picture& picture : *pictures) {
+    if (!picture.params["label"].isObject()) continue;
+    const std::string stem = picture.path.substr(0, picture.path.size() - 4);
+    EXPECT_TRUE(std::binary_search(variants.begin(), variants.end(), stem) || stem.ends_with("_tw") ||
+                stem.ends_with("_zHs") || stem.ends_with("_zHt"))
+        << picture.path;
+  }
+}
+
 TEST(Check, FindsAssetLiteralsButNotPathsBuiltAtRunTime) {
   const std::string code = R"(setImage("image/ui/button_yes.png", "tw"); play("sound/click.wav");
     load("bgm/M" + n + ".wav"); font("image/font/" + prefix); thumb("image/document/item/<no>.png");

@@ -182,28 +182,6 @@ void paintBadge(Canvas& canvas, const Picture& picture) {
   (void)picture;
 }
 
-// A cross mark on its own, for what is refused or missing.
-void paintCross(Canvas& canvas, const Picture& picture) {
-  cairo_t* context = canvas.context();
-  const double w = canvas.width();
-  const double s = w * 0.34;
-  cairo_move_to(context, w / 2 - s, w / 2 - s);
-  cairo_line_to(context, w / 2 + s, w / 2 + s);
-  cairo_move_to(context, w / 2 + s, w / 2 - s);
-  cairo_line_to(context, w / 2 - s, w / 2 + s);
-  cairo_path_t* path = cairo_copy_path(context);
-  cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
-  cairo_set_source_rgb(context, 0.24, 0.03, 0.06);
-  cairo_set_line_width(context, w * 0.24);
-  cairo_stroke(context);
-  cairo_append_path(context, path);
-  cairo_set_source_rgb(context, 0.9, 0.2, 0.28);
-  cairo_set_line_width(context, w * 0.14);
-  cairo_stroke(context);
-  cairo_path_destroy(path);
-  (void)picture;
-}
-
 constexpr std::array kPainters{
     PainterEntry{"button", paintButton},
     PainterEntry{"plate", paintPlate},
@@ -213,7 +191,6 @@ constexpr std::array kPainters{
     PainterEntry{"valueFrame", paintValueFrame},
     PainterEntry{"roundButton", paintRoundButton},
     PainterEntry{"badge", paintBadge},
-    PainterEntry{"cross", paintCross},
 };
 
 }  // namespace

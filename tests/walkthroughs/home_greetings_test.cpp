@@ -1,0 +1,54 @@
+// The home screen's greetings one at a time: a facility hint waiting while the store-review prompt is offered would
+// stand over the prompt and take its taps, leaving the player no way on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/app.h"
+#include "base/file_io.h"
+#include "core/game.h"
+#include "walkthroughs/game_run.h"
+
+namespace hm::drive {
+namespace {
+
+class HomeGreetings : public ::testing::Test, protected GameRun {
+ protected:
+  TemporaryFolder device_;
+};
+
+TEST_F(HomeGreetings, TheReviewPromptTakesItsAnswersWhileAHintWaits) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  std::string status;
+  const Json home = run("requests");
+  for (const Json& request : home["requests"].items()) {
+    if (request["script"].text("") == "home.php") status = request["reply"].text("");
+  }
+  Result<Json> sent = Json::parse(status);
+  ASSERT_TRUE(sent && sent->has("review")) << status;
+  // The shop's hint is pending again, and the prompt comes back with the next status, which has no login bonus to
+  // wait for.
+  sent->set("login", Json::object({{"flag", 0}}));
+  ASSERT_TRUE(
+      app_->game().db.execute("tutoChecks", "INSERT OR REPLACE INTO tutoChecks (no, flag) VALUES (100, 0)", {}));
+  run("step 3700");
+  run("reply home.php " + sent->dump());
+  run("enter mode_home");
+  run("until idle");
+  run("step 60");
+  ASSERT_TRUE(run("tap image button_no.png")["ok"].flag());
+  run("step 60");
+  ASSERT_TRUE(run("tap image button_no.png")["ok"].flag());
+  run("step 60");
+  run("until idle");
+  bool answered = false;
+  const Json asked = run("requests");
+  for (const Json& request : asked["requests"].items()) {
+    if (request["script"].text("") == "review.php") answered = true;
+  }
+  EXPECT_TRUE(answered);
+}
+
+}  // namespace
+}  // namespace hm::drive

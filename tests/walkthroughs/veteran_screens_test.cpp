@@ -1,0 +1,131 @@
+// Screens of the late-game account that once drew one thing over another: the master's member list, whose row
+// buttons stand beside each card; the potion cave, whose finished work shows its collect button alone; the crusade's
+// enemy, whose fight button speaks the player's language; the grand arena's coins, named inside their plate; the
+// shop's holding, written clear of its window's corners; and the guild's announcement, inside its frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/file_io.h"
+#include "tools/drive/state.h"
+#include "walkthroughs/game_run.h"
+
+namespace hm::drive {
+namespace {
+
+class VeteranScreensTest : public ::testing::Test, protected GameRun {
+ protected:
+  TemporaryFolder device_;
+};
+
+bool overlap(const Bounds& a, const Bounds& b) {
+  return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+TEST_F(VeteranScreensTest, TheMemberListsButtonsStandBesideTheMembersCards) {
+  for (const Language language : {Language::ja, Language::zHt}) {
+    launch({.language = language, .dataDir = device_.path(), .veteran = true, .seed = 1});
+    ASSERT_TRUE(driver_->reachHome());
+    for (const char* line : {"enter mode_guild", "until scene mode_guild", "until idle", "tap 258 98", "step 30",
+                             "until idle", "tap 225 154", "step 30", "until idle", "step 30"})
+      ASSERT_TRUE(run(line)["ok"].flag()) << line;
+    // What the list drew, above the guild home it covers: from its member count on.
+    const std::vector<VisibleNode> nodes = visibleNodes(app_->platform().display);
+    const auto count = std::find_if(nodes.begin(), nodes.end(), [](const VisibleNode& node) {
+      return node.kind == VisibleNode::Kind::text && node.name.find(" / 30") != std::string::npos;
+    });
+    ASSERT_NE(count, nodes.end());
+    std::vector<Bounds> cards, buttons;
+    for (auto node = count; node != nodes.end(); ++node) {
+      if (node->name.ends_with("base_6.png")) cards.push_back(node->bounds);
+      if (node->name.ends_with("button_123x55.png") || node->name.ends_with("close_button_red.png"))
+        buttons.push_back(node->bounds);
+    }
+    // The master's row and at least two members' rows, each member's with both its buttons.
+    EXPECT_GE(cards.size(), 3u);
+    EXPECT_GE(buttons.size(), 4u);
+    for (const Bounds& button : buttons)
+      for (const Bounds& card : cards)
+        EXPECT_FALSE(overlap(button, card)) << button.centre().x << " " << card.centre().x;
+  }
+}
+
+TEST_F(VeteranScreensTest, TheCavesFinishedWorkNoLongerCountsDownOverItsCollectButton) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  // An hour's work, and the clock an hour on while the game stands in the cave: the countdown runs out there.
+  for (const char* line : {"enter mode_cave", "until scene mode_cave", "until idle", "tap 65 172", "step 30",
+                           "until idle", "until text 作業中　のこり", "clock 3700", "step 120", "until idle",
+                           "until text 薬ができあがりました！", "step 180"})
+    ASSERT_TRUE(run(line)["ok"].flag()) << line;
+  const Display& display = app_->platform().display;
+  EXPECT_TRUE(findVisible(display, VisibleNode::Kind::text, "受け取る"));
+  EXPECT_FALSE(findVisible(display, VisibleNode::Kind::text, "00:00"));
+}
+
+TEST_F(VeteranScreensTest, TheCrusadesFightButtonIsDrawnInThePlayersLanguage) {
+  launch({.language = Language::zHt, .dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  for (const char* line :
+       {"enter mode_crusade", "until scene mode_crusade", "until idle", "tap 90 260", "until idle", "step 30"})
+    ASSERT_TRUE(run(line)["ok"].flag()) << line;
+  EXPECT_TRUE(findVisible(app_->platform().display, VisibleNode::Kind::image, "qe_startbutton_zHt.png"));
+}
+
+TEST_F(VeteranScreensTest, TheGrandArenasCoinsAreNamedInsideTheirPlate) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  for (const char* line :
+       {"enter mode_grandArena", "until scene mode_grandArena", "until idle", "clock 3600", "enter mode_home",
+        "until scene mode_home", "until idle", "enter mode_grandArena", "until scene mode_grandArena", "until idle",
+        "step 30", "tap text 受け取る", "until text コイン獲得", "step 30"})
+    ASSERT_TRUE(run(line)["ok"].flag()) << line;
+  const Display& display = app_->platform().display;
+  const auto plate = findVisible(display, VisibleNode::Kind::image, "coin_base.png");
+  const auto name = findVisible(display, VisibleNode::Kind::text, "大闘技場コイン");
+  ASSERT_TRUE(plate && name);
+  // The plate's ends are pointed ornaments some twenty points long.
+  EXPECT_GE(name->bounds.xMin, plate->bounds.xMin + 20);
+}
+
+TEST_F(VeteranScreensTest, TheShopsHoldingBeginsPastItsWindowsCorners) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  for (const char* line :
+       {"enter mode_shop", "until scene mode_shop", "until idle", "until text 所持ゴールド：3000000"})
+    ASSERT_TRUE(run(line)["ok"].flag()) << line;
+  const Display& display = app_->platform().display;
+  const auto held = findVisible(display, VisibleNode::Kind::text, "所持ゴールド：3000000");
+  ASSERT_TRUE(held);
+  // The window is as low as its corners are tall; each corner's ornament stands at its centre, which the text's
+  // left end must be past.
+  int corners = 0;
+  for (const VisibleNode& node : visibleNodes(display)) {
+    const Point c = node.bounds.centre();
+    if (!node.name.starts_with("image/ui/window/corner_") || std::abs(c.y - held->bounds.centre().y) > 20 ||
+        c.x > held->bounds.centre().x)
+      continue;
+    ++corners;
+    EXPECT_GE(held->bounds.xMin, c.x);
+  }
+  EXPECT_GE(corners, 1);
+}
+
+TEST_F(VeteranScreensTest, TheGuildsAnnouncementStandsInsideItsFrame) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  for (const char* line : {"enter mode_guild", "until scene mode_guild", "until idle", "until text 湖光の旅団"})
+    ASSERT_TRUE(run(line)["ok"].flag()) << line;
+  const Display& display = app_->platform().display;
+  const auto frame = findVisible(display, VisibleNode::Kind::image, "intro_base.png");
+  const auto words = findVisible(display, VisibleNode::Kind::text, "団長より：大闘技場の季節です。灯を高く！");
+  ASSERT_TRUE(frame && words);
+  EXPECT_GE(words->bounds.xMin, frame->bounds.xMin + 8);
+  EXPECT_LE(words->bounds.xMax, frame->bounds.xMax - 8);
+}
+
+}  // namespace
+}  // namespace hm::drive
