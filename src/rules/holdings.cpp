@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "base/json.h"
 #include "core/store/local_db.h"
 
@@ -11,8 +13,29 @@ namespace {
 // More rows than any table holds: the reads here take all of them.
 constexpr int kEveryRow = 1'000'000;
 
-Result<std::vector<Json>> everyRow(const LocalDb& db, std::string table) {
-  return db.select({.table = std::move(table), .limit = kEveryRow});
+Result<std::vector<LocalDb::WholeRow>> everyRow(const LocalDb& db, std::string table,
+                                                const std::vector<std::string>& columns) {
+  return db.selectWhole({.table = std::move(table), .limit = kEveryRow}, columns);
+}
+
+// A cell as a JSON row's `integer()` reads it.
+std::optional<int> integer(const std::optional<std::int64_t>& cell) {
+  if (!cell || !std::in_range<int>(*cell)) return std::nullopt;
+  return static_cast<int>(*cell);
+}
+
+// The columns "no", then "slot1no" to "slot6no", then any others given.
+std::vector<std::string> withSlots(std::vector<std::string> others) {
+  std::vector<std::string> columns{"no"};
+  for (int slot = 1; slot <= 6; ++slot) columns.push_back(fmt::format("slot{}no", slot));
+  columns.insert(columns.end(), others.begin(), others.end());
+  return columns;
+}
+
+std::array<ItemId, 6> slotsOf(const LocalDb::WholeRow& row) {
+  std::array<ItemId, 6> items{};
+  for (std::size_t slot = 0; slot < items.size(); ++slot) items[slot] = ItemId{integer(row[slot + 1]).value_or(0)};
+  return items;
 }
 
 }  // namespace
@@ -24,39 +47,37 @@ std::optional<std::int64_t> Holdings::held(ItemId no) const {
 }
 
 Result<std::map<int, std::int64_t>> readItemCounts(const LocalDb& db) {
-  Result<std::vector<Json>> rows = everyRow(db, "items");
+  Result<std::vector<LocalDb::WholeRow>> rows = everyRow(db, "items", {"no", "qty"});
   if (!rows) return rows.failure();
   std::map<int, std::int64_t> counts;
-  for (const Json& row : *rows) {
-    if (const std::optional<int> no = row["no"].integer()) counts[*no] += row["qty"].int64(0);
+  for (const LocalDb::WholeRow& row : *rows) {
+    if (const std::optional<int> no = integer(row[0])) counts[*no] += row[1].value_or(0);
   }
   return counts;
 }
 
 Result<std::map<int, OwnedHeroRow>> readOwnedHeroes(const LocalDb& db) {
-  Result<std::vector<Json>> rows = everyRow(db, "heroes");
+  Result<std::vector<LocalDb::WholeRow>> rows = everyRow(db, "heroes", withSlots({"lv", "rank", "color"}));
   if (!rows) return rows.failure();
   std::map<int, OwnedHeroRow> heroes;
-  for (const Json& row : *rows) {
-    const std::optional<int> no = row["no"].integer();
+  for (const LocalDb::WholeRow& row : *rows) {
+    const std::optional<int> no = integer(row[0]);
     if (!no) continue;
-    OwnedHeroRow hero{.no = HeroId{*no},
-                      .lv = row["lv"].integer(0),
-                      .rank = row["rank"].integer(0),
-                      .color = row["color"].integer(1)};
-    for (std::size_t slot = 0; slot < hero.slots.size(); ++slot)
-      hero.slots[slot] = ItemId{row[fmt::format("slot{}no", slot + 1)].integer(0)};
-    heroes[*no] = hero;
+    heroes[*no] = OwnedHeroRow{.no = HeroId{*no},
+                               .lv = integer(row[7]).value_or(0),
+                               .rank = integer(row[8]).value_or(0),
+                               .color = integer(row[9]).value_or(1),
+                               .slots = slotsOf(row)};
   }
   return heroes;
 }
 
 Result<std::map<int, int>> readSoulLevels(const LocalDb& db) {
-  Result<std::vector<Json>> rows = everyRow(db, "dragonSouls");
+  Result<std::vector<LocalDb::WholeRow>> rows = everyRow(db, "dragonSouls", {"no", "lv"});
   if (!rows) return rows.failure();
   std::map<int, int> levels;
-  for (const Json& row : *rows) {
-    if (const std::optional<int> no = row["no"].integer()) levels[*no] = row["lv"].integer(0);
+  for (const LocalDb::WholeRow& row : *rows) {
+    if (const std::optional<int> no = integer(row[0])) levels[*no] = integer(row[1]).value_or(0);
   }
   return levels;
 }
@@ -82,15 +103,11 @@ std::optional<std::array<ItemId, 6>> SlotBook::find(HeroId hero, int color) cons
 }
 
 Result<SlotBook> readSlotBook(const LocalDb& db) {
-  Result<std::vector<Json>> rows = everyRow(db, "heroSlotMasters");
+  Result<std::vector<LocalDb::WholeRow>> rows = everyRow(db, "heroSlotMasters", withSlots({"color"}));
   if (!rows) return rows.failure();
   SlotBook book;
-  for (const Json& row : *rows) {
-    std::array<ItemId, 6> items{};
-    for (std::size_t slot = 0; slot < items.size(); ++slot)
-      items[slot] = ItemId{row[fmt::format("slot{}no", slot + 1)].integer(0)};
-    book.set(HeroId{row["no"].integer(0)}, row["color"].integer(1), items);
-  }
+  for (const LocalDb::WholeRow& row : *rows)
+    book.set(HeroId{integer(row[0]).value_or(0)}, integer(row[7]).value_or(1), slotsOf(row));
   return book;
 }
 

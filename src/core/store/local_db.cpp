@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include <utility>
 
@@ -177,16 +178,19 @@ std::string LocalDb::readName(std::string_view table) const {
   return std::string(table);
 }
 
-Result<std::vector<Json>> LocalDb::select(const Query& query) const {
-  const std::string name = readName(query.table);
-  SQLite::Database* database = impl_->find(name);
+namespace {
+
+// Runs a read and hands each row's statement to `row`; the checks and the statement are `select`'s.
+Result<> eachRow(const LocalDb& db, const LocalDb::Impl& impl, const Query& query,
+                 const std::function<void(SQLite::Statement&)>& row) {
+  const std::string name = db.readName(query.table);
+  SQLite::Database* database = impl.find(name);
   if (!database) return Failure{fmt::format("the table {} is not open", query.table)};
   for (const std::string& column : query.columns)
     if (column != "*" && !isIdentifier(column)) return Failure{fmt::format("\"{}\" is no column", column)};
   if (!query.order.empty() && !isOrdering(query.order)) return Failure{fmt::format("\"{}\" is no order", query.order)};
   if (query.limit < 1) return Failure{"a query needs a limit of one row or more"};
 
-  std::vector<Json> rows;
   try {
     std::string sql =
         fmt::format("SELECT {} FROM {}", join(query.columns, ", "), tableInside(*database, name, query.table));
@@ -199,15 +203,49 @@ Result<std::vector<Json>> LocalDb::select(const Query& query) const {
     int place = 0;
     for (const Clause& clause : query.where)
       for (const Json& value : clause.values) bindValue(statement, ++place, value);
-    while (statement.executeStep()) {
-      Json row = Json::object();
-      for (int column = 0; column < statement.getColumnCount(); ++column)
-        row.set(statement.getColumnName(column), columnValue(statement.getColumn(column)));
-      rows.push_back(std::move(row));
-    }
+    while (statement.executeStep()) row(statement);
   } catch (const SQLite::Exception& failure) {
     return Failure{fmt::format("reading {}: {}", query.table, failure.what())};
   }
+  return {};
+}
+
+}  // namespace
+
+Result<std::vector<Json>> LocalDb::select(const Query& query) const {
+  std::vector<Json> rows;
+  const Result<> read = eachRow(*this, *impl_, query, [&](SQLite::Statement& statement) {
+    Json row = Json::object();
+    for (int column = 0; column < statement.getColumnCount(); ++column)
+      row.set(statement.getColumnName(column), columnValue(statement.getColumn(column)));
+    rows.push_back(std::move(row));
+  });
+  if (!read) return read.failure();
+  return rows;
+}
+
+Result<std::vector<LocalDb::WholeRow>> LocalDb::selectWhole(const Query& query,
+                                                            const std::vector<std::string>& columns) const {
+  std::vector<WholeRow> rows;
+  // Where each named column lies in the statement, found at its first row; the last of a repeated name is the one
+  // a JSON row keeps.
+  std::vector<std::optional<int>> places(columns.size());
+  bool placed = false;
+  const Result<> read = eachRow(*this, *impl_, query, [&](SQLite::Statement& statement) {
+    if (!placed) {
+      placed = true;
+      for (int column = 0; column < statement.getColumnCount(); ++column) {
+        const std::string_view name = statement.getColumnName(column);
+        for (std::size_t at = 0; at < columns.size(); ++at)
+          if (columns[at] == name) places[at] = column;
+      }
+    }
+    WholeRow row(columns.size());
+    for (std::size_t at = 0; at < columns.size(); ++at)
+      if (places[at]) row[at] = columnValue(statement.getColumn(*places[at])).int64();
+    rows.push_back(std::move(row));
+  });
+  if (!read) return read.failure();
   return rows;
 }
 

@@ -3,6 +3,7 @@
 // a master table is read from its language copy when the settings row names one and it is open.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -72,6 +73,11 @@ class LocalDb {
   Result<std::vector<Json>> select(const Query& query) const;
   // The first row, or none.
   Result<std::optional<Json>> selectOne(Query query) const;
+  // The named columns of each row as whole numbers, in the order named, read as `select` would give them: a cell
+  // that holds no whole number, and a column the table lacks, are empty. For reads of many rows, where building a
+  // JSON object for each costs more than the reading.
+  using WholeRow = std::vector<std::optional<std::int64_t>>;
+  Result<std::vector<WholeRow>> selectWhole(const Query& query, const std::vector<std::string>& columns) const;
   // The name a read of `table` uses: its open language copy, else itself.
   std::string readName(std::string_view table) const;
 

@@ -64,6 +64,32 @@ TEST_F(LocalDbTest, OneRowOrAListOrNothing) {
   EXPECT_TRUE(db.select({.table = "items", .where = {{"no = ?", {1}}}, .limit = 9999})->empty());
 }
 
+TEST_F(LocalDbTest, WholeNumberRowsReadEachCellAsTheJsonRowWould) {
+  ASSERT_TRUE(makeFolders(documents() + "localdb"));
+  ASSERT_EQ(test::sqliteTool(documents() + "localdb/cells",
+                             "CREATE TABLE cells (id INTEGER PRIMARY KEY, v); INSERT INTO cells (v) VALUES (7), "
+                             "(-3), (2.0), (2.5), ('41'), ('four'), (NULL), (9007199254740993);"),
+            "");
+  LocalDb db(files, session, Language::ja);
+  ASSERT_TRUE(db.open("cells", TableHome::master));
+
+  const Query query{.table = "cells", .order = "id", .limit = 100};
+  const Result<std::vector<Json>> json = db.select(query);
+  const Result<std::vector<LocalDb::WholeRow>> whole = db.selectWhole(query, {"v", "missing", "id"});
+  ASSERT_TRUE(json) << json.error();
+  ASSERT_TRUE(whole) << whole.error();
+  ASSERT_EQ(whole->size(), json->size());
+  for (std::size_t at = 0; at < json->size(); ++at) {
+    SCOPED_TRACE((*json)[at].dump());
+    EXPECT_EQ((*whole)[at][0], (*json)[at]["v"].int64());
+    EXPECT_EQ((*whole)[at][1], std::nullopt);
+    EXPECT_EQ((*whole)[at][2], static_cast<std::int64_t>(at + 1));
+  }
+  EXPECT_EQ((*whole)[4][0], 41);
+  EXPECT_EQ((*whole)[3][0], std::nullopt);
+  EXPECT_FALSE(db.selectWhole({.table = "absent"}, {"no"}));
+}
+
 TEST_F(LocalDbTest, ItemQuantitiesHaveNoFloorAndRowsStay) {
   LocalDb db(files, session, Language::ja);
   ASSERT_TRUE(openOwnedTable(db, OwnedTable::items));
