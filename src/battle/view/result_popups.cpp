@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::string_view kRankUpFolder = "image/ui/hero/rankup/";
 constexpr int kScrollFrom = 5;
+constexpr double kLineStep = 19;
 
 std::string inFolder(std::string_view name) { return std::string(kRankUpFolder) + std::string(name); }
 
@@ -46,8 +47,12 @@ void showRankUpPopup(Game& game, Node layer, const HeroRankUp& up, std::function
   layer = popup.window();
   Node rays = placeImage(kit, layer, inFolder("rankup_back.png"), 160, 110);
   repeatMotion(kit, rays, 2000, {.rotation = 360});
-  placeImage(kit, layer, inFolder("rankup.png"), 160, 110);
-  for (const double x : {95.0, 225.0})
+  // The title is a word, drawn in each language.
+  Node title = setImage(kit, inFolder("rankup.png"), Localised::game());
+  layer.insert(title);
+  title.at(160, 110).scale(0.5);
+  // The stars stand at the plate's ends, clear of its word.
+  for (const double x : {70.0, 250.0})
     repeatMotionB(kit, placeImage(kit, layer, inFolder("rankup_star.png"), x, 112), 500,
                   {.xScale = 0.6, .yScale = 0.6});
   for (const auto& [x, rank] : {std::pair{105.0, up.rank - 1}, std::pair{215.0, up.rank}}) {
@@ -70,19 +75,20 @@ void showRankUpPopup(Game& game, Node layer, const HeroRankUp& up, std::function
     const std::optional<TextId> named = statText(key);
     const std::string name = named ? game.text(*named) : key;
     drawText(kit, lines, fmt::format("{} +{}", name, static_cast<long long>(gain)), {.size = 12}).at(110, y);
-    y += 20;
+    y += kLineStep;
   }
-  const double height = 100;
+  // The list lies inside the panel's frame, under its heading: five lines fill it, and more scroll.
+  const double height = 100, centreY = 341;
   ScrollList list =
       makeScrollList(kit, layer,
                      {.centreX = 160,
-                      .centreY = 350,
+                      .centreY = centreY,
                       .width = 220,
                       .height = height,
                       .scrollHeight = static_cast<int>(up.params.size()) >= kScrollFrom ? scrollReach(y, height) : 0});
   // The lines are laid out from the list's top left corner.
   list.content.insert(lines);
-  lines.at(160 - 110, 350 - height / 2);
+  lines.at(160 - 110, centreY - height / 2);
 }
 
 void showBestRank(Game& game, Node layer, const BestRank& best, LifetimeId lifetime) {

@@ -62,6 +62,8 @@ struct HeroContext {
   bool soulButtonShown = false;
   KeyedRows heroExpTable;  // row L: the experience level L needs
   std::optional<PopupItemInfo> popupItemInfo;
+  // The item popup's description; a crafting or where-to-get panel hides it, since its path row stands there.
+  Node popupDescription;
 
   // The list and the window, from the scene.
   std::function<void()> updateCharaData;  // the records afresh, and the hero tab's badge

@@ -81,13 +81,14 @@ void ItemPopup::open(ItemId item, int slot, const HeroRecord& hero) {
   double tall = 0;
   for (const Node& piece : description.children()) tall = std::max(tall, piece.height());
   description.at(area.x, area.y - 48.75 + tall / 2 + 4);
-  makeScrollList(kit, content,
-                 {.content = words,
-                  .centreX = area.x,
-                  .centreY = area.y,
-                  .width = 290,
-                  .height = 97.5,
-                  .scrollHeight = std::max(0.0, tall + 8 - 97.5)});
+  c_.popupDescription = makeScrollList(kit, content,
+                                       {.content = words,
+                                        .centreX = area.x,
+                                        .centreY = area.y,
+                                        .width = 290,
+                                        .height = 97.5,
+                                        .scrollHeight = std::max(0.0, tall + 8 - 97.5)})
+                            .clip;
 
   const OwnedHeroInfo& own = *hero.owned;
   const bool filled = own.slots[static_cast<std::size_t>(slot - 1)].no.value != 0;

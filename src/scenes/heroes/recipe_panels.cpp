@@ -131,6 +131,7 @@ Node RecipePanels::panelBase() {
   base.at(kPanel.x, kPanel.y).size(kPanelWidth, kPanelHeight);
   base.onTouch([](const TouchEvent&) { return true; });
   base.onTap([](const TapEvent&) { return true; });
+  c_.popupDescription.visible(false);
   miniIconView();
   return layer;
 }

@@ -172,11 +172,11 @@ TEST_F(ResultShots, ARankUpAfterTheVictoryListsItsGainsInsideItsWindowAndClosesO
   }
   step(60);
   shot("rank_up.png");
-  // The gains stand in the lower window, inside the list's visible area.
+  // The gains stand in the lower window, under its heading and inside its frame (which ends at 390).
   const auto gain = drive::findVisible(app_->platform().display, drive::VisibleNode::Kind::text, "物理攻撃 +12");
   ASSERT_TRUE(gain);
-  EXPECT_GT(gain->bounds.yMin, 300);
-  EXPECT_LT(gain->bounds.yMax, 400);
+  EXPECT_GT(gain->bounds.yMin, 292);
+  EXPECT_LT(gain->bounds.yMax, 390);
   EXPECT_EQ(app_->game().scenes.currentRoute(), Route::mode_post_test);
   run("tap 280 85");
   step(60);
