@@ -217,7 +217,7 @@ void QualityViews::showDusts(const QualityUp& reply) {
                      {.centre = {160, 240}, .size = {260, 220}, .dimArea = DimArea::band, .lifetime = c_.visit()});
   Node window = dusts_.window();
   drawText(kit, window, g.text(text::qualityDustsTitle),
-           {.size = 15, .outline = Outline::full, .boxWidth = 200, .align = TextAlign::center})
+           {.size = 15, .outline = Outline::none, .boxWidth = 200, .align = TextAlign::center})
       .at(160, 160);
   const ItemCatalog catalog(g.masters);
   double y = 200;
