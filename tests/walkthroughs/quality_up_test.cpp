@@ -33,7 +33,8 @@ TEST_F(QualityUpTest, TheItemsGivenBackAreListedInsideTheirWindowAndTheArrowThen
                                  "until idle",
                                  "step 60",
                                  "tap 40 71",
-                                 "until idle"};
+                                 "until idle",
+                                 "until text 昇星の魂石"};
   for (int arrow = 0; arrow < 7; ++arrow) {
     lines.emplace_back("tap 296 221");
     lines.emplace_back("step 30");
