@@ -3,9 +3,11 @@
 // the next hero at its first tap.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "scenes/heroes/veteran_hero_window.h"
 #include "tools/drive/state.h"
 #include "walkthroughs/game_run.h"
 
@@ -20,21 +22,9 @@ class QualityUpTest : public ::testing::Test, protected GameRun {
 TEST_F(QualityUpTest, TheItemsGivenBackAreListedInsideTheirWindowAndTheArrowThenMovesOn) {
   launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
   ASSERT_TRUE(driver_->reachHome());
-  // The hero list's dragon-soul hint is passed by its button; then the eighth hero, who wears all six.
-  std::vector<std::string> lines{"tap 99 460",
-                                 "until scene mode_hero",
-                                 "until idle",
-                                 "step 90",
-                                 "tap 300 204",
-                                 "until scene mode_dragonsoul",
-                                 "until idle",
-                                 "tap 99 460",
-                                 "until scene mode_hero",
-                                 "until idle",
-                                 "step 60",
-                                 "tap 40 71",
-                                 "until idle",
-                                 "until text 昇星の魂石"};
+  // Seven arrows on from the first hero to the eighth, who wears all six.
+  std::vector<std::string> lines(std::begin(kOpenVeteranHeroWindow), std::end(kOpenVeteranHeroWindow));
+  lines.emplace_back("until text 昇星の魂石");
   for (int arrow = 0; arrow < 7; ++arrow) {
     lines.emplace_back("tap 296 221");
     lines.emplace_back("step 30");
