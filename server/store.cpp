@@ -36,6 +36,10 @@ CREATE TABLE IF NOT EXISTS heroes (
   skill4lv INTEGER NOT NULL DEFAULT 0, skill5lv INTEGER NOT NULL DEFAULT 0,
   merGuild INTEGER NOT NULL DEFAULT 0, merTime INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (mid, no));
+-- What the items a hero wore before its quality ups still give it, stat by stat (the stat's key, as the game names
+-- it); a hero without rows keeps nothing.
+CREATE TABLE IF NOT EXISTS hero_kept (
+  mid INTEGER NOT NULL, no INTEGER NOT NULL, stat TEXT NOT NULL, value REAL NOT NULL, PRIMARY KEY (mid, no, stat));
 -- The rank-up quest a player last asked for: winning that stage raises the hero's star.
 CREATE TABLE IF NOT EXISTS rank_up_quests (
   mid INTEGER PRIMARY KEY, hero INTEGER NOT NULL, stage INTEGER NOT NULL);

@@ -83,6 +83,8 @@ Result<Json> raiseQuality(Exchange& exchange, int mid, int heroNo) {
     if (hero->slots[i].no != (*items)[i]) return refused("a slot is empty");
   }
   const HeroRow before = *hero;
+  // The six items go into the hero: what they and their improvements gave stays with it at the new grade.
+  hero->kept = heroNumbers(exchange.world, before).add;
   hero->color += 1;
   hero->slots = {};
   Json reply = Json::object();

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <functional>
 
 #include "server/world.h"
 
@@ -50,6 +51,19 @@ Stats statsOf(const Json& values) {
   return stats;
 }
 
+// The kept share of one hero (`no` above 0) or of all the account's heroes, each stat by its key.
+void readKept(SQLite::Database& db, int mid, int no, const std::function<Stats*(int)>& heroOf) {
+  SQLite::Statement query(db, no > 0 ? "SELECT no, stat, value FROM hero_kept WHERE mid = ? AND no = ?"
+                                     : "SELECT no, stat, value FROM hero_kept WHERE mid = ?");
+  query.bind(1, mid);
+  if (no > 0) query.bind(2, no);
+  while (query.executeStep()) {
+    Stats* kept = heroOf(query.getColumn(0).getInt());
+    const std::size_t i = index(query.getColumn(1).getString());
+    if (kept && i < kStatKeys.size()) (*kept)[i] = query.getColumn(2).getDouble();
+  }
+}
+
 }  // namespace
 
 std::optional<HeroRow> loadHero(SQLite::Database& db, int mid, int no) {
@@ -57,7 +71,9 @@ std::optional<HeroRow> loadHero(SQLite::Database& db, int mid, int no) {
   query.bind(1, mid);
   query.bind(2, no);
   if (!query.executeStep()) return std::nullopt;
-  return readHero(query);
+  HeroRow hero = readHero(query);
+  readKept(db, mid, no, [&hero](int) { return &hero.kept; });
+  return hero;
 }
 
 std::vector<HeroRow> loadHeroes(SQLite::Database& db, int mid) {
@@ -65,6 +81,12 @@ std::vector<HeroRow> loadHeroes(SQLite::Database& db, int mid) {
   query.bind(1, mid);
   std::vector<HeroRow> heroes;
   while (query.executeStep()) heroes.push_back(readHero(query));
+  readKept(db, mid, 0, [&heroes](int no) -> Stats* {
+    for (HeroRow& hero : heroes) {
+      if (hero.no == no) return &hero.kept;
+    }
+    return nullptr;
+  });
   return heroes;
 }
 
@@ -89,6 +111,19 @@ void saveHero(SQLite::Database& db, int mid, const HeroRow& hero) {
   write.bind(++c, hero.merGuild);
   write.bind(++c, hero.merTime);
   write.exec();
+  SQLite::Statement forget(db, "DELETE FROM hero_kept WHERE mid = ? AND no = ?");
+  forget.bind(1, mid);
+  forget.bind(2, hero.no);
+  forget.exec();
+  for (std::size_t i = 0; i < kStatKeys.size(); ++i) {
+    if (hero.kept[i] == 0) continue;
+    SQLite::Statement keep(db, "INSERT INTO hero_kept (mid, no, stat, value) VALUES (?, ?, ?, ?)");
+    keep.bind(1, mid);
+    keep.bind(2, hero.no);
+    keep.bind(3, kStatKeys[i]);
+    keep.bind(4, hero.kept[i]);
+    keep.exec();
+  }
 }
 
 Stats HeroNumbers::sum() const {
@@ -121,8 +156,9 @@ HeroNumbers heroNumbers(const World& world, const HeroRow& hero) {
   const double grade = 1 + world.settings()["gradeBonus"].number(0.06) * (hero.color - 1);
   for (const char* key : {"maxhp", "atk", "matk", "def", "mr"}) s[index(key)] = std::floor(s[index(key)] * grade);
 
-  // Each level of an improved slot adds its colour's bonus to every stat its item gives, as the improvement screen
-  // shows it.
+  // The items of the grades left behind keep what they gave; each level of an improved slot adds its colour's bonus
+  // to every stat its item gives, as the improvement screen shows it.
+  numbers.add = hero.kept;
   for (const Slot& slot : hero.slots) {
     if (slot.no == 0) continue;
     const Json& item = world.item(slot.no);

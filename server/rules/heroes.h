@@ -23,6 +23,13 @@ inline constexpr int kItemTypeExperiencePotion = 2;  // for any hero
 inline constexpr int kItemTypeSoulStone = 7;
 inline constexpr int kItemTypeOwnPotion = 11;  // for the hero its number names
 
+// The 22 unit stats in their fixed order.
+inline constexpr std::array kStatKeys{
+    "STR",      "AGI", "INT",         "maxhp",         "atk",       "matk",          "def",          "mr",
+    "eva",      "ac",  "atkCritical", "magicCritical", "hpRecover", "energyRecover", "hpAbsorption", "passAtk",
+    "passMatk", "hit", "speed",       "atkInterval",   "animSpeed", "range"};
+using Stats = std::array<double, kStatKeys.size()>;
+
 struct Slot {
   int no = 0;
   int lv = 0;
@@ -40,22 +47,18 @@ struct HeroRow {
   std::array<int, 5> skills{1, 0, 0, 0, 0};
   int merGuild = 0;
   int merTime = 0;
+  // What the items worn at the grades left behind gave: a quality up takes the items into the hero, so it keeps
+  // their share and never ends weaker than it stood.
+  Stats kept{};
 };
 
 std::optional<HeroRow> loadHero(SQLite::Database& db, int mid, int no);
 std::vector<HeroRow> loadHeroes(SQLite::Database& db, int mid);
 void saveHero(SQLite::Database& db, int mid, const HeroRow& hero);
 
-// The 22 unit stats in their fixed order.
-inline constexpr std::array kStatKeys{
-    "STR",      "AGI", "INT",         "maxhp",         "atk",       "matk",          "def",          "mr",
-    "eva",      "ac",  "atkCritical", "magicCritical", "hpRecover", "energyRecover", "hpAbsorption", "passAtk",
-    "passMatk", "hit", "speed",       "atkInterval",   "animSpeed", "range"};
-using Stats = std::array<double, kStatKeys.size()>;
-
 struct HeroNumbers {
   Stats base{};  // from level, rank and grade
-  Stats add{};   // from equipment
+  Stats add{};   // from equipment, worn and kept
   Stats sum() const;
 };
 

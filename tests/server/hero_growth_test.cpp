@@ -1,6 +1,6 @@
 // A hero's growth on the server: an item worn only from the player's own items into an empty slot of the hero's
-// grade, a quality up only with all six filled, and the rank-up quest whose won stage raises the star. A refusal
-// changes nothing, and each growth counts for the missions.
+// grade, a quality up only with all six filled (the hero keeping what they gave), and the rank-up quest whose won
+// stage raises the star. A refusal changes nothing, and each growth counts for the missions.
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -94,7 +94,13 @@ TEST_F(HeroGrowth, TheQualityRisesOnlyWithAllSixSlotsFilledAndEmptiesThem) {
   EXPECT_EQ(after["color"].integer(0), 2);
   for (int slot = 1; slot <= 6; ++slot) EXPECT_EQ(after["slot" + std::to_string(slot) + "no"].integer(-1), 0);
   EXPECT_EQ(up["power"].int64(0), after["power"].int64(0));
-  EXPECT_LT(after["power"].int64(0), power);  // the worn items' bonuses go with them
+  // The six items go into the hero: it keeps what they gave and gains the grade's strength on top.
+  EXPECT_GT(after["power"].int64(0), power);
+  ASSERT_GT(up["upparam"].size(), 0u);
+  for (const Json& gain : up["upparam"].items()) EXPECT_GT(gain.at(1).number(0), 0) << gain.dump();
+  const Json params = askJson("heropage.php", "proc@param" + mid + "&cno@10031");
+  EXPECT_EQ(params["add"]["atk"].integer(0), 6);
+  EXPECT_EQ(params["add"]["maxhp"].integer(0), 60);
   EXPECT_EQ(up["dusts"].at(0)["no"].integer(0), 5001);
   EXPECT_EQ(held(5001), 2);
   EXPECT_FALSE(up.has("skill2lv"));

@@ -138,13 +138,19 @@ void QualityViews::qualityUpResultView(const HeroRecord& hero, std::int64_t powe
            {.size = 12, .color = color::yellow, .outline = Outline::full});
 
   makeGeneralWindow(kit, layer, 160, 320, 230, 104, {.color = {10, 12, 24, 220}});
+  // What the step brought scrolls inside its window when it reaches below it.
   Node area = kit.display.group();
   layer.insert(area);
-  ScrollList list = makeScrollList(kit, area, {.centreX = 160, .centreY = 320, .width = 220, .height = 100});
-  gainContent(list.content, hero, gainKind, reply);
-  const double tall = list.content.contentBounds().height();
-  list.view.node().parent();
-  (void)tall;
+  Node content = kit.display.group();
+  gainContent(content, hero, gainKind, reply);
+  constexpr double kGainsTop = 320 - 50, kGainsHeight = 100;
+  makeScrollList(kit, area,
+                 {.content = content,
+                  .centreX = 160,
+                  .centreY = 320,
+                  .width = 220,
+                  .height = kGainsHeight,
+                  .scrollHeight = scrollReach(content.contentBounds().yMax - kGainsTop, kGainsHeight)});
 
   GeneralButton close = makeGeneralButton(kit, layer, "image/ui/general/button_120x40.png", {160, 385},
                                           g.text(text::close), {.size = 12, .xScale = 0.7, .yScale = 0.7});
@@ -217,7 +223,7 @@ void QualityViews::showDusts(const QualityUp& reply) {
                      {.centre = {160, 240}, .size = {260, 220}, .dimArea = DimArea::band, .lifetime = c_.visit()});
   Node window = dusts_.window();
   drawText(kit, window, g.text(text::qualityDustsTitle),
-           {.size = 15, .outline = Outline::full, .boxWidth = 200, .align = TextAlign::center})
+           {.size = 15, .outline = Outline::none, .boxWidth = 200, .align = TextAlign::center})
       .at(160, 160);
   const ItemCatalog catalog(g.masters);
   double y = 200;

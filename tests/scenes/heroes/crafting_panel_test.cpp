@@ -7,27 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "scenes/heroes/veteran_hero_window.h"
 #include "walkthroughs/game_run.h"
 
 namespace hm::drive {
 namespace {
 
-// The first hero's window, then its coat slot (none held), and the popup's crafting button.
-constexpr const char* kOpenWindow[] = {"until idle",
-                                       "tap 99 460",
-                                       "until scene mode_hero",
-                                       "until idle",
-                                       "step 90",
-                                       "tap 300 204",
-                                       "until scene mode_dragonsoul",
-                                       "until idle",
-                                       "tap 99 460",
-                                       "until scene mode_hero",
-                                       "until idle",
-                                       "step 60",
-                                       "tap 40 71",
-                                       "until idle",
-                                       "step 60"};
+// The first hero's coat slot (none held), and the popup's crafting button.
 constexpr const char* kOpenCoat = "tap 38 392";
 constexpr const char* kCraft = "tap 225 335";
 // The first ingredient of the recipe on screen, which is itself crafted.
@@ -53,7 +39,7 @@ class CraftingPanelTest : public ::testing::Test, protected GameRun {
     launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
     const Result<> home = driver_->reachHome();
     ASSERT_TRUE(home) << home.error();
-    for (const char* line : kOpenWindow) ASSERT_TRUE(run(line)["ok"].flag()) << line;
+    for (const char* line : kOpenVeteranHeroWindow) ASSERT_TRUE(run(line)["ok"].flag()) << line;
     // What the window shows stays beneath the popup; the popup's own texts are those that come with it.
     std::vector<Box> pictures;
     shown(pictures, behind_);
