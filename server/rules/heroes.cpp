@@ -52,12 +52,17 @@ Stats statsOf(const Json& values) {
 
 }  // namespace
 
-std::optional<HeroRow> loadHero(SQLite::Database& db, int mid, int no) {
-  SQLite::Statement query(db, fmt::format("SELECT {} FROM heroes WHERE mid = ? AND no = ?", kColumns));
-  query.bind(1, mid);
-  query.bind(2, no);
-  if (!query.executeStep()) return std::nullopt;
-  return readHero(query);
+std::optional<HeroRow> loadHero(SQLite::Database& db, int mid, int no) { return HeroLookup(db).find(mid, no); }
+
+HeroLookup::HeroLookup(SQLite::Database& db)
+    : query_(db, fmt::format("SELECT {} FROM heroes WHERE mid = ? AND no = ?", kColumns)) {}
+
+std::optional<HeroRow> HeroLookup::find(int mid, int no) {
+  query_.reset();
+  query_.bind(1, mid);
+  query_.bind(2, no);
+  if (!query_.executeStep()) return std::nullopt;
+  return readHero(query_);
 }
 
 std::vector<HeroRow> loadHeroes(SQLite::Database& db, int mid) {
