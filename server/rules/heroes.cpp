@@ -51,12 +51,10 @@ Stats statsOf(const Json& values) {
   return stats;
 }
 
-// The kept share of one hero (`no` above 0) or of all the account's heroes, each stat by its key.
-void readKept(SQLite::Database& db, int mid, int no, const std::function<Stats*(int)>& heroOf) {
-  SQLite::Statement query(db, no > 0 ? "SELECT no, stat, value FROM hero_kept WHERE mid = ? AND no = ?"
-                                     : "SELECT no, stat, value FROM hero_kept WHERE mid = ?");
+// The kept share of all the account's heroes, each stat by its key.
+void readKept(SQLite::Database& db, int mid, const std::function<Stats*(int)>& heroOf) {
+  SQLite::Statement query(db, "SELECT no, stat, value FROM hero_kept WHERE mid = ?");
   query.bind(1, mid);
-  if (no > 0) query.bind(2, no);
   while (query.executeStep()) {
     Stats* kept = heroOf(query.getColumn(0).getInt());
     const std::size_t i = index(query.getColumn(1).getString());
@@ -66,13 +64,25 @@ void readKept(SQLite::Database& db, int mid, int no, const std::function<Stats*(
 
 }  // namespace
 
-std::optional<HeroRow> loadHero(SQLite::Database& db, int mid, int no) {
-  SQLite::Statement query(db, fmt::format("SELECT {} FROM heroes WHERE mid = ? AND no = ?", kColumns));
-  query.bind(1, mid);
-  query.bind(2, no);
-  if (!query.executeStep()) return std::nullopt;
-  HeroRow hero = readHero(query);
-  readKept(db, mid, no, [&hero](int) { return &hero.kept; });
+std::optional<HeroRow> loadHero(SQLite::Database& db, int mid, int no) { return HeroLookup(db).find(mid, no); }
+
+HeroLookup::HeroLookup(SQLite::Database& db)
+    : query_(db, fmt::format("SELECT {} FROM heroes WHERE mid = ? AND no = ?", kColumns)),
+      kept_(db, "SELECT stat, value FROM hero_kept WHERE mid = ? AND no = ?") {}
+
+std::optional<HeroRow> HeroLookup::find(int mid, int no) {
+  query_.reset();
+  query_.bind(1, mid);
+  query_.bind(2, no);
+  if (!query_.executeStep()) return std::nullopt;
+  HeroRow hero = readHero(query_);
+  kept_.reset();
+  kept_.bind(1, mid);
+  kept_.bind(2, no);
+  while (kept_.executeStep()) {
+    const std::size_t i = index(kept_.getColumn(0).getString());
+    if (i < kStatKeys.size()) hero.kept[i] = kept_.getColumn(1).getDouble();
+  }
   return hero;
 }
 
@@ -81,7 +91,7 @@ std::vector<HeroRow> loadHeroes(SQLite::Database& db, int mid) {
   query.bind(1, mid);
   std::vector<HeroRow> heroes;
   while (query.executeStep()) heroes.push_back(readHero(query));
-  readKept(db, mid, 0, [&heroes](int no) -> Stats* {
+  readKept(db, mid, [&heroes](int no) -> Stats* {
     for (HeroRow& hero : heroes) {
       if (hero.no == no) return &hero.kept;
     }

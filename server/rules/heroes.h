@@ -2,6 +2,7 @@
 #pragma once
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 #include <array>
 #include <optional>
@@ -53,6 +54,17 @@ struct HeroRow {
 };
 
 std::optional<HeroRow> loadHero(SQLite::Database& db, int mid, int no);
+
+// Reads heroes one at a time through a query compiled once, for the lists that read hundreds of them.
+class HeroLookup {
+ public:
+  explicit HeroLookup(SQLite::Database& db);
+  std::optional<HeroRow> find(int mid, int no);
+
+ private:
+  SQLite::Statement query_;
+  SQLite::Statement kept_;  // what quality ups took into the hero from its worn items
+};
 std::vector<HeroRow> loadHeroes(SQLite::Database& db, int mid);
 void saveHero(SQLite::Database& db, int mid, const HeroRow& hero);
 

@@ -27,20 +27,29 @@ struct Ranked {
   int power = 0;
 };
 
-std::vector<HeroRow> teamOf(Exchange& exchange, int mid, std::string_view heroes) {
+// The queries a ranking runs for every player, compiled once for the whole list.
+struct TeamReader {
+  explicit TeamReader(SQLite::Database& db)
+      : heroes(db),
+        parties(db, "SELECT kind, heroes FROM parties WHERE mid = ? AND kind IN ('arena', 'arenaDefense', 'garena')") {}
+  HeroLookup heroes;
+  SQLite::Statement parties;
+};
+
+std::vector<HeroRow> teamOf(TeamReader& reader, int mid, std::string_view heroes) {
   std::vector<HeroRow> team;
   for (const std::string& no : split(heroes, ",")) {
     const std::optional<int> number = toInt(trim(no));
     if (!number) continue;
-    if (std::optional<HeroRow> hero = loadHero(exchange.db, mid, *number)) team.push_back(*hero);
+    if (std::optional<HeroRow> hero = reader.heroes.find(mid, *number)) team.push_back(*hero);
   }
   return team;
 }
 
 // The grand arena's teams are three parts joined by "/"; a player who never set them fights with the arena's.
-std::vector<std::vector<HeroRow>> teamsOf(Exchange& exchange, int mid, bool grand) {
-  SQLite::Statement query(
-      exchange.db, "SELECT kind, heroes FROM parties WHERE mid = ? AND kind IN ('arena', 'arenaDefense', 'garena')");
+std::vector<std::vector<HeroRow>> teamsOf(TeamReader& reader, int mid, bool grand) {
+  SQLite::Statement& query = reader.parties;
+  query.reset();
   query.bind(1, mid);
   std::string arena, defence, garena;
   while (query.executeStep()) {
@@ -51,12 +60,12 @@ std::vector<std::vector<HeroRow>> teamsOf(Exchange& exchange, int mid, bool gran
   if (!trim(defence).empty()) arena = defence;
   std::vector<std::vector<HeroRow>> teams;
   if (!grand) {
-    if (std::vector<HeroRow> team = teamOf(exchange, mid, arena); !team.empty()) teams.push_back(std::move(team));
+    if (std::vector<HeroRow> team = teamOf(reader, mid, arena); !team.empty()) teams.push_back(std::move(team));
     return teams;
   }
   if (trim(garena).empty()) garena = arena;
   for (const std::string& part : split(garena, "/")) {
-    if (std::vector<HeroRow> team = teamOf(exchange, mid, part); !team.empty()) teams.push_back(std::move(team));
+    if (std::vector<HeroRow> team = teamOf(reader, mid, part); !team.empty()) teams.push_back(std::move(team));
   }
   return teams;
 }
@@ -66,10 +75,11 @@ std::vector<Ranked> rankedPlayers(Exchange& exchange, bool grand, bool byLevel) 
   SQLite::Statement players(exchange.db, "SELECT mid FROM players ORDER BY mid");
   std::vector<int> mids;
   while (players.executeStep()) mids.push_back(players.getColumn(0).getInt());
+  TeamReader reader(exchange.db);
   for (int mid : mids) {
     std::optional<Player> player = loadPlayer(exchange.db, mid);
     if (!player) continue;
-    Ranked entry{.player = *player, .teams = teamsOf(exchange, mid, grand), .power = 0};
+    Ranked entry{.player = *player, .teams = teamsOf(reader, mid, grand), .power = 0};
     if (entry.teams.empty()) continue;
     for (const auto& team : entry.teams) {
       for (const HeroRow& hero : team) entry.power += heroPower(exchange.world, hero);
