@@ -3,8 +3,11 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "base/random.h"
+#include "base/strings.h"
 #include "server/clock.h"
 #include "server/rules/experience.h"
 #include "server/rules/grants.h"
@@ -63,6 +66,15 @@ int retriesAllowed(const Exchange& exchange, int vipLevel) {
   return byVip.at(std::min<std::size_t>(static_cast<std::size_t>(std::max(0, vipLevel)), byVip.size() - 1)).integer(0);
 }
 
+// The first VIP level above the player's that allows more retries a day than his own, when there is one.
+std::optional<int> vipForMoreRetries(const Exchange& exchange, int vipLevel) {
+  const int allowed = retriesAllowed(exchange, vipLevel);
+  const int levels = static_cast<int>(stageRules(exchange)["elite"]["retriesByVip"].size());
+  for (int vip = std::max(0, vipLevel) + 1; vip < levels; ++vip)
+    if (retriesAllowed(exchange, vip) > allowed) return vip;
+  return std::nullopt;
+}
+
 Json stageRecordJson(Exchange& exchange, const Player& player, const Json& stage) {
   const int no = stage["no"].integer(0);
   const StageRecord record = loadRecord(exchange, player.mid, no);
@@ -91,7 +103,10 @@ Json stageRecordJson(Exchange& exchange, const Player& player, const Json& stage
     const int allowed = retriesAllowed(exchange, player.vipLevel);
     reply.set("chance", std::to_string(record.chance));
     reply.set("eliteReset", std::to_string(record.chance <= 0 && record.resets < allowed ? 1 : 0));
-    reply.set("eliteRe", stageRules(exchange)["elite"]["vipForMore"].integer(0));
+    if (const auto vip = vipForMoreRetries(exchange, player.vipLevel)) {
+      const std::string text = inLanguage(stageRules(exchange)["elite"]["vipText"], language);
+      reply.set("eliteRe", *vip).set("eliteReTxt", replaceAll(text, "{1}", std::to_string(*vip)));
+    }
   }
   return reply;
 }

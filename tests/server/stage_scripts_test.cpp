@@ -123,6 +123,26 @@ TEST_F(StageScripts, EliteChancesAreBoughtBackOnlyWhenSpent) {
   EXPECT_EQ(ask("vipchance.php", "t@elite&mid@" + mid + "&cid@3&p@check"), "error");  // no elite stage
 }
 
+TEST_F(StageScripts, AnEliteStageOffersTheFirstVipLevelThatAllowsMoreRetries) {
+  struct Case {
+    int vip;
+    std::optional<int> offered;
+  };
+  for (const Case& c :
+       {Case{0, 2}, Case{1, 2}, Case{2, 4}, Case{5, 6}, Case{13, 14}, Case{14, std::nullopt}, Case{15, std::nullopt}}) {
+    {
+      SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READWRITE);
+      state.exec("UPDATE players SET vipLevel = " + std::to_string(c.vip) + " WHERE mid = " + mid);
+    }
+    const Json elite = askJson("new_campaign.php", "t@prepare&mid@" + mid + "&cid@8");
+    ASSERT_EQ(elite.has("eliteRe"), c.offered.has_value()) << c.vip;
+    EXPECT_EQ(elite.has("eliteReTxt"), c.offered.has_value()) << c.vip;
+    if (!c.offered) continue;
+    EXPECT_EQ(elite["eliteRe"].integer(0), *c.offered) << c.vip;
+    EXPECT_NE(elite["eliteReTxt"].text("").find("VIP" + std::to_string(*c.offered)), std::string::npos) << c.vip;
+  }
+}
+
 // The day's elite chances and the shop's stock last until the server's day turns at five in the morning, not at
 // midnight.
 TEST_F(StageScripts, EliteChancesAndTheShopsStockLastUntilFiveInTheMorning) {

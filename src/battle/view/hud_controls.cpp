@@ -199,7 +199,7 @@ void HudControls::showMercenaryWarning() {
            {.size = 13, .color = color::yellow, .outline = Outline::full})
       .at(160, 198);
   drawText(kit, popup, g.text(text::mercenaryWarningBody),
-           {.size = 11, .outline = Outline::none, .boxWidth = 220, .align = TextAlign::center})
+           {.size = 11, .outline = Outline::full, .boxWidth = 220, .align = TextAlign::center})
       .at(160, 236);
   const auto button = [&](double x, std::string_view label, std::function<void()> action) {
     Node face = picture(kit, popup, "image/ui/general/button_120x40.png", 1);

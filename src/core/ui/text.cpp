@@ -22,7 +22,6 @@ struct Layout {
   double lower = 0;     // every object is lowered by this much
   double boxWidth = 0;  // the box everything is laid out in, 0 for none
   double boxHeight = 0;
-  bool copiesInBox = false;
 };
 
 // Measured by making the text and removing it at once: the tree measures every text it is given.
@@ -59,7 +58,6 @@ Layout layoutFor(Toolkit& kit, const std::string& text, const TextOptions& optio
   const double extra = measure(kit, text, style).height - linesHeight;
   layout.boxWidth = lineWidth;
   layout.boxHeight = extra + linesHeight;
-  layout.copiesInBox = true;
   return layout;
 }
 
@@ -97,20 +95,21 @@ Node drawText(Toolkit& kit, Node parent, std::string_view raw, const TextOptions
   Node group = kit.display.group();
   parent.insert(group);
 
+  // The copies are laid out in the same box as the text, so that they wrap where it wraps.
+  const bool boxed = layout.boxWidth != 0 || layout.boxHeight != 0;
   const int alpha = outlineAlpha(options.color, options.outline);
   if (alpha > 0 && options.outline != Outline::none) {
     const double unit = options.size / layout.k;
     Color copy = options.outline == Outline::fullWhite ? kWhiteCopy : kDarkCopy;
     copy.a = static_cast<std::uint8_t>(alpha);
     if (options.outline == Outline::shadow) {
-      textObject(kit, group, text, options, layout.copiesInBox, layout, {unit, unit}, copy);
+      textObject(kit, group, text, options, boxed, layout, {unit, unit}, copy);
     } else {
       for (Point step : kOutlineSteps) {
-        textObject(kit, group, text, options, layout.copiesInBox, layout, {step.x * unit, step.y * unit}, copy);
+        textObject(kit, group, text, options, boxed, layout, {step.x * unit, step.y * unit}, copy);
       }
     }
   }
-  const bool boxed = layout.boxWidth != 0 || layout.boxHeight != 0;
   textObject(kit, group, text, options, boxed, layout, {0, 0}, options.color);
   return group;
 }

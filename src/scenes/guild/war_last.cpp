@@ -37,9 +37,9 @@ void swingMark(Toolkit& kit, Node mark) { repeatMotionB(kit, mark, 500, Pose{.al
 
 void GvgScene::askLastBattle() {
   Game& g = game();
-  g.asker.ask(
-      WarLastBattleAsk{.aid = g.player.aid}, visit(), [this](LastWarResult lastWar) { showLastBattle(lastWar); },
-      failedNotice(g.asker));
+  g.asker.ask(WarLastBattleAsk{.aid = g.player.aid}, visit(),
+              [this](LastWarResult lastWar) { showLastBattle(lastWar); }, failedNotice(g.asker),
+              {.readsRefusals = true});
 }
 
 void GvgScene::showLastBattle(const LastWarResult& lastWar) {

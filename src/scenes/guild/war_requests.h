@@ -13,6 +13,8 @@
 
 namespace hm {
 
+// These two replies may carry `error` with the server's message, which the screen shows: both are asked with
+// AskOptions::readsRefusals.
 struct WarCheckAsk {
   using Reply = GuildWarStatus;
   static constexpr std::string_view script = "guild_gvg.php";

@@ -89,7 +89,8 @@ void GvgScene::loadWarStatus() {
       [this](Trouble trouble) {
         if (trouble == Trouble::network) return game().asker.tell(trouble);
         notice(text::requestFailed);
-      });
+      },
+      {.readsRefusals = true});
 }
 
 void GvgScene::drawWarFrame() {
@@ -197,12 +198,11 @@ void GvgScene::keyFileStep() {
   const KeyFileStep step = hm::keyFileStep(g.keys.load(kWarLog, KeyScope::perServer), *s.id, s.myGuild->id);
   if (step.write) (void)g.keys.save(kWarLog, *step.write, KeyScope::perServer);
   if (!step.askLastWar) return;
-  g.asker.ask(
-      WarLastBattleAsk{.aid = g.player.aid}, visit(),
-      [this](LastWarResult lastWar) {
-        if (!lastWar.error && warOutcome(lastWar.result, lastWar.sideA()).won) playVictoryProduction(lastWar);
-      },
-      failedNotice(g.asker));
+  g.asker.ask(WarLastBattleAsk{.aid = g.player.aid}, visit(),
+              [this](LastWarResult lastWar) {
+                if (!lastWar.error && warOutcome(lastWar.result, lastWar.sideA()).won) playVictoryProduction(lastWar);
+              },
+              failedNotice(g.asker), {.readsRefusals = true});
 }
 
 }  // namespace hm

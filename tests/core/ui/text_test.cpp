@@ -56,6 +56,22 @@ TEST_F(DrawTextTest, CopiesStandOneTwentiethOfTheSizeApartOnAndroidAndLowerOnIos
   EXPECT_DOUBLE_EQ(small.child(0).y(), 0.25);
 }
 
+TEST_F(DrawTextTest, AWrappedTextWrapsItsOutlineAndShadowCopiesToo) {
+  for (TextLayout layout : {TextLayout::android, TextLayout::ios}) {
+    kit.layout = layout;
+    for (Outline outline : {Outline::full, Outline::fullWhite, Outline::shadow}) {
+      // Twenty characters of 5 points in a box 40 wide: three lines.
+      Node text =
+          drawText(kit, display.stage(), "abcdefghijklmnopqrst", {.size = 10, .outline = outline, .boxWidth = 40});
+      ASSERT_GT(text.childCount(), 1);
+      for (int i = 0; i < text.childCount(); ++i) {
+        EXPECT_DOUBLE_EQ(text.child(i).width(), 40) << int(layout) << " outline " << int(outline) << " copy " << i;
+        EXPECT_DOUBLE_EQ(text.child(i).height(), 30) << int(layout) << " outline " << int(outline) << " copy " << i;
+      }
+    }
+  }
+}
+
 TEST_F(DrawTextTest, EscapedAndFullWidthBreaksBothBreakTheLine) {
   EXPECT_EQ(withLineBreaks("a\\nb"), "a\nb");
   EXPECT_EQ(withLineBreaks("a\xEF\xBF\xA5\xEF\xBD\x8E"
