@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
   bool rotate = false;
   cli.add_flag("--rotate", rotate, "Spoils each request once, by the kinds in turn, in place of once by each kind");
   cli.add_option("--only", only, "Plays only the runs of request K with the kind named, as K:KIND");
-  cli.add_option("--jobs", jobs, "Runs at once")->check(CLI::Range(1, 3));
+  cli.add_option("--jobs", jobs, "Runs at once")->check(CLI::Range(1, 32));
   cli.add_option("--timeout", seconds, "Seconds a run may take before it counts as hung")->check(CLI::Range(10, 3600));
   try {
     cli.parse(argc, argv);
