@@ -65,7 +65,8 @@ Json partySouls(const Exchange& exchange, int mid) {
   return slots;
 }
 
-// A stage's start: its waves with the chests rolled, the seed and the offers; refused without the stamina it costs.
+// A stage's start: its waves with the chests rolled, the seed and the offers; refused without the stamina it costs,
+// and a campaign stage not yet open.
 Reply startStage(Exchange& exchange, std::string_view kind) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
@@ -73,6 +74,10 @@ Reply startStage(Exchange& exchange, std::string_view kind) {
   if (!cid) return refused("no such stage");
   const Json& stage = stageOf(exchange.world, kind, *cid);
   if (stage.isNull() || stage["waves"].items().empty()) return refused("no such stage");
+  // The map offers only open stages; a request for one further on is refused rather than played.
+  if (kind == kCampaign &&
+      !loadProgress(exchange.db, exchange.world, player->mid).open(exchange.world, static_cast<int>(*cid)))
+    return refused("stage not open");
   if (player->stamina < stage["stamina"].integer(0)) return std::string("stamina");
   const std::int64_t seed = battleSeed(exchange, player->mid);
   Random random(static_cast<std::uint64_t>(seed));

@@ -20,6 +20,8 @@ TEST_F(ServerTest, ACampaignStartGivesItsWavesAndAClearPaysOnceForWhatTheBattleH
   const int me = signUp();
   const std::string mid = std::to_string(me);
   ask("init.php", "proc@init&mid@" + mid);
+  // Only an open stage starts: the second opens once the first is won.
+  EXPECT_EQ(ask("campaign_main.php", "t@start&mid@" + mid + "&cid@2"), "error");
   const Json start = askJson("campaign_main.php", "t@start&mid@" + mid + "&cid@1");
   ASSERT_TRUE(start["timeOver"].integer()) << start.dump();
   EXPECT_EQ(start["timeLimit"].integer(), 180);
@@ -48,6 +50,7 @@ TEST_F(ServerTest, ACampaignStartGivesItsWavesAndAClearPaysOnceForWhatTheBattleH
   for (const auto& [no, count] : dropped) EXPECT_LE(itemCount(folder.path(), me, no), count + 5) << no;
   // Each start is cleared once.
   EXPECT_EQ(ask("campaign_main.php", "t@clear&mid@" + mid + "&cid@1&edata@null&idata@null&clear@3"), "error");
+  EXPECT_TRUE(askJson("campaign_main.php", "t@start&mid@" + mid + "&cid@2")["wave"].text()) << "stage 2";
   EXPECT_EQ(ask("campaign_main.php", "t@start&mid@" + mid + "&cid@x'1"), "error");
   EXPECT_EQ(ask("campaign_main.php", "t@start&mid@" + mid + "&cid@1", kOtherDevice), "error");
 }
@@ -81,8 +84,11 @@ TEST_F(ServerTest, AStartWithoutTheStaminaIsRefusedForIt) {
     SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READWRITE);
     state.exec("UPDATE players SET stamina = 5");
   }
+  for (int stage = 1; stage < 5; ++stage)
+    exec("INSERT INTO stage_records (mid, no, star) VALUES (" + mid + ", " + std::to_string(stage) + ", 3)");
   EXPECT_EQ(ask("campaign_main.php", "t@start&mid@" + mid + "&cid@1"), "stamina");
-  EXPECT_NE(ask("campaign_main.php", "t@start&mid@" + mid + "&cid@5"), "stamina");  // a stage that costs nothing
+  EXPECT_TRUE(
+      askJson("campaign_main.php", "t@start&mid@" + mid + "&cid@5")["wave"].text());  // a stage that costs nothing
 }
 
 TEST_F(ServerTest, AFightersNumbersComeForOwnedHeroesGuestsAndEnemies) {

@@ -208,6 +208,10 @@ TEST_F(DeviceStageFight, TheGameFightsAStageAsTheReachCheckDoes) {
   const World& world = *loaded;
   Fights fights(install::resourceFolder() + "/data");
   const std::vector<HeroRow> party{newHero(world, kOwnHero), newHero(world, kCompanion)};
+  // Every stage before the last fought is won, so that each is open.
+  for (int stage = 1; stage < 36; ++stage)
+    exec("INSERT OR REPLACE INTO stage_records (mid, no, star) VALUES (" + std::to_string(me) + ", " +
+         std::to_string(stage) + ", 3)");
   // A plain stage, the two with a guest, and a later chapter's.
   for (const int stage : {1, 8, 14, 36}) {
     BattleSetup device = deviceSetup(me, stage, {std::to_string(kOwnHero), std::to_string(kCompanion)});

@@ -16,10 +16,6 @@ class HeroGrowth : public ServerTest {
     me = signUp();
     mid = "&mid@" + std::to_string(me);
   }
-  void exec(const std::string& sql) {
-    SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READWRITE);
-    state.exec(sql);
-  }
   void give(int no, int qty) {
     exec("INSERT OR REPLACE INTO items (mid, no, qty) VALUES (" + std::to_string(me) + ", " + std::to_string(no) +
          ", " + std::to_string(qty) + ")");
@@ -113,6 +109,9 @@ TEST_F(HeroGrowth, TheRankUpQuestIsAStageWhoseWinRaisesTheStarForItsStones) {
   give(70031, 25);
   EXPECT_FALSE(askJson("evolution.php", check)["txt"].text("").empty());  // stage 8 not reached
   exec("UPDATE players SET campState = 7 WHERE mid = " + std::to_string(me));
+  for (int stage = 1; stage <= 7; ++stage)
+    exec("INSERT OR REPLACE INTO stage_records (mid, no, star) VALUES (" + std::to_string(me) + ", " +
+         std::to_string(stage) + ", 3)");
   const Json quest = askJson("evolution.php", check);
   ASSERT_EQ(quest["no"].integer(0), 8);
 

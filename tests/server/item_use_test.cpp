@@ -17,10 +17,6 @@ class ItemUse : public ServerTest {
     // The account's starting state is made by its first request that succeeds.
     askJson("getPlayerData.php", "proc@mainStatus" + mid);
   }
-  void exec(const std::string& sql) {
-    SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READWRITE);
-    state.exec(sql);
-  }
   std::int64_t scalar(const std::string& sql) {
     SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READONLY);
     SQLite::Statement query(state, sql);

@@ -1,5 +1,6 @@
 #include "server_fixture.h"
 
+#include <SQLiteCpp/Database.h>
 #include <fmt/core.h>
 
 #include "base/strings.h"
@@ -49,6 +50,11 @@ Json ServerTest::askJson(std::string_view script, std::string_view payload, std:
   auto parsed = Json::parse(reply);
   EXPECT_TRUE(parsed) << script << " " << payload << " answered " << reply;
   return parsed ? *parsed : Json();
+}
+
+void ServerTest::exec(const std::string& sql) {
+  SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READWRITE);
+  state.exec(sql);
 }
 
 }  // namespace hm::server

@@ -31,6 +31,8 @@ class ServerTest : public testing::Test {
   // Makes the device's account and gives its id.
   int signUp(std::string_view device = kDevice);
   Json askJson(std::string_view script, std::string_view payload, std::string_view device = kDevice);
+  // Runs a statement on the server's own database, for what a test gives an account beyond play.
+  void exec(const std::string& sql);
 
   static constexpr std::string_view kDevice = "0F1E2D3C-AAAA-4BBB-8CCC-112233445566-1700000000";
   static constexpr std::string_view kOtherDevice = "99999999-AAAA-4BBB-8CCC-112233445566-1700000001";

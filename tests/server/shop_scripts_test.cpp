@@ -19,10 +19,6 @@ class ShopScripts : public ServerTest {
   void setGems(std::int64_t gem) {
     exec("UPDATE players SET gem = " + std::to_string(gem) + " WHERE mid = " + std::to_string(me));
   }
-  void exec(const std::string& sql) {
-    SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READWRITE);
-    state.exec(sql);
-  }
   int missionCount(const std::string& kind) {
     SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READONLY);
     SQLite::Statement query(state, "SELECT COALESCE(SUM(total), 0) FROM mission_counts WHERE mid = ? AND kind = ?");

@@ -1,10 +1,12 @@
 // The party screen played through the real game: the party formed by taps is saved here and on the server, kept over
 // a restart and fielded by the battle; a defence whose save fails stays; mercenaries and dragon souls reach the
 // battle's requests.
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
 #include "base/file_io.h"
 #include "core/game.h"
+#include "platform/files.h"
 #include "scenes/party/party_scene.h"
 #include "tools/drive/new_player.h"
 #include "walkthroughs/game_run.h"
@@ -25,8 +27,13 @@ class PartyScreenTest : public ::testing::Test, protected GameRun {
   void play(std::initializer_list<std::string> lines) {
     for (const std::string& line : lines) ASSERT_TRUE(run(line)["ok"].flag()) << line << ": " << run("state").dump();
   }
+  // To the naming screen, with the first stage won on the server so that the second is open.
   void toNaming() {
     for (const std::string& line : kToNaming) ASSERT_TRUE(run(line)["ok"].flag()) << line;
+    SQLite::Database state(app_->platform().files.folder(Folder::documents) + "/local_server/state.sqlite",
+                           SQLite::OPEN_READWRITE);
+    state.exec("INSERT OR REPLACE INTO stage_records (mid, no, star) VALUES (" + std::to_string(game().player.aid) +
+               ", 1, 3)");
   }
   void openParty(const std::string& words) {
     play({"enter mode_set_party " + words, "until scene mode_set_party", "until idle", "step 30"});
