@@ -55,6 +55,13 @@ void Display::measureText(NodeData& node) {
 
 Node Display::group() { return make(NodeKind::group); }
 
+void Display::addGroups(Node parent, std::initializer_list<Node*> groups) {
+  for (Node* layer : groups) {
+    *layer = group();
+    parent.insert(*layer);
+  }
+}
+
 Node Display::image(const PicturePath& picture) {
   const std::optional<Size> size = resources_.pictureSize(picture);
   if (!size) return {};

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -134,6 +135,8 @@ class Display {
   Node stage();
 
   Node group();
+  // A new group in `parent` for each of `groups`, in that order, so the last is drawn on top of the others.
+  void addGroups(Node parent, std::initializer_list<Node*> groups);
   // Nothing (an empty handle) when the picture is missing or damaged.
   Node image(const PicturePath& picture);
   // A picture scaled to the given size in points.

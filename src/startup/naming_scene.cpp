@@ -32,12 +32,7 @@ void NamingScene::init(const Post&) {
   Toolkit& kit = g.kit;
   root_ = kit.display.group();
   g.scenes.layers().camera.insert(root_);
-  backdrop_ = kit.display.group();
-  buttons_ = kit.display.group();
-  front_ = kit.display.group();
-  root_.insert(backdrop_);
-  root_.insert(buttons_);
-  root_.insert(front_);
+  kit.display.addGroups(root_, {&backdrop_, &buttons_, &front_});
   backdrop_.insert(setImage(kit, "image/title/title_1.png").at(160, 240).scale(0.5));
   mode_ = 0;
 }

@@ -31,12 +31,7 @@ void ServerChoiceScene::init(const Post&) {
   Toolkit& kit = g.kit;
   root_ = kit.display.group();
   g.scenes.layers().camera.insert(root_);
-  backdrop_ = kit.display.group();
-  popup_ = kit.display.group();
-  buttons_ = kit.display.group();
-  root_.insert(backdrop_);
-  root_.insert(popup_);
-  root_.insert(buttons_);
+  kit.display.addGroups(root_, {&backdrop_, &popup_, &buttons_});
   for (std::string_view layer :
        {"image/ui/home/homebg0b.png", "image/ui/home/homebg2b.png", "image/ui/home/home_back_2.png"}) {
     backdrop_.insert(

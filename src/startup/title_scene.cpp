@@ -35,10 +35,7 @@ void TitleScene::init(const Post&) {
 
   root_ = g.kit.display.group();
   g.scenes.layers().camera.insert(root_);
-  for (Node* group : {&background_, &buttons_, &debug_, &front_}) {
-    *group = g.kit.display.group();
-    root_.insert(*group);
-  }
+  g.kit.display.addGroups(root_, {&background_, &buttons_, &debug_, &front_});
   debug_.alpha(0);
   view_.emplace(g.kit, background_, g.random, visit());
   g.scenes.loading().play();

@@ -61,10 +61,8 @@ void PrepareScene::init(const Post& post) {
   PrepareLayers& layers = context_.layers;
   layers.root = kit.display.group();
   g.scenes.layers().camera.insert(layers.root);
-  for (Node* layer : {&layers.back, &layers.info, &layers.count, &layers.raid, &layers.huki, &layers.popup}) {
-    *layer = kit.display.group();
-    layers.root.insert(*layer);
-  }
+  kit.display.addGroups(layers.root,
+                        {&layers.back, &layers.info, &layers.count, &layers.raid, &layers.huki, &layers.popup});
   layers.back.insert(setImage(kit, "image/ui/general/base.png").at(160, 240).scale(0.5));
   context_.refresh = [this] {
     Game& g = game();

@@ -106,11 +106,8 @@ void MapScene::init(const Post& post) {
   MapLayers& layers = c.layers;
   layers.root = kit.display.group();
   g.scenes.layers().camera.insert(layers.root);
-  for (Node* layer :
-       {&layers.map, &layers.drag, &layers.overlay, &layers.popup, &layers.tutorial, &layers.title, &layers.cover}) {
-    *layer = kit.display.group();
-    layers.root.insert(*layer);
-  }
+  kit.display.addGroups(layers.root, {&layers.map, &layers.drag, &layers.overlay, &layers.popup, &layers.tutorial,
+                                      &layers.title, &layers.cover});
   c.tutorial = std::make_unique<TutorialSpot>(kit, layers.tutorial);
   c.viewPopup = [this](int node) { stageList_.open(node); };
   c.tapNode = [this](int node) { tapNode(node); };

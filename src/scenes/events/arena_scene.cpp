@@ -50,10 +50,7 @@ void ArenaScene::init(const Post&) {
   root_.insert(help);
   help.at(275, 62).scale(0.5);
   push(kit, help, [this] { help_->open("arena", game().player.aid); }, {.lifetime = visit()});
-  body_ = kit.display.group();
-  root_.insert(body_);
-  popup_ = kit.display.group();
-  root_.insert(popup_);
+  kit.display.addGroups(root_, {&body_, &popup_});
   g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
 

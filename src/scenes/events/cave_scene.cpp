@@ -49,12 +49,7 @@ void CaveScene::init(const Post& post) {
   root_.insert(help);
   help.at(275, 62).scale(0.5);
   push(kit, help, [this] { help_->open("cave", game().player.aid); }, {.lifetime = visit()});
-  body_ = kit.display.group();
-  root_.insert(body_);
-  raid_ = kit.display.group();
-  root_.insert(raid_);
-  popup_ = kit.display.group();
-  root_.insert(popup_);
+  kit.display.addGroups(root_, {&body_, &raid_, &popup_});
   g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
 

@@ -37,10 +37,7 @@ void ChallengeScene::init(const Post& post) {
   g.bgm.checkBGM(g.session.appMasters, kKey);
   root_ = kit.display.group();
   g.scenes.layers().camera.insert(root_);
-  for (Node* layer : {&back_, &list_, &difficulty_, &winners_}) {
-    *layer = kit.display.group();
-    root_.insert(*layer);
-  }
+  kit.display.addGroups(root_, {&back_, &list_, &difficulty_, &winners_});
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
 
   // Coming back from a difficulty's stage screen reopens its window. The back stack then holds this screen twice:

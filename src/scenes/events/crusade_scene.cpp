@@ -58,10 +58,7 @@ void CrusadeScene::init(const Post&) {
   map_.reset();
   root_ = kit.display.group();
   g.scenes.layers().camera.insert(root_);
-  for (Node* layer : {&mapGroup_, &surface_, &overlay_, &popups_}) {
-    *layer = kit.display.group();
-    root_.insert(*layer);
-  }
+  kit.display.addGroups(root_, {&mapGroup_, &surface_, &overlay_, &popups_});
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
   loadCrusadeMap();
   drag_ = MapDrag{};

@@ -32,10 +32,7 @@ void GateScene::init(const Post&) {
   waitEnds_.clear();
   root_ = kit.display.group();
   g.scenes.layers().camera.insert(root_);
-  for (Node* layer : {&back_, &list_, &popups_}) {
-    *layer = kit.display.group();
-    root_.insert(*layer);
-  }
+  kit.display.addGroups(root_, {&back_, &list_, &popups_});
   placeImage(kit, back_, "image/ui/general/base.png", 160, 240);
   placeImage(kit, back_, "image/ui/trial/window.png", 160, 262);
   placeImage(kit, back_, "image/ui/trial/title.png", 160, 70);

@@ -46,10 +46,7 @@ void GrandArenaScene::init(const Post& post) {
   Node back = kit.display.group();
   layers_.root.insert(back);
   grand::image(kit, back, "image/ui/general/base.png", 160, 240);
-  for (Node* layer : {&layers_.front, &layers_.opponents, &layers_.popup, &layers_.confirm}) {
-    *layer = kit.display.group();
-    layers_.root.insert(*layer);
-  }
+  kit.display.addGroups(layers_.root, {&layers_.front, &layers_.opponents, &layers_.popup, &layers_.confirm});
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
   loadStatus();
 }

@@ -61,11 +61,8 @@ void GuildScene::init(const Post& post) {
   GuildLayers& layers = context_.layers;
   layers.root = g.kit.display.group();
   g.scenes.layers().camera.insert(layers.root);
-  for (Node* layer : {&layers.bg, &layers.contact, &layers.list, &layers.home, &layers.mercenary, &layers.mstatus,
-                      &layers.admin, &layers.chat, &layers.popup}) {
-    *layer = g.kit.display.group();
-    layers.root.insert(*layer);
-  }
+  g.kit.display.addGroups(layers.root, {&layers.bg, &layers.contact, &layers.list, &layers.home, &layers.mercenary,
+                                        &layers.mstatus, &layers.admin, &layers.chat, &layers.popup});
   context_.help = std::make_shared<RuleHelp>(g.kit, g.asker, g.scenes.layers().frontMessage, visit());
   context_.frontTab = FrontTab::join;
   context_.myClass = 0;

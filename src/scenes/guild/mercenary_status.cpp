@@ -71,10 +71,7 @@ void MercenaryStatus::setMercenaryStatusView(const MercenaryRecord& record, cons
 
   blocker(kit, layer, 0, 35, 320, 480 - 90, kDim);
   placeImage(kit, layer, "image/ui/hero/equip/back.png", 160, 240);
-  for (Node* part : {&header_, &content_, &tabBar_, &balloons_, &illustration_}) {
-    *part = kit.display.group();
-    layer.insert(*part);
-  }
+  kit.display.addGroups(layer, {&header_, &content_, &tabBar_, &balloons_, &illustration_});
   drawHeader();
   drawTabBar();
   Node closeButton = placeImage(kit, tabBar_, "image/ui/general/close_button.png", 300, 58);

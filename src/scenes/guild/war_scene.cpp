@@ -36,11 +36,8 @@ void GvgScene::init(const Post&) {
   g.bgm.checkBGM(g.session.appMasters, kMusicKey);
   layers_.root = g.kit.display.group();
   g.scenes.layers().camera.insert(layers_.root);
-  for (Node* layer : {&layers_.bg, &layers_.pairing, &layers_.team, &layers_.result, &layers_.hero, &layers_.detail,
-                      &layers_.production, &layers_.popup}) {
-    *layer = g.kit.display.group();
-    layers_.root.insert(*layer);
-  }
+  g.kit.display.addGroups(layers_.root, {&layers_.bg, &layers_.pairing, &layers_.team, &layers_.result, &layers_.hero,
+                                         &layers_.detail, &layers_.production, &layers_.popup});
   // Every touch stops here; what the screen offers answers taps.
   layers_.root.onTouch([](const TouchEvent&) { return true; });
   help_ = std::make_unique<RuleHelp>(g.kit, g.asker, g.scenes.layers().frontMessage, visit());

@@ -48,11 +48,8 @@ void InventoryScene::init(const Post&) {
   Toolkit& kit = g.kit;
   layers_.root = kit.display.group();
   g.scenes.layers().camera.insert(layers_.root);
-  for (Node* layer : {&layers_.bg, &layers_.list, &layers_.sort, &layers_.detail, &layers_.sell, &layers_.info,
-                      &layers_.herolist, &layers_.lvup}) {
-    *layer = kit.display.group();
-    layers_.root.insert(*layer);
-  }
+  kit.display.addGroups(layers_.root, {&layers_.bg, &layers_.list, &layers_.sort, &layers_.detail, &layers_.sell,
+                                       &layers_.info, &layers_.herolist, &layers_.lvup});
   readItems();
   layers_.bg.insert(setImage(kit, "image/ui/general/base.png").at(160, 240).scale(0.5));
   for (std::size_t k = 0; k < kKinds.size(); ++k) {

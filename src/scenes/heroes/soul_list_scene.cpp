@@ -48,10 +48,7 @@ void SoulListScene::init(const Post&) {
   Toolkit& kit = g.kit;
   layers_.root = kit.display.group();
   g.scenes.layers().camera.insert(layers_.root);
-  for (Node* layer : {&layers_.bg, &layers_.list, &layers_.buttons, &layers_.detail}) {
-    *layer = kit.display.group();
-    layers_.root.insert(*layer);
-  }
+  kit.display.addGroups(layers_.root, {&layers_.bg, &layers_.list, &layers_.buttons, &layers_.detail});
   layers_.bg.insert(setImage(kit, "image/ui/general/base.png").at(160, 240).scale(0.5));
 
   held_ = readHeldSouls(g.db);

@@ -16,10 +16,7 @@ std::unique_ptr<RuleHelp> openWorkshop(Scene& scene, std::string_view menuCase, 
   Toolkit& kit = g.kit;
   root = kit.display.group();
   g.scenes.layers().camera.insert(root);
-  for (Node* layer : layers) {
-    *layer = kit.display.group();
-    root.insert(*layer);
-  }
+  kit.display.addGroups(root, layers);
   return std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, scene.visit());
 }
 

@@ -82,11 +82,9 @@ void HomeScene::makeLayers() {
   Toolkit& kit = game().kit;
   layers_.root = kit.display.group();
   game().scenes.layers().camera.insert(layers_.root);
-  for (Node* layer : {&layers_.far, &layers_.lake, &layers_.stars, &layers_.surface, &layers_.ground, &layers_.icons,
-                      &layers_.buttons, &layers_.tips, &layers_.popup, &layers_.window}) {
-    *layer = kit.display.group();
-    layers_.root.insert(*layer);
-  }
+  kit.display.addGroups(layers_.root,
+                        {&layers_.far, &layers_.lake, &layers_.stars, &layers_.surface, &layers_.ground, &layers_.icons,
+                         &layers_.buttons, &layers_.tips, &layers_.popup, &layers_.window});
 }
 
 bool HomeScene::dragMap(const TouchEvent& event) {

@@ -36,10 +36,7 @@ void MailboxScene::init(const Post&) {
   g.bgm.checkBGM(g.session.appMasters, "mailbox");
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
   root_ = makeBoardFrame(kit, g.scenes.layers().camera, g.text(text::homeMail));
-  list_ = kit.display.group();
-  root_.insert(list_);
-  popup_ = kit.display.group();
-  root_.insert(popup_);
+  kit.display.addGroups(root_, {&list_, &popup_});
   askList();
 }
 

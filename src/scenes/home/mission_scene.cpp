@@ -87,10 +87,7 @@ void MissionScene::init(const Post&) {
          help_->open(topic, g.player.aid);
        },
        {.lifetime = visit()});
-  list_ = kit.display.group();
-  root_.insert(list_);
-  receive_ = kit.display.group();
-  root_.insert(receive_);
+  kit.display.addGroups(root_, {&list_, &receive_});
   askList();
 }
 

@@ -135,10 +135,7 @@ void GrandPartyScene::drawFrame() {
   image(kit, back, "image/ui/general/base.png", 160, 240);
   makeGeneralWindow(kit, back, 118, 135, 232, 194, {.color = {10, 18, 30, 190}});
   makeGeneralWindow(kit, back, 160, 279, 312, 82, {.color = {10, 18, 30, 190}});
-  for (Node* layer : {&grid_, &filters_, &strip_}) {
-    *layer = kit.display.group();
-    root_.insert(*layer);
-  }
+  kit.display.addGroups(root_, {&grid_, &filters_, &strip_});
   Node backButton = setImage(kit, "image/ui/party/back.png", Localised::game());
   root_.insert(backButton);
   backButton.at(52, 385).scale(0.5);
