@@ -12,7 +12,6 @@
 #include "panels/victory_production.h"
 #include "panels/vip_sales.h"
 #include "rules/rule_help.h"
-#include "scenes/events/grand_pieces.h"
 #include "scenes/events/grand_requests.h"
 
 namespace hm {
@@ -45,7 +44,7 @@ void GrandArenaScene::init(const Post& post) {
   g.scenes.layers().camera.insert(layers_.root);
   Node back = kit.display.group();
   layers_.root.insert(back);
-  grand::image(kit, back, "image/ui/general/base.png", 160, 240);
+  placeImage(kit, back, "image/ui/general/base.png", 160, 240);
   kit.display.addGroups(layers_.root, {&layers_.front, &layers_.opponents, &layers_.popup, &layers_.confirm});
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
   loadStatus();
@@ -111,7 +110,7 @@ void GrandArenaScene::buildFront() {
   drawMatches(buttons);
   drawCool(buttons);
   drawCoins();
-  grand::image(game().kit, layers_.front, "image/ui/grandArena/frame.png", 160, 103);
+  placeImage(game().kit, layers_.front, "image/ui/grandArena/frame.png", 160, 103);
 }
 
 void GrandArenaScene::drawRank() {
@@ -148,7 +147,7 @@ void GrandArenaScene::drawLinks() {
                                              {.size = 9, .xScale = 0.66, .yScale = 0.58});
     push(kit, button.group, link.run, {.lifetime = visit()});
     if (link.label == text::replayLogButton && status_->replayNew) {
-      logBadge_ = grand::image(kit, front, "image/ui/general/notice.png", link.at.x + 30, link.at.y - 9, 0.4);
+      logBadge_ = placeImage(kit, front, "image/ui/general/notice.png", link.at.x + 30, link.at.y - 9, 0.4);
     }
   }
 }
@@ -173,12 +172,12 @@ void GrandArenaScene::drawTeams() {
   std::int64_t power = 0;
   for (std::size_t k = 0; k < teams.size(); ++k) {
     const double y = 152 + 48.0 * static_cast<double>(k);
-    grand::image(kit, front, "image/ui/grandArena/unitbase.png", 160, y);
-    grand::image(kit, front, "image/ui/grandArena/team" + std::to_string(k + 1) + ".png", 36, y, 0.5);
+    placeImage(kit, front, "image/ui/grandArena/unitbase.png", 160, y);
+    placeImage(kit, front, "image/ui/grandArena/team" + std::to_string(k + 1) + ".png", 36, y, 0.5);
     for (int slot = 0; slot < 5; ++slot) {
       const double x = 82 + 50.0 * slot;
       if (slot >= static_cast<int>(teams[k].size())) {
-        grand::image(kit, front, "image/ui/set_party/100.png", x, y, kSlotWidth / 100);
+        placeImage(kit, front, "image/ui/set_party/100.png", x, y, kSlotWidth / 100);
         continue;
       }
       const int no = teams[k][static_cast<std::size_t>(slot)];
@@ -259,10 +258,10 @@ void GrandArenaScene::drawCoins() {
   makeGeneralWindow(kit, front, 160, 390, 300, 52, {.color = {20, 16, 40, 220}});
   const TextOptions label{.size = 11, .outline = Outline::full};
   drawText(kit, front, g.text(text::coinIncomeLabel), label).at(58, 378);
-  grand::image(kit, front, kCoinIcon, 108, 378, 0.28);
+  placeImage(kit, front, kCoinIcon, 108, 378, 0.28);
   drawText(kit, front, status_->fee + "/" + g.text(text::hoursSuffix), label).at(150, 378);
   drawText(kit, front, g.text(text::storedCoinsLabel), label).at(58, 400);
-  grand::image(kit, front, kCoinIcon, 108, 400, 0.28);
+  placeImage(kit, front, kCoinIcon, 108, 400, 0.28);
   coinFigure_ = drawText(kit, front, status_->coin, label);
   coinFigure_.at(150, 400);
   GeneralButton take = makeGeneralButton(kit, front, kButton, {265, 390}, g.text(text::mailReceiveButton),

@@ -9,7 +9,6 @@
 #include "core/ui/windows.h"
 #include "rules/avatar.h"
 #include "scenes/events/grand_arena_scene.h"
-#include "scenes/events/grand_pieces.h"
 #include "scenes/events/grand_requests.h"
 
 namespace hm {
@@ -48,7 +47,7 @@ void GrandArenaScene::replayLogView(const std::vector<ReplayRow>& rows) {
                            .closeButton = Point{292, 88},
                            .lifetime = visit()});
   Node window = popup.window();
-  grand::image(kit, window, "image/ui/general/red_bar.png", 160, 96);
+  placeImage(kit, window, "image/ui/general/red_bar.png", 160, 96);
   drawText(kit, window, g.text(text::replayLogTitle), {.size = 14, .outline = Outline::full}).at(160, 96);
 
   const std::vector<ReplayMatch> matches = formMatches(rows, aid);
@@ -65,14 +64,14 @@ void GrandArenaScene::replayLogView(const std::vector<ReplayRow>& rows) {
   double y = kFirstHeader;
   for (const ReplayMatch& match : matches) {
     const MatchOutcome outcome = matchOutcome(match, aid);
-    grand::image(kit, content, "image/ui/general/base_3.png", 160, y, 0.45);
+    placeImage(kit, content, "image/ui/general/base_3.png", 160, y, 0.45);
     if (outcome != MatchOutcome::draw) {
       const bool won = outcome == MatchOutcome::win;
-      grand::image(kit, content, won ? "image/ui/arena/win_base.png" : "image/ui/arena/lose_base.png", 52, y, 0.5);
-      grand::image(kit, content, won ? "image/ui/arena/win.png" : "image/ui/arena/lose.png", 52, y - 4, 0.5);
+      placeImage(kit, content, won ? "image/ui/arena/win_base.png" : "image/ui/arena/lose_base.png", 52, y, 0.5);
+      placeImage(kit, content, won ? "image/ui/arena/win.png" : "image/ui/arena/lose.png", 52, y - 4, 0.5);
       if (match.up > 0) {
-        grand::image(kit, content, won ? "image/ui/arena/up_arrow.png" : "image/ui/arena/down_arrow.png", 40, y + 10,
-                     0.25);
+        placeImage(kit, content, won ? "image/ui/arena/up_arrow.png" : "image/ui/arena/down_arrow.png", 40, y + 10,
+                   0.25);
         drawText(kit, content, std::to_string(match.up), {.size = 10, .color = color::yellow, .outline = Outline::full})
             .at(60, y + 11);
       }
@@ -95,11 +94,11 @@ void GrandArenaScene::replayLogView(const std::vector<ReplayRow>& rows) {
         .at(264, y + 9);
     y += kHeaderStep;
     for (const auto& [wave, result] : match.waves) {
-      grand::image(kit, content, "image/ui/dragonsoul/name_bar.png", 160, y, 0.6);
+      placeImage(kit, content, "image/ui/dragonsoul/name_bar.png", 160, y, 0.6);
       drawText(kit, content, g.text(text::waveLabel, {std::to_string(wave)}), line).anchor(0, 0.5).at(64, y);
-      grand::image(kit, content, result.winid == aid ? "image/ui/arena/win.png" : "image/ui/arena/lose.png", 160, y,
-                   0.45);
-      Node replay = grand::image(kit, content, "image/ui/gvg/replay.png", 240, y, 0.45);
+      placeImage(kit, content, result.winid == aid ? "image/ui/arena/win.png" : "image/ui/arena/lose.png", 160, y,
+                 0.45);
+      Node replay = placeImage(kit, content, "image/ui/gvg/replay.png", 240, y, 0.45);
       push(kit, replay, [this, id = result.repid] { watch(id); }, {.lifetime = visit()});
       y += kWaveStep;
     }
@@ -133,12 +132,12 @@ void GrandArenaScene::coinResultView(const std::string& coins) {
   Node window = popup.window();
   drawText(kit, window, g.text(text::coinResultTitle), {.size = 14, .color = color::yellow, .outline = Outline::full})
       .at(160, 184);
-  grand::image(kit, window, "image/ui/grandArena/coin_base.png", 160, 222);
+  placeImage(kit, window, "image/ui/grandArena/coin_base.png", 160, 222);
   // The coins' name begins past the plate's pointed end.
   drawText(kit, window, g.text(text::currencyGrandCoin), {.size = 11, .outline = Outline::full})
       .anchor(0, 0.5)
       .at(84, 222);
-  grand::image(kit, window, "image/ui/general/icon_grandCoin.png", 190, 222, 0.35);
+  placeImage(kit, window, "image/ui/general/icon_grandCoin.png", 190, 222, 0.35);
   drawText(kit, window, coins, {.size = 13, .outline = Outline::full}).anchor(0, 0.5).at(206, 222);
   GeneralButton ok = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png", {160, 268}, g.text(text::ok),
                                        {.size = 12, .xScale = 0.6, .yScale = 0.6});

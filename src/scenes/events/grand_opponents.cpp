@@ -7,7 +7,6 @@
 #include "core/ui/text.h"
 #include "rules/avatar.h"
 #include "scenes/events/grand_arena_scene.h"
-#include "scenes/events/grand_pieces.h"
 #include "scenes/events/grand_requests.h"
 #include "scenes/events/opponent_profile.h"
 
@@ -16,6 +15,15 @@ namespace {
 
 constexpr double kRowTop = 138;
 constexpr double kRowStep = 84;
+
+// Swallows every touch between the top bar and the footer, which stay usable.
+Node bandCover(Toolkit& kit, Node parent, double alpha) {
+  Node cover = kit.display.rect(0, 35, 320, 390);
+  cover.color({0, 0, 0, 255}).alpha(alpha);
+  parent.insert(cover);
+  cover.onTouch([](const TouchEvent&) { return true; });
+  return cover;
+}
 
 }  // namespace
 
@@ -29,15 +37,15 @@ void GrandArenaScene::opponentListView() {
         Toolkit& kit = g.kit;
         Node layer = layers_.opponents;
         layer.removeChildren();
-        Node cover = grand::bandCover(kit, layer, 0.6);
+        Node cover = bandCover(kit, layer, 0.6);
         cover.onTap([layer](const TapEvent&) mutable {
           layer.removeChildren();
           return true;
         });
-        Node panel = grand::image(kit, layer, "image/ui/grandArena/base.png", 160, 236);
+        Node panel = placeImage(kit, layer, "image/ui/grandArena/base.png", 160, 236);
         panel.onTap([](const TapEvent&) { return true; });
         panel.onTouch([](const TouchEvent&) { return true; });
-        grand::image(kit, layer, "image/ui/grandArena/baseback.png", 160, 232);
+        placeImage(kit, layer, "image/ui/grandArena/baseback.png", 160, 232);
         rows_ = kit.display.group();
         layer.insert(rows_);
         if (list) drawOpponentRows(*list);
@@ -58,8 +66,8 @@ void GrandArenaScene::opponentListView() {
                    });
              },
              {.lifetime = visit()});
-        grand::image(kit, layer, "image/ui/grandArena/o_frame.png", 160, 82);
-        Node close = grand::image(kit, layer, "image/ui/general/close_button_gold.png", 296, 88);
+        placeImage(kit, layer, "image/ui/grandArena/o_frame.png", 160, 82);
+        Node close = placeImage(kit, layer, "image/ui/general/close_button_gold.png", 296, 88);
         push(kit, close, [layer]() mutable { layer.removeChildren(); }, {.lifetime = visit()});
       },
       [this](Trouble trouble) {
@@ -75,7 +83,7 @@ void GrandArenaScene::drawOpponentRows(const std::vector<GrandOpponent>& list) {
   for (std::size_t k = 0; k < list.size() && k < 3; ++k) {
     const GrandOpponent& rival = list[k];
     const double y = kRowTop + kRowStep * static_cast<double>(k);
-    grand::image(kit, rows_, "image/ui/grandArena/userbase.png", 160, y);
+    placeImage(kit, rows_, "image/ui/grandArena/userbase.png", 160, y);
     Node avatar =
         makeAvatar(kit, rows_, rival.avatar, 58,
                    {.card = PlayerCard{.name = rival.name, .avatar = rival.avatar, .lv = rival.lv, .vip = rival.vip}});
@@ -85,7 +93,7 @@ void GrandArenaScene::drawOpponentRows(const std::vector<GrandOpponent>& list) {
       opponentProfileView(rival);
       return true;
     });
-    grand::image(kit, rows_, "image/ui/arena/name_bar.png", 172, y - 22, 0.5);
+    placeImage(kit, rows_, "image/ui/arena/name_bar.png", 172, y - 22, 0.5);
     drawText(kit, rows_, rival.name, {.size = 12, .outline = Outline::full}).at(172, y - 22);
     const TextOptions line{.size = 11, .color = color::yellow, .outline = Outline::full};
     drawText(kit, rows_, g.text(text::rankLabel) + "：" + rival.rank, line).anchor(0, 0.5).at(106, y + 2);

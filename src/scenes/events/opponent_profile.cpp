@@ -2,11 +2,11 @@
 
 #include "core/game.h"
 #include "core/ui/digits.h"
+#include "core/ui/pictures.h"
 #include "core/ui/popup.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "rules/avatar.h"
-#include "scenes/events/grand_pieces.h"
 
 namespace hm {
 namespace {
@@ -49,13 +49,12 @@ void openOpponentProfile(Game& g, Node layer, const OpponentProfile& rival, Life
   const double firstSlot = labelled ? 92 : 160 - kSlotStep * (kTeamSlots - 1) / 2;
   for (std::size_t n = 0; n < rival.teams.size() && n < 3; ++n) {
     const double rowY = y + 20 + 40.0 * static_cast<double>(n);
-    if (labelled)
-      grand::image(kit, window, "image/ui/grandArena/team" + std::to_string(n + 1) + ".png", 52, rowY, 0.45);
+    if (labelled) placeImage(kit, window, "image/ui/grandArena/team" + std::to_string(n + 1) + ".png", 52, rowY, 0.45);
     const std::vector<HeroFaceValues>& team = rival.teams[n];
     for (std::size_t slot = 0; slot < kTeamSlots; ++slot) {
       const double x = firstSlot + kSlotStep * static_cast<double>(slot);
       if (slot >= team.size()) {
-        grand::image(kit, window, "image/ui/hero/equip_100.png", x, rowY, 0.36);
+        placeImage(kit, window, "image/ui/hero/equip_100.png", x, rowY, 0.36);
         continue;
       }
       const HeroFaceValues& hero = team[slot];

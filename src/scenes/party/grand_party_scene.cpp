@@ -52,13 +52,6 @@ struct GrandAttackAsk {
   static std::optional<bool> parse(std::string_view reply) { return PartySaveAsk::parse(reply).value_or(false); }
 };
 
-Node image(Toolkit& kit, Node parent, std::string_view path, double x, double y, double scale = 0.5) {
-  Node node = setImage(kit, path);
-  parent.insert(node);
-  node.at(x, y).scale(scale);
-  return node;
-}
-
 }  // namespace
 
 GrandPartyScene::GrandPartyScene(Game& game)
@@ -132,7 +125,7 @@ void GrandPartyScene::drawFrame() {
   game().scenes.layers().camera.insert(root_);
   Node back = kit.display.group();
   root_.insert(back);
-  image(kit, back, "image/ui/general/base.png", 160, 240);
+  placeImage(kit, back, "image/ui/general/base.png", 160, 240);
   makeGeneralWindow(kit, back, 118, 135, 232, 194, {.color = {10, 18, 30, 190}});
   makeGeneralWindow(kit, back, 160, 279, 312, 82, {.color = {10, 18, 30, 190}});
   kit.display.addGroups(root_, {&grid_, &filters_, &strip_});
@@ -169,7 +162,7 @@ void GrandPartyScene::drawFilters() {
   for (std::size_t k = 0; k < shown.size(); ++k) {
     const Filter filter = shown[k];
     const double y = 60 + 38.0 * static_cast<double>(k);
-    Node button = image(kit, filters_, "image/ui/general/button_120x40.png", 276, y);
+    Node button = placeImage(kit, filters_, "image/ui/general/button_120x40.png", 276, y);
     drawText(kit, filters_, g.text(filter.label), {.size = 11, .outline = Outline::full}).at(276, y);
     if (filter.line == filter_) {
       button.effect({.kind = Effect::grayscale});
@@ -222,19 +215,19 @@ void GrandPartyScene::drawStrip() {
   strip_.removeChildren();
   slotThumbs_.clear();
   const std::vector<int>& team = teams_[static_cast<std::size_t>(current_)];
-  for (int i = 0; i < 5; ++i) image(kit, strip_, "image/ui/party/slot.png", slotX(i), kSlotY, 0.25);
+  for (int i = 0; i < 5; ++i) placeImage(kit, strip_, "image/ui/party/slot.png", slotX(i), kSlotY, 0.25);
   members_ = kit.display.group();
   strip_.insert(members_);
   for (std::size_t i = 0; i < team.size(); ++i)
     slotThumbs_[team[i]] = makeSlotThumb(team[i]).at(slotX(static_cast<int>(i)), kSlotY);
   // The team's badge between its arrows: up to the next team, down to the one before.
-  image(kit, strip_, "image/ui/grandArena/team" + std::to_string(current_ + 1) + ".png", 291, kSlotY, 0.45);
-  Node up = image(kit, strip_, "image/ui/arena/up_arrow.png", 291, kSlotY - 30, 0.3);
+  placeImage(kit, strip_, "image/ui/grandArena/team" + std::to_string(current_ + 1) + ".png", 291, kSlotY, 0.45);
+  Node up = placeImage(kit, strip_, "image/ui/arena/up_arrow.png", 291, kSlotY - 30, 0.3);
   up.onTap([this](const TapEvent&) {
     moveTeam(1);
     return true;
   });
-  Node down = image(kit, strip_, "image/ui/arena/down_arrow.png", 291, kSlotY + 30, 0.3);
+  Node down = placeImage(kit, strip_, "image/ui/arena/down_arrow.png", 291, kSlotY + 30, 0.3);
   down.onTap([this](const TapEvent&) {
     moveTeam(-1);
     return true;
