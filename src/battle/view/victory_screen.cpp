@@ -40,14 +40,6 @@ bool showsRewards(const BattleKind* kind) {
   return true;
 }
 
-Node place(Toolkit& kit, Node parent, std::string_view path, double x, double y, double scale = 0.5,
-           const Localised& localised = {}) {
-  Node p = setImage(kit, path, localised);
-  parent.insert(p);
-  p.at(x, y).scale(scale);
-  return p;
-}
-
 }  // namespace
 
 VictoryScreen::VictoryScreen(BattleContext& c, const ClearResult& result, bool reported,
@@ -69,13 +61,14 @@ void VictoryScreen::header() {
   Node head = kit.display.group();
   root_.insert(head);
   head.alpha(0);
-  place(kit, head, "image/ui/general/base_1.png", 160, 100).scale(0.6, 0.9);
-  place(kit, head, "image/ui/result/ornament.png", 160, 58);
-  place(kit, head, "image/ui/result/frame.png", 70, 100);
-  place(kit, head, "image/ui/result/frame.png", 250, 100).xScale(-0.5);
+  placeImage(kit, head, "image/ui/general/base_1.png", 160, 100).scale(0.6, 0.9);
+  placeImage(kit, head, "image/ui/result/ornament.png", 160, 58);
+  placeImage(kit, head, "image/ui/result/frame.png", 70, 100);
+  placeImage(kit, head, "image/ui/result/frame.png", 250, 100).xScale(-0.5);
   kit.tweens.to(head, {.alpha = 1}, {.time = 300, .lifetime = c_.scene.visit()});
   if (!c_.settings.starsShown) {
-    glint(kit, place(kit, root_, "image/ui/result/Victory.png", 160, 100, 0.5, Localised::game()), c_.scene.visit());
+    glint(kit, placeImage(kit, root_, "image/ui/result/Victory.png", 160, 100, 0.5, Localised::game()),
+          c_.scene.visit());
     return;
   }
   stars();
@@ -86,14 +79,14 @@ void VictoryScreen::stars() {
   const LifetimeId visit = c_.scene.visit();
   // A reported clear counts at least one star; a replay or a mock fight shows the fight as it went.
   const int shown = starsFilled(c_.battle ? c_.battle->starCount : 3, reported_);
-  for (int i = 1; i <= 3; ++i) place(kit, root_, "image/ui/result/star_b.png", 160 + (i - 2) * 58, 100);
+  for (int i = 1; i <= 3; ++i) placeImage(kit, root_, "image/ui/result/star_b.png", 160 + (i - 2) * 58, 100);
   for (int i = 1; i <= shown; ++i) {
     const double x = 160 + (i - 2) * 58;
     kit.tweens.after(
         50 + 400.0 * i,
         [this, x, visit] {
           Toolkit& k = c_.game.kit;
-          Node flash = place(k, root_, "image/battle/eff_1_2.png", x, 100, 0.3);
+          Node flash = placeImage(k, root_, "image/battle/eff_1_2.png", x, 100, 0.3);
           k.tweens.to(flash, {.xScale = 1.2, .yScale = 1.2, .alpha = 0},
                       {.time = 150, .lifetime = visit, .onComplete = [flash]() mutable { flash.remove(); }});
         },
@@ -102,7 +95,7 @@ void VictoryScreen::stars() {
         100 + 400.0 * i,
         [this, x, visit] {
           Toolkit& k = c_.game.kit;
-          Node star = place(k, root_, "image/ui/result/star.png", x, 100, 0.1);
+          Node star = placeImage(k, root_, "image/ui/result/star.png", x, 100, 0.1);
           k.play("sound/star.wav");
           k.tweens.to(star, {.xScale = 0.6, .yScale = 0.6},
                       {.time = 50, .lifetime = visit, .onComplete = [&k, star, visit] {
@@ -146,13 +139,13 @@ void VictoryScreen::counts() {
   if (showsRewards(c_.kind)) {
     if (result_.lv) drawText(kit, root_, fmt::format("LV:{}", *result_.lv), {.size = 14}).at(60, 160);
     if (result_.stamina || result_.money || result_.campexp > 0) {
-      place(kit, root_, "image/ui/result/icon_exp.png", 115, 160, 0.4);
+      placeImage(kit, root_, "image/ui/result/icon_exp.png", 115, 160, 0.4);
       Node exp = kit.display.group();
       root_.insert(exp);
       exp.at(160, 160);
       countTo(exp, result_.campexp, "+");
     }
-    place(kit, root_, "image/ui/general/icon_gold.png", 210, 160, 0.4);
+    placeImage(kit, root_, "image/ui/general/icon_gold.png", 210, 160, 0.4);
     Node gold = kit.display.group();
     root_.insert(gold);
     gold.at(255, 160);
@@ -230,7 +223,7 @@ void VictoryScreen::hero(std::size_t at) {
               kit, thumbHolder, no,
               HeroThumbValues{
                   .lv = now ? now->lv : afterLv, .rank = now ? now->rank : rank, .color = now ? now->color : colour});
-          Node badge = place(kit, group, "image/ui/general/unit_lvup.png", 0, 0, 0.1);
+          Node badge = placeImage(kit, group, "image/ui/general/unit_lvup.png", 0, 0, 0.1);
           kit.tweens.to(
               badge, {.y = -65, .xScale = 0.5, .yScale = 0.5},
               {.time = 600, .easing = Easing::outElastic, .lifetime = visit, .onComplete = [&kit, badge, visit]() {

@@ -56,8 +56,9 @@ std::string setImgName(std::string_view name, Language language) {
   return std::string(name) + (language == Language::ja ? ".png" : "_e.png");
 }
 
-Node placeImage(Toolkit& kit, Node parent, std::string_view path, double x, double y, double scale) {
-  Node image = setImage(kit, path);
+Node placeImage(Toolkit& kit, Node parent, std::string_view path, double x, double y, double scale,
+                const Localised& localised) {
+  Node image = setImage(kit, path, localised);
   parent.insert(image);
   image.at(x, y).scale(scale);
   return image;

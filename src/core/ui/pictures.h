@@ -32,7 +32,8 @@ std::optional<PicturePath> picturePath(std::string_view path);
 // A new picture object at full resolution, never an empty one.
 Node setImage(Toolkit& kit, std::string_view path, const Localised& localised = {});
 // A new picture put into parent at (x, y), scaled (pictures are drawn at twice the canvas size).
-Node placeImage(Toolkit& kit, Node parent, std::string_view path, double x, double y, double scale = 0.5);
+Node placeImage(Toolkit& kit, Node parent, std::string_view path, double x, double y, double scale = 0.5,
+                const Localised& localised = {});
 // Whether the picture (in the game's language) is there.
 bool setImageCheck(Toolkit& kit, std::string_view path, bool localised = true);
 // "name.png" in Japanese, "name_e.png" in the other languages.
