@@ -153,7 +153,20 @@ void RenderPass::emitTriangles(const BatchKey& key, const Triangles& triangles, 
   for (const Point& point : triangles) emit(key, point, 0, 0, rgba, state);
 }
 
+bool RenderPass::unseen(const Bounds& box, const Inherited& state) const {
+  if (box.empty()) return false;
+  Bounds pixels;
+  for (const Point corner :
+       {Point{box.xMin, box.yMin}, Point{box.xMax, box.yMin}, Point{box.xMax, box.yMax}, Point{box.xMin, box.yMax}}) {
+    const Point at = state.toPixels.apply(corner);
+    pixels = pixels.united({at.x, at.y, at.x, at.y});
+  }
+  return pixels.xMax < shown_.xMin || pixels.xMin > shown_.xMax || pixels.yMax < shown_.yMin ||
+         pixels.yMin > shown_.yMax;
+}
+
 void RenderPass::drawPicture(const NodeData& node, const PicturePath& picture, const Inherited& state) {
+  if (unseen(ownBox(node), state)) return textures_.pictureOffCanvas(picture);
   const auto view = textures_.picture(picture);
   if (!view) return;
   emitQuad(keyFor(node, Source::picture, view->texture, state), ownBox(node), *view, node.fill, state);
@@ -161,9 +174,14 @@ void RenderPass::drawPicture(const NodeData& node, const PicturePath& picture, c
 
 void RenderPass::drawText(const NodeData& node, const Inherited& state) {
   if (node.text.empty()) return;
+  // Ink may reach past the text's box, though never by a whole letter.
+  const Bounds box = ownBox(node);
+  const double reach = std::max(node.textStyle.size, 0.0) + 1;
+  if (unseen({box.xMin - reach, box.yMin - reach, box.xMax + reach, box.yMax + reach}, state)) {
+    return textures_.keepText(node.text, node.textStyle, pixelsPerPoint_);
+  }
   const TextTexture* text = textures_.text(node.text, node.textStyle, pixelsPerPoint_);
   if (!text) return;
-  const Bounds box = ownBox(node);
   const double left = box.xMin - text->originX;
   const double top = box.yMin - text->originY;
   emitQuad(keyFor(node, Source::coverage, text->view.texture, state),

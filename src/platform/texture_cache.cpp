@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <limits>
 
@@ -67,6 +68,8 @@ TextureCache::~TextureCache() {
 void TextureCache::beginFrame() {
   ++frame_;
   for (const PicturePath& path : resources_.takeForgotten()) {
+    // A read begun before the file was written again may hold its old pixels.
+    std::erase_if(reads_, [&path](const Read& read) { return read.path == path; });
     for (auto* entries : {&pictures_, &masks_}) {
       if (const auto found = entries->find(path); found != entries->end()) {
         release(found->second);
@@ -128,27 +131,36 @@ TextureCache::Entry TextureCache::upload(const std::optional<RgbaImage>& image, 
   return entry;
 }
 
-void TextureCache::startRead(const PicturePath& path, bool mask) {
+void TextureCache::startRead(const PicturePath& path, bool mask, bool needed) {
   const auto same = [&](const Read& read) { return read.mask == mask && read.path == path; };
-  if (std::any_of(reads_.begin(), reads_.end(), same)) return;
+  if (const auto found = std::find_if(reads_.begin(), reads_.end(), same); found != reads_.end()) {
+    found->needed = found->needed || needed;
+    return;
+  }
   if (!readers_) {
     preparePictureReading();
     readers_ = std::make_unique<WorkPool>(kReaders);
   }
-  reads_.push_back({.path = path, .mask = mask, .pixels = readers_->run(resources_.pixelReader(path))});
+  // What this frame needs goes ahead of what is read for later.
+  reads_.push_back(
+      {.path = path, .mask = mask, .needed = needed, .pixels = readers_->run(resources_.pixelReader(path), needed)});
 }
 
 bool TextureCache::finishReads() {
-  if (reads_.empty()) return false;
+  bool needed = false;
   // In the order asked, so the pages are filled as they would be if each were read at once.
-  for (Read& read : reads_) {
+  std::erase_if(reads_, [&](Read& read) {
+    if (!read.needed && read.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    needed = needed || read.needed;
     const std::optional<RgbaImage> image = read.pixels.get();
-    resources_.noteRead(read.path, image);
     auto& entries = read.mask ? masks_ : pictures_;
-    entries.insert_or_assign(read.path, upload(image, !read.mask));
-  }
-  reads_.clear();
-  return true;
+    // Loaded at once meanwhile, by a draw that did not read ahead.
+    if (entries.contains(read.path)) return true;
+    resources_.noteRead(read.path, image);
+    entries.emplace(read.path, upload(image, !read.mask));
+    return true;
+  });
+  return needed;
 }
 
 void TextureCache::release(Entry& entry) {
@@ -177,7 +189,7 @@ std::optional<TextureView> TextureCache::picture(const PicturePath& path) {
   auto found = pictures_.find(path);
   if (found == pictures_.end()) {
     if (readingAhead_) {
-      startRead(path, false);
+      startRead(path, false, true);
       return std::nullopt;
     }
     found = pictures_.emplace(path, load(path, true)).first;
@@ -190,7 +202,7 @@ std::optional<TextureView> TextureCache::mask(const PicturePath& path) {
   auto found = masks_.find(path);
   if (found == masks_.end()) {
     if (readingAhead_) {
-      startRead(path, true);
+      startRead(path, true, true);
       return std::nullopt;
     }
     found = masks_.emplace(path, load(path, false)).first;
@@ -227,6 +239,14 @@ const TextTexture* TextureCache::text(std::string_view text, const TextStyle& st
 
 void TextureCache::keepPicture(const PicturePath& path) {
   if (const auto found = pictures_.find(path); found != pictures_.end()) found->second.lastUsed = frame_;
+}
+
+void TextureCache::pictureOffCanvas(const PicturePath& path) {
+  if (const auto found = pictures_.find(path); found != pictures_.end()) {
+    found->second.lastUsed = frame_;
+  } else {
+    startRead(path, false, false);
+  }
 }
 
 void TextureCache::keepText(std::string_view text, const TextStyle& style, double pixelsPerPoint) {
