@@ -48,8 +48,8 @@ struct PassOutput {
 };
 
 // Walks the tree below `root`, whose parent's space maps to framebuffer pixels by `toPixels`. What lies wholly outside
-// `shown` (framebuffer pixels: what the frame can show) adds nothing: its text is laid out when it comes into view,
-// its picture read behind the others.
+// `shown` (framebuffer pixels: what the frame can show), or wholly beyond a mask whose border is dark, adds nothing:
+// its text is laid out when it comes into view, its picture read behind the others.
 class RenderPass {
  public:
   RenderPass(const DisplayModel& model, TextureCache& textures, Resources& resources, double pixelsPerPoint,
@@ -66,7 +66,8 @@ class RenderPass {
  private:
   struct MaskLayer {
     unsigned texture = 0;
-    Affine pixelsToMask;  // framebuffer pixels to the mask's 0..1 coordinates
+    Affine pixelsToMask;       // framebuffer pixels to the mask's 0..1 coordinates
+    bool hidesBeyond = false;  // nothing shows outside 0..1
   };
   struct Inherited {
     Affine toPixels;

@@ -64,6 +64,8 @@ class TextureCache {
   std::optional<TextureView> picture(const PicturePath& path);
   // A mask on a texture of its own, so that its coordinates run from 0 to 1.
   std::optional<TextureView> mask(const PicturePath& path);
+  // Whether a loaded mask's outermost pixels are all dark, so that it hides everything beyond it.
+  bool maskHidesBeyond(const PicturePath& path) const;
   // Nothing for an empty text.
   const TextTexture* text(std::string_view text, const TextStyle& style, double pixelsPerPoint);
   // Keeps what a hidden node shows, without loading it.
@@ -72,7 +74,7 @@ class TextureCache {
   // that it is ready when it comes into view.
   void pictureOffCanvas(const PicturePath& path);
   void keepText(std::string_view text, const TextStyle& style, double pixelsPerPoint);
-  // While on, a picture or mask not yet loaded is read on a worker and gives nothing until `finishReads`.
+  // While on, a picture not yet loaded is read on a worker and gives nothing until `finishReads`.
   void readAhead(bool on) { readingAhead_ = on; }
   // Waits for the reads this frame needs and uploads what they read, with the off-canvas reads that are done. True
   // when this frame needed any: what was built without them must be built again.
@@ -93,6 +95,7 @@ class TextureCache {
     int page = -1;                    // -1: a texture of its own (or none)
     std::size_t bytes = 0;
     std::int64_t lastUsed = 0;
+    bool darkEdge = false;  // every pixel of the picture's border is dark
   };
   struct TextEntry {
     std::optional<TextTexture> texture;
@@ -102,14 +105,13 @@ class TextureCache {
 
   struct Read {
     PicturePath path;
-    bool mask = false;
     bool needed = true;  // false: off the canvas, not waited for
     std::future<std::optional<RgbaImage>> pixels;
   };
 
   Entry load(const PicturePath& path, bool mayShare);
   Entry upload(const std::optional<RgbaImage>& image, bool mayShare);
-  void startRead(const PicturePath& path, bool mask, bool needed);
+  void startRead(const PicturePath& path, bool needed);
   void releasePage(int index);
   std::optional<TextureView> placeOnPage(const RgbaImage& image, int& pageIndex);
   void release(Entry& entry);

@@ -132,6 +132,44 @@ TEST_F(RenderTest, WhatLiesOffTheCanvasIsReadLaterAndShowsWholeWhenItComesIntoVi
   EXPECT_EQ(text_.densities.size(), 2u);
 }
 
+TEST_F(RenderTest, BeyondAMaskWithADarkBorderNothingIsLaidOutUntilItScrollsIn) {
+  // A list window 80 points square about (160, 240): light inside, a dark border of two pixels. A light-edged mask
+  // hides nothing beyond it, so what lies past that one is laid out all the same.
+  const auto window = writePicture("window.png", 20, 20, [](int x, int y) {
+    const bool inside = x >= 2 && x < 18 && y >= 2 && y < 18;
+    return inside ? Color{255, 255, 255, 255} : Color{0, 0, 0, 255};
+  });
+  const auto lightEdge = writePicture("light.png", 20, 20, [](int, int) { return Color{255, 255, 255, 255}; });
+  const auto row = [](const char* text, double y) {
+    NodeData label;
+    label.kind = NodeKind::text;
+    label.text = text;
+    label.textStyle.size = 20;
+    label.width = 10.0 * static_cast<double>(std::string_view(text).size());
+    label.height = 20;
+    label.x = 160;
+    label.y = y;
+    label.fill = {255, 255, 255, 255};
+    return label;
+  };
+  NodeData clip = group();
+  clip.mask = {.picture = window, .x = 160, .y = 240, .xScale = 4, .yScale = 4};
+  const auto list = add(clip);
+  const auto content = add(group(), list);
+  add(row("in", 240), content);
+  add(row("below", 400), content);
+  NodeData open = group();
+  open.mask = {.picture = lightEdge, .x = 160, .y = 60, .xScale = 1, .yScale = 1};
+  add(row("past", 100), add(open));
+
+  shoot();
+  EXPECT_EQ(text_.densities.size(), 2u);  // "in" and "past"
+  node(content).y = -160;
+  const RgbaImage scrolled = shoot();
+  EXPECT_EQ(text_.densities.size(), 3u);
+  EXPECT_THAT(pixel(scrolled, 160 - 25 + 3, 240), NearColor(Rgba{255, 255, 255, 255}, 0));
+}
+
 TEST_F(RenderTest, FourHundredSpritesOfThreePicturesTakeFewDrawCalls) {
   const Color colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
   std::vector<PicturePath> pictures;
