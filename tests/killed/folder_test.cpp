@@ -15,7 +15,7 @@ namespace {
 
 TEST(KilledFolder, ChecksEveryTableButTheDraftsAKillCutShort) {
   TemporaryFolder folder;
-  const std::string root = folder.path();
+  const std::string& root = folder.path();
   ASSERT_TRUE(makeFolders(root + "/localdb"));
   {
     SQLite::Database db(root + "/localdb/itemMasters", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
