@@ -1,6 +1,6 @@
 // Everything that calls back later (a tween's end, a timer, a frame listener, a reply, a sound's end) may belong to a
-// lifetime: a scene's visit, a popup. When the lifetime ends, none of its callbacks runs again, and what was drawn to
-// last only as long as it is taken down.
+// lifetime: a scene's visit, a popup. When the lifetime ends, none of its callbacks runs again, and what asked to be
+// told of its end (a popup drawn above the screens) is taken down.
 #pragma once
 
 #include <cstdint>
