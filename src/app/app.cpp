@@ -113,8 +113,8 @@ Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen scre
     return app;
   }
   // A window speaks real HTTP to the server on a free loopback port, as it would to any other. Opening the server
-  // needs nothing of the window, so it goes on while the window opens; nothing else touches the server until
-  // runWindow waits for it. Where no thread can be had, it is opened when waited for.
+  // needs nothing of the game or the window, so it goes on while they are made; nothing else touches the server
+  // until runWindow waits for it. Where no thread can be had, it is opened when waited for.
   app->veteran_ = options.veteran;
   if (local) {
     app->opening_ = std::async(
@@ -167,19 +167,23 @@ Result<> App::finishOpening() {
       if (Result<> presented = presentVeteran(platform_->files, *server_); !presented) return presented.failure();
     }
     pointAt(settings_.values, fmt::format("127.0.0.1:{}", server_->port()));
+    // The game was made before the server had an address, and has sent nothing yet: no frame has run.
+    game_->settings = GameSettings::fromJson(settings_.values);
   }
-  makeGame();
   return {};
 }
 
 void App::step() { platform_->step(); }
 
 Result<> App::runWindow(std::function<bool()> presented) {
+  // The game is made before the window opens, so that the pictures of its first frame are read while it does.
+  if (!game_) {
+    makeGame();
+    platform_->resources.readAhead(platform_->display.model());
+  }
   Result<std::unique_ptr<Window>> window = Window::open();
   // A server that cannot open is reported before a window that cannot.
-  if (!game_) {
-    if (Result<> opened = finishOpening(); !opened) return opened;
-  }
+  if (Result<> opened = finishOpening(); !opened) return opened;
   if (!window) return window.failure();
   Result<std::unique_ptr<Renderer>> renderer = Renderer::create(platform_->resources);
   if (!renderer) return renderer.failure();

@@ -41,7 +41,7 @@ class App {
   Result<> runWindow(std::function<bool()> presented = {});
 
   Platform& platform() { return *platform_; }
-  // For a window, made once the window is open.
+  // For a window, made by runWindow before the window opens.
   Game& game() { return *game_; }
   const Settings& settings() const { return settings_; }
   // Every request passes through it; the driver scripts replies and failures there.
@@ -54,7 +54,7 @@ class App {
  private:
   App(Settings settings, std::unique_ptr<server::LocalServer> server, std::unique_ptr<Platform> platform);
   void makeGame();
-  // Waits for what was begun while the window opened and points the settings at the server.
+  // Waits for what was begun while the window opened and points the game's settings at the server.
   Result<> finishOpening();
 
   Settings settings_;

@@ -8,8 +8,6 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/picture_file.h"
-
 namespace hm {
 
 namespace {
@@ -131,11 +129,7 @@ TextureCache::Entry TextureCache::upload(const std::optional<RgbaImage>& image, 
 void TextureCache::startRead(const PicturePath& path, bool mask) {
   const auto same = [&](const Read& read) { return read.mask == mask && read.path == path; };
   if (std::any_of(reads_.begin(), reads_.end(), same)) return;
-  if (!readers_) {
-    preparePictureReading();
-    readers_ = std::make_unique<WorkPool>(kReaders);
-  }
-  reads_.push_back({.path = path, .mask = mask, .pixels = readers_->run(resources_.pixelReader(path))});
+  reads_.push_back({.path = path, .mask = mask, .pixels = resources_.startReading(path)});
 }
 
 bool TextureCache::finishReads() {

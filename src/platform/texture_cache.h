@@ -17,7 +17,6 @@
 
 #include "platform/resources.h"
 #include "platform/texture_atlas.h"
-#include "platform/work_pool.h"
 
 namespace hm {
 
@@ -50,8 +49,6 @@ class TextureCache {
   static constexpr std::int64_t kKeepFrames = 3;
   // Idle textures kept at most: about the largest screen's, so that home stays while another screen is shown.
   static constexpr std::size_t kIdleBytes = std::size_t{48} << 20;
-  // Threads that read pictures.
-  static constexpr int kReaders = 3;
 
   explicit TextureCache(Resources& resources, std::size_t idleBytes = kIdleBytes);
   ~TextureCache();
@@ -115,7 +112,6 @@ class TextureCache {
   std::int64_t frame_ = 0;
   bool readingAhead_ = false;
   std::vector<Read> reads_;
-  std::unique_ptr<WorkPool> readers_;  // made at the first read
   std::map<PicturePath, Entry> pictures_;
   std::map<PicturePath, Entry> masks_;
   std::map<std::string, TextEntry> texts_;

@@ -1,5 +1,5 @@
-// The game in a window: the local server opens while the window opens, and the game is made once both are ready, so
-// it knows where the server listens.
+// The game in a window: the local server opens while the game is made and the window opens, and the game is pointed
+// at where the server listens before its first frame.
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -38,8 +38,12 @@ TEST_F(AppWindow, TheGameOfTheFirstFrameKnowsTheServer) {
   ASSERT_NE(server, nullptr);
   ASSERT_GT(server->port(), 0);
   Game& game = (*app)->game();
-  EXPECT_EQ(game.settings.urlLogin.rfind(fmt::format("http://127.0.0.1:{}/", server->port()), 0), 0U)
-      << game.settings.urlLogin;
+  // The game is made before the server has opened; what it sends goes to where the server listens.
+  const std::string host = fmt::format("http://127.0.0.1:{}/", server->port());
+  for (const std::string& url : {game.settings.urlLogin, game.requests.settings().urlPhp,
+                                 game.requests.settings().urlMain, game.requests.settings().urlMainSql}) {
+    EXPECT_EQ(url.rfind(host, 0), 0U) << url;
+  }
   // The veteran's device id is presented once the server is open.
   Result<std::string> device = (*app)->platform().files.read(Folder::documents, deviceKey(server::kLocalServerNo));
   ASSERT_TRUE(device) << device.error();
