@@ -176,12 +176,18 @@ Result<> App::finishOpening() {
 void App::step() { platform_->step(); }
 
 Result<> App::runWindow(std::function<bool()> presented) {
-  // The game is made before the window opens, so that the pictures of its first frame are read while it does.
+  // The game is made on another thread while this one opens the window, and the pictures of its first frame begin to
+  // be read: making it calls nothing of the window's libraries, opening the window touches nothing of the game, and
+  // nothing uses the game until it is made. Where no thread can be had, it is made once the window is open.
+  std::future<void> made;
   if (!game_) {
-    makeGame();
-    platform_->resources.readAhead(platform_->display.model());
+    made = std::async(std::launch::async | std::launch::deferred, [this] {
+      makeGame();
+      platform_->resources.readAhead(platform_->display.model());
+    });
   }
   Result<std::unique_ptr<Window>> window = Window::open();
+  if (made.valid()) made.get();
   // A server that cannot open is reported before a window that cannot.
   if (Result<> opened = finishOpening(); !opened) return opened;
   if (!window) return window.failure();

@@ -41,7 +41,7 @@ class App {
   Result<> runWindow(std::function<bool()> presented = {});
 
   Platform& platform() { return *platform_; }
-  // For a window, made by runWindow before the window opens.
+  // For a window, made by runWindow while the window opens.
   Game& game() { return *game_; }
   const Settings& settings() const { return settings_; }
   // Every request passes through it; the driver scripts replies and failures there.

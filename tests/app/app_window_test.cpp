@@ -1,4 +1,4 @@
-// The game in a window: the local server opens while the game is made and the window opens, and the game is pointed
+// The game in a window: the local server opens, and the game is made, while the window opens; the game is pointed
 // at where the server listens before its first frame.
 #include <fmt/core.h>
 #include <gtest/gtest.h>
