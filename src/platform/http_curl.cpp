@@ -46,12 +46,8 @@ struct CurlLibrary {
   decltype(&curl_slist_append) slist_append = nullptr;
   decltype(&curl_slist_free_all) slist_free_all = nullptr;
 
-  CurlLibrary() = default;
-  CurlLibrary(const CurlLibrary&) = delete;
-  CurlLibrary& operator=(const CurlLibrary&) = delete;
-  ~CurlLibrary() {
-    if (handle) dlclose(handle);
-  }
+  // Once loaded the library stays, as a linked one would: what it and the TLS library keep for the whole process
+  // must not be unmapped from under them.
 
   // The first of `names` that loads and has every function; the failure names them all.
   static Result<std::unique_ptr<CurlLibrary>> load(const std::vector<std::string>& names) {
