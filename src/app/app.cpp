@@ -188,30 +188,48 @@ Result<> App::runWindow(std::function<bool()> presented) {
   }
   Result<std::unique_ptr<Window>> window = Window::open();
   if (made.valid()) made.get();
-  // A server that cannot open is reported before a window that cannot.
-  if (Result<> opened = finishOpening(); !opened) return opened;
-  if (!window) return window.failure();
+  // A server that cannot open is reported before a window or a renderer that cannot.
+  const auto refused = [this](const Failure& failure) -> Result<> {
+    if (Result<> opened = finishOpening(); !opened) return opened;
+    return failure;
+  };
+  if (!window) return refused(window.failure());
   Result<std::unique_ptr<Renderer>> renderer = Renderer::create(platform_->resources);
-  if (!renderer) return renderer.failure();
+  if (!renderer) return refused(renderer.failure());
   platform_->device.setMaxTextureSize((*renderer)->maxTextureSize());
   platform_->system(SystemEvent::applicationStart);
   game_->events.textureBytes = [&renderer] { return (*renderer)->lastFrame().textures.bytes; };
-  (*window)->run(
-      *platform_,
-      {
-          .step = [this] { step(); },
-          .render =
-              [&](const Letterbox& box) {
-                (*renderer)->draw(platform_->display.model(), {.framebufferWidth = box.drawableWidth,
-                                                               .framebufferHeight = box.drawableHeight,
-                                                               .scale = box.scale(),
-                                                               .offsetX = static_cast<double>(box.left),
-                                                               .offsetY = static_cast<double>(box.top)});
-              },
-          .presented = [this, presented = std::move(presented)] { return !quitted_ && (!presented || presented()); },
-      });
+  // The first picture needs nothing of the server, so it is shown while a first start still makes the server's state
+  // and masters; the game is pointed at the server once it is, before the loop runs the next frame. The frames before
+  // the first picture (at most the pacer's four) only begin the fade to the first screen, which asks nothing of a
+  // server.
+  bool pointed = false;
+  Result<> server;
+  (*window)->run(*platform_, {
+                                 .step = [this] { step(); },
+                                 .render =
+                                     [&](const Letterbox& box) {
+                                       (*renderer)->draw(platform_->display.model(),
+                                                         {.framebufferWidth = box.drawableWidth,
+                                                          .framebufferHeight = box.drawableHeight,
+                                                          .scale = box.scale(),
+                                                          .offsetX = static_cast<double>(box.left),
+                                                          .offsetY = static_cast<double>(box.top)});
+                                     },
+                                 .presented =
+                                     [&] {
+                                       const bool more = !quitted_ && (!presented || presented());
+                                       if (!pointed) {
+                                         pointed = true;
+                                         server = finishOpening();
+                                       }
+                                       return more && server;
+                                     },
+                             });
   game_->events.textureBytes = {};
-  return {};
+  // Closed before its first picture: the server is still told of, and waited for.
+  if (!pointed) server = finishOpening();
+  return server;
 }
 
 }  // namespace hm

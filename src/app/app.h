@@ -37,7 +37,8 @@ class App {
   // One game frame.
   void step();
   // Opens the window and plays until it is closed, or until `presented` (called after each picture) says to stop.
-  // For a window the local server opens while the window opens; a server that cannot open is reported from here.
+  // For a window the local server opens while the window opens and the first picture is shown; a server that cannot
+  // open is reported from here.
   Result<> runWindow(std::function<bool()> presented = {});
 
   Platform& platform() { return *platform_; }
