@@ -31,17 +31,12 @@ Resources::PixelReader Resources::pixelReader(const PicturePath& picture) const 
   };
 }
 
-std::future<std::optional<RgbaImage>> Resources::startReading(const PicturePath& picture) {
-  if (const auto ahead = ahead_.find(picture); ahead != ahead_.end()) {
-    std::future<std::optional<RgbaImage>> reading = std::move(ahead->second);
-    ahead_.erase(ahead);
-    return reading;
-  }
-  if (!readers_) {
-    preparePictureReading();
-    readers_ = std::make_unique<WorkPool>(kReaders);
-  }
-  return readers_->run(pixelReader(picture));
+std::future<std::optional<RgbaImage>> Resources::takeReadAhead(const PicturePath& picture) {
+  const auto ahead = ahead_.find(picture);
+  if (ahead == ahead_.end()) return {};
+  std::future<std::optional<RgbaImage>> reading = std::move(ahead->second);
+  ahead_.erase(ahead);
+  return reading;
 }
 
 void Resources::readAhead(const DisplayModel& model) {
@@ -53,7 +48,12 @@ void Resources::readAheadBelow(const DisplayModel& model, std::uint32_t slot) {
   const NodeData& node = model.nodes[slot];
   if (!node.live || !node.visible || node.alpha <= 0) return;
   const auto read = [this](const PicturePath& picture) {
-    if (!picture.path.empty() && !ahead_.contains(picture)) ahead_.emplace(picture, startReading(picture));
+    if (picture.path.empty() || ahead_.contains(picture)) return;
+    if (!readersAhead_) {
+      preparePictureReading();
+      readersAhead_ = std::make_unique<WorkPool>(kReadersAhead);
+    }
+    ahead_.emplace(picture, readersAhead_->run(pixelReader(picture)));
   };
   read(node.mask.picture);
   if (node.kind == NodeKind::image && !node.pictures.empty()) read(node.pictures.front());
@@ -85,13 +85,8 @@ std::optional<Size> Resources::pictureSize(const PicturePath& picture) {
 }
 
 std::optional<RgbaImage> Resources::takePixels(const PicturePath& picture) {
-  std::optional<RgbaImage> image;
-  if (const auto ahead = ahead_.find(picture); ahead != ahead_.end()) {
-    image = ahead->second.get();
-    ahead_.erase(ahead);
-  } else {
-    image = pixelReader(picture)();
-  }
+  std::future<std::optional<RgbaImage>> ahead = takeReadAhead(picture);
+  std::optional<RgbaImage> image = ahead.valid() ? ahead.get() : pixelReader(picture)();
   noteRead(picture, image);
   return image;
 }

@@ -40,14 +40,13 @@ class Resources : public DisplayResources {
   using PixelReader = std::function<std::optional<RgbaImage>()>;
   PixelReader pixelReader(const PicturePath& picture) const;
   void noteRead(const PicturePath& picture, const std::optional<RgbaImage>& image);
-  // The reader's work begun on a worker thread: the read begun ahead for this picture if there is one, else a new
-  // one. Its answer still goes to `noteRead`.
-  std::future<std::optional<RgbaImage>> startReading(const PicturePath& picture);
 
   // Begins reading, on worker threads, every picture and mask the tree shows now, before a renderer asks for them:
-  // the first frame's are read while the window opens. takePixels and startReading hand over what was read ahead;
-  // what is still held when `dropReadsAhead` is called (the end of the next frame drawn) goes unused.
+  // the first frame's are read while the window opens. The renderer takes over what was read ahead (takeReadAhead,
+  // takePixels); what is still held when `dropReadsAhead` is called (the end of the next frame drawn) goes unused.
   void readAhead(const DisplayModel& model);
+  // The read begun ahead for this picture, or an empty future.
+  std::future<std::optional<RgbaImage>> takeReadAhead(const PicturePath& picture);
   void dropReadsAhead() { ahead_.clear(); }
   bool readingAhead(const PicturePath& picture) const { return ahead_.contains(picture); }
   TextRasterizer& text() { return text_; }
@@ -70,9 +69,9 @@ class Resources : public DisplayResources {
   std::map<PicturePath, std::optional<Size>> sizes_;
   std::map<PicturePath, std::optional<MaskPixels>> masks_;
   std::vector<PicturePath> forgotten_;
-  // Threads that read pictures, made at the first read that leaves the main thread.
-  static constexpr int kReaders = 3;
-  std::unique_ptr<WorkPool> readers_;
+  // Threads that read ahead, made at the first such read.
+  static constexpr int kReadersAhead = 2;
+  std::unique_ptr<WorkPool> readersAhead_;
   std::map<PicturePath, std::future<std::optional<RgbaImage>>> ahead_;
 
   void readAheadBelow(const DisplayModel& model, std::uint32_t slot);
