@@ -8,29 +8,34 @@
 
 namespace hm::server {
 
-std::optional<Player> loadPlayer(SQLite::Database& db, int mid) {
-  SQLite::Statement query(db,
-                          "SELECT name, lv, exp, avatar, money, gem, stamina, staminaTime, vipLevel, vipExp, campState,"
-                          " dsNum, guildId, invite, initDone, country FROM players WHERE mid = ?");
-  query.bind(1, mid);
-  if (!query.executeStep()) return std::nullopt;
+std::optional<Player> loadPlayer(SQLite::Database& db, int mid) { return PlayerLookup(db).find(mid); }
+
+PlayerLookup::PlayerLookup(SQLite::Database& db)
+    : query_(db,
+             "SELECT name, lv, exp, avatar, money, gem, stamina, staminaTime, vipLevel, vipExp, campState,"
+             " dsNum, guildId, invite, initDone, country FROM players WHERE mid = ?") {}
+
+std::optional<Player> PlayerLookup::find(int mid) {
+  query_.reset();
+  query_.bind(1, mid);
+  if (!query_.executeStep()) return std::nullopt;
   Player player{.mid = mid};
-  player.name = query.getColumn(0).getString();
-  player.lv = query.getColumn(1).getInt();
-  player.exp = query.getColumn(2).getInt64();
-  player.avatar = query.getColumn(3).getInt();
-  player.money = query.getColumn(4).getInt64();
-  player.gem = query.getColumn(5).getInt64();
-  player.stamina = query.getColumn(6).getInt();
-  player.staminaTime = query.getColumn(7).getInt64();
-  player.vipLevel = query.getColumn(8).getInt();
-  player.vipExp = query.getColumn(9).getInt64();
-  player.campState = query.getColumn(10).getInt();
-  player.dsNum = query.getColumn(11).getInt();
-  player.guildId = query.getColumn(12).getInt();
-  player.invite = query.getColumn(13).getString();
-  player.initDone = query.getColumn(14).getInt() != 0;
-  player.country = query.getColumn(15).getInt();
+  player.name = query_.getColumn(0).getString();
+  player.lv = query_.getColumn(1).getInt();
+  player.exp = query_.getColumn(2).getInt64();
+  player.avatar = query_.getColumn(3).getInt();
+  player.money = query_.getColumn(4).getInt64();
+  player.gem = query_.getColumn(5).getInt64();
+  player.stamina = query_.getColumn(6).getInt();
+  player.staminaTime = query_.getColumn(7).getInt64();
+  player.vipLevel = query_.getColumn(8).getInt();
+  player.vipExp = query_.getColumn(9).getInt64();
+  player.campState = query_.getColumn(10).getInt();
+  player.dsNum = query_.getColumn(11).getInt();
+  player.guildId = query_.getColumn(12).getInt();
+  player.invite = query_.getColumn(13).getString();
+  player.initDone = query_.getColumn(14).getInt() != 0;
+  player.country = query_.getColumn(15).getInt();
   return player;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 #include <cstdint>
 #include <optional>
@@ -35,6 +36,16 @@ struct Player {
 };
 
 std::optional<Player> loadPlayer(SQLite::Database& db, int mid);
+
+// Reads players one at a time through a query compiled once, for the lists that read every player.
+class PlayerLookup {
+ public:
+  explicit PlayerLookup(SQLite::Database& db);
+  std::optional<Player> find(int mid);
+
+ private:
+  SQLite::Statement query_;
+};
 void savePlayer(SQLite::Database& db, const Player& player);
 
 // The account a request names in `mid`, served only when the device in the same body is the one bound to it. Makes

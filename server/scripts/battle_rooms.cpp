@@ -26,14 +26,16 @@ void makeTables(SQLite::Database& db) {
       "winner INTEGER, shared INTEGER NOT NULL DEFAULT 0)");
 }
 
-std::optional<std::string> partyOf(Exchange& exchange, int mid, std::string_view kind) {
-  SQLite::Statement query(exchange.db, "SELECT heroes FROM parties WHERE mid = ? AND kind = ?");
+// Every party the player saved, by kind, the blank ones left out: one read for all the kinds a defence may use.
+std::map<std::string, std::string, std::less<>> partiesOf(Exchange& exchange, int mid) {
+  SQLite::Statement query(exchange.db, "SELECT kind, heroes FROM parties WHERE mid = ?");
   query.bind(1, mid);
-  query.bind(2, std::string(kind));
-  if (!query.executeStep()) return std::nullopt;
-  std::string heroes = query.getColumn(0).getString();
-  if (trim(heroes).empty()) return std::nullopt;
-  return heroes;
+  std::map<std::string, std::string, std::less<>> parties;
+  while (query.executeStep()) {
+    std::string heroes = query.getColumn(1).getString();
+    if (!trim(heroes).empty()) parties.emplace(query.getColumn(0).getString(), std::move(heroes));
+  }
+  return parties;
 }
 
 }  // namespace
@@ -203,24 +205,30 @@ bool isDrawRecord(std::string_view draws) {
 }
 
 std::vector<HeroRow> defendingTeam(Exchange& exchange, int mid, int team, std::string_view own) {
+  const auto parties = partiesOf(exchange, mid);
+  const auto partyOf = [&parties](std::string_view kind) -> std::optional<std::string> {
+    const auto found = parties.find(kind);
+    return found == parties.end() ? std::nullopt : std::optional(found->second);
+  };
   std::optional<std::string> heroes;
-  if (!own.empty()) heroes = partyOf(exchange, mid, own);
+  if (!own.empty()) heroes = partyOf(own);
   if (!heroes && team > 0) {
-    if (std::optional<std::string> teams = partyOf(exchange, mid, "garena")) {
+    if (std::optional<std::string> teams = partyOf("garena")) {
       const std::vector<std::string> split_ = split(*teams, "/");
       if (static_cast<std::size_t>(team) <= split_.size()) heroes = split_[static_cast<std::size_t>(team - 1)];
     }
   }
   // The arena's defence is saved apart from the party the player attacks with.
-  if (!heroes) heroes = partyOf(exchange, mid, "arenaDefense");
-  if (!heroes) heroes = partyOf(exchange, mid, "arena");
-  if (!heroes) heroes = partyOf(exchange, mid, "campaign");
+  if (!heroes) heroes = partyOf("arenaDefense");
+  if (!heroes) heroes = partyOf("arena");
+  if (!heroes) heroes = partyOf("campaign");
   std::vector<HeroRow> rows;
   if (!heroes) return rows;
+  HeroLookup lookup(exchange.db);
   for (const std::string& piece : split(*heroes, ",")) {
     const std::optional<int> no = Json(std::string(trim(piece))).integer();
     if (!no || *no <= 0) continue;
-    if (std::optional<HeroRow> hero = loadHero(exchange.db, mid, *no)) rows.push_back(*hero);
+    if (std::optional<HeroRow> hero = lookup.find(mid, *no)) rows.push_back(*hero);
   }
   return rows;
 }

@@ -30,8 +30,10 @@ struct Ranked {
 // The queries a ranking runs for every player, compiled once for the whole list.
 struct TeamReader {
   explicit TeamReader(SQLite::Database& db)
-      : heroes(db),
+      : players(db),
+        heroes(db),
         parties(db, "SELECT kind, heroes FROM parties WHERE mid = ? AND kind IN ('arena', 'arenaDefense', 'garena')") {}
+  PlayerLookup players;
   HeroLookup heroes;
   SQLite::Statement parties;
 };
@@ -77,7 +79,7 @@ std::vector<Ranked> rankedPlayers(Exchange& exchange, bool grand, bool byLevel) 
   while (players.executeStep()) mids.push_back(players.getColumn(0).getInt());
   TeamReader reader(exchange.db);
   for (int mid : mids) {
-    std::optional<Player> player = loadPlayer(exchange.db, mid);
+    std::optional<Player> player = reader.players.find(mid);
     if (!player) continue;
     Ranked entry{.player = *player, .teams = teamsOf(reader, mid, grand), .power = 0};
     if (entry.teams.empty()) continue;

@@ -66,10 +66,11 @@ int retriesAllowed(const Exchange& exchange, int vipLevel) {
   return byVip.at(std::min<std::size_t>(static_cast<std::size_t>(std::max(0, vipLevel)), byVip.size() - 1)).integer(0);
 }
 
-// The first VIP level above the player's that allows more retries a day than his own, when there is one.
+// The first VIP level above the player's that allows more retries a day than his own, when there is one. Only the
+// levels a player can reach count, however far the table of retries runs.
 std::optional<int> vipForMoreRetries(const Exchange& exchange, int vipLevel) {
   const int allowed = retriesAllowed(exchange, vipLevel);
-  const int levels = static_cast<int>(stageRules(exchange)["elite"]["retriesByVip"].size());
+  const int levels = static_cast<int>(exchange.world.file("levels")["vip"].size());
   for (int vip = std::max(0, vipLevel) + 1; vip < levels; ++vip)
     if (retriesAllowed(exchange, vip) > allowed) return vip;
   return std::nullopt;

@@ -183,7 +183,12 @@ Game::Game(Platform& platform, GameSetup setup)
   sound.volume = storedVolume(kit.keys, kEffectVolumeKey);
   store.initProduct();
   store.updateValidProduct();
-  requests.setBackToTitle([this] { scenes.setView(Route::mode_title); });
+  // A maintenance or network alert leads to the title; a download the unanswered request was part of is dropped, or
+  // its screen would stay over the title.
+  requests.setBackToTitle([this] {
+    download.abandon();
+    scenes.setView(Route::mode_title);
+  });
   scenes.afterFadeSwap = [this] { menu.tintTabs(); };
   scenes.onLoadingGiveUp = [this] { scenes.setView(Route::mode_title_server, ServerChoicePost{.skip = false}); };
 

@@ -1,9 +1,13 @@
 // Everything that calls back later (a tween's end, a timer, a frame listener, a reply, a sound's end) may belong to a
-// lifetime: a scene's visit, a popup. When the lifetime ends, none of its callbacks runs again.
+// lifetime: a scene's visit, a popup. When the lifetime ends, none of its callbacks runs again, and what asked to be
+// told of its end (a popup drawn above the screens) is taken down.
 #pragma once
 
 #include <cstdint>
-#include <unordered_set>
+#include <functional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace hm {
 
@@ -14,15 +18,28 @@ inline constexpr LifetimeId kGameLifetime = 0;
 class Lifetimes {
  public:
   LifetimeId open() {
-    open_.insert(++last_);
+    open_[++last_];
     return last_;
   }
-  void close(LifetimeId id) { open_.erase(id); }
+  void close(LifetimeId id) {
+    const auto found = open_.find(id);
+    if (found == open_.end()) return;
+    std::vector<std::function<void()>> endings = std::move(found->second);
+    open_.erase(found);
+    for (const auto& ending : endings) ending();
+  }
   bool alive(LifetimeId id) const { return id == kGameLifetime || open_.contains(id); }
+  // Runs `ending` when the lifetime closes, or at once when it has closed already. The game's never does.
+  void whenClosed(LifetimeId id, std::function<void()> ending) {
+    if (id == kGameLifetime) return;
+    const auto found = open_.find(id);
+    if (found == open_.end()) return ending();
+    found->second.push_back(std::move(ending));
+  }
 
  private:
   LifetimeId last_ = 0;
-  std::unordered_set<LifetimeId> open_;
+  std::unordered_map<LifetimeId, std::vector<std::function<void()>>> open_;
 };
 
 // Owns one lifetime and ends it when destroyed, so a scene or popup that holds one as a member needs no tear-down code.

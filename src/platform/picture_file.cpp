@@ -63,18 +63,25 @@ Result<PictureSize> readPictureSize(const std::string& path) {
 Result<RgbaImage> readPicture(const std::string& path) {
   const Surface loaded(IMG_Load(path.c_str()));
   if (!loaded) return Failure{"cannot read the picture " + path + ": " + IMG_GetError()};
-  const Surface converted(SDL_ConvertSurfaceFormat(loaded.get(), kByteOrder, 0));
-  if (!converted) return Failure{"cannot convert the picture " + path + ": " + SDL_GetError()};
-  RgbaImage image{.width = converted->w, .height = converted->h, .pixels = {}};
+  // Most files decode in our byte order already; only the others are converted.
+  Surface converted;
+  SDL_Surface* surface = loaded.get();
+  if (surface->format->format != kByteOrder) {
+    converted.reset(SDL_ConvertSurfaceFormat(loaded.get(), kByteOrder, 0));
+    if (!converted) return Failure{"cannot convert the picture " + path + ": " + SDL_GetError()};
+    surface = converted.get();
+  }
+  RgbaImage image{.width = surface->w, .height = surface->h, .pixels = {}};
   if (image.empty()) return Failure{"the picture " + path + " is empty"};
   const std::size_t row = static_cast<std::size_t>(image.width) * 4;
-  image.pixels.resize(row * image.height);
-  if (SDL_LockSurface(converted.get()) != 0) return Failure{"cannot read the picture " + path};
-  const auto* source = static_cast<const std::uint8_t*>(converted->pixels);
+  if (SDL_LockSurface(surface) != 0) return Failure{"cannot read the picture " + path};
+  const auto* source = static_cast<const std::uint8_t*>(surface->pixels);
+  image.pixels.reserve(row * image.height);
   for (int y = 0; y < image.height; ++y) {
-    std::memcpy(&image.pixels[row * y], source + static_cast<std::size_t>(converted->pitch) * y, row);
+    const std::uint8_t* line = source + static_cast<std::size_t>(surface->pitch) * y;
+    image.pixels.insert(image.pixels.end(), line, line + row);
   }
-  SDL_UnlockSurface(converted.get());
+  SDL_UnlockSurface(surface);
   return image;
 }
 
@@ -102,10 +109,14 @@ Result<> writePng(const RgbaImage& image, const std::string& path) {
 }
 
 void premultiply(RgbaImage& image) {
-  for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
-    const unsigned alpha = image.pixels[i + 3];
+  std::uint8_t* pixels = image.pixels.data();
+  const std::size_t size = image.pixels.size() / 4 * 4;
+  for (std::size_t i = 0; i < size; i += 4) {
+    const unsigned alpha = pixels[i + 3];
     for (std::size_t k = 0; k < 3; ++k) {
-      image.pixels[i + k] = static_cast<std::uint8_t>((image.pixels[i + k] * alpha + 127) / 255);
+      // (v + 127) / 255 for every v up to 255 * 255, without the division.
+      const unsigned v = pixels[i + k] * alpha + 128;
+      pixels[i + k] = static_cast<std::uint8_t>((v + (v >> 8)) >> 8);
     }
   }
 }

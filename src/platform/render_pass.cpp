@@ -87,7 +87,9 @@ void RenderPass::pushMask(const NodeData& node, Inherited& state) {
   const double height = std::max(size->height * std::abs(node.mask.yScale), 1e-9) * (node.mask.yScale < 0 ? -1 : 1);
   const Affine localToMask =
       translation(0.5, 0.5) * scaling(1 / width, 1 / height) * translation(-node.mask.x, -node.mask.y);
-  const MaskLayer layer{.texture = texture->texture, .pixelsToMask = localToMask * state.toPixels.inverse()};
+  const MaskLayer layer{.texture = texture->texture,
+                        .pixelsToMask = localToMask * state.toPixels.inverse(),
+                        .hidesBeyond = textures_.maskHidesBeyond(node.mask.picture)};
   if (state.maskCount == kMaxMasks) {
     std::rotate(state.masks.begin(), state.masks.begin() + 1, state.masks.end());
     state.masks.back() = layer;
@@ -153,7 +155,36 @@ void RenderPass::emitTriangles(const BatchKey& key, const Triangles& triangles, 
   for (const Point& point : triangles) emit(key, point, 0, 0, rgba, state);
 }
 
+bool RenderPass::unseen(const Bounds& box, const Inherited& state) const {
+  if (box.empty()) return false;
+  const Point corners[4] = {
+      state.toPixels.apply(Point{box.xMin, box.yMin}), state.toPixels.apply(Point{box.xMax, box.yMin}),
+      state.toPixels.apply(Point{box.xMax, box.yMax}), state.toPixels.apply(Point{box.xMin, box.yMax})};
+  const auto around = [&corners](const Affine& to) {
+    Bounds out;
+    for (const Point& corner : corners) {
+      const Point at = to.apply(corner);
+      out = out.united({at.x, at.y, at.x, at.y});
+    }
+    return out;
+  };
+  const Bounds pixels = around(Affine{});
+  if (pixels.xMax < shown_.xMin || pixels.xMin > shown_.xMax || pixels.yMax < shown_.yMin ||
+      pixels.yMin > shown_.yMax) {
+    return true;
+  }
+  // Beyond a mask's picture its border goes on; a dark border hides all there.
+  for (int i = 0; i < state.maskCount; ++i) {
+    const MaskLayer& mask = state.masks[static_cast<std::size_t>(i)];
+    if (!mask.hidesBeyond) continue;
+    const Bounds inMask = around(mask.pixelsToMask);
+    if (inMask.xMin >= 1 || inMask.xMax <= 0 || inMask.yMin >= 1 || inMask.yMax <= 0) return true;
+  }
+  return false;
+}
+
 void RenderPass::drawPicture(const NodeData& node, const PicturePath& picture, const Inherited& state) {
+  if (unseen(ownBox(node), state)) return textures_.pictureOffCanvas(picture);
   const auto view = textures_.picture(picture);
   if (!view) return;
   emitQuad(keyFor(node, Source::picture, view->texture, state), ownBox(node), *view, node.fill, state);
@@ -161,9 +192,14 @@ void RenderPass::drawPicture(const NodeData& node, const PicturePath& picture, c
 
 void RenderPass::drawText(const NodeData& node, const Inherited& state) {
   if (node.text.empty()) return;
+  // Ink may reach past the text's box, though never by a whole letter.
+  const Bounds box = ownBox(node);
+  const double reach = std::max(node.textStyle.size, 0.0) + 1;
+  if (unseen({box.xMin - reach, box.yMin - reach, box.xMax + reach, box.yMax + reach}, state)) {
+    return textures_.keepText(node.text, node.textStyle, pixelsPerPoint_);
+  }
   const TextTexture* text = textures_.text(node.text, node.textStyle, pixelsPerPoint_);
   if (!text) return;
-  const Bounds box = ownBox(node);
   const double left = box.xMin - text->originX;
   const double top = box.yMin - text->originY;
   emitQuad(keyFor(node, Source::coverage, text->view.texture, state),

@@ -47,19 +47,27 @@ struct PassOutput {
   }
 };
 
-// Walks the tree below `root`, whose parent's space maps to framebuffer pixels by `toPixels`.
+// Walks the tree below `root`, whose parent's space maps to framebuffer pixels by `toPixels`. What lies wholly outside
+// `shown` (framebuffer pixels: what the frame can show), or wholly beyond a mask whose border is dark, adds nothing:
+// its text is laid out when it comes into view, its picture read behind the others.
 class RenderPass {
  public:
   RenderPass(const DisplayModel& model, TextureCache& textures, Resources& resources, double pixelsPerPoint,
-             PassOutput& out)
-      : model_(model), textures_(textures), resources_(resources), pixelsPerPoint_(pixelsPerPoint), out_(out) {}
+             const Bounds& shown, PassOutput& out)
+      : model_(model),
+        textures_(textures),
+        resources_(resources),
+        pixelsPerPoint_(pixelsPerPoint),
+        shown_(shown),
+        out_(out) {}
 
   void run(std::uint32_t root, const Affine& toPixels);
 
  private:
   struct MaskLayer {
     unsigned texture = 0;
-    Affine pixelsToMask;  // framebuffer pixels to the mask's 0..1 coordinates
+    Affine pixelsToMask;       // framebuffer pixels to the mask's 0..1 coordinates
+    bool hidesBeyond = false;  // nothing shows outside 0..1
   };
   struct Inherited {
     Affine toPixels;
@@ -80,11 +88,13 @@ class RenderPass {
   void emitTriangles(const BatchKey& key, const Triangles& triangles, Color color, const Inherited& state);
   void emit(const BatchKey& key, Point local, float u, float v, const std::uint8_t (&color)[4], const Inherited& state);
   void openBatch(const BatchKey& key, std::size_t vertices);
+  bool unseen(const Bounds& box, const Inherited& state) const;
 
   const DisplayModel& model_;
   TextureCache& textures_;
   Resources& resources_;
   double pixelsPerPoint_;
+  Bounds shown_;
   PassOutput& out_;
 };
 

@@ -71,7 +71,11 @@ void Renderer::draw(const DisplayModel& model, const Viewport& viewport) {
   const auto height = static_cast<int>(std::lround(kCanvasHeight * viewport.scale));
   glScissor(left, viewport.framebufferHeight - top - height, width, height);
   const Affine toPixels{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
-  render(model, DisplayModel::kStage, toPixels, viewport);
+  // What the frame can show: the canvas, within the framebuffer.
+  const Bounds shown{static_cast<double>(std::max(left, 0)), static_cast<double>(std::max(top, 0)),
+                     static_cast<double>(std::min(left + width, viewport.framebufferWidth)),
+                     static_cast<double>(std::min(top + height, viewport.framebufferHeight))};
+  render(model, DisplayModel::kStage, toPixels, viewport, shown);
   glDisable(GL_SCISSOR_TEST);
 }
 
@@ -83,20 +87,23 @@ void Renderer::drawAlone(const DisplayModel& model, std::uint32_t root, const Vi
   const Affine toPixels{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
   // The object keeps its place on the canvas.
   const std::uint32_t parent = root < model.nodes.size() ? model.nodes[root].parent : kNoNode;
-  render(model, root, parent == kNoNode ? toPixels : toPixels * canvasTransform(model, parent), viewport);
+  render(model, root, parent == kNoNode ? toPixels : toPixels * canvasTransform(model, parent), viewport,
+         {0, 0, static_cast<double>(viewport.framebufferWidth), static_cast<double>(viewport.framebufferHeight)});
 }
 
-void Renderer::render(const DisplayModel& model, std::uint32_t root, const Affine& toPixels, const Viewport& viewport) {
+void Renderer::render(const DisplayModel& model, std::uint32_t root, const Affine& toPixels, const Viewport& viewport,
+                      const Bounds& shown) {
   textures_.beginFrame();
   pass_.clear();
   // Pictures not yet loaded are read on workers while the frame is built (texts are laid out meanwhile); once they
-  // are uploaded the frame is built again, so a new screen shows whole in its first frame.
+  // are uploaded the frame is built again, so a new screen shows whole in its first frame. What lies off the canvas
+  // is read behind them and not waited for.
   textures_.readAhead(true);
-  RenderPass(model, textures_, resources_, viewport.scale, pass_).run(root, toPixels);
+  RenderPass(model, textures_, resources_, viewport.scale, shown, pass_).run(root, toPixels);
   textures_.readAhead(false);
   if (textures_.finishReads()) {
     pass_.clear();
-    RenderPass(model, textures_, resources_, viewport.scale, pass_).run(root, toPixels);
+    RenderPass(model, textures_, resources_, viewport.scale, shown, pass_).run(root, toPixels);
   }
   submit(viewport);
   textures_.collect();

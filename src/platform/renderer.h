@@ -56,7 +56,9 @@ class Renderer {
 
  private:
   Renderer(Resources& resources, std::size_t idleTextureBytes);
-  void render(const DisplayModel& model, std::uint32_t root, const Affine& toPixels, const Viewport& viewport);
+  // `shown`: the framebuffer pixels the frame can show.
+  void render(const DisplayModel& model, std::uint32_t root, const Affine& toPixels, const Viewport& viewport,
+              const Bounds& shown);
   void submit(const Viewport& viewport);
 
   Resources& resources_;

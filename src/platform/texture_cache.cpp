@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <limits>
 
@@ -48,6 +49,21 @@ std::vector<std::uint8_t> withGutter(const RgbaImage& image) {
   return out;
 }
 
+// Whether every pixel on the picture's border shows nothing through a mask: no light at all.
+bool darkEdge(const RgbaImage& image) {
+  const auto dark = [&image](int x, int y) {
+    const std::uint8_t* p = image.at(x, y);
+    return p[0] == 0 && p[1] == 0 && p[2] == 0;
+  };
+  for (int x = 0; x < image.width; ++x) {
+    if (!dark(x, 0) || !dark(x, image.height - 1)) return false;
+  }
+  for (int y = 0; y < image.height; ++y) {
+    if (!dark(0, y) || !dark(image.width - 1, y)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(Resources& resources, std::size_t idleBytes)
@@ -67,6 +83,8 @@ TextureCache::~TextureCache() {
 void TextureCache::beginFrame() {
   ++frame_;
   for (const PicturePath& path : resources_.takeForgotten()) {
+    // A read begun before the file was written again may hold its old pixels.
+    std::erase_if(reads_, [&path](const Read& read) { return read.path == path; });
     for (auto* entries : {&pictures_, &masks_}) {
       if (const auto found = entries->find(path); found != entries->end()) {
         release(found->second);
@@ -125,30 +143,38 @@ TextureCache::Entry TextureCache::upload(const std::optional<RgbaImage>& image, 
   }
   entry.view = TextureView{.texture = makeTexture(image->width, image->height, GL_RGBA, image->pixels.data())};
   entry.bytes = image->pixels.size();
+  entry.darkEdge = darkEdge(*image);
   return entry;
 }
 
-void TextureCache::startRead(const PicturePath& path, bool mask) {
-  const auto same = [&](const Read& read) { return read.mask == mask && read.path == path; };
-  if (std::any_of(reads_.begin(), reads_.end(), same)) return;
+void TextureCache::startRead(const PicturePath& path, bool needed) {
+  const auto same = [&](const Read& read) { return read.path == path; };
+  if (const auto found = std::find_if(reads_.begin(), reads_.end(), same); found != reads_.end()) {
+    found->needed = found->needed || needed;
+    return;
+  }
   if (!readers_) {
     preparePictureReading();
     readers_ = std::make_unique<WorkPool>(kReaders);
   }
-  reads_.push_back({.path = path, .mask = mask, .pixels = readers_->run(resources_.pixelReader(path))});
+  // What this frame needs goes ahead of what is read for later.
+  reads_.push_back({.path = path, .needed = needed, .pixels = readers_->run(resources_.pixelReader(path), needed)});
 }
 
 bool TextureCache::finishReads() {
-  if (reads_.empty()) return false;
+  bool needed = false;
   // In the order asked, so the pages are filled as they would be if each were read at once.
-  for (Read& read : reads_) {
+  std::erase_if(reads_, [&](Read& read) {
+    if (!read.needed && read.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    needed = needed || read.needed;
     const std::optional<RgbaImage> image = read.pixels.get();
+    // Loaded at once meanwhile, by a draw that did not read ahead.
+    if (pictures_.contains(read.path)) return true;
     resources_.noteRead(read.path, image);
-    auto& entries = read.mask ? masks_ : pictures_;
-    entries.insert_or_assign(read.path, upload(image, !read.mask));
-  }
-  reads_.clear();
-  return true;
+    pictures_.emplace(read.path, upload(image, true));
+    return true;
+  });
+  return needed;
 }
 
 void TextureCache::release(Entry& entry) {
@@ -177,7 +203,7 @@ std::optional<TextureView> TextureCache::picture(const PicturePath& path) {
   auto found = pictures_.find(path);
   if (found == pictures_.end()) {
     if (readingAhead_) {
-      startRead(path, false);
+      startRead(path, true);
       return std::nullopt;
     }
     found = pictures_.emplace(path, load(path, true)).first;
@@ -189,10 +215,7 @@ std::optional<TextureView> TextureCache::picture(const PicturePath& path) {
 std::optional<TextureView> TextureCache::mask(const PicturePath& path) {
   auto found = masks_.find(path);
   if (found == masks_.end()) {
-    if (readingAhead_) {
-      startRead(path, true);
-      return std::nullopt;
-    }
+    // Read at once, never ahead: what it covers is drawn only where it shows, so it must be known first.
     found = masks_.emplace(path, load(path, false)).first;
   }
   found->second.lastUsed = frame_;
@@ -227,6 +250,19 @@ const TextTexture* TextureCache::text(std::string_view text, const TextStyle& st
 
 void TextureCache::keepPicture(const PicturePath& path) {
   if (const auto found = pictures_.find(path); found != pictures_.end()) found->second.lastUsed = frame_;
+}
+
+bool TextureCache::maskHidesBeyond(const PicturePath& path) const {
+  const auto found = masks_.find(path);
+  return found != masks_.end() && found->second.view && found->second.darkEdge;
+}
+
+void TextureCache::pictureOffCanvas(const PicturePath& path) {
+  if (const auto found = pictures_.find(path); found != pictures_.end()) {
+    found->second.lastUsed = frame_;
+  } else {
+    startRead(path, false);
+  }
 }
 
 void TextureCache::keepText(std::string_view text, const TextStyle& style, double pixelsPerPoint) {

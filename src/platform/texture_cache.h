@@ -2,7 +2,8 @@
 // one for each text rasterisation (text, style and pixel density), shared by every node that shows it. What no node
 // has used for a few frames stays while it all fits a budget of bytes, so that a screen one comes back to is drawn
 // at once; beyond that the least recently used goes first. Pictures can be read on worker threads while a frame is
-// built, and uploaded on the main thread before it is drawn. Needs the GL context current for its whole life.
+// built, and uploaded on the main thread before it is drawn; one that lies off the canvas is read behind the others
+// and uploaded in a later frame, once read. Needs the GL context current for its whole life.
 #pragma once
 
 #include <cstddef>
@@ -63,15 +64,20 @@ class TextureCache {
   std::optional<TextureView> picture(const PicturePath& path);
   // A mask on a texture of its own, so that its coordinates run from 0 to 1.
   std::optional<TextureView> mask(const PicturePath& path);
+  // Whether a loaded mask's outermost pixels are all dark, so that it hides everything beyond it.
+  bool maskHidesBeyond(const PicturePath& path) const;
   // Nothing for an empty text.
   const TextTexture* text(std::string_view text, const TextStyle& style, double pixelsPerPoint);
   // Keeps what a hidden node shows, without loading it.
   void keepPicture(const PicturePath& path);
+  // A picture off the canvas this frame: kept when loaded, else read behind the others and uploaded once read, so
+  // that it is ready when it comes into view.
+  void pictureOffCanvas(const PicturePath& path);
   void keepText(std::string_view text, const TextStyle& style, double pixelsPerPoint);
-  // While on, a picture or mask not yet loaded is read on a worker and gives nothing until `finishReads`.
+  // While on, a picture not yet loaded is read on a worker and gives nothing until `finishReads`.
   void readAhead(bool on) { readingAhead_ = on; }
-  // Waits for the reads begun and uploads what they read. True when there were any: what was built without them
-  // must be built again.
+  // Waits for the reads this frame needs and uploads what they read, with the off-canvas reads that are done. True
+  // when this frame needed any: what was built without them must be built again.
   bool finishReads();
   // Frees the idle textures beyond the budget, the least recently used first.
   void collect();
@@ -89,6 +95,7 @@ class TextureCache {
     int page = -1;                    // -1: a texture of its own (or none)
     std::size_t bytes = 0;
     std::int64_t lastUsed = 0;
+    bool darkEdge = false;  // every pixel of the picture's border is dark
   };
   struct TextEntry {
     std::optional<TextTexture> texture;
@@ -98,13 +105,13 @@ class TextureCache {
 
   struct Read {
     PicturePath path;
-    bool mask = false;
+    bool needed = true;  // false: off the canvas, not waited for
     std::future<std::optional<RgbaImage>> pixels;
   };
 
   Entry load(const PicturePath& path, bool mayShare);
   Entry upload(const std::optional<RgbaImage>& image, bool mayShare);
-  void startRead(const PicturePath& path, bool mask);
+  void startRead(const PicturePath& path, bool needed);
   void releasePage(int index);
   std::optional<TextureView> placeOnPage(const RgbaImage& image, int& pageIndex);
   void release(Entry& entry);

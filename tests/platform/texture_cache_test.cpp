@@ -2,6 +2,9 @@
 // broken ones fail quietly.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/texture_atlas.h"
 #include "render_fixture.h"
 
@@ -87,6 +90,84 @@ TEST_F(RenderTest, ManyPicturesReadOnWorkersAllShowInTheirFirstFrame) {
     EXPECT_THAT(pixel(shot, i == 40 ? 80 : 240, 340), NearColor(Rgba{c.r, c.g, c.b, 255}, 0)) << i;
   }
   EXPECT_EQ(renderer_->lastFrame().textures.pictures, 42);
+}
+
+TEST_F(RenderTest, WhatLiesOffTheCanvasIsReadLaterAndShowsWholeWhenItComesIntoView) {
+  // A strip three canvases wide, as a map one drags: a backdrop and a text on the second canvas, none of it in view.
+  const auto backdrop = writePicture("far.png", 100, 260, [](int, int) { return Color{30, 160, 90, 255}; });
+  const auto strip = add(group());
+  add(image(backdrop, 480, 240), strip);
+  NodeData label;
+  label.kind = NodeKind::text;
+  label.text = "far";
+  label.textStyle.size = 20;
+  label.width = 30;
+  label.height = 20;
+  label.x = 480;
+  label.y = 60;
+  label.fill = {255, 255, 255, 255};
+  add(label, strip);
+  // And one just past the edge whose ink may reach in: laid out all the same.
+  NodeData edge = label;
+  edge.text = "edge";
+  edge.width = 40;
+  edge.x = 345;
+  add(edge, strip);
+
+  const RgbaImage first = shoot();
+  EXPECT_EQ(text_.densities.size(), 1u);
+  EXPECT_EQ(renderer_->lastFrame().textures.texts, 1);
+  EXPECT_THAT(pixel(first, 160, 240), NearColor(Rgba{0, 0, 0, 255}, 0));
+  // The backdrop is read meanwhile and held, though nothing has shown it.
+  for (int frame = 0; frame < 500 && renderer_->lastFrame().textures.pictures == 0; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    shoot();
+  }
+  EXPECT_EQ(renderer_->lastFrame().textures.pictures, 1);
+
+  node(strip).x = -320;
+  const RgbaImage dragged = shoot();
+  EXPECT_THAT(pixel(dragged, 160, 240), NearColor(Rgba{30, 160, 90, 255}, 0));
+  EXPECT_THAT(pixel(dragged, 160 - 15 + 2, 60), NearColor(Rgba{255, 255, 255, 255}, 0));
+  EXPECT_EQ(text_.densities.size(), 2u);
+}
+
+TEST_F(RenderTest, BeyondAMaskWithADarkBorderNothingIsLaidOutUntilItScrollsIn) {
+  // A list window 80 points square about (160, 240): light inside, a dark border of two pixels. A light-edged mask
+  // hides nothing beyond it, so what lies past that one is laid out all the same.
+  const auto window = writePicture("window.png", 20, 20, [](int x, int y) {
+    const bool inside = x >= 2 && x < 18 && y >= 2 && y < 18;
+    return inside ? Color{255, 255, 255, 255} : Color{0, 0, 0, 255};
+  });
+  const auto lightEdge = writePicture("light.png", 20, 20, [](int, int) { return Color{255, 255, 255, 255}; });
+  const auto row = [](const char* text, double y) {
+    NodeData label;
+    label.kind = NodeKind::text;
+    label.text = text;
+    label.textStyle.size = 20;
+    label.width = 10.0 * static_cast<double>(std::string_view(text).size());
+    label.height = 20;
+    label.x = 160;
+    label.y = y;
+    label.fill = {255, 255, 255, 255};
+    return label;
+  };
+  NodeData clip = group();
+  clip.mask = {.picture = window, .x = 160, .y = 240, .xScale = 4, .yScale = 4};
+  const auto list = add(clip);
+  const auto content = add(group(), list);
+  add(row("in", 240), content);
+  add(row("below", 400), content);
+  NodeData open = group();
+  open.mask = {.picture = lightEdge, .x = 160, .y = 60, .xScale = 1, .yScale = 1};
+  add(row("past", 100), add(open));
+
+  shoot();
+  EXPECT_EQ(text_.densities.size(), 2u);  // "in" and "past"
+  node(content).y = -160;
+  const RgbaImage scrolled = shoot();
+  EXPECT_EQ(text_.densities.size(), 3u);
+  EXPECT_THAT(pixel(scrolled, 160 - 25 + 3, 240), NearColor(Rgba{255, 255, 255, 255}, 0));
 }
 
 TEST_F(RenderTest, FourHundredSpritesOfThreePicturesTakeFewDrawCalls) {

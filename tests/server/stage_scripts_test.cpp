@@ -128,8 +128,7 @@ TEST_F(StageScripts, AnEliteStageOffersTheFirstVipLevelThatAllowsMoreRetries) {
     int vip;
     std::optional<int> offered;
   };
-  for (const Case& c :
-       {Case{0, 2}, Case{1, 2}, Case{2, 4}, Case{5, 6}, Case{13, 14}, Case{14, std::nullopt}, Case{15, std::nullopt}}) {
+  for (const Case& c : {Case{0, 2}, Case{1, 2}, Case{2, 4}, Case{5, 6}, Case{6, std::nullopt}, Case{7, std::nullopt}}) {
     {
       SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READWRITE);
       state.exec("UPDATE players SET vipLevel = " + std::to_string(c.vip) + " WHERE mid = " + mid);

@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/file_io.h"
@@ -46,10 +47,32 @@ inline std::optional<Activity> activityOf(const std::string& relative) {
   return Activity::save;
 }
 
-// Every file of the folder that begins as an SQLite database does.
+// A file written beside its place and renamed into it once whole, which nothing reads before: the local server's
+// master tables ("NAME.new"), key files and what the local server hands over ("NAME.THREAD.tmp") and HTTP
+// downloads ("NAME.PROCESS.NUMBER.part"). A kill may leave one half written, while its place keeps the last whole
+// file; the next write of that file starts it afresh.
+inline bool isDraft(const std::string& relative) {
+  const std::string file = fs::path(relative).filename();
+  // Counts the dot-separated runs of digits just before the suffix.
+  auto numbered = [&file](std::string_view suffix, int numbers) {
+    if (!file.ends_with(suffix)) return false;
+    std::string_view rest = std::string_view(file).substr(0, file.size() - suffix.size());
+    for (int n = 0; n < numbers; ++n) {
+      const std::size_t dot = rest.rfind('.');
+      if (dot == std::string_view::npos || dot + 1 == rest.size()) return false;
+      if (rest.substr(dot + 1).find_first_not_of("0123456789") != std::string_view::npos) return false;
+      rest = rest.substr(0, dot);
+    }
+    return !rest.empty();
+  };
+  return numbered(".new", 0) || numbered(".tmp", 1) || numbered(".part", 2);
+}
+
+// Every file of the folder that begins as an SQLite database does, drafts left aside.
 inline std::vector<std::string> databasesIn(const std::string& folder) {
   std::vector<std::string> found;
   for (const std::string& relative : hm::listFilesBelow(folder)) {
+    if (isDraft(relative)) continue;
     std::ifstream file(folder + "/" + relative, std::ios::binary);
     std::array<char, 16> head{};
     if (file.read(head.data(), head.size()) && std::string(head.data(), 15) == "SQLite format 3") {

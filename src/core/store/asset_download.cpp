@@ -300,6 +300,11 @@ void AssetDownload::fail() {
   waiting_.clear();
 }
 
+void AssetDownload::abandon() {
+  if (pass_) fail();
+  waiting_.clear();
+}
+
 void AssetDownload::failForGood(bool storageFull) {
   pass_->failedForGood = true;
   const auto text = [&](TextId id) { return services_.kit.lookup(id); };

@@ -90,6 +90,9 @@ class AssetDownload {
   // A pass asked for while one runs waits for it and then starts.
   void start(DownloadPass pass);
   bool running() const { return pass_ != nullptr; }
+  // Drops the pass under way, its screen and the passes waiting, calling nothing back: the game goes back to its
+  // title, which asks for passes of its own, and a reply the pass waits for may never come.
+  void abandon();
 
  private:
   struct Pass;

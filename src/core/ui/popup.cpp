@@ -94,6 +94,13 @@ Popup openPopup(Toolkit& kit, Node layer, PopupOptions options) {
     shown.close();
     return true;
   });
+  // A popup drawn above the screens (in the game's front layers) with the screen's visit as its lifetime would
+  // otherwise outlast it, with every button dead, over the next screen.
+  kit.lifetimes.whenClosed(o.lifetime, [weak = std::weak_ptr<Popup::State>(popup.state_)] {
+    Popup shown;
+    shown.state_ = weak.lock();
+    shown.remove();
+  });
   s.window = kit.display.group();
   s.root.insert(s.window);
   if (o.picture.empty()) {

@@ -113,7 +113,7 @@ void QualityViews::qualityUpResultView(const HeroRecord& hero, std::int64_t powe
   rays.at(160, 150).scale(0.6);
   repeatMotion(kit, rays, 2000, {.rotation = 360});
   makeGeneralWindow(kit, layer, 160, 265, 270, 270, {.color = {30, 26, 48, 235}, .style = "purple"});
-  Node title = setImage(kit, "image/ui/hero/rankup/qualityup.png", Localised::as("tw"));
+  Node title = setImage(kit, "image/ui/hero/rankup/qualityup.png", Localised::game());
   layer.insert(title);
   title.at(160, 140).scale(0.5);
   for (const double x : {70.0, 250.0}) {

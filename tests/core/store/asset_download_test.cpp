@@ -163,6 +163,27 @@ TEST_F(AssetDownloadTest, APassAskedForWhileOneRunsWaitsForIt) {
   EXPECT_TRUE(onDevice("image/document/tips/tip0.png"));
 }
 
+// A maintenance reply is never answered, so the pass would wait on it for ever with its screen over the title.
+TEST_F(AssetDownloadTest, AnAbandonedPassTakesItsScreenDownAndLetsTheNextOneRun) {
+  DownloadServices stuck = services();
+  stuck.location = [](ServiceAnswer) {};
+  AssetDownload download(std::move(stuck));
+  int done = 0;
+  download.start({.types = {5}, .done = [&] { ++done; }});
+  download.start({.types = {6}, .done = [&] { ++done; }});
+  step(30);
+  ASSERT_TRUE(download.running());
+  ASSERT_GT(layer_.childCount(), 0u);
+  download.abandon();
+  EXPECT_FALSE(download.running());
+  EXPECT_EQ(layer_.childCount(), 0u);
+  step(30);
+  EXPECT_EQ(done, 0);  // the waiting pass went with it
+  EXPECT_FALSE(download.running());
+  download.start({.types = {5}, .done = [&] { ++done; }});
+  EXPECT_TRUE(download.running());
+}
+
 TEST_F(AssetDownloadTest, AFailedListingShowsTheNetworkAlertAndCallsNothingBack) {
   DownloadServices broken = services();
   broken.listing = [](const Json&, ServiceAnswer answer) { answer({.failed = true}); };

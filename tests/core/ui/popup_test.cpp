@@ -1,6 +1,8 @@
 // Message boxes, toasts and popups.
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "core/ui/message_box.h"
 #include "core/ui/popup.h"
 #include "core/ui/toast.h"
@@ -213,6 +215,28 @@ TEST_F(PopupTest, TheCloseButtonComesOnceGrownAndNothingCallsBackAfterItsLifetim
   visit.end();
   until(1500);
   EXPECT_EQ(closed, 1);
+}
+
+// A popup in a layer above the screens goes with the visit it belongs to, instead of standing over the next screen
+// with every button dead; one asked for after its visit never stands.
+TEST_F(PopupTest, APopupGoesWhenItsLifetimeEnds) {
+  Node layer = display.group();
+  display.stage().insert(layer);
+  std::optional<Lifetime> visit(std::in_place, lifetimes);
+  const LifetimeId id = visit->id();
+  int closed = 0;
+  Popup popup = openPopup(kit, layer, {.closeButton = Point{250, 200}, .onClosed = [&] { ++closed; }, .lifetime = id});
+  Popup other = openPopup(kit, layer, {.lifetime = kGameLifetime});
+  until(300);
+  visit.reset();
+  EXPECT_FALSE(popup.open());
+  EXPECT_TRUE(other.open());
+  EXPECT_EQ(layer.childCount(), 1u);
+  EXPECT_EQ(closed, 0);
+
+  Popup late = openPopup(kit, layer, {.lifetime = id});
+  EXPECT_FALSE(late.open());
+  EXPECT_EQ(layer.childCount(), 1u);
 }
 
 TEST_F(PopupTest, AConfirmationRunsOkWithoutClosingAndCancelCloses) {

@@ -19,16 +19,19 @@ namespace {
 class QualityUpTest : public ::testing::Test, protected GameRun {
  protected:
   // The eighth hero's window, seven arrows on from the first: she wears all six and her quality-up prompt is open.
-  void openPrompt() {
-    launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  // The Japanese names are waited for; in another language the window is given time instead.
+  void openPrompt(Language language = Language::ja) {
+    const bool ja = language == Language::ja;
+    launch({.language = language, .dataDir = device_.path(), .veteran = true, .seed = 1});
     ASSERT_TRUE(driver_->reachHome());
     std::vector<std::string> lines(std::begin(kOpenVeteranHeroWindow), std::end(kOpenVeteranHeroWindow));
-    lines.emplace_back("until text 昇星の魂石");
+    lines.emplace_back(ja ? "until text 昇星の魂石" : "until idle");
     for (int arrow = 0; arrow < 7; ++arrow) {
       lines.emplace_back("tap 296 221");
       lines.emplace_back("step 30");
     }
-    for (const char* line : {"until text エルザ", "step 30", "tap 265 404", "step 40"}) lines.emplace_back(line);
+    lines.emplace_back(ja ? "until text エルザ" : "until idle");
+    for (const char* line : {"step 30", "tap 265 404", "step 40"}) lines.emplace_back(line);
     for (const std::string& line : lines) ASSERT_TRUE(run(line)["ok"].flag()) << line;
   }
   void play(std::initializer_list<const char*> lines) {
@@ -82,6 +85,13 @@ TEST_F(QualityUpTest, GainsReachingBelowTheirWindowScrollIntoIt) {
   ASSERT_TRUE(after);
   EXPECT_LT(after->bounds.centre().y, 370);
   EXPECT_GT(after->bounds.centre().y, 270);
+}
+
+// The title's lettering is the player's own: simplified Chinese reads 品质, not the traditional 品質.
+TEST_F(QualityUpTest, TheResultIsTitledInThePlayersLanguage) {
+  openPrompt(Language::zHs);
+  play({"tap 100 267", "until image rankup/rankup_star.png", "step 30"});
+  EXPECT_TRUE(findVisible(app_->platform().display, VisibleNode::Kind::image, "rankup/qualityup_zHs.png"));
 }
 
 }  // namespace

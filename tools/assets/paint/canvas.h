@@ -22,7 +22,8 @@ class Canvas {
   _cairo* context() const { return context_; }
   _cairo_surface* surface() const { return surface_; }
 
-  // The picture as PNG bytes. Cairo's writer stores no time stamps, so equal drawings give equal bytes.
+  // The picture as PNG bytes, without alpha when it is opaque throughout. No time stamps, so equal drawings give
+  // equal bytes.
   std::string png() const;
   // The picture as baseline JPEG bytes, for opaque backdrops where a PNG would be large. libjpeg writes no time
   // stamps either; what shows through a transparent pixel is black.

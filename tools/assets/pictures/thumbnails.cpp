@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "assets/paint/figure.h"
 #include "assets/paint/kit.h"
@@ -49,17 +50,34 @@ void squareRing(Canvas& canvas, Box outer, double band, double radius, const Sha
   cairo_stroke(context);
 }
 
-// A hero's frame: metal of its grade with a stone at each corner; higher grades add more ornament. The picture
-// inside is 50 points and the frame is drawn at 0.21, so the band stays thin.
+// A hero's quality (1 to 12) comes in bands that share a colour, as its name does: plain 1, green 2 and 3, blue 4 to
+// 6, purple 7 to 11, orange 12. Returns the band's metal and the step within it (the name's "+1" and so on).
+struct QualityBand {
+  int metal, plus;
+};
+
+QualityBand qualityBand(int quality) {
+  static constexpr std::array<std::pair<int, int>, 5> kBands{{{1, 1}, {2, 2}, {4, 3}, {7, 4}, {12, 5}}};
+  const int q = std::clamp(quality, 1, 12);
+  QualityBand band{1, 0};
+  for (const auto& [first, metal] : kBands) {
+    if (q >= first) band = {metal, q - first};
+  }
+  return band;
+}
+
+// A hero's frame: the metal of its quality's band with a stone at each corner; each higher band adds ornament, and
+// the step within a band shows as small gems along the bottom edge, so that a quality up always changes the frame.
+// The picture inside is 50 points and the frame is drawn at 0.21, so the band stays thin.
 void paintHeroFrame(Canvas& canvas, const Picture& picture) {
-  const int level = picture.params["grade"].integer(1);
-  const Grade grade = gradeOf(level);
+  const QualityBand quality = qualityBand(picture.params["grade"].integer(1));
+  const Grade grade = gradeOf(quality.metal);
   const double w = canvas.width();
   const double band = w * 0.075;
   const Box outer{2, 2, w - 4, w - 4};
   squareRing(canvas, outer, band, w * 0.1, metalShade(grade, 3));
-  // Corner stones, bigger from the fourth grade.
-  const double stone = w * (level >= 4 ? 0.075 : 0.055);
+  // Corner stones, bigger from the blue band.
+  const double stone = w * (quality.metal >= 3 ? 0.075 : 0.055);
   for (const auto& [x, y] : {std::pair{outer.x + band / 2, outer.y + band / 2},
                              {outer.x + outer.w - band / 2, outer.y + band / 2},
                              {outer.x + band / 2, outer.y + outer.h - band / 2},
@@ -70,16 +88,23 @@ void paintHeroFrame(Canvas& canvas, const Picture& picture) {
     shadePath(canvas, {x - stone / 2, y - stone / 2, stone, stone},
               {grade.gem.lighter(0.5), grade.gem.lighter(-0.4), grade.dark, 1, 0.6});
   }
-  // From the third grade a crest rides the top edge.
-  if (level >= 3) {
-    starPath(canvas, w / 2, outer.y + band / 2, band * 0.9, band * 0.4, level >= 5 ? 8 : 4);
+  // From the green band a crest rides the top edge, eight-pointed from the purple; the orange adds one below.
+  if (quality.metal >= 2) {
+    starPath(canvas, w / 2, outer.y + band / 2, band * 0.9, band * 0.4, quality.metal >= 4 ? 8 : 4);
     shadePath(canvas, {w / 2 - band, outer.y - band / 2, 2 * band, 2 * band}, metalShade(grade, 2));
   }
-  // The highest grades share the rarest metal and add a second crest on the bottom edge.
-  if (level >= 7) {
-    const double bottom = outer.y + outer.h - band / 2;
-    starPath(canvas, w / 2, bottom, band * 0.9, band * 0.4, level >= 12 ? 8 : 4);
+  const double bottom = outer.y + outer.h - band / 2;
+  if (quality.metal >= 5) {
+    starPath(canvas, w / 2, bottom, band * 0.9, band * 0.4, 8);
     shadePath(canvas, {w / 2 - band, bottom - band, 2 * band, 2 * band}, metalShade(grade, 2));
+  }
+  // The steps are lantern gold on every metal, so that one can be counted against two at thumbnail size.
+  const double gem = band * 0.6, gap = band * 1.5;
+  for (int n = 0; n < quality.plus; ++n) {
+    const double x = w / 2 + (n - (quality.plus - 1) / 2.0) * gap;
+    gemPath(canvas, x, bottom, gem * 2, gem * 1.8);
+    shadePath(canvas, {x - gem, bottom - gem, 2 * gem, 2 * gem},
+              {rgb(0xfff0b0), rgb(0xe0a830), rgb(0x4a2a08), 1.5, 0.6});
   }
 }
 
