@@ -1,6 +1,5 @@
 #include "platform/platform.h"
 
-#include "platform/allocator.h"
 #include "platform/http_curl.h"
 
 namespace hm {
@@ -17,7 +16,6 @@ std::optional<Size> MissingPictures::pictureSize(const PicturePath& picture) {
 }
 
 Result<std::unique_ptr<Platform>> Platform::create(const PlatformOptions& options, StoreOptions storeOptions) {
-  keepLargeBlocksOutOfTheHeap();
   Result<Files> files = Files::open({.dataDir = options.dataDir, .resourceDir = options.resourceDir});
   if (!files) return files.failure();
   const Device probe({.simulator = options.simulator});
