@@ -1,5 +1,5 @@
 // The time from a process's start to its first picture on screen: the game against a bare SDL window that makes one
-// GL ES draw. Each program is started afresh several times and the median is reported.
+// GL ES draw. Each program is started afresh several times, the three in turn, and the median of each is reported.
 #include <fmt/core.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -43,13 +43,7 @@ double firstFrameMs(const std::string& program, const std::string& folder = {}) 
   return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-double median(const std::string& program, int runs, const std::string& folder = {}) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    const double ms = firstFrameMs(program, folder);
-    if (ms < 0) return -1;
-    times.push_back(ms);
-  }
+double median(std::vector<double> times) {
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
 }
@@ -66,24 +60,32 @@ std::string loadAverage() {
 
 int main() {
   const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
-  constexpr int kRuns = 7;
+  // The three are started in turn, round after round, so that a change in the machine's load falls on all alike.
+  constexpr int kRounds = 15;
   const std::string load = loadAverage();
-  const double bare = median(here / "first_frame_bare", kRuns);
-  const double game = median(here / "first_frame_game", kRuns);
   // A returning player's start: the local server's state and masters were made by an earlier one.
   char folder[] = "/tmp/first_frame_XXXXXX";
   if (!mkdtemp(folder)) return fmt::print(stderr, "first_frame_bench: no temporary folder\n"), 1;
-  const bool primed = firstFrameMs(here / "first_frame_game", folder) >= 0;
-  const double again = primed ? median(here / "first_frame_game", kRuns, folder) : -1;
+  bool shown = firstFrameMs(here / "first_frame_game", folder) >= 0;
+  std::vector<double> bare, first, later;
+  for (int round = 0; round < kRounds && shown; ++round) {
+    bare.push_back(firstFrameMs(here / "first_frame_bare"));
+    first.push_back(firstFrameMs(here / "first_frame_game"));
+    later.push_back(firstFrameMs(here / "first_frame_game", folder));
+    shown = bare.back() >= 0 && first.back() >= 0 && later.back() >= 0;
+  }
   std::filesystem::remove_all(folder);
-  if (bare < 0 || game < 0 || again < 0) {
+  if (!shown) {
     fmt::print(stderr, "first_frame_bench: a program did not show its first frame\n");
     return 1;
   }
-  fmt::print("first frame, median of {} starts, at load {} to {}\n", kRuns, load, loadAverage());
-  fmt::print("  bare SDL window, one GL ES draw: {:7.1f} ms\n", bare);
+  const double window = median(bare);
+  const double game = median(first);
+  const double again = median(later);
+  fmt::print("first frame, median of {} starts each, at load {} to {}\n", kRounds, load, loadAverage());
+  fmt::print("  bare SDL window, one GL ES draw: {:7.1f} ms\n", window);
   fmt::print("  harrowmere, first start:         {:7.1f} ms ({:.2f} times the bare window; target 1.5)\n", game,
-             game / bare);
-  fmt::print("  harrowmere, a later start:       {:7.1f} ms ({:.2f} times the bare window)\n", again, again / bare);
+             game / window);
+  fmt::print("  harrowmere, a later start:       {:7.1f} ms ({:.2f} times the bare window)\n", again, again / window);
   return 0;
 }

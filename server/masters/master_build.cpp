@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <future>
+#include <utility>
+#include <vector>
 
 #include "base/file_io.h"
 #include "base/hash.h"
@@ -145,17 +148,36 @@ Result<> updateMasters(const World& world, const std::string& folder) {
   const std::string stamp = fmt::format("{:016x}\n", worldFingerprint());
   if (auto old = readFile(stampPath); old && *old == stamp) return {};
   if (auto made = makeFolders(folder + "/localdb"); !made) return made;
+  std::vector<std::pair<MasterTable, std::string>> files;
   for (const Language language : kLanguages) {
     const std::string_view code = languageCode(language);
     const bool base = language == Language::ja;
     const std::vector<std::string> copies = translatedTables();
-    for (const MasterTable& table : masterTables(world, code)) {
+    for (MasterTable& table : masterTables(world, code)) {
       const bool hasCopy = std::find(copies.begin(), copies.end(), table.name) != copies.end();
       if (!base && !hasCopy) continue;
-      const std::string file = base ? table.name : table.name + std::string(kCopySuffix) + std::string(code);
-      if (auto written = writeDatabase(table, folder + "/localdb/" + file); !written) return written;
+      std::string file = base ? table.name : table.name + std::string(kCopySuffix) + std::string(code);
+      files.emplace_back(std::move(table), folder + "/localdb/" + file);
     }
   }
+  // Each table is a database of its own, and most of its writing is waiting for the disk to keep it, so a few are
+  // written at once. The first failure is the one told; the stamp below is written only when every file is.
+  constexpr std::size_t kWriters = 3;
+  std::vector<std::future<Result<>>> writers;
+  for (std::size_t first = 0; first < kWriters; ++first) {
+    writers.push_back(std::async(std::launch::async | std::launch::deferred, [&files, first]() -> Result<> {
+      for (std::size_t i = first; i < files.size(); i += kWriters) {
+        if (auto written = writeDatabase(files[i].first, files[i].second); !written) return written;
+      }
+      return {};
+    }));
+  }
+  Result<> outcome;
+  for (std::future<Result<>>& writer : writers) {
+    Result<> written = writer.get();
+    if (outcome && !written) outcome = std::move(written);
+  }
+  if (!outcome) return outcome;
   if (auto written = writeLevelTables(world, folder); !written) return written;
   return writeFile(stampPath, stamp);
 }

@@ -113,8 +113,8 @@ Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen scre
     return app;
   }
   // A window speaks real HTTP to the server on a free loopback port, as it would to any other. Opening the server
-  // needs nothing of the window, so it goes on while the window opens; nothing else touches the server until
-  // runWindow waits for it. Where no thread can be had, it is opened when waited for.
+  // needs nothing of the game or the window, so it goes on while they are made; nothing else touches the server
+  // until runWindow waits for it. Where no thread can be had, it is opened when waited for.
   app->veteran_ = options.veteran;
   if (local) {
     app->opening_ = std::async(
@@ -167,41 +167,69 @@ Result<> App::finishOpening() {
       if (Result<> presented = presentVeteran(platform_->files, *server_); !presented) return presented.failure();
     }
     pointAt(settings_.values, fmt::format("127.0.0.1:{}", server_->port()));
+    // The game was made before the server had an address, and has sent nothing yet: no frame has run.
+    game_->settings = GameSettings::fromJson(settings_.values);
   }
-  makeGame();
   return {};
 }
 
 void App::step() { platform_->step(); }
 
 Result<> App::runWindow(std::function<bool()> presented) {
-  Result<std::unique_ptr<Window>> window = Window::open();
-  // A server that cannot open is reported before a window that cannot.
+  // The game is made on another thread while this one opens the window, and the pictures of its first frame begin to
+  // be read: making it calls nothing of the window's libraries, opening the window touches nothing of the game, and
+  // nothing uses the game until it is made. Where no thread can be had, it is made once the window is open.
+  std::future<void> made;
   if (!game_) {
-    if (Result<> opened = finishOpening(); !opened) return opened;
+    made = std::async(std::launch::async | std::launch::deferred, [this] {
+      makeGame();
+      platform_->resources.readAhead(platform_->display.model());
+    });
   }
-  if (!window) return window.failure();
+  Result<std::unique_ptr<Window>> window = Window::open();
+  if (made.valid()) made.get();
+  // A server that cannot open is reported before a window or a renderer that cannot.
+  const auto refused = [this](const Failure& failure) -> Result<> {
+    if (Result<> opened = finishOpening(); !opened) return opened;
+    return failure;
+  };
+  if (!window) return refused(window.failure());
   Result<std::unique_ptr<Renderer>> renderer = Renderer::create(platform_->resources);
-  if (!renderer) return renderer.failure();
+  if (!renderer) return refused(renderer.failure());
   platform_->device.setMaxTextureSize((*renderer)->maxTextureSize());
   platform_->system(SystemEvent::applicationStart);
   game_->events.textureBytes = [&renderer] { return (*renderer)->lastFrame().textures.bytes; };
-  (*window)->run(
-      *platform_,
-      {
-          .step = [this] { step(); },
-          .render =
-              [&](const Letterbox& box) {
-                (*renderer)->draw(platform_->display.model(), {.framebufferWidth = box.drawableWidth,
-                                                               .framebufferHeight = box.drawableHeight,
-                                                               .scale = box.scale(),
-                                                               .offsetX = static_cast<double>(box.left),
-                                                               .offsetY = static_cast<double>(box.top)});
-              },
-          .presented = [this, presented = std::move(presented)] { return !quitted_ && (!presented || presented()); },
-      });
+  // The first picture needs nothing of the server, so it is shown while a first start still makes the server's state
+  // and masters; the game is pointed at the server once it is, before the loop runs the next frame. The frames before
+  // the first picture (at most the pacer's four) only begin the fade to the first screen, which asks nothing of a
+  // server.
+  bool pointed = false;
+  Result<> server;
+  (*window)->run(*platform_, {
+                                 .step = [this] { step(); },
+                                 .render =
+                                     [&](const Letterbox& box) {
+                                       (*renderer)->draw(platform_->display.model(),
+                                                         {.framebufferWidth = box.drawableWidth,
+                                                          .framebufferHeight = box.drawableHeight,
+                                                          .scale = box.scale(),
+                                                          .offsetX = static_cast<double>(box.left),
+                                                          .offsetY = static_cast<double>(box.top)});
+                                     },
+                                 .presented =
+                                     [&] {
+                                       const bool more = !quitted_ && (!presented || presented());
+                                       if (!pointed) {
+                                         pointed = true;
+                                         server = finishOpening();
+                                       }
+                                       return more && server;
+                                     },
+                             });
   game_->events.textureBytes = {};
-  return {};
+  // Closed before its first picture: the server is still told of, and waited for.
+  if (!pointed) server = finishOpening();
+  return server;
 }
 
 }  // namespace hm

@@ -37,11 +37,12 @@ class App {
   // One game frame.
   void step();
   // Opens the window and plays until it is closed, or until `presented` (called after each picture) says to stop.
-  // For a window the local server opens while the window opens; a server that cannot open is reported from here.
+  // For a window the local server opens while the window opens and the first picture is shown; a server that cannot
+  // open is reported from here.
   Result<> runWindow(std::function<bool()> presented = {});
 
   Platform& platform() { return *platform_; }
-  // For a window, made once the window is open.
+  // For a window, made by runWindow while the window opens.
   Game& game() { return *game_; }
   const Settings& settings() const { return settings_; }
   // Every request passes through it; the driver scripts replies and failures there.
@@ -54,7 +55,7 @@ class App {
  private:
   App(Settings settings, std::unique_ptr<server::LocalServer> server, std::unique_ptr<Platform> platform);
   void makeGame();
-  // Waits for what was begun while the window opened and points the settings at the server.
+  // Waits for what was begun while the window opened and points the game's settings at the server.
   Result<> finishOpening();
 
   Settings settings_;

@@ -107,6 +107,8 @@ void Renderer::render(const DisplayModel& model, std::uint32_t root, const Affin
   }
   submit(viewport);
   textures_.collect();
+  // Pictures read ahead for a frame that did not show them are not kept for later.
+  resources_.dropReadsAhead();
   stats_.textures = textures_.stats();
 }
 

@@ -31,6 +31,40 @@ Resources::PixelReader Resources::pixelReader(const PicturePath& picture) const 
   };
 }
 
+std::future<std::optional<RgbaImage>> Resources::takeReadAhead(const PicturePath& picture) {
+  const auto ahead = ahead_.find(picture);
+  if (ahead == ahead_.end()) return {};
+  std::future<std::optional<RgbaImage>> reading = std::move(ahead->second);
+  ahead_.erase(ahead);
+  return reading;
+}
+
+void Resources::readAhead(const DisplayModel& model) {
+  if (!model.nodes.empty()) readAheadBelow(model, DisplayModel::kStage);
+}
+
+// What the renderer draws: live, visible objects with some opacity, and below them the same.
+void Resources::readAheadBelow(const DisplayModel& model, std::uint32_t slot) {
+  const NodeData& node = model.nodes[slot];
+  if (!node.live || !node.visible || node.alpha <= 0) return;
+  const auto read = [this](const PicturePath& picture) {
+    if (picture.path.empty() || ahead_.contains(picture)) return;
+    if (!readersAhead_) {
+      preparePictureReading();
+      readersAhead_ = std::make_unique<WorkPool>(kReadersAhead);
+    }
+    ahead_.emplace(picture, readersAhead_->run(pixelReader(picture)));
+  };
+  read(node.mask.picture);
+  if (node.kind == NodeKind::image && !node.pictures.empty()) read(node.pictures.front());
+  if (node.kind == NodeKind::flipBook && !node.pictures.empty()) {
+    read(node.pictures[static_cast<std::size_t>(std::clamp<int>(node.frame, 0, int(node.pictures.size()) - 1))]);
+  }
+  for (const std::uint32_t child : node.children) {
+    if (child < model.nodes.size()) readAheadBelow(model, child);
+  }
+}
+
 void Resources::noteRead(const PicturePath& picture, const std::optional<RgbaImage>& image) {
   // A file whose header was sound but whose pixels are not is missing from now on.
   sizes_[picture] =
@@ -51,7 +85,8 @@ std::optional<Size> Resources::pictureSize(const PicturePath& picture) {
 }
 
 std::optional<RgbaImage> Resources::takePixels(const PicturePath& picture) {
-  auto image = pixelReader(picture)();
+  std::future<std::optional<RgbaImage>> ahead = takeReadAhead(picture);
+  std::optional<RgbaImage> image = ahead.valid() ? ahead.get() : pixelReader(picture)();
   noteRead(picture, image);
   return image;
 }
@@ -87,6 +122,8 @@ double Resources::maskOpacity(const PicturePath& mask, Point fromCentre) {
 }
 
 void Resources::forget(const PicturePath& picture) {
+  // A read begun before the file was written again may hold the old pixels.
+  ahead_.erase(picture);
   sizes_.erase(picture);
   masks_.erase(picture);
   forgotten_.push_back(picture);

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,6 +15,7 @@
 #include "platform/bitmap.h"
 #include "platform/display.h"
 #include "platform/text_rasterizer.h"
+#include "platform/work_pool.h"
 
 namespace hm {
 
@@ -37,6 +40,15 @@ class Resources : public DisplayResources {
   using PixelReader = std::function<std::optional<RgbaImage>()>;
   PixelReader pixelReader(const PicturePath& picture) const;
   void noteRead(const PicturePath& picture, const std::optional<RgbaImage>& image);
+
+  // Begins reading, on worker threads, every picture and mask the tree shows now, before a renderer asks for them:
+  // the first frame's are read while the window opens. The renderer takes over what was read ahead (takeReadAhead,
+  // takePixels); what is still held when `dropReadsAhead` is called (the end of the next frame drawn) goes unused.
+  void readAhead(const DisplayModel& model);
+  // The read begun ahead for this picture, or an empty future.
+  std::future<std::optional<RgbaImage>> takeReadAhead(const PicturePath& picture);
+  void dropReadsAhead() { ahead_.clear(); }
+  bool readingAhead(const PicturePath& picture) const { return ahead_.contains(picture); }
   TextRasterizer& text() { return text_; }
 
   // Forgets what is known of a picture, for a file that was written again (a downloaded one).
@@ -57,6 +69,12 @@ class Resources : public DisplayResources {
   std::map<PicturePath, std::optional<Size>> sizes_;
   std::map<PicturePath, std::optional<MaskPixels>> masks_;
   std::vector<PicturePath> forgotten_;
+  // Threads that read ahead, made at the first such read.
+  static constexpr int kReadersAhead = 2;
+  std::unique_ptr<WorkPool> readersAhead_;
+  std::map<PicturePath, std::future<std::optional<RgbaImage>>> ahead_;
+
+  void readAheadBelow(const DisplayModel& model, std::uint32_t slot);
 };
 
 }  // namespace hm

@@ -153,6 +153,10 @@ void TextureCache::startRead(const PicturePath& path, bool needed) {
     found->needed = found->needed || needed;
     return;
   }
+  if (std::future<std::optional<RgbaImage>> ahead = resources_.takeReadAhead(path); ahead.valid()) {
+    reads_.push_back({.path = path, .needed = needed, .pixels = std::move(ahead)});
+    return;
+  }
   if (!readers_) {
     preparePictureReading();
     readers_ = std::make_unique<WorkPool>(kReaders);

@@ -1,5 +1,5 @@
-// The game in a window: the local server opens while the window opens, and the game is made once both are ready, so
-// it knows where the server listens.
+// The game in a window: the local server opens, and the game is made, while the window opens; the first picture
+// needs no server, and the game is pointed at where the server listens before its second frame.
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -24,22 +24,27 @@ class AppWindow : public testing::Test {
   TemporaryFolder data_;
 };
 
-TEST_F(AppWindow, TheGameOfTheFirstFrameKnowsTheServer) {
+TEST_F(AppWindow, TheGameKnowsTheServerFromItsSecondFrame) {
   Result<std::unique_ptr<App>> app = App::create({.dataDir = data_.path(), .veteran = true}, Screen::window);
   ASSERT_TRUE(app) << app.error();
   int frames = 0;
-  Result<> played = (*app)->runWindow([&frames] {
-    ++frames;
-    return false;
+  std::string secondLogin;
+  Result<> played = (*app)->runWindow([&] {
+    if (++frames == 2) secondLogin = (*app)->game().settings.urlLogin;
+    return frames < 2;
   });
   ASSERT_TRUE(played) << played.error();
-  EXPECT_EQ(frames, 1);
+  EXPECT_EQ(frames, 2);
   server::LocalServer* server = (*app)->localServer();
   ASSERT_NE(server, nullptr);
   ASSERT_GT(server->port(), 0);
   Game& game = (*app)->game();
-  EXPECT_EQ(game.settings.urlLogin.rfind(fmt::format("http://127.0.0.1:{}/", server->port()), 0), 0U)
-      << game.settings.urlLogin;
+  // The game is made before the server has opened; what it sends goes to where the server listens.
+  const std::string host = fmt::format("http://127.0.0.1:{}/", server->port());
+  for (const std::string& url : {secondLogin, game.requests.settings().urlPhp, game.requests.settings().urlMain,
+                                 game.requests.settings().urlMainSql}) {
+    EXPECT_EQ(url.rfind(host, 0), 0U) << url;
+  }
   // The veteran's device id is presented once the server is open.
   Result<std::string> device = (*app)->platform().files.read(Folder::documents, deviceKey(server::kLocalServerNo));
   ASSERT_TRUE(device) << device.error();

@@ -1,5 +1,5 @@
-// Pictures are loaded once, read on workers, shared, batched and freed beyond a budget once nothing shows them;
-// broken ones fail quietly.
+// Pictures are loaded once, read on workers (ahead of the frame that shows them, too), shared, batched and freed beyond
+// a budget once nothing shows them; broken ones fail quietly.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -90,6 +90,51 @@ TEST_F(RenderTest, ManyPicturesReadOnWorkersAllShowInTheirFirstFrame) {
     EXPECT_THAT(pixel(shot, i == 40 ? 80 : 240, 340), NearColor(Rgba{c.r, c.g, c.b, 255}, 0)) << i;
   }
   EXPECT_EQ(renderer_->lastFrame().textures.pictures, 42);
+}
+
+TEST_F(RenderTest, PicturesShownAreReadAheadAndDrawnFromWhatWasRead) {
+  const auto plain = [this](const std::string& name, Color colour) {
+    return writePicture(name, 20, 20, [colour](int, int) { return colour; });
+  };
+  const PicturePath shown = plain("shown.png", {255, 0, 0, 255});
+  const PicturePath mask = plain("mask.png", {255, 255, 255, 255});
+  const PicturePath first = plain("first.png", {0, 0, 255, 255});
+  const PicturePath second = plain("second.png", {0, 255, 0, 255});
+  const PicturePath hidden = plain("hidden.png", {9, 9, 9, 255});
+  const PicturePath faded = plain("faded.png", {9, 9, 9, 255});
+  const PicturePath gone = plain("gone.png", {9, 9, 9, 255});
+  NodeData masked = image(shown, 40, 40);
+  masked.mask.picture = mask;
+  add(masked);
+  NodeData book = image(first, 100, 40);
+  book.kind = NodeKind::flipBook;
+  book.pictures = {first, second};
+  book.frame = 1;
+  add(book);
+  NodeData off = group();
+  off.visible = false;
+  add(image(hidden, 10, 10), add(off));
+  NodeData clear = group();
+  clear.alpha = 0;
+  add(image(faded, 10, 10), add(clear));
+  node(add(image(gone, 10, 10))).live = false;
+
+  resources_->readAhead(model_);
+  const std::pair<PicturePath, bool> expected[] = {{shown, true},   {mask, true},   {second, true}, {first, false},
+                                                   {hidden, false}, {faded, false}, {gone, false}};
+  for (const auto& [picture, read] : expected) EXPECT_EQ(resources_->readingAhead(picture), read) << picture.path;
+  const RgbaImage shot = shoot();
+  EXPECT_THAT(pixel(shot, 40, 40), NearColor(Rgba{255, 0, 0, 255}, 0));
+  EXPECT_THAT(pixel(shot, 100, 40), NearColor(Rgba{0, 255, 0, 255}, 0));
+  for (const auto& [picture, read] : expected) EXPECT_FALSE(resources_->readingAhead(picture)) << picture.path;
+
+  // A file written again after its read began is read again.
+  add(image(shown, 200, 40));
+  resources_->readAhead(model_);
+  plain("shown.png", {0, 0, 255, 255});
+  resources_->forget(shown);
+  EXPECT_FALSE(resources_->readingAhead(shown));
+  EXPECT_THAT(pixel(shoot(), 200, 40), NearColor(Rgba{0, 0, 255, 255}, 0));
 }
 
 TEST_F(RenderTest, WhatLiesOffTheCanvasIsReadLaterAndShowsWholeWhenItComesIntoView) {

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "base/file_io.h"
 #include "server_fixture.h"
 
@@ -194,6 +196,22 @@ TEST_F(ServerTest, DownloadsStayInsideTheirFolders) {
   }
   EXPECT_TRUE(picture);
   EXPECT_TRUE(masters);
+}
+
+TEST(ServerMasters, AMasterThatCannotBeWrittenFailsTheOpeningAndIsMadeAgainNextTime) {
+  // A folder where one of the last tables' files is written stands in for a full or broken disk.
+  TemporaryFolder data;
+  const std::string blocker = data.path() + "/files/localdb/itemMasters_zHt.new";
+  ASSERT_TRUE(makeFolders(blocker + "/held"));
+  auto refused = LocalServer::open({.dataFolder = data.path(), .assetFolder = data.path() + "/none"});
+  ASSERT_FALSE(refused);
+  EXPECT_THAT(refused.error(), testing::HasSubstr("itemMasters_zHt"));
+  EXPECT_FALSE(readFile(data.path() + "/files/made-from"));
+  std::filesystem::remove_all(blocker);
+  auto opened = LocalServer::open({.dataFolder = data.path(), .assetFolder = data.path() + "/none"});
+  ASSERT_TRUE(opened) << opened.error();
+  SQLite::Database items(data.path() + "/files/localdb/itemMasters_zHt");
+  EXPECT_GT(items.execAndGet("SELECT COUNT(*) FROM itemMasters").getInt(), 0);
 }
 
 TEST_F(ServerTest, MasterDatabasesAreTheSameBytesOnEveryBuild) {
