@@ -1,8 +1,11 @@
 // Memory over a long play: 500 scene changes among the screens, then 100 battles, on the veteran grown to the whole
 // cast, each frame drawn on the software driver. Resident memory is sampled every 50 changes and every 10 battles;
 // growth is judged between the sample after the first 100 changes and the last of each run, after the pictures
-// every screen shows have been read once. Run with SDL_VIDEODRIVER=offscreen.
+// every screen shows have been read once. Beside each sample, the heap's blocks in use and the freed memory it keeps:
+// a resident size that grows while the blocks in use do not is the allocator's keeping, not the game's holding. Run
+// with SDL_VIDEODRIVER=offscreen.
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "game_frames.h"
 
@@ -28,6 +31,16 @@ constexpr const char* kRound[] = {
     "mode_eqimp",
 };
 
+// The heap's blocks in use, mapped ones included, and the freed memory it keeps, in KiB.
+struct Heap {
+  long inUse;
+  long keptFree;
+};
+Heap heap() {
+  const struct mallinfo2 info = mallinfo2();
+  return {static_cast<long>((info.uordblks + info.hblkhd) / 1024), static_cast<long>(info.fordblks / 1024)};
+}
+
 }  // namespace
 
 int main() {
@@ -37,8 +50,8 @@ int main() {
   bench::Game& game = **opened;
   game.change();
 
-  fmt::print("resident memory (KiB) over 500 scene changes\n");
-  long afterHundred = 0, last = 0;
+  fmt::print("resident memory (KiB) over 500 scene changes, with the heap's blocks in use and its freed memory kept\n");
+  long afterHundred = 0, last = 0, inUseAfterHundred = 0, inUse = 0;
   for (int change = 1; change <= 500; ++change) {
     const char* screen = kRound[change % std::size(kRound)];
     if (const std::string error = game.run(std::string("enter ") + screen); !error.empty())
@@ -47,11 +60,14 @@ int main() {
     if (game.alertShown()) game.run("answer 1");
     if (change % 50 == 0) {
       last = bench::memoryKiB("VmRSS");
-      if (change == 100) afterHundred = last;
-      fmt::print("  change {:>3}: {}\n", change, last);
+      const Heap now = heap();
+      inUse = now.inUse;
+      if (change == 100) afterHundred = last, inUseAfterHundred = inUse;
+      fmt::print("  change {:>3}: {} (in use {}, kept free {})\n", change, last, now.inUse, now.keptFree);
     }
   }
-  fmt::print("  growth from change 100 to 500: {} KiB\n", last - afterHundred);
+  fmt::print("  growth from change 100 to 500: {} KiB resident, {} KiB in use\n", last - afterHundred,
+             inUse - inUseAfterHundred);
 
   std::string players, enemies;
   const int heroes[] = {10001, 10011, 10035, 10043, 10052};
@@ -65,7 +81,7 @@ int main() {
                                         players, enemies);
   if (!hm::writeFile(setupFile, setup)) return fmt::print(stderr, "cannot write {}\n", setupFile), 1;
   fmt::print("resident memory (KiB) over 100 battles of ten seconds each\n");
-  long afterTen = 0;
+  long afterTen = 0, inUseAfterTen = 0;
   for (int battle = 1; battle <= 100; ++battle) {
     if (const std::string error = game.run("fight " + setupFile); !error.empty())
       return fmt::print(stderr, "fight: {}\n", error), 1;
@@ -76,10 +92,13 @@ int main() {
     if (game.alertShown()) game.run("answer 1");
     if (battle % 10 == 0) {
       last = bench::memoryKiB("VmRSS");
-      if (battle == 10) afterTen = last;
-      fmt::print("  battle {:>3}: {}\n", battle, last);
+      const Heap now = heap();
+      inUse = now.inUse;
+      if (battle == 10) afterTen = last, inUseAfterTen = inUse;
+      fmt::print("  battle {:>3}: {} (in use {}, kept free {})\n", battle, last, now.inUse, now.keptFree);
     }
   }
-  fmt::print("  growth from battle 10 to 100: {} KiB; peak {} KiB\n", last - afterTen, bench::memoryKiB("VmHWM"));
+  fmt::print("  growth from battle 10 to 100: {} KiB resident, {} KiB in use; peak {} KiB\n", last - afterTen,
+             inUse - inUseAfterTen, bench::memoryKiB("VmHWM"));
   return 0;
 }
