@@ -6,6 +6,12 @@
 #include "platform/display_transform.h"
 
 namespace hm {
+namespace {
+
+// The longest children list whose storage a freed slot keeps.
+constexpr std::size_t kKeptChildren = 16;
+
+}  // namespace
 
 Display::Display(DisplayResources& resources) : resources_(resources) {
   NodeData stage;
@@ -172,7 +178,14 @@ void Display::release(std::uint32_t slot) {
   // Children first, so that a deep tree frees its slots in one pass without detaching each from its group.
   NodeData& node = model_.nodes[slot];
   for (std::uint32_t child : node.children) release(child);
-  node.children.clear();
+  // A small children list keeps its storage for the slot's next object. A long one lets it go: the slot comes back in
+  // whatever order the screens free them, mostly as a leaf, and each slot would otherwise keep the longest list it
+  // ever held, growing with play long after the screens have all been seen.
+  if (node.children.capacity() > kKeptChildren) {
+    std::vector<std::uint32_t>().swap(node.children);
+  } else {
+    node.children.clear();
+  }
   node.live = false;
   ++node.generation;
   node.parent = kNoNode;

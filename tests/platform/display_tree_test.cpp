@@ -205,6 +205,27 @@ TEST_F(DisplayTree, RemoveChildrenEmptiesTheGroup) {
   EXPECT_EQ(display.model().freeSlots.size(), 2u);
 }
 
+TEST_F(DisplayTree, FreedSlotsDoNotHoardLongChildLists) {
+  // As screens come and go, a long list lands on another freed slot each time, and the slot it left comes back as a
+  // leaf. What the freed slots hold must not grow with the rounds.
+  const auto kept = [this] {
+    std::size_t entries = 0;
+    for (const NodeData& node : display.model().nodes) entries += node.children.capacity();
+    return entries;
+  };
+  std::size_t afterOneCycle = 0;
+  for (int round = 0; round < 12; ++round) {
+    Node screen = display.group();
+    for (int i = 0; i < round % 4; ++i) screen.insert(display.rect(0, 0, 1, 1));
+    Node list = display.group();
+    screen.insert(list);
+    for (int i = 0; i < 100; ++i) list.insert(display.rect(0, 0, 1, 1));
+    screen.remove();
+    if (round == 3) afterOneCycle = kept();
+  }
+  EXPECT_EQ(kept(), afterOneCycle);
+}
+
 TEST_F(DisplayTree, ShapesChangeSizeInPlace) {
   Node rect = display.rect(0, 0, 10, 10);
   rect.size(30, 20);
