@@ -58,6 +58,8 @@ int main() {
       return fmt::print(stderr, "{}: {}\n", screen, error), 1;
     game.change();
     if (game.alertShown()) game.run("answer 1");
+    // The driver records every request for its scripts; a player's game keeps no such record.
+    (void)game.app().http().takeRecord();
     if (change % 50 == 0) {
       last = bench::memoryKiB("VmRSS");
       const Heap now = heap();
@@ -90,6 +92,7 @@ int main() {
       return fmt::print(stderr, "home after battle {}: {}\n", battle, error), 1;
     game.change();
     if (game.alertShown()) game.run("answer 1");
+    (void)game.app().http().takeRecord();
     if (battle % 10 == 0) {
       last = bench::memoryKiB("VmRSS");
       const Heap now = heap();
