@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,14 @@ class GameRun {
     Result<std::optional<Command>> command = parseCommand(line);
     EXPECT_TRUE(command && *command) << line;
     return command && *command ? run(**command) : Json();
+  }
+  // Plays the lines in turn, up to the first the driver refuses, which the failure names.
+  ::testing::AssertionResult play(std::initializer_list<const char*> lines) {
+    for (const char* line : lines) {
+      const Json answer = run(std::string(line));
+      if (!answer["ok"].flag()) return ::testing::AssertionFailure() << line << ": " << answer["error"].text("refused");
+    }
+    return ::testing::AssertionSuccess();
   }
 
   std::unique_ptr<App> app_;

@@ -31,9 +31,8 @@ TEST_F(VeteranScreensTest, TheMemberListsButtonsStandBesideTheMembersCards) {
   for (const Language language : {Language::ja, Language::zHt}) {
     launch({.language = language, .dataDir = device_.path(), .veteran = true, .seed = 1});
     ASSERT_TRUE(driver_->reachHome());
-    for (const char* line : {"enter mode_guild", "until scene mode_guild", "until idle", "tap 258 98", "step 30",
-                             "until idle", "tap 225 154", "step 30", "until idle", "step 30"})
-      ASSERT_TRUE(run(line)["ok"].flag()) << line;
+    ASSERT_TRUE(play({"enter mode_guild", "until scene mode_guild", "until idle", "tap 258 98", "step 30", "until idle",
+                      "tap 225 154", "step 30", "until idle", "step 30"}));
     // What the list drew, above the guild home it covers: from its member count on.
     const std::vector<VisibleNode> nodes = visibleNodes(app_->platform().display);
     const auto count = std::find_if(nodes.begin(), nodes.end(), [](const VisibleNode& node) {
@@ -59,10 +58,9 @@ TEST_F(VeteranScreensTest, TheCavesFinishedWorkNoLongerCountsDownOverItsCollectB
   launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
   ASSERT_TRUE(driver_->reachHome());
   // An hour's work, and the clock an hour on while the game stands in the cave: the countdown runs out there.
-  for (const char* line : {"enter mode_cave", "until scene mode_cave", "until idle", "tap 65 172", "step 30",
-                           "until idle", "until text 作業中　のこり", "clock 3700", "step 120", "until idle",
-                           "until text 薬ができあがりました！", "step 180"})
-    ASSERT_TRUE(run(line)["ok"].flag()) << line;
+  ASSERT_TRUE(play({"enter mode_cave", "until scene mode_cave", "until idle", "tap 65 172", "step 30", "until idle",
+                    "until text 作業中　のこり", "clock 3700", "step 120", "until idle",
+                    "until text 薬ができあがりました！", "step 180"}));
   const Display& display = app_->platform().display;
   EXPECT_TRUE(findVisible(display, VisibleNode::Kind::text, "受け取る"));
   EXPECT_FALSE(findVisible(display, VisibleNode::Kind::text, "00:00"));
@@ -71,20 +69,18 @@ TEST_F(VeteranScreensTest, TheCavesFinishedWorkNoLongerCountsDownOverItsCollectB
 TEST_F(VeteranScreensTest, TheCrusadesFightButtonIsDrawnInThePlayersLanguage) {
   launch({.language = Language::zHt, .dataDir = device_.path(), .veteran = true, .seed = 1});
   ASSERT_TRUE(driver_->reachHome());
-  for (const char* line :
-       {"enter mode_crusade", "until scene mode_crusade", "until idle", "tap 90 260", "until idle", "step 30"})
-    ASSERT_TRUE(run(line)["ok"].flag()) << line;
+  ASSERT_TRUE(
+      play({"enter mode_crusade", "until scene mode_crusade", "until idle", "tap 90 260", "until idle", "step 30"}));
   EXPECT_TRUE(findVisible(app_->platform().display, VisibleNode::Kind::image, "qe_startbutton_zHt.png"));
 }
 
 TEST_F(VeteranScreensTest, TheGrandArenasCoinsAreNamedInsideTheirPlate) {
   launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
   ASSERT_TRUE(driver_->reachHome());
-  for (const char* line :
-       {"enter mode_grandArena", "until scene mode_grandArena", "until idle", "clock 3600", "enter mode_home",
-        "until scene mode_home", "until idle", "enter mode_grandArena", "until scene mode_grandArena", "until idle",
-        "step 30", "tap text 受け取る", "until text コイン獲得", "step 30"})
-    ASSERT_TRUE(run(line)["ok"].flag()) << line;
+  ASSERT_TRUE(
+      play({"enter mode_grandArena", "until scene mode_grandArena", "until idle", "clock 3600", "enter mode_home",
+            "until scene mode_home", "until idle", "enter mode_grandArena", "until scene mode_grandArena", "until idle",
+            "step 30", "tap text 受け取る", "until text コイン獲得", "step 30"}));
   const Display& display = app_->platform().display;
   const auto plate = findVisible(display, VisibleNode::Kind::image, "coin_base.png");
   const auto name = findVisible(display, VisibleNode::Kind::text, "大闘技場コイン");
@@ -96,9 +92,7 @@ TEST_F(VeteranScreensTest, TheGrandArenasCoinsAreNamedInsideTheirPlate) {
 TEST_F(VeteranScreensTest, TheShopsHoldingBeginsPastItsWindowsCorners) {
   launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
   ASSERT_TRUE(driver_->reachHome());
-  for (const char* line :
-       {"enter mode_shop", "until scene mode_shop", "until idle", "until text 所持ゴールド：3000000"})
-    ASSERT_TRUE(run(line)["ok"].flag()) << line;
+  ASSERT_TRUE(play({"enter mode_shop", "until scene mode_shop", "until idle", "until text 所持ゴールド：3000000"}));
   const Display& display = app_->platform().display;
   const auto held = findVisible(display, VisibleNode::Kind::text, "所持ゴールド：3000000");
   ASSERT_TRUE(held);
@@ -119,8 +113,7 @@ TEST_F(VeteranScreensTest, TheShopsHoldingBeginsPastItsWindowsCorners) {
 TEST_F(VeteranScreensTest, TheGuildsAnnouncementStandsInsideItsFrame) {
   launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
   ASSERT_TRUE(driver_->reachHome());
-  for (const char* line : {"enter mode_guild", "until scene mode_guild", "until idle", "until text 湖光の旅団"})
-    ASSERT_TRUE(run(line)["ok"].flag()) << line;
+  ASSERT_TRUE(play({"enter mode_guild", "until scene mode_guild", "until idle", "until text 湖光の旅団"}));
   const Display& display = app_->platform().display;
   const auto frame = findVisible(display, VisibleNode::Kind::image, "intro_base.png");
   const auto words = findVisible(display, VisibleNode::Kind::text, "団長より：大闘技場の季節です。灯を高く！");
@@ -133,35 +126,34 @@ TEST_F(VeteranScreensTest, ASkillsLevelIsRewrittenWithItsOutlineAfterALevelUp) {
   launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
   ASSERT_TRUE(driver_->reachHome());
   // Aoi's skill tab: the day's last purchase of points, then one level-up of the first skill, 48 to 49.
-  for (const char* line : {"tap 99 452",
-                           "until scene mode_hero",
-                           "until idle",
-                           "step 90",
-                           "tap 300 204",
-                           "until scene mode_dragonsoul",
-                           "until idle",
-                           "tap 99 452",
-                           "until scene mode_hero",
-                           "until idle",
-                           "step 60",
-                           "tap 40 135",
-                           "until idle",
-                           "step 60",
-                           "tap 160 223",
-                           "until idle",
-                           "until text スキルポイント:0",
-                           "step 30",
-                           "tap image plus_button.png",
-                           "until text キャンセル",
-                           "step 20",
-                           "tap 100 285",
-                           "until idle",
-                           "until text スキルポイント:10",
-                           "step 20",
-                           "tap 272 301",
-                           "until idle",
-                           "step 60"})
-    ASSERT_TRUE(run(line)["ok"].flag()) << line;
+  ASSERT_TRUE(play({"tap 99 452",
+                    "until scene mode_hero",
+                    "until idle",
+                    "step 90",
+                    "tap 300 204",
+                    "until scene mode_dragonsoul",
+                    "until idle",
+                    "tap 99 452",
+                    "until scene mode_hero",
+                    "until idle",
+                    "step 60",
+                    "tap 40 135",
+                    "until idle",
+                    "step 60",
+                    "tap 160 223",
+                    "until idle",
+                    "until text スキルポイント:0",
+                    "step 30",
+                    "tap image plus_button.png",
+                    "until text キャンセル",
+                    "step 20",
+                    "tap 100 285",
+                    "until idle",
+                    "until text スキルポイント:10",
+                    "step 20",
+                    "tap 272 301",
+                    "until idle",
+                    "step 60"}));
   const Display& display = app_->platform().display;
   EXPECT_TRUE(findVisible(display, VisibleNode::Kind::text, "Lv:49"));
   EXPECT_FALSE(findVisible(display, VisibleNode::Kind::text, "Lv:48"));
@@ -171,56 +163,55 @@ TEST_F(VeteranScreensTest, TheMercenaryWarningKeepsItsWordsInsideItsWindow) {
   launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
   ASSERT_TRUE(driver_->reachHome());
   // A mercenary hired for the crusade's first enemy, and the battle's withdrawal asked for.
-  for (const char* line : {"until scene mode_home",
-                           "until idle",
-                           "drag 60 300 300 300 30",
-                           "step 90",
-                           "tap text 遠征",
-                           "until scene mode_crusade",
-                           "until idle",
-                           "until text 残りリセット",
-                           "tap 90 260",
-                           "until idle",
-                           "step 30",
-                           "tap 270 236",
-                           "until scene mode_set_party",
-                           "until idle",
-                           "step 30",
-                           "tap 125 385",
-                           "step 60",
-                           "tap 53 383",
-                           "step 30",
-                           "tap 37 72",
-                           "step 20",
-                           "tap 92 72",
-                           "step 20",
-                           "tap 147 72",
-                           "step 20",
-                           "tap 202 72",
-                           "step 20",
-                           "tap 276 212",
-                           "step 30",
-                           "until idle",
-                           "until text 夕星ルユハ",
-                           "tap 37 72",
-                           "step 30",
-                           "tap 268 383",
-                           "until text 傭兵を雇う",
-                           "step 30",
-                           "until idle",
-                           "tap 105 335",
-                           "until scene mode_battle",
-                           "step 120",
-                           "until text AUTOボタンを押すと、\\nスキルを自動で発動します",
-                           "step 30",
-                           "tap 254 20",
-                           "step 20",
-                           "tap 296 20",
-                           "step 10",
-                           "tap image button_withdraw.png",
-                           "until text 傭兵を雇っています",
-                           "until text 撤退すると、雇った傭兵の代金は\\n戻りません。それでも撤退しますか？"})
-    ASSERT_TRUE(run(line)["ok"].flag()) << line;
+  ASSERT_TRUE(play({"until scene mode_home",
+                    "until idle",
+                    "drag 60 300 300 300 30",
+                    "step 90",
+                    "tap text 遠征",
+                    "until scene mode_crusade",
+                    "until idle",
+                    "until text 残りリセット",
+                    "tap 90 260",
+                    "until idle",
+                    "step 30",
+                    "tap 270 236",
+                    "until scene mode_set_party",
+                    "until idle",
+                    "step 30",
+                    "tap 125 385",
+                    "step 60",
+                    "tap 53 383",
+                    "step 30",
+                    "tap 37 72",
+                    "step 20",
+                    "tap 92 72",
+                    "step 20",
+                    "tap 147 72",
+                    "step 20",
+                    "tap 202 72",
+                    "step 20",
+                    "tap 276 212",
+                    "step 30",
+                    "until idle",
+                    "until text 夕星ルユハ",
+                    "tap 37 72",
+                    "step 30",
+                    "tap 268 383",
+                    "until text 傭兵を雇う",
+                    "step 30",
+                    "until idle",
+                    "tap 105 335",
+                    "until scene mode_battle",
+                    "step 120",
+                    "until text AUTOボタンを押すと、\\nスキルを自動で発動します",
+                    "step 30",
+                    "tap 254 20",
+                    "step 20",
+                    "tap 296 20",
+                    "step 10",
+                    "tap image button_withdraw.png",
+                    "until text 傭兵を雇っています",
+                    "until text 撤退すると、雇った傭兵の代金は\\n戻りません。それでも撤退しますか？"}));
   // The window is 280 points wide about the middle; every copy of its words stands inside it.
   int copies = 0;
   for (const VisibleNode& node : visibleNodes(app_->platform().display)) {

@@ -1,7 +1,6 @@
+// One walkthrough played with one request spoilt, and the checks after it: a way on, and the title passed again.
 #include "tools/faults/faults.h"
 
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -26,11 +25,6 @@ namespace {
 
 using Meddling = WatchedHttp::Meddling;
 
-// A page a proxy gives when the game server behind it is down.
-constexpr std::string_view kHtmlPage =
-    "<!DOCTYPE html>\n<html><head><title>502 Bad Gateway</title></head>\n"
-    "<body><h1>Bad Gateway</h1><p>The server did not answer.</p></body></html>\n";
-
 // Half a second of quiet: no request out, no loading cover, no scene change.
 constexpr int kQuietFrames = 30;
 // The back key or a tap is given this long to show that it did something.
@@ -42,18 +36,6 @@ constexpr std::size_t kProbeTaps = 16;
 bool developerPage(Route route) {
   return route == Route::mode_test || route == Route::mode_testop || route == Route::mode_advtest ||
          route == Route::mode_post_test || route == Route::mode_story_test;
-}
-
-Json wrongValue(const Json& value) {
-  switch (value.kind()) {
-    case Json::Kind::null: return Json::object();
-    case Json::Kind::boolean: return Json("yes");
-    case Json::Kind::number: return Json("many");
-    case Json::Kind::text: return Json::array({Json(1), Json(2)});
-    case Json::Kind::array: return Json(3);
-    case Json::Kind::object: return Json::array();
-  }
-  return Json();
 }
 
 // The game played in a folder of its own; a restart makes a fresh one on the same folder, as the driver's does.
@@ -268,115 +250,7 @@ std::string titlePass(Play& play) {
   return "the title pass did not end in twenty game minutes: " + play.describe();
 }
 
-using Rows = std::map<std::int64_t, std::map<std::string, std::int64_t>>;
-
-// The client's copy of an owned table, keyed by `no`, or nothing when the device keeps none.
-std::optional<Rows> clientRows(Game& game, const std::string& table) {
-  if (!game.db.isOpen(table)) return std::nullopt;
-  const Result<std::vector<Json>> rows = game.db.select({.table = table, .limit = 1'000'000});
-  if (!rows) return std::nullopt;
-  Rows keyed;
-  for (const Json& row : *rows) {
-    auto& columns = keyed[row["no"].int64(0)];
-    for (const Json::Member& member : row.members()) {
-      if (member.key != "id") columns[member.key] = member.value.int64(0);
-    }
-  }
-  return keyed;
-}
-
-Rows serverRows(SQLite::Database& db, const std::string& table, int mid) {
-  SQLite::Statement query(db, "SELECT * FROM " + table + " WHERE mid = ?");
-  query.bind(1, mid);
-  Rows keyed;
-  while (query.executeStep()) {
-    std::map<std::string, std::int64_t> columns;
-    for (int c = 0; c < query.getColumnCount(); ++c) columns[query.getColumnName(c)] = query.getColumn(c).getInt64();
-    keyed[columns["no"]] = std::move(columns);
-  }
-  return keyed;
-}
-
-// Rows differ on a column both sides keep; for items a row of nothing held is the same as none.
-void compareRows(const std::string& what, const Rows& device, const Rows& server, bool zeroIsNone,
-                 std::vector<std::string>& out) {
-  const auto held = [&](const Rows& rows, std::int64_t no) -> const std::map<std::string, std::int64_t>* {
-    const auto found = rows.find(no);
-    if (found == rows.end()) return nullptr;
-    if (zeroIsNone && found->second.contains("qty") && found->second.at("qty") == 0) return nullptr;
-    return &found->second;
-  };
-  std::vector<std::int64_t> numbers;
-  for (const auto& [no, row] : device) numbers.push_back(no);
-  for (const auto& [no, row] : server) numbers.push_back(no);
-  std::sort(numbers.begin(), numbers.end());
-  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-  for (const std::int64_t no : numbers) {
-    const auto* mine = held(device, no);
-    const auto* theirs = held(server, no);
-    if (!mine && !theirs) continue;
-    if (!mine || !theirs) {
-      out.push_back(fmt::format("{} {}: {}", what, no, mine ? "on the device only" : "on the server only"));
-      continue;
-    }
-    for (const auto& [column, value] : *mine) {
-      const auto other = theirs->find(column);
-      if (other != theirs->end() && other->second != value)
-        out.push_back(
-            fmt::format("{} {} {}: {} on the device, {} on the server", what, no, column, value, other->second));
-    }
-  }
-}
-
 }  // namespace
-
-std::string_view kindName(Kind kind) {
-  switch (kind) {
-    case Kind::dead: return "dead";
-    case Kind::error: return "error";
-    case Kind::empty: return "empty";
-    case Kind::html: return "html";
-    case Kind::cut: return "cut";
-    case Kind::shape: return "shape";
-    case Kind::maintenance: return "maintenance";
-    case Kind::late: return "late";
-  }
-  return {};
-}
-
-std::optional<Kind> kindNamed(std::string_view name) {
-  for (const Kind kind : kKinds)
-    if (kindName(kind) == name) return kind;
-  return std::nullopt;
-}
-
-std::string wrongShape(const std::string& reply, int variant) {
-  const Result<Json> parsed = Json::parse(reply);
-  if (variant % 3 == 2 && parsed && parsed->isObject() && parsed->size() > 0) {
-    Json wrong = Json::object();
-    for (const Json::Member& member : parsed->members()) wrong.set(member.key, wrongValue(member.value));
-    return wrong.dump();
-  }
-  return variant % 3 == 1 ? "7" : "[]";
-}
-
-Meddling meddlingOf(Kind kind, int variant) {
-  switch (kind) {
-    case Kind::dead: return {.kind = Meddling::Kind::fail};
-    case Kind::error: return {.kind = Meddling::Kind::answer, .text = "error"};
-    case Kind::empty: return {.kind = Meddling::Kind::answer, .text = ""};
-    case Kind::html: return {.kind = Meddling::Kind::answer, .text = std::string(kHtmlPage)};
-    case Kind::cut:
-      return {.kind = Meddling::Kind::alter,
-              .alter = [](const std::string& reply) { return reply.substr(0, reply.size() / 2); }};
-    case Kind::shape:
-      return {.kind = Meddling::Kind::alter,
-              .alter = [variant](const std::string& reply) { return wrongShape(reply, variant); }};
-    case Kind::maintenance: return {.kind = Meddling::Kind::answer, .text = R"({"maintenanceMode":"1"})"};
-    case Kind::late: return {.kind = Meddling::Kind::hold};
-  }
-  return {};
-}
 
 Result<Walkthrough> readWalkthrough(const std::string& path) {
   const Result<std::string> text = readFile(path);
@@ -458,46 +332,6 @@ Outcome runCase(const Case& fault, const std::string& dataFolder) {
   const std::vector<std::string> differ = disagreements(play.app());
   if (!differ.empty()) outcome.problem = "after the title the device disagrees with the server: " + join(differ, "; ");
   return outcome;
-}
-
-std::vector<std::string> disagreements(App& app) {
-  Game& game = app.game();
-  const Player& player = game.player;
-  if (player.aid == 0) return {"the device knows no account"};
-  const std::string state = app.platform().files.folder(Folder::documents) + "/local_server/state.sqlite";
-  std::vector<std::string> out;
-  try {
-    SQLite::Database db(state, SQLite::OPEN_READONLY);
-    SQLite::Statement query(db, "SELECT name, lv, money, gem, stamina, vipLevel FROM players WHERE mid = ?");
-    query.bind(1, player.aid);
-    if (!query.executeStep()) return {fmt::format("the server has no player {}", player.aid)};
-    const auto differs = [&](std::string_view what, const auto& device, const auto& server) {
-      if (device != server) out.push_back(fmt::format("{}: {} on the device, {} on the server", what, device, server));
-    };
-    differs("name", player.name, query.getColumn(0).getString());
-    differs("level", static_cast<std::int64_t>(player.level), query.getColumn(1).getInt64());
-    differs("money", player.wallet.money, query.getColumn(2).getInt64());
-    differs("gems", player.wallet.gem, query.getColumn(3).getInt64());
-    differs("stamina", static_cast<std::int64_t>(player.wallet.stamina), query.getColumn(4).getInt64());
-    differs("VIP level", static_cast<std::int64_t>(player.vipLv), query.getColumn(5).getInt64());
-    const struct {
-      const char* device;
-      const char* server;
-      bool zeroIsNone;
-    } tables[] = {{"items", "items", true}, {"heroes", "heroes", false}, {"dragonSouls", "dragon_souls", true}};
-    for (const auto& table : tables) {
-      const Rows server = serverRows(db, table.server, player.aid);
-      const std::optional<Rows> device = clientRows(game, table.device);
-      if (!device) {
-        if (!server.empty()) out.push_back(fmt::format("the device keeps no {} table", table.device));
-        continue;
-      }
-      compareRows(table.device, *device, server, table.zeroIsNone, out);
-    }
-  } catch (const std::exception& error) {
-    out.push_back(fmt::format("the server's state could not be read: {}", error.what()));
-  }
-  return out;
 }
 
 }  // namespace hm::faults
