@@ -35,15 +35,30 @@ TEST(Hero10006, TheGiftOfLifeNeverCostsHerLastPoint) {
   }
 }
 
-TEST(Hero10006, ALoweredRecoveryHurtsNobody) {
-  ScriptFight fight({fighter(10006, {{"skill3power", "[0]"}, {"hpRecover", -200}}), fighter(10001)}, {fighter(20001)});
-  BattleUnit& hero = fight.player(0);
-  BattleUnit& ally = fight.player(1);
-  ally.hp = 100;
-  fight.run(hero, ScriptKind::skill3, 2);
-  fight.settle(2);
-  EXPECT_EQ(hero.hp, 1000);
-  EXPECT_EQ(ally.hp, 100);
+TEST(Hero10006, ARecoveryBelowNothingTakesFromTheOneSheHelps) {
+  struct Case {
+    const char* name;
+    double casterHp, allyHp;
+    double casterAfter, allyAfter;
+  };
+  // HPREC -200 + power 0: the gift is -200, which costs her nothing and is "healed" onto its receiver.
+  const Case cases[] = {
+      {"a weaker friend loses it", 1000, 300, 1000, 100},
+      {"she loses it herself when she is the weakest", 300, 1000, 100, 1000},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ScriptFight fight({fighter(10006, {{"skill3power", "[0]"}, {"hpRecover", -200}}), fighter(10001)},
+                      {fighter(20001)});
+    BattleUnit& hero = fight.player(0);
+    BattleUnit& ally = fight.player(1);
+    hero.hp = k.casterHp;
+    ally.hp = k.allyHp;
+    fight.run(hero, ScriptKind::skill3, 2);
+    fight.settle(2);
+    EXPECT_EQ(hero.hp, k.casterAfter);
+    EXPECT_EQ(ally.hp, k.allyAfter);
+  }
 }
 
 }  // namespace
