@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::string_view kHome = "image/ui/home/";
 constexpr std::string_view kAnim = "image/ui/home/anim/";
+constexpr std::string_view kLock = "image/ui/home/lock.png";
 constexpr double kTapRadius = 45;
 constexpr FillEffect kGrey{.kind = Effect::grayscale};
 constexpr std::array kMessengerLines{text::messengerLine1, text::messengerLine2, text::messengerLine3,
@@ -81,6 +82,9 @@ void HomeScene::drawFacility(const Facility& facility, const HomeStatus& status)
     group.alpha(0);
     return;
   }
+
+  // A grey picture alone reads as a picture that failed; the padlock says the place opens later.
+  if (!open) group.insert(setImage(kit, kLock).at(centre.x, centre.y - 4).scale(0.5));
 
   Node area = kit.display.circle(centre.x, centre.y, kTapRadius);
   area.color({255, 255, 255, 1});
