@@ -54,4 +54,9 @@ bool versionCheckDue(std::optional<std::string_view> lastCheck, std::int64_t now
 // The newest version is above the running one, both read as decimal numbers ("1.10" is 1.1).
 bool updateWanted(std::optional<double> latest, std::string_view running);
 
+// How far a facility's name plate, centred at `screenX` on the canvas and `halfWidth` either side, slides from under
+// its building to stay whole on the screen while the map is scrolled; never so far that it leaves its building.
+inline constexpr double kPlateMaxSlide = 36;
+double plateSlide(double screenX, double halfWidth);
+
 }  // namespace hm
