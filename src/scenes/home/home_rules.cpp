@@ -154,7 +154,8 @@ double plateSlide(double screenX, double halfWidth) {
   double slide = 0;
   if (screenX - halfWidth < kEdge) slide = kEdge - (screenX - halfWidth);
   if (screenX + halfWidth > kCanvasWidth - kEdge) slide = kCanvasWidth - kEdge - (screenX + halfWidth);
-  return std::clamp(slide, -kPlateMaxSlide, kPlateMaxSlide);
+  const double furthest = std::max(0.0, kBuildingHalf + kPlateOverhang - halfWidth);
+  return std::clamp(slide, -furthest, furthest);
 }
 
 }  // namespace hm

@@ -55,8 +55,10 @@ bool versionCheckDue(std::optional<std::string_view> lastCheck, std::int64_t now
 bool updateWanted(std::optional<double> latest, std::string_view running);
 
 // How far a facility's name plate, centred at `screenX` on the canvas and `halfWidth` either side, slides from under
-// its building to stay whole on the screen while the map is scrolled; never so far that it leaves its building.
-inline constexpr double kPlateMaxSlide = 36;
+// its building to stay whole on the screen while the map is scrolled. It goes no further than a little past the
+// building's own edge, so a building mostly beyond the screen takes its plate with it.
+inline constexpr double kBuildingHalf = 46;
+inline constexpr double kPlateOverhang = 12;
 double plateSlide(double screenX, double halfWidth);
 
 }  // namespace hm
