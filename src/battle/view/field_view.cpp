@@ -18,6 +18,8 @@ namespace hm {
 namespace {
 
 constexpr double kGaugeWidth = 30, kGaugeHeight = 3;
+constexpr std::string_view kPlayerRing = "image/battle/side_player.png";
+constexpr std::string_view kFoeRing = "image/battle/side_foe.png";
 // The shadow's picture is drawn at twice its size, as every picture is.
 constexpr ShadowRest kUnitShadow{.alpha = 0.8, .xScale = 0.2, .yScale = 0.066};
 
@@ -135,8 +137,11 @@ void FieldView::makeUnit(int id) {
   UnitView view;
   Result<std::unique_ptr<CharaRig>> rig = loadCharaRig(game_.kit, cast_, u.entry.motionFile, kBattleScale);
   view.body = game_.platform.display.group();
-  // The shadow lies in the unit itself, behind the image group: it is not mirrored with an enemy's figure, nor
-  // lifted with a launched one. The rig sets its x by the unit's facing.
+  // The side's ring and the shadow lie in the unit itself, behind the image group: they are not mirrored with an
+  // enemy's figure, nor lifted with a launched one. The rig sets the shadow's x by the unit's facing.
+  view.ring = setImage(game_.kit, u.side == Side::player ? kPlayerRing : kFoeRing);
+  view.ring.alpha(0.85);
+  view.body.insert(view.ring);
   view.shadow = setImage(game_.kit, kShadowPicture);
   view.body.insert(view.shadow);
   view.holder = game_.platform.display.group();
@@ -325,10 +330,13 @@ void FieldView::draw() {
     const bool shown = current && onField;
     view.body.visible(shown);
     view.shadow.visible(shown && !u.shadow());
+    view.ring.visible(shown && u.aliveFlag && !u.shadow());
     view.gauge.visible(shown && u.aliveFlag && u.hpGaugeAlpha > 0);
     if (!shown) continue;
     view.body.at(u.x, u.y).alpha(u.alpha);
     view.holder.at(0, u.imageY).scale(u.imgScaleX, u.imgScaleY);
+    // The ring is as wide as the figure is large.
+    view.ring.scale(0.5 * std::abs(u.imgScaleX), 0.5 * std::abs(u.imgScaleY));
     if (view.rig) {
       // The part flip-books run on the display's time, each picture's time shortened by the battle speed.
       view.rig->advanceFlipBooks(kFrameMs, battle_.masterSpeed);

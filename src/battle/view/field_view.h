@@ -57,6 +57,7 @@ class FieldView {
     Node body;    // the unit itself: its place and opacity, its shadow behind the image group
     Node holder;  // the image group: facing, size and lift; the rig inside it
     Node shadow;
+    Node ring;  // the side's colour on the ground, so that two parties of the same heroes read apart
     Node gauge, gaugeFill;
     double fade = 1;  // the body's fade after its death
   };
