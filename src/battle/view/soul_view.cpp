@@ -145,8 +145,7 @@ Node SoulView::drawSlot(Node group, const SoulSlot& slot) {
     picture.scale(mirrored ? scale * d : scale, scale);
     return picture;
   };
-  for (std::string_view name : kSlotLayers)
-    layer(fmt::format("image/battle/doraso/ui/{}.png", name), true).at(x, y);
+  for (std::string_view name : kSlotLayers) layer(fmt::format("image/battle/doraso/ui/{}.png", name), true).at(x, y);
   Node soul = layer(soulPicture(slot), false);
   soul.at(x - kSoulInset * d, y + 1);
   for (int mark = 1; mark <= std::min(slot.lv, kMaxLevelMarks); ++mark)
@@ -173,16 +172,15 @@ void SoulView::flyToFaces(const std::vector<SoulSlot>& slots, const std::vector<
       light.blend(BlendMode::add).at(fromX, fromY).scale(1).alpha(0);
       flew = true;
       // It gathers, flies to the face turning once, and bursts there.
-      tweens_.to(light, {.xScale = 0.2, .yScale = 0.2, .alpha = 1}, 300, Hold::free,
-                 {.onComplete = [this, light, to = *face] {
-                    tweens_.to(light, {.x = to.x, .y = to.y, .rotation = 360}, 800, Hold::free,
-                               {.easing = Easing::inCirc, .onComplete = [this, light] {
-                                  tweens_.to(light, {.xScale = 0.5, .yScale = 0.5, .rotation = 720, .alpha = 0}, 600,
-                                             Hold::free,
-                                             {.easing = Easing::outExpo,
-                                              .onComplete = [light]() mutable { light.remove(); }});
-                                }});
-                  }});
+      tweens_.to(
+          light, {.xScale = 0.2, .yScale = 0.2, .alpha = 1}, 300, Hold::free, {.onComplete = [this, light, to = *face] {
+            tweens_.to(light, {.x = to.x, .y = to.y, .rotation = 360}, 800, Hold::free,
+                       {.easing = Easing::inCirc, .onComplete = [this, light] {
+                          tweens_.to(light, {.xScale = 0.5, .yScale = 0.5, .rotation = 720, .alpha = 0}, 600,
+                                     Hold::free,
+                                     {.easing = Easing::outExpo, .onComplete = [light]() mutable { light.remove(); }});
+                        }});
+          }});
     }
   }
   if (flew && c_.field) c_.field->playSound("common/draso");

@@ -15,8 +15,8 @@ namespace hm {
 namespace {
 
 std::string fighter(int no, int index, int atb) {
-  return "{\"no\": " + std::to_string(no) + ", \"dataIndex\": \"" + std::to_string(index) + "\", \"atb\": " +
-         std::to_string(atb) +
+  return "{\"no\": " + std::to_string(no) + ", \"dataIndex\": \"" + std::to_string(index) +
+         "\", \"atb\": " + std::to_string(atb) +
          ", \"lv\": 30, \"STR\": 100, \"AGI\": 200, \"INT\": 100, \"maxhp\": 90000, \"hpRecover\": 0, \"ac\": 3, "
          "\"def\": 40, \"mr\": 40, \"atk\": 50, \"matk\": 50, \"range\": 80, \"skill1power\": \"[10, 10, 10, 10]\", "
          "\"skill1lvColor\": 1}";
