@@ -146,7 +146,7 @@ void MissionScene::drawRow(Node row, const MissionEntry& mission) {
   Node title =
       flexibleLengthText(kit, row, mission.name, 38, {.size = 12, .color = kTitleInk, .outline = Outline::none});
   // Clear of the band's ornaments at either end.
-  title.at(-63 + title.contentBounds().width() / 2, -20);
+  title.at(-59 + title.contentBounds().width() / 2, -20);
 
   // The corner at the band's right end.
   std::optional<std::string> corner;
@@ -164,7 +164,7 @@ void MissionScene::drawRow(Node row, const MissionEntry& mission) {
   }
   if (corner) {
     Node said = drawText(kit, row, *corner, {.size = 11, .color = kCornerInk, .outline = Outline::none});
-    said.at(125 - said.contentBounds().width() / 2, -20);
+    said.at(121 - said.contentBounds().width() / 2, -20);
   }
 
   // The icon: a quest for a hero shows the item it brings.
