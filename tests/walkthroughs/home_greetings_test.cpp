@@ -1,5 +1,6 @@
 // The home screen's greetings one at a time: a facility hint waiting while the store-review prompt is offered would
-// stand over the prompt and take its taps, leaving the player no way on; the login bonus opens from its button only.
+// stand over the prompt and take its taps, leaving the player no way on; the login bonus opens from its button only,
+// and each of their buttons clicks once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "app/app.h"
 #include "base/file_io.h"
 #include "core/game.h"
+#include "core/ui/toolkit.h"
 #include "tools/drive/state.h"
 #include "walkthroughs/game_run.h"
 
@@ -71,6 +73,24 @@ TEST_F(HomeGreetings, TheDaysLoginBonusWaitsForItsButton) {
   ASSERT_TRUE(play({"tap image home/signin.png", "step 30", "until idle"}));
   EXPECT_TRUE(asked(run("requests"), "loginbonus.php"));
   EXPECT_TRUE(findVisible(app_->platform().display, VisibleNode::Kind::image, "signin/bar.png"));
+}
+
+TEST_F(HomeGreetings, EachButtonOfTheGreetingsClicksOnce) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  Toolkit& kit = app_->game().kit;
+  int clicks = 0;
+  kit.playSound = [&clicks, played = kit.playSound](std::string_view sound) {
+    if (sound == kClickSound) ++clicks;
+    if (played) played(sound);
+  };
+  // The news button and the news's close, the login bonus's button and its close: a tap, a click.
+  for (const char* tap : {"tap 64 62", "tap 296 62", "tap 64 98", "tap 298 62"}) {
+    SCOPED_TRACE(tap);
+    clicks = 0;
+    ASSERT_TRUE(play({tap, "step 10", "until idle", "step 40"}));
+    EXPECT_EQ(clicks, 1);
+  }
 }
 
 }  // namespace
