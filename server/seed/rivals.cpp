@@ -12,7 +12,7 @@ namespace {
 
 // A stream of its own for each thing a rival is made of, so that one more hero or rival moves nothing that was there.
 std::uint64_t streamSeed(std::uint64_t seed, std::uint64_t part) {
-  Random mixer(seed ^ (part * 0xd1342543de82ef95));
+  Random mixer(seed ^ (part * 0xc4ceb9fe1a85ec53));
   return mixer.next();
 }
 
