@@ -168,6 +168,32 @@ INSTANTIATE_TEST_SUITE_P(Branches, OneHit, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// What a fight told its watcher, step by step, is what fightOut hands back with each step's number.
+TEST(FightOut, KeepsEveryStepsEventsWithTheirStep) {
+  testing::FixtureCast cast;
+  const BattleSetup setup = randomSetup(cast.cast, 7);
+  auto told = *Battle::start(setup, cast.lookup);
+  std::vector<SteppedEvent> kept;
+  fightOut(*told, 60 * 600, nullptr, nullptr, &kept);
+  auto watched = *Battle::start(setup, cast.lookup);
+  std::vector<SteppedEvent> seen;
+  while (watched->steps() < told->steps()) {
+    for (const BattleEvent& event : watched->step()) seen.push_back({watched->steps(), event});
+    if (watched->storyPending) watched->command({.kind = BattleCommand::Kind::storyEnded});
+    if (watched->nextArrowShown) watched->command({.kind = BattleCommand::Kind::advance});
+  }
+  ASSERT_EQ(kept.size(), seen.size());
+  ASSERT_GT(std::count_if(kept.begin(), kept.end(),
+                          [](const SteppedEvent& e) { return e.event.kind == BattleEvent::Kind::damage; }),
+            0);
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_EQ(kept[i].step, seen[i].step) << i;
+    EXPECT_EQ(kept[i].event.kind, seen[i].event.kind) << i;
+    EXPECT_EQ(kept[i].event.unit, seen[i].event.unit) << i;
+    EXPECT_EQ(kept[i].event.amount, seen[i].event.amount) << i;
+  }
+}
+
 TEST(Replay, EqualsTheFightStepByStepWithoutFreshDraws) {
   testing::FixtureCast cast;
   const BattleSetup setup = randomSetup(cast.cast, 11);

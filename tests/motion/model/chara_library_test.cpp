@@ -4,8 +4,8 @@
 
 #include "base/file_io.h"
 #include "base/install.h"
-#include "motion/model/cast.h"
 #include "motion/model/chara_library.h"
+#include "motion/model/roster.h"
 
 namespace hm {
 namespace {
