@@ -16,6 +16,8 @@ namespace hm {
 namespace {
 
 constexpr double kGaugeWidth = 30, kGaugeHeight = 3;
+constexpr std::string_view kPlayerRing = "image/battle/side_player.png";
+constexpr std::string_view kFoeRing = "image/battle/side_foe.png";
 // The shadow's picture is drawn at twice its size, as every picture is.
 constexpr ShadowRest kUnitShadow{.alpha = 0.8, .xScale = 0.2, .yScale = 0.066};
 
@@ -107,7 +109,10 @@ void FieldView::makeUnit(int id) {
   UnitView view;
   Result<std::unique_ptr<CharaRig>> rig = loadCharaRig(game_.kit, cast_, u.entry.motionFile, kBattleScale);
   view.holder = game_.platform.display.group();
-  // The shadow lies under the rig in the unit's own group, so it moves and turns with the unit.
+  // The side's ring and the shadow lie under the rig in the unit's own group, so they move and turn with the unit.
+  view.ring = setImage(game_.kit, u.side == Side::player ? kPlayerRing : kFoeRing);
+  view.ring.scale(0.5).alpha(0.85);
+  view.holder.insert(view.ring);
   view.shadow = setImage(game_.kit, kShadowPicture);
   view.holder.insert(view.shadow);
   layers_.main.insert(view.holder);
@@ -289,6 +294,7 @@ void FieldView::draw() {
     const bool shown = current && onField;
     view.holder.visible(shown);
     view.shadow.visible(shown && !u.shadow());
+    view.ring.visible(shown && u.aliveFlag && !u.shadow());
     view.gauge.visible(shown && u.aliveFlag && u.hpGaugeAlpha > 0);
     if (!shown) continue;
     view.holder.at(u.x, u.y + u.imageY).scale(u.imgScaleX, u.imgScaleY).alpha(u.alpha);

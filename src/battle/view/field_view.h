@@ -51,6 +51,7 @@ class FieldView {
     std::unique_ptr<CharaRig> rig;
     Node holder;  // position and facing; the rig inside it
     Node shadow;
+    Node ring;  // the side's colour on the ground, so that two parties of the same heroes read apart
     Node gauge, gaugeFill;
     double fade = 1;  // the body's fade after its death
   };

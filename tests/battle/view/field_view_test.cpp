@@ -99,6 +99,30 @@ TEST_F(FieldViewTest, SkillEffectsThatAScriptCarriesAreDrawnWhereItPutThem) {
   EXPECT_TRUE(seen) << "the leap's effects never showed";
 }
 
+TEST_F(FieldViewTest, TwoPartiesOfTheSameHeroStandOnTheirSidesRingsAndTheFallenOnNone) {
+  std::string frail = fighter(10001, 1, 0);
+  frail.replace(frail.find("90000"), 5, "10");
+  fight(fighter(10001, 1, 0) + ", " + fighter(10001, 1, 0), frail);
+  const auto rings = [this](std::string_view side) {
+    std::vector<double> xs;
+    const Json state = drive::stateOf(app->platform(), app->game());
+    for (const Json& node : state["nodes"].items()) {
+      if (node["image"].text("").ends_with(side)) xs.push_back(node["x"].number().value_or(0));
+    }
+    return xs;
+  };
+  for (int frame = 0; frame < 600 && rings("side_player.png").empty(); ++frame) app->step();
+  const std::vector<double> ours = rings("side_player.png"), theirs = rings("side_foe.png");
+  ASSERT_EQ(ours.size(), 2U);
+  ASSERT_EQ(theirs.size(), 1U);
+  for (const double x : ours) EXPECT_LT(x, theirs[0]);
+  for (int frame = 0; frame < 60 * 30 && battle() && battle()->unit(2).aliveFlag; ++frame) app->step();
+  ASSERT_TRUE(battle());
+  ASSERT_FALSE(battle()->unit(2).aliveFlag) << "the frail foe never fell";
+  app->step();
+  EXPECT_TRUE(rings("side_foe.png").empty());
+}
+
 }  // namespace
 }  // namespace hm
 
