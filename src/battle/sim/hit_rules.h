@@ -28,7 +28,7 @@ inline constexpr double kStrongAttribute = 1.5, kWeakAttribute = 0.5;
 inline constexpr int kRuleEnemiesTakeOne = 200;     // each hit on an enemy takes at most 1
 inline constexpr int kRuleEnemiesEvade = 208;       // an enemy dodges whatever it is not stopped for
 inline constexpr int kRuleStrikingBackBurns = 209;  // an attacker who hits the player's side is set burning
-inline constexpr double kStrikingBackBurnMs = 100, kStrikingBackBurnPower = 10;
+inline constexpr double kStrikingBackBurnMs = 100, kStrikingBackBurnPower = 10;  // percent of the maximum HP
 
 // A flinch: a hit past this share of the target's HP may stagger it fully (a coin); the stagger's length and the
 // attack wait it costs grow with the hit against this share.
