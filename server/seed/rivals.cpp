@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "base/random.h"
@@ -41,13 +42,19 @@ HeroRow rivalHero(const World& world, Random& random, int no, int lv) {
 }
 
 // Five heroes of the rivals' range, each ranked by a draw of its own for this rival: a hero that joins the range
-// enters only the teams where it ranks among the first five, and every other hero keeps its row.
-std::vector<HeroRow> rivalTeam(const World& world, std::uint64_t own, const std::vector<int>& cast, int lv) {
+// enters only the teams where it ranks among the first five, and every other hero keeps its row. A team stands in
+// more than one column: no line takes more than `mostOfALine`.
+std::vector<HeroRow> rivalTeam(const World& world, std::uint64_t own, const std::vector<int>& cast, int lv,
+                               int mostOfALine) {
   std::vector<std::pair<std::uint64_t, int>> ranked;
   for (int no : cast) ranked.emplace_back(streamSeed(own, static_cast<std::uint64_t>(no)), no);
   std::sort(ranked.begin(), ranked.end());
   std::vector<HeroRow> team;
-  for (std::size_t k = 0; k < std::min<std::size_t>(5, ranked.size()); ++k) {
+  std::map<std::string, int> lines;
+  for (std::size_t k = 0; k < ranked.size() && team.size() < 5; ++k) {
+    int& taken = lines[world.hero(ranked[k].second)["line"].text("front")];
+    if (taken >= mostOfALine) continue;
+    ++taken;
     Random random(ranked[k].first);
     team.push_back(rivalHero(world, random, ranked[k].second, lv));
   }
@@ -61,6 +68,7 @@ std::vector<Rival> makeRivals(const World& world) {
   const auto seed = static_cast<std::uint64_t>(rivals["seed"].int64(1));
   const int count = rivals["count"].integer(0);
   const int low = rivals["levels"].at(0).integer(1), high = rivals["levels"].at(1).integer(1);
+  const int mostOfALine = rivals["mostOfALine"].integer(5);
   const int firstHero = rivals["heroes"].at(0).integer(0), lastHero = rivals["heroes"].at(1).integer(0);
   std::vector<int> cast;
   for (const Json& hero : world.file("heroes")["heroes"].items()) {
@@ -91,7 +99,7 @@ std::vector<Rival> makeRivals(const World& world) {
     }
     taken.push_back(rival.name);
     rival.lv = count > 1 ? low + (high - low) * i / (count - 1) : low;
-    rival.team = rivalTeam(world, own, cast, rival.lv);
+    rival.team = rivalTeam(world, own, cast, rival.lv, mostOfALine);
     rival.avatar = rival.team.empty() ? 0 : rival.team.front().no;
     rival.guild = places[static_cast<std::size_t>(i)];
     made.push_back(std::move(rival));
