@@ -104,7 +104,7 @@ std::optional<TextureView> TextureCache::placeOnPage(const RgbaImage& image, int
     if (place) pageIndex = static_cast<int>(i);
   }
   if (!place) {
-    auto page = std::make_unique<Page>(Page{.texture = makeTexture(kPageSize, kPageSize, GL_RGBA, nullptr),
+    auto page = std::make_unique<Page>(Page{.texture = made(makeTexture(kPageSize, kPageSize, GL_RGBA, nullptr)),
                                             .packer = ShelfPacker(kPageSize, kPageSize),
                                             .live = 0});
     place = page->packer.place(width, height);
@@ -122,6 +122,7 @@ std::optional<TextureView> TextureCache::placeOnPage(const RgbaImage& image, int
   glBindTexture(GL_TEXTURE_2D, page.texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, place->x, place->y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
+  made(page.texture);
   constexpr float kSide = kPageSize;
   return TextureView{.texture = page.texture,
                      .u0 = static_cast<float>(place->x + kGutter) / kSide,
@@ -141,7 +142,7 @@ TextureCache::Entry TextureCache::upload(const std::optional<RgbaImage>& image, 
     entry.view = placeOnPage(*image, entry.page);
     return entry;
   }
-  entry.view = TextureView{.texture = makeTexture(image->width, image->height, GL_RGBA, image->pixels.data())};
+  entry.view = TextureView{.texture = made(makeTexture(image->width, image->height, GL_RGBA, image->pixels.data()))};
   entry.bytes = image->pixels.size();
   entry.darkEdge = darkEdge(*image);
   return entry;
@@ -184,9 +185,9 @@ bool TextureCache::finishReads() {
 void TextureCache::release(Entry& entry) {
   if (!entry.view) return;
   if (entry.page < 0) {
-    glDeleteTextures(1, &entry.view->texture);
+    drop(entry.view->texture);
   } else if (auto& page = pages_[static_cast<std::size_t>(entry.page)]; --page->live == 0) {
-    glDeleteTextures(1, &page->texture);
+    drop(page->texture);
     page.reset();
   }
   entry.view.reset();
@@ -238,12 +239,12 @@ const TextTexture* TextureCache::text(std::string_view text, const TextStyle& st
     TextEntry entry{.texture = std::nullopt, .bytes = 0, .lastUsed = frame_};
     const GlyphBitmap bitmap = resources_.text().rasterize(text, style, pixelsPerPoint);
     if (!bitmap.empty() && bitmap.coverage.size() >= static_cast<std::size_t>(bitmap.width) * bitmap.height) {
-      entry.texture =
-          TextTexture{.view = {.texture = makeTexture(bitmap.width, bitmap.height, GL_ALPHA, bitmap.coverage.data())},
-                      .width = bitmap.width / pixelsPerPoint,
-                      .height = bitmap.height / pixelsPerPoint,
-                      .originX = bitmap.originX / pixelsPerPoint,
-                      .originY = bitmap.originY / pixelsPerPoint};
+      entry.texture = TextTexture{
+          .view = {.texture = made(makeTexture(bitmap.width, bitmap.height, GL_ALPHA, bitmap.coverage.data()))},
+          .width = bitmap.width / pixelsPerPoint,
+          .height = bitmap.height / pixelsPerPoint,
+          .originX = bitmap.originX / pixelsPerPoint,
+          .originY = bitmap.originY / pixelsPerPoint};
       entry.bytes = bitmap.coverage.size();
     }
     found = texts_.emplace(key, entry).first;
@@ -336,10 +337,25 @@ void TextureCache::collect() {
       release(item.entry->second);
       item.entries->erase(item.entry);
     } else {
-      glDeleteTextures(1, &item.text->second.texture->view.texture);
+      drop(item.text->second.texture->view.texture);
       texts_.erase(item.text);
     }
   }
+}
+
+unsigned TextureCache::made(unsigned texture) {
+  changedAt_[texture] = ++generation_;
+  return texture;
+}
+
+void TextureCache::drop(unsigned texture) {
+  changedAt_[texture] = ++generation_;
+  glDeleteTextures(1, &texture);
+}
+
+bool TextureCache::changedSince(unsigned texture, std::uint64_t generation) const {
+  const auto found = changedAt_.find(texture);
+  return found != changedAt_.end() && found->second > generation;
 }
 
 TextureStats TextureCache::stats() const {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/resources.h"
@@ -84,6 +85,11 @@ class TextureCache {
 
   TextureStats stats() const;
 
+  // Counts every texture made, drawn into or freed. A texture not changed since a count still holds the same pixels
+  // under the same name.
+  std::uint64_t generation() const { return generation_; }
+  bool changedSince(unsigned texture, std::uint64_t generation) const;
+
  private:
   struct Page {
     unsigned texture = 0;
@@ -116,6 +122,9 @@ class TextureCache {
   std::optional<TextureView> placeOnPage(const RgbaImage& image, int& pageIndex);
   void release(Entry& entry);
   static std::string textKey(std::string_view text, const TextStyle& style, double pixelsPerPoint);
+  // Notes a texture made or drawn into, and hands it back; frees one, noting that too.
+  unsigned made(unsigned texture);
+  void drop(unsigned texture);
 
   Resources& resources_;
   std::size_t idleBytes_;
@@ -127,6 +136,8 @@ class TextureCache {
   std::map<PicturePath, Entry> masks_;
   std::map<std::string, TextEntry> texts_;
   std::vector<std::unique_ptr<Page>> pages_;  // an empty slot once its page is freed
+  std::uint64_t generation_ = 0;
+  std::unordered_map<unsigned, std::uint64_t> changedAt_;
 };
 
 }  // namespace hm
