@@ -2,7 +2,8 @@
 // and every item: each screen is entered from home, its change timed frame by frame until it has stood idle, then a
 // round of the floor (frame_floor.cpp) and five seconds of the screen standing; then home again. Prints a row per
 // screen, with the whole process's processor time a frame against the floor's, and the process's peak memory. Run
-// with SDL_VIDEODRIVER=offscreen. HM_BENCH_RUNS=N enters every screen N times over.
+// with SDL_VIDEODRIVER=offscreen. HM_BENCH_RUNS=N enters every screen N times over; HM_BENCH_ONLY=WORD enters only
+// the screens whose line holds WORD.
 #include <fmt/core.h>
 
 #include <cstdlib>
@@ -83,6 +84,9 @@ int main() {
   std::string worstRatioScreen, worstChangeScreen;
   for (int run = 0; run < runs; ++run) {
     for (const char* screen : kScreens) {
+      if (const char* only = std::getenv("HM_BENCH_ONLY");
+          only && std::string_view(screen).find(only) == std::string_view::npos)
+        continue;
       if (const std::string error = game.run(std::string("enter ") + screen); !error.empty()) {
         fmt::print("{:<32} refused: {}\n", screen, error);
         continue;

@@ -80,6 +80,7 @@ void Renderer::draw(const DisplayModel& model, const Viewport& viewport) {
                      static_cast<double>(std::min(left + width, viewport.framebufferWidth)),
                      static_cast<double>(std::min(top + height, viewport.framebufferHeight))};
   const std::array<int, 4> canvas{left, top, width, height};
+  frameClip_ = std::array<int, 4>{left, top, left + width, top + height};
   render(model, DisplayModel::kStage, toPixels, viewport, shown, &canvas);
   glDisable(GL_SCISSOR_TEST);
   // Kept whole, to be compared with the next frame's.
@@ -93,6 +94,7 @@ void Renderer::drawAlone(const DisplayModel& model, std::uint32_t root, const Vi
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
   const Affine toPixels{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
+  frameClip_.reset();
   // The object keeps its place on the canvas.
   const std::uint32_t parent = root < model.nodes.size() ? model.nodes[root].parent : kNoNode;
   render(model, root, parent == kNoNode ? toPixels : toPixels * canvasTransform(model, parent), viewport,
@@ -108,15 +110,16 @@ void Renderer::render(const DisplayModel& model, std::uint32_t root, const Affin
   // are uploaded the frame is built again, so a new screen shows whole in its first frame. What lies off the canvas
   // is read behind them and not waited for.
   textures_.readAhead(true);
-  RenderPass(model, textures_, resources_, viewport.scale, shown, pass_).run(root, toPixels);
+  RenderPass(model, textures_, shapes_, resources_, viewport.scale, shown, pass_).run(root, toPixels);
   textures_.readAhead(false);
   if (textures_.finishReads()) {
     pass_.clear();
-    RenderPass(model, textures_, resources_, viewport.scale, shown, pass_).run(root, toPixels);
+    RenderPass(model, textures_, shapes_, resources_, viewport.scale, shown, pass_).run(root, toPixels);
   }
   stats_.drawCalls = 0;
   stats_.stillVertices = canvas ? drawStill(viewport, shown, *canvas) : 0;
   submit(viewport, pass_, stats_.stillVertices, pass_.vertices.size());
+  shapes_.endFrame();
   textures_.collect();
   // Pictures read ahead for a frame that did not show them are not kept for later.
   resources_.dropReadsAhead();
@@ -140,7 +143,8 @@ std::size_t Renderer::drawStill(const Viewport& viewport, const Bounds& shown, c
   const double screen = (shown.xMax - shown.xMin) * (shown.yMax - shown.yMin);
   bool holds = layerHolds(viewport);
   if (!holds) layer_.ready = false;
-  if (const std::size_t still = stillStart_.still(); still > (holds ? layer_.part.vertices() : 0)) {
+  const std::size_t still = stillStart_.still(holds ? StillStart::kGrowthFrames : StillStart::kStillFrames);
+  if (still > (holds ? layer_.part.vertices() : 0)) {
     const double pixels = coveredPixels(pass_, still, shown);
     const bool worth = pixels >= StillStart::kWorthScreens * screen &&
                        (!holds || pixels >= layer_.part.pixels + StillStart::kGrowthScreens * screen);
@@ -230,6 +234,24 @@ void Renderer::copyLayer(const Viewport& viewport, const std::array<int, 4>& can
   ++stats_.drawCalls;
 }
 
+void Renderer::applyClip(const Viewport& viewport, const std::array<int, 4>& clip) {
+  std::optional<std::array<int, 4>> rect = frameClip_;
+  if (clip != std::array<int, 4>{}) {
+    rect = rect ? std::array<int, 4>{std::max(clip[0], (*rect)[0]), std::max(clip[1], (*rect)[1]),
+                                     std::min(clip[2], (*rect)[2]), std::min(clip[3], (*rect)[3])}
+                : clip;
+  }
+  if (!rect) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const auto [left, top, right, bottom] = *rect;
+  glEnable(GL_SCISSOR_TEST);
+  // GL counts rows from the bottom.
+  glScissor(left, viewport.framebufferHeight - std::max(bottom, top), std::max(right - left, 0),
+            std::max(bottom - top, 0));
+}
+
 void Renderer::submit(const Viewport& viewport, const PassOutput& pass, std::size_t from, std::size_t to) {
   stats_.vertices = to - from;
   if (to <= from) return;
@@ -259,6 +281,7 @@ void Renderer::submit(const Viewport& viewport, const PassOutput& pass, std::siz
   const ShaderProgram* current = nullptr;
   std::vector<const ShaderProgram*> prepared;
   std::optional<BlendMode> blend;
+  std::array<int, 4> clip{};
   std::array<unsigned, 1 + kMaxMasks> bound{};
   bound.fill(~0u);
   const auto bindUnit = [&bound](std::size_t unit, unsigned texture) {
@@ -292,9 +315,14 @@ void Renderer::submit(const Viewport& viewport, const PassOutput& pass, std::siz
     for (int i = 0; i < batch.key.shader.masks; ++i) {
       bindUnit(1 + static_cast<std::size_t>(i), batch.key.masks[static_cast<std::size_t>(i)]);
     }
+    if (batch.key.clip != clip) {
+      applyClip(viewport, batch.key.clip);
+      clip = batch.key.clip;
+    }
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first - from), static_cast<GLsizei>(last - first));
     ++stats_.drawCalls;
   }
+  if (clip != std::array<int, 4>{}) applyClip(viewport, {});
   glActiveTexture(GL_TEXTURE0);
 }
 

@@ -69,6 +69,8 @@ class Renderer {
               const Bounds& shown, const std::array<int, 4>* canvas);
   // Draws vertices [from, to) of `pass`.
   void submit(const Viewport& viewport, const PassOutput& pass, std::size_t from, std::size_t to);
+  // Limits drawing to a batch's clip within the frame's own limit, or to the frame's limit alone (all 0).
+  void applyClip(const Viewport& viewport, const std::array<int, 4>& clip);
 
   // The still layer: the first vertices of this frame that it stands for, drawn already; 0 when there is none.
   std::size_t drawStill(const Viewport& viewport, const Bounds& shown, const std::array<int, 4>& canvas);
@@ -90,6 +92,7 @@ class Renderer {
   Resources& resources_;
   TextureCache textures_;
   ShaderCache shaders_;
+  ShapeCache shapes_;
   PassOutput pass_;
   unsigned vertexBuffer_ = 0;
   FrameStats stats_;
@@ -99,6 +102,8 @@ class Renderer {
   StillStart stillStart_;
   Layer layer_;
   unsigned copyBuffer_ = 0;
+  // The frame's own limit, left, top, right, bottom in pixels; nothing for none.
+  std::optional<std::array<int, 4>> frameClip_;
 };
 
 }  // namespace hm

@@ -65,12 +65,13 @@ StillPart StillPart::of(const PassOutput& pass, std::size_t vertices, const Boun
 
 void StillStart::saw(std::size_t shared) {
   shared_.push_back(shared);
-  if (shared_.size() > static_cast<std::size_t>(kStillFrames)) shared_.erase(shared_.begin());
+  if (shared_.size() > static_cast<std::size_t>(kGrowthFrames)) shared_.erase(shared_.begin());
 }
 
-std::size_t StillStart::still() const {
-  if (shared_.size() < static_cast<std::size_t>(kStillFrames)) return 0;
-  return *std::min_element(shared_.begin(), shared_.end());
+std::size_t StillStart::still(int frames) const {
+  const auto count = static_cast<std::size_t>(frames);
+  if (shared_.size() < count) return 0;
+  return *std::min_element(shared_.end() - static_cast<std::ptrdiff_t>(count), shared_.end());
 }
 
 }  // namespace hm

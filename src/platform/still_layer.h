@@ -32,24 +32,27 @@ struct StillPart {
 };
 
 // Decides from frame to frame what to keep: a start that three frames in a row have shared with the frame before,
-// once it covers enough pixels to be worth the copy.
+// once it covers enough pixels to be worth the copy. A layer that drifts a pixel every few frames would have a larger
+// start kept and broken again and again, each time drawn twice; so a kept start grows only over what has stood
+// still for a second.
 class StillStart {
  public:
-  // Frames a start must have stood still before it is kept.
+  // Frames a start must have stood still before it is kept, and before a kept one grows.
   static constexpr int kStillFrames = 3;
+  static constexpr int kGrowthFrames = 60;
   // A kept start must cover this many times the pixels shown, or the copy costs as much as it saves; a larger one
   // replaces it when it covers this much more.
   static constexpr double kWorthScreens = 1.5;
   static constexpr double kGrowthScreens = 0.5;
 
-  // The vertices this frame shares with the one before; nothing resets the count but a frame that shares less.
+  // The vertices this frame shares with the one before.
   void saw(std::size_t shared);
   void forget() { shared_.clear(); }
-  // The vertices the last kStillFrames + 1 frames all began with.
-  std::size_t still() const;
+  // The vertices the last `frames` + 1 frames all began with.
+  std::size_t still(int frames) const;
 
  private:
-  std::vector<std::size_t> shared_;  // the newest last, at most kStillFrames
+  std::vector<std::size_t> shared_;  // the newest last, at most kGrowthFrames
 };
 
 }  // namespace hm
