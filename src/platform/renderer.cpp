@@ -25,6 +25,27 @@ void setBlend(BlendMode mode) {
   }
 }
 
+// The attributes of the vertices in the buffer bound now; the copy of the still layer reads no masks.
+void pointAttributes(bool masks) {
+  constexpr auto kStride = static_cast<GLsizei>(sizeof(Vertex));
+  const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+  glEnableVertexAttribArray(kPosition);
+  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(Vertex, x)));
+  glEnableVertexAttribArray(kTexCoord);
+  glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(Vertex, u)));
+  glEnableVertexAttribArray(kColor);
+  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, at(offsetof(Vertex, color)));
+  for (unsigned i = 0; i < kMaxMasks; ++i) {
+    if (!masks) {
+      glDisableVertexAttribArray(kFirstMaskCoord + i);
+      continue;
+    }
+    glEnableVertexAttribArray(kFirstMaskCoord + i);
+    glVertexAttribPointer(kFirstMaskCoord + i, 2, GL_FLOAT, GL_FALSE, kStride,
+                          at(offsetof(Vertex, mask) + i * 2 * sizeof(float)));
+  }
+}
+
 }  // namespace
 
 Viewport Viewport::letterbox(int framebufferWidth, int framebufferHeight) {
@@ -214,15 +235,7 @@ void Renderer::copyLayer(const Viewport& viewport, const std::array<int, 4>& can
   const Vertex quad[6] = {a, b, c, a, c, d};
   glBindBuffer(GL_ARRAY_BUFFER, copyBuffer_);
   glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STREAM_DRAW);
-  constexpr auto kStride = static_cast<GLsizei>(sizeof(Vertex));
-  const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
-  glEnableVertexAttribArray(kPosition);
-  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(Vertex, x)));
-  glEnableVertexAttribArray(kTexCoord);
-  glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(Vertex, u)));
-  glEnableVertexAttribArray(kColor);
-  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, at(offsetof(Vertex, color)));
-  for (unsigned i = 0; i < kMaxMasks; ++i) glDisableVertexAttribArray(kFirstMaskCoord + i);
+  pointAttributes(false);
   glUseProgram(program->program);
   const float toClip[4] = {2.0f / w, -2.0f / h, -1.0f, 1.0f};
   glUniform4fv(program->pixelToClip, 1, toClip);
@@ -261,19 +274,7 @@ void Renderer::submit(const Viewport& viewport, const PassOutput& pass, std::siz
   // One upload for what is drawn; the batches are ranges of it.
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>((to - from) * sizeof(Vertex)), pass.vertices.data() + from,
                GL_STREAM_DRAW);
-  constexpr auto kStride = static_cast<GLsizei>(sizeof(Vertex));
-  const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
-  glEnableVertexAttribArray(kPosition);
-  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(Vertex, x)));
-  glEnableVertexAttribArray(kTexCoord);
-  glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(Vertex, u)));
-  glEnableVertexAttribArray(kColor);
-  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, at(offsetof(Vertex, color)));
-  for (unsigned i = 0; i < kMaxMasks; ++i) {
-    glEnableVertexAttribArray(kFirstMaskCoord + i);
-    glVertexAttribPointer(kFirstMaskCoord + i, 2, GL_FLOAT, GL_FALSE, kStride,
-                          at(offsetof(Vertex, mask) + i * 2 * sizeof(float)));
-  }
+  pointAttributes(true);
 
   // Pixels (y down) to clip space (y up).
   const float toClip[4] = {2.0f / static_cast<float>(viewport.framebufferWidth),
