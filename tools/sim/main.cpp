@@ -148,15 +148,17 @@ int main(int argc, char** argv) {
   const auto began = std::chrono::steady_clock::now();
   const SweepResult result = sweep(cast, tables, sweepCount, seed, skills::scriptLookup());
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  // Each battle is fought twice, live and replayed from its record, and both are hashed at every step: the rate counts
-  // the steps of both, where `steps` counts the live fights' alone.
-  const double perSecond = seconds > 0 ? 2.0 * static_cast<double>(result.steps) / seconds : 0;
+  // Each battle is fought twice, live and then replayed from its record, and both are hashed at every step. `steps`
+  // and its rate count the live steps alone, over the whole time, replays included; `replayed_steps` says how many
+  // more were fought in that time.
+  const double perSecond = seconds > 0 ? static_cast<double>(result.steps) / seconds : 0;
   Json out = Json::object({{"battles", static_cast<double>(result.battles)},
                            {"mismatches", static_cast<double>(result.mismatches)},
                            {"hangs", static_cast<double>(result.hangs)},
                            {"nans", static_cast<double>(result.nans)},
                            {"steps", static_cast<double>(result.steps)},
-                           {"live_and_replayed_hashed_steps_per_second", std::floor(perSecond)},
+                           {"replayed_steps", static_cast<double>(result.steps)},
+                           {"steps_per_second", std::floor(perSecond)},
                            {"hash", hex(result.hash)}});
   // `--sweep 1 --seed` with it fights that one line-up again.
   if (result.firstFaultSeed) out.set("first_fault_seed", static_cast<double>(*result.firstFaultSeed));
