@@ -35,7 +35,7 @@ class LocalServer::Impl {
         fights_(std::move(charaFolder)) {}
 
   std::string handle(std::string_view script, std::string_view body);
-  void serve(const httplib::Request& request, httplib::Response& response);
+  void serve(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& content);
 
   World world_;
   std::unique_ptr<SQLite::Database> db_;
@@ -88,10 +88,23 @@ std::string LocalServer::Impl::handle(std::string_view script, std::string_view 
   }
 }
 
-void LocalServer::Impl::serve(const httplib::Request& request, httplib::Response& response) {
+void LocalServer::Impl::serve(const httplib::Request& request, httplib::Response& response,
+                              const httplib::ContentReader& content) {
   const std::string_view path = request.path;
   const std::string script(path.substr(path.rfind('/') + 1));
-  response.set_content(handle(script, request.body), "text/plain; charset=utf-8");
+  // The body is read here rather than by the transport: it parses every form body itself and refuses one past 8 KiB,
+  // a quarter of what a replay of a guild war takes. The one limit is the protocol's, over the wire and in-process.
+  std::string body;
+  bool tooLong = false;
+  content([&](const char* data, std::size_t length) {
+    if (body.size() + length > kMaxBodyBytes) {
+      tooLong = true;
+      return false;
+    }
+    body.append(data, length);
+    return true;
+  });
+  response.set_content(tooLong ? std::string(kError) : handle(script, body), "text/plain; charset=utf-8");
 }
 
 Result<std::unique_ptr<LocalServer>> LocalServer::open(ServerOptions options) {
@@ -129,8 +142,8 @@ Result<int> LocalServer::start(int port) {
   // A reply goes out in more than one write; held back for the game's delayed acknowledgement, each request over
   // loopback took some 60 ms instead of a fraction of one.
   http.set_tcp_nodelay(true);
-  http.Post(R"(/.*)",
-            [this](const httplib::Request& request, httplib::Response& response) { impl_->serve(request, response); });
+  http.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response,
+                             const httplib::ContentReader& content) { impl_->serve(request, response, content); });
   http.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
     auto bytes = download(request.get_param_value("path"));
     if (!bytes) {
@@ -140,9 +153,12 @@ Result<int> LocalServer::start(int port) {
     response.set_content(*bytes, "application/octet-stream");
   });
   // What the transport itself refuses (a body beyond the limit, a broken request line) reaches no script; the game
-  // reads refusals from the text, so a refused post says "error" as a script's refusal does.
+  // reads refusals from the text, so a refused post says "error" as a script's refusal does, with the status of an
+  // answer: in-process the same body is answered so, and the game would otherwise take it for a network failure.
   http.set_error_handler([](const httplib::Request& request, httplib::Response& response) {
-    if (request.method == "POST") response.set_content(std::string(kError), "text/plain; charset=utf-8");
+    if (request.method != "POST") return;
+    response.status = 200;
+    response.set_content(std::string(kError), "text/plain; charset=utf-8");
   });
   const int bound = port == 0 ? http.bind_to_any_port("127.0.0.1") : (http.bind_to_port("127.0.0.1", port) ? port : -1);
   if (bound <= 0) return Failure{fmt::format("cannot listen on port {}", port)};
