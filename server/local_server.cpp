@@ -13,6 +13,7 @@
 
 #include "base/file_io.h"
 #include "base/install.h"
+#include "base/numbers.h"
 #include "server/clock.h"
 #include "server/downloads.h"
 #include "server/exchange.h"
@@ -41,6 +42,7 @@ class LocalServer::Impl {
   std::unique_ptr<SQLite::Database> db_;
   LaterDownloads downloads_;
   ServerClock clock_;
+  bool clockByPost_ = false;
   Fights fights_;
   std::mutex mutex_;  // one request at a time: each is one transaction on the one connection
   std::string host_ = "127.0.0.1";
@@ -128,6 +130,7 @@ Result<std::unique_ptr<LocalServer>> LocalServer::open(ServerOptions options) {
   std::string chara = options.charaFolder.empty() ? install::resourceFolder() + "/data" : options.charaFolder;
   auto impl = std::make_unique<Impl>(std::move(*world), std::move(*db), std::move(downloads), options.clockStart,
                                      std::move(chara));
+  impl->clockByPost_ = options.clockByPost && options.clockStart.has_value();
   return std::unique_ptr<LocalServer>(new LocalServer(std::move(impl)));
 }
 
@@ -142,6 +145,24 @@ Result<int> LocalServer::start(int port) {
   // A reply goes out in more than one write; held back for the game's delayed acknowledgement, each request over
   // loopback took some 60 ms instead of a fraction of one.
   http.set_tcp_nodelay(true);
+  if (impl_->clockByPost_) {
+    // Before the scripts' route, which takes every other post; both read their bodies themselves.
+    http.Post("/harrowmere/clock",
+              [this](const httplib::Request&, httplib::Response& response, const httplib::ContentReader& content) {
+                std::string body;
+                content([&](const char* data, std::size_t length) {
+                  body.append(data, length);
+                  return body.size() <= 32;
+                });
+                const std::optional<std::int64_t> seconds = toInt64(body);
+                if (!seconds || *seconds < 0) {
+                  response.status = 400;
+                  return;
+                }
+                impl_->clock_.advance(*seconds);
+                response.set_content(std::to_string(impl_->clock_.now()), "text/plain");
+              });
+  }
   http.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response,
                              const httplib::ContentReader& content) { impl_->serve(request, response, content); });
   http.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {

@@ -80,10 +80,10 @@ Reply post(Exchange& exchange) {
   if (!player) return player.failure();
   const CheckedText text = checkPlayerText(exchange.request["text"]);
   if (text.verdict != TextVerdict::ok) return std::string("ng");
-  if (utf8Length(text.text) > static_cast<std::size_t>(chatRules(exchange)["lineMax"].integer(100))) {
+  if (utf8Length(text.written) > static_cast<std::size_t>(chatRules(exchange)["lineMax"].integer(100))) {
     return std::string("long");
   }
-  addLine(exchange, player->guildId, player->mid, text.text, "");
+  addLine(exchange, player->guildId, player->mid, text.written, "");
   return Json::object({{"result", "ok"}}).dump();
 }
 

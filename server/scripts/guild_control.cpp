@@ -95,9 +95,9 @@ Reply manifest(Exchange& exchange) {
   auto standing = standingAtLeast(exchange, kMasterClass);
   if (!standing) return standing.failure();
   const std::size_t most = static_cast<std::size_t>(guildWorld(exchange)["manifestMax"].integer(50));
-  const std::optional<std::string> text = guildText(exchange.request["text"], most, false);
+  const std::optional<CheckedText> text = guildText(exchange.request["text"], most, false);
   if (!text) return refused("not a manifest");
-  writeGuildText(exchange, "manifest", standing->guild.id, *text);
+  writeGuildText(exchange, "manifest", standing->guild.id, text->written);
   return Json::object({{"result", "ok"}}).dump();
 }
 
@@ -106,9 +106,9 @@ Reply announce(Exchange& exchange) {
   auto standing = standingAtLeast(exchange, kOfficerClass);
   if (!standing) return standing.failure();
   const std::size_t most = static_cast<std::size_t>(guildWorld(exchange)["announceMax"].integer(45));
-  const std::optional<std::string> text = guildText(exchange.request["text"], most, true);
+  const std::optional<CheckedText> text = guildText(exchange.request["text"], most, true);
   if (!text) return refused("not an announcement");
-  writeGuildText(exchange, "announcement", standing->guild.id, *text);
+  writeGuildText(exchange, "announcement", standing->guild.id, text->written);
   return Json::object({{"result", "ok"}}).dump();
 }
 
@@ -183,9 +183,9 @@ Reply nameChange(Exchange& exchange) {
   auto standing = standingAtLeast(exchange, kMasterClass);
   if (!standing) return standing.failure();
   const std::size_t most = static_cast<std::size_t>(guildWorld(exchange)["nameMax"].integer(20));
-  const std::optional<std::string> text = guildText(exchange.request["text"], most, false);
-  if (!text || guildNameTaken(exchange, standing->guild.id, *text)) return refused("not a guild name");
-  writeGuildText(exchange, "name", standing->guild.id, *text);
+  const std::optional<CheckedText> text = guildText(exchange.request["text"], most, false);
+  if (!text || guildNameTaken(exchange, standing->guild.id, text->text)) return refused("not a guild name");
+  writeGuildText(exchange, "name", standing->guild.id, text->written);
   return Json::object({{"result", "ok"}}).dump();
 }
 

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/player_text.h"
 #include "base/strings.h"
 #include "server/world.h"
 
@@ -22,11 +21,11 @@ std::string columnText(const std::string& stored, std::string_view language) {
 
 const Json& guildWorld(const Exchange& exchange) { return exchange.world.file("guild"); }
 
-std::optional<std::string> guildText(std::string_view typed, std::size_t most, bool emptyPasses) {
+std::optional<CheckedText> guildText(std::string_view typed, std::size_t most, bool emptyPasses) {
   CheckedText checked = checkPlayerText(typed);
-  if (checked.verdict == TextVerdict::empty && emptyPasses) return std::string();
-  if (checked.verdict != TextVerdict::ok || utf8Length(checked.text) > most) return std::nullopt;
-  return std::move(checked.text);
+  if (checked.verdict == TextVerdict::empty && emptyPasses) return checked;
+  if (checked.verdict != TextVerdict::ok || utf8Length(checked.written) > most) return std::nullopt;
+  return checked;
 }
 
 bool guildNameTaken(Exchange& exchange, int gid, const std::string& name) {

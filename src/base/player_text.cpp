@@ -164,22 +164,36 @@ std::string foldedText(std::string_view text) {
 CheckedText checkPlayerText(std::string_view text) {
   std::vector<char32_t> points;
   if (!decode(text, points, false)) return {};
-  std::vector<char32_t> folds = folded(points);
-  auto first = std::find_if_not(folds.begin(), folds.end(), blank);
-  auto last = std::find_if_not(folds.rbegin(), std::make_reverse_iterator(first), blank).base();
+  // A blank is what folds to blanks alone: the ideographic space, the no-break space, a zero-width mark.
+  const auto isBlank = [](char32_t point) {
+    std::vector<char32_t> out;
+    foldPoint(point, out);
+    return blank(point) || std::all_of(out.begin(), out.end(), blank);
+  };
+  const auto first = std::find_if_not(points.begin(), points.end(), isBlank);
+  const auto last = std::find_if_not(points.rbegin(), std::make_reverse_iterator(first), isBlank).base();
   if (first == last) return {.verdict = TextVerdict::empty};
-  std::string out;
-  for (auto it = first; it != last; ++it) {
-    // A blank inside stays when it is a space a face draws; the others are refused with every other non-text.
-    if (neverText(*it) || !drawable(*it)) return {};
-    encode(*it, out);
+  const std::vector<char32_t> kept(first, last);
+  std::string written;
+  for (const char32_t point : kept) {
+    // A blank inside stays when it is a space a face draws; the others are refused with every other non-text. What is
+    // kept as written is drawn as written, so each character must be drawn before and after it is folded.
+    if (neverText(point) || !drawable(point)) return {};
+    encode(point, written);
   }
-  return {.verdict = TextVerdict::ok, .text = std::move(out)};
+  std::string out;
+  for (const char32_t point : folded(kept)) {
+    if (neverText(point) || !drawable(point)) return {};
+    encode(point, out);
+  }
+  return {.verdict = TextVerdict::ok, .written = std::move(written), .text = std::move(out)};
 }
 
 bool typeable(std::string_view character) {
   std::vector<char32_t> points;
-  if (!decode(character, points, false) || points.size() != 1 || neverText(points[0])) return false;
+  if (!decode(character, points, false) || points.size() != 1 || neverText(points[0]) || !drawable(points[0])) {
+    return false;
+  }
   const std::vector<char32_t> out = folded(points);
   return std::all_of(out.begin(), out.end(), [](char32_t p) { return !neverText(p) && drawable(p); });
 }

@@ -19,12 +19,15 @@ enum class TextVerdict {
 
 struct CheckedText {
   TextVerdict verdict = TextVerdict::refused;
-  // The text as it is kept and shown: folded, and without the blanks of every kind around it. Empty unless ok.
+  // Without the blanks of every kind around it: as the player wrote it, and folded. Names are kept folded, so that
+  // one name has one look; a guild's words and chat as written, so that a line keeps its full-width marks. Both empty
+  // unless ok.
+  std::string written;
   std::string text;
 };
 
-// Folds, trims, and refuses what holds a control, format or bidirectional mark, a non-character, a line or
-// paragraph separator, or a character the faces do not draw.
+// Trims, folds, and refuses what holds a control, format or bidirectional mark, a non-character, a line or
+// paragraph separator, or a character the faces do not draw, whether as written or once folded.
 CheckedText checkPlayerText(std::string_view text);
 
 // Whether a field keeps this typed character: one that the rule above would refuse anywhere in a text never

@@ -18,6 +18,7 @@ TEST(PlayerText, EachTextIsFoldedTrimmedAndJudgedByTheOneRule) {
     const CheckedText checked = checkPlayerText(c.typed);
     EXPECT_EQ(checked.verdict, c.verdict);
     EXPECT_EQ(checked.text, c.kept);
+    EXPECT_EQ(checked.written, c.written);
   }
 }
 

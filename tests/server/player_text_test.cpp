@@ -79,12 +79,12 @@ TEST_F(PlayerTextTest, GuildNamesWordsAndChatFollowTheSameRule) {
     EXPECT_EQ(chat == "ng", c.verdict != TextVerdict::ok) << chat;
     if (c.verdict != TextVerdict::ok) continue;
     const Json home = guild(mid);
-    EXPECT_EQ(home["name"].text(""), c.kept);
-    EXPECT_EQ(home["manifest"].text(""), c.kept);
-    EXPECT_EQ(home["announce"].text(""), c.kept);
+    EXPECT_EQ(home["name"].text(""), c.written);
+    EXPECT_EQ(home["manifest"].text(""), c.written);
+    EXPECT_EQ(home["announce"].text(""), c.written);
     const Json lines = askJson("guild_chat.php", "t@view&mid@" + mid);
     ASSERT_FALSE(lines["list"].items().empty());
-    EXPECT_EQ(lines["list"].items().back()["text"].text(""), c.kept);
+    EXPECT_EQ(lines["list"].items().back()["text"].text(""), c.written);
   }
 }
 
