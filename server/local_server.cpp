@@ -19,6 +19,8 @@
 #include "server/exchange.h"
 #include "server/fights.h"
 #include "server/masters/master_build.h"
+#include "server/rules/ranking_order.h"
+#include "server/scripts/standings.h"
 #include "server/seed/seed.h"
 #include "server/store.h"
 #include "server/world.h"
@@ -44,6 +46,7 @@ class LocalServer::Impl {
   ServerClock clock_;
   bool clockByPost_ = false;
   Fights fights_;
+  RankingOrder rankings_;
   std::mutex mutex_;  // one request at a time: each is one transaction on the one connection
   std::string host_ = "127.0.0.1";
   httplib::Server http_;
@@ -79,13 +82,18 @@ std::string LocalServer::Impl::handle(std::string_view script, std::string_view 
   try {
     const Downloads& downloads = downloads_.get();
     SQLite::Transaction transaction(*db_);
-    Exchange exchange{*request, *db_, world_, downloads, clock_.now(), host_, &fights_};
+    Exchange exchange{*request, *db_, world_, downloads, clock_.now(), host_, &fights_, &rankings_};
     Reply reply = run(exchange);
-    // A refusal changes nothing: the transaction rolls back as it goes out of scope.
-    if (!reply || *reply == kError) return std::string(kError);
+    // A refusal changes nothing: the transaction rolls back as it goes out of scope, and the rankings' order, which
+    // may have followed what it wrote, is read again from the table.
+    if (!reply || *reply == kError) {
+      rankings_.invalidate();
+      return std::string(kError);
+    }
     transaction.commit();
     return std::move(*reply);
   } catch (const std::exception&) {
+    rankings_.invalidate();
     return std::string(kError);
   }
 }
@@ -124,6 +132,11 @@ Result<std::unique_ptr<LocalServer>> LocalServer::open(ServerOptions options) {
   if (!db) return db.failure();
   const std::int64_t seededAt = ServerClock(options.clockStart).now();
   if (auto seeded = seedState(**db, *world, seededAt); !seeded) return seeded.failure();
+  try {
+    scripts::makeStandings(**db);
+  } catch (const std::exception& error) {
+    return Failure{std::string("cannot keep the rankings: ") + error.what()};
+  }
   if (auto built = masters.get(); !built) return built.failure();
   const std::string assets = options.assetFolder.empty() ? install::downloadFolder() : options.assetFolder;
   LaterDownloads downloads(madeFolder, assets, world->file("downloads"));
