@@ -14,21 +14,15 @@
 namespace hm::server::scripts {
 namespace {
 
-// Each ranking's order, as the index that serves it reads it.
-struct Order {
-  const char* ranked;  // the column that is 1 for a ranked account
+// The columns of a ranking in the standings table.
+struct Columns {
+  const char* ranked;  // 1 for a ranked account
   const char* power;
-  bool byLevel;
 };
 
-Order orderOf(Ranking ranking) {
-  switch (ranking) {
-    case Ranking::arena: return {"arena_ranked", "arena_power", false};
-    case Ranking::arenaByLevel: return {"arena_ranked", "arena_power", true};
-    case Ranking::grand: return {"grand_ranked", "grand_power", false};
-    case Ranking::grandByLevel: return {"grand_ranked", "grand_power", true};
-  }
-  return {"arena_ranked", "arena_power", false};
+Columns columnsOf(Ranking ranking) {
+  if (ranking == Ranking::grand || ranking == Ranking::grandByLevel) return {"grand_ranked", "grand_power"};
+  return {"arena_ranked", "arena_power"};
 }
 
 std::vector<HeroRow> teamOf(HeroLookup& heroes, int mid, std::string_view numbers) {
@@ -197,7 +191,6 @@ class OrderOf {
       order_ = &own_;
     }
   }
-  const RankingOrder& operator*() const { return *order_; }
   const RankingOrder* operator->() const { return order_; }
 
  private:
@@ -230,7 +223,7 @@ std::vector<int> rankedMids(Exchange& exchange, Ranking ranking, int first, int 
 
 int rankedPower(Exchange& exchange, Ranking ranking, int mid) {
   refreshStandings(exchange);
-  const Order order = orderOf(ranking);
+  const Columns order = columnsOf(ranking);
   SQLite::Statement query(
       exchange.db, std::string("SELECT ") + order.power + " FROM standings WHERE mid = ? AND " + order.ranked + " = 1");
   query.bind(1, mid);
