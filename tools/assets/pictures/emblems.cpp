@@ -289,6 +289,25 @@ void paintFestival(Canvas& canvas, const Picture& picture) {
   cairo_set_source_rgba(context, 0.2, 0.1, 0.03, 0.9);
   roundedBox(canvas, box.inset(6), 14);
   cairo_stroke(context);
+
+  // A banner that asks something of the player carries its word on a ribbon across the water, with its emblem
+  // beside it, so it reads as an invitation and not as one more view of the lake.
+  const std::string label = labelOf(picture);
+  if (label.empty()) return;
+  const Box band{box.x + 14, h * 0.52, box.w - 28, h * 0.34};
+  ribbon(canvas, band, shade::berry());
+  const std::string icon = picture.params["icon"].text("");
+  const double iconSize = band.h * 1.25;
+  if (!icon.empty()) {
+    glow(canvas, band.x + iconSize * 0.55, band.cy() - band.h * 0.1, iconSize * 0.8, palette::lantern.withAlpha(0.6));
+    emoji(canvas, icon, band.x + iconSize * 0.55, band.cy() - band.h * 0.1, iconSize);
+  }
+  const double textLeft = icon.empty() ? band.x : band.x + iconSize;
+  lettering(canvas, label, (textLeft + band.x + band.w) / 2, band.cy(),
+            {.font = fontFor(picture),
+             .size = band.h * 0.62,
+             .outlineWidth = band.h * 0.1,
+             .maxWidth = (band.x + band.w - textLeft) * 0.85});
 }
 
 // One turn of the gem in the top bar; the frames step its facets round.
