@@ -94,6 +94,71 @@ void paintStudioLogo(Canvas& canvas, const Picture& picture) {
   (void)picture;
 }
 
+// A summoning circle laid on the water before the hall: two rings seen flat, a star between them and runes round
+// the rim, glowing in the hall's own colour, so the hall reads as the place where heroes are called.
+void summoningCircle(Canvas& canvas, Colour light) {
+  cairo_t* context = canvas.context();
+  const double w = canvas.width();
+  const double h = canvas.height();
+  const double cx = w / 2;
+  // Above the footer, which covers the canvas's last eighth.
+  const double cy = h * 0.74;
+  const double rx = w * 0.42;
+  const double ry = h * 0.07;
+  glow(canvas, cx, cy, w * 0.55, light.withAlpha(0.35));
+  cairo_save(context);
+  // Drawn on a circle, then pressed flat.
+  cairo_translate(context, cx, cy);
+  cairo_scale(context, 1, ry / rx);
+  cairo_set_source_rgba(context, light.r, light.g, light.b, 0.85);
+  for (const double r : {rx, rx * 0.86, rx * 0.5}) {
+    cairo_set_line_width(context, r == rx ? 5 : 3);
+    cairo_arc(context, 0, 0, r, 0, kTau);
+    cairo_stroke(context);
+  }
+  // The star joins every second of seven points.
+  cairo_set_line_width(context, 3);
+  for (int k = 0; k <= 7; ++k) {
+    const double a = -std::numbers::pi / 2 + kTau * (k * 2 % 7) / 7;
+    const double x = rx * 0.86 * std::cos(a);
+    const double y = rx * 0.86 * std::sin(a);
+    if (k == 0) {
+      cairo_move_to(context, x, y);
+    } else {
+      cairo_line_to(context, x, y);
+    }
+  }
+  cairo_stroke(context);
+  // Runes: small marks between the two outer rings.
+  for (int k = 0; k < 28; ++k) {
+    const double a = kTau * k / 28;
+    const double r = rx * 0.93;
+    cairo_save(context);
+    cairo_translate(context, r * std::cos(a), r * std::sin(a));
+    cairo_rotate(context, a + std::numbers::pi / 2);
+    cairo_move_to(context, -5, -6);
+    cairo_line_to(context, 0, 6);
+    cairo_line_to(context, 5, -6);
+    if (k % 3 == 0) {
+      cairo_move_to(context, -5, 0);
+      cairo_line_to(context, 5, 0);
+    }
+    cairo_restore(context);
+  }
+  cairo_set_line_width(context, 2);
+  cairo_stroke(context);
+  cairo_restore(context);
+  // Motes rising from the circle.
+  Random random(17);
+  for (int mote = 0; mote < 24; ++mote) {
+    const double x = cx + rx * random.real(-0.9, 0.9);
+    const double y = cy - h * random.real(0.0, 0.25);
+    cairo_arc(context, x, y, random.real(1.5, 3.5), 0, kTau);
+    cairo_set_source_rgba(context, light.r, light.g, light.b, random.real(0.4, 0.9));
+    cairo_fill(context);
+  }
+}
+
 void paintScenery(Canvas& canvas, const Picture& picture) {
   const Scenery scenery = sceneryOf(picture);
   const std::string layer = picture.params["layer"].text("all");
@@ -121,6 +186,8 @@ void paintScenery(Canvas& canvas, const Picture& picture) {
     cairo_paint(context);
     cairo_pattern_destroy(fade);
   }
+  const std::string circle = picture.params["circle"].text("");
+  if (!circle.empty()) summoningCircle(canvas, colourFromHex(circle, palette::lantern));
 }
 
 // How a hero on the shore wears their hair, seen from behind: each of the three must read as someone, not as a ball.
