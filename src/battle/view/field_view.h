@@ -6,6 +6,8 @@
 
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "battle/sim/battle.h"
@@ -42,14 +44,24 @@ class FieldView {
   void afterStep();
   // Once a display frame: positions, tints, fades, gauges and the drawing order.
   void draw();
+  // A display frame begins: each sound name may play once more.
+  void beginFrame() { soundsThisFrame_.clear(); }
+  // "sound/" + name + ".wav", at most once a display frame and never above speed 5; the HUD's sounds come here too.
+  void playSound(std::string_view name);
 
   // The unit's drawn group, for the HUD's cut-in and prompts; empty for a unit not drawn.
   Node unitNode(int unit) const;
 
+  // What is drawn of a unit and of an effect, for tests and the contact sheet.
+  const CharaRig* rigOf(int unit) const;
+  Node shadowOf(int unit) const;
+  const SkillEffect* effectOf(int sprite) const;
+
  private:
   struct UnitView {
     std::unique_ptr<CharaRig> rig;
-    Node holder;  // position and facing; the rig inside it
+    Node body;    // the unit itself: its place and opacity, its shadow behind the image group
+    Node holder;  // the image group: facing, size and lift; the rig inside it
     Node shadow;
     Node ring;  // the side's colour on the ground, so that two parties of the same heroes read apart
     Node gauge, gaugeFill;
@@ -62,8 +74,8 @@ class FieldView {
   };
   struct EffectView {
     std::unique_ptr<SkillEffect> effect;
-    // Where it was drawn and where its stub stood then: a script that carries the stub carries the drawing with it.
-    double drawnX = 0, drawnY = 0, stubX = 0, stubY = 0;
+    // The fight's frame counter when the drawing last played: the drawing plays a frame whenever it moves on.
+    double counter = 1;
   };
 
   UnitView* unitView(int id);
@@ -83,7 +95,9 @@ class FieldView {
   std::map<int, SpriteView> sprites_;
   std::map<int, EffectView> effects_;
   std::size_t spritesSeen_ = 0;
+  bool paused_ = false;  // the battle's pause as the flip-books last saw it
   std::vector<Node> numbers_;
+  std::set<std::string, std::less<>> soundsThisFrame_;
 };
 
 }  // namespace hm
