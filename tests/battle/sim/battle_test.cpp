@@ -224,6 +224,21 @@ TEST(ActiveSkills, ARigWithoutTheSkillsMotionNeverStartsIt) {
   EXPECT_FALSE(fight::skillFreezeActive(*battle));
 }
 
+TEST(SkillGauge, AFullGaugeLightsTheFaceAndLeavesTheChimeToTheFaceBar) {
+  // The face bar chimes for the faces it shows; a chime from the fight as well would sound twice, or for a side
+  // that is not shown.
+  testing::FixtureCast cast;
+  auto battle = *Battle::start(setupOf({record(10002)}, {record(20001)}), cast.lookup);
+  while (battle->phase != Phase::running) battle->step();
+  BattleUnit& hero = battle->unit(0);
+  battle->events.clear();
+  fight::applyEnergy(*battle, hero, hero.maxenergy);
+  ASSERT_TRUE(hero.specialFlag);
+  for (const BattleEvent& event : battle->events) {
+    EXPECT_FALSE(event.kind == BattleEvent::Kind::sound && event.name == "common/enmax");
+  }
+}
+
 TEST(WinCheck, TimeUpIsAWinOnlyWhereTheKindSaysSo) {
   struct Case {
     const char* kind;
