@@ -203,7 +203,8 @@ void CompoundScene::drawBaseList(int filter) {
       drawText(kit, bar, g.text(text::soulPiecesOnly), {.size = 9, .color = kGrey, .outline = Outline::full})
           .at(22, -2);
     }
-    drawPiecesGauge(kit, bar, {22, 14}, 70, 7, 8, entry.soul);
+    // High enough that the count under the gauge clears the card's rim.
+    drawPiecesGauge(kit, bar, {22, 9}, 70, 7, 8, entry.soul);
     bar.onTap([this, entry](const TapEvent&) {
       if (reloading_) return true;
       game().kit.play(kClickSound);
