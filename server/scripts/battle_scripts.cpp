@@ -29,6 +29,9 @@ namespace hm::server::scripts {
 namespace {
 
 constexpr std::string_view kCampaign = "campaign";
+// The rules whose third wave cannot be won: the story goes on from the loss.
+constexpr int kScriptedLoss = 99;
+constexpr int kScriptedRescue = 100;
 
 }  // namespace
 
@@ -84,7 +87,10 @@ Reply startStage(Exchange& exchange, std::string_view kind) {
   const Json waves = rolledWaves(stage, random);
   openBattle(exchange, player->mid, kind, *cid, seed, waves);
   savePlayer(exchange.db, *player);
-  Json reply = startReply(seed, waves, 0, stage["battleImg"].text(""), stage["bgm"].text("M2"), kind == kCampaign);
+  // A stage may carry a tutorial's rule: the early ones show a new player how to fire a skill, and one is a loss the
+  // story needs.
+  Json reply = startReply(seed, waves, stage["rules"].integer(0), stage["battleImg"].text(""), stage["bgm"].text("M2"),
+                          kind == kCampaign);
   reply.set("heroAdd", stage["heroAdd"].integer(0));
   // The campaign fights with the souls saved beside its party.
   if (kind == kCampaign) {
@@ -196,12 +202,25 @@ Reply clearStage(Exchange& exchange, std::string_view kind) {
   return result.dump();
 }
 
-// The scripted losses of the tutorial: nothing is at stake, the server only hears of them.
+// The scripted losses of the tutorial: nothing is at stake and no gold is won, but a campaign stage whose story
+// loses on purpose is behind the player once it was fought, or the road would end there.
 Reply scriptedLoss(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
   const auto cid = exchange.request.number("cid");
   if (!cid || *cid <= 0) return refused("no such stage");
+  const Json& stage = stageOf(exchange.world, kCampaign, *cid);
+  const int rule = stage["rules"].integer(0);
+  if (rule == kScriptedLoss || rule == kScriptedRescue) {
+    if (const std::optional<OpenBattle> open = latestOpen(exchange, player->mid, kCampaign, *cid)) {
+      closeBattle(exchange, open->id);
+      player->campState = std::max<int>(player->campState, static_cast<int>(*cid));
+      recordStars(exchange.db, player->mid, static_cast<int>(*cid), 1);
+      // The lesson still teaches: its experience is the player's, as the levels ahead are reckoned with it.
+      addPlayerExp(exchange.world, *player, stage["reward"]["exp"].int64(0));
+      savePlayer(exchange.db, *player);
+    }
+  }
   return Json::object({{"result", "ok"}}).dump();
 }
 

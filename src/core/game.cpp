@@ -143,7 +143,7 @@ Game::Game(Platform& platform, GameSetup setup)
                     [this] {
                       if (masters.load(db)) (void)masters.nameOwnHero(db, player.name);
                     },
-                .toTitle = [this] { scenes.setView(Route::mode_title); },
+                .toTitle = [this] { scenes.setViewWhenFree(Route::mode_title); },
                 .music = &bgm,
                 .appMasters = &session.appMasters}),
       menu({.kit = kit,
@@ -187,7 +187,7 @@ Game::Game(Platform& platform, GameSetup setup)
   // its screen would stay over the title.
   requests.setBackToTitle([this] {
     download.abandon();
-    scenes.setView(Route::mode_title);
+    scenes.setViewWhenFree(Route::mode_title);
   });
   scenes.afterFadeSwap = [this] { menu.tintTabs(); };
   scenes.onLoadingGiveUp = [this] { scenes.setView(Route::mode_title_server, ServerChoicePost{.skip = false}); };

@@ -61,6 +61,9 @@ class SceneManager {
   // Asks for a change, carried out by the next frame steps. Refused (false) while a change runs or for a route with
   // no screen. Without a post the pending one stays; without a slide the pending kind stays (none: a white fade).
   bool setView(Route route, std::optional<Post> post = std::nullopt, std::optional<Slide> slide = std::nullopt);
+  // A change that must happen, such as an alert's way back to the title: asked while another change runs, it is
+  // made as soon as that one is over instead of being refused, so the alert's button never leaves a dead screen.
+  void setViewWhenFree(Route route, std::optional<Post> post = std::nullopt);
 
   // Once a frame, from the platform's frame listeners.
   void play();
@@ -105,6 +108,8 @@ class SceneManager {
   std::optional<Route> next_;
   std::optional<Post> post_;
   std::optional<Slide> slide_;
+  // The change that setViewWhenFree holds until the running one is over.
+  std::optional<Visit> held_;
   Phase phase_ = Phase::idle;
 };
 

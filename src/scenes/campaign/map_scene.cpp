@@ -323,6 +323,13 @@ void MapScene::drawButtons(const ChapterMap& map) {
     y += 38;
   };
   if (map.newChapNo > 1) button(text::chapterButton, [this] { lists_.askChapters(); });
+  // A chapter whose road is walked points on to the next one, which only the chapter list opens.
+  if (map.nextPos.empty() && map.newChapNo > map.chapter) {
+    Node arrow = setImage(kit, "image/ui/map/arrow.png");
+    context_.layers.overlay.insert(arrow);
+    arrow.at(268, y + 16).scale(0.5).rotation(180);
+    repeatMotionB(kit, arrow, 500, {.y = y + 6, .alpha = 0.1});
+  }
   if (map.spinoff > 0) button(text::spinoffButton, [this] { lists_.askSpinoffs(); });
 }
 
