@@ -58,12 +58,10 @@ def fight():
             "step 30"]
 
 
-def stage(node, name, add_healer=False, home=False, story=False, wait=2400):
+def stage(node, name, home=False, story=False, wait=2400):
     lines = [f"# {name}", f"clock {wait}", f"tap image {node}.png", "step 30", "until idle", f"tap text {name}",
              "until scene mode_battle_prepare", "until idle", "step 30"]
     first = fight()
-    if add_healer:
-        first[4:4] = ["tap 147 72", "step 30"]
     lines += first
     # Where the game leads home to show what opened, only the way on takes taps.
     for _ in range(0 if home else TRIES - 1):
@@ -98,7 +96,7 @@ def script():
         if chapter > 2:
             lines += opening(chapter, title)
         for number, place in enumerate(places, 1):
-            lines += stage(place, f"{title} {number}", add_healer=chapter == 2 and number == 1,
+            lines += stage(place, f"{title} {number}",
                            home=(chapter, number) in HOME_AFTER, story=(chapter, number) in STORY_AFTER)
             for after, side_place, side_name, wait in sides:
                 if after == number:
