@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <ostream>
+#include <tuple>
+#include <utility>
 
 #include "core/game.h"
 #include "platform/clock.h"
@@ -18,6 +20,10 @@ namespace {
 constexpr int kLookFrames = 30;
 // After this many moves on the same screen without a change it counts as stuck.
 constexpr int kStuckMoves = 60;
+// A player who has begun no fight for this long, whatever the screens did meanwhile, has lost the way on.
+constexpr double kStuckMinutes = 6;
+// Looks at a map with no arrow before the road counts as walked: a map being built shows none for a moment.
+constexpr int kCalmLooks = 20;
 
 std::string nameOf(const Json& node) { return node.has("text") ? node["text"].text("") : node["image"].text(""); }
 bool isImage(const Json& node) { return node.has("image"); }
@@ -45,6 +51,19 @@ std::optional<int> numberIn(std::string_view text) {
   return value;
 }
 
+// The texts on show, each once, for a stuck report that says where the player stood.
+std::string sightOf(const std::vector<Json>& nodes) {
+  std::vector<std::string> texts;
+  for (const Json& node : nodes) {
+    const std::string text = nameOf(node);
+    if (isImage(node) || text.empty() || std::find(texts.begin(), texts.end(), text) != texts.end()) continue;
+    texts.push_back(text);
+  }
+  std::string sight;
+  for (std::size_t i = 0; i < texts.size() && i < 12; ++i) sight += (i == 0 ? ": " : " / ") + texts[i];
+  return sight;
+}
+
 }  // namespace
 
 Json PlayOutcome::json() const {
@@ -63,6 +82,13 @@ Player::Player(Driver& driver, PlayOptions options, std::ostream& out)
   okWord_ = game.text(text::ok);
   confirmTitle_ = game.text(text::confirmTitle);
   campaignPlate_ = game.text(text::homeCampaign);
+  chapterListTitle_ = game.text(text::chapterListTitle);
+  staminaOffer_ = game.text(text::staminaChargeTitle);
+  // A chapter's label, such as the one for chapter 3, is the words around its number.
+  const std::string label = game.text(text::chapterLabel, {"\x01"});
+  const std::size_t number = label.find('\x01');
+  chapterLabelBefore_ = label.substr(0, number);
+  if (number != std::string::npos) chapterLabelAfter_ = label.substr(number + 1);
 }
 
 double Player::minutes() const { return static_cast<double>(frames_) / kFramesPerSecond / 60; }
@@ -157,7 +183,10 @@ void Player::track(const Seen& seen) {
     for (const Json& node : seen.nodes) {
       const std::string text = nameOf(node);
       if (isImage(node) || node["y"].number(0) > 90 || text.find(' ') == std::string::npos) continue;
-      if (const std::optional<int> chapter = numberIn(text); chapter && *chapter > outcome_.chapter && *chapter < 100) {
+      const std::optional<int> chapter = numberIn(text);
+      if (!chapter || *chapter >= 100) continue;
+      shownChapter_ = *chapter;
+      if (*chapter > outcome_.chapter) {
         outcome_.chapter = *chapter;
         milestone("chapter");
       }
@@ -177,13 +206,23 @@ PlayOutcome Player::play() {
     const bool fighting = seen.battle.isObject() && seen.battle["outcome"].text("") == "undecided";
     sameMoves = (now == before && !fighting) ? sameMoves + 1 : 0;
     before = now;
-    if (sameMoves == kStuckMoves) {
-      const std::string why = "nothing on " + seen.scene + " led on";
+    if (seen.scene == "mode_battle" && lastScene_ != "mode_battle") lastFightFrame_ = frames_;
+    lastScene_ = seen.scene;
+    const bool idleTooLong = minutes() - static_cast<double>(lastFightFrame_) / kFramesPerSecond / 60 >= kStuckMinutes;
+    if (sameMoves == kStuckMoves || idleTooLong) {
+      const std::string why = sameMoves == kStuckMoves ? "nothing on " + seen.scene + " led on"
+                                                       : "no fight began for " + std::to_string(int(kStuckMinutes)) +
+                                                             " minutes, last on " + seen.scene + sightOf(seen.nodes);
       outcome_.stuck.push_back(why + " at minute " + std::to_string(static_cast<int>(minutes())));
       milestone("stuck", Json::object({{"why", why}}));
+      // HM_PLAY_SHOTS names a folder for a picture of every screen the player got stuck on.
+      if (const char* folder = std::getenv("HM_PLAY_SHOTS"))
+        driver_.run(Command{.verb = Verb::shot,
+                            .text = std::string(folder) + "/stuck-" + std::to_string(outcome_.stuck.size()) + ".png"});
       if (outcome_.stuck.size() >= 3) break;
       driver_.run(Command{.verb = Verb::back});
       sameMoves = 0;
+      lastFightFrame_ = frames_;
     }
     if (std::getenv("HM_PLAY_TRACE")) {
       std::string names;
@@ -192,7 +231,7 @@ PlayOutcome Player::play() {
             nameOf(node).find("gauge") == std::string::npos)
           names += nameOf(node).substr(0, 40) + "@" + std::to_string(static_cast<int>(node["x"].number(0))) + "," +
                    std::to_string(static_cast<int>(node["y"].number(0))) + " ";
-      std::cerr << minutes() << " " << seen.scene << " " << seen.alert.dump() << " " << names.substr(0, 1500) << "\n";
+      std::cerr << minutes() << " " << seen.scene << " " << seen.alert.dump() << " " << names << "\n";
     }
     if (!act(seen)) wait(kLookFrames);
   }
@@ -203,6 +242,7 @@ PlayOutcome Player::play() {
 
 bool Player::act(const Seen& seen) {
   if (seen.alert.isObject()) return onAlert(seen);
+  if (onQuestion(seen)) return true;
   // Every story is skipped.
   if (tapImage(seen, "image/ui/adv/skip.png")) return true;
   if (seen.scene == "mode_title_message") return tapAt(160, 240), true;
@@ -215,6 +255,11 @@ bool Player::act(const Seen& seen) {
   if (seen.scene == "mode_battle") return onBattle(seen);
   if (seen.scene == "mode_map") return onMap(seen);
   if (seen.scene == "mode_battle_prepare") {
+    // The stage's name stands in the plate at the top.
+    for (const Json& node : seen.nodes)
+      if (!isImage(node) && std::abs(node["x"].number(0) - 160) < 5 && node["y"].number(0) > 40 &&
+          node["y"].number(0) < 70)
+        pickedStage_ = nameOf(node);
     if (tapImage(seen, "image/ui/stage_info/qe_startbutton.png")) return true;
     return closeSomething(seen);
   }
@@ -310,30 +355,42 @@ bool Player::onMap(const Seen& seen) {
   for (auto arrow = seen.nodes.rbegin(); arrow != seen.nodes.rend(); ++arrow) {
     if (!isImage(*arrow) || !endsWith(nameOf(*arrow), "image/ui/map/arrow.png")) continue;
     const double x = (*arrow)["x"].number(0), y = (*arrow)["y"].number(0);
-    // Over a button it points up at it; over the map down at a node 60 points below.
-    const bool atButton = y < 150 && x > 200;
-    const double wantedY = atButton ? y - 40 : y + 60;
-    const Json* best = nullptr;
-    double bestDistance = 1e9;
-    for (const Json& node : seen.nodes) {
-      const std::string name = nameOf(node);
-      const bool candidate = atButton ? (isImage(node) && name.find("button") != std::string::npos)
-                                      : (isImage(node) && name.find("image/document/map/node") != std::string::npos);
-      if (!candidate) continue;
-      const double d = std::hypot(node["x"].number(0) - x, node["y"].number(0) - wantedY);
-      if (d < bestDistance) best = &node, bestDistance = d;
+    // Over the map it stands 60 points above the node it means (and bobs by 10); the one under the chapter button
+    // points up at it.
+    const auto nearest = [&](std::string_view kind, double wantedY) {
+      const Json* best = nullptr;
+      double bestDistance = 1e9;
+      for (const Json& node : seen.nodes) {
+        if (!isImage(node) || nameOf(node).find(kind) == std::string::npos) continue;
+        const double d = std::hypot(node["x"].number(0) - x, node["y"].number(0) - wantedY);
+        if (d < bestDistance) best = &node, bestDistance = d;
+      }
+      return std::pair{best, bestDistance};
+    };
+    auto [best, bestDistance] = nearest("image/document/map/node", y + 60);
+    if (bestDistance > 25) std::tie(best, bestDistance) = nearest("image/ui/general/button", y - 40);
+    if (best && bestDistance < 80) {
+      calmMapLooks_ = 0;
+      // A node may lead straight into a fight of its own story; a name from before would be wrong for it.
+      pickedStage_.clear();
+      return tapAt((*best)["x"].number(0), (*best)["y"].number(0)), true;
     }
-    if (best && bestDistance < 80) return tapAt((*best)["x"].number(0), (*best)["y"].number(0)), true;
   }
-  return closeSomething(seen);
+  if (closeSomething(seen)) return true;
+  // No arrow on the newest chapter's map, look after look: the road is walked to its end.
+  if (shownChapter_ > 0 && shownChapter_ >= outcome_.chapter && ++calmMapLooks_ >= kCalmLooks && !campaignDone_) {
+    campaignDone_ = true;
+    milestone("campaign_done");
+  }
+  return false;
 }
 
-// The rows of a node: the first plain one whose three stars are still dark; else the list is closed.
+// The rows of a node: the first one whose three stars are still dark; else the list is closed.
 bool Player::onStageList(const Seen& seen) {
   struct Row {
     double y = 0;
     int dark = 0;
-    bool plain = false;
+    bool bar = false;
     std::string name;
   };
   std::vector<Row> rows;
@@ -345,7 +402,10 @@ bool Player::onStageList(const Seen& seen) {
   for (const Json& node : seen.nodes) {
     const std::string name = nameOf(node);
     const double y = node["y"].number(0);
-    if (isImage(node) && endsWith(name, "image/ui/map/bar.png")) rowAt(y).plain = true;
+    // Every kind of row has a bar of its own: plain, a boss's, a wanted one's.
+    if (isImage(node) && name.starts_with("image/ui/map/") && name.ends_with("bar.png") &&
+        !endsWith(name, "namebar.png"))
+      rowAt(y).bar = true;
   }
   for (const Json& node : seen.nodes) {
     const std::string name = nameOf(node);
@@ -358,29 +418,33 @@ bool Player::onStageList(const Seen& seen) {
   }
   std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.y < b.y; });
   for (const Row& row : rows) {
-    if (!row.plain || row.dark < 3 || row.y < 90 || row.y > 420) continue;
+    if (!row.bar || row.dark < 3 || row.y < 90 || row.y > 420) continue;
     pickedStage_ = row.name;
     return tapAt(160, row.y), true;
   }
   return tapImage(seen, "image/ui/general/close_button.png");
 }
 
-// The chapter list: the newest chapter, the last of its rows.
+// The chapter list: the newest chapter, when it is not the one on show; else the list is closed.
 bool Player::onChapterList(const Seen& seen) {
+  bool open = false;
+  for (const Json& node : seen.nodes) open = open || (!isImage(node) && nameOf(node) == chapterListTitle_);
+  if (!open) return false;
   const Json* newest = nullptr;
   int highest = 0;
   for (const Json& node : seen.nodes) {
     const std::string text = nameOf(node);
-    if (isImage(node) || text.find("：") == std::string::npos) continue;
-    if (const std::optional<int> chapter = numberIn(text); chapter && *chapter > highest) {
+    if (isImage(node) || !text.starts_with(chapterLabelBefore_) || !text.ends_with(chapterLabelAfter_) ||
+        text.size() <= chapterLabelBefore_.size() + chapterLabelAfter_.size())
+      continue;
+    if (const std::optional<int> chapter = numberIn(text.substr(chapterLabelBefore_.size()));
+        chapter && *chapter > highest) {
       highest = *chapter;
       newest = &node;
     }
   }
-  if (!newest) return false;
-  if (highest <= outcome_.chapter && campaignDone_) return false;
-  tapAt((*newest)["x"].number(0), (*newest)["y"].number(0));
-  return true;
+  if (newest && highest > shownChapter_) return tapAt((*newest)["x"].number(0), (*newest)["y"].number(0)), true;
+  return tapImage(seen, "image/ui/general/close_button.png");
 }
 
 bool Player::onHome(const Seen& seen) {
@@ -394,6 +458,19 @@ bool Player::onHome(const Seen& seen) {
   driver_.run(Command{.verb = Verb::drag, .number = 30, .at = {100, 250}, .to = {260, 250}});
   wait(kLookFrames);
   return true;
+}
+
+// A yes-or-no box of the game's own: its offer of stamina for gems is taken, since the game makes it just when the
+// player ran short; any other question is declined, so no stray touch takes the player back to the title.
+bool Player::onQuestion(const Seen& seen) {
+  bool asked = false, staminaOffer = false;
+  for (const Json& node : seen.nodes) {
+    asked = asked || (isImage(node) && endsWith(nameOf(node), "/button_yes.png"));
+    staminaOffer = staminaOffer || (!isImage(node) && nameOf(node).starts_with(staminaOffer_));
+  }
+  if (!asked) return false;
+  if (staminaOffer) milestone("refill");
+  return tapImage(seen, staminaOffer ? "/button_yes.png" : "/button_no.png");
 }
 
 // The popups a player closes on the way: a close button, an OK, a level-up panel tapped anywhere.

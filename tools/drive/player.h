@@ -69,6 +69,7 @@ class Player {
   bool onBattle(const Seen& seen);
   bool onNaming(const Seen& seen);
   bool onHome(const Seen& seen);
+  bool onQuestion(const Seen& seen);
   bool closeSomething(const Seen& seen);
   void track(const Seen& seen);
 
@@ -78,8 +79,13 @@ class Player {
   PlayOutcome outcome_;
   std::int64_t frames_ = 0;
   std::int64_t clockFrames_ = 0;
+  // When the last fight began, for the stuck check that no screen's motion can fool.
+  std::int64_t lastFightFrame_ = 0;
+  std::string lastScene_;
   std::optional<std::int64_t> lastGems_;
   int lastLevel_ = 0;
+  int calmMapLooks_ = 0;
+  int shownChapter_ = 0;  // the chapter the map's name bar shows
   bool named_ = false;
   int lessonTaps_ = 0;
   bool wonAfterNaming_ = false;
@@ -88,7 +94,8 @@ class Player {
   std::string lastOutcome_;
   std::set<std::string> stuckHere_;
   // The words of the game's own buttons and notices, in the player's language, as a reader knows them.
-  std::string okWord_, confirmTitle_, touchToStart_, campaignPlate_;
+  std::string okWord_, confirmTitle_, touchToStart_, campaignPlate_, chapterListTitle_, staminaOffer_;
+  std::string chapterLabelBefore_, chapterLabelAfter_;
 };
 
 }  // namespace hm::drive
