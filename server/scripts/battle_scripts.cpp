@@ -216,8 +216,7 @@ Reply scriptedLoss(Exchange& exchange) {
       closeBattle(exchange, open->id);
       player->campState = std::max<int>(player->campState, static_cast<int>(*cid));
       recordStars(exchange.db, player->mid, static_cast<int>(*cid), 1);
-      // The lesson still teaches: its experience is the player's, as the levels ahead are reckoned with it.
-      addPlayerExp(exchange.world, *player, stage["reward"]["exp"].int64(0));
+      // No experience: the game hears nothing of a level gained here, and would refuse the stages it opens.
       savePlayer(exchange.db, *player);
     }
   }

@@ -27,7 +27,13 @@ constexpr int kCalmLooks = 20;
 
 std::string nameOf(const Json& node) { return node.has("text") ? node["text"].text("") : node["image"].text(""); }
 bool isImage(const Json& node) { return node.has("image"); }
-bool endsWith(std::string_view text, std::string_view end) { return text.ends_with(end); }
+// A picture's name without the language mark that the Chinese screens' buttons carry ("next_zHs.png").
+std::string unmarked(std::string name) {
+  for (const std::string_view mark : {"_zHs.png", "_zHt.png", "_tw.png"})
+    if (name.ends_with(mark)) return name.substr(0, name.size() - mark.size()) + ".png";
+  return name;
+}
+bool endsWith(std::string_view text, std::string_view end) { return unmarked(std::string(text)).ends_with(end); }
 
 // What a person takes in at a glance: the scene and the names shown, without the figures that tick.
 std::string glance(const std::string& scene, const Json& alert, const std::vector<Json>& nodes) {
