@@ -76,7 +76,8 @@ class SceneManager {
   // From the accepted request until the change is over. A fade's last frame already counts as over, so a scene's
   // `play` may ask for the next change then.
   bool changing() const;
-  bool pending() const { return next_.has_value(); }
+  // A change asked for and not begun yet, a held one included.
+  bool pending() const { return next_.has_value() || held_.has_value(); }
   Scene* current() { return current_.get(); }
   const Scene* current() const { return current_.get(); }
   std::optional<Route> currentRoute() const { return currentRoute_; }
