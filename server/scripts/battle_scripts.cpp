@@ -33,6 +33,18 @@ constexpr std::string_view kCampaign = "campaign";
 constexpr int kScriptedLoss = 99;
 constexpr int kScriptedRescue = 100;
 
+// The player's experience of the lessons lost as their story means, each once, with the first win after them.
+std::int64_t lessonExpOwed(Exchange& exchange, int mid) {
+  std::int64_t owed = 0;
+  for (const Json& stage : exchange.world.file("campaign")["stages"].items()) {
+    const int rule = stage["rules"].integer(0), no = stage["no"].integer(0);
+    if ((rule == kScriptedLoss || rule == kScriptedRescue) && stageStars(exchange.db, mid, no) > 0 &&
+        claimOnce(exchange, mid, "lessonExp", std::to_string(no)))
+      owed += stage["reward"]["exp"].int64(0);
+  }
+  return owed;
+}
+
 }  // namespace
 
 // The souls the player saved with the campaign party, as the battle reads them: by slot from "1", each owned at a
@@ -142,7 +154,7 @@ Reply clearStage(Exchange& exchange, std::string_view kind) {
     player->money +=
         static_cast<std::int64_t>(static_cast<double>(std::min<long long>(*damage, 100'000'000)) * perDamage);
   }
-  const std::int64_t campexp = reward["exp"].int64(0);
+  const std::int64_t campexp = reward["exp"].int64(0) + (kind == kCampaign ? lessonExpOwed(exchange, player->mid) : 0);
   const LevelChange level = addPlayerExp(exchange.world, *player, campexp);
   for (const auto& [no, count] : heldCounts(exchange.request["idata"], chests))
     addItem(exchange.db, player->mid, no, count);
@@ -216,7 +228,21 @@ Reply scriptedLoss(Exchange& exchange) {
       closeBattle(exchange, open->id);
       player->campState = std::max<int>(player->campState, static_cast<int>(*cid));
       recordStars(exchange.db, player->mid, static_cast<int>(*cid), 1);
-      // No experience: the game hears nothing of a level gained here, and would refuse the stages it opens.
+      // The lesson still teaches, as the stages ahead are reckoned: the party's experience comes now, the player's
+      // with the next win, whose report is the only one that tells the game of a level gained.
+      const Json& reward = stage["reward"];
+      SQLite::Statement party(exchange.db, "SELECT heroes FROM parties WHERE mid = ? AND kind = ?");
+      party.bind(1, player->mid);
+      party.bind(2, std::string(kCampaign));
+      if (party.executeStep()) {
+        for (const std::string& piece : split(party.getColumn(0).getString(), ",")) {
+          const auto no = Json(piece).integer();
+          std::optional<HeroRow> hero = no ? loadHero(exchange.db, player->mid, *no) : std::nullopt;
+          if (!hero) continue;
+          addHeroExp(exchange.world, *hero, reward["heroExp"].int64(0), player->lv);
+          saveHero(exchange.db, player->mid, *hero);
+        }
+      }
       savePlayer(exchange.db, *player);
     }
   }
