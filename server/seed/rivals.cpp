@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "base/random.h"
@@ -39,6 +40,7 @@ std::vector<Rival> makeRivals(const World& world) {
   Random random(static_cast<std::uint64_t>(rivals["seed"].int64(1)));
   const int count = rivals["count"].integer(0);
   const int low = rivals["levels"].at(0).integer(1), high = rivals["levels"].at(1).integer(1);
+  const int mostOfALine = rivals["mostOfALine"].integer(5);
   std::vector<int> cast;
   for (const Json& hero : world.file("heroes")["heroes"].items()) cast.push_back(hero["no"].integer(0));
 
@@ -60,8 +62,14 @@ std::vector<Rival> makeRivals(const World& world) {
     taken.push_back(rival.name);
     rival.lv = count > 1 ? low + (high - low) * i / (count - 1) : low;
     random.shuffle(cast);
-    for (int k = 0; k < 5; ++k)
-      rival.team.push_back(rivalHero(world, random, cast[static_cast<std::size_t>(k)], rival.lv));
+    // A team stands in more than one column: no line takes more than its share.
+    std::map<std::string, int> lines;
+    for (std::size_t k = 0; k < cast.size() && rival.team.size() < 5; ++k) {
+      int& taken = lines[world.hero(cast[k])["line"].text("front")];
+      if (taken >= mostOfALine) continue;
+      ++taken;
+      rival.team.push_back(rivalHero(world, random, cast[k], rival.lv));
+    }
     rival.avatar = rival.team.front().no;
     rival.guild = places[static_cast<std::size_t>(i)];
     made.push_back(std::move(rival));

@@ -104,8 +104,8 @@ Node Alerts::draw(const AlertTexts& texts, AlertId id, bool first) {
   for (int index = 0; index < count; ++index) {
     const double x = left + kPadding + (row ? index * (buttonWidth + kButtonGap) : 0);
     const double y = top + (row ? 0 : index * (kButtonHeight + kButtonGap));
-    // The last of two sits on the right as the one to press; the rest are quieter.
-    const ButtonTone tone = index == count - 1 ? ButtonTone::teal : ButtonTone::plum;
+    // The last button goes ahead (agree, OK, the way on); the ones before it hold back.
+    const ButtonTone tone = index == count - 1 ? ButtonTone::accept : ButtonTone::decline;
     button(display_, root, {x, y, x + buttonWidth, y + kButtonHeight}, texts.buttons[index], tone,
            [this, id, number = index + 1](const TapEvent&) {
              answer(id, number);

@@ -38,8 +38,8 @@ Node panel(Display& display, Node parent, Bounds box) {
 }
 
 Node button(Display& display, Node parent, Bounds box, std::string_view label, ButtonTone tone, TapListener onTap) {
-  const Color dark = tone == ButtonTone::teal ? kTeal : kPlum;
-  const Color light = tone == ButtonTone::teal ? kTealLight : kPlumLight;
+  const Color dark = tone == ButtonTone::accept ? kAccept : kDecline;
+  const Color light = tone == ButtonTone::accept ? kAcceptLight : kDeclineLight;
   Node group = display.group();
   parent.insert(group);
   roundedBox(display, group, box, 8, kBrass).stroke(kBrassDark, 1);

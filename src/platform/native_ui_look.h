@@ -16,10 +16,11 @@ inline constexpr Color kBrassDark{128, 96, 44};
 inline constexpr Color kParchment{242, 228, 194};
 inline constexpr Color kInk{58, 38, 22};
 inline constexpr Color kLantern{250, 200, 96};
-inline constexpr Color kTeal{28, 86, 94};
-inline constexpr Color kTealLight{52, 126, 132};
-inline constexpr Color kPlum{88, 50, 86};
-inline constexpr Color kPlumLight{124, 76, 118};
+// Every answer in the game wears the same colours, wherever its button stands: green goes ahead, red holds back.
+inline constexpr Color kAccept{44, 104, 34};
+inline constexpr Color kAcceptLight{82, 146, 58};
+inline constexpr Color kDecline{124, 30, 52};
+inline constexpr Color kDeclineLight{170, 60, 82};
 
 inline constexpr std::string_view kFont = "mgenplus-1c-medium";
 inline constexpr double kButtonTextSize = 13;
@@ -30,7 +31,7 @@ Node cover(Display& display, Node parent, Color color = kDim);
 // A wood panel with a brass edge and a thin lighter grain along its top. `box` is in the parent's space.
 Node panel(Display& display, Node parent, Bounds box);
 
-enum class ButtonTone { teal, plum };
+enum class ButtonTone { accept, decline };
 
 // A pressable button: brass outline, a two-band gradient face, a highlight along its top, and a shade that shows
 // while a finger is on it. The tap listener is the caller's; the button consumes the touches on it.

@@ -71,13 +71,13 @@ void WebView::redraw() {
   const double left = centre - buttonWidth / 2;
   if (isBrowsableUrl(url_)) {
     button(display_, root_, {left, box.yMax - 104, left + buttonWidth, box.yMax - 66}, options_.texts.openInBrowser,
-           ButtonTone::teal, [this](const TapEvent&) {
+           ButtonTone::accept, [this](const TapEvent&) {
              (void)openInBrowser();
              return true;
            });
   }
   button(display_, root_, {left, box.yMax - 56, left + buttonWidth, box.yMax - 20}, options_.texts.close,
-         ButtonTone::plum, [this](const TapEvent&) {
+         ButtonTone::decline, [this](const TapEvent&) {
            close();
            return true;
          });

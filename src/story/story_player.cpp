@@ -38,9 +38,9 @@ void apply(Node object, const PictureProps& props) {
   if (props.rotation) object.rotation(*props.rotation);
 }
 
-// One stroke of a tail, 20 wide, from (0, 0) up to (15, -50) and down to (30, 0), as the outline it covers: the
-// turn at the top is rounded, so the tail ends in a clean point where it shows above the window's glass, and the
-// ends are square.
+// One stroke of a tail, 20 wide, from (0, 0) up to (15, -50) and down to (30, 0), as the outline it covers. The
+// turn at the top is mitred, so the tail narrows to a point that rises above the window towards the speaker; the
+// rest of it stays behind the window's solid glass. The ends are square.
 std::vector<Point> tailStroke() {
   constexpr double kHalf = 10;
   const Point top{15, -50};
@@ -48,23 +48,16 @@ std::vector<Point> tailStroke() {
   const Point up{top.x / length, top.y / length};  // along the left leg
   const Point outLeft{up.y, -up.x};                // the left leg's outer side
   const Point outRight{-up.y, -up.x};              // the right leg's, mirrored
-  std::vector<Point> outline;
-  outline.push_back({-up.x * kHalf + outLeft.x * kHalf, -up.y * kHalf + outLeft.y * kHalf});
-  const double from = std::atan2(outLeft.y, outLeft.x);
-  const double to = std::atan2(outRight.y, outRight.x);
-  constexpr int kSteps = 8;
-  for (int i = 0; i <= kSteps; ++i) {
-    const double angle = from + (to - from) * i / kSteps;
-    outline.push_back({top.x + kHalf * std::cos(angle), top.y + kHalf * std::sin(angle)});
-  }
-  outline.push_back({30 + up.x * kHalf + outRight.x * kHalf, -up.y * kHalf + outRight.y * kHalf});
-  outline.push_back({30 + up.x * kHalf - outRight.x * kHalf, -up.y * kHalf - outRight.y * kHalf});
-  // Where the inner sides of the two legs meet, on the middle line.
-  const Point innerStart{-outLeft.x * kHalf, -outLeft.y * kHalf};
-  const double t = (top.x - innerStart.x) / up.x;
-  outline.push_back({top.x, innerStart.y + up.y * t});
-  outline.push_back({-up.x * kHalf - outLeft.x * kHalf, -up.y * kHalf - outLeft.y * kHalf});
-  return outline;
+  // The outer and inner sides of the two legs meet on the middle line, this far above and below the turn.
+  const double mitre = kHalf * length / top.x;
+  return {
+      {-up.x * kHalf + outLeft.x * kHalf, -up.y * kHalf + outLeft.y * kHalf},
+      {top.x, top.y - mitre},
+      {30 + up.x * kHalf + outRight.x * kHalf, -up.y * kHalf + outRight.y * kHalf},
+      {30 + up.x * kHalf - outRight.x * kHalf, -up.y * kHalf - outRight.y * kHalf},
+      {top.x, top.y + mitre},
+      {-up.x * kHalf - outLeft.x * kHalf, -up.y * kHalf - outLeft.y * kHalf},
+  };
 }
 
 FillEffect exposure(double value) {

@@ -109,6 +109,10 @@ TEST_F(StoryTest, TailsFollowTheirSpeaker) {
   EXPECT_EQ(story()->tail(0).x(), 240);
   EXPECT_EQ(story()->tail(1).x(), 30);
   EXPECT_EQ(story()->tail(0).y(), 445);
+  // Behind the window's glass only its point shows, above the window back's top at 373.
+  const Bounds covers = story()->tail(1).contentBounds();
+  EXPECT_LT(covers.yMin, 360);
+  EXPECT_NEAR(covers.centre().x, 45, 0.5);
   touch();
   step(3);
   touch();

@@ -242,6 +242,8 @@ TEST(DriverCommands, ReadEachLineOrSayWhatIsExpected) {
       {"until text OK", Verb::untilText, 0, {}, {}, "OK"},
       {"until idle", Verb::untilIdle},
       {"shot out/home.png", Verb::shot, 0, {}, {}, "out/home.png"},
+      {"sheet out/all.png 3 a.png b.png", Verb::sheet, 3, {}, {}, "out/all.png"},
+      {"until steps 240", Verb::untilSteps, 240},
       {"until scene mode_home", Verb::untilScene, 0, {}, {}, "mode_home"},
       {"enter mode_hero", Verb::enter, 0, {}, {}, "mode_hero"},
       {"clock 360", Verb::clock, 360},
@@ -295,7 +297,11 @@ TEST(DriverCommands, ReadEachLineOrSayWhatIsExpected) {
                             "key page down",
                             "monkey lots",
                             "monkey 10 -1",
-                            "monkey 10 7 8"}) {
+                            "monkey 10 7 8",
+                            "sheet out.png 3",
+                            "sheet out.png 0 a.png",
+                            "until steps",
+                            "until steps soon"}) {
     EXPECT_FALSE(parseCommand(wrong)) << wrong;
   }
 }

@@ -52,9 +52,11 @@ std::optional<int> count(std::string_view word) {
 constexpr std::string_view kUsage =
     "step N | tap X Y | tap text TEXT | tap image PATH | drag X1 Y1 X2 Y2 FRAMES | hold X Y FRAMES | type TEXT | key "
     "NAME | back "
-    "| answer N | suspend | resume | until scene NAME | until text TEXT | until alert | until idle | enter SCENE "
+    "| answer N | suspend | resume | until scene NAME | until text TEXT | until alert | until idle | until steps N | "
+    "enter SCENE "
     "[POST] | "
-    "clock SECONDS | reply SCRIPT TEXT | fail SCRIPT N | state | shot FILE | requests | restart | expect nothing "
+    "clock SECONDS | reply SCRIPT TEXT | fail SCRIPT N | state | shot FILE | sheet FILE COLUMNS SHOT... | requests | "
+    "restart | expect nothing "
     "missing | monkey FRAMES [SEED]";
 
 Failure misused(std::string_view line) {
@@ -125,6 +127,12 @@ Result<std::optional<Command>> parseCommand(std::string_view line) {
   if (verb == "key" && size == 2)
     return std::optional<Command>(Command{.verb = Verb::key, .text = std::string(second)});
   if (verb == "shot") return withText(Verb::shot, 1);
+  if (verb == "sheet") {
+    const auto columns = size >= 4 ? count(all.words[2]) : std::nullopt;
+    if (!columns || *columns < 1) return misused(line);
+    return std::optional<Command>(
+        Command{.verb = Verb::sheet, .number = *columns, .text = std::string(second), .script = all.rest(3)});
+  }
   if (verb == "until") {
     if (second == "text") {
       // A script writes a text's line breaks as "\n".
@@ -137,6 +145,11 @@ Result<std::optional<Command>> parseCommand(std::string_view line) {
       return std::optional<Command>(Command{.verb = Verb::untilScene, .text = all.rest(2)});
     if (second == "alert" && size == 2) return std::optional<Command>(Command{.verb = Verb::untilAlert});
     if (second == "idle" && size == 2) return std::optional<Command>(Command{.verb = Verb::untilIdle});
+    if (second == "steps" && size == 3) {
+      const auto n = count(all.words[2]);
+      if (!n) return misused(line);
+      return std::optional<Command>(Command{.verb = Verb::untilSteps, .number = *n});
+    }
     return misused(line);
   }
   if (verb == "fight" && size == 2)

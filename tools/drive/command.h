@@ -29,8 +29,10 @@ enum class Verb {
   untilImage,  // a visible picture whose path ends with `text`
   untilAlert,
   untilIdle,
+  untilSteps,  // the battle on screen has run `number` steps or more
   state,
-  shot,  // to the file `text`
+  shot,   // to the file `text`
+  sheet,  // the shots named in `script` joined into the file `text`, `number` to a row
   requests,
   enter,           // the scene named `text`, without a post
   clock,           // moves the local server's clock on by `number` seconds

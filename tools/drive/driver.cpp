@@ -1,5 +1,7 @@
 #include "tools/drive/driver.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <chrono>
 #include <thread>
@@ -8,12 +10,14 @@
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "battle/sim/battle_setup.h"
+#include "battle/view/battle_scene.h"
 #include "core/menu.h"
 #include "platform/capture.h"
 #include "platform/gl_offscreen.h"
 #include "platform/renderer.h"
 #include "server/local_server.h"
 #include "tools/drive/monkey.h"
+#include "tools/drive/sheet.h"
 #include "tools/drive/state.h"
 
 namespace hm::drive {
@@ -307,6 +311,14 @@ Json Driver::run(const Command& command) {
     case Verb::untilAlert: return until([&] { return platform_->alerts.topmost().has_value(); }, "no alert");
     case Verb::untilIdle:
       return until([&] { return idle(); }, "a request, the loading cover or a scene change is under way");
+    case Verb::untilSteps:
+      return until(
+          [&] {
+            const auto* scene = dynamic_cast<const BattleScene*>(app_->game().scenes.current());
+            const Battle* fight = scene ? scene->battle() : nullptr;
+            return fight && fight->steps() >= command.number;
+          },
+          fmt::format("the battle has not run {} steps", command.number));
     case Verb::untilScene: {
       const std::optional<Route> route = routeNamed(command.text);
       if (!route) return failed("no scene is named \"" + command.text + "\"");
@@ -357,6 +369,8 @@ Json Driver::run(const Command& command) {
       const Result<Json> json = Json::parse(*setup);
       if (!json) return failed(command.text + ": " + json.error());
       if (const Result<BattleSetup> read = readSetup(*json); !read) return failed(command.text + ": " + read.error());
+      // As every screen that starts a battle does, the top bar and footer go first.
+      if (Scene* scene = app_->game().scenes.current()) app_->game().menu.makeMenu(*scene, MenuMode::del);
       if (!app_->game().scenes.setView(Route::mode_battle, FightPost{*setup}))
         return failed("the game refused to enter mode_battle");
       return ok();
@@ -375,6 +389,16 @@ Json Driver::run(const Command& command) {
       return reply;
     }
     case Verb::shot: return shot(command.text);
+    case Verb::sheet: {
+      std::vector<std::string> shots;
+      for (std::size_t at = 0; at < command.script.size();) {
+        const std::size_t end = std::min(command.script.find(' ', at), command.script.size());
+        if (end > at) shots.push_back(command.script.substr(at, end - at));
+        at = end + 1;
+      }
+      if (Result<> joined = joinShots(command.text, command.number, shots); !joined) return failed(joined.error());
+      return ok();
+    }
     case Verb::requests: {
       Json list = Json::arrayOf(app_->http().takeRecord(), [](const WatchedRequest& request) {
         return Json::object({{"script", request.script},

@@ -9,6 +9,7 @@ namespace {
 
 constexpr Point kPopupCentre{160, 480 * 0.35};
 constexpr double kPopupMs = 250;
+constexpr std::string_view kGeneralButton = "image/ui/general/button_120x40.png";
 
 }  // namespace
 
@@ -57,7 +58,10 @@ void EliteRetry::openOffer(const EliteOffer& offer) {
        .question = g.text(text::eliteRetryOffer, {std::to_string(offer.useGem), std::to_string(offer.lastRtChance)}),
        .okText = g.text(text::ok),
        .cancelText = g.text(text::cancel),
-       .onOk = [this, offer](Popup&) { buy(offer); }});
+       .onOk = [this, offer](Popup&) { buy(offer); },
+       // The retry's offer keeps the general button for both answers.
+       .okImage = std::string(kGeneralButton),
+       .cancelImage = std::string(kGeneralButton)});
 }
 
 void EliteRetry::buy(const EliteOffer& offer) {

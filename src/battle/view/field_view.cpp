@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -11,28 +12,40 @@
 #include "core/ui/digits.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
+#include "platform/clock.h"
 
 namespace hm {
 namespace {
 
 constexpr double kGaugeWidth = 30, kGaugeHeight = 3;
+constexpr std::string_view kPlayerRing = "image/battle/side_player.png";
+constexpr std::string_view kFoeRing = "image/battle/side_foe.png";
 // The shadow's picture is drawn at twice its size, as every picture is.
 constexpr ShadowRest kUnitShadow{.alpha = 0.8, .xScale = 0.2, .yScale = 0.066};
 
-// The colour a state lays over a rig, as a monotone of that strength.
+// A big unit stands on a shadow twice as wide and deep; the size of an enemy's figure leaves it alone.
+ShadowRest shadowFor(const BattleUnit& u) {
+  if (!u.entry.bigUnit) return kUnitShadow;
+  return {.alpha = kUnitShadow.alpha, .xScale = 2 * kUnitShadow.xScale, .yScale = 2 * kUnitShadow.yScale};
+}
+
+// The filter a state lays over a rig: freeze and stone a two-tone of dark and light, the others one colour at a
+// strength, a shadow a black silhouette.
 FillEffect tintFor(UnitTint tint) {
-  auto monotone = [](double r, double g, double b, double a) {
-    FillEffect effect{.kind = Effect::monotone};
-    effect.params = {r, g, b, a};
-    return effect;
+  auto monotone = [](double r, double g, double b, double strength) {
+    return FillEffect{.kind = Effect::monotone, .params = {r, g, b, strength}};
+  };
+  auto duotone = [](std::array<double, 4> dark, std::array<double, 4> light) {
+    return FillEffect{.kind = Effect::duotone,
+                      .params = {dark[0], dark[1], dark[2], dark[3], light[0], light[1], light[2], light[3]}};
   };
   switch (tint) {
-    case UnitTint::freeze: return monotone(0.55, 0.8, 1, 0.8);
-    case UnitTint::stone: return monotone(0.6, 0.6, 0.6, 1);
-    case UnitTint::fire: return monotone(1, 0.45, 0.3, 0.5);
-    case UnitTint::poison: return monotone(0.5, 1, 0.45, 0.5);
-    case UnitTint::clon: return monotone(0.45, 0.65, 1, 0.6);
-    case UnitTint::shadow: return monotone(0.05, 0.05, 0.1, 1);
+    case UnitTint::freeze: return duotone({0.6, 0.7, 1, 1}, {1, 1, 1, 1});
+    case UnitTint::stone: return duotone({0.1, 0.1, 0.1, 1}, {0.5, 0.5, 0.5, 1});
+    case UnitTint::fire: return monotone(1, 0.3, 0, 0.6);
+    case UnitTint::poison: return monotone(0, 1, 0.4, 0.4);
+    case UnitTint::clon: return monotone(0.2, 0.5, 1, 0.4);
+    case UnitTint::shadow: return duotone({0, 0, 0, 1}, {0, 0, 0, 1});
     case UnitTint::none: break;
   }
   return {};
@@ -68,7 +81,7 @@ FieldView::FieldView(Game& game, CharaLibrary& cast, const Battle& battle, Field
 
 FieldView::~FieldView() {
   for (auto& [id, view] : units_) {
-    view.holder.remove();
+    view.body.remove();
     view.gauge.remove();
   }
   for (auto& [id, view] : sprites_) view.node.remove();
@@ -77,7 +90,22 @@ FieldView::~FieldView() {
 
 Node FieldView::unitNode(int unit) const {
   const auto found = units_.find(unit);
-  return found == units_.end() ? Node() : found->second.holder;
+  return found == units_.end() ? Node() : found->second.body;
+}
+
+const CharaRig* FieldView::rigOf(int unit) const {
+  const auto found = units_.find(unit);
+  return found == units_.end() ? nullptr : found->second.rig.get();
+}
+
+Node FieldView::shadowOf(int unit) const {
+  const auto found = units_.find(unit);
+  return found == units_.end() ? Node() : found->second.shadow;
+}
+
+const SkillEffect* FieldView::effectOf(int sprite) const {
+  const auto found = effects_.find(sprite);
+  return found == effects_.end() ? nullptr : found->second.effect.get();
 }
 
 FieldView::UnitView* FieldView::unitView(int id) {
@@ -94,27 +122,35 @@ bool belongsTo(const Motion& motion, const CharaTables& tables) {
 }  // namespace
 
 void FieldView::remakeRig(UnitView& view, const BattleUnit& u) {
+  // The shadow is the unit's, not the figure's: it stays for the next one.
+  if (view.rig) view.rig->releaseShadow();
   view.rig.reset();
   Result<std::unique_ptr<CharaRig>> rig = loadCharaRig(game_.kit, cast_, u.clock.tables().id, kBattleScale);
   if (!rig) return;
   view.rig = std::move(*rig);
   view.holder.insert(view.rig->node());
-  view.rig->setShadow(view.shadow, kUnitShadow);
+  view.rig->setShadow(view.shadow, shadowFor(u));
 }
 
 void FieldView::makeUnit(int id) {
   const BattleUnit& u = battle_.unit(id);
   UnitView view;
   Result<std::unique_ptr<CharaRig>> rig = loadCharaRig(game_.kit, cast_, u.entry.motionFile, kBattleScale);
-  view.holder = game_.platform.display.group();
-  // The shadow lies under the rig in the unit's own group, so it moves and turns with the unit.
+  view.body = game_.platform.display.group();
+  // The side's ring and the shadow lie in the unit itself, behind the image group: they are not mirrored with an
+  // enemy's figure, nor lifted with a launched one. The rig sets the shadow's x by the unit's facing.
+  view.ring = setImage(game_.kit, u.side == Side::player ? kPlayerRing : kFoeRing);
+  view.ring.alpha(0.85);
+  view.body.insert(view.ring);
   view.shadow = setImage(game_.kit, kShadowPicture);
-  view.holder.insert(view.shadow);
-  layers_.main.insert(view.holder);
+  view.body.insert(view.shadow);
+  view.holder = game_.platform.display.group();
+  view.body.insert(view.holder);
+  layers_.main.insert(view.body);
   if (rig) {
     view.rig = std::move(*rig);
     view.holder.insert(view.rig->node());
-    view.rig->setShadow(view.shadow, kUnitShadow);
+    view.rig->setShadow(view.shadow, shadowFor(u));
   }
   view.gauge = game_.platform.display.group();
   Node back =
@@ -144,18 +180,12 @@ void FieldView::makeSprite(int id) {
     if (!timeline) return;
     UnitView* ownerView = unitView(s.owner);
     if (!ownerView) return;
-    // Half the owner's drawn size, turned with it.
-    const EffectPlacement placement{.x = owner.x,
-                                    .y = owner.y + owner.imageY,
-                                    .xScale = 0.5 * kMotionSizeMaster * (owner.imgScaleX < 0 ? -1 : 1),
-                                    .yScale = 0.5 * kMotionSizeMaster};
+    // Where the fight placed it: at the owner's feet, half size, turned with its facing.
+    const EffectPlacement placement{.x = s.x, .y = s.y, .xScale = s.xScale, .yScale = s.yScale};
     EffectView& drawn = effects_[id];
     drawn.effect =
-        std::make_unique<SkillEffect>(game_.kit, layers_.main, set->second, *timeline, ownerView->holder, placement);
-    drawn.drawnX = placement.x;
-    drawn.drawnY = placement.y;
-    drawn.stubX = s.x;
-    drawn.stubY = s.y;
+        std::make_unique<SkillEffect>(game_.kit, layers_.main, set->second, *timeline, ownerView->body, placement);
+    drawn.counter = s.stub->selectFrame;
     return;
   }
   if (s.picture.empty()) return;
@@ -182,22 +212,31 @@ void FieldView::stepEffect(int id) {
     effects_.erase(found);
     return;
   }
-  const BattleUnit& owner = battle_.unit(s.owner);
   EffectView& drawn = found->second;
-  if (s.x != drawn.stubX || s.y != drawn.stubY) {
-    drawn.effect->node().at(drawn.drawnX + s.x - drawn.stubX, drawn.drawnY + s.y - drawn.stubY);
-  }
-  // The effect plays one frame for each motion frame its owner played past the first.
-  for (const BattleUnit::Played& played : owner.played) {
-    if (played.what.kind != PlayedFrame::Kind::frame || played.what.frame <= 1) continue;
-    if (!found->second.effect->step(1)) {
-      effects_.erase(found);
-      return;
-    }
-  }
+  // A script that carries the effect carries the drawing with it.
+  drawn.effect->node().at(s.x, s.y).scale(s.xScale, s.yScale);
+  // The fight steps its effects (every second step, by the owner's animation speed, once the owner's motion stands
+  // past its first frame); the drawing plays a frame each time the fight's counter moves on.
+  const double counter = s.stub->selectFrame;
+  if (counter == drawn.counter) return;
+  const double speed = counter - drawn.counter;
+  drawn.counter = counter;
+  if (!drawn.effect->follow(counter, speed)) effects_.erase(found);
 }
 
 void FieldView::afterStep() {
+  // The pause holds the flip-books running as it begins, before this step's frames start any new ones.
+  if (battle_.paused != paused_) {
+    paused_ = battle_.paused;
+    for (auto& [id, view] : units_) {
+      if (!view.rig) continue;
+      if (paused_) {
+        view.rig->holdFlipBooks();
+      } else {
+        view.rig->releaseFlipBooks();
+      }
+    }
+  }
   for (const auto& u : battle_.units) {
     if (u->wave != battle_.wave && u->side == Side::enemy) continue;
     if (!units_.contains(u->id)) makeUnit(u->id);
@@ -205,10 +244,12 @@ void FieldView::afterStep() {
     // A form change swaps the unit's clock for another character's: its rig is made afresh.
     if (view.rig && &view.rig->tables() != &u->clock.tables()) remakeRig(view, *u);
     if (!view.rig) continue;
+    // The shadow follows the base by the facing the unit has as its frames play.
+    view.rig->setFacing(u->d * u->direction);
+    view.rig->setAlive(u->aliveFlag);
     for (const BattleUnit::Played& played : u->played) {
       if (belongsTo(*played.motion, view.rig->tables())) view.rig->pose(*played.motion, played.what);
     }
-    view.rig->advanceFlipBooks(kHostStepMs * battle_.masterSpeed);
   }
   for (; spritesSeen_ < battle_.sprites.size(); ++spritesSeen_) makeSprite(static_cast<int>(spritesSeen_));
   for (auto it = effects_.begin(); it != effects_.end();) {
@@ -287,12 +328,18 @@ void FieldView::draw() {
     const bool onField =
         std::find(battle_.field.begin(), battle_.field.end(), ObjectRef::unit(id)) != battle_.field.end();
     const bool shown = current && onField;
-    view.holder.visible(shown);
+    view.body.visible(shown);
     view.shadow.visible(shown && !u.shadow());
+    view.ring.visible(shown && u.aliveFlag && !u.shadow());
     view.gauge.visible(shown && u.aliveFlag && u.hpGaugeAlpha > 0);
     if (!shown) continue;
-    view.holder.at(u.x, u.y + u.imageY).scale(u.imgScaleX, u.imgScaleY).alpha(u.alpha);
+    view.body.at(u.x, u.y).alpha(u.alpha);
+    view.holder.at(0, u.imageY).scale(u.imgScaleX, u.imgScaleY);
+    // The ring is as wide as the figure is large.
+    view.ring.scale(0.5 * std::abs(u.imgScaleX), 0.5 * std::abs(u.imgScaleY));
     if (view.rig) {
+      // The part flip-books run on the display's time, each picture's time shortened by the battle speed.
+      view.rig->advanceFlipBooks(kFrameMs, battle_.masterSpeed);
       view.rig->setFacing(u.d * u.direction);
       view.rig->setAlive(u.aliveFlag);
       const FillEffect tint = tintFor(u.tint);
@@ -316,7 +363,7 @@ void FieldView::draw() {
   // The fight's depth order, back to front.
   for (const ObjectRef& object : battle_.field) {
     if (object.kind == ObjectRef::Kind::unit) {
-      if (UnitView* view = unitView(object.id)) view->holder.toFront();
+      if (UnitView* view = unitView(object.id)) view->body.toFront();
     } else if (object.kind == ObjectRef::Kind::sprite) {
       if (auto found = sprites_.find(object.id); found != sprites_.end()) found->second.node.toFront();
       if (auto found = effects_.find(object.id); found != effects_.end() && found->second.effect)

@@ -46,11 +46,18 @@ class FieldView {
   // The unit's drawn group, for the HUD's cut-in and prompts; empty for a unit not drawn.
   Node unitNode(int unit) const;
 
+  // What is drawn of a unit and of an effect, for tests and the contact sheet.
+  const CharaRig* rigOf(int unit) const;
+  Node shadowOf(int unit) const;
+  const SkillEffect* effectOf(int sprite) const;
+
  private:
   struct UnitView {
     std::unique_ptr<CharaRig> rig;
-    Node holder;  // position and facing; the rig inside it
+    Node body;    // the unit itself: its place and opacity, its shadow behind the image group
+    Node holder;  // the image group: facing, size and lift; the rig inside it
     Node shadow;
+    Node ring;  // the side's colour on the ground, so that two parties of the same heroes read apart
     Node gauge, gaugeFill;
     double fade = 1;  // the body's fade after its death
   };
@@ -61,8 +68,8 @@ class FieldView {
   };
   struct EffectView {
     std::unique_ptr<SkillEffect> effect;
-    // Where it was drawn and where its stub stood then: a script that carries the stub carries the drawing with it.
-    double drawnX = 0, drawnY = 0, stubX = 0, stubY = 0;
+    // The fight's frame counter when the drawing last played: the drawing plays a frame whenever it moves on.
+    double counter = 1;
   };
 
   UnitView* unitView(int id);
@@ -82,6 +89,7 @@ class FieldView {
   std::map<int, SpriteView> sprites_;
   std::map<int, EffectView> effects_;
   std::size_t spritesSeen_ = 0;
+  bool paused_ = false;  // the battle's pause as the flip-books last saw it
   std::vector<Node> numbers_;
 };
 

@@ -1,6 +1,7 @@
 #include "battle/view/step_pacer.h"
 
 #include <cmath>
+#include <limits>
 
 namespace hm {
 
@@ -14,8 +15,8 @@ double StepPacer::correction(double seconds) {
     return 1;
   }
   const double ratio = std::floor(100 * (1 / interval) / 60) * 0.01;
-  // A frame so long that the ratio falls to nothing is measured afresh rather than divided by.
-  if (ratio <= 0) return 1;
+  // A frame longer than 1 / 0.6 s measures a rate of nothing: the fight owes more steps than it can ever run.
+  if (ratio <= 0) return std::numeric_limits<double>::infinity();
   const double factor = 1 / ratio;
   return factor <= 0.9 ? 0.9 : factor;
 }

@@ -1,7 +1,10 @@
 // How many battle steps a display frame runs: the battle speed times the frame-rate correction, owed steps kept
-// for later frames up to a cap of three a frame per unit of speed, and a long backlog dropped. On a phone system
-// other than Android no fraction of a step carries over between frames.
+// for later frames up to a cap of three a frame per unit of speed, and a backlog that lasts 300 capped frames
+// dropped. On a phone system other than Android no fraction of a step carries over between frames.
 #pragma once
+
+#include <algorithm>
+#include <cmath>
 
 namespace hm {
 
@@ -35,7 +38,8 @@ class StepPacer {
 template <class RunStep>
 int StepPacer::frame(double seconds, double speed, RunStep runStep) {
   owed_ += speed * correction(seconds);
-  const int n = static_cast<int>(owed_);
+  // After a stall the debt has no bound: each frame then runs the cap, until the reset below drops it.
+  const int n = static_cast<int>(std::min(owed_, std::ceil(3 * speed)));
   int ran = 0;
   for (int i = 0; i < n; ++i) {
     owed_ -= 1;

@@ -142,10 +142,10 @@ Popup openConfirm(Toolkit& kit, Node layer, ConfirmOptions options) {
             .align = TextAlign::center})
       .at(centre.x, centre.y - 20);
   const double buttonsY = centre.y + options.popup.size.height / 2 - 30;
-  GeneralButton ok = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png", {centre.x - 60, buttonsY},
-                                       options.okText, {.size = 13});
-  GeneralButton cancel = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png", {centre.x + 60, buttonsY},
-                                           options.cancelText, {.size = 13});
+  GeneralButton ok =
+      makeGeneralButton(kit, window, options.okImage, {centre.x - 60, buttonsY}, options.okText, {.size = 13});
+  GeneralButton cancel =
+      makeGeneralButton(kit, window, options.cancelImage, {centre.x + 60, buttonsY}, options.cancelText, {.size = 13});
   push(kit, ok.group,
        [popup, onOk = std::move(options.onOk)]() mutable {
          if (onOk && popup.open()) onOk(popup);

@@ -76,6 +76,9 @@ struct ConfirmOptions {
   // The OK button runs this; the popup stays until the caller closes it (a purchase waits for its reply).
   std::function<void(Popup& popup)> onOk;
   std::optional<Color> questionColor;  // white when not given
+  // The answers wear the colours of every yes and no; a screen whose buttons are named elsewhere passes its own.
+  std::string okImage = "image/ui/general/button_ok_120x40.png";
+  std::string cancelImage = "image/ui/general/button_cancel_120x40.png";
 };
 
 // A question over two buttons; cancel, the dim and the back of the window close it.

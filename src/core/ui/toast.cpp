@@ -19,9 +19,16 @@ void makeNoticeWindow(Toolkit& kit, std::string_view text, const ToastOptions& o
   const auto budget = static_cast<std::size_t>(options.width * 0.3);
   Node words = flexibleLengthText(kit, group, text, budget, {.size = 13, .outline = Outline::none});
   words.at(options.x, options.y);
+  // The byte budget measures Japanese and Chinese short, as each of their letters takes three bytes and a full
+  // square: a line wider than the frame's inside widens the frame, up to the screen's margin, and is narrowed past it.
+  constexpr double kMargin = 22;
+  constexpr double kWidest = kCanvasWidth - 16;
+  const double drawn = words.contentBounds().width();
+  const double width = std::clamp(drawn + 2 * kMargin, options.width, kWidest);
+  if (drawn > width - 2 * kMargin) words.xScale(words.xScale() * (width - 2 * kMargin) / drawn);
   // A notice of two lines grows taller, so its words keep a margin inside the frame.
   const double height = std::max(options.height, words.contentBounds().height() + 16);
-  makeGeneralWindow(kit, group, options.x, options.y, options.width, height, {.color = options.color});
+  makeGeneralWindow(kit, group, options.x, options.y, width, height, {.color = options.color});
   words.toFront();
   kit.toast.group = group;
   kit.toast.pending = kit.tweens.after(kToastShownMs, [&kit, group] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/ui/pictures.h"
 #include "motion/model/chara_pictures.h"
@@ -97,6 +98,8 @@ void CharaRig::setShadow(Node shadow, ShadowRest rest) {
   shadowRest_ = rest;
   shadow_.alpha(rest.alpha).scale(rest.xScale, rest.yScale);
 }
+
+Node CharaRig::releaseShadow() { return std::exchange(shadow_, Node()); }
 
 void CharaRig::moveShadow() {
   if (!shadow_) return;

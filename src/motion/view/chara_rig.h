@@ -51,12 +51,18 @@ class CharaRig {
 
   // What the clock played: the blend into a motion, or one of its frames.
   void pose(const Motion& motion, const PlayedFrame& what);
-  // Runs the part flip-books on by host milliseconds (the battle's scaled by its speeds).
-  void advanceFlipBooks(double ms);
+  // Runs the part flip-books on by `ms` of their timers' time. At a battle speed above 1 each picture's time is
+  // shortened to its time over the speed, raised to a whole millisecond, as the battle's timers are.
+  void advanceFlipBooks(double ms, double speed = 1);
+  // The battle's pause holds the books that run as it begins; books started during it run until the next pause.
+  void holdFlipBooks();
+  void releaseFlipBooks();
 
   // The shadow follows the base sideways, and shrinks and fades as the figure rises. `facing` is the unit's
   // direction times its side; a dead unit's shadow keeps its size and is faded by its host.
   void setShadow(Node shadow, ShadowRest rest = {});
+  // Forgets the shadow without deleting it, for a holder that keeps its shadow while its rig is made anew.
+  Node releaseShadow();
   void setFacing(double facing) { facing_ = facing; }
   void setAlive(bool alive) { alive_ = alive; }
 
@@ -66,6 +72,7 @@ class CharaRig {
     int min = 0, max = 0, now = 0;
     double spd = 0;
     double elapsed = 0;
+    bool held = false;
   };
   struct Part {
     Node group;

@@ -58,11 +58,24 @@ void EffectPlayback::erase(int id) {
 
 bool EffectPlayback::step(double ownerSpeed) {
   if (ended_) return false;
-  const int last = timeline_->length();
-  if (frame_ < last) {
+  if (frame_ < timeline_->length()) {
     counter_ = counter_.value_or(frame_) + ownerSpeed;
     frame_ = static_cast<int>(std::floor(*counter_));
   }
+  return play(ownerSpeed);
+}
+
+bool EffectPlayback::follow(double counter, double ownerSpeed) {
+  if (ended_) return false;
+  if (frame_ < timeline_->length()) {
+    counter_ = counter;
+    frame_ = static_cast<int>(std::floor(counter));
+  }
+  return play(ownerSpeed);
+}
+
+bool EffectPlayback::play(double ownerSpeed) {
+  const int last = timeline_->length();
   if (frame_ <= last) show(frame_, ownerSpeed);
   if (frame_ >= last) {
     // Groups that the timeline waits for keep the effect alive until they go.

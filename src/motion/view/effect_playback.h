@@ -38,6 +38,9 @@ class EffectPlayback {
 
   // One motion frame of the owner at its animation speed. False once the effect has ended.
   bool step(double ownerSpeed);
+  // The same step where another clock keeps the frame counter (the fight's own record of the effect): the frame
+  // shown is the one `counter` stands on, and flip-books advance at `ownerSpeed`.
+  bool follow(double counter, double ownerSpeed);
   bool ended() const { return ended_; }
   // The timeline frame shown last; 1 before the first step.
   int frame() const { return frame_; }
@@ -45,6 +48,7 @@ class EffectPlayback {
   const EffectSpriteState* sprite(int id) const;
 
  private:
+  bool play(double ownerSpeed);
   void show(int frame, double speed);
   EffectFrame between(int frame) const;
   void make(const EffectSprite& key, double speed);

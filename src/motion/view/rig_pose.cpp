@@ -2,6 +2,7 @@
 // picture variants and the part flip-books.
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "motion/view/chara_rig.h"
 
@@ -165,17 +166,28 @@ void CharaRig::tick(PartIndex part) {
   variant(part, flip.now).alpha(1);
 }
 
-void CharaRig::advanceFlipBooks(double ms) {
+void CharaRig::advanceFlipBooks(double ms, double speed) {
   for (std::size_t i = 1; i < parts_.size(); ++i) {
     FlipBook& flip = parts_[i].flip;
-    if (!flip.running) continue;
+    if (!flip.running || flip.held) continue;
+    const double each = speed > 0 ? std::ceil(flip.spd / speed) : flip.spd;
     flip.elapsed += ms;
     // Due ticks are measured from the book's start, so that a slow frame never loses one.
-    while (flip.running && flip.elapsed >= flip.spd) {
-      flip.elapsed -= flip.spd;
+    while (flip.running && each > 0 && flip.elapsed >= each) {
+      flip.elapsed -= each;
       tick(static_cast<PartIndex>(i));
     }
   }
+}
+
+void CharaRig::holdFlipBooks() {
+  for (Part& part : parts_) {
+    if (part.flip.running) part.flip.held = true;
+  }
+}
+
+void CharaRig::releaseFlipBooks() {
+  for (Part& part : parts_) part.flip.held = false;
 }
 
 }  // namespace hm

@@ -22,7 +22,16 @@ Node SkillEffect::sprite(int id) const {
 
 bool SkillEffect::step(double ownerSpeed) {
   if (!root_.live()) return false;
-  if (!owner_.live() || !playback_.step(ownerSpeed)) {
+  return drawAfter(owner_.live() && playback_.step(ownerSpeed));
+}
+
+bool SkillEffect::follow(double counter, double ownerSpeed) {
+  if (!root_.live()) return false;
+  return drawAfter(owner_.live() && playback_.follow(counter, ownerSpeed));
+}
+
+bool SkillEffect::drawAfter(bool playing) {
+  if (!playing) {
     root_.remove();
     drawn_.clear();
     return false;

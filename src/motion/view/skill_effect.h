@@ -34,6 +34,8 @@ class SkillEffect {
   // One motion frame of the owner at its animation speed. False once the effect has ended or its owner has gone;
   // the effect's pictures are gone then too.
   bool step(double ownerSpeed);
+  // The step of an effect whose frame counter another clock keeps (see EffectPlayback::follow).
+  bool follow(double counter, double ownerSpeed);
   bool ended() const { return !root_.live(); }
   const EffectPlayback& playback() const { return playback_; }
   Node node() const { return root_; }
@@ -47,6 +49,7 @@ class SkillEffect {
     long pictureMade = 0;
     FrameAnimation animation;
   };
+  bool drawAfter(bool playing);
   void draw();
   void makePicture(Drawn& drawn, const EffectSpriteState& sprite);
   std::string picture(const std::string& stem, int number) const;

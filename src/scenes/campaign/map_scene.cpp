@@ -19,6 +19,8 @@ namespace {
 constexpr std::string_view kMusicKey = "map";
 constexpr std::string_view kLastChapter = "lastChap";
 constexpr int kTitleMark = 2000;
+constexpr std::string_view kChapterPage = "image/ui/map/chapter_page.png";
+constexpr std::string_view kFlourish = "image/ui/result/ornament.png";
 constexpr int kTutorialMark = 101;
 constexpr Point kTutorialHole{57, 140};
 constexpr std::string_view kButton = "image/ui/general/button_162x60.png";
@@ -163,9 +165,20 @@ void MapScene::chapterTitleView(int chapter, std::function<void()> done) {
             white, {.alpha = 1},
             {.time = 500, .lifetime = visit(), .onComplete = [this, card, lines, chapter, done] {
                Toolkit& kit = game().kit;
+               // The chapter's name on a page of the storybook, between two flourishes, over the white.
+               const double middle = 220 + 20.0 * static_cast<double>(lines.size() - 1);
+               const double tall = 40.0 * static_cast<double>(lines.size()) + 96;
+               Node page = kit.display.group();
+               Node(card).insert(page);
+               page.insert(setImage(kit, kChapterPage).at(160, middle).scale(0.5, tall / 320));
+               page.insert(setImage(kit, kFlourish).at(160, middle - tall / 2 + 26).scale(0.5));
+               page.insert(setImage(kit, kFlourish).at(160, middle + tall / 2 - 26).scale(0.5, -0.5));
+               page.alpha(0);
+               kit.tweens.to(page, {.alpha = 1}, {.time = 500, .lifetime = visit()});
+               kit.tweens.to(page, {.alpha = 0}, {.time = 500, .delay = 3500, .lifetime = visit()});
                for (std::size_t i = 0; i < lines.size(); ++i) {
                  Node line =
-                     drawText(kit, card, lines[i], {.size = 24, .color = {60, 30, 20, 255}, .outline = Outline::none});
+                     drawText(kit, card, lines[i], {.size = 24, .color = {96, 34, 22, 255}, .outline = Outline::none});
                  line.at(160, 220 + 40.0 * static_cast<double>(i)).alpha(0);
                  kit.tweens.to(line, {.alpha = 1}, {.time = 500, .lifetime = visit()});
                  kit.tweens.to(line, {.alpha = 0}, {.time = 500, .delay = 3500, .lifetime = visit()});

@@ -19,7 +19,10 @@ namespace {
 
 constexpr std::string_view kHome = "image/ui/home/";
 constexpr std::string_view kAnim = "image/ui/home/anim/";
+constexpr std::string_view kLock = "image/ui/home/lock.png";
 constexpr double kTapRadius = 45;
+// Half a name plate's width: at least this for a short name, and the whole bar's for the longest.
+constexpr std::array kPlateHalf{30.0, 45.0};
 constexpr FillEffect kGrey{.kind = Effect::grayscale};
 constexpr std::array kMessengerLines{text::messengerLine1, text::messengerLine2, text::messengerLine3,
                                      text::messengerLine4, text::messengerLine5};
@@ -82,10 +85,13 @@ void HomeScene::drawFacility(const Facility& facility, const HomeStatus& status)
     return;
   }
 
+  // A grey picture alone reads as a picture that failed; the padlock says the place opens later.
+  if (!open) group.insert(setImage(kit, kLock).at(centre.x, centre.y - 4).scale(0.5));
+
   Node area = kit.display.circle(centre.x, centre.y, kTapRadius);
   area.color({255, 255, 255, 1});
   group.insert(area);
-  area.onTap([this, &facility, open, text = lockText(g, look.lock)](const TapEvent&) {
+  const TapListener tapped = [this, &facility, open, text = lockText(g, look.lock)](const TapEvent&) {
     Game& g = game();
     g.kit.play(kClickSound);
     g.navigation.homeScroll = scroll_.x;
@@ -97,7 +103,8 @@ void HomeScene::drawFacility(const Facility& facility, const HomeStatus& status)
       makeNoticeWindow(g.kit, text);
     }
     return true;
-  });
+  };
+  area.onTap(tapped);
 
   if (facility.key == "guild" && open) {
     const std::array<std::vector<double>, 2> turns{{{0, 0, 0, 0, 1}, {1, 1, 1, 1, 0}}};
@@ -109,19 +116,27 @@ void HomeScene::drawFacility(const Facility& facility, const HomeStatus& status)
     }
   }
 
-  // The label on its bar under the picture, and the badge at its right end.
-  Node bar = setImage(kit, "image/battle/bar.png");
-  group.insert(bar);
-  bar.at(centre.x, centre.y + 40).scale(0.5, 0.42);
+  // The label on its bar under the picture, the bar as wide as the words want, and the badge at its right end. The
+  // plate slides along under its building to stay whole at the screen's edges (`play`).
+  Node plate = kit.display.group();
+  group.insert(plate);
+  plate.at(centre.x, centre.y + 40);
   const std::string label = look.name.value_or(g.text(facility.label));
-  Node name = drawText(kit, group, label, {.size = 10, .outline = Outline::full});
-  name.at(centre.x, centre.y + 40);
+  Node name = drawText(kit, plate, label, {.size = 10, .outline = Outline::full});
+  const double half = std::clamp(name.contentBounds().width() / 2 + 12, kPlateHalf.front(), kPlateHalf.back());
+  Node bar = setImage(kit, "image/battle/bar.png");
+  plate.insert(bar);
+  bar.scale(0.5 * half / kPlateHalf.back(), 0.42);
+  name.toFront();
   if (!open) name.alpha(0.75);
+  plates_.push_back({.node = plate, .mapX = facility.x + centre.x, .halfWidth = half});
+  // A plate slid out from under the building's tap area still answers for it.
+  bar.onTap(tapped);
   const BadgeInputs inputs{.chatlog = g.keys.load("chatlog", KeyScope::perServer),
                            .caveEnd = g.keys.load("caveEnd", KeyScope::perServer),
                            .now = g.session.timeMaster};
   if (facilityBadge(facility.key, status, look, inputs)) {
-    group.insert(setImage(kit, "image/ui/general/notice.png").at(centre.x + 42, centre.y + 34).scale(0.5));
+    plate.insert(setImage(kit, "image/ui/general/notice.png").at(half - 3, -6).scale(0.5));
   }
 }
 

@@ -1,8 +1,11 @@
 #include "scenes/home/home_rules.h"
 
+#include <algorithm>
+
 #include "base/json.h"
 #include "base/json_lists.h"
 #include "base/numbers.h"
+#include "platform/geometry.h"
 
 namespace hm {
 namespace {
@@ -144,6 +147,15 @@ bool versionCheckDue(std::optional<std::string_view> lastCheck, std::int64_t now
 
 bool updateWanted(std::optional<double> latest, std::string_view running) {
   return latest && *latest > toNumber(running).value_or(0);
+}
+
+double plateSlide(double screenX, double halfWidth) {
+  constexpr double kEdge = 2;
+  double slide = 0;
+  if (screenX - halfWidth < kEdge) slide = kEdge - (screenX - halfWidth);
+  if (screenX + halfWidth > kCanvasWidth - kEdge) slide = kCanvasWidth - kEdge - (screenX + halfWidth);
+  const double furthest = std::max(0.0, kBuildingHalf + kPlateOverhang - halfWidth);
+  return std::clamp(slide, -furthest, furthest);
 }
 
 }  // namespace hm

@@ -54,4 +54,11 @@ bool versionCheckDue(std::optional<std::string_view> lastCheck, std::int64_t now
 // The newest version is above the running one, both read as decimal numbers ("1.10" is 1.1).
 bool updateWanted(std::optional<double> latest, std::string_view running);
 
+// How far a facility's name plate, centred at `screenX` on the canvas and `halfWidth` either side, slides from under
+// its building to stay whole on the screen while the map is scrolled. It goes no further than a little past the
+// building's own edge, so a building mostly beyond the screen takes its plate with it.
+inline constexpr double kBuildingHalf = 46;
+inline constexpr double kPlateOverhang = 12;
+double plateSlide(double screenX, double halfWidth);
+
 }  // namespace hm

@@ -9,6 +9,7 @@
 #include "panels/invite_windows.h"
 #include "panels/web_pages.h"
 #include "scenes/home/facilities.h"
+#include "scenes/home/home_rules.h"
 #include "scenes/home/home_status_ask.h"
 #include "scenes/home/landscape.h"
 #include "scenes/home/login_bonus.h"
@@ -114,6 +115,11 @@ void HomeScene::play() {
   layers_.stars.x(0.1 * x);
   layers_.icons.x(x);
   layers_.surface.x(x);
+  for (const Plate& plate : plates_) {
+    if (!plate.node.live()) continue;
+    const double under = plate.mapX - Node(plate.node).parent().x();
+    Node(plate.node).x(under + plateSlide(x + plate.mapX, plate.halfWidth));
+  }
   stepFlipBooks(books_);
 }
 

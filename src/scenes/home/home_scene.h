@@ -51,6 +51,13 @@ class HomeScene : public Scene {
   MapScroll scroll_;
   std::vector<HomeFlipBook> books_;
   std::map<std::string, Node, std::less<>> drawn_;
+  // The facilities' name plates, which slide to stay on the screen as the map scrolls.
+  struct Plate {
+    Node node;
+    double mapX = 0;  // its place under the building, in the map's space
+    double halfWidth = 0;
+  };
+  std::vector<Plate> plates_;
   bool drawnOnce_ = false;
   bool mapFrozen_ = false;
   std::unique_ptr<HomeArrival> arrival_;

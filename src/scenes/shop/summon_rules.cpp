@@ -50,10 +50,14 @@ std::vector<StoneGrant> stonesOf(const std::vector<HeroGrant>& heroes) {
   return stones;
 }
 
-std::vector<StagingEntry> newHeroPages(const std::vector<HeroGrant>& heroes) {
+std::vector<StagingEntry> summonPages(const std::vector<HeroGrant>& heroes) {
   std::vector<StagingEntry> pages;
   for (const HeroGrant& hero : heroes) {
-    if (hero.isNew) pages.push_back({.type = StagingKind::newHero, .no = HeroId(hero.no)});
+    if (hero.isNew) {
+      pages.push_back({.type = StagingKind::newHero, .no = HeroId(hero.no)});
+    } else {
+      pages.push_back({.type = StagingKind::changeInfo, .no = HeroId(hero.no), .qty = hero.qty});
+    }
   }
   return pages;
 }

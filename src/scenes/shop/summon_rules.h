@@ -38,7 +38,8 @@ struct StoneGrant {
   int qty = 0;
 };
 std::vector<StoneGrant> stonesOf(const std::vector<HeroGrant>& heroes);
-std::vector<StagingEntry> newHeroPages(const std::vector<HeroGrant>& heroes);
+// Every hero of a summon gets its page, in summon order: a new one joins, an owned one comes again as its stones.
+std::vector<StagingEntry> summonPages(const std::vector<HeroGrant>& heroes);
 bool anyNewHero(const std::vector<HeroGrant>& heroes);
 // "newhero_<no>" for a new hero, "changehero_<no>_<stones>" for one turned into soul stones, in summon order.
 std::vector<std::string> announcementKeys(const std::vector<HeroGrant>& heroes);

@@ -28,6 +28,11 @@ std::string_view backdropFor(const SummonHall& hall) {
   return hall.route == Route::mode_exgacha ? "image/ui/gacha/back_ex.png" : "image/ui/gacha/back.png";
 }
 
+std::string_view bannerFor(const SummonHall& hall, const SummonPanel& panel) {
+  if (hall.route == Route::mode_exgacha) return "image/ui/gacha/banner_ex.png";
+  return panel.currency == "money" ? "image/ui/gacha/banner_gold.png" : "image/ui/gacha/banner_gem.png";
+}
+
 std::string_view walletIcon(std::string_view currency) {
   return currency == "money" ? "image/ui/general/icon_gold.png" : "image/ui/general/icon_gem.png";
 }
@@ -90,6 +95,7 @@ void SummonScene::drawPanel(const SummonPanel& panel, double y) {
   Game& g = game();
   Toolkit& kit = g.kit;
   Node card = makeGeneralWindow(kit, panels_, 160, y, kCardWidth, kCardHeight, {.color = {36, 24, 52, 225}});
+  card.insert(setImage(kit, bannerFor(hall_, panel)).at(160, y - 38).scale(0.5));
   drawText(kit, card, g.text(panelTitle(hall_, panel)), {.size = 16, .color = color::yellow, .outline = Outline::full})
       .at(160, y - 48);
   drawSummonButton(card, panel, 1, 88, y + 6);
@@ -196,8 +202,13 @@ void SummonScene::summon(int panel, int count) {
                 (void)creditRewards(g.db, g.player.aid, stones);
                 g.navigation.homeStateStale = true;
                 if (anyNewHero(result.heroes)) g.rebuilds.rebuild(OwnedTable::heroes, g.player.aid);
-                if (visiting) showResult(result);
+                if (visiting) presentSummon(result);
               });
+}
+
+// Each hero steps out on a page of its own first; the summary of the whole summon comes after the last.
+void SummonScene::presentSummon(const SummonResult& result) {
+  presentation_.present(summonPages(result.heroes), [this, result] { showResult(result); });
 }
 
 void SummonScene::showResult(const SummonResult& result) {
@@ -237,10 +248,9 @@ void SummonScene::showResult(const SummonResult& result) {
   push(kit, shut.group, [popup]() mutable { popup.close(); }, {.lifetime = visit()});
 }
 
-void SummonScene::afterResult(std::vector<HeroGrant> heroes) {
+void SummonScene::afterResult(const std::vector<HeroGrant>& heroes) {
   if (hall_.hushesMusic) game().bgm.changeVolume(game().bgm.volume);
-  presentation_.present(newHeroPages(heroes),
-                        [this, keys = announcementKeys(heroes)]() mutable { announce(std::move(keys), 0); });
+  announce(announcementKeys(heroes), 0);
 }
 
 // One announcement at a time; the panels are asked for again after the last, for the free summon's new state.

@@ -1,6 +1,6 @@
 // `mode_gacha` and `mode_exgacha`: a summon hall. Its panels summon one hero or ten for gold or gems, a single summon
-// free once its hours have passed (a badge says so, a countdown tells when). A summon's heroes are shown together,
-// then each new one is presented and every one announced; the special hall silences its music meanwhile.
+// free once its hours have passed (a badge says so, a countdown tells when). A summon's heroes are presented one page
+// each, then shown together and every one announced; the special hall silences its music meanwhile.
 #pragma once
 
 #include <optional>
@@ -31,8 +31,9 @@ class SummonScene : public Scene {
   void tickCountdowns();
   void pressSummon(const SummonPanel& panel, int count);
   void summon(int panel, int count);
+  void presentSummon(const SummonResult& result);
   void showResult(const SummonResult& result);
-  void afterResult(std::vector<HeroGrant> heroes);
+  void afterResult(const std::vector<HeroGrant>& heroes);
   void announce(std::vector<std::string> keys, std::size_t at);
 
   const SummonHall& hall_;

@@ -127,8 +127,13 @@ TEST_F(ToastTest, TouchesPassThroughAToast) {
   EXPECT_EQ(touched, 2);
 }
 
-TEST_F(ToastTest, ANoticeOfSeveralLinesGrowsToKeepItsWordsInsideItsFrame) {
-  for (const std::string_view words : {"one line", "a first line\na second\nand a third"}) {
+TEST_F(ToastTest, ANoticeGrowsToKeepItsWordsInsideItsFrame) {
+  // Lines the byte budget lets through whole may still be wider than the frame: 30 and 60 letters here.
+  const std::string wide(30, 'w');
+  const std::string wider(60, 'w');
+  for (const std::string_view words :
+       {std::string_view("one line"), std::string_view("a first line\na second\nand a third"), std::string_view(wide),
+        std::string_view(wider)}) {
     makeNoticeWindow(kit, words);
     Node group = kit.toast.group;
     const Bounds text = group.child(group.childCount() - 1).contentBounds();
@@ -136,6 +141,10 @@ TEST_F(ToastTest, ANoticeOfSeveralLinesGrowsToKeepItsWordsInsideItsFrame) {
     EXPECT_GE(whole.height(), 40) << words;
     EXPECT_GE(text.yMin - whole.yMin, 8) << words;
     EXPECT_GE(whole.yMax - text.yMax, 8) << words;
+    EXPECT_GE(text.xMin - whole.xMin, 12) << words;
+    EXPECT_GE(whole.xMax - text.xMax, 12) << words;
+    EXPECT_GE(whole.xMin, 0) << words;
+    EXPECT_LE(whole.xMax, 320) << words;
   }
 }
 

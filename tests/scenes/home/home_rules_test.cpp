@@ -111,3 +111,19 @@ TEST(HomeRules, TheVersionIsAskedForEveryThreeHoursAndComparedAsANumber) {
 
 }  // namespace
 }  // namespace hm
+
+namespace hm {
+namespace {
+
+TEST(HomeRules, ANamePlateSlidesToStayWholeOnTheScreenButNeverLeavesItsBuilding) {
+  struct Case {
+    double x, half, slide;
+  };
+  for (const Case& c : {Case{160, 45, 0}, Case{47, 45, 0}, Case{40, 45, 7}, Case{-30, 30, 28}, Case{300, 30, -12},
+                        Case{400, 45, -13}, Case{273, 45, 0}}) {
+    EXPECT_DOUBLE_EQ(plateSlide(c.x, c.half), c.slide) << c.x << " " << c.half;
+  }
+}
+
+}  // namespace
+}  // namespace hm

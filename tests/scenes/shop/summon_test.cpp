@@ -35,7 +35,7 @@ TEST(SummonHalls, OnlyTheSpecialHallSilencesItsMusicAndOnlyTheOrdinaryOneClearsT
   EXPECT_EQ(summonHallFor(Route::mode_exgacha).hall, "ex");
 }
 
-TEST(SummonResult, NewHeroesArePresentedAndOwnedOnesBecomeTheirStones) {
+TEST(SummonResult, EveryHeroIsPresentedAndOwnedOnesBecomeTheirStones) {
   const auto result =
       readSummonResult(R"({"Hero":[{"no":10003,"new":1,"rank":2},{"no":10005,"new":"0","sno":70005,"qty":"10"},)"
                        R"({"no":10007,"new":0,"qty":30}],"gem":5,"money":"120"})");
@@ -47,9 +47,13 @@ TEST(SummonResult, NewHeroesArePresentedAndOwnedOnesBecomeTheirStones) {
   EXPECT_EQ(stones[0].item, 70005);
   EXPECT_EQ(stones[1].item, 70007);  // a grant that names no stone item: the hero's own
   EXPECT_EQ(stones[1].qty, 30);
-  const std::vector<StagingEntry> pages = newHeroPages(result->heroes);
-  ASSERT_EQ(pages.size(), 1U);
+  const std::vector<StagingEntry> pages = summonPages(result->heroes);
+  ASSERT_EQ(pages.size(), 3U);
+  EXPECT_EQ(pages[0].type, StagingKind::newHero);
   EXPECT_EQ(pages[0].no, HeroId(10003));
+  EXPECT_EQ(pages[2].type, StagingKind::changeInfo);
+  EXPECT_EQ(pages[2].no, HeroId(10007));
+  EXPECT_EQ(pages[2].qty, 30);
   EXPECT_TRUE(anyNewHero(result->heroes));
   EXPECT_EQ(announcementKeys(result->heroes),
             (std::vector<std::string>{"newhero_10003", "changehero_10005_10", "changehero_10007_30"}));

@@ -1,6 +1,6 @@
 // The story's pictures against where the story player shows them: the message window at half size centred on
-// (160, 430), its tails under it with their tips about 60 points above y 445, and figures at half size over the
-// whole height of the stage.
+// (160, 430), solid over the tails that stand behind it, and figures at half size over the whole height of the
+// stage.
 #include <gtest/gtest.h>
 
 #include "assets/paint/canvas.h"
@@ -26,14 +26,13 @@ RgbaImage painted(const std::string& painter, int width, int height, const std::
 
 int alphaAt(const RgbaImage& image, int x, int y) { return image.at(x, y)[3]; }
 
-TEST(StoryArt, TheWindowIsClearWhereTheTailsRiseAndSolidBehindTheLines) {
+TEST(StoryArt, TheWindowIsSolidFromRimToRimSoNoTailShowsThroughIt) {
   const RgbaImage window = painted("storyWindow", 640, 200);
   ASSERT_FALSE(window.empty());
-  // Canvas point (x, y) of the window is its pixel (2x, 2 (y - 380)).
+  // Canvas point (x, y) of the window is its pixel (2x, 2 (y - 380)); the first line of text stands at 381 to 398.
   const auto alpha = [&](int x, int y) { return alphaAt(window, 2 * x, 2 * (y - 380)); };
   for (const int x : {20, 95, 160, 255, 300}) {
-    for (const int y : {386, 392, 397}) EXPECT_EQ(alpha(x, y), 0) << x << ", " << y;
-    for (const int y : {405, 430, 470}) EXPECT_GE(alpha(x, y), 200) << x << ", " << y;
+    for (const int y : {384, 390, 397, 405, 430, 470}) EXPECT_EQ(alpha(x, y), 255) << x << ", " << y;
   }
 }
 

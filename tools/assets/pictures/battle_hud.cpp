@@ -295,6 +295,40 @@ void paintStateMark(Canvas& canvas, const Picture& picture) {
 
 // A field to fight on: the sky and the far country above, the ground where the units stand between 180 and 320 of
 // the canvas's 480 points, and a darker strip below it under the face bar.
+// A ring of coloured light on the ground under a unit, telling its side: a soft glow inside a bright rim.
+void paintSideRing(Canvas& canvas, const Picture& picture) {
+  cairo_t* c = canvas.context();
+  const double w = canvas.width(), h = canvas.height();
+  const Colour hue = hexParam(picture, "hue", 0x4ac8ff);
+  cairo_save(c);
+  cairo_translate(c, w / 2, h / 2);
+  cairo_scale(c, 1, h / w);
+  cairo_pattern_t* inner = cairo_pattern_create_radial(0, 0, 0, 0, 0, w / 2);
+  cairo_pattern_add_color_stop_rgba(inner, 0, hue.r, hue.g, hue.b, 0.05);
+  cairo_pattern_add_color_stop_rgba(inner, 0.75, hue.r, hue.g, hue.b, 0.35);
+  cairo_pattern_add_color_stop_rgba(inner, 1, hue.r, hue.g, hue.b, 0);
+  cairo_arc(c, 0, 0, w / 2, 0, kTau);
+  cairo_set_source(c, inner);
+  cairo_fill(c);
+  cairo_pattern_destroy(inner);
+  cairo_restore(c);
+  for (int pass = 0; pass < 2; ++pass) {
+    cairo_save(c);
+    cairo_translate(c, w / 2, h / 2);
+    cairo_scale(c, 1, h / w);
+    cairo_arc(c, 0, 0, w * 0.4, 0, kTau);
+    cairo_restore(c);
+    if (pass == 0) {
+      setColour(c, hue.lighter(-0.5).withAlpha(0.9));
+      cairo_set_line_width(c, h * 0.16);
+    } else {
+      setColour(c, hue.lighter(0.35));
+      cairo_set_line_width(c, h * 0.07);
+    }
+    cairo_stroke(c);
+  }
+}
+
 void paintBattleField(Canvas& canvas, const Picture& picture) {
   cairo_t* c = canvas.context();
   const double w = canvas.width(), h = canvas.height();
@@ -385,6 +419,7 @@ constexpr std::array kPainters{
     PainterEntry{"cracks", paintCracks},
     PainterEntry{"stateMark", paintStateMark},
     PainterEntry{"battleField", paintBattleField},
+    PainterEntry{"sideRing", paintSideRing},
 };
 
 }  // namespace

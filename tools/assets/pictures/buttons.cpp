@@ -182,6 +182,41 @@ void paintBadge(Canvas& canvas, const Picture& picture) {
   (void)picture;
 }
 
+// A brass padlock on a dark disc: this place opens later. The disc keeps it readable on any picture it stands on.
+void paintPadlock(Canvas& canvas, const Picture& picture) {
+  cairo_t* context = canvas.context();
+  const double w = canvas.width();
+  const double cx = w / 2;
+  cairo_arc(context, cx, cx, w / 2 - 2, 0, kTau);
+  shadePath(canvas, {0, 0, w, w}, {rgb(0x4a3a5a, 0.92), rgb(0x1c1426, 0.92), rgb(0x0c0810), w * 0.03, 0.25});
+  // The shackle: a thick arch, dark under light, so it reads as round metal.
+  const double arch = w * 0.17;
+  const double archY = w * 0.45;
+  cairo_new_path(context);
+  cairo_arc(context, cx, archY, arch, std::numbers::pi, 0);
+  cairo_set_line_cap(context, CAIRO_LINE_CAP_BUTT);
+  cairo_set_source_rgb(context, 0.2, 0.12, 0.03);
+  cairo_set_line_width(context, w * 0.11);
+  cairo_stroke_preserve(context);
+  cairo_set_source_rgb(context, 0.86, 0.86, 0.82);
+  cairo_set_line_width(context, w * 0.06);
+  cairo_stroke(context);
+  // The body, with its keyhole.
+  const Box body{cx - w * 0.25, archY, w * 0.5, w * 0.33};
+  roundedBox(canvas, body, w * 0.06);
+  shadePath(canvas, body, shade::gold());
+  cairo_new_path(context);
+  cairo_arc(context, cx, body.y + body.h * 0.4, w * 0.05, 0, kTau);
+  cairo_move_to(context, cx - w * 0.025, body.y + body.h * 0.45);
+  cairo_line_to(context, cx + w * 0.025, body.y + body.h * 0.45);
+  cairo_line_to(context, cx + w * 0.035, body.y + body.h * 0.78);
+  cairo_line_to(context, cx - w * 0.035, body.y + body.h * 0.78);
+  cairo_close_path(context);
+  cairo_set_source_rgb(context, 0.2, 0.12, 0.03);
+  cairo_fill(context);
+  (void)picture;
+}
+
 constexpr std::array kPainters{
     PainterEntry{"button", paintButton},
     PainterEntry{"plate", paintPlate},
@@ -191,6 +226,7 @@ constexpr std::array kPainters{
     PainterEntry{"valueFrame", paintValueFrame},
     PainterEntry{"roundButton", paintRoundButton},
     PainterEntry{"badge", paintBadge},
+    PainterEntry{"padlock", paintPadlock},
 };
 
 }  // namespace

@@ -201,23 +201,25 @@ void paintStoryWindow(Canvas& canvas, const Picture& picture) {
   cairo_t* context = canvas.context();
   const double w = canvas.width();
   const double h = canvas.height();
-  const double band = picture.params["band"].number(38);
+  (void)picture;
   const Box rim{3, 3, w - 6, h - 6};
-  const Box glass{rim.x + 4, band, rim.w - 8, rim.y + rim.h - 4 - band};
 
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, glass.y, 0, glass.y + glass.h);
-  addStop(fill, 0, rgb(0x24405a, 0.8));
-  addStop(fill, 0.25, rgb(0x1a3148, 0.93));
-  addStop(fill, 1, rgb(0x0b1522, 0.97));
-  cairo_rectangle(context, glass.x, glass.y, glass.w, glass.h);
+  // Solid glass from rim to rim: the speech tails stand behind the window, so any see-through part would show their
+  // legs, and a band across the top would cut whatever line of the story falls on it. The tail's tip shows above
+  // the window instead, pointing at the speaker.
+  cairo_pattern_t* fill = cairo_pattern_create_linear(0, rim.y, 0, rim.y + rim.h);
+  addStop(fill, 0, rgb(0x2a4862));
+  addStop(fill, 0.3, rgb(0x1a3148));
+  addStop(fill, 1, rgb(0x0b1522));
+  roundedBox(canvas, rim, 14);
   cairo_set_source(context, fill);
   cairo_fill(context);
   cairo_pattern_destroy(fill);
-  // A soft line of light where the glass begins, in place of a hard edge that would crowd the second line.
-  cairo_pattern_t* sheen = cairo_pattern_create_linear(0, glass.y, 0, glass.y + 10);
-  addStop(sheen, 0, rgb(0xfbe39a, 0.45));
+  // A soft glow under the top rim, fading long before the first line's letters, so the glass reads as glass.
+  cairo_pattern_t* sheen = cairo_pattern_create_linear(0, rim.y, 0, rim.y + 24);
+  addStop(sheen, 0, rgb(0xfbe39a, 0.22));
   addStop(sheen, 1, rgb(0xfbe39a, 0));
-  cairo_rectangle(context, glass.x, glass.y, glass.w, 10);
+  roundedBox(canvas, {rim.x + 4, rim.y + 3, rim.w - 8, 24}, 10);
   cairo_set_source(context, sheen);
   cairo_fill(context);
   cairo_pattern_destroy(sheen);

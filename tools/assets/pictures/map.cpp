@@ -58,7 +58,9 @@ void paintMapStrip(Canvas& canvas, const Picture& picture) {
   // The lake with a lighter rim along its shore.
   for (int rim = 0; rim < 2; ++rim) {
     cairo_move_to(context, 0, h);
+    // The last sample falls on the edge itself, where the next picture's shore begins.
     for (double x = 0; x <= w; x += 6) cairo_line_to(context, x, shoreAt(left + x, h, seed) + rim * 10);
+    cairo_line_to(context, w, shoreAt(left + w, h, seed) + rim * 10);
     cairo_line_to(context, w, h);
     cairo_close_path(context);
     fill(context, rim == 0 ? rgb(0xe8d8a0) : water);
@@ -69,6 +71,7 @@ void paintMapStrip(Canvas& canvas, const Picture& picture) {
   for (int i = 0; i < 24; ++i) {
     const double x = random.between(0, static_cast<int>(w));
     const double y = shoreAt(left + x, h, seed) + 30 + random.between(0, static_cast<int>(h * 0.2));
+    if (x < 12 || x > w - 12) continue;
     cairo_set_source_rgba(context, 1, 1, 1, 0.35);
     cairo_move_to(context, x - 10, y);
     cairo_curve_to(context, x - 4, y - 4, x + 4, y - 4, x + 10, y);
@@ -77,8 +80,12 @@ void paintMapStrip(Canvas& canvas, const Picture& picture) {
 
   // The road: a dark bed under light dashes.
   for (int layer = 0; layer < 2; ++layer) {
-    cairo_move_to(context, 0, roadAt(left, h, seed));
+    // From beyond one edge to beyond the other: a stroke that ended on the edge would end square across its slope,
+    // and the next picture's road would begin a few points higher or lower.
+    constexpr double kBeyond = 24;
+    cairo_move_to(context, -kBeyond, roadAt(left - kBeyond, h, seed));
     for (double x = 0; x <= w; x += 6) cairo_line_to(context, x, roadAt(left + x, h, seed));
+    cairo_line_to(context, w + kBeyond, roadAt(left + w + kBeyond, h, seed));
     if (layer == 0) {
       cairo_set_source_rgba(context, 0.42, 0.3, 0.16, 0.8);
       cairo_set_line_width(context, 18);
@@ -91,12 +98,14 @@ void paintMapStrip(Canvas& canvas, const Picture& picture) {
     cairo_set_dash(context, nullptr, 0, 0);
   }
 
-  // Trees on the meadow, clear of the road; the larger ones lower down, nearer the eye.
+  // Trees on the meadow, clear of the road; the larger ones lower down, nearer the eye. None crosses the picture's
+  // edge, where the next picture would cut it off along a straight line.
   for (int i = 0; i < 26; ++i) {
     const double x = random.between(10, static_cast<int>(w) - 10);
     const double y = random.between(static_cast<int>(h * 0.25), static_cast<int>(h * 0.66));
     if (std::abs(y - roadAt(left + x, h, seed)) < 40 || y > shoreAt(left + x, h, seed) - 20) continue;
     const double size = 10 + 10 * (y / h);
+    if (x < size + 4 || x > w - size - 4) continue;
     cairo_arc(context, x + 3, y + size * 0.9, size * 0.7, 0, kTau);
     cairo_set_source_rgba(context, 0, 0, 0, 0.18);
     cairo_fill(context);

@@ -1,5 +1,6 @@
 // The pictures of the hero presentation: the backdrop, the glow and sparkles that turn behind the hero, the emblem
-// that spins in, the rich frame of the illustration, the label ribbon and the name plate.
+// that spins in, the rich frame of the illustration, the label ribbon and the name plate; and the banners of the
+// summon halls, where those heroes come from.
 #include <cairo.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "assets/paint/figure.h"
 #include "assets/paint/kit.h"
 #include "assets/pictures/painters.h"
 #include "base/random.h"
@@ -223,6 +225,72 @@ void paintNamePlate(Canvas& canvas, const Picture& picture) {
   (void)picture;
 }
 
+// A summon hall's banner: heroes gathered round a circle of summoning light under the hall's own sky, in a brass
+// frame. `sky` and `glow` colour it; `heroes` lists the figures from left to right, half on either side: the middle
+// is kept for the light and the hall's name written over it.
+void paintSummonBanner(Canvas& canvas, const Picture& picture) {
+  cairo_t* context = canvas.context();
+  const double w = canvas.width();
+  const double h = canvas.height();
+  const Colour sky = colourFromHex(picture.params["sky"].text("3a2a6a"), rgb(0x3a2a6a));
+  const Colour light = colourFromHex(picture.params["glow"].text("ffd070"), rgb(0xffd070));
+  const Box box{4, 4, w - 8, h - 8};
+  dropShadow(canvas, box, 14, 4);
+  shadedBox(canvas, box, 14, shade::brass());
+  cairo_save(context);
+  roundedBox(canvas, box.inset(5), 10);
+  cairo_clip(context);
+  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, h);
+  addStop(fill, 0, sky.lighter(-0.45));
+  addStop(fill, 0.7, sky);
+  addStop(fill, 1, sky.lighter(0.25));
+  cairo_set_source(context, fill);
+  cairo_paint(context);
+  cairo_pattern_destroy(fill);
+  Random random(static_cast<std::uint64_t>(picture.params["seed"].number(3) * 1000));
+  for (int star = 0; star < 30; ++star) {
+    const double x = random.between(0, static_cast<int>(w));
+    const double y = random.between(0, static_cast<int>(h * 0.6));
+    cairo_arc(context, x, y, 0.8 + random.between(0, 10) / 10.0, 0, kTau);
+    cairo_set_source_rgba(context, 1, 0.96, 0.85, 0.7);
+    cairo_fill(context);
+  }
+  // The circle of light on the floor, and its rays behind the heroes.
+  const double cx = w / 2;
+  const double floor = h * 0.86;
+  glow(canvas, cx, floor - h * 0.2, h * 0.75, light.withAlpha(0.55));
+  for (int ring = 0; ring < 2; ++ring) {
+    ellipsePath(context, cx, floor, w * (0.3 - 0.08 * ring), h * (0.12 - 0.03 * ring));
+    cairo_set_source_rgba(context, light.r, light.g, light.b, 0.85);
+    cairo_set_line_width(context, 3);
+    cairo_stroke(context);
+  }
+  const Json& heroes = picture.params["heroes"];
+  const std::size_t count = heroes.size();
+  const std::size_t side = (count + 1) / 2;
+  for (std::size_t i = 0; i < count; ++i) {
+    // The outer ones first, so the inner ones stand in front of them.
+    const std::size_t at = i % 2 == 0 ? i / 2 : count - 1 - i / 2;
+    const bool left = at < side;
+    const std::size_t fromMiddle = left ? side - 1 - at : at - side;
+    const double x = cx + (left ? -1 : 1) * w * (0.26 + 0.14 * static_cast<double>(fromMiddle));
+    const double size = h * (fromMiddle == 0 ? 0.9 : 0.76);
+    paintFigure(canvas, {x - size * 0.45, h - size * 0.95, size * 0.9, size}, figureFromJson(heroes.at(at)));
+  }
+  for (int spark = 0; spark < 6; ++spark) {
+    const double x = random.between(static_cast<int>(w * 0.1), static_cast<int>(w * 0.9));
+    const double y = random.between(static_cast<int>(h * 0.15), static_cast<int>(h * 0.8));
+    starPath(canvas, x, y, h * 0.06, h * 0.015, 4);
+    cairo_set_source_rgba(context, 1, 0.97, 0.85, 0.9);
+    cairo_fill(context);
+  }
+  cairo_restore(context);
+  roundedBox(canvas, box.inset(5), 10);
+  cairo_set_source_rgba(context, 0.25, 0.14, 0.04, 1);
+  cairo_set_line_width(context, 2);
+  cairo_stroke(context);
+}
+
 constexpr std::array kPainters{
     PainterEntry{"stagingBackdrop", paintStagingBackdrop},
     PainterEntry{"stagingGlow", paintStagingGlow},
@@ -231,6 +299,7 @@ constexpr std::array kPainters{
     PainterEntry{"richFrame", paintRichFrame},
     PainterEntry{"stagingLabel", paintStagingLabel},
     PainterEntry{"namePlate", paintNamePlate},
+    PainterEntry{"summonBanner", paintSummonBanner},
 };
 
 }  // namespace
