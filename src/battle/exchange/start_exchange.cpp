@@ -118,6 +118,7 @@ void StartExchange::loadUnits() {
   plan_ = planUnits(kind, c_.request, g.player.aid, *start_, party);
   if (!plan_) return failedStart();
   c_.settings.guestNo = plan_->guestNo;
+  setup_.guestNo = plan_->guestNo;
   own_.assign(static_cast<std::size_t>(plan_->ownCount), std::nullopt);
   waves_.clear();
   for (const auto& wave : start_->wave->waves) waves_.emplace_back(wave.size());
