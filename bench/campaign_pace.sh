@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The long form of the player program: a new device plays the whole campaign by what the screen shows, with the
 # local server's clock moving with game time, once in each language; prints when each chapter opened and how long
-# each took. Not run by ctest (some minutes a language). docs/testing.md records its figures.
+# each took. Not run by ctest (some seconds a language). docs/performance.md records its figures.
 #   bench/campaign_pace.sh [MINUTES] [LANGUAGES...]
 set -euo pipefail
 
