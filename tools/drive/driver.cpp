@@ -223,8 +223,8 @@ Result<> Driver::closeGreetings() {
   // A box's buttons show once its cover has faded in, and a closed window takes a moment to leave; a second
   // of quiet between taps covers both.
   constexpr int kQuiet = 60;
-  // The review prompt's "not now" and its second box's, the news's and the login bonus's close buttons; the
-  // review box stands over the others, so its buttons are looked for first.
+  // The review prompt's "not now" and its second box's, and the news's close button; the review box stands over the
+  // news, so its buttons are looked for first.
   constexpr std::array<std::string_view, 2> kCloses{"image/ui/button_no.png", "image/ui/general/close_button.png"};
   for (int taps = 0; taps < 8; ++taps) {
     if (!settle(kQuiet)) return Failure{"the home screen never stood idle"};

@@ -124,12 +124,7 @@ void HudControls::showPauseScreen() {
     Node face = picture(kit, screen, path, 0.5);
     face.at(x, 230);
     drawText(kit, screen, label, {.size = 13, .outline = Outline::full}).at(x, 275);
-    push(kit, face,
-         [&kit, action = std::move(action)] {
-           kit.play(kClickSound);
-           action();
-         },
-         {.swallowTouches = true, .lifetime = c_.scene.visit()});
+    push(kit, face, [action = std::move(action)] { action(); }, {.swallowTouches = true, .lifetime = c_.scene.visit()});
   };
   button(70, "image/battle/button_withdraw.png", g.text(text::battleWithdraw), [this] { withdraw(); });
   makeSoundButton(screen, 160, 230);
@@ -151,7 +146,6 @@ void HudControls::makeSoundButton(Node screen, double x, double y) {
         .at(x, y + 45);
     push(kit, face,
          [this, on] {
-           c_.game.kit.play(kClickSound);
            BgmPlayer& music = c_.game.bgm;
            // Switched for the rest of the run, as the players keep it; the stored volumes stay as they were.
            music.volume = on ? 0 : BgmPlayer::defVolume;
@@ -205,12 +199,7 @@ void HudControls::showMercenaryWarning() {
     Node face = picture(kit, popup, "image/ui/general/button_120x40.png", 1);
     face.at(x, 295);
     drawText(kit, popup, label, {.size = 13, .outline = Outline::full}).at(x, 295);
-    push(kit, face,
-         [&kit, action = std::move(action)] {
-           kit.play(kClickSound);
-           action();
-         },
-         {.swallowTouches = true, .lifetime = c_.scene.visit()});
+    push(kit, face, [action = std::move(action)] { action(); }, {.swallowTouches = true, .lifetime = c_.scene.visit()});
   };
   button(95, g.text(text::ok), [this] {
     c_.game.bgm.stop();

@@ -305,10 +305,7 @@ void CompoundScene::confirmCompound() {
                .question = g.text(text::compoundConfirm, {std::to_string(price)}),
                .okText = g.text(text::itemCraft),
                .cancelText = g.text(text::cancel),
-               .onOk = [this](Popup& popup) {
-                 game().kit.play(kClickSound);
-                 compound(popup);
-               }});
+               .onOk = [this](Popup& popup) { compound(popup); }});
 }
 
 void CompoundScene::compound(Popup popup) {

@@ -110,10 +110,11 @@ void HeroWindow::makeWindow(int index) {
     leftText(kit, chara, "+" + std::to_string(frame.plus), 96 + textWidth(name) / 2 + 3, 188,
              {.size = 12, .color = frame.plusColor, .outline = Outline::fullWhite});
   }
+  // Over the name, on the card's open left side: the portrait's face stands on the right.
   for (int k = 1; k <= 3; ++k) {
     Node icon = setImage(kit, thumbPath("skill_thum", std::to_string(hero->master.no) + "_skill" + std::to_string(k)));
     chara.insert(icon);
-    icon.at(220 + 34.0 * (k - 1), 180).scale(30 / std::max(1.0, icon.width()));
+    icon.at(62 + 34.0 * (k - 1), 140).scale(30 / std::max(1.0, icon.width()));
   }
   drawTabs();
   drawArrows();
