@@ -414,6 +414,16 @@ Json Driver::run(const Command& command) {
       if (missing.empty()) return ok();
       return failed("needed and not found: " + join(missing, ", "));
     }
+    case Verb::beside: {
+      const std::vector<Beside> found = besideOf(platform_->display, command.label);
+      if (found.empty()) return failed("no visible \"" + command.label + "\"");
+      std::vector<std::string> seen;
+      for (const Beside& each : found) {
+        if (each.text && each.text->name == command.text) return ok();
+        seen.push_back(each.text ? "\"" + each.text->name + "\"" : "nothing");
+      }
+      return failed("beside \"" + command.label + "\" stands " + join(seen, ", ") + ", not \"" + command.text + "\"");
+    }
   }
   return failed("unknown command");
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "app/app.h"
 #include "base/file_io.h"
@@ -49,6 +51,21 @@ class SoulViewTest : public ::testing::Test {
     ASSERT_TRUE(app->game().scenes.setView(Route::mode_battle, FightPost{setup}));
   }
   Json nodes() { return drive::stateOf(app->platform(), app->game())["nodes"]; }
+  // One display frame, noting the frame on which each text is first seen.
+  void step() {
+    app->step();
+    ++frames_;
+    const Json all = nodes();
+    for (const Json& node : all.items()) {
+      if (node.has("text")) firstSeen.emplace(node["text"].text(""), frames_);
+    }
+  }
+  int firstSeenOf(const std::function<bool(const std::string&)>& which) const {
+    for (const auto& [text, frame] : firstSeen) {
+      if (which(text)) return frame;
+    }
+    return -1;
+  }
   std::vector<Seen> where(std::string_view key, std::string_view what) {
     std::vector<Seen> found;
     const Json all = nodes();
@@ -61,11 +78,15 @@ class SoulViewTest : public ::testing::Test {
 
   TemporaryFolder data_;
   std::unique_ptr<App> app;
+  std::map<std::string, int> firstSeen;
+
+ private:
+  int frames_ = 0;
 };
 
 TEST_F(SoulViewTest, SlotsLinesAndFlightsShowWhatTheSoulsDo) {
   fight();
-  for (int frame = 0; frame < 600 && where("image", "/soul/").empty(); ++frame) app->step();
+  for (int frame = 0; frame < 600 && where("image", "/soul/").empty(); ++frame) step();
   // The slots at the face bar's ends: the soul of level 3 shows its second tier, that of level 5 its third.
   const std::vector<Seen> left = where("image", "soul/30001_2.png"), right = where("image", "soul/30002_3.png");
   ASSERT_EQ(left.size(), 1u);
@@ -81,7 +102,7 @@ TEST_F(SoulViewTest, SlotsLinesAndFlightsShowWhatTheSoulsDo) {
   int flights = 0;
   double lowest = 480;
   for (int frame = 0; frame < 90; ++frame) {
-    app->step();
+    step();
     const std::vector<Seen> lights = where("image", "dragonsoul/d_start2.png");
     flights = std::max(flights, static_cast<int>(lights.size()));
     for (const Seen& light : lights) lowest = std::min(lowest, light.y);
@@ -97,7 +118,7 @@ TEST_F(SoulViewTest, SlotsLinesAndFlightsShowWhatTheSoulsDo) {
   // least.
   double ownLeft = -320, ownChanged = -320, enemyRight = 640;
   for (int frame = 0; frame < 240; ++frame) {
-    app->step();
+    step();
     const Json all = nodes();
     for (const Json& node : all.items()) {
       const std::string text = node["text"].text("");
@@ -109,6 +130,12 @@ TEST_F(SoulViewTest, SlotsLinesAndFlightsShowWhatTheSoulsDo) {
         enemyRight = std::min(enemyRight, x + w / 2);
     }
   }
+  // The second own line sets out 700 ms of the fight after the first (longer, when the fight's start holds it).
+  const int first = firstSeenOf(
+      [&](const std::string& t) { return t.find(attack) != std::string::npos && t.find("1.2") != std::string::npos; });
+  const int second = firstSeenOf([&](const std::string& t) { return t == changed; });
+  ASSERT_GE(first, 0);
+  EXPECT_GE(second - first, 41);
   EXPECT_NEAR(ownLeft, 5, 2);
   EXPECT_NEAR(ownChanged, 5, 2);
   EXPECT_NEAR(enemyRight, 315, 2);
