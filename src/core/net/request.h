@@ -29,8 +29,13 @@ struct ScriptName {
   constexpr std::string_view view() const { return {text, N - 1}; }
 };
 
+// A reader gives nothing for a reply it cannot use; one that gives a plain value reads every reply.
 template <class Reader>
 struct ReaderOf;
+template <class Value>
+struct ReaderOf<Value (*)(std::string_view)> {
+  using Reply = Value;
+};
 template <class Value>
 struct ReaderOf<std::optional<Value> (*)(std::string_view)> {
   using Reply = Value;
