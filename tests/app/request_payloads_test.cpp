@@ -137,7 +137,7 @@ std::vector<Sent> everyRequest() {
       sent("RankingListAsk", RankingListAsk{.aid = 7, .tab = "level", .mode = "all", .language = Language::zHt}),
       sent("GuildProfileAsk", GuildProfileAsk{.aid = 7, .gid = 12, .language = Language::zHs}),
       sent("PlayerProfileAsk", PlayerProfileAsk{.aid = 7, .eid = 31}),
-      sent("GrandProfileAsk", GrandProfileAsk{{.aid = 7, .eid = 31}}),
+      sent("GrandProfileAsk", GrandProfileAsk{.aid = 7, .eid = 31}),
       sent("NewsListAsk", NewsListAsk{.aid = 7, .language = Language::zHs}),
       sent("NewsBodyAsk", NewsBodyAsk{.aid = 7, .id = "n 5", .language = Language::zHt}),
       sent("ReviewAsk", ReviewAsk{.aid = 7, .id = "r1"}),
