@@ -182,7 +182,8 @@ void Menu::buildFooter() {
     push(kit, image, [this, &tab] { pressTab(tab); });
     Node label = flexibleLengthText(kit, front, kit.lookup(tab.label), 13,
                                     {.size = 12, .color = {255, 220, 20, 255}, .outline = Outline::full});
-    label.at(tabX(i), kFooterY + 20);
+    // Three points above the word's own place under its button, so that the word's foot clears the screen's edge.
+    label.at(tabX(i), kFooterY + 17);
     // The word lies over the foot of its button; a tap on it is the button's, not the bar's.
     label.onTap([this, &tab](const TapEvent&) {
       pressTab(tab);

@@ -21,7 +21,7 @@ constexpr std::string_view kGemIcon = "image/ui/general/icon_gem.png";
 void tellTrade(Game& g, const TradeReply& reply) {
   switch (reply.says) {
     case TradeReply::Says::vipNeeded:
-      return makeNoticeWindow(g.kit, g.text(text::needsPatronLevel, {std::to_string(reply.vipNeeded)}));
+      return makeNoticeWindow(g.kit, g.text(text::levelLocked, {std::to_string(reply.vipNeeded)}));
     case TradeReply::Says::noneLeft: return makeNoticeWindow(g.kit, g.text(text::noData));
     case TradeReply::Says::refused: return makeNoticeWindow(g.kit, g.text(text::requestFailed));
     case TradeReply::Says::offer: return;

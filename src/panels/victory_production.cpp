@@ -70,12 +70,7 @@ VictoryProduction playVictoryProduction(Toolkit& kit, Node layer, const VictoryO
     Node close = setImage(kit, "image/ui/general/close_button.png");
     layer.insert(close);
     close.at(options.closeButton->x, options.closeButton->y).scale(0.5);
-    push(kit, close,
-         [&kit, layer]() mutable {
-           kit.play(kClickSound);
-           layer.removeChildren();
-         },
-         {.lifetime = options.lifetime});
+    push(kit, close, [layer]() mutable { layer.removeChildren(); }, {.lifetime = options.lifetime});
   }
   const LifetimeId lifetime = options.lifetime;
   stepThrough(

@@ -11,24 +11,17 @@ std::optional<Json> soulRow(LocalDb& db, int no) {
   return row ? *row : std::nullopt;
 }
 
-void addSoulPieces(LocalDb& db, int aid, int no, std::int64_t pieces) {
-  if (const std::optional<Json> row = soulRow(db, no)) {
-    (void)db.execute("dragonSouls", "UPDATE dragonSouls SET qty = ? WHERE id = ?",
-                     {(*row)["qty"].int64(0) + pieces, (*row)["id"].int64(0)});
-    return;
-  }
-  (void)db.execute("dragonSouls", "INSERT INTO dragonSouls (mid, no, lv, qty) VALUES (?, ?, 0, ?)", {aid, no, pieces});
-}
-
 }  // namespace
 
 CreditedRewards creditRewards(LocalDb& db, int aid, const std::vector<Reward>& rewards) {
   CreditedRewards credited;
   for (const Reward& reward : rewards) {
     switch (reward.kind) {
+      // A dragon soul given as an item is counted with the items; its own table follows the server alone, at its
+      // next reload or in a reply's soul changes.
       case RewardKind::item:
+      case RewardKind::dragonSoul:
       case RewardKind::soulStones: (void)controlLocalItems(db, aid, reward.id, reward.quantity); break;
-      case RewardKind::dragonSoul: addSoulPieces(db, aid, reward.id, reward.quantity); break;
       case RewardKind::gold:
       case RewardKind::gems:
       case RewardKind::stamina: credited.wallet = true; break;

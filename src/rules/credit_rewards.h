@@ -18,9 +18,9 @@ struct CreditedRewards {
   bool experience = false;
 };
 
-// Items and soul stones join the `items` table, dragon soul pieces the `dragonSouls` table (a soul not held yet
-// arrives unformed, at level 0). Heroes come through the reply's hero grants, and kinds the game does not know
-// change nothing. A row a table refuses is passed over; the rest still applies.
+// Items, soul stones and dragon souls given as items join the `items` table; `dragonSouls` is written only from the
+// server's own word (applySoulChanges, or a reload). Heroes come through the reply's hero grants, and kinds the game
+// does not know change nothing. A row a table refuses is passed over; the rest still applies.
 CreditedRewards creditRewards(LocalDb& db, int aid, const std::vector<Reward>& rewards);
 
 // Sets each soul's level and pieces as the server gives them after the grant. Gives the announcement keys of the

@@ -16,8 +16,9 @@
 namespace hm {
 namespace {
 
-// The item masters name every recipe "<equipment>の製法図"; the language copies carry their own wording of it.
-constexpr std::string_view kRecipeMark = "の製法図";
+// The item masters name every recipe after its equipment with this mark; the language copies carry their own wording
+// of it.
+constexpr std::string_view kRecipeMark = "の製法図";  // in its own script: the masters' word
 // A soul's `usetype` from here on names one hero.
 constexpr int kFirstHeroUse = 10000;
 
@@ -47,6 +48,7 @@ std::string recipeDescription(const ItemMaster& item, const TextTable& texts) {
   return texts.get(text::itemCraftingPart);
 }
 
+// `soul` holds the stones a hero needs, or the experience a potion gives.
 std::string soulCount(const ItemMaster& item) { return item.soul ? numberText(*item.soul) : std::string(); }
 
 // A factor such as 1.05 reads as the percent it adds.
@@ -60,15 +62,16 @@ std::string itemDescription(const ItemMaster& item, const TextTable& texts) {
     case ItemType::soulStone: return texts.get(text::itemSoulStone, {soulCount(item)});
     case ItemType::material: return texts.get(text::itemMaterial, {item.name});
     case ItemType::recipe: return recipeDescription(item, texts);
-    case ItemType::experiencePotion: return texts.get(text::itemExperiencePotion);
+    case ItemType::experiencePotion: return texts.get(text::itemExperiencePotion, {soulCount(item)});
     case ItemType::treasure: return texts.get(text::itemTreasure, {numberText(std::trunc(item.price / 2))});
-    case ItemType::ownPotion: return texts.get(text::itemOwnPotion);
-    case ItemType::raidTicket: return texts.get(text::itemRaidTicket);
-    case ItemType::soulFragment: {
-      const std::string suffix = texts.get(text::fragmentSuffix);
-      const std::string soulName = suffix.empty() ? item.name : replaceAll(item.name, suffix, "");
-      return texts.get(text::itemFragment, {soulCount(item), soulName});
+    case ItemType::ownPotion: {
+      // The potion's name is its hero's name and the suffix; the description names the hero alone.
+      const std::string suffix = texts.get(text::ownPotionSuffix);
+      const std::string heroName = suffix.empty() ? item.name : replaceAll(item.name, suffix, "");
+      return texts.get(text::itemOwnPotion, {soulCount(item), heroName});
     }
+    case ItemType::raidTicket: return texts.get(text::itemRaidTicket);
+    case ItemType::soulFragment: return texts.get(text::itemFragment);
   }
   return {};
 }

@@ -120,7 +120,8 @@ void NamingScene::onName(const ReplyEvent& reply) {
   }
   const NameVerdict verdict = judgeName(reply.response);
   if (const std::optional<TextId> notice = nameNotice(verdict.answer)) {
-    makeNoticeWindow(g.kit, g.text(*notice), {.width = 220, .height = 40, .color = {0, 0, 0, 200}});
+    // Below the OK button rather than on the screen's centre, where it would hide the button for another try.
+    makeNoticeWindow(g.kit, g.text(*notice), {.y = 305, .width = 220, .height = 40, .color = {0, 0, 0, 200}});
     // The simulator has no form to try again in.
     if (g.platform.device.isSimulator() && !field_) showForm();
     return;

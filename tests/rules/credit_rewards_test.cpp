@@ -48,7 +48,7 @@ class CreditRewardsTest : public TablesTest {
   }
 };
 
-TEST_F(CreditRewardsTest, ItemsAndSoulPiecesJoinTheTablesAndTheWalletIsLeftToTheServer) {
+TEST_F(CreditRewardsTest, ItemsAndDragonSoulsJoinTheItemsAndTheWalletAndSoulsAreLeftToTheServer) {
   hold(1001, 4);
   const CreditedRewards credited = creditRewards(db, 1,
                                                  {itemReward(1001, 2),
@@ -60,9 +60,8 @@ TEST_F(CreditRewardsTest, ItemsAndSoulPiecesJoinTheTablesAndTheWalletIsLeftToThe
                                                   {.kind = RewardKind::other, .quantity = 3, .word = "arenaCoin"}});
   EXPECT_EQ(held("items", 1001), 6);
   EXPECT_EQ(held("items", 70012), 5);
-  EXPECT_EQ(held("dragonSouls", 30002), 4);
-  EXPECT_EQ(held("dragonSouls", 30002, "lv"), 0);
-  EXPECT_EQ(held("items", 30002), -1);
+  EXPECT_EQ(held("items", 30002), 4);
+  EXPECT_EQ(held("dragonSouls", 30002), -1);
   EXPECT_TRUE(credited.wallet);
   EXPECT_FALSE(credited.experience);
 }

@@ -91,7 +91,9 @@ TEST(Formation, EveryStagesEnemiesWalkInToWhereTheyShowWhole) {
   }
   int waves = 0;
   for (const auto& [kind, stage] : stages) {
+    int waveOfStage = 0;
     for (const Json& wave : (*stage)["waves"].items()) {
+      ++waveOfStage;
       std::vector<Json> enemies;
       std::vector<double> sizes;
       for (const Json& entry : wave.items()) {
@@ -103,7 +105,7 @@ TEST(Formation, EveryStagesEnemiesWalkInToWhereTheyShowWhole) {
       if (enemies.empty()) continue;
       ++waves;
       expectInside(walkIns({heroRecord(10001, 1)}, std::move(enemies), sizes),
-                   fmt::format("{} stage {} wave {}", kind, (*stage)["no"].integer(0), waves));
+                   fmt::format("{} stage {} wave {}", kind, (*stage)["no"].integer(0), waveOfStage));
     }
   }
   EXPECT_GT(waves, 100);

@@ -53,6 +53,34 @@ TEST(Hero10011, TheBeamPulsesWhileSheStaysInTheMotionAndPays) {
   EXPECT_EQ(beamOf(fight).pulses, 2);
 }
 
+TEST(Hero10011, AnotherHerosSkillFreezeDoesNotHoldTheBeamsWatch) {
+  // The freeze comes as the beam starts, or once the watch has looked on its own a few times outside any freeze.
+  for (const int before : {0, 10}) {
+    SCOPED_TRACE(before);
+    ScriptFight fight({fighter(10011), fighter(10001)}, {fighter(20001, {{"maxhp", 100000}})});
+    BattleUnit& hero = fight.player(0);
+    BattleUnit& friendly = fight.player(1);
+    BattleUnit& foe = fight.enemy(0);
+    fight.place(hero, 60);
+    fight.place(friendly, 80);
+    fight.place(foe, 200);
+    startBeam(fight, hero);
+    fight.settle(before);
+    ASSERT_EQ(beamOf(fight).beamsShown, 1);
+    // A friend's active skill freezes the fight; the watch goes on meanwhile, so a stun inside the freeze ends the
+    // beam.
+    friendly.energy = friendly.maxenergy;
+    friendly.specialFlag = true;
+    fight::startActiveSkill(*fight.battle, friendly);
+    ASSERT_TRUE(fight::skillFreezeActive(*fight.battle));
+    fight.settle(6);
+    fight.host().setAbnormal(hero, StateRequest{.kind = StateRequest::Kind::stop, .time = 200, .stop = StopType::stun});
+    fight.settle(4);
+    ASSERT_TRUE(fight::skillFreezeActive(*fight.battle));
+    EXPECT_EQ(beamOf(fight).beamsShown, 0);
+  }
+}
+
 TEST(Hero10011, ACasterWhoCannotPayFiresNoPulse) {
   ScriptFight fight({fighter(10011)}, {fighter(20001)});
   BattleUnit& hero = fight.player(0);

@@ -99,9 +99,17 @@ TEST(Hero10052, TheStanceAnswersBlowsTakenWhileIdleAndEndsAfterTheThirdAnswer) {
       EXPECT_TRUE(playing(s.cat, "idle")) << answer;
     }
   }
-  // The fade back takes 100 ms.
+  // The fade back takes 100 ms: the second form fades out, then the first form fades in.
   EXPECT_TRUE(s.secondForm());
-  s.fight.settle(10);
+  bool fadedOut = false;
+  for (int step = 0; step < 10; ++step) {
+    s.fight.settle();
+    if (s.cat.alpha == 0) fadedOut = true;
+    if (s.cat.alpha > 0 && s.cat.alpha < 1) {
+      EXPECT_EQ(&s.cat.clock.tables() == firstRig, fadedOut) << step;
+    }
+  }
+  EXPECT_TRUE(fadedOut);
   expectFirstForm(s, firstRig);
 }
 

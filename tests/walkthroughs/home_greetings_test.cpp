@@ -1,5 +1,6 @@
 // The home screen's greetings one at a time: a facility hint waiting while the store-review prompt is offered would
-// stand over the prompt and take its taps, leaving the player no way on.
+// stand over the prompt and take its taps, leaving the player no way on; the login bonus opens from its button only,
+// and each of their buttons clicks once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,8 @@
 #include "app/app.h"
 #include "base/file_io.h"
 #include "core/game.h"
+#include "core/ui/toolkit.h"
+#include "tools/drive/state.h"
 #include "walkthroughs/game_run.h"
 
 namespace hm::drive {
@@ -27,8 +30,7 @@ TEST_F(HomeGreetings, TheReviewPromptTakesItsAnswersWhileAHintWaits) {
   }
   Result<Json> sent = Json::parse(status);
   ASSERT_TRUE(sent && sent->has("review")) << status;
-  // The shop's hint is pending again, and the prompt comes back with the next status, which has no login bonus to
-  // wait for.
+  // The shop's hint is pending again, and the prompt comes back with the next status, its login bonus claimed.
   sent->set("login", Json::object({{"flag", 0}}));
   ASSERT_TRUE(
       app_->game().db.execute("tutoChecks", "INSERT OR REPLACE INTO tutoChecks (no, flag) VALUES (100, 0)", {}));
@@ -48,6 +50,47 @@ TEST_F(HomeGreetings, TheReviewPromptTakesItsAnswersWhileAHintWaits) {
     if (request["script"].text("") == "review.php") answered = true;
   }
   EXPECT_TRUE(answered);
+}
+
+bool asked(const Json& requests, std::string_view script) {
+  for (const Json& request : requests["requests"].items()) {
+    if (request["script"].text("") == script) return true;
+  }
+  return false;
+}
+
+TEST_F(HomeGreetings, TheDaysLoginBonusWaitsForItsButton) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  run("requests");
+  // Home drawn afresh and from its cache, with the day's bonus still unclaimed: no calendar asks or shows.
+  for (int visit = 0; visit < 2; ++visit) {
+    ASSERT_TRUE(play({"enter mode_daily", "until scene mode_daily", "until idle", "enter mode_home",
+                      "until scene mode_home", "until idle", "step 120"}));
+    EXPECT_FALSE(asked(run("requests"), "loginbonus.php"));
+    EXPECT_FALSE(findVisible(app_->platform().display, VisibleNode::Kind::image, "signin/bar.png"));
+  }
+  ASSERT_TRUE(play({"tap image home/signin.png", "step 30", "until idle"}));
+  EXPECT_TRUE(asked(run("requests"), "loginbonus.php"));
+  EXPECT_TRUE(findVisible(app_->platform().display, VisibleNode::Kind::image, "signin/bar.png"));
+}
+
+TEST_F(HomeGreetings, EachButtonOfTheGreetingsClicksOnce) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  Toolkit& kit = app_->game().kit;
+  int clicks = 0;
+  kit.playSound = [&clicks, played = kit.playSound](std::string_view sound) {
+    if (sound == kClickSound) ++clicks;
+    if (played) played(sound);
+  };
+  // The news button and the news's close, the login bonus's button and its close: a tap, a click.
+  for (const char* tap : {"tap 64 62", "tap 296 62", "tap 64 98", "tap 298 62"}) {
+    SCOPED_TRACE(tap);
+    clicks = 0;
+    ASSERT_TRUE(play({tap, "step 10", "until idle", "step 40"}));
+    EXPECT_EQ(clicks, 1);
+  }
 }
 
 }  // namespace

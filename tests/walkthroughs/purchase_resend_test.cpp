@@ -37,7 +37,7 @@ class PurchaseResendTest : public ::testing::Test, protected GameRun {
   }
   // The gem shop opened from the top bar, its first product bought and confirmed.
   void buyFirstProduct(const std::string& trouble) {
-    play({"tap 150 15", "until text ジェムショップ", "step 30", trouble, "tap 255 132", "until alert", "answer 2"});
+    play({"tap 150 15", "until text ダイヤショップ", "step 30", trouble, "tap 255 132", "until alert", "answer 2"});
   }
   Store& store() { return app_->platform().store; }
   std::int64_t gems() { return app_->game().player.wallet.gem; }
@@ -95,10 +95,10 @@ TEST_F(PurchaseResendTest, ARefusedRecordIsSentAgainWhenTheGemShopOpens) {
   ASSERT_EQ(store().pending().size(), 1u);
 
   // The shop closed, and opened again from the top bar.
-  play({"step 120", "tap 160 398", "until idle", "step 30", "tap 150 15", "until text ジェムショップ"});
+  play({"step 120", "tap 160 398", "until idle", "step 30", "tap 150 15", "until text ダイヤショップ"});
   ASSERT_TRUE(stepUntil([&] { return store().pending().empty() && settled(); }));
   EXPECT_EQ(gems(), before + kFirstProductGems);
-  play({"until scene mode_home", "until idle", "step 60", "tap 150 15", "until text ジェムショップ"});
+  play({"until scene mode_home", "until idle", "step 60", "tap 150 15", "until text ダイヤショップ"});
   ASSERT_TRUE(stepUntil([&] { return settled(); }));
   EXPECT_EQ(gems(), before + kFirstProductGems);
 }

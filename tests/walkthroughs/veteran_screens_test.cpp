@@ -2,8 +2,8 @@
 // buttons stand beside each card; the potion cave, whose finished work shows its collect button alone; the crusade's
 // enemy, whose fight button speaks the player's language; the grand arena's coins, named inside their plate; the
 // shop's holding, written clear of its window's corners; the guild's announcement, inside its frame; and a skill's
-// level after a level-up, whose outline once kept the level before; and the mercenary warning's words, inside its
-// window.
+// level after a level-up, whose outline once kept the level before; the skill-point line, whose countdown once
+// waited a second behind the server's answer; and the mercenary warning's words, inside its window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/file_io.h"
+#include "core/game.h"
 #include "tools/drive/state.h"
 #include "walkthroughs/game_run.h"
 
@@ -20,6 +21,13 @@ namespace {
 
 class VeteranScreensTest : public ::testing::Test, protected GameRun {
  protected:
+  // From home, past the dragon-soul hint, to the skill tab of Aoi, the second hero of the list.
+  ::testing::AssertionResult openAoisSkills() {
+    return play({"tap 99 452", "until scene mode_hero", "until idle", "step 90", "tap 300 204",
+                 "until scene mode_dragonsoul", "until idle", "tap 99 452", "until scene mode_hero", "until idle",
+                 "step 60", "tap 40 135", "until idle", "step 60", "tap 160 223", "until idle"});
+  }
+
   TemporaryFolder device_;
 };
 
@@ -126,37 +134,30 @@ TEST_F(VeteranScreensTest, ASkillsLevelIsRewrittenWithItsOutlineAfterALevelUp) {
   launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
   ASSERT_TRUE(driver_->reachHome());
   // Aoi's skill tab: the day's last purchase of points, then one level-up of the first skill, 48 to 49.
-  ASSERT_TRUE(play({"tap 99 452",
-                    "until scene mode_hero",
-                    "until idle",
-                    "step 90",
-                    "tap 300 204",
-                    "until scene mode_dragonsoul",
-                    "until idle",
-                    "tap 99 452",
-                    "until scene mode_hero",
-                    "until idle",
-                    "step 60",
-                    "tap 40 135",
-                    "until idle",
-                    "step 60",
-                    "tap 160 223",
-                    "until idle",
-                    "until text スキルポイント:0",
-                    "step 30",
-                    "tap image plus_button.png",
-                    "until text キャンセル",
-                    "step 20",
-                    "tap 100 285",
-                    "until idle",
-                    "until text スキルポイント:10",
-                    "step 20",
-                    "tap 272 301",
-                    "until idle",
-                    "step 60"}));
+  ASSERT_TRUE(openAoisSkills());
+  ASSERT_TRUE(play({"until text スキルポイント:0", "step 30", "tap image plus_button.png", "until text キャンセル",
+                    "step 20", "tap 100 285", "until idle", "until text スキルポイント:10", "step 20", "tap 272 301",
+                    "until idle", "step 60"}));
   const Display& display = app_->platform().display;
   EXPECT_TRUE(findVisible(display, VisibleNode::Kind::text, "Lv:49"));
   EXPECT_FALSE(findVisible(display, VisibleNode::Kind::text, "Lv:48"));
+}
+
+TEST_F(VeteranScreensTest, TheSkillPointLineShowsTheWaitTheCheckStartsAtOnce) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  // Aoi's skill tab, its points bought up to the stock's top, where none is on its way; then a level-up spends one,
+  // and the check after it starts the wait for the next: the line shows that wait at once, not a second later.
+  ASSERT_TRUE(openAoisSkills());
+  ASSERT_TRUE(play({"step 30", "tap image plus_button.png", "step 10", "until idle", "step 20", "tap 100 285",
+                    "step 10", "until idle", "step 20", "tap 272 301", "step 10", "until idle", "step 10"}));
+  const std::string label = app_->game().text(text::skillPointsLabel) + ":";
+  const std::vector<VisibleNode> nodes = visibleNodes(app_->platform().display);
+  const auto line = std::find_if(nodes.begin(), nodes.end(), [&](const VisibleNode& node) {
+    return node.kind == VisibleNode::Kind::text && node.name.starts_with(label);
+  });
+  ASSERT_NE(line, nodes.end());
+  EXPECT_TRUE(line->name.starts_with(label + "9(")) << line->name;
 }
 
 TEST_F(VeteranScreensTest, TheMercenaryWarningKeepsItsWordsInsideItsWindow) {
@@ -193,7 +194,7 @@ TEST_F(VeteranScreensTest, TheMercenaryWarningKeepsItsWordsInsideItsWindow) {
                     "tap 276 212",
                     "step 30",
                     "until idle",
-                    "until text 夕星ルユハ",
+                    "step 30",
                     "tap 37 72",
                     "step 30",
                     "tap 268 383",

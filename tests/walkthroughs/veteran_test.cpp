@@ -26,8 +26,8 @@ TEST_F(VeteranTest, BeginsOnTheLateGameAccountsHomeScreen) {
     const Json state = run("state");
     EXPECT_EQ(state["scene"].text(""), "mode_home");
     EXPECT_TRUE(state["alert"].isNull());
-    // The greetings that popped up were closed: the news and the review prompt at the first start, the login bonus
-    // at the second, once the news has been seen that day.
+    // The greetings that popped up were closed: the news and the review prompt at the first start; the login bonus
+    // never opens by itself.
     for (const Json& node : state["nodes"].items()) {
       const std::string image = node["image"].text("");
       EXPECT_EQ(image.find("close_button"), std::string::npos) << image;

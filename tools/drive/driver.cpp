@@ -223,8 +223,8 @@ Result<> Driver::closeGreetings() {
   // A box's buttons show once its cover has faded in, and a closed window takes a moment to leave; a second
   // of quiet between taps covers both.
   constexpr int kQuiet = 60;
-  // The review prompt's "not now" and its second box's, the news's and the login bonus's close buttons; the
-  // review box stands over the others, so its buttons are looked for first.
+  // The review prompt's "not now" and its second box's, and the news's close button; the review box stands over the
+  // news, so its buttons are looked for first.
   constexpr std::array<std::string_view, 2> kCloses{"image/ui/button_no.png", "image/ui/general/close_button.png"};
   for (int taps = 0; taps < 8; ++taps) {
     if (!settle(kQuiet)) return Failure{"the home screen never stood idle"};
@@ -413,6 +413,16 @@ Json Driver::run(const Command& command) {
       const std::vector<std::string> missing = missingOf(*platform_, app_->game());
       if (missing.empty()) return ok();
       return failed("needed and not found: " + join(missing, ", "));
+    }
+    case Verb::beside: {
+      const std::vector<Beside> found = besideOf(platform_->display, command.label);
+      if (found.empty()) return failed("no visible \"" + command.label + "\"");
+      std::vector<std::string> seen;
+      for (const Beside& each : found) {
+        if (each.text && each.text->name == command.text) return ok();
+        seen.push_back(each.text ? "\"" + each.text->name + "\"" : "nothing");
+      }
+      return failed("beside \"" + command.label + "\" stands " + join(seen, ", ") + ", not \"" + command.text + "\"");
     }
   }
   return failed("unknown command");

@@ -38,8 +38,8 @@ class Driver {
   // Plays the start-up road of a returning player as a player would: past the logo and the notice, the title's
   // start, its offer of the sounds taken, every download done, until the home screen stands idle with no alert
   // open; then the greetings that popped up are closed as a player closes them (the review prompt answered "not
-  // now" twice, so it does not come back; the news and the login bonus by their close buttons, the bonus left
-  // unclaimed). For the veteran's runs; a failure says where the road stopped.
+  // now" twice, so it does not come back; the news by its close button; the login bonus waits unclaimed behind its
+  // button). For the veteran's runs; a failure says where the road stopped.
   Result<> reachHome();
 
   // Checked before each frame of `step` and the waits: once it says so, the command ends there, as a success for

@@ -14,8 +14,9 @@ bool plainStem(std::string_view stem) { return isIdentifier(stem); }
 
 std::vector<SoulSlot> soulSlots(const Json& slots) {
   std::vector<SoulSlot> read;
-  for (const char* key : {"1", "2"}) {
-    if (slots[key].isObject()) read.push_back(readSoulSlot(slots[key]));
+  for (const int key : {1, 2}) {
+    const std::string name = std::to_string(key);
+    if (slots[name].isObject()) read.push_back(readSoulSlot(slots[name], key));
   }
   return read;
 }

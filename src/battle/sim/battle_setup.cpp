@@ -5,8 +5,9 @@ namespace {
 
 std::vector<SoulSlot> slotsOf(const Json& slots) {
   std::vector<SoulSlot> read;
-  for (const char* key : {"1", "2"}) {
-    if (slots.has(key)) read.push_back(readSoulSlot(slots[key]));
+  for (const int key : {1, 2}) {
+    const std::string name = std::to_string(key);
+    if (slots.has(name)) read.push_back(readSoulSlot(slots[name], key));
   }
   return read;
 }

@@ -63,8 +63,9 @@ std::optional<std::vector<int>> cycleOf(const Json& value) {
 
 }  // namespace
 
-SoulSlot readSoulSlot(const Json& json) {
+SoulSlot readSoulSlot(const Json& json, int key) {
   SoulSlot slot;
+  slot.key = key;
   slot.no = json["no"].integer(0);
   slot.lv = json["lv"].integer(0);
   slot.usetype = json["usetype"].integer(0);
@@ -74,16 +75,23 @@ SoulSlot readSoulSlot(const Json& json) {
     if (key == "usetype") continue;
     if (key == "attackType") {
       const std::string value = member.value.text("");
-      if (!value.empty()) slot.attackType = value;
+      if (!value.empty()) {
+        slot.attackType = value;
+        slot.keys.emplace_back(key);
+      }
       continue;
     }
     if (const auto tiered = std::find(kTiered.begin(), kTiered.end(), key); tiered != kTiered.end()) {
       const std::string value = member.value.text("");
-      if (!value.empty()) slot.tiered[static_cast<std::size_t>(tiered - kTiered.begin())] = value;
+      if (!value.empty()) {
+        slot.tiered[static_cast<std::size_t>(tiered - kTiered.begin())] = value;
+        slot.keys.emplace_back(key);
+      }
       continue;
     }
     const auto value = member.value.number();
     if (!value || !std::isfinite(*value)) continue;
+    const std::size_t before = slot.numbers.size();
     if (key == "atkInterval") {
       slot.numbers.push_back({.field = SoulNumber::Field::atkInterval, .value = *value});
     } else if (key == "hp") {
@@ -91,6 +99,9 @@ SoulSlot readSoulSlot(const Json& json) {
     } else if (const auto stat = statNamed(key)) {
       slot.numbers.push_back({.field = SoulNumber::Field::stat, .stat = *stat, .value = *value});
     }
+    if (slot.numbers.size() == before) continue;
+    slot.numbers.back().key = std::string(key);
+    if (*value != 0) slot.keys.emplace_back(key);
   }
   return slot;
 }

@@ -11,6 +11,10 @@ void FrameTweens::add(ObjectRef object, double ms, std::vector<Move> moves, Twee
       {.object = object, .time = steps(ms), .moves = std::move(moves), .tag = tag, .done = std::move(done)});
 }
 
+void FrameTweens::addPaced(ObjectRef object, double ms, Done pass) {
+  entries_.push_back({.object = object, .time = steps(ms), .done = pass, .each = pass});
+}
+
 void FrameTweens::play(const Resolve& resolve) {
   // Completions may add tweens; those wait for the next pass, and the entries must not move under us meanwhile.
   const std::size_t present = entries_.size();
@@ -29,6 +33,11 @@ void FrameTweens::play(const Resolve& resolve) {
         double next = *move.start + (move.target - *move.start) / entry.time * entry.now;
         if (next == 0 && (move.field == TweenField::xScale || move.field == TweenField::yScale)) next = 0.0001;
         *value = next;
+      }
+      if (entry.each && !entry.dropped) {
+        // The call may add entries and so move this one: a copy is called, and the entry is not touched after.
+        Done each = entry.each;
+        each();
       }
       continue;
     }

@@ -24,6 +24,9 @@ class FrameTweens {
 
   // `ms` becomes steps at 0.06 a millisecond, fraction kept. A tween with no moves is a step timer.
   void add(ObjectRef object, double ms, std::vector<Move> moves, TweenTag tag = TweenTag::none, Done done = {});
+  // An untagged tween that moves nothing itself and calls `pass` on every one of its passes, the completing one
+  // included: the blend of a rig into a motion, which the unit's clock carries out pass by pass.
+  void addPaced(ObjectRef object, double ms, Done pass);
   // One pass: every entry present when the pass began, in registration order.
   void play(const Resolve& resolve);
   void clear();
@@ -40,6 +43,7 @@ class FrameTweens {
     std::vector<Move> moves;
     TweenTag tag = TweenTag::none;
     Done done;
+    Done each;  // Called on the passes before the completing one.
     int now = 0;
     bool dropped = false;
   };

@@ -14,11 +14,25 @@ std::optional<ScriptKind> scriptFor(const BattleUnit& unit, std::string_view mot
   return std::nullopt;
 }
 
+// The blend-in's tween: the rig's 10 ms a motion frame times the four frames of blending.
+constexpr double kBlendMs = 40;
+
 class UnitMotionHost final : public MotionHost {
  public:
   UnitMotionHost(Battle& battle, BattleUnit& unit) : battle_(battle), unit_(unit) {}
   void played(const MotionClock&, const Motion& motion, const PlayedFrame& what) override {
     unit_.played.push_back({&motion, what});
+  }
+  // The blend is a frame tween like any other: it runs in the tween pass, before the flush and the rig stepping,
+  // and, untagged, through a skill freeze and a unit's stop. A corpse taken off the field blends no more.
+  bool takeBlend(MotionClock&, long ticket) override {
+    battle_.tweens.addPaced(ObjectRef::unit(unit_.id), kBlendMs, [&battle = battle_, id = unit_.id, ticket] {
+      BattleUnit& unit = battle.unit(id);
+      if (!unit.onField) return;
+      UnitMotionHost host(battle, unit);
+      unit.clock.advanceBlend(host, ticket);
+    });
+    return true;
   }
   void judge(MotionClock&, const Motion& motion, int value) override {
     if (battle_.phase != Phase::running) return;

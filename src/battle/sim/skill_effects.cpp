@@ -37,8 +37,9 @@ void stepEffect(Battle& battle, FieldSprite& sprite) {
     stub.motionFrame -= 2;
     // The effect starts with its owner's first motion frame after the blend.
     if (owner.clock.frame() <= 1) continue;
-    stub.selectFrame = stub.selectFrame + param(battle, owner, Stat::animSpeed);
-    if (stub.selectFrame > stub.length) sprite.removed = true;
+    // The step that reaches the last key ends the effect: its contents are never left standing.
+    if (stub.selectFrame < stub.length) stub.selectFrame = stub.selectFrame + param(battle, owner, Stat::animSpeed);
+    if (stub.selectFrame >= stub.length) sprite.removed = true;
   }
 }
 

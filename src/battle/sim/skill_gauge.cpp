@@ -15,14 +15,14 @@ void applyEnergy(Battle& battle, BattleUnit& unit, double amount) {
   if (before < unit.maxenergy && unit.energy >= unit.maxenergy) iconFlashCheck(battle, unit);
 }
 
-void iconFlashCheck(Battle& battle, BattleUnit& unit) {
+void iconFlashCheck(Battle&, BattleUnit& unit) {
   if (unit.specialFlag || unit.energy < unit.maxenergy || unit.special <= 0) return;
   if (unit.has(StateKey::skillIntercept)) return;
   const HitType type = unit.entry.skills[0].type;
   const bool open = (type == HitType::magical && !unit.has(StateKey::magicIntercept)) ||
                     (type == HitType::physical && !unit.has(StateKey::physicsIntercept));
   if (!open) return;
-  if (unit.side == Side::player) sound(battle, "common/enmax");
+  // The face bar flashes and sounds for the units it shows.
   unit.specialFlag = true;
 }
 

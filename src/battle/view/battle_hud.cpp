@@ -12,6 +12,7 @@ BattleHud::BattleHud(BattleContext& context)
       cutIn_(context, tweens_),
       controls_(context, tweens_),
       faces_(context, tweens_),
+      souls_(context, tweens_, faces_),
       chests_(context, tweens_),
       marks_(context),
       prompts_(context, tweens_, faces_, controls_.autoButton()) {
@@ -31,6 +32,7 @@ void BattleHud::startWave() {
   controls_.drawClock();
   chests_.startWave();
   faces_.build();
+  souls_.startWave();
 }
 
 void BattleHud::afterStep() {

@@ -1,6 +1,6 @@
 // Everything the player sees and touches around the fight while it runs: the controls and the clock, the face bar,
-// the cut-ins, the states' marks, the chests and counters, the wave's background and banners, and the prompts. It
-// reads the fight after each step and once a frame, and speaks to it only through commands.
+// the dragon souls, the cut-ins, the states' marks, the chests and counters, the wave's background and banners, and the
+// prompts. It reads the fight after each step and once a frame, and speaks to it only through commands.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "battle/view/face_bar.h"
 #include "battle/view/hud_controls.h"
 #include "battle/view/prompt_view.h"
+#include "battle/view/soul_view.h"
 #include "battle/view/status_marks.h"
 #include "battle/view/wave_banner.h"
 
@@ -36,6 +37,7 @@ class BattleHud {
   CutIn cutIn_;
   HudControls controls_;
   FaceBar faces_;
+  SoulView souls_;
   ChestView chests_;
   StatusMarks marks_;
   PromptView prompts_;

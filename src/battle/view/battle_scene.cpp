@@ -132,6 +132,7 @@ void BattleScene::play() {
 void BattleScene::stepFrame() {
   BattleContext& c = *context_;
   Battle& battle = *c.battle;
+  c.field->beginFrame();
   pacer_.frame(game().platform.clock.now() / 1000, battle.masterSpeed, [&] {
     const bool wasDecided = battle.decided();
     battle.step();

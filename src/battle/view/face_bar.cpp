@@ -117,7 +117,7 @@ void FaceBar::draw() {
 
 void FaceBar::sparkle(const Face& face) {
   Game& g = c_.game;
-  g.sound.play("sound/common/enmax.wav");
+  c_.field->playSound("common/enmax");
   // Real time: the burst plays out even while the fight pauses.
   for (int i = 1; i <= kSparkleCount; ++i) {
     Node spark = setImage(g.kit, "image/battle/skill_max.png");

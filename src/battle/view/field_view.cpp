@@ -260,12 +260,15 @@ void FieldView::afterStep() {
   playEvents();
 }
 
+void FieldView::playSound(std::string_view name) {
+  if (battle_.skip() || !soundsThisFrame_.emplace(name).second) return;
+  game_.sound.play(fmt::format("sound/{}.wav", name));
+}
+
 void FieldView::playEvents() {
-  // Each sound at most once a step; the fight leaves them out above speed 5 itself.
-  std::set<std::string> played;
   for (const BattleEvent& event : battle_.events) {
     if (event.kind == BattleEvent::Kind::sound) {
-      if (played.insert(event.name).second) game_.sound.play(fmt::format("sound/{}.wav", event.name));
+      playSound(event.name);
     } else if (event.kind == BattleEvent::Kind::voice && event.unit >= 0) {
       const BattleUnit& u = battle_.unit(event.unit);
       const auto& stems = u.clock.tables().voices.stems(event.name);

@@ -6,6 +6,8 @@
 
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "battle/sim/battle.h"
@@ -42,6 +44,10 @@ class FieldView {
   void afterStep();
   // Once a display frame: positions, tints, fades, gauges and the drawing order.
   void draw();
+  // A display frame begins: each sound name may play once more.
+  void beginFrame() { soundsThisFrame_.clear(); }
+  // "sound/" + name + ".wav", at most once a display frame and never above speed 5; the HUD's sounds come here too.
+  void playSound(std::string_view name);
 
   // The unit's drawn group, for the HUD's cut-in and prompts; empty for a unit not drawn.
   Node unitNode(int unit) const;
@@ -91,6 +97,7 @@ class FieldView {
   std::size_t spritesSeen_ = 0;
   bool paused_ = false;  // the battle's pause as the flip-books last saw it
   std::vector<Node> numbers_;
+  std::set<std::string, std::less<>> soundsThisFrame_;
 };
 
 }  // namespace hm

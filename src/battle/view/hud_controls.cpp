@@ -124,12 +124,7 @@ void HudControls::showPauseScreen() {
     Node face = picture(kit, screen, path, 0.5);
     face.at(x, 230);
     drawText(kit, screen, label, {.size = 13, .outline = Outline::full}).at(x, 275);
-    push(kit, face,
-         [&kit, action = std::move(action)] {
-           kit.play(kClickSound);
-           action();
-         },
-         {.swallowTouches = true, .lifetime = c_.scene.visit()});
+    push(kit, face, [action = std::move(action)] { action(); }, {.swallowTouches = true, .lifetime = c_.scene.visit()});
   };
   button(70, "image/battle/button_withdraw.png", g.text(text::battleWithdraw), [this] { withdraw(); });
   makeSoundButton(screen, 160, 230);
@@ -151,7 +146,6 @@ void HudControls::makeSoundButton(Node screen, double x, double y) {
         .at(x, y + 45);
     push(kit, face,
          [this, on] {
-           c_.game.kit.play(kClickSound);
            BgmPlayer& music = c_.game.bgm;
            // Switched for the rest of the run, as the players keep it; the stored volumes stay as they were.
            music.volume = on ? 0 : BgmPlayer::defVolume;
@@ -193,7 +187,8 @@ void HudControls::showMercenaryWarning() {
                              .ms = 0,
                              .lifetime = c_.scene.visit()});
   Node popup = warning.window();
-  drawText(kit, popup, "注意", {.size = 16, .color = Color{230, 40, 40, 255}, .outline = Outline::fullWhite})
+  drawText(kit, popup, g.text(text::mercenaryWarningTitle),
+           {.size = 16, .color = Color{230, 40, 40, 255}, .outline = Outline::fullWhite})
       .at(160, 172);
   drawText(kit, popup, g.text(text::mercenaryWarningHeadline),
            {.size = 13, .color = color::yellow, .outline = Outline::full})
@@ -205,12 +200,7 @@ void HudControls::showMercenaryWarning() {
     Node face = picture(kit, popup, "image/ui/general/button_120x40.png", 1);
     face.at(x, 295);
     drawText(kit, popup, label, {.size = 13, .outline = Outline::full}).at(x, 295);
-    push(kit, face,
-         [&kit, action = std::move(action)] {
-           kit.play(kClickSound);
-           action();
-         },
-         {.swallowTouches = true, .lifetime = c_.scene.visit()});
+    push(kit, face, [action = std::move(action)] { action(); }, {.swallowTouches = true, .lifetime = c_.scene.visit()});
   };
   button(95, g.text(text::ok), [this] {
     c_.game.bgm.stop();

@@ -8,6 +8,7 @@
 namespace hm {
 
 std::optional<int> SePlayer::play(const SoundEffect& effect) {
+  ++asked_[effect.filename];
   auto cached = cache_.find(effect.filename);
   if (cached == cache_.end()) {
     // A name from the server or the data that leaves the documents folder counts as a missing file.

@@ -35,6 +35,9 @@ class SePlayer {
   // documents folder, where the download puts them.
   std::optional<int> play(std::string_view file) { return play(SoundEffect{.filename = std::string(file)}); }
   std::optional<int> play(const SoundEffect& effect);
+  // How often each file was asked for since the start, found or not: what a test counts when a screen must not
+  // repeat a sound.
+  const std::unordered_map<std::string, int>& asked() const { return asked_; }
   void stop(int channel) { audio_.stop(channel); }
   // To silence over `ms`, after which the channel stops.
   void fadeOut(int channel, double ms = kDefaultEffectFadeMs) { audio_.fadeOut(channel, ms); }
@@ -45,6 +48,7 @@ class SePlayer {
   // Loaded on first use and kept for the run; a file that failed to load is tried again next time, since the
   // download may have brought it meanwhile.
   std::unordered_map<std::string, Sound> cache_;
+  std::unordered_map<std::string, int> asked_;
 };
 
 class SeSensor {

@@ -64,7 +64,7 @@ Node makeDim(Toolkit& kit, Node root, const PopupOptions& o) {
 void Popup::addCloseButton(const std::shared_ptr<State>& state, Node parent) {
   if (!state->options.closeButton || !parent.live() || state->closing) return;
   Toolkit& kit = state->kit;
-  Node close = setImage(kit, "image/ui/general/close_button.png");
+  Node close = setImage(kit, state->options.closePicture);
   parent.insert(close);
   close.scale(state->options.closeScale).at(state->options.closeButton->x, state->options.closeButton->y);
   push(kit, close,

@@ -38,6 +38,7 @@ struct PopupOptions {
   bool closeOnWindow = false;        // and so does one on the window, where nothing on it takes the tap
   std::optional<Point> closeButton;  // the close button's centre on the canvas
   double closeScale = 0.5;
+  std::string closePicture = "image/ui/general/close_button.png";
   double ms = 250;  // 0: it stands at once and goes at once, with no motion
   // Runs once it has shrunk and gone.
   std::function<void()> onClosed;

@@ -67,14 +67,17 @@ PushButton push(Toolkit& kit, Node node, std::function<void()> onPush, const Pus
   }
 
   // The timers run whatever becomes of the screen, so the block on every button always lifts.
-  node.onTap([&kit, state = button.state_, weak, baseScale, lifetime = options.lifetime](const TapEvent&) {
+  // A button without press feedback (a list row under a dragging finger) keeps its size through the tap too, but
+  // clicks and waits as every other.
+  const double tapGrowth = options.pressEffect ? kTapGrowth : 1;
+  node.onTap([&kit, state = button.state_, weak, baseScale, tapGrowth, lifetime = options.lifetime](const TapEvent&) {
     if (kit.buttonsBlocked()) return true;
     Node object = state->node;
     kit.play(kClickSound);
     kit.tapping = object;
     kit.tweens.cancel(object);
     const Point base = baseScale(object);
-    object.scale(base.x * kTapGrowth, base.y * kTapGrowth);
+    object.scale(base.x * tapGrowth, base.y * tapGrowth);
     kit.tweens.after(kTapHoldMs, [&kit, weak, object, base, lifetime] {
       if (!object.live()) return;
       TweenTarget rest{.xScale = base.x, .yScale = base.y};

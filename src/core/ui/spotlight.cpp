@@ -8,6 +8,8 @@
 
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
+#include "core/ui/text.h"
+#include "core/ui/windows.h"
 
 namespace hm {
 
@@ -76,6 +78,15 @@ Node makeTutorialFinger(Toolkit& kit, Node parent, Point at) {
   finger.at(at.x, at.y).scale(0.5);
   repeatMotionB(kit, finger, 700, {.x = at.x + 5, .y = at.y + 10});
   return finger;
+}
+
+Node drawSpotMessage(Toolkit& kit, Node group, std::string_view words, Point centre, double size) {
+  Node text = drawText(kit, group, words, {.size = size, .outline = Outline::full, .align = TextAlign::center});
+  const Bounds box = text.contentBounds();
+  const double width = box.empty() ? 0 : box.xMax - box.xMin;
+  const double height = box.empty() ? 0 : box.yMax - box.yMin;
+  makeGeneralWindow(kit, group, centre.x, centre.y, width + 40, height + 40, {.color = kCover, .style = "1"});
+  return text.toFront().at(centre.x, centre.y);
 }
 
 }  // namespace hm

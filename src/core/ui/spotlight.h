@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "core/ui/toolkit.h"
 #include "platform/lifetime.h"
@@ -37,6 +38,10 @@ class TutorialSpot {
   // hears nothing more.
   Lifetime lifetime_;
 };
+
+// A spot's message as every hint shows it: white outlined words centred at `centre` over a window 40 points larger
+// than the words each way. Gives the words' node.
+Node drawSpotMessage(Toolkit& kit, Node group, std::string_view words, Point centre, double size = 12);
 
 // Light with a dark round hole in its middle: the cover shows where it is light.
 inline constexpr std::string_view kSpotMask = "image/mask/mask_c.png";

@@ -28,6 +28,7 @@ void MotionClock::change(std::string_view motion, MotionEnd onEnd) {
   frame_ = -kMorphing;
   blendCounting_ = true;
   blendStep_ = 0;  // The old motion's blend must not play its frame 1 into the new one.
+  blendTaken_ = false;
   onEnd_ = onEnd ? std::move(onEnd) : MotionEnd(backToIdle);
   ++generation_;
 }
@@ -37,6 +38,7 @@ void MotionClock::set(std::string_view motion) {
   if (motion_ == next) return;
   motion_ = next;
   blendStep_ = 0;
+  blendTaken_ = false;
   blendCounting_ = false;
   onEnd_ = {};
   ++generation_;
@@ -45,10 +47,15 @@ void MotionClock::set(std::string_view motion) {
 void MotionClock::swap(MotionClock& other) {
   std::swap(*this, other);
   generation_ = other.generation_ = std::max(generation_, other.generation_) + 1;
+  // A blend whose tween a host runs stays with the rig it began on: the swap voids its ticket, so it is dropped here.
+  for (MotionClock* clock : {this, &other}) {
+    if (clock->blendTaken_) clock->blendStep_ = 0;
+    clock->blendTaken_ = false;
+  }
 }
 
 void MotionClock::step(MotionHost& host, double speed) {
-  advanceBlend(host);
+  if (!blendTaken_) advanceBlend(host);
   accumulator_ += thousandths(speed);
   while (accumulator_ >= kWhole) {
     accumulator_ -= 2 * kWhole;
@@ -92,6 +99,12 @@ void MotionClock::playBlendFrame(MotionHost& host) {
     return;
   }
   blendStep_ = 1;
+  blendTaken_ = host.takeBlend(*this, generation_);
+}
+
+void MotionClock::advanceBlend(MotionHost& host, long ticket) {
+  if (ticket != generation_ || !blendTaken_) return;
+  advanceBlend(host);
 }
 
 void MotionClock::advanceBlend(MotionHost& host) {
@@ -103,6 +116,7 @@ void MotionClock::advanceBlend(MotionHost& host) {
     return;
   }
   blendStep_ = 0;
+  blendTaken_ = false;
   play(host);
 }
 

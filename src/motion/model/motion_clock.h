@@ -31,6 +31,10 @@ class MotionHost {
   virtual void judge(MotionClock& clock, const Motion& motion, int value) = 0;
   // Called before the frame's judge values.
   virtual void played(const MotionClock& /*clock*/, const Motion& /*motion*/, const PlayedFrame& /*what*/) {}
+  // A blend-in's tween has begun. A host that runs frame tweens of its own may take it among them and return true:
+  // it then calls `advanceBlend` with the ticket once a pass, before it steps its rigs, the completing pass included.
+  // Otherwise the clock counts the tween at the start of its own steps.
+  virtual bool takeBlend(MotionClock& /*clock*/, long /*ticket*/) { return false; }
 
  protected:
   ~MotionHost() = default;
@@ -65,6 +69,8 @@ class MotionClock {
     // The challenge screen: a motion that plays once goes on from frame 2 one frame after its last key.
     bool repeatOnce = false;
   };
+  // One pass of a blend's tween that the host took; a ticket of a blend since cancelled or swapped away does nothing.
+  void advanceBlend(MotionHost& host, long ticket);
   // One 17 ms tick of a light host: exactly one frame.
   void tick(MotionHost& host, TickOptions options);
   void tick(MotionHost& host) { tick(host, {}); }
@@ -107,6 +113,7 @@ class MotionClock {
   int accumulator_ = 0;
   int blendStep_ = 0;
   bool blendCounting_ = false;  // From a change until key 1 plays: frames up to 1 only count.
+  bool blendTaken_ = false;     // The host runs the pending blend's tween.
   MotionEnd onEnd_;
   long generation_ = 0;  // Counts real changes, so that play() can tell whether a judge or end call made one.
 };

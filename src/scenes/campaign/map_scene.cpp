@@ -394,13 +394,7 @@ void MapScene::mapTutorial() {
   c.tutorial->set(
       kTutorialHole, {2, 2},
       [this](Node group) {
-        Toolkit& kit = game().kit;
-        Node message = drawText(kit, group, game().text(text::mapTutorial), {.size = 13, .outline = Outline::full});
-        const Bounds bounds = message.contentBounds();
-        const double w = bounds.xMax - bounds.xMin + 40, h = bounds.yMax - bounds.yMin + 40;
-        Node window = makeGeneralWindow(kit, group, 160, 330, w, h, {.color = {20, 20, 40, 230}});
-        (void)window;
-        message.toFront().at(160, 330);
+        drawSpotMessage(game().kit, group, game().text(text::mapTutorial), {160, 330}, 13);
       },
       [this] {
         context_.dragLocked = false;

@@ -78,10 +78,18 @@ void ArenaScene::drawFront(const ArenaFront& front) {
   textFromLeft(kit, body_, g.text(text::power) + " : " + std::to_string(front.power), 18, 136, line);
   // The party the last fight was fought with, and the one that defends.
   const TextOptions caption{.size = 9.5, .color = color::yellow};
-  textFromLeft(kit, body_, g.text(text::logAttacked), 124, 99, caption);
-  drawTeam(kit, body_, ownTeam(g.db, front.attack), 170, 99, 28, 0.5);
-  textFromLeft(kit, body_, g.text(text::logDefended), 124, 133, caption);
-  drawTeam(kit, body_, ownTeam(g.db, front.defence), 170, 133, 28, 0.5);
+  // A party that holds nobody says so, rather than leave its caption standing alone.
+  const auto team = [&](TextId label, const std::vector<int>& heroes, double y) {
+    textFromLeft(kit, body_, g.text(label), 124, y, caption);
+    const auto members = ownTeam(g.db, heroes);
+    if (members.empty()) {
+      textFromLeft(kit, body_, g.text(text::arenaNoTeamYet), 160, y, {.size = 10, .color = {200, 200, 210, 255}});
+      return;
+    }
+    drawTeam(kit, body_, members, 170, y, 28, 0.5);
+  };
+  team(text::logAttacked, front.attack, 99);
+  team(text::logDefended, front.defence, 133);
 
   const auto toParty = [this](PartyPost post) { game().scenes.setView(Route::mode_set_party, std::move(post)); };
   captionButton(

@@ -233,12 +233,7 @@ void CaveScene::drawRaid(const RaidTarget& target) {
   Node close = setImage(kit, "image/ui/general/close_button.png");
   raid_.insert(close);
   close.at(296, 92).scale(0.5);
-  push(kit, close,
-       [this] {
-         game().kit.play(kClickSound);
-         closeRaid();
-       },
-       {.lifetime = raidLife_->id()});
+  push(kit, close, [this] { closeRaid(); }, {.lifetime = raidLife_->id()});
 
   const TextOptions line{.size = 12, .outline = Outline::full};
   if (target.state != "end") {

@@ -10,7 +10,7 @@
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
-#include "motion/model/cast.h"
+#include "motion/model/roster.h"
 #include "motion/view/chara_rig.h"
 #include "motion/view/rig_actor.h"
 #include "scenes/events/challenge_scene.h"
@@ -136,10 +136,8 @@ void ChallengeScene::drawDifficulty(Node window, const ChallengeDifficulty& diff
 
 void ChallengeScene::pickDifficulty(const ChallengeDifficulty& difficulty) {
   Game& g = game();
-  g.kit.play(kClickSound);
   if (difficultyLocked(difficulty, g.player.level)) {
-    makeNoticeWindow(g.kit, g.text(text::gateNeedsLevel, {std::to_string(difficulty.lv)}),
-                     {.width = 220, .height = 40});
+    makeNoticeWindow(g.kit, g.text(text::levelLocked, {std::to_string(difficulty.lv)}), {.width = 220, .height = 40});
     return;
   }
   rememberStage(g.navigation, difficulty.no);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/json.h"
+#include "base/strings.h"
 #include "core/game.h"
 #include "core/net/reply_words.h"
 #include "core/ui/announcement.h"
@@ -250,7 +251,8 @@ void CrusadeScene::drawEnemy(const CrusadeNode& node, const CrusadeEnemy& enemy)
   } else {
     fight.effect(kGrey);
   }
-  drawText(kit, window, g.text(text::guildWord) + " : " + enemy.guild, {.size = 11}).anchor(0, 0.5).at(24, 282);
+  const std::string guild = trim(enemy.guild).empty() ? g.text(text::crusadeNoGuild) : enemy.guild;
+  drawText(kit, window, g.text(text::guildWord) + " : " + guild, {.size = 11}).anchor(0, 0.5).at(24, 282);
 }
 
 void CrusadeScene::openCrusadeTreasure(const CrusadeNode& node) {

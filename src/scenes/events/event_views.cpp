@@ -45,12 +45,7 @@ Node captionButton(Toolkit& kit, Node parent, std::string_view caption, Point at
   button.insert(picture);
   picture.size(size.width, size.height);
   drawText(kit, button, caption, {.size = size.height > 28 ? 12.0 : 10.5, .outline = Outline::full});
-  push(kit, button,
-       [&kit, onPress = std::move(onPress)] {
-         kit.play(kClickSound);
-         onPress();
-       },
-       {.lifetime = lifetime});
+  push(kit, button, [onPress = std::move(onPress)] { onPress(); }, {.lifetime = lifetime});
   return button;
 }
 

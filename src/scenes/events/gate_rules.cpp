@@ -96,7 +96,7 @@ std::vector<GateReward> gateRewards(const std::vector<std::string>& items, bool 
 
 std::optional<GateRefusal> gateRefusal(const GateDifficulty& difficulty, int chanceNum, std::int64_t waitLeft,
                                        int teamLevel) {
-  if (teamLevel < difficulty.lv) return GateRefusal{.notice = text::gateNeedsLevel, .level = difficulty.lv};
+  if (teamLevel < difficulty.lv) return GateRefusal{.notice = text::levelLocked, .level = difficulty.lv};
   if (chanceNum <= 0) return GateRefusal{.notice = text::gateNoTries};
   if (waitLeft > 0) return GateRefusal{.notice = text::coolingDownNotice};
   return std::nullopt;

@@ -143,6 +143,7 @@ void GateScene::openGate(const RiftGate& gate) {
                        .dimArea = DimArea::band,
                        .closeOnDim = false,
                        .closeButton = Point{286, 162},
+                       .closePicture = "image/ui/general/close_button_red.png",
                        .lifetime = visit()});
   Node window = window_.window();
   double y = 178;

@@ -77,19 +77,23 @@ void GrandArenaScene::replayLogView(const std::vector<ReplayRow>& rows) {
       }
     }
     Node avatar =
-        makeAvatar(kit, content, match.avatar, 36,
+        makeAvatar(kit, content, match.avatar, 50,
                    {.card = PlayerCard{.name = match.name, .avatar = match.avatar, .lv = match.lv, .vip = match.vip}});
     avatar.at(104, y);
+    // The header's plate is cream: its words are in dark ink; the wave bars below are dark, under white words.
     const TextOptions line{.size = 11, .outline = Outline::full};
-    drawText(kit, content, match.name, line).anchor(0, 0.5).at(128, y - 9);
-    drawText(kit, content, g.text(text::levelLabel) + " : " + std::to_string(match.lv),
-             {.size = 10, .outline = Outline::full})
+    const Color ink{60, 32, 12, 255};
+    drawText(kit, content, match.name, {.size = 11, .color = ink, .outline = Outline::none})
         .anchor(0, 0.5)
-        .at(128, y + 9);
+        .at(134, y - 9);
+    drawText(kit, content, g.text(text::levelLabel) + " : " + std::to_string(match.lv),
+             {.size = 10, .color = ink, .outline = Outline::none})
+        .anchor(0, 0.5)
+        .at(134, y + 9);
     const std::string age =
         makeCountDownB(kit, static_cast<double>(g.session.timeMaster - match.time)) + g.text(text::agoSuffix);
     // Right-aligned short of the plate's end, whose ornament would stand behind it.
-    drawText(kit, content, age, {.size = 10, .color = color::yellow, .outline = Outline::full})
+    drawText(kit, content, age, {.size = 10, .color = {150, 40, 20, 255}, .outline = Outline::none})
         .anchor(1, 0.5)
         .at(264, y + 9);
     y += kHeaderStep;

@@ -95,7 +95,8 @@ void GrandArenaScene::drawOpponentRows(const std::vector<GrandOpponent>& list) {
     });
     placeImage(kit, rows_, "image/ui/arena/name_bar.png", 172, y - 22, 0.5);
     drawText(kit, rows_, rival.name, {.size = 12, .outline = Outline::full}).at(172, y - 22);
-    const TextOptions line{.size = 11, .color = color::yellow, .outline = Outline::full};
+    // Dark ink on the cream plate: yellow lettering there could hardly be read.
+    const TextOptions line{.size = 11, .color = {74, 42, 18, 255}, .outline = Outline::none};
     drawText(kit, rows_, g.text(text::rankLabel) + "：" + rival.rank, line).anchor(0, 0.5).at(106, y + 2);
     drawText(kit, rows_, g.text(text::power) + "：" + rival.power.value_or("0"), line).anchor(0, 0.5).at(106, y + 22);
     GeneralButton attack = makeGeneralButton(kit, rows_, "image/ui/general/button_120x40.png", {250, y + 14},

@@ -47,7 +47,6 @@ void GuildAdmin::setAdminMenuView(int viewflag, const std::string& manifest, con
     }
     push(kit, button.group,
          [this, menu, view = entry.view, viewflag, manifest, announce, gvgAuto, name]() mutable {
-           context_.game.sound.play(kClickSound);
            menu.remove();
            switch (view) {
              case AdminView::requests: return setRequestListView();
@@ -117,7 +116,6 @@ void GuildAdmin::drawRequests(const JoinRequestList& requests) {
 // Each answer reloads the guild beneath and the review from the server.
 void GuildAdmin::answer(int id, bool accept) {
   Game& g = context_.game;
-  g.sound.play(kClickSound);
   g.asker.ask(JoinAnswerAsk{.aid = g.player.aid, .id = id, .accept = accept}, context_.visit(),
               [this, accept](const std::string& result) {
                 if (!accept)

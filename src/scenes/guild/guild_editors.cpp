@@ -48,7 +48,6 @@ void GuildEditors::openEditor(GuildText which, const std::string& text) {
   push(kit, confirm.group,
        [this, which, look] {
          Game& g = context_.game;
-         g.sound.play(kClickSound);
          context_.dropKeyboard();
          const std::string typed = box_.value();
          if (const std::optional<TextId> refusal = textRefusal(which, typed)) return context_.notice(*refusal, 240, 60);
@@ -85,12 +84,7 @@ void GuildEditors::drawSettings(const GuildSettings& settings, int viewflag) {
     for (int dir : {-1, 1}) {
       Node arrow = placeImage(kit, settings_, "image/ui/guild/arrow.png", dir < 0 ? 110 : 270, y, 0.45);
       if (dir < 0) arrow.rotation(180);
-      push(kit, arrow,
-           [this, step, dir] {
-             context_.game.sound.play(kClickSound);
-             step(dir);
-           },
-           {.lifetime = context_.visit()});
+      push(kit, arrow, [this, step, dir] { step(dir); }, {.lifetime = context_.visit()});
     }
   };
 
@@ -98,11 +92,7 @@ void GuildEditors::drawSettings(const GuildSettings& settings, int viewflag) {
   placeLogo(settings.logo);
   GeneralButton change =
       guildButton(kit, settings_, "image/ui/general/button_102x60.png", 230, 150, g.text(text::changeChoice), 11, 0.5);
-  push(kit, change.group,
-       [this] {
-         context_.game.sound.play(kClickSound);
-         founding_.setLogoSelectView([this](const std::string& stem) { placeLogo(stem); });
-       },
+  push(kit, change.group, [this] { founding_.setLogoSelectView([this](const std::string& stem) { placeLogo(stem); }); },
        {.lifetime = context_.visit()});
 
   heading(text::adminJoinTypeHeading, 200);
@@ -126,7 +116,6 @@ void GuildEditors::drawSettings(const GuildSettings& settings, int viewflag) {
   push(kit, save.group,
        [this] {
          Game& g = context_.game;
-         g.sound.play(kClickSound);
          g.asker.ask(
              SettingsSaveAsk{
                  .aid = g.player.aid, .logo = logo_, .viewflag = joinTypeAt(joinIndex_).value, .requestlv = requestlv_},

@@ -19,8 +19,8 @@ namespace {
 
 constexpr Color kInk{48, 30, 16, 255};
 constexpr Color kDarkRed{140, 20, 20, 255};
-constexpr double kMembersTop = 228;
-constexpr double kMembersHeight = 186;
+constexpr double kMembersTop = 214;
+constexpr double kMembersHeight = 200;
 
 // The practice battle fights with the party saved for the arena; a player who has not fought there yet has none, and
 // fights with his campaign party rather than with nobody.

@@ -31,20 +31,10 @@ void GuildLeadership::question(const std::string& title, const std::string& word
   drawText(kit, w, words, {.size = 11, .color = wordsColor, .outline = Outline::full, .align = TextAlign::center})
       .at(160, y + 22);
   GeneralButton act = guildButton(kit, w, "image/ui/general/button_123x55.png", 110, 290, action, 10, 0.6);
-  push(kit, act.group,
-       [this, onAction] {
-         context_.game.sound.play(kClickSound);
-         onAction();
-       },
-       {.lifetime = context_.visit()});
+  push(kit, act.group, [this, onAction] { onAction(); }, {.lifetime = context_.visit()});
   GeneralButton cancel =
       guildButton(kit, w, "image/ui/general/button_123x55_b.png", 210, 290, g.text(text::cancel), 10, 0.6);
-  push(kit, cancel.group,
-       [this] {
-         context_.game.sound.play(kClickSound);
-         context_.layers.admin.removeChildren();
-       },
-       {.lifetime = context_.visit()});
+  push(kit, cancel.group, [this] { context_.layers.admin.removeChildren(); }, {.lifetime = context_.visit()});
 }
 
 void GuildLeadership::setMasterChangeView() {
@@ -89,12 +79,7 @@ void GuildLeadership::loadOfficers(Node window) {
           drawMemberCard(context_, list.content, row, y);
           GeneralButton choose = guildButton(kit, list.content, "image/ui/general/button_123x55.png",
                                              kMemberCardRight + 40, y + 12, g.text(text::adminHandOver), 9, 0.6);
-          push(kit, choose.group,
-               [this, row] {
-                 context_.game.sound.play(kClickSound);
-                 confirmMaster(row);
-               },
-               {.lifetime = context_.visit()});
+          push(kit, choose.group, [this, row] { confirmMaster(row); }, {.lifetime = context_.visit()});
         }
       },
       failedNotice(g.asker));
@@ -112,11 +97,10 @@ void GuildLeadership::confirmMaster(const ListedMember& officer) {
                .onOk =
                    [this, eid = officer.member.mid](Popup& popup) {
                      Game& g = context_.game;
-                     g.sound.play(kClickSound);
                      popup.close();
                      g.asker.ask(MasterChangeAsk{.aid = g.player.aid, .eid = eid}, context_.visit(), [this](Done) {
                        context_.reloadGuild();
-                       context_.noticeText(doneNotice(context_.game.text(text::adminHandOver)));
+                       context_.noticeText(context_.game.text(text::adminHandedOver));
                      });
                    },
                .questionColor = kAdminRed});
@@ -139,7 +123,6 @@ void GuildLeadership::setNameChangeView(const std::string& name) {
   push(kit, confirm.group,
        [this] {
          Game& g = context_.game;
-         g.sound.play(kClickSound);
          context_.dropKeyboard();
          const std::string typed = name_.value();
          if (const std::optional<TextId> refusal = textRefusal(GuildText::name, typed))

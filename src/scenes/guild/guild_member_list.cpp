@@ -40,7 +40,6 @@ void GuildMemberList::drawTabs() {
     push(g.kit, tabs_[i].group,
          [this, tab] {
            if (tab == tab_) return;
-           context_.game.sound.play(kClickSound);
            tab_ = tab;
            for (int j = 0; j < 3; ++j) {
              if (static_cast<MemberTab>(j) == tab_)
@@ -85,21 +84,13 @@ void GuildMemberList::drawRows(const MemberList& members) {
         memberRowButtons(context_.myClass, g.player.aid, row.member, members.cadreCnt, members.cadreMax);
     if (buttons.exile) {
       Node exile = placeImage(kit, list.content, "image/ui/general/close_button_red.png", 284, y - 20, 0.4);
-      push(kit, exile,
-           [this, row] {
-             context_.game.sound.play(kClickSound);
-             confirmExile(row);
-           },
-           {.lifetime = context_.visit()});
+      push(kit, exile, [this, row] { confirmExile(row); }, {.lifetime = context_.visit()});
     }
     if (buttons.change) {
       GeneralButton change = guildButton(kit, list.content, buttons.change->image, kMemberCardRight + 36, y + 14,
                                          g.text(buttons.change->button), 10, 0.55);
       push(kit, change.group,
-           [this, row, cnt = members.cadreCnt, max = members.cadreMax] {
-             context_.game.sound.play(kClickSound);
-             confirmOfficerChange(row, cnt, max);
-           },
+           [this, row, cnt = members.cadreCnt, max = members.cadreMax] { confirmOfficerChange(row, cnt, max); },
            {.lifetime = context_.visit()});
     }
   }
@@ -115,7 +106,6 @@ void GuildMemberList::confirmExile(const ListedMember& row) {
                .cancelText = g.text(text::cancel),
                .onOk = [this, eid = row.member.mid](Popup& popup) {
                  Game& g = context_.game;
-                 g.sound.play(kClickSound);
                  popup.close();
                  g.asker.ask(ExileAsk{.aid = g.player.aid, .eid = eid}, context_.visit(),
                              [this](Done) { afterChange(context_.game.text(text::adminExiled)); });
@@ -128,7 +118,7 @@ void GuildMemberList::confirmOfficerChange(const ListedMember& row, int cadreCnt
   if (!buttons.change) return;
   const OfficerChange change = *buttons.change;
   const std::string question =
-      "「" + row.member.name + "」を" +
+      g.text(text::adminAboutMember, {row.member.name}) +
       (change.promotes ? g.text(text::adminPromoteConfirm, {std::to_string(cadreMax - cadreCnt)})
                        : g.text(text::adminDemoteConfirm));
   context_.layers.popup.removeChildren();
@@ -139,10 +129,9 @@ void GuildMemberList::confirmOfficerChange(const ListedMember& row, int cadreCnt
                .cancelText = g.text(text::cancel),
                .onOk = [this, eid = row.member.mid, change](Popup& popup) {
                  Game& g = context_.game;
-                 g.sound.play(kClickSound);
                  popup.close();
                  g.asker.ask(CadreAsk{.aid = g.player.aid, .eid = eid, .mode = change.mode}, context_.visit(),
-                             [this, change](Done) { afterChange(doneNotice(context_.game.text(change.button))); });
+                             [this, change](Done) { afterChange(context_.game.text(change.done)); });
                }});
 }
 

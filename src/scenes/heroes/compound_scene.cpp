@@ -37,7 +37,6 @@ constexpr Color kGrey{160, 160, 160, 255};
 constexpr TextId kFilterTexts[] = {text::compoundFilterAll, text::attributeFire,  text::attributeWater,
                                    text::attributeWind,     text::attributeEarth, text::attributeLight,
                                    text::attributeDark};
-const char* const kMaxNotice = "これ以上レベルを上げられません";
 
 // The base list shows a soul's picture a step earlier than its panel does.
 int listStage(int level) { return level <= 1 ? 1 : level <= 3 ? 2 : 3; }
@@ -260,7 +259,7 @@ void CompoundScene::drawMaterials() {
                  .height = kListHeight,
                  .materials = std::move(materials),
                  .gainOf = [this](int) { return point_; },
-                 .maxNotice = kMaxNotice,
+                 .maxNotice = game().text(text::compoundAtMax),
                  .redraw = [this] { drawPrice(); }});
 }
 
@@ -305,10 +304,7 @@ void CompoundScene::confirmCompound() {
                .question = g.text(text::compoundConfirm, {std::to_string(price)}),
                .okText = g.text(text::itemCraft),
                .cancelText = g.text(text::cancel),
-               .onOk = [this](Popup& popup) {
-                 game().kit.play(kClickSound);
-                 compound(popup);
-               }});
+               .onOk = [this](Popup& popup) { compound(popup); }});
 }
 
 void CompoundScene::compound(Popup popup) {

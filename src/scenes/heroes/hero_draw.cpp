@@ -56,16 +56,7 @@ void showHint(HeroContext& c, Node target, Point scale, TextId words, std::funct
   c.tuto->set(
       at, scale,
       [&c, words, at](Node group) {
-        Toolkit& kit = c.game.kit;
-        Node message = drawText(kit, group, c.game.text(words), {.size = 12, .outline = Outline::none});
-        const double width = textWidth(message) + 40;
-        double height = 40;
-        for (const Node& piece : message.children()) height = std::max(height, piece.height() + 40);
-        const double y = at.y < 240 ? at.y + 75 : at.y - 75;
-        Node panel = kit.display.rect(160 - width / 2, y - height / 2, width, height);
-        panel.color({0, 0, 0, 200});
-        group.insert(panel);
-        message.toFront().at(160, y);
+        drawSpotMessage(c.game.kit, group, c.game.text(words), {160, at.y < 240 ? at.y + 75 : at.y - 75});
       },
       std::move(ended));
 }

@@ -110,10 +110,11 @@ void HeroWindow::makeWindow(int index) {
     leftText(kit, chara, "+" + std::to_string(frame.plus), 96 + textWidth(name) / 2 + 3, 188,
              {.size = 12, .color = frame.plusColor, .outline = Outline::fullWhite});
   }
+  // Over the name, on the card's open left side: the portrait's face stands on the right.
   for (int k = 1; k <= 3; ++k) {
     Node icon = setImage(kit, thumbPath("skill_thum", std::to_string(hero->master.no) + "_skill" + std::to_string(k)));
     chara.insert(icon);
-    icon.at(220 + 34.0 * (k - 1), 180).scale(30 / std::max(1.0, icon.width()));
+    icon.at(62 + 34.0 * (k - 1), 140).scale(30 / std::max(1.0, icon.width()));
   }
   drawTabs();
   drawArrows();
@@ -203,8 +204,9 @@ void HeroWindow::showIllustration(const HeroRecord& hero) {
                 {.time = 300,
                  .easing = Easing::outCubic,
                  .lifetime = visit,
-                 .onComplete = [credit, illust = hero.master.illust, cv = hero.master.cv]() mutable {
-                   if (!illust.empty()) credit("イラストレーター:" + illust, true);
+                 .onComplete = [credit, illust = hero.master.illust, cv = hero.master.cv,
+                                illustrator = g.text(text::heroIllustrator, {hero.master.illust})]() mutable {
+                   if (!illust.empty()) credit(illustrator, true);
                    if (!cv.empty()) credit("CV:" + cv, false);
                  }});
   picture.onTap([this, picture, layer, front](const TapEvent&) mutable {

@@ -364,10 +364,7 @@ void ImproveScene::confirmGems() {
                .question = g.text(text::improveGemConfirm, {std::to_string(gem)}),
                .okText = g.text(text::improveWithGems),
                .cancelText = g.text(text::cancel),
-               .onOk = [this](Popup& popup) {
-                 game().kit.play(kClickSound);
-                 improve(true, popup);
-               }});
+               .onOk = [this](Popup& popup) { improve(true, popup); }});
 }
 
 // The reply reaches the wallet and the tables even once the player has left; the screen is redrawn only while it

@@ -237,12 +237,7 @@ void QualityViews::showDusts(const QualityUp& reply) {
   }
   GeneralButton ok = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png", {160, 320}, g.text(text::ok),
                                        {.size = 12, .xScale = 0.6, .yScale = 0.6});
-  push(kit, ok.picture,
-       [this] {
-         c_.click();
-         dusts_.close();
-       },
-       {.lifetime = c_.visit()});
+  push(kit, ok.picture, [this] { dusts_.close(); }, {.lifetime = c_.visit()});
 }
 
 }  // namespace hm

@@ -281,8 +281,9 @@ void SkillView::pointsReply(const SkillPointState& state) {
     state_.vipLevel = vip;
     state_.vipText = vipText;
   }
-  drawPointLine();
+  // The countdown first, so that the line is drawn with the reply's time and not the one before it.
   startCountdown();
+  drawPointLine();
   c_.layers.skillpt.visible(c_.viewType == ViewType::skill);
 }
 

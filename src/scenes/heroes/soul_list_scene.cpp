@@ -164,10 +164,7 @@ void SoulListScene::soulTutorial() {
         spot->set(
             at, {1.9, 0.5},
             [this, at](Node group) {
-              Toolkit& kit = game().kit;
-              makeGeneralWindow(kit, group, 160, at.y + 70, 250, 50);
-              drawText(kit, group, game().text(text::soulListHint), {.size = 11, .outline = Outline::full})
-                  .at(160, at.y + 70);
+              drawSpotMessage(game().kit, group, game().text(text::soulListHint), {160, at.y + 70}, 11);
             },
             [this] {
               (void)game().db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)",

@@ -79,12 +79,8 @@ void HomeArrival::drawButtons(const HomeStatus& status) {
     push(kit, face, std::move(onTap), {.swallowTouches = true, .lifetime = scene_.visit()});
     return face;
   };
-  button("image/ui/home/events.png", "image/ui/home/icon_signin.png", 62, [this] {
-    game_.kit.play(kClickSound);
-    askNews();
-  });
+  button("image/ui/home/events.png", "image/ui/home/icon_signin.png", 62, [this] { askNews(); });
   Node login = button("image/ui/home/signin.png", "image/ui/home/icon_daily.png", 98, [this] {
-    game_.kit.play(kClickSound);
     if (loginBonus) loginBonus([] {});
   });
   if (status.login) {
@@ -288,10 +284,7 @@ void HomeArrival::showHint(const FacilityHint& hint) {
   spot->set(
       {hint.holeX, hint.holeY}, {hint.scale, hint.scale},
       [&kit, words, y = hint.textY](Node group) {
-        Node text = drawText(kit, group, words, {.size = 13, .outline = Outline::full});
-        Node window = makeGeneralWindow(kit, group, 160, y, text.width() + 40, text.height() + 40);
-        (void)window;
-        text.toFront().at(160, y);
+        drawSpotMessage(kit, group, words, {160, y}, 13);
       },
       [this, hint] {
         hintShown_ = false;
@@ -311,9 +304,7 @@ void HomeArrival::showInviteHint() {
   spot->set(
       {0, 0}, {1.2, 1.2},
       [&kit, words](Node group) {
-        Node text = drawText(kit, group, words, {.size = 13, .outline = Outline::full, .align = TextAlign::center});
-        makeGeneralWindow(kit, group, 160, 250, text.width() + 40, text.height() + 40);
-        text.toFront().at(160, 250);
+        drawSpotMessage(kit, group, words, {160, 250}, 13);
       },
       [this] {
         hintShown_ = false;

@@ -123,9 +123,12 @@ void HomeScene::play() {
   stepFlipBooks(books_);
 }
 
-// Over 800 ms, easing out, and held there.
+// Over 800 ms, easing out, and held there: the edge spring must not pull a facility near the end out of its hint's
+// hole.
 void HomeScene::glideMap(double x) {
   const double from = scroll_.x;
+  scroll_.held = true;
+  scroll_.delta = 0;
   auto step = std::make_shared<int>(0);
   constexpr int kSteps = 48;
   game().kit.tweens.every(
@@ -158,20 +161,13 @@ void HomeScene::buildHomeView(const HomeStatus& status) {
   }
   arrival_->startTips(status);
   publisherRewardsphp(g);
-  // The login bonus follows, then a hint, unless the news popped up this time. A hint's spot stands over the review
-  // prompt and takes every tap but its facility's, which the prompt covers: with a prompt offered the hint waits for
-  // a later visit.
-  if (!newsShown) {
+  // A hint follows, unless the news popped up this time; the login bonus waits for its button. A hint's spot stands
+  // over the review prompt and takes every tap but its facility's, which the prompt covers: with a prompt offered the
+  // hint waits for a later visit.
+  if (!newsShown && !status.review) {
     std::map<std::string, std::pair<double, double>, std::less<>> places;
     for (const Facility& facility : facilities()) places[std::string(facility.key)] = {facility.x, facility.y};
-    const auto hints = [this, status, places] {
-      if (layers_.root.live() && !status.review) arrival_->offerHint(status, places);
-    };
-    if (status.login && arrival_->loginBonus) {
-      arrival_->loginBonus(hints);
-    } else {
-      hints();
-    }
+    arrival_->offerHint(status, places);
   }
   arrival_->offerReview(status);
 }

@@ -65,7 +65,8 @@ void LoginBonus::signInView(const LoginBonusState& state) {
   Node popup = options_.popup;
   popup.removeChildren();
   blocker(kit, popup, -50, -50, 420, 580, {0, 0, 0, 160});
-  makeGeneralWindow(kit, popup, 160, 245, 310, 390, {.color = {24, 30, 44, 245}});
+  // The window ends above the footer, which would cover its foot.
+  makeGeneralWindow(kit, popup, 160, 235, 310, 370, {.color = {24, 30, 44, 255}});
   Node bar = setImage(kit, "image/ui/general/title_bar.png");
   popup.insert(bar);
   bar.at(160, 70).scale(0.5);
@@ -79,11 +80,7 @@ void LoginBonus::signInView(const LoginBonusState& state) {
   Node helpButton = setImage(kit, "image/ui/general/help_button.png");
   popup.insert(helpButton);
   helpButton.at(24, 62).scale(0.5);
-  push(kit, helpButton,
-       [self = shared_from_this()] {
-         self->game_.kit.play(kClickSound);
-         self->help_.open("login", self->game_.player.aid);
-       },
+  push(kit, helpButton, [self = shared_from_this()] { self->help_.open("login", self->game_.player.aid); },
        {.lifetime = home_.visit()});
   Node days = setImage(kit, "image/ui/signin/bar.png");
   popup.insert(days);
@@ -139,7 +136,6 @@ void LoginBonus::drawCell(Node content, const LoginBonusState& state, int index)
   push(kit, base,
        [self, look, cell] {
          if (look.claimable) return self->claim();
-         self->game_.kit.play(kClickSound);
          self->infoView(cell);
        },
        {.pressEffect = false, .lifetime = home_.visit()});
@@ -262,7 +258,6 @@ void LoginBonus::infoView(const LoginBonusDay& cell) {
 void LoginBonus::close() {
   game_.menu.setupBackKey(home_, BackButtonMode::del);
   game_.menu.setupBackKey(home_, BackButtonMode::title);
-  game_.kit.play(kClickSound);
   options_.window.removeChildren();
   options_.popup.removeChildren();
   if (options_.done) options_.done();

@@ -106,7 +106,6 @@ void MailboxScene::makeListView() {
 
 void MailboxScene::open(std::int64_t id) {
   Game& g = game();
-  g.kit.play(kClickSound);
   g.asker.ask(
       MailOpen{.aid = g.player.aid, .id = id, .language = g.language.game}, visit(),
       [this](MailBody body) { makeDetailView(body); }, {}, kRetried);
@@ -201,12 +200,7 @@ void MailboxScene::makeDetailView(const MailBody& body) {
   Node close = setImage(kit, "image/ui/general/close_button.png");
   popup_.insert(close);
   close.at(288, 70).scale(0.5);
-  push(kit, close,
-       [this] {
-         game().kit.play(kClickSound);
-         popup_.removeChildren();
-       },
-       {.lifetime = visit()});
+  push(kit, close, [this] { popup_.removeChildren(); }, {.lifetime = visit()});
 }
 
 void MailboxScene::giftReceived(const GiftReceipt& receipt) {

@@ -7,6 +7,7 @@ namespace hm {
 void MapScroll::began(double fingerX) {
   lastX = fingerX;
   delta = 0;
+  held = false;
 }
 
 void MapScroll::moved(double fingerX) {
@@ -16,6 +17,7 @@ void MapScroll::moved(double fingerX) {
 }
 
 void MapScroll::frame() {
+  if (held) return;
   if (delta < -kRest || delta >= kRest) {
     x += delta;
     delta *= kInertia;

@@ -19,11 +19,14 @@ struct MapScroll {
   double x = 0;
   double delta = 0;  // points a frame
   double lastX = 0;  // the finger, when it last moved
+  // A hint that moves the map to its facility holds it there, even within the spring's reach, until a finger takes
+  // the map again.
+  bool held = false;
 
   void began(double fingerX);
   void moved(double fingerX);
   void ended(double fingerX) { lastX = fingerX; }
-  // Glide, spring and clamp.
+  // Glide, spring and clamp, unless held.
   void frame();
 };
 

@@ -27,7 +27,9 @@ namespace {
 
 constexpr std::string_view kOk = "sound/ok.wav";
 constexpr double kFirstRowY = 120;
-constexpr Color kTitleInk{255, 240, 200, 255};
+// The title and the corner stand on the band's cream, where pale or yellow lettering could hardly be read.
+constexpr Color kTitleInk{52, 24, 6, 255};
+constexpr Color kCornerInk{150, 40, 20, 255};
 constexpr Color kInk{60, 30, 10, 255};
 constexpr AskOptions kRetried{.retries = 5};
 
@@ -81,11 +83,7 @@ void MissionScene::init(const Post&) {
   Node helpButton = setImage(kit, "image/ui/general/help_button.png");
   root_.insert(helpButton);
   helpButton.at(28, 68).scale(0.5);
-  push(kit, helpButton,
-       [this, &g, topic = std::string(look.help)] {
-         g.kit.play(kClickSound);
-         help_->open(topic, g.player.aid);
-       },
+  push(kit, helpButton, [this, &g, topic = std::string(look.help)] { help_->open(topic, g.player.aid); },
        {.lifetime = visit()});
   kit.display.addGroups(root_, {&list_, &receive_});
   askList();
@@ -146,8 +144,9 @@ void MissionScene::drawRow(Node row, const MissionEntry& mission) {
   row.insert(band);
   band.at(32, -20).scale(0.5);
   Node title =
-      flexibleLengthText(kit, row, mission.name, 38, {.size = 12, .color = kTitleInk, .outline = Outline::full});
-  title.at(-78 + title.contentBounds().width() / 2, -20);
+      flexibleLengthText(kit, row, mission.name, 38, {.size = 12, .color = kTitleInk, .outline = Outline::none});
+  // Clear of the band's ornaments at either end.
+  title.at(-59 + title.contentBounds().width() / 2, -20);
 
   // The corner at the band's right end.
   std::optional<std::string> corner;
@@ -164,8 +163,8 @@ void MissionScene::drawRow(Node row, const MissionEntry& mission) {
     corner = std::to_string(*mission.now) + "/" + std::to_string(*mission.max);
   }
   if (corner) {
-    Node said = drawText(kit, row, *corner, {.size = 11, .color = color::yellow, .outline = Outline::full});
-    said.at(138 - said.contentBounds().width() / 2, -20);
+    Node said = drawText(kit, row, *corner, {.size = 11, .color = kCornerInk, .outline = Outline::none});
+    said.at(121 - said.contentBounds().width() / 2, -20);
   }
 
   // The icon: a quest for a hero shows the item it brings.
@@ -222,7 +221,6 @@ void MissionScene::tapRow(const MissionEntry& mission) {
   switch (dailyTap(mission)) {
     case DailyTap::claim: return claim(mission);
     case DailyTap::jump: {
-      g.kit.play(kClickSound);
       if (mission.key == kGoldMission) {
         if (g.hooks.goldCharge) g.hooks.goldCharge(*this);
         return;
@@ -231,7 +229,6 @@ void MissionScene::tapRow(const MissionEntry& mission) {
       return;
     }
     case DailyTap::gemShop:
-      g.kit.play(kClickSound);
       if (g.hooks.gemCharge) g.hooks.gemCharge(*this);
       return;
     case DailyTap::none: return;
@@ -277,7 +274,6 @@ void MissionScene::makeReceiveView(const MissionClaim& claim) {
        .rewards = claim.rewards},
       [this] {
         claiming_ = false;
-        game().kit.play(kClickSound);
         askList();
       },
       visit());
@@ -293,7 +289,6 @@ void MissionScene::announceStages(std::vector<int> stages, std::size_t next) {
 
 void MissionScene::jumpToStage(int stage) {
   Game& g = game();
-  g.kit.play(kClickSound);
   g.asker.ask(
       StageOpenAsk{.aid = g.player.aid, .stage = stage}, visit(),
       [this, stage](bool open) {

@@ -27,9 +27,10 @@ void NewsView::open(const std::optional<std::vector<NewsEntry>>& entries) {
   popup_.remove();
   group_.removeChildren();
   rows_.clear();
+  // The window ends above the footer, which would cover its foot.
   popup_ = openPopup(kit, group_,
-                     {.centre = {160, 250},
-                      .size = {300, 400},
+                     {.centre = {160, 235},
+                      .size = {300, 370},
                       .closeOnDim = false,
                       .closeButton = Point{296, 62},
                       .onClosed = [this] { restoreTitleKey(); },
@@ -52,7 +53,8 @@ void NewsView::open(const std::optional<std::vector<NewsEntry>>& entries) {
                                    .height = 110,
                                    .scrollHeight = newsListScroll(entries_.size())})
                        .content;
-    content.y(330);
+    // Two rows stand whole in the list's 110 points; the third waits beyond its foot rather than cut in half.
+    content.y(300);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       const NewsEntry& entry = entries_[i];
       Node row = kit.display.group();
@@ -60,17 +62,12 @@ void NewsView::open(const std::optional<std::vector<NewsEntry>>& entries) {
       row.at(160, 30 + 60.0 * static_cast<double>(i));
       Node bar = setImage(kit, "image/ui/event/eventstitle.png");
       row.insert(bar);
-      bar.scale(0.5);
+      bar.scale(0.48);
       if (i == 0) bar.color(kRowLit);
       flexibleLengthText(kit, row, entry.title, 40, {.size = 12}).at(0, -7);
       drawText(kit, row, newsDateRange(entry, currentYear()), {.size = 9}).at(0, 11);
       rows_.push_back(bar);
-      push(kit, bar,
-           [this, i] {
-             scene_.game().kit.play(kClickSound);
-             choose(i);
-           },
-           {.pressEffect = false, .lifetime = scene_.visit()});
+      push(kit, bar, [this, i] { choose(i); }, {.pressEffect = false, .lifetime = scene_.visit()});
     }
     if (!entries_.empty()) choose(0);
   }

@@ -65,10 +65,7 @@ void PlayerMenu::drawHeader() {
   Node area = kit.display.rect(295 - 80, 60 - 10, 100, 48);
   header.insert(area);
   area.color({0, 0, 0, 1});
-  const auto open = [this] {
-    game_.kit.play(kClickSound);
-    makePlayerDataView();
-  };
+  const auto open = [this] { makePlayerDataView(); };
   push(kit, frame, open, {.swallowTouches = true, .lifetime = scene_.visit()});
   push(kit, area, open, {.pressEffect = false, .swallowTouches = true, .lifetime = scene_.visit()});
 }
@@ -186,7 +183,7 @@ void PlayerMenu::drawMenu(const PlayerData& record) {
       if (*invite == 0) {
         if (hooks.invite) hooks.invite();
       } else {
-        makeNoticeWindow(game_.kit, game_.text(text::needsPatronLevel, {std::to_string(*invite)}));
+        makeNoticeWindow(game_.kit, game_.text(text::levelLocked, {std::to_string(*invite)}));
       }
     });
     if (record.invite && *record.invite != 0) invite.effect({.kind = Effect::desaturate, .params = {1}});

@@ -88,7 +88,6 @@ void PlayerMenu::avatarView() {
            // One tap per opening: a second would send a second change while the first is out.
            if (tapped_) return;
            tapped_ = true;
-           game_.kit.play(kClickSound);
            game_.asker.ask(
                AvatarSaveAsk{.aid = game_.player.aid, .avatar = no}, kGameLifetime,
                [&g = game_, no](bool) {
@@ -124,7 +123,6 @@ void PlayerMenu::inputView(bool rename) {
        [this, rename] {
          Game& game = game_;
          const std::string typed = game.platform.textFields.text(field_);
-         game.kit.play(kClickSound);
          const auto after = [this] { closeView(); };
          const auto failed = [&game, after](Trouble) {
            makeNoticeWindow(game.kit, game.text(text::requestFailed));
@@ -175,12 +173,7 @@ void PlayerMenu::optionView() {
     face.at(225, y).scale(0.7);
     Node word = drawText(kit, window, on ? "ON" : "OFF", {.size = 12, .outline = Outline::full});
     word.at(225, y);
-    push(kit, face,
-         [&kit, word, flip]() mutable {
-           kit.play(kClickSound);
-           word.text(flip() ? "ON" : "OFF");
-         },
-         {.lifetime = scene_.visit()});
+    push(kit, face, [word, flip]() mutable { word.text(flip() ? "ON" : "OFF"); }, {.lifetime = scene_.visit()});
   };
   const auto label = [&](TextId id, double y, std::vector<std::string> arguments = {}) {
     Node text = drawText(kit, window, g.text(id, arguments), {.size = 12, .outline = Outline::full});

@@ -79,12 +79,7 @@ void RankingScene::drawTabButtons(const RankingTab& tab, std::optional<TextId> l
     drawText(kit, buttons_, game().text(each.label), {.size = 14, .outline = Outline::full}).at(274, y);
     const bool open = each.key == tab.key;
     if (!open) {
-      push(kit, button,
-           [this, &each] {
-             game().kit.play(kClickSound);
-             drawTabButtons(each);
-           },
-           {.lifetime = visit()});
+      push(kit, button, [this, &each] { drawTabButtons(each); }, {.lifetime = visit()});
     }
     y += 34;
     if (!open) continue;
@@ -97,12 +92,7 @@ void RankingScene::drawTabButtons(const RankingTab& tab, std::optional<TextId> l
           274, y);
       drawText(kit, buttons_, game().text(sub.label), {.size = 10, .outline = Outline::full}).at(274, y);
       if (!picked) {
-        push(kit, small,
-             [this, &tab, label = sub.label] {
-               game().kit.play(kClickSound);
-               drawTabButtons(tab, label);
-             },
-             {.lifetime = visit()});
+        push(kit, small, [this, &tab, label = sub.label] { drawTabButtons(tab, label); }, {.lifetime = visit()});
       }
       y += 25;
     }
@@ -213,12 +203,7 @@ Node RankingScene::drawRow(Node content, const RankingTab& tab, const RankingRow
     makeAvatar(kit, group, row.player.avatar, medal ? 50 : 45, {.card = row.player}).at(-40, 0);
     drawText(kit, group, row.player.name, {.size = 11}).at(35, 12);
   }
-  push(kit, bar,
-       [this, &tab, row] {
-         game().kit.play(kClickSound);
-         rankDetailView(tab, row);
-       },
-       {.pressEffect = false, .lifetime = visit()});
+  push(kit, bar, [this, &tab, row] { rankDetailView(tab, row); }, {.pressEffect = false, .lifetime = visit()});
   return group;
 }
 

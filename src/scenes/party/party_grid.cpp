@@ -133,10 +133,7 @@ void PartyScene::partyTutorial() {
         spot_.set(
             at, {0.6, 0.6},
             [this, at](Node group) {
-              Toolkit& kit = game().kit;
-              makeGeneralWindow(kit, group, 160, at.y + 80, 240, 56);
-              drawText(kit, group, game().text(text::partyTutorial), {.size = 12, .outline = Outline::full})
-                  .at(160, at.y + 80);
+              drawSpotMessage(game().kit, group, game().text(text::partyTutorial), {160, at.y + 80});
             },
             markDone);
       },

@@ -267,10 +267,7 @@ void SoulSlots::soulTutorial() {
         spot_.set(
             at, {0.56, 0.56},
             [this, at](Node group) {
-              Toolkit& kit = c_.game.kit;
-              makeGeneralWindow(kit, group, 160, at.y - 75, 250, 56);
-              drawText(kit, group, c_.game.text(text::soulTutorial), {.size = 12, .outline = Outline::full})
-                  .at(160, at.y - 75);
+              drawSpotMessage(c_.game.kit, group, c_.game.text(text::soulTutorial), {160, at.y - 75});
             },
             [this] {
               (void)c_.game.db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)",

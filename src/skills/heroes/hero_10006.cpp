@@ -51,15 +51,14 @@ void skill3(Cast c) {
     case 2: {
       const std::optional<int> weakest = c.weakestAlly();
       if (!weakest) return;
-      // A lowered recovery gives nothing rather than hurting the one she means to help.
-      double amount = std::max(0.0, c.stat(Stat::hpRecover) + c.power(1));
+      // A recovery lowered below nothing costs her nothing, and the gift then takes from the one she means to help.
+      double amount = c.stat(Stat::hpRecover) + c.power(1);
       if (*weakest != c.id()) {
         if (amount >= c.caster().hp) amount = c.caster().hp - 1;
         if (amount > 0) {
           c.hpChange(c.id(), -amount);
           c.number(c.id(), -amount);
         }
-        amount = std::max(0.0, amount);
       }
       return c.heal(*weakest, amount);
     }

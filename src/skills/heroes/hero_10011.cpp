@@ -53,9 +53,10 @@ void pulse(Cast c, int beam) {
   c.after(600, true, [c, beam] { pulse(c, beam); });
 }
 
+// The watch over the beam is never held: a skill freeze elsewhere does not keep a broken beam on the field.
 void check(Cast c, int beam) {
   if (!beamHolds(c, beam)) return beamOut(c, beam);
-  c.after(50, c.specialMoving(), [c, beam] { check(c, beam); });
+  c.after(50, false, [c, beam] { check(c, beam); });
 }
 
 void askill(Cast c) {
@@ -72,7 +73,7 @@ void askill(Cast c) {
   c.inFrontOf(beam, c.id());
   c.animate(beam, false);
   pulse(c, beam);
-  c.after(50, c.specialMoving(), [c, beam] { check(c, beam); });
+  c.after(50, false, [c, beam] { check(c, beam); });
 }
 
 void skill2(Cast c) {

@@ -69,10 +69,14 @@ void watch(Cast c) {
   c.after(10, false, [c] { watch(c); });
 }
 
-// The rigs, the scripts of the second skill and the character the unit draws from all change together.
-void swapForms(BattleUnit& u, HeroId to) {
+// The rig shown and the character the unit draws from change together.
+void swapRigs(BattleUnit& u, HeroId to) {
   u.clock.swap(*u.subMotion);
   u.entry.motionFile = to;
+}
+
+void swapForms(BattleUnit& u, HeroId to) {
+  swapRigs(u, to);
   u.scripts[kSkill2] = skill2Of(to);
 }
 
@@ -122,7 +126,9 @@ void endStance(Cast c) {
   const int smoke = c.flipBook("../52_cat/smk", 0, 11, 2, {.x = c.x(), .y = c.y() - 50, .loop = 1});
   c.sprite(smoke).xScale *= u.d;
   c.animate(smoke);
+  // The second form fades out, and it is the first form that fades back in.
   c.tweenUnit(c.id(), 50, {to(TweenField::alpha, 0)}, false, [c] {
+    swapRigs(c.caster(), kFirstForm);
     c.tweenUnit(c.id(), 50, {to(TweenField::alpha, 1)}, false, [c] {
       BattleUnit& back = c.caster();
       ScriptFields& kept = back.scriptFields;
@@ -130,7 +136,7 @@ void endStance(Cast c) {
       back.cycleIndex = 1;
       if (kept.startCycleDef) back.entry.startCycle = *kept.startCycleDef;
       if (kept.loopCycleDef) back.entry.loopCycle = *kept.loopCycleDef;
-      swapForms(back, kFirstForm);
+      back.scripts[kSkill2] = skill2Of(kFirstForm);
       back.special = 1;
     });
   });

@@ -37,9 +37,29 @@ TEST(SkillEffects, AStubPerSetRunsItsTimelineAfterTheBlend) {
     fight::stepMotions(*battle);
     ++frames;
   }
-  // Five more motion frames at speed 1, one every second step, take it past its last frame.
+  // Five more motion frames at speed 1, one every second step, bring it to its last frame, and that step ends it.
   EXPECT_TRUE(stub.removed);
-  EXPECT_NEAR(frames, 10, 2);
+  EXPECT_DOUBLE_EQ(stub.stub->selectFrame, 6);
+  EXPECT_NEAR(frames, 10, 1);
+}
+
+TEST(SkillEffects, ATimelineOfOneKeyEndsAtItsFirstStep) {
+  testing::FixtureCast cast;
+  CharaTables& tables = *const_cast<CharaTables*>(cast.lookup(HeroId(10001)));
+  tables.effects.byMotion["skill1"] = {"1"};
+  EffectTimeline timeline;
+  timeline.frames = {EffectFrame{.frame = 1}};
+  tables.effectSets["1"].timelines["skill1"] = timeline;
+  auto battle = testing::runningDuel(cast);
+  BattleUnit& hero = battle->unit(0);
+  fight::changeMotion(*battle, hero, "skill1");
+  fight::skillEditView(*battle, hero, "skill1");
+  const FieldSprite& stub = battle->sprites[0];
+  while (hero.clock.frame() <= 1) fight::stepMotions(*battle);
+  // The owner's first frame past key 1 is the effect's first step.
+  for (int step = 0; step < 2; ++step) fight::stepMotions(*battle);
+  EXPECT_TRUE(stub.removed);
+  EXPECT_DOUBLE_EQ(stub.stub->selectFrame, 1);
 }
 
 }  // namespace

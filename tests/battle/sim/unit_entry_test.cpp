@@ -5,7 +5,7 @@
 #include "base/random.h"
 #include "battle/sim/dragon_souls.h"
 #include "battle/sim/unit_entry.h"
-#include "motion/model/cast.h"
+#include "motion/model/roster.h"
 
 namespace hm {
 namespace {

@@ -135,6 +135,7 @@ TEST_F(ArenaReplay, TheRecordReplaysToTheSameEndAndTheOpponentSeesItFromHisSide)
       .mode = "arena_replay", .cid = "0", .endScene = Route::mode_home, .replayID = static_cast<std::int64_t>(*logID)};
   const Ended mine = fight(replay);
   EXPECT_EQ(mine.steps, fought.steps);
+  EXPECT_EQ(mine.hash, fought.hash);
   EXPECT_EQ(mine.hp, fought.hp);
   EXPECT_EQ(mine.entries, fought.entries);
   EXPECT_EQ(mine.outcome, fought.outcome);

@@ -49,6 +49,26 @@ TEST_F(PushTest, HandlerRunsNinetyMillisecondsAfterTheTapAtTheRestSize) {
   EXPECT_DOUBLE_EQ(face.xScale(), 0.5);
 }
 
+TEST_F(PushTest, AButtonWithoutPressFeedbackNeitherGrowsNorBouncesYetClicksAndRunsOnce) {
+  int ran = 0;
+  Node row = button({50, 50});
+  row.scale(0.5);
+  push(kit, row, [&] { ++ran; }, {.pressEffect = false});
+  ++touchId;
+  touch(TouchPhase::began, {50, 50}, {50, 50});
+  EXPECT_DOUBLE_EQ(row.xScale(), 0.5);
+  touch(TouchPhase::ended, {50, 50}, {50, 50});
+  tap({50, 50});
+  double largest = row.xScale();
+  for (int frame = 0; frame < 12; ++frame) {
+    step();
+    largest = std::max(largest, row.xScale());
+  }
+  EXPECT_DOUBLE_EQ(largest, 0.5);
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(sounds.size(), 1u);
+}
+
 TEST_F(PushTest, APressedGeneralButtonGrowsAboutItsOwnCentre) {
   Node parent = display.group();
   GeneralButton button = makeGeneralButton(kit, parent, "image/ui/button.png", {200, 300}, "OK");

@@ -4,6 +4,7 @@
 #include "core/ui/gauges.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/spotlight.h"
+#include "core/ui/text.h"
 #include "ui_fixture.h"
 
 namespace hm::test {
@@ -186,6 +187,25 @@ TEST_F(SpotlightTest, RemoveCallsTheEndOnceAfterItsFade) {
   EXPECT_EQ(spot.group().childCount(), 0);
   spot.remove(0);
   EXPECT_EQ(ended, 1);
+}
+
+TEST_F(SpotlightTest, AHintsWindowFollowsItsWordsFortyPointsLargerEachWay) {
+  for (const std::string words : {"Tap", "Tap a place on the map\nto choose its stage.\nDrag to see more."}) {
+    SCOPED_TRACE(words);
+    Node group = display.group();
+    const Node text = drawSpotMessage(kit, group, words, {160, 330}, 13);
+    ASSERT_EQ(group.childCount(), 2);
+    const Node panel = group.child(0).child(0);
+    const Bounds said = text.contentBounds();
+    const Bounds frame = panel.contentBounds();
+    EXPECT_NEAR(frame.width(), said.width() + 40, 0.01);
+    EXPECT_NEAR(frame.height(), said.height() + 40, 0.01);
+    EXPECT_NEAR(frame.centre().x, 160, 0.01);
+    EXPECT_NEAR(frame.centre().y, 330, 0.01);
+    EXPECT_NEAR(said.centre().y, 330, 0.5);
+    EXPECT_EQ(panel.color(), (Color{0, 0, 0, 200}));
+    group.remove();
+  }
 }
 
 TEST_F(SpotlightTest, ASpotGoneWhileItFadesCallsItsOwnerNoMore) {

@@ -93,6 +93,34 @@ TEST(MotionClock, AChangeCancelsThePendingBlendSoTheOldMotionNeverPlays) {
   EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "a.skill 2"), 1) << "frame 1 of the new motion is not skipped";
 }
 
+// A host that runs blends among tweens of its own, as the battle does, and keeps the tickets it was given.
+struct TweeningHost : Recorder {
+  std::vector<long> tickets;
+  bool takeBlend(MotionClock&, long ticket) override {
+    tickets.push_back(ticket);
+    return true;
+  }
+};
+
+TEST(MotionClock, ABlendTheHostTookGoesOnlyByItsPassesAndOnlyWithALiveTicket) {
+  const CharaTables tables = smallCast();
+  MotionClock clock(tables);
+  TweeningHost host;
+  clock.change("attack");
+  clock.step(host);  // The blend begins; the host has its tween.
+  clock.change("a.skill");
+  for (int step = 0; step < 2; ++step) clock.step(host);
+  ASSERT_EQ(host.tickets.size(), 2u);
+  // The clock's own steps leave the blend to the host, and the cancelled blend's passes do nothing.
+  for (int pass = 0; pass < 3; ++pass) clock.advanceBlend(host, host.tickets[0]);
+  EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "attack 1"), 0);
+  EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "a.skill 1"), 0);
+  for (int pass = 0; pass < 3; ++pass) clock.advanceBlend(host, host.tickets[1]);
+  EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "a.skill tween"), 2);
+  EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "a.skill 1"), 1);
+  EXPECT_EQ(clock.frame(), 1);
+}
+
 TEST(MotionClock, SameMotionKeepsItsEndAndUnknownNamesPlayIdle) {
   const CharaTables tables = smallCast();
   MotionClock clock(tables);

@@ -58,8 +58,8 @@ TEST(GateRules, RefusalsComeInTheirOrder) {
     std::optional<TextId> notice;
   };
   const Case cases[] = {
-      {locked, 0, 300, text::gateNeedsLevel},  // the level before everything
-      {open, 0, 300, text::gateNoTries},       // no tries before the wait
+      {locked, 0, 300, text::levelLocked},  // the level before everything
+      {open, 0, 300, text::gateNoTries},    // no tries before the wait
       {open, 2, 300, text::coolingDownNotice},
       {open, 2, 0, std::nullopt},
   };

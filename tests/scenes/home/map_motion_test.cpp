@@ -40,6 +40,17 @@ TEST(MapScroll, AFlingGlidesSlowerAndTheEdgeSpringPushesBack) {
   EXPECT_GT(fling.x, -370);
 }
 
+TEST(MapScroll, AHeldMapStaysWithinTheSpringUntilAFingerTakesIt) {
+  // Where the time-rift hint puts the map: inside the spring's reach of the right end.
+  MapScroll scroll{.x = 220, .held = true};
+  for (int i = 0; i < 120; ++i) scroll.frame();
+  EXPECT_EQ(scroll.x, 220);
+  scroll.began(0);
+  scroll.ended(0);
+  for (int i = 0; i < 120; ++i) scroll.frame();
+  EXPECT_LT(scroll.x, 210);
+}
+
 TEST(HomeFlipBook, AWaitingBookRestsOnItsFirstPicture) {
   FlipState state{.fps = 1, .frames = 3, .wait = 2};
   std::vector<int> shown;

@@ -25,7 +25,7 @@ STORY_AFTER = {(6, 5)}
 # Chapters whose opening ends in a popup telling what opened.
 OPENING_POPUP = {3, 4, 5, 6}
 
-RESUME = """# The title leads home; the day's login bonus is taken from its first cell, then the map.
+RESUME = """# The title leads home; the day's login bonus, opened from its button, is taken from its first cell, then the map.
 until scene mode_title_message
 tap 160 240
 until scene mode_title
@@ -35,6 +35,9 @@ tap 160 300
 until scene mode_home
 until idle
 step 120
+tap image home/signin.png
+step 60
+until idle
 tap 46 142
 step 30
 until idle

@@ -5,8 +5,8 @@ namespace hm::assets {
 Painter findPainter(std::string_view name) {
   for (const auto family :
        {framePainters(), buttonPainters(), emblemPainters(), digitPainters(), thumbnailPainters(),
-        presentationPainters(), announcementPainters(), stageInfoPainters(), battlePainters(), resultPainters(),
-        homeSceneryPainters(), homeBuildingPainters(), mapPainters(), crusadePainters()}) {
+        presentationPainters(), announcementPainters(), stageInfoPainters(), battlePainters(), soulSlotPainters(),
+        resultPainters(), homeSceneryPainters(), homeBuildingPainters(), mapPainters(), crusadePainters()}) {
     for (const PainterEntry& entry : family)
       if (entry.name == name) return entry.paint;
   }
