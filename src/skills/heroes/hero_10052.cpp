@@ -1,7 +1,7 @@
 // A cat girl with a bell: magic bolts, and an active skill that vanishes her in smoke and brings out her second form,
 // which stands untouchable in a counter stance and answers blows with three beams, until it has answered three
 // times or the stance runs out.
-#include "skills/heroes/heroes_10051_10056.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {
