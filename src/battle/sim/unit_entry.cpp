@@ -94,6 +94,7 @@ Result<UnitEntry> makeUnitEntry(const Json& record) {
   }
   e.motionFile = HeroId(record[record.has("motionFile") ? "motionFile" : "motion"].integer(0));
   e.voiceFile = HeroId(record[record.has("voiceFile") ? "voiceFile" : "voice"].integer(0));
+  e.artFile = HeroId(record["artFile"].integer(0));
   const Json drops = record["drop"].decoded();
   for (const Json& item : drops.items()) {
     if (auto id = item.integer()) e.drop.push_back(ItemId(*id));
@@ -153,6 +154,8 @@ Json writeEntry(const UnitEntry& e, bool withBefore) {
         .set("skill" + n + "type", hitTypeName(e.skills[k].type));
   }
   out.set("motionFile", e.motionFile.value).set("voiceFile", e.voiceFile.value);
+  // Only a unit that wears another's sheet says so, so that a record of one that does not reads the same anywhere.
+  if (e.artFile.value != 0) out.set("artFile", e.artFile.value);
   out.set("drop", Json::arrayOf(e.drop, [](ItemId item) { return Json(item.value); }));
   const auto optional = [&out](std::string_view key, const auto& value) {
     if (value) out.set(key, *value);
@@ -234,6 +237,7 @@ Result<UnitEntry> readEntry(const Json& in, bool withBefore) {
   }
   e.motionFile = HeroId(whole("motionFile").value_or(0));
   e.voiceFile = HeroId(whole("voiceFile").value_or(0));
+  e.artFile = HeroId(whole("artFile").value_or(0));
   for (const Json& item : list("drop").items()) {
     const std::optional<int> id = item.integer();
     if (!id) wrong = true;

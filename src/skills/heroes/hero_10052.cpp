@@ -72,7 +72,7 @@ void watch(Cast c) {
 // The rig shown and the character the unit draws from change together.
 void swapRigs(BattleUnit& u, HeroId to) {
   u.clock.swap(*u.subMotion);
-  u.entry.motionFile = to;
+  u.entry.motionFile = u.entry.artFile = to;
 }
 
 void swapForms(BattleUnit& u, HeroId to) {
