@@ -60,7 +60,7 @@ int buildBattleUnit(Battle& battle, Side side, const UnitEntry& source) {
   if (scripts)
     u.scripts = *scripts;
   else
-    u.scripts[static_cast<std::size_t>(ScriptKind::attack)] = plainAttack;
+    u.scripts[static_cast<std::size_t>(SkillKind::attack)] = plainAttack;
   battle.units.push_back(std::move(unit));
   battle.field.push_back(ObjectRef::unit(u.id));
   rebuildSideLists(battle);

@@ -12,7 +12,7 @@ constexpr HeroId kSecondForm{100521};
 constexpr int kStanceSteps = 3500;
 constexpr int kCountersPerStance = 3;
 
-constexpr auto kSkill2 = static_cast<std::size_t>(ScriptKind::skill2);
+constexpr auto kSkill2 = static_cast<std::size_t>(SkillKind::second);
 
 SkillScript skill2Of(HeroId form) {
   const CharaScripts* row = scriptsOf(form);
