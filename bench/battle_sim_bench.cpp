@@ -4,9 +4,9 @@
 
 #include "base/file_io.h"
 #include "battle/sim/sweep.h"
-#include "motion/model/cast.h"
 #include "motion/model/chara_library.h"
 #include "motion/model/chara_tables.h"
+#include "motion/model/roster.h"
 #include "skills/script_art.h"
 
 namespace {

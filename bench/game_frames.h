@@ -1,6 +1,7 @@
 // What the benchmarks that play the real game share: the veteran account grown to the whole cast and every item,
-// the game on the offscreen software driver, frames timed in the game's work and the drawing, and the process's
-// memory as the kernel counts it.
+// the game on the offscreen software driver drawing into a 640 x 960 framebuffer, frames timed in the game's work,
+// the drawing and the whole process's processor time, the floor program run beside them, and the process's memory
+// as the kernel counts it.
 #pragma once
 
 #include <GLES2/gl2.h>
@@ -8,11 +9,15 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 #include <fmt/core.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -42,6 +47,48 @@ inline long memoryKiB(const char* field) {
   return 0;
 }
 
+// The processor time of the whole process so far, every thread of it (the software rasteriser's included), in ms.
+inline double processCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The machine's load as `uptime` gives its first figure, for the line printed beside a figure.
+inline double loadAverage() {
+  std::ifstream file("/proc/loadavg");
+  double load = 0;
+  file >> load;
+  return load;
+}
+
+// One round of the floor (frame_floor.cpp): a bare window drawing two backdrops and 400 sprites at 640 x 960, in a
+// process of its own, so that what it costs is read in the same minute as what the game costs.
+struct FloorRound {
+  double cpuMs = 0;   // the floor process's processor time a frame
+  double wallMs = 0;  // its wall time a frame
+  long peakKiB = 0;
+};
+
+inline hm::Result<FloorRound> floorRound(int frames, bool window = false) {
+  const std::string command = fmt::format("{} {}{}", HM_FLOOR_PROGRAM, window ? "--window " : "", frames);
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return hm::Failure{"cannot start " + command};
+  FloorRound round;
+  const int read =
+      std::fscanf(pipe, "cpu_ms %lf wall_ms %lf peak_kib %ld", &round.cpuMs, &round.wallMs, &round.peakKiB);
+  const int status = pclose(pipe);
+  if (read != 3 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return hm::Failure{command + " failed"};
+  return round;
+}
+
+inline double mean(const std::vector<double>& values) {
+  return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
 inline double percentile(std::vector<double> values, double p) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -63,6 +110,7 @@ inline std::string fighter(int no, int index, int maxhp, int energy) {
 struct Frame {
   double game = 0;     // the game's own work, ms
   double drawing = 0;  // the renderer's draw and the GL finish, ms
+  double cpu = 0;      // the whole process's processor time over the frame, every thread, ms
   double total() const { return game + drawing; }
 };
 
@@ -102,7 +150,8 @@ inline hm::Result<> growVeteran(hm::App& app) {
   return {};
 }
 
-// The game headless with a renderer of its own on an offscreen GL context, stepped and drawn a frame at a time.
+// The game headless with a renderer of its own on an offscreen GL context, stepped and drawn a frame at a time into a
+// 640 x 960 framebuffer, as many pixels as the window shows.
 class Game {
  public:
   static hm::Result<std::unique_ptr<Game>> open(const std::string& dataDir) {
@@ -119,9 +168,13 @@ class Game {
     hm::Result<std::unique_ptr<hm::Renderer>> renderer = hm::Renderer::create(game->app_->platform().resources);
     if (!renderer) return hm::Failure{renderer.error()};
     game->renderer_ = std::move(*renderer);
+    game->target_ =
+        std::make_unique<hm::GlFramebuffer>(hm::Viewport{}.framebufferWidth, hm::Viewport{}.framebufferHeight);
+    if (!game->target_->complete()) return hm::Failure{"no 640 x 960 framebuffer"};
     return game;
   }
   ~Game() {
+    target_.reset();
     renderer_.reset();
     driver_.reset();
     app_.reset();
@@ -137,6 +190,7 @@ class Game {
   }
 
   Frame frame() {
+    const double cpu = processCpuMs();
     const auto begin = Clock::now();
     app_->step();
     const auto stepped = Clock::now();
@@ -144,7 +198,7 @@ class Game {
     glFinish();
     const auto drawn = Clock::now();
     return {std::chrono::duration<double, std::milli>(stepped - begin).count(),
-            std::chrono::duration<double, std::milli>(drawn - stepped).count()};
+            std::chrono::duration<double, std::milli>(drawn - stepped).count(), processCpuMs() - cpu};
   }
 
   // No request, loading cover or scene change under way.
@@ -180,6 +234,7 @@ class Game {
   std::unique_ptr<hm::drive::Driver> driver_;
   std::unique_ptr<hm::OffscreenGl> gl_;
   std::unique_ptr<hm::Renderer> renderer_;
+  std::unique_ptr<hm::GlFramebuffer> target_;
 };
 
 }  // namespace bench

@@ -1,6 +1,8 @@
 // Two full-screen backdrops and 400 moving sprites of four pictures at 640 x 960: the renderer against the bare GL
-// loop that draws the same quads. Run with SDL_VIDEODRIVER=offscreen to measure the software driver.
+// loop that draws the same quads. Run with SDL_VIDEODRIVER=offscreen to measure the software driver. The "CPU" column
+// is the calling thread's alone; `process_cpu_ms` is the whole process's a frame, the rasteriser's threads included.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -44,6 +46,15 @@ RgbaImage painted(int width, int height, int seed) {
     }
   }
   return image;
+}
+
+double processCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 // Where sprite i is on frame f, in canvas points.
@@ -108,6 +119,7 @@ void BM_RendererFrame(benchmark::State& state) {
   const GlFramebuffer target(kWidth, kHeight);
   const Viewport viewport{.framebufferWidth = kWidth, .framebufferHeight = kHeight, .scale = 2};
   std::int64_t frame = 0;
+  const double cpu = processCpuMs();
   for (auto _ : state) {
     for (int i = 0; i < kSprites; ++i) {
       NodeData& sprite = model.nodes[3 + static_cast<std::size_t>(i)];
@@ -119,6 +131,7 @@ void BM_RendererFrame(benchmark::State& state) {
     OffscreenGl::finish();
     ++frame;
   }
+  state.counters["process_cpu_ms"] = (processCpuMs() - cpu) / static_cast<double>(frame);
   state.counters["draw_calls"] = (*renderer)->lastFrame().drawCalls;
 }
 BENCHMARK(BM_RendererFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -148,6 +161,7 @@ void BM_BareGlFrame(benchmark::State& state) {
   const GlFramebuffer target(kWidth, kHeight);
   std::vector<BareQuad> quads;
   std::int64_t frame = 0;
+  const double cpu = processCpuMs();
   for (auto _ : state) {
     quads.clear();
     for (const int texture : textures) quads.push_back({.texture = texture, .width = kWidth, .height = kHeight});
@@ -169,6 +183,7 @@ void BM_BareGlFrame(benchmark::State& state) {
     OffscreenGl::finish();
     ++frame;
   }
+  state.counters["process_cpu_ms"] = (processCpuMs() - cpu) / static_cast<double>(frame);
 }
 BENCHMARK(BM_BareGlFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 

@@ -1,8 +1,12 @@
-// Every screen at 640 x 960 on the software driver, on the veteran account grown to the whole cast (56 heroes) and
-// every item: each screen is entered from home, its change timed frame by frame until it has stood idle, then five
-// seconds of the screen standing; then home again. Prints a row per screen and the process's peak memory. Run with
-// SDL_VIDEODRIVER=offscreen.
+// Every screen drawn into 640 x 960 on the software driver, on the veteran account grown to the whole cast (56 heroes)
+// and every item: each screen is entered from home, its change timed frame by frame until it has stood idle, then a
+// round of the floor (frame_floor.cpp) and five seconds of the screen standing; then home again. Prints a row per
+// screen, with the whole process's processor time a frame against the floor's, and the process's peak memory. Run
+// with SDL_VIDEODRIVER=offscreen. HM_BENCH_RUNS=N enters every screen N times over; HM_BENCH_ONLY=WORD enters only
+// the screens whose line holds WORD.
 #include <fmt/core.h>
+
+#include <cstdlib>
 
 #include "game_frames.h"
 
@@ -66,50 +70,80 @@ int main() {
   bench::Game& game = **opened;
   game.change();
 
-  fmt::print("every screen, 640 x 960, veteran with 56 heroes and every item; ms, {} standing frames each\n",
-             kStandingFrames);
-  fmt::print("{:<32} {:>8} {:>8} {:>8} {:>8} {:>8} {:>6} {:>15} {:>15} {:>9}\n", "screen", "game p50", "game p99",
-             "draw p50", "draw p99", "longest", "slow", "change in", "back home", "pictures");
-  double worstChange = 0, worstGameP99 = 0;
-  int slowFrames = 0, frames = 0;
-  for (const char* screen : kScreens) {
-    if (const std::string error = game.run(std::string("enter ") + screen); !error.empty()) {
-      fmt::print("{:<32} refused: {}\n", screen, error);
-      continue;
+  const char* runsAsked = std::getenv("HM_BENCH_RUNS");
+  const int runs = std::max(1, runsAsked ? std::atoi(runsAsked) : 1);
+  fmt::print(
+      "every screen drawn into 640 x 960, veteran with 56 heroes and every item; ms, {} standing frames each; "
+      "load {:.1f}\n",
+      kStandingFrames, bench::loadAverage());
+  fmt::print("{:<32} {:>8} {:>8} {:>8} {:>8} {:>7} {:>7} {:>6} {:>8} {:>5} {:>15} {:>15} {:>9}\n", "screen", "game p50",
+             "game p99", "draw p50", "draw p99", "cpu", "floor", "ratio", "longest", "slow", "change in", "back home",
+             "pictures");
+  double worstChange = 0, worstGameP99 = 0, worstRatio = 0, cpuSum = 0, floorSum = 0;
+  int slowFrames = 0, frames = 0, changesOver = 0, changes = 0;
+  std::string worstRatioScreen, worstChangeScreen;
+  for (int run = 0; run < runs; ++run) {
+    for (const char* screen : kScreens) {
+      if (const char* only = std::getenv("HM_BENCH_ONLY");
+          only && std::string_view(screen).find(only) == std::string_view::npos)
+        continue;
+      if (const std::string error = game.run(std::string("enter ") + screen); !error.empty()) {
+        fmt::print("{:<32} refused: {}\n", screen, error);
+        continue;
+      }
+      const bench::Frame changeIn = longest(game.change());
+      const hm::Result<bench::FloorRound> floor = bench::floorRound(kStandingFrames);
+      if (!floor) return fmt::print(stderr, "{}\n", floor.error()), 1;
+      std::vector<double> work, drawing;
+      int slow = 0;
+      double most = 0, cpu = 0;
+      for (int i = 0; i < kStandingFrames; ++i) {
+        const bench::Frame f = game.frame();
+        work.push_back(f.game);
+        drawing.push_back(f.drawing);
+        cpu += f.cpu;
+        most = std::max(most, f.total());
+        slow += f.total() > kFrameBudget;
+      }
+      cpu /= kStandingFrames;
+      const hm::TextureStats shown = game.textures();
+      const std::string landed = game.scene();
+      const bool alert = game.alertShown();
+      if (alert) game.run("answer 1");
+      bench::Frame backHome;
+      if (std::string_view(screen) != "mode_home") {
+        if (const std::string error = game.run("enter mode_home"); error.empty()) backHome = longest(game.change());
+      }
+      std::string name = screen;
+      if (landed != firstWord(screen)) name += " -> " + landed;
+      if (alert) name += " (alert)";
+      const double ratio = cpu / floor->cpuMs;
+      fmt::print(
+          "{:<32} {:>8.2f} {:>8.2f} {:>8.2f} {:>8.2f} {:>7.2f} {:>7.2f} {:>6.2f} {:>8.2f} {:>5} {:>15} {:>15} {:>4} "
+          "{:>3}M\n",
+          name, bench::percentile(work, 0.5), bench::percentile(work, 0.99), bench::percentile(drawing, 0.5),
+          bench::percentile(drawing, 0.99), cpu, floor->cpuMs, ratio, most, slow, told(changeIn), told(backHome),
+          shown.pictures, shown.bytes >> 20);
+      for (const double change : {changeIn.total(), backHome.total()}) {
+        if (change > worstChange) worstChangeScreen = name;
+        worstChange = std::max(worstChange, change);
+        changesOver += change > 50;
+      }
+      changes += 2;
+      if (ratio > worstRatio) worstRatioScreen = name;
+      worstRatio = std::max(worstRatio, ratio);
+      cpuSum += cpu;
+      floorSum += floor->cpuMs;
+      worstGameP99 = std::max(worstGameP99, bench::percentile(work, 0.99));
+      slowFrames += slow;
+      frames += kStandingFrames;
     }
-    const bench::Frame changeIn = longest(game.change());
-    std::vector<double> work, drawing;
-    int slow = 0;
-    double most = 0;
-    for (int i = 0; i < kStandingFrames; ++i) {
-      const bench::Frame f = game.frame();
-      work.push_back(f.game);
-      drawing.push_back(f.drawing);
-      most = std::max(most, f.total());
-      slow += f.total() > kFrameBudget;
-    }
-    const hm::TextureStats shown = game.textures();
-    const std::string landed = game.scene();
-    const bool alert = game.alertShown();
-    if (alert) game.run("answer 1");
-    bench::Frame backHome;
-    if (std::string_view(screen) != "mode_home") {
-      if (const std::string error = game.run("enter mode_home"); error.empty()) backHome = longest(game.change());
-    }
-    std::string name = screen;
-    if (landed != firstWord(screen)) name += " -> " + landed;
-    if (alert) name += " (alert)";
-    fmt::print("{:<32} {:>8.2f} {:>8.2f} {:>8.2f} {:>8.2f} {:>8.2f} {:>6} {:>15} {:>15} {:>4} {:>3}M\n", name,
-               bench::percentile(work, 0.5), bench::percentile(work, 0.99), bench::percentile(drawing, 0.5),
-               bench::percentile(drawing, 0.99), most, slow, told(changeIn), told(backHome), shown.pictures,
-               shown.bytes >> 20);
-    worstChange = std::max({worstChange, changeIn.total(), backHome.total()});
-    worstGameP99 = std::max(worstGameP99, bench::percentile(work, 0.99));
-    slowFrames += slow;
-    frames += kStandingFrames;
   }
-  fmt::print("worst game p99 {:.2f} ms; standing frames over 16.7 ms: {} of {}; longest scene-change frame {:.1f} ms\n",
-             worstGameP99, slowFrames, frames, worstChange);
+  fmt::print("worst game p99 {:.2f} ms; standing frames over 16.7 ms: {} of {}\n", worstGameP99, slowFrames, frames);
+  fmt::print("process CPU a frame to the floor's: {:.2f} times over all, {:.2f} at the worst ({}); load {:.1f}\n",
+             cpuSum / floorSum, worstRatio, worstRatioScreen, bench::loadAverage());
+  fmt::print("scene-change frames over 50 ms: {} of {} changes; the longest {:.1f} ms ({})\n", changesOver, changes,
+             worstChange, worstChangeScreen);
   fmt::print("peak memory: {} KiB before the game, {} KiB at the end\n", before, bench::memoryKiB("VmHWM"));
   return 0;
 }

@@ -18,6 +18,7 @@ namespace hm::server {
 struct World;
 struct Downloads;
 class Fights;
+class RankingOrder;
 
 struct Exchange {
   const Request& request;
@@ -29,6 +30,8 @@ struct Exchange {
   const std::string& host;
   // The fights the server runs itself; none where no characters' data was found.
   Fights* fights = nullptr;
+  // The rankings' order kept between requests; none reads it from the table for each ask.
+  RankingOrder* rankings = nullptr;
 };
 
 using Reply = Result<std::string>;

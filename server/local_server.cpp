@@ -13,11 +13,14 @@
 
 #include "base/file_io.h"
 #include "base/install.h"
+#include "base/numbers.h"
 #include "server/clock.h"
 #include "server/downloads.h"
 #include "server/exchange.h"
 #include "server/fights.h"
 #include "server/masters/master_build.h"
+#include "server/rules/ranking_order.h"
+#include "server/scripts/standings.h"
 #include "server/seed/seed.h"
 #include "server/store.h"
 #include "server/world.h"
@@ -35,13 +38,15 @@ class LocalServer::Impl {
         fights_(std::move(charaFolder)) {}
 
   std::string handle(std::string_view script, std::string_view body);
-  void serve(const httplib::Request& request, httplib::Response& response);
+  void serve(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& content);
 
   World world_;
   std::unique_ptr<SQLite::Database> db_;
   LaterDownloads downloads_;
   ServerClock clock_;
+  bool clockByPost_ = false;
   Fights fights_;
+  RankingOrder rankings_;
   std::mutex mutex_;  // one request at a time: each is one transaction on the one connection
   std::string host_ = "127.0.0.1";
   httplib::Server http_;
@@ -77,21 +82,39 @@ std::string LocalServer::Impl::handle(std::string_view script, std::string_view 
   try {
     const Downloads& downloads = downloads_.get();
     SQLite::Transaction transaction(*db_);
-    Exchange exchange{*request, *db_, world_, downloads, clock_.now(), host_, &fights_};
+    Exchange exchange{*request, *db_, world_, downloads, clock_.now(), host_, &fights_, &rankings_};
     Reply reply = run(exchange);
-    // A refusal changes nothing: the transaction rolls back as it goes out of scope.
-    if (!reply || *reply == kError) return std::string(kError);
+    // A refusal changes nothing: the transaction rolls back as it goes out of scope, and the rankings' order, which
+    // may have followed what it wrote, is read again from the table.
+    if (!reply || *reply == kError) {
+      rankings_.invalidate();
+      return std::string(kError);
+    }
     transaction.commit();
     return std::move(*reply);
   } catch (const std::exception&) {
+    rankings_.invalidate();
     return std::string(kError);
   }
 }
 
-void LocalServer::Impl::serve(const httplib::Request& request, httplib::Response& response) {
+void LocalServer::Impl::serve(const httplib::Request& request, httplib::Response& response,
+                              const httplib::ContentReader& content) {
   const std::string_view path = request.path;
   const std::string script(path.substr(path.rfind('/') + 1));
-  response.set_content(handle(script, request.body), "text/plain; charset=utf-8");
+  // The body is read here rather than by the transport: it parses every form body itself and refuses one past 8 KiB,
+  // a quarter of what a replay of a guild war takes. The one limit is the protocol's, over the wire and in-process.
+  std::string body;
+  bool tooLong = false;
+  content([&](const char* data, std::size_t length) {
+    if (body.size() + length > kMaxBodyBytes) {
+      tooLong = true;
+      return false;
+    }
+    body.append(data, length);
+    return true;
+  });
+  response.set_content(tooLong ? std::string(kError) : handle(script, body), "text/plain; charset=utf-8");
 }
 
 Result<std::unique_ptr<LocalServer>> LocalServer::open(ServerOptions options) {
@@ -109,12 +132,18 @@ Result<std::unique_ptr<LocalServer>> LocalServer::open(ServerOptions options) {
   if (!db) return db.failure();
   const std::int64_t seededAt = ServerClock(options.clockStart).now();
   if (auto seeded = seedState(**db, *world, seededAt); !seeded) return seeded.failure();
+  try {
+    scripts::makeStandings(**db);
+  } catch (const std::exception& error) {
+    return Failure{std::string("cannot keep the rankings: ") + error.what()};
+  }
   if (auto built = masters.get(); !built) return built.failure();
   const std::string assets = options.assetFolder.empty() ? install::downloadFolder() : options.assetFolder;
   LaterDownloads downloads(madeFolder, assets, world->file("downloads"));
   std::string chara = options.charaFolder.empty() ? install::resourceFolder() + "/data" : options.charaFolder;
   auto impl = std::make_unique<Impl>(std::move(*world), std::move(*db), std::move(downloads), options.clockStart,
                                      std::move(chara));
+  impl->clockByPost_ = options.clockByPost && options.clockStart.has_value();
   return std::unique_ptr<LocalServer>(new LocalServer(std::move(impl)));
 }
 
@@ -129,8 +158,26 @@ Result<int> LocalServer::start(int port) {
   // A reply goes out in more than one write; held back for the game's delayed acknowledgement, each request over
   // loopback took some 60 ms instead of a fraction of one.
   http.set_tcp_nodelay(true);
-  http.Post(R"(/.*)",
-            [this](const httplib::Request& request, httplib::Response& response) { impl_->serve(request, response); });
+  if (impl_->clockByPost_) {
+    // Before the scripts' route, which takes every other post; both read their bodies themselves.
+    http.Post("/harrowmere/clock",
+              [this](const httplib::Request&, httplib::Response& response, const httplib::ContentReader& content) {
+                std::string body;
+                content([&](const char* data, std::size_t length) {
+                  body.append(data, length);
+                  return body.size() <= 32;
+                });
+                const std::optional<std::int64_t> seconds = toInt64(body);
+                if (!seconds || *seconds < 0) {
+                  response.status = 400;
+                  return;
+                }
+                impl_->clock_.advance(*seconds);
+                response.set_content(std::to_string(impl_->clock_.now()), "text/plain");
+              });
+  }
+  http.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response,
+                             const httplib::ContentReader& content) { impl_->serve(request, response, content); });
   http.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
     auto bytes = download(request.get_param_value("path"));
     if (!bytes) {
@@ -140,9 +187,12 @@ Result<int> LocalServer::start(int port) {
     response.set_content(*bytes, "application/octet-stream");
   });
   // What the transport itself refuses (a body beyond the limit, a broken request line) reaches no script; the game
-  // reads refusals from the text, so a refused post says "error" as a script's refusal does.
+  // reads refusals from the text, so a refused post says "error" as a script's refusal does, with the status of an
+  // answer: in-process the same body is answered so, and the game would otherwise take it for a network failure.
   http.set_error_handler([](const httplib::Request& request, httplib::Response& response) {
-    if (request.method == "POST") response.set_content(std::string(kError), "text/plain; charset=utf-8");
+    if (request.method != "POST") return;
+    response.status = 200;
+    response.set_content(std::string(kError), "text/plain; charset=utf-8");
   });
   const int bound = port == 0 ? http.bind_to_any_port("127.0.0.1") : (http.bind_to_port("127.0.0.1", port) ? port : -1);
   if (bound <= 0) return Failure{fmt::format("cannot listen on port {}", port)};

@@ -24,6 +24,9 @@ struct ServerOptions {
   std::string charaFolder;
   // A clock that stands at this Unix time until moved on; none follows the system's clock.
   std::optional<std::int64_t> clockStart;
+  // For a server that tests play against over HTTP: with a standing clock, a post to /harrowmere/clock whose body is
+  // a number of seconds moves it on, as a headless game moves its in-process server's.
+  bool clockByPost = false;
 };
 
 class LocalServer {

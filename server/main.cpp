@@ -1,9 +1,12 @@
-// harrowmere-server [--port N] [--data-dir DIR]: the local server alone, for several games at once.
+// harrowmere-server [--port N] [--data-dir DIR] [--clock-start SECONDS]: the local server alone, for several games at
+// once, or for a test that plays the game against it over HTTP.
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "server/local_server.h"
 
@@ -24,9 +27,13 @@ int main(int argc, char** argv) {
   std::string dataFolder = defaultDataFolder();
   app.add_option("--port", port, "Port on 127.0.0.1; 0 takes a free one")->check(CLI::Range(0, 65535));
   app.add_option("--data-dir", dataFolder, "Folder for the state and the master databases");
+  std::optional<std::int64_t> clockStart;
+  app.add_option("--clock-start", clockStart,
+                 "Unix time at which the clock stands until a post to /harrowmere/clock moves it on (for tests)");
   CLI11_PARSE(app, argc, argv);
 
-  auto server = hm::server::LocalServer::open({.dataFolder = dataFolder});
+  auto server = hm::server::LocalServer::open(
+      {.dataFolder = dataFolder, .clockStart = clockStart, .clockByPost = clockStart.has_value()});
   if (!server) {
     fmt::print(stderr, "harrowmere-server: {}\n", server.error());
     return 1;

@@ -51,6 +51,9 @@ CREATE TABLE IF NOT EXISTS dragon_souls (
 CREATE TABLE IF NOT EXISTS parties (
   mid INTEGER NOT NULL, kind TEXT NOT NULL, heroes TEXT NOT NULL DEFAULT '', souls TEXT NOT NULL DEFAULT '',
   PRIMARY KEY (mid, kind));
+-- A guild's members and a taken name are found without reading every player.
+CREATE INDEX IF NOT EXISTS players_by_guild ON players (guildId, lv);
+CREATE INDEX IF NOT EXISTS players_by_name ON players (name);
 -- Each stage as the player left it: its best stars, and on elite stages the chances left and the retries bought
 -- on the server day `day`.
 CREATE TABLE IF NOT EXISTS stage_records (

@@ -9,6 +9,8 @@ namespace {
 
 void makeTables(SQLite::Database& db) {
   db.exec("CREATE TABLE IF NOT EXISTS grand_ladder (mid INTEGER PRIMARY KEY, place INTEGER NOT NULL)");
+  // The ladder is read by places: the foot, and the places above or below a player.
+  db.exec("CREATE INDEX IF NOT EXISTS grand_ladder_by_place ON grand_ladder (place)");
   db.exec(
       "CREATE TABLE IF NOT EXISTS grand_keep (mid INTEGER PRIMARY KEY, cool_until INTEGER NOT NULL, "
       "coin_from INTEGER NOT NULL, replay_new INTEGER NOT NULL, wins INTEGER NOT NULL)");

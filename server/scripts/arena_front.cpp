@@ -9,6 +9,7 @@
 #include "server/scripts/event_fronts.h"
 #include "server/scripts/rival_attacks.h"
 #include "server/scripts/scripts.h"
+#include "server/scripts/standings.h"
 
 namespace hm::server::scripts {
 namespace {
@@ -78,16 +79,14 @@ Json battleLog(Exchange& exchange, const Player& player, int type) {
 }
 
 std::optional<Json> arenaNewBest(Exchange& exchange, Player& player) {
-  const std::vector<ArenaStanding> standings = arenaStandings(exchange);
-  const auto own = std::find_if(standings.begin(), standings.end(),
-                                [&](const ArenaStanding& standing) { return standing.player.mid == player.mid; });
-  if (own == standings.end()) return std::nullopt;
-  const auto place = static_cast<std::int64_t>(own - standings.begin()) + 1;
+  const std::optional<int> own = rankedPlace(exchange, Ranking::arena, player.mid);
+  if (!own) return std::nullopt;
+  const std::int64_t place = *own;
   exchange.db.exec("CREATE TABLE IF NOT EXISTS arena_best (mid INTEGER PRIMARY KEY, place INTEGER NOT NULL)");
   SQLite::Statement query(exchange.db, "SELECT place FROM arena_best WHERE mid = ?");
   query.bind(1, player.mid);
   const std::int64_t before =
-      query.executeStep() ? query.getColumn(0).getInt64() : static_cast<std::int64_t>(standings.size());
+      query.executeStep() ? query.getColumn(0).getInt64() : rankedCount(exchange, Ranking::arena);
   if (place >= before) return std::nullopt;
   SQLite::Statement write(exchange.db, "INSERT OR REPLACE INTO arena_best (mid, place) VALUES (?, ?)");
   write.bind(1, player.mid);
@@ -102,28 +101,27 @@ Reply arenaFront(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
   rivalsAttack(exchange, *player, AttackedFront::arena);
-  const std::vector<ArenaStanding> standings = arenaStandings(exchange);
-  std::optional<std::size_t> own;
-  for (std::size_t i = 0; i < standings.size(); ++i) {
-    if (standings[i].player.mid == player->mid) own = i;
-  }
+  const std::optional<int> place = rankedPlace(exchange, Ranking::arena, player->mid);
+  const std::optional<std::size_t> own =
+      place ? std::optional<std::size_t>(static_cast<std::size_t>(*place - 1)) : std::nullopt;
   Json list = Json::array();
-  for (const std::size_t place : opponentPlaces(standings.size(), own)) {
-    const ArenaStanding& rival = standings[place];
-    list.push(Json::object({{"mid", rival.player.mid},
-                            {"vip", rival.player.vipLevel > 0 ? 1 : 0},
-                            {"win", arenaWins(exchange, rival.player.mid)},
-                            {"name", rival.player.name},
-                            {"lv", rival.player.lv},
-                            {"avatar", rival.player.avatar},
-                            {"rank", static_cast<int>(place) + 1},
-                            {"power", rival.power},
-                            {"heros", Json::arrayOf(rival.team, heroSummary)}}));
+  for (const std::size_t at : opponentPlaces(static_cast<std::size_t>(rankedCount(exchange, Ranking::arena)), own)) {
+    const std::optional<ArenaStanding> rival = arenaStandingAt(exchange, static_cast<int>(at) + 1);
+    if (!rival) continue;
+    list.push(Json::object({{"mid", rival->player.mid},
+                            {"vip", rival->player.vipLevel > 0 ? 1 : 0},
+                            {"win", arenaWins(exchange, rival->player.mid)},
+                            {"name", rival->player.name},
+                            {"lv", rival->player.lv},
+                            {"avatar", rival->player.avatar},
+                            {"rank", static_cast<int>(at) + 1},
+                            {"power", rival->power},
+                            {"heros", Json::arrayOf(rival->team, heroSummary)}}));
   }
   const std::int64_t wins = arenaWins(exchange, player->mid);
   return Json::object({{"myrank", own ? static_cast<int>(*own) + 1 : 0},
                        {"arenaWin", wins},
-                       {"power", own ? standings[*own].power : 0},
+                       {"power", rankedPower(exchange, Ranking::arena, player->mid)},
                        {"arena", savedParty(exchange, player->mid, "arena")},
                        {"arenaDefense", savedParty(exchange, player->mid, "arenaDefense")},
                        {"list", list}})

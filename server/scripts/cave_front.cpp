@@ -10,6 +10,7 @@
 #include "server/scripts/battle_rooms.h"
 #include "server/scripts/event_fronts.h"
 #include "server/scripts/scripts.h"
+#include "server/scripts/standings.h"
 #include "server/world.h"
 
 namespace hm::server::scripts {
@@ -74,16 +75,25 @@ int raidsToday(const std::optional<Raid>& raid, std::int64_t today) {
 std::optional<std::int64_t> drawTarget(Exchange& exchange, const Player& player, std::int64_t today, int done,
                                        std::int64_t previous) {
   const int reach = cave(exchange)["raidLevelReach"].integer(10);
-  std::vector<int> pool;
-  for (const ArenaStanding& standing : arenaStandings(exchange)) {
-    const Player& other = standing.player;
-    if (other.mid == player.mid || other.mid == previous || other.lv > player.lv + reach) continue;
-    pool.push_back(other.mid);
-  }
-  if (pool.empty()) return std::nullopt;
-  const auto pick =
-      static_cast<std::size_t>((today * 31 + player.mid * 17 + done * 7) % static_cast<std::int64_t>(pool.size()));
-  return pool[pick];
+  refreshStandings(exchange);
+  // The arena's ranked players in its order, read by the index rather than one by one.
+  const std::string pool =
+      " FROM standings WHERE arena_ranked = 1 AND mid != :mid AND mid != :previous AND lv <= :reach";
+  SQLite::Statement count(exchange.db, "SELECT COUNT(*)" + pool);
+  count.bind(":mid", player.mid);
+  count.bind(":previous", previous);
+  count.bind(":reach", player.lv + reach);
+  count.executeStep();
+  const std::int64_t size = count.getColumn(0).getInt64();
+  if (size == 0) return std::nullopt;
+  const std::int64_t pick = (today * 31 + player.mid * 17 + done * 7) % size;
+  SQLite::Statement at(exchange.db, "SELECT mid" + pool + " ORDER BY arena_power DESC, mid LIMIT 1 OFFSET :pick");
+  at.bind(":mid", player.mid);
+  at.bind(":previous", previous);
+  at.bind(":reach", player.lv + reach);
+  at.bind(":pick", pick);
+  if (!at.executeStep()) return std::nullopt;
+  return at.getColumn(0).getInt64();
 }
 
 }  // namespace

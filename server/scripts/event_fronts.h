@@ -19,7 +19,8 @@ struct ArenaStanding {
   std::vector<HeroRow> team;
   int power = 0;
 };
-std::vector<ArenaStanding> arenaStandings(Exchange& exchange);
+// The standing at that place of the arena's ranking, from 1 (server/scripts/standings.h has the places and counts).
+std::optional<ArenaStanding> arenaStandingAt(Exchange& exchange, int place);
 
 // After an arena win: {"brank", "arank", "up", "getGem"} when the player's place is better than the best he held
 // before (the ranking's last place for one who never held one), which becomes his best and is paid in gems for each

@@ -7,6 +7,7 @@
 #include <array>
 #include <ctime>
 
+#include "base/player_text.h"
 #include "base/strings.h"
 #include "server/rules/player.h"
 #include "server/scripts/guild_records.h"
@@ -77,12 +78,12 @@ Reply view(Exchange& exchange) {
 Reply post(Exchange& exchange) {
   auto player = member(exchange);
   if (!player) return player.failure();
-  const std::string text = validUtf8(exchange.request["text"]);
-  if (utf8Length(text) > static_cast<std::size_t>(chatRules(exchange)["lineMax"].integer(100))) {
+  const CheckedText text = checkPlayerText(exchange.request["text"]);
+  if (text.verdict != TextVerdict::ok) return std::string("ng");
+  if (utf8Length(text.written) > static_cast<std::size_t>(chatRules(exchange)["lineMax"].integer(100))) {
     return std::string("long");
   }
-  if (trim(text).empty()) return std::string("ng");
-  addLine(exchange, player->guildId, player->mid, text, "");
+  addLine(exchange, player->guildId, player->mid, text.written, "");
   return Json::object({{"result", "ok"}}).dump();
 }
 

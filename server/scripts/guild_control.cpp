@@ -32,13 +32,6 @@ std::optional<Player> fellowMember(Exchange& exchange, const Standing& standing)
   return other;
 }
 
-// A player's text: whole UTF-8 of at most `most` characters, and not empty when `least` is 1.
-bool fitting(std::string_view text, std::size_t least, std::size_t most) {
-  if (validUtf8(text) != text) return false;
-  const std::size_t length = utf8Length(text);
-  return length >= least && length <= most;
-}
-
 void writeGuildText(Exchange& exchange, std::string_view column, int gid, const std::string& text) {
   // The column is one of this file's own names, never the request's.
   SQLite::Statement write(exchange.db, "UPDATE guilds SET " + std::string(column) + " = ? WHERE id = ?");
@@ -101,10 +94,10 @@ Reply cadre(Exchange& exchange) {
 Reply manifest(Exchange& exchange) {
   auto standing = standingAtLeast(exchange, kMasterClass);
   if (!standing) return standing.failure();
-  const std::string text(exchange.request["text"]);
   const std::size_t most = static_cast<std::size_t>(guildWorld(exchange)["manifestMax"].integer(50));
-  if (!fitting(text, 1, most)) return refused("not a manifest");
-  writeGuildText(exchange, "manifest", standing->guild.id, text);
+  const std::optional<CheckedText> text = guildText(exchange.request["text"], most, false);
+  if (!text) return refused("not a manifest");
+  writeGuildText(exchange, "manifest", standing->guild.id, text->written);
   return Json::object({{"result", "ok"}}).dump();
 }
 
@@ -112,10 +105,10 @@ Reply manifest(Exchange& exchange) {
 Reply announce(Exchange& exchange) {
   auto standing = standingAtLeast(exchange, kOfficerClass);
   if (!standing) return standing.failure();
-  const std::string text(exchange.request["text"]);
   const std::size_t most = static_cast<std::size_t>(guildWorld(exchange)["announceMax"].integer(45));
-  if (!fitting(text, 0, most)) return refused("not an announcement");
-  writeGuildText(exchange, "announcement", standing->guild.id, text);
+  const std::optional<CheckedText> text = guildText(exchange.request["text"], most, true);
+  if (!text) return refused("not an announcement");
+  writeGuildText(exchange, "announcement", standing->guild.id, text->written);
   return Json::object({{"result", "ok"}}).dump();
 }
 
@@ -189,10 +182,10 @@ Reply masterChange(Exchange& exchange) {
 Reply nameChange(Exchange& exchange) {
   auto standing = standingAtLeast(exchange, kMasterClass);
   if (!standing) return standing.failure();
-  const std::string text(exchange.request["text"]);
   const std::size_t most = static_cast<std::size_t>(guildWorld(exchange)["nameMax"].integer(20));
-  if (!fitting(text, 1, most)) return refused("not a guild name");
-  writeGuildText(exchange, "name", standing->guild.id, text);
+  const std::optional<CheckedText> text = guildText(exchange.request["text"], most, false);
+  if (!text || guildNameTaken(exchange, standing->guild.id, text->text)) return refused("not a guild name");
+  writeGuildText(exchange, "name", standing->guild.id, text->written);
   return Json::object({{"result", "ok"}}).dump();
 }
 

@@ -91,26 +91,22 @@ Reply create(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
   const Json& world = guildWorld(exchange);
-  const std::string name(exchange.request["name"]);
-  const std::string manifest(exchange.request["manifest"]);
   const std::string_view logo = exchange.request["logo"];
   if (player->guildId != 0) return refused("already in a guild");
-  if (name.empty() || validUtf8(name) != name ||
-      utf8Length(name) > static_cast<std::size_t>(world["nameMax"].integer(20))) {
-    return refused("not a guild name");
-  }
-  if (validUtf8(manifest) != manifest ||
-      utf8Length(manifest) > static_cast<std::size_t>(world["manifestMax"].integer(50))) {
-    return refused("not a manifest");
-  }
+  const std::optional<CheckedText> name =
+      guildText(exchange.request["name"], static_cast<std::size_t>(world["nameMax"].integer(20)), false);
+  if (!name || guildNameTaken(exchange, 0, name->text)) return refused("not a guild name");
+  const std::optional<CheckedText> manifest =
+      guildText(exchange.request["manifest"], static_cast<std::size_t>(world["manifestMax"].integer(50)), true);
+  if (!manifest) return refused("not a manifest");
   if (!logoSendable(logo)) return refused("not a logo");
   const std::int64_t cost = world["foundingGems"].int64(500);
   if (player->gem < cost) return refused("too few gems");
   SQLite::Statement found(
       exchange.db, "INSERT INTO guilds (name, logo, manifest, announcement, master, at) VALUES (?, ?, ?, ?, ?, ?)");
-  found.bind(1, Json(name).dump());
+  found.bind(1, Json(name->written).dump());
   found.bind(2, storedLogo(logo));
-  found.bind(3, Json(manifest).dump());
+  found.bind(3, Json(manifest->written).dump());
   found.bind(4, Json("").dump());
   found.bind(5, player->mid);
   found.bind(6, exchange.now);

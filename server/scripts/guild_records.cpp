@@ -21,6 +21,30 @@ std::string columnText(const std::string& stored, std::string_view language) {
 
 const Json& guildWorld(const Exchange& exchange) { return exchange.world.file("guild"); }
 
+std::optional<CheckedText> guildText(std::string_view typed, std::size_t most, bool emptyPasses) {
+  CheckedText checked = checkPlayerText(typed);
+  if (checked.verdict == TextVerdict::empty && emptyPasses) return checked;
+  if (checked.verdict != TextVerdict::ok || utf8Length(checked.written) > most) return std::nullopt;
+  return checked;
+}
+
+bool guildNameTaken(Exchange& exchange, int gid, const std::string& name) {
+  SQLite::Statement query(exchange.db, "SELECT name FROM guilds WHERE id != ?");
+  query.bind(1, gid);
+  while (query.executeStep()) {
+    const auto names = Json::parse(query.getColumn(0).getString());
+    if (!names) continue;
+    if (names->isObject()) {
+      for (const auto& member : names->members()) {
+        if (foldedText(member.value.text("")) == name) return true;
+      }
+    } else if (foldedText(names->text("")) == name) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::optional<GuildRecord> loadGuild(Exchange& exchange, int gid, std::string_view language) {
   SQLite::Statement query(exchange.db,
                           "SELECT id, name, logo, manifest, announcement, master FROM guilds WHERE id = ?");

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/json.h"
+#include "base/player_text.h"
 #include "server/exchange.h"
 #include "server/rules/player.h"
 
@@ -53,6 +54,12 @@ struct MemberRows {
 // The guild's members by number with their class, as the guild's home and its member lists show them. A player who
 // never opened the game on this server, as the lake's rivals, logged in on the day they were made.
 Json memberRows(Exchange& exchange, const GuildRecord& guild, MemberRows which);
+
+// What a member writes for the guild's card and for every player to read, held to the one rule for player texts: the
+// checked text when it passes and has at most `most` characters, empty ones passing only when `emptyPasses`.
+std::optional<CheckedText> guildText(std::string_view typed, std::size_t most, bool emptyPasses);
+// Whether another guild than `gid` bears this name (folded), in any language, once folded.
+bool guildNameTaken(Exchange& exchange, int gid, const std::string& name);
 
 // A guild as the list and the search show it to `asker`.
 Json guildCard(Exchange& exchange, const GuildRecord& guild, const Player& asker);

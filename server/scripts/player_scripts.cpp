@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
+#include "base/player_text.h"
 #include "base/strings.h"
 #include "server/rules/experience.h"
 #include "server/rules/heroes.h"
@@ -46,52 +48,52 @@ std::size_t nameWidth(std::string_view name) {
   return width;
 }
 
-// A name is printable text no wider than the world's limit (ten kana, twenty letters) that no other player carries.
+// What stands against a name that the player may write: none, or the refusal word. `name` is the checked form.
+std::optional<std::string> nameRefusal(Exchange& exchange, int mid, const CheckedText& name) {
+  if (name.verdict == TextVerdict::empty) return "none";
+  if (name.verdict != TextVerdict::ok) return "name";
+  const Json& rules = exchange.world.settings()["names"];
+  if (nameWidth(name.text) > static_cast<std::size_t>(rules["maxWidth"].integer(20))) return "long";
+  // The words are looked for in the folded form, so a full-width "ｅｒｒｏｒ" is the word it reads as.
+  bool barred = nameTaken(exchange, mid, name.text);
+  for (const Json& word : rules["barred"].items()) barred = barred || contains(name.text, word.text(""));
+  for (const char* word : kReplyWords) barred = barred || contains(name.text, word);
+  if (barred) return "name";
+  return std::nullopt;
+}
+
+// A name is text the faces draw, no wider than the world's limit (ten kana, twenty letters), kept in its folded
+// form, which no other player's name has.
 Reply changeName(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
-  const std::string name(trim(exchange.request["name"]));
+  const CheckedText name = checkPlayerText(exchange.request["name"]);
   // A resend of the name already given answers as the first send did.
   if (!player->name.empty()) {
-    if (player->name == name) return Json::object({{"afterName", name}}).dump();
+    if (name.verdict == TextVerdict::ok && player->name == name.text) {
+      return Json::object({{"afterName", name.text}}).dump();
+    }
     return refused("already named");
   }
-  const Json& rules = exchange.world.settings()["names"];
-  if (name.empty()) return std::string("none");
-  if (nameWidth(name) > static_cast<std::size_t>(rules["maxWidth"].integer(20))) return std::string("long");
-  const bool printable = validUtf8(name) == name && std::all_of(name.begin(), name.end(), [](char c) {
-                           return static_cast<unsigned char>(c) >= 0x20 && c != 0x7f;
-                         });
-  bool barred = !printable || nameTaken(exchange, player->mid, name);
-  for (const Json& word : rules["barred"].items()) barred = barred || contains(name, word.text(""));
-  for (const char* word : kReplyWords) barred = barred || contains(name, word);
-  if (barred) return std::string("name");
-  player->name = name;
+  if (auto refusal = nameRefusal(exchange, player->mid, name)) return *refusal;
+  player->name = name.text;
   savePlayer(exchange.db, *player);
-  return Json::object({{"afterName", name}}).dump();
+  return Json::object({{"afterName", name.text}}).dump();
 }
 
 // A new name for a named player costs gems; the first name is given free by the naming.
 Reply rename(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
-  const std::string name(trim(exchange.request["name"]));
-  if (name == player->name) return std::string("same");
-  const Json& rules = exchange.world.settings()["names"];
-  if (nameWidth(name) > static_cast<std::size_t>(rules["maxWidth"].integer(20))) return std::string("long");
-  const bool printable = !name.empty() && validUtf8(name) == name && std::all_of(name.begin(), name.end(), [](char c) {
-    return static_cast<unsigned char>(c) >= 0x20 && c != 0x7f;
-  });
-  bool barred = !printable || nameTaken(exchange, player->mid, name);
-  for (const Json& word : rules["barred"].items()) barred = barred || contains(name, word.text(""));
-  for (const char* word : kReplyWords) barred = barred || contains(name, word);
-  if (barred) return std::string("name");
+  const CheckedText name = checkPlayerText(exchange.request["name"]);
+  if (name.verdict == TextVerdict::ok && name.text == player->name) return std::string("same");
+  if (auto refusal = nameRefusal(exchange, player->mid, name)) return *refusal == "none" ? "name" : *refusal;
   const std::int64_t price = exchange.world.file("arrival")["rename"]["gem"].int64(100);
   if (player->gem < price) return std::string("gem");
   player->gem -= price;
-  player->name = name;
+  player->name = name.text;
   savePlayer(exchange.db, *player);
-  return Json::object({{"afterName", name}, {"afterGem", std::to_string(player->gem)}}).dump();
+  return Json::object({{"afterName", name.text}, {"afterGem", std::to_string(player->gem)}}).dump();
 }
 
 // An avatar is the face of a hero the player owns, or of any monster of the world.

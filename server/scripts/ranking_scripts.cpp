@@ -14,85 +14,17 @@
 #include "server/scripts/event_fronts.h"
 #include "server/scripts/language.h"
 #include "server/scripts/scripts.h"
+#include "server/scripts/standings.h"
 #include "server/world.h"
 
 namespace hm::server::scripts {
 namespace {
 
-constexpr std::size_t kListLength = 50;
+constexpr int kListLength = 50;
 
-struct Ranked {
-  Player player;
-  std::vector<std::vector<HeroRow>> teams;  // the arena's one team, or the grand arena's three
-  int power = 0;
-};
-
-// The queries a ranking runs for every player, compiled once for the whole list.
-struct TeamReader {
-  explicit TeamReader(SQLite::Database& db)
-      : players(db),
-        heroes(db),
-        parties(db, "SELECT kind, heroes FROM parties WHERE mid = ? AND kind IN ('arena', 'arenaDefense', 'garena')") {}
-  PlayerLookup players;
-  HeroLookup heroes;
-  SQLite::Statement parties;
-};
-
-std::vector<HeroRow> teamOf(TeamReader& reader, int mid, std::string_view heroes) {
-  std::vector<HeroRow> team;
-  for (const std::string& no : split(heroes, ",")) {
-    const std::optional<int> number = toInt(trim(no));
-    if (!number) continue;
-    if (std::optional<HeroRow> hero = reader.heroes.find(mid, *number)) team.push_back(*hero);
-  }
-  return team;
-}
-
-// The grand arena's teams are three parts joined by "/"; a player who never set them fights with the arena's.
-std::vector<std::vector<HeroRow>> teamsOf(TeamReader& reader, int mid, bool grand) {
-  SQLite::Statement& query = reader.parties;
-  query.reset();
-  query.bind(1, mid);
-  std::string arena, defence, garena;
-  while (query.executeStep()) {
-    const std::string kind = query.getColumn(0).getString();
-    (kind == "arena" ? arena : kind == "garena" ? garena : defence) = query.getColumn(1).getString();
-  }
-  // The arena ranks the team that defends, saved apart from the one that attacks.
-  if (!trim(defence).empty()) arena = defence;
-  std::vector<std::vector<HeroRow>> teams;
-  if (!grand) {
-    if (std::vector<HeroRow> team = teamOf(reader, mid, arena); !team.empty()) teams.push_back(std::move(team));
-    return teams;
-  }
-  if (trim(garena).empty()) garena = arena;
-  for (const std::string& part : split(garena, "/")) {
-    if (std::vector<HeroRow> team = teamOf(reader, mid, part); !team.empty()) teams.push_back(std::move(team));
-  }
-  return teams;
-}
-
-std::vector<Ranked> rankedPlayers(Exchange& exchange, bool grand, bool byLevel) {
-  std::vector<Ranked> ranked;
-  SQLite::Statement players(exchange.db, "SELECT mid FROM players ORDER BY mid");
-  std::vector<int> mids;
-  while (players.executeStep()) mids.push_back(players.getColumn(0).getInt());
-  TeamReader reader(exchange.db);
-  for (int mid : mids) {
-    std::optional<Player> player = reader.players.find(mid);
-    if (!player) continue;
-    Ranked entry{.player = *player, .teams = teamsOf(reader, mid, grand), .power = 0};
-    if (entry.teams.empty()) continue;
-    for (const auto& team : entry.teams) {
-      for (const HeroRow& hero : team) entry.power += heroPower(exchange.world, hero);
-    }
-    ranked.push_back(std::move(entry));
-  }
-  std::stable_sort(ranked.begin(), ranked.end(), [byLevel](const Ranked& a, const Ranked& b) {
-    if (byLevel && a.player.lv != b.player.lv) return a.player.lv > b.player.lv;
-    return a.power > b.power;
-  });
-  return ranked;
+Ranking rankingOf(bool grand, bool byLevel) {
+  if (grand) return byLevel ? Ranking::grandByLevel : Ranking::grand;
+  return byLevel ? Ranking::arenaByLevel : Ranking::arena;
 }
 
 Json card(const Player& player) {
@@ -108,15 +40,14 @@ Reply arenaList(Exchange& exchange, bool grand) {
   if (!player) return player.failure();
   const std::string_view mode = exchange.request["mode"];
   if (mode != "1" && mode != "2") return refused("no such ranking");
-  const std::vector<Ranked> ranked = rankedPlayers(exchange, grand, mode == "1");
+  const Ranking ranking = rankingOf(grand, mode == "1");
   Json list = Json::array();
-  int own = 0;
-  for (std::size_t i = 0; i < ranked.size(); ++i) {
-    if (ranked[i].player.mid == player->mid) own = static_cast<int>(i) + 1;
-    if (i < kListLength) list.push(card(ranked[i].player));
+  PlayerLookup players(exchange.db);
+  for (const int mid : rankedMids(exchange, ranking, 1, kListLength)) {
+    if (std::optional<Player> ranked = players.find(mid)) list.push(card(*ranked));
   }
   Json mine = card(*player);
-  mine.set("myrank", own);
+  mine.set("myrank", rankedPlace(exchange, ranking, player->mid).value_or(0));
   return Json::object({{"list", list}, {"mydata", mine}}).dump();
 }
 
@@ -205,29 +136,27 @@ Reply profile(Exchange& exchange, bool grand) {
   auto asker = boundPlayer(exchange);
   if (!asker) return asker.failure();
   const std::optional<long long> eid = exchange.request.number("eid");
-  const std::vector<Ranked> ranked = rankedPlayers(exchange, grand, false);
-  for (std::size_t i = 0; i < ranked.size(); ++i) {
-    const Ranked& entry = ranked[i];
-    if (!eid || entry.player.mid != *eid) continue;
-    Json reply = Json::object({{"vip", entry.player.vipLevel > 0 ? 1 : 0},
-                               {"avatar", entry.player.avatar},
-                               {"name", entry.player.name},
-                               {"lv", entry.player.lv}});
-    if (!grand) {
-      reply.set("myrank", static_cast<int>(i) + 1).set("arenaWin", arenaWins(exchange, entry.player.mid));
-      reply.set("power", entry.power);
-      reply.set("heros", Json::arrayOf(entry.teams.front(), heroSummary));
-      return reply.dump();
-    }
-    Json teams = Json::object();
-    for (std::size_t t = 0; t < entry.teams.size() && t < 3; ++t) {
-      teams.set("team" + std::to_string(t + 1), Json::arrayOf(entry.teams[t], heroSummary));
-    }
-    reply.set("gmyrank", static_cast<int>(i) + 1).set("garenaWin", grandKeep(exchange, entry.player.mid).wins);
-    reply.set("gpower", entry.power).set("list", teams);
+  const Ranking ranking = rankingOf(grand, false);
+  const std::optional<int> place = eid ? rankedPlace(exchange, ranking, static_cast<int>(*eid)) : std::optional<int>();
+  std::optional<Player> player = place ? loadPlayer(exchange.db, static_cast<int>(*eid)) : std::nullopt;
+  if (!player) return refused("no such player in the ranking");
+  const std::vector<std::vector<HeroRow>> teams = rankedTeams(exchange, player->mid, grand);
+  const int power = rankedPower(exchange, ranking, player->mid);
+  Json reply = Json::object(
+      {{"vip", player->vipLevel > 0 ? 1 : 0}, {"avatar", player->avatar}, {"name", player->name}, {"lv", player->lv}});
+  if (!grand) {
+    reply.set("myrank", *place).set("arenaWin", arenaWins(exchange, player->mid));
+    reply.set("power", power);
+    reply.set("heros", Json::arrayOf(teams.front(), heroSummary));
     return reply.dump();
   }
-  return refused("no such player in the ranking");
+  Json list = Json::object();
+  for (std::size_t t = 0; t < teams.size() && t < 3; ++t) {
+    list.set("team" + std::to_string(t + 1), Json::arrayOf(teams[t], heroSummary));
+  }
+  reply.set("gmyrank", *place).set("garenaWin", grandKeep(exchange, player->mid).wins);
+  reply.set("gpower", power).set("list", list);
+  return reply.dump();
 }
 
 Reply arenaProfile(Exchange& exchange) { return profile(exchange, false); }
@@ -239,12 +168,15 @@ Json heroSummary(const HeroRow& hero) {
   return Json::object({{"no", hero.no}, {"lv", hero.lv}, {"rank", hero.rank}, {"color", hero.color}});
 }
 
-std::vector<ArenaStanding> arenaStandings(Exchange& exchange) {
-  std::vector<ArenaStanding> standings;
-  for (Ranked& entry : rankedPlayers(exchange, false, false)) {
-    standings.push_back({.player = entry.player, .team = entry.teams.front(), .power = entry.power});
-  }
-  return standings;
+std::optional<ArenaStanding> arenaStandingAt(Exchange& exchange, int place) {
+  const std::vector<int> mids = rankedMids(exchange, Ranking::arena, place, 1);
+  if (mids.empty()) return std::nullopt;
+  std::optional<Player> player = loadPlayer(exchange.db, mids.front());
+  std::vector<std::vector<HeroRow>> teams = rankedTeams(exchange, mids.front(), false);
+  if (!player || teams.empty()) return std::nullopt;
+  return ArenaStanding{.player = *player,
+                       .team = std::move(teams.front()),
+                       .power = rankedPower(exchange, Ranking::arena, mids.front())};
 }
 
 Reply ranking(Exchange& exchange) {

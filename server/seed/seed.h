@@ -17,7 +17,7 @@ struct World;
 
 struct Rival {
   int mid = 0;
-  std::string name;  // in one of the three scripts, as a player from that land would write it
+  std::string name;  // written alike in the three scripts, so that every player reads it
   int lv = 1;
   int avatar = 0;
   int guild = 0;

@@ -12,6 +12,8 @@
 #include "platform/renderer.h"
 #include "platform/window.h"
 #include "server/local_server.h"
+#include "server/seed/seed.h"
+#include "server/world.h"
 #include "startup/title_account.h"
 
 namespace hm {
@@ -57,15 +59,21 @@ void completeFromLogin(Json& values, std::string_view login) {
 }
 
 // The veteran's folder presents the prepared account's device id to the local server's one game server, so that the
-// title logs that account in as it would any returning player's.
-Result<> presentVeteran(Files& files, const server::LocalServer& server) {
+// title logs that account in as it would any returning player's. Every local server holds that account, also one that
+// runs alone (`harrowmere-server`), which is how a test plays the veteran over HTTP.
+Result<> presentVeteran(Files& files, const std::string& device) {
   const std::string key = deviceKey(server::kLocalServerNo);
-  const std::string device = server.veteranDevice();
   if (Result<std::string> held = files.read(Folder::documents, key); held && *held == device) return {};
   if (Result<> written = files.write(Folder::documents, key, device, Flush::toDisk); !written) {
     return Failure{"cannot keep the veteran's device id: " + written.error()};
   }
   return {};
+}
+
+Result<std::string> worldVeteranDevice() {
+  Result<server::World> world = server::loadWorld();
+  if (!world) return world.failure();
+  return server::veteranDevice(*world);
 }
 
 }  // namespace
@@ -89,7 +97,9 @@ Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen scre
   if (!platform) return platform.failure();
 
   if (options.veteran && !settings->urlLogin.empty()) {
-    return Failure{"--veteran plays the local server's prepared account, and the settings name another server"};
+    Result<std::string> device = worldVeteranDevice();
+    if (!device) return Failure{"the veteran's account: " + device.error()};
+    if (Result<> presented = presentVeteran((*platform)->files, *device); !presented) return presented.failure();
   }
   if (!settings->urlLogin.empty()) completeFromLogin(settings->values, settings->urlLogin);
   const bool local = settings->urlLogin.empty();
@@ -102,7 +112,9 @@ Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen scre
     if (!opened) return Failure{"the local server: " + opened.error()};
     server = std::move(*opened);
     if (options.veteran) {
-      if (Result<> presented = presentVeteran((*platform)->files, *server); !presented) return presented.failure();
+      if (Result<> presented = presentVeteran((*platform)->files, server->veteranDevice()); !presented) {
+        return presented.failure();
+      }
     }
     pointAt(settings->values, "127.0.0.1");
     (*platform)->http = std::make_unique<LocalTransport>((*platform)->lifetimes, *server);
@@ -164,7 +176,9 @@ Result<> App::finishOpening() {
     if (!opened) return opened.failure();
     server_ = std::move(*opened);
     if (veteran_) {
-      if (Result<> presented = presentVeteran(platform_->files, *server_); !presented) return presented.failure();
+      if (Result<> presented = presentVeteran(platform_->files, server_->veteranDevice()); !presented) {
+        return presented.failure();
+      }
     }
     pointAt(settings_.values, fmt::format("127.0.0.1:{}", server_->port()));
     // The game was made before the server had an address, and has sent nothing yet: no frame has run.

@@ -13,21 +13,30 @@
 #include "text/ids.h"
 
 namespace hm {
+namespace {
+
+// Some devices report their interface language by its own name rather than by a code.
+constexpr std::string_view kJapaneseName = "日本語";  // in its own script: the system's word
+constexpr std::string_view kChineseName = "中文";     // in its own script: the system's word
+constexpr std::string_view kJapanMark = "日本";       // in its own script: the system's word
+
+}  // namespace
 
 LanguageChoice chooseLanguage(std::string_view preference, std::string_view country, bool simulator,
                               bool autoTraditional) {
   LanguageChoice choice{.game = Language::ja, .master = std::string(preference), .isJapan = false};
-  if (preference == "ja" || preference == "日本語") {
+  if (preference == "ja" || preference == kJapaneseName) {
     choice.master = "ja";
   } else if (preference == "zh-Hans") {
     choice.game = Language::zHs;
   } else if (preference == "zh-Hant") {
     choice.game = Language::zHt;
-  } else if (preference == "中文") {
+  } else if (preference == kChineseName) {
     choice.game = country == "CN" ? Language::zHs : Language::zHt;
   }
   if (simulator) choice.game = Language::ja;
-  for (std::string_view mark : {"日本", "JP", "jp", "ja", "1041"}) {
+  for (std::string_view mark :
+       {kJapanMark, std::string_view("JP"), std::string_view("jp"), std::string_view("ja"), std::string_view("1041")}) {
     if (preference.find(mark) != std::string_view::npos) choice.isJapan = true;
   }
   if (autoTraditional) {
@@ -39,7 +48,7 @@ LanguageChoice chooseLanguage(std::string_view preference, std::string_view coun
 
 LanguageChoice settleLanguage(LanguageChoice device, std::optional<Language> commandLine) {
   if (commandLine) device.game = *commandLine;
-  const bool spokenByDevice = device.master == "ja" || device.master.starts_with("zh") || device.master == "中文";
+  const bool spokenByDevice = device.master == "ja" || device.master.starts_with("zh") || device.master == kChineseName;
   if (commandLine || !spokenByDevice) device.isJapan = device.game == Language::ja;
   return device;
 }

@@ -24,7 +24,8 @@ struct LanguageChoice {
   bool isJapan = false;
 };
 
-// From the interface language preference and, for "中文", the locale's country. The simulator always plays Japanese,
+// From the interface language preference and, for a preference that names Chinese alone, the locale's
+// country. The simulator always plays Japanese,
 // and the traditional-Chinese build setting overrides both.
 LanguageChoice chooseLanguage(std::string_view preference, std::string_view country, bool simulator,
                               bool autoTraditional);

@@ -187,7 +187,9 @@ Game::Game(Platform& platform, GameSetup setup)
   // its screen would stay over the title.
   requests.setBackToTitle([this] {
     download.abandon();
-    scenes.setView(Route::mode_title);
+    // A change under way refuses another, and the alert that led here is gone: the title waits for the change to
+    // end, or the player would stand on a screen with nothing left to answer.
+    if (!scenes.setView(Route::mode_title)) titleWaiting_ = true;
   });
   scenes.afterFadeSwap = [this] { menu.tintTabs(); };
   scenes.onLoadingGiveUp = [this] { scenes.setView(Route::mode_title_server, ServerChoicePost{.skip = false}); };
@@ -206,7 +208,10 @@ Game::Game(Platform& platform, GameSetup setup)
   // Screens are written for one finger: a second one would press two buttons or drag a list two ways at once.
   platform.setMultitouch(false);
   platform.display.onUnconsumedTouch([this](const TouchEvent& event) { return scenes.touch(event); });
-  frameListener_ = platform.frameListeners.add([this] { scenes.play(); });
+  frameListener_ = platform.frameListeners.add([this] {
+    scenes.play();
+    if (titleWaiting_ && !scenes.changing()) titleWaiting_ = !scenes.setView(Route::mode_title);
+  });
   platform.onSystem([this](SystemEvent event) {
     scenes.onSystem(event);
     events.onSystem(event);

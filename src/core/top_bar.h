@@ -49,7 +49,7 @@ struct StaminaCheck {
 
 // Whether the next recovery is due at the server time `now`.
 bool staminaDue(std::int64_t staminaTime, std::int64_t now);
-// "あと04:20": the time left to the next recovery.
+// The time left to the next recovery, minutes and seconds after the text table's word for it.
 std::string staminaCountdown(const Toolkit& kit, std::int64_t staminaTime, std::int64_t now);
 // The values that differ between the wallet held and the one that came, in the bar's order.
 std::vector<TopValue> changedValues(const Wallet& held, const Wallet& came);

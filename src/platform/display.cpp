@@ -79,6 +79,7 @@ Node Display::image(const PicturePath& picture, double width, double height) {
   Node node = make(NodeKind::image);
   NodeData& data = model_.nodes[node.slot_];
   data.pictures = {picture};
+  data.pictures.front().key = resources_.pictureKey(picture);
   data.width = width;
   data.height = height;
   return node;
@@ -95,6 +96,7 @@ Node Display::flipBook(const std::vector<PicturePath>& frames) {
   Node node = make(NodeKind::flipBook);
   NodeData& data = model_.nodes[node.slot_];
   data.pictures = frames;
+  for (PicturePath& frame : data.pictures) frame.key = resources_.pictureKey(frame);
   data.width = first->width;
   data.height = first->height;
   return node;

@@ -124,6 +124,8 @@ class DisplayResources {
   virtual Size measureText(std::string_view text, const TextStyle& style) = 0;
   // How opaque a mask picture is at a point given in points from its centre: 0 outside it.
   virtual double maskOpacity(const PicturePath& mask, Point fromCentre) = 0;
+  // The path's key (see PicturePath); 0 where there are none.
+  virtual std::uint32_t pictureKey(const PicturePath&) { return 0; }
 };
 
 class Display {

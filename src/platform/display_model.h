@@ -57,8 +57,12 @@ enum class Folder : std::uint8_t { resource, documents, temporary };
 struct PicturePath {
   Folder folder = Folder::resource;
   std::string path;
+  // A number the display gives each path it shows (the same for the same path), so that the renderer finds the
+  // picture's texture without comparing paths every frame; 0 for a path it did not give one. Not part of what the
+  // path is.
+  std::uint32_t key = 0;
 
-  bool operator==(const PicturePath&) const = default;
+  bool operator==(const PicturePath& other) const { return folder == other.folder && path == other.path; }
   bool operator<(const PicturePath& other) const { return std::tie(folder, path) < std::tie(other.folder, other.path); }
 };
 

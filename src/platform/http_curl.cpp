@@ -1,7 +1,6 @@
 #include "platform/http_curl.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
@@ -25,68 +24,8 @@ namespace {
 
 long milliseconds(double seconds) { return seconds > 0 ? std::lround(seconds * 1000) : 0; }
 
-// libcurl's functions, from the library loaded when the first request is sent. Linked to the program, it and the
-// libraries it draws in (TLS, Kerberos, LDAP and some twenty more) would be loaded, and the symbols of all of them
-// looked up, before the first frame, which needs none of them.
-struct CurlLibrary {
-  void* handle = nullptr;
-  decltype(&curl_global_init) global_init = nullptr;
-  decltype(&curl_global_cleanup) global_cleanup = nullptr;
-  decltype(&curl_multi_init) multi_init = nullptr;
-  decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
-  decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
-  decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
-  decltype(&curl_multi_perform) multi_perform = nullptr;
-  decltype(&curl_multi_info_read) multi_info_read = nullptr;
-  decltype(&curl_easy_init) easy_init = nullptr;
-  decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
-  decltype(&curl_easy_setopt) easy_setopt = nullptr;
-  decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
-  decltype(&curl_easy_strerror) easy_strerror = nullptr;
-  decltype(&curl_slist_append) slist_append = nullptr;
-  decltype(&curl_slist_free_all) slist_free_all = nullptr;
-
-  // Once loaded the library stays, as a linked one would: what it and the TLS library keep for the whole process
-  // must not be unmapped from under them.
-
-  // The first of `names` that loads and has every function; the failure names them all.
-  static Result<std::unique_ptr<CurlLibrary>> load(const std::vector<std::string>& names) {
-    std::string why;
-    for (const std::string& name : names) {
-      auto library = std::make_unique<CurlLibrary>();
-      library->handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-      if (!library->handle) {
-        const char* error = dlerror();
-        why += fmt::format("{}{}", why.empty() ? "" : "; ", error ? error : name);
-        continue;
-      }
-      const auto bind = [&library, &why, &name](auto& function, const char* symbol) {
-        if (void* found = dlsym(library->handle, symbol)) {
-          function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(found);
-          return true;
-        }
-        why += fmt::format("{}{} has no {}", why.empty() ? "" : "; ", name, symbol);
-        return false;
-      };
-      CurlLibrary& c = *library;
-      if (bind(c.global_init, "curl_global_init") && bind(c.global_cleanup, "curl_global_cleanup") &&
-          bind(c.multi_init, "curl_multi_init") && bind(c.multi_cleanup, "curl_multi_cleanup") &&
-          bind(c.multi_add_handle, "curl_multi_add_handle") &&
-          bind(c.multi_remove_handle, "curl_multi_remove_handle") && bind(c.multi_perform, "curl_multi_perform") &&
-          bind(c.multi_info_read, "curl_multi_info_read") && bind(c.easy_init, "curl_easy_init") &&
-          bind(c.easy_cleanup, "curl_easy_cleanup") && bind(c.easy_setopt, "curl_easy_setopt") &&
-          bind(c.easy_getinfo, "curl_easy_getinfo") && bind(c.easy_strerror, "curl_easy_strerror") &&
-          bind(c.slist_append, "curl_slist_append") && bind(c.slist_free_all, "curl_slist_free_all")) {
-        return library;
-      }
-    }
-    return Failure{"cannot load the HTTP library: " + why};
-  }
-};
-
 // One request on its way: the easy handle and what it writes into.
 struct Transfer {
-  const CurlLibrary& curl;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   ReplyCallback deliver;
@@ -96,12 +35,12 @@ struct Transfer {
   int file = -1;
   char error[CURL_ERROR_SIZE] = {};
 
-  explicit Transfer(const CurlLibrary& library) : curl(library) {}
+  Transfer() = default;
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
   ~Transfer() {
-    if (easy) curl.easy_cleanup(easy);
-    curl.slist_free_all(headers);
+    if (easy) curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
     closeFile();
     if (!draft.empty()) ::unlink(draft.c_str());
   }
@@ -132,10 +71,6 @@ HttpReply failed(std::string error) { return {.error = std::move(error), .networ
 }  // namespace
 
 struct CurlHttpClient::State {
-  std::vector<std::string> libraryNames;
-  // Loaded at the first request; goes last, after every handle of it.
-  std::unique_ptr<CurlLibrary> curl;
-  std::optional<std::string> unloadable;
   CURLM* multi = nullptr;
   std::map<RequestId, std::unique_ptr<Transfer>> running;
   // Complete and waiting for their callback; `delivering` holds those of the poll now running. A callback may
@@ -145,45 +80,26 @@ struct CurlHttpClient::State {
   Ready delivering;
 
   void finish(RequestId id, std::unique_ptr<Transfer> transfer, CURLcode code);
-
-  // The library, loaded at the first call. A failure is said once on the standard error, and every request fails
-  // with it.
-  Result<> load() {
-    if (curl) return {};
-    if (unloadable) return Failure{*unloadable};
-    Result<std::unique_ptr<CurlLibrary>> loaded = CurlLibrary::load(libraryNames);
-    if (!loaded) {
-      unloadable = loaded.error();
-      std::fprintf(stderr, "%s; no request can reach a server\n", unloadable->c_str());
-      return loaded.failure();
-    }
-    curl = std::move(*loaded);
-    curl->global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl->multi_init();
-    return {};
-  }
 };
 
-CurlHttpClient::CurlHttpClient(const Lifetimes& lifetimes, std::vector<std::string> libraryNames)
-    : HttpClient(lifetimes), state_(std::make_unique<State>()) {
-  state_->libraryNames = std::move(libraryNames);
+CurlHttpClient::CurlHttpClient(const Lifetimes& lifetimes) : HttpClient(lifetimes), state_(std::make_unique<State>()) {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  state_->multi = curl_multi_init();
 }
 
 CurlHttpClient::~CurlHttpClient() {
-  if (!state_->curl) return;
-  for (auto& [id, transfer] : state_->running) state_->curl->multi_remove_handle(state_->multi, transfer->easy);
+  for (auto& [id, transfer] : state_->running) curl_multi_remove_handle(state_->multi, transfer->easy);
   state_->running.clear();
-  state_->curl->multi_cleanup(state_->multi);
-  state_->curl->global_cleanup();
+  if (state_->multi) curl_multi_cleanup(state_->multi);
+  curl_global_cleanup();
 }
 
 void CurlHttpClient::start(RequestId id, HttpRequest request, ReplyCallback deliver) {
-  if (Result<> loaded = state_->load(); !loaded) {
-    state_->ready.push_back({id, {std::move(deliver), failed(loaded.error())}});
+  if (!state_->multi) {
+    state_->ready.push_back({id, {std::move(deliver), failed("the HTTP library could not start")}});
     return;
   }
-  const CurlLibrary& curl = *state_->curl;
-  auto transfer = std::make_unique<Transfer>(curl);
+  auto transfer = std::make_unique<Transfer>();
   transfer->deliver = std::move(deliver);
   const auto refuse = [&](std::string why) {
     state_->ready.push_back({id, {std::move(transfer->deliver), failed(std::move(why))}});
@@ -206,49 +122,49 @@ void CurlHttpClient::start(RequestId id, HttpRequest request, ReplyCallback deli
     }
   }
 
-  CURL* easy = transfer->easy = curl.easy_init();
+  CURL* easy = transfer->easy = curl_easy_init();
   if (!easy) return refuse("cannot start a request");
-  curl.easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-  curl.easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<char*>(id));
-  curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-  curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
-  curl.easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<char*>(id));
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
   // Signals would reach the game's own threads; the threaded resolver keeps time-outs without them.
-  curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(request.connectTimeout));
-  curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(request.totalTimeout));
-  curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-  curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(request.connectTimeout));
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(request.totalTimeout));
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   // The requests carry the player's account: an https server must prove, by the system's authorities, that it is the
   // host it claims to be. These are curl's defaults, stated so that nobody turns them off by accident.
-  curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   if (request.method == HttpMethod::post) {
-    curl.easy_setopt(easy, CURLOPT_POST, 1L);
-    curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-    curl.easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
     // Waiting for "100 Continue" before a larger body costs a round trip for nothing.
-    transfer->headers = curl.slist_append(transfer->headers, "Expect:");
+    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
   }
   for (const HttpHeader& header : request.headers) {
-    transfer->headers = curl.slist_append(transfer->headers, fmt::format("{}: {}", header.name, header.value).c_str());
+    transfer->headers = curl_slist_append(transfer->headers, fmt::format("{}: {}", header.name, header.value).c_str());
   }
-  curl.easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
 
-  if (curl.multi_add_handle(state_->multi, easy) != CURLM_OK) return refuse("cannot start a request");
+  if (curl_multi_add_handle(state_->multi, easy) != CURLM_OK) return refuse("cannot start a request");
   state_->running.emplace(id, std::move(transfer));
 }
 
 void CurlHttpClient::State::finish(RequestId id, std::unique_ptr<Transfer> transfer, CURLcode code) {
-  curl->multi_remove_handle(multi, transfer->easy);
+  curl_multi_remove_handle(multi, transfer->easy);
   long status = 0;
-  curl->easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
   HttpReply reply;
   if (code != CURLE_OK) {
-    reply = failed(transfer->error[0] ? transfer->error : curl->easy_strerror(code));
+    reply = failed(transfer->error[0] ? transfer->error : curl_easy_strerror(code));
     reply.notKept = code == CURLE_WRITE_ERROR && !transfer->draft.empty();
   } else {
     reply.status = static_cast<int>(status);
@@ -273,12 +189,11 @@ void CurlHttpClient::State::finish(RequestId id, std::unique_ptr<Transfer> trans
 void CurlHttpClient::poll() {
   int stillRunning = 0;
   int left = 0;
-  const CurlLibrary* curl = state_->curl.get();
-  if (curl) curl->multi_perform(state_->multi, &stillRunning);
-  while (CURLMsg* message = curl ? curl->multi_info_read(state_->multi, &left) : nullptr) {
+  if (state_->multi) curl_multi_perform(state_->multi, &stillRunning);
+  while (CURLMsg* message = state_->multi ? curl_multi_info_read(state_->multi, &left) : nullptr) {
     if (message->msg != CURLMSG_DONE) continue;
     char* privateData = nullptr;
-    curl->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &privateData);
     const auto id = reinterpret_cast<RequestId>(privateData);
     const auto found = state_->running.find(id);
     if (found == state_->running.end()) continue;
@@ -298,7 +213,7 @@ void CurlHttpClient::poll() {
 
 void CurlHttpClient::cancel(RequestId id) {
   if (const auto found = state_->running.find(id); found != state_->running.end()) {
-    state_->curl->multi_remove_handle(state_->multi, found->second->easy);
+    curl_multi_remove_handle(state_->multi, found->second->easy);
     state_->running.erase(found);
   }
   const auto sameId = [id](const auto& entry) { return entry.first == id; };

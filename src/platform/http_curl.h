@@ -1,11 +1,8 @@
 // The HTTP client of the game: libcurl's multi interface, moved on once a frame, so a frame never waits for the
-// network. https addresses have their certificates checked against the system's authorities. The library is loaded
-// when the first request is sent; where it cannot be, every request fails with a reply that says why.
+// network. https addresses have their certificates checked against the system's authorities.
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "platform/http.h"
 
@@ -13,9 +10,7 @@ namespace hm {
 
 class CurlHttpClient final : public HttpClient {
  public:
-  // The library's names, tried in turn: the two builds of libcurl that Debian ships.
-  explicit CurlHttpClient(const Lifetimes& lifetimes,
-                          std::vector<std::string> libraryNames = {"libcurl.so.4", "libcurl-gnutls.so.4"});
+  explicit CurlHttpClient(const Lifetimes& lifetimes);
   ~CurlHttpClient() override;
 
   void poll() override;

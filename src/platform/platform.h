@@ -62,6 +62,7 @@ class MissingPictures final : public DisplayResources {
   double maskOpacity(const PicturePath& mask, Point fromCentre) override {
     return inner_.maskOpacity(mask, fromCentre);
   }
+  std::uint32_t pictureKey(const PicturePath& picture) override { return inner_.pictureKey(picture); }
   const std::set<PicturePath>& missing() const { return missing_; }
   // A download wrote the picture: it is here now, whether or not anything asked again.
   void arrived(const PicturePath& picture) { missing_.erase(picture); }

@@ -47,8 +47,12 @@ void RenderPass::keepHidden(std::uint32_t slot) {
 void RenderPass::visit(std::uint32_t slot, const Inherited& from) {
   const NodeData& node = model_.nodes[slot];
   if (!node.live) return;
-  // Hidden objects still hold their textures, so showing them again costs no loading.
-  if (!node.visible || node.alpha <= 0) return keepHidden(slot);
+  // Hidden objects still hold their textures, so showing them again costs no loading. Holding them every other frame
+  // is enough, for a texture goes idle only after several frames unused; a battle hides hundreds of pictures.
+  if (!node.visible || node.alpha <= 0) {
+    if (textures_.holdsHiddenThisFrame()) keepHidden(slot);
+    return;
+  }
 
   Inherited here = from;
   here.toPixels = from.toPixels * localTransform(model_, slot);
@@ -183,11 +187,52 @@ bool RenderPass::unseen(const Bounds& box, const Inherited& state) const {
   return false;
 }
 
+bool RenderPass::drawAroundHole(const BatchKey& key, const Bounds& box, const TextureView& view, Color color,
+                                const Inherited& state) {
+  const PictureHole& hole = view.hole;
+  const Affine& m = state.toPixels;
+  // Only upright pictures: a turned one's hole is no box in pixels.
+  if (hole.empty() || m.b != 0 || m.c != 0) return false;
+  const auto toPixels = [&](double x, double y) {
+    return m.apply(Point{box.xMin + box.width() * x / hole.width, box.yMin + box.height() * y / hole.height});
+  };
+  const auto span = [](Point a, Point b) {
+    return Bounds{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  };
+  const Bounds all = span(toPixels(0, 0), toPixels(hole.width, hole.height));
+  const Bounds clear = span(toPixels(hole.x0, hole.y0), toPixels(hole.x1, hole.y1));
+  // Whole pixels: the picture's reach rounded out, the hole's in, within what the frame shows.
+  const int left = static_cast<int>(std::floor(std::max(all.xMin, shown_.xMin)));
+  const int top = static_cast<int>(std::floor(std::max(all.yMin, shown_.yMin)));
+  const int right = static_cast<int>(std::ceil(std::min(all.xMax, shown_.xMax)));
+  const int bottom = static_cast<int>(std::ceil(std::min(all.yMax, shown_.yMax)));
+  const int holeLeft = std::clamp(static_cast<int>(std::ceil(clear.xMin)), left, right);
+  const int holeTop = std::clamp(static_cast<int>(std::ceil(clear.yMin)), top, bottom);
+  const int holeRight = std::clamp(static_cast<int>(std::floor(clear.xMax)), holeLeft, right);
+  const int holeBottom = std::clamp(static_cast<int>(std::floor(clear.yMax)), holeTop, bottom);
+  // The same quad in four bands that never overlap: above the hole, below it, and beside it.
+  const std::array<std::array<int, 4>, 4> bands{{{left, top, right, holeTop},
+                                                 {left, holeBottom, right, bottom},
+                                                 {left, holeTop, holeLeft, holeBottom},
+                                                 {holeRight, holeTop, right, holeBottom}}};
+  for (const auto& band : bands) {
+    if (band[2] <= band[0] || band[3] <= band[1]) continue;
+    BatchKey clipped = key;
+    clipped.clip = band;
+    emitQuad(clipped, box, view, color, state);
+  }
+  return true;
+}
+
 void RenderPass::drawPicture(const NodeData& node, const PicturePath& picture, const Inherited& state) {
   if (unseen(ownBox(node), state)) return textures_.pictureOffCanvas(picture);
   const auto view = textures_.picture(picture);
   if (!view) return;
-  emitQuad(keyFor(node, Source::picture, view->texture, state), ownBox(node), *view, node.fill, state);
+  const BatchKey key = keyFor(node, Source::picture, view->texture, state);
+  // Where a picture is clear it blends to what lies beneath in every mode, with every effect but the polynomial,
+  // which can make colour from nothing.
+  if (node.effect.kind != Effect::polynomial && drawAroundHole(key, ownBox(node), *view, node.fill, state)) return;
+  emitQuad(key, ownBox(node), *view, node.fill, state);
 }
 
 void RenderPass::drawText(const NodeData& node, const Inherited& state) {
@@ -207,23 +252,19 @@ void RenderPass::drawText(const NodeData& node, const Inherited& state) {
 }
 
 void RenderPass::drawShape(const NodeData& node, const Inherited& state) {
-  const double fineness = pixelsPerUnit(state.toPixels);
-  const Bounds box = ownBox(node);
   const BatchKey key = keyFor(node, Source::solid, 0, state);
-  std::vector<Point> outline;
-  switch (node.kind) {
-    case NodeKind::rect: outline = roundedRectOutline(box, 0, fineness); break;
-    case NodeKind::roundedRect: outline = roundedRectOutline(box, node.cornerRadius, fineness); break;
-    case NodeKind::circle: outline = circleOutline(box.centre(), box.width() / 2, fineness); break;
-    case NodeKind::polygon: outline = node.vertices; break;
-    case NodeKind::line:
-      // A line is its stroke: drawn in its colour, one point wide unless given a width.
-      emitTriangles(key, strokePolyline(node.vertices, node.strokeWidth > 0 ? node.strokeWidth : 1), node.fill, state);
-      return;
-    default: return;
+  if (node.kind == NodeKind::line) {
+    // A line is its stroke: drawn in its colour, one point wide unless given a width.
+    emitTriangles(key, strokePolyline(node.vertices, node.strokeWidth > 0 ? node.strokeWidth : 1), node.fill, state);
+    return;
   }
-  emitTriangles(key, fillPolygon(outline), node.fill, state);
-  if (node.strokeWidth > 0) emitTriangles(key, strokeOutline(outline, node.strokeWidth), node.stroke, state);
+  if (node.kind != NodeKind::rect && node.kind != NodeKind::roundedRect && node.kind != NodeKind::circle &&
+      node.kind != NodeKind::polygon) {
+    return;
+  }
+  const ShapeCache::Shape& shape = shapes_.get(node, ownBox(node), pixelsPerUnit(state.toPixels));
+  emitTriangles(key, shape.fill, node.fill, state);
+  if (node.strokeWidth > 0) emitTriangles(key, shape.stroke, node.stroke, state);
 }
 
 }  // namespace hm

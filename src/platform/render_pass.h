@@ -10,6 +10,7 @@
 #include "platform/display_transform.h"
 #include "platform/render_geometry.h"
 #include "platform/render_shaders.h"
+#include "platform/shape_cache.h"
 #include "platform/texture_cache.h"
 
 namespace hm {
@@ -27,6 +28,8 @@ struct BatchKey {
   BlendMode blend = BlendMode::normal;
   std::array<unsigned, kMaxMasks> masks{};
   std::array<float, 16> params{};
+  // Framebuffer pixels the batch is limited to, left, top, right, bottom, beside the frame's own limit; all 0: none.
+  std::array<int, 4> clip{};
 
   bool operator==(const BatchKey&) const = default;
 };
@@ -52,10 +55,11 @@ struct PassOutput {
 // its text is laid out when it comes into view, its picture read behind the others.
 class RenderPass {
  public:
-  RenderPass(const DisplayModel& model, TextureCache& textures, Resources& resources, double pixelsPerPoint,
-             const Bounds& shown, PassOutput& out)
+  RenderPass(const DisplayModel& model, TextureCache& textures, ShapeCache& shapes, Resources& resources,
+             double pixelsPerPoint, const Bounds& shown, PassOutput& out)
       : model_(model),
         textures_(textures),
+        shapes_(shapes),
         resources_(resources),
         pixelsPerPoint_(pixelsPerPoint),
         shown_(shown),
@@ -89,9 +93,13 @@ class RenderPass {
   void emit(const BatchKey& key, Point local, float u, float v, const std::uint8_t (&color)[4], const Inherited& state);
   void openBatch(const BatchKey& key, std::size_t vertices);
   bool unseen(const Bounds& box, const Inherited& state) const;
+  // A picture with a clear middle, drawn only around it; false when it cannot be (see PictureHole).
+  bool drawAroundHole(const BatchKey& key, const Bounds& box, const TextureView& view, Color color,
+                      const Inherited& state);
 
   const DisplayModel& model_;
   TextureCache& textures_;
+  ShapeCache& shapes_;
   Resources& resources_;
   double pixelsPerPoint_;
   Bounds shown_;

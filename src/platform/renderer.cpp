@@ -25,6 +25,27 @@ void setBlend(BlendMode mode) {
   }
 }
 
+// The attributes of the vertices in the buffer bound now; the copy of the still layer reads no masks.
+void pointAttributes(bool masks) {
+  constexpr auto kStride = static_cast<GLsizei>(sizeof(Vertex));
+  const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+  glEnableVertexAttribArray(kPosition);
+  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(Vertex, x)));
+  glEnableVertexAttribArray(kTexCoord);
+  glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(Vertex, u)));
+  glEnableVertexAttribArray(kColor);
+  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, at(offsetof(Vertex, color)));
+  for (unsigned i = 0; i < kMaxMasks; ++i) {
+    if (!masks) {
+      glDisableVertexAttribArray(kFirstMaskCoord + i);
+      continue;
+    }
+    glEnableVertexAttribArray(kFirstMaskCoord + i);
+    glVertexAttribPointer(kFirstMaskCoord + i, 2, GL_FLOAT, GL_FALSE, kStride,
+                          at(offsetof(Vertex, mask) + i * 2 * sizeof(float)));
+  }
+}
+
 }  // namespace
 
 Viewport Viewport::letterbox(int framebufferWidth, int framebufferHeight) {
@@ -45,11 +66,15 @@ Result<std::unique_ptr<Renderer>> Renderer::create(Resources& resources, std::si
   // The simplest program proves the driver takes our shaders before anything is drawn.
   if (!renderer->shaders_.get({})) return Failure{"the GL driver refused a shader: " + renderer->shaders_.lastError()};
   glGenBuffers(1, &renderer->vertexBuffer_);
+  glGenBuffers(1, &renderer->copyBuffer_);
   return renderer;
 }
 
 Renderer::~Renderer() {
   if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+  if (copyBuffer_) glDeleteBuffers(1, &copyBuffer_);
+  if (layer_.framebuffer) glDeleteFramebuffers(1, &layer_.framebuffer);
+  if (layer_.texture) glDeleteTextures(1, &layer_.texture);
 }
 
 int Renderer::maxTextureSize() const {
@@ -75,8 +100,13 @@ void Renderer::draw(const DisplayModel& model, const Viewport& viewport) {
   const Bounds shown{static_cast<double>(std::max(left, 0)), static_cast<double>(std::max(top, 0)),
                      static_cast<double>(std::min(left + width, viewport.framebufferWidth)),
                      static_cast<double>(std::min(top + height, viewport.framebufferHeight))};
-  render(model, DisplayModel::kStage, toPixels, viewport, shown);
+  const std::array<int, 4> canvas{left, top, width, height};
+  frameClip_ = std::array<int, 4>{left, top, left + width, top + height};
+  render(model, DisplayModel::kStage, toPixels, viewport, shown, &canvas);
   glDisable(GL_SCISSOR_TEST);
+  // Kept whole, to be compared with the next frame's.
+  std::swap(pass_, previous_);
+  previousViewport_ = viewport;
 }
 
 void Renderer::drawAlone(const DisplayModel& model, std::uint32_t root, const Viewport& viewport) {
@@ -85,56 +115,166 @@ void Renderer::drawAlone(const DisplayModel& model, std::uint32_t root, const Vi
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
   const Affine toPixels{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY};
+  frameClip_.reset();
   // The object keeps its place on the canvas.
   const std::uint32_t parent = root < model.nodes.size() ? model.nodes[root].parent : kNoNode;
   render(model, root, parent == kNoNode ? toPixels : toPixels * canvasTransform(model, parent), viewport,
-         {0, 0, static_cast<double>(viewport.framebufferWidth), static_cast<double>(viewport.framebufferHeight)});
+         {0, 0, static_cast<double>(viewport.framebufferWidth), static_cast<double>(viewport.framebufferHeight)},
+         nullptr);
 }
 
 void Renderer::render(const DisplayModel& model, std::uint32_t root, const Affine& toPixels, const Viewport& viewport,
-                      const Bounds& shown) {
+                      const Bounds& shown, const std::array<int, 4>* canvas) {
   textures_.beginFrame();
   pass_.clear();
   // Pictures not yet loaded are read on workers while the frame is built (texts are laid out meanwhile); once they
   // are uploaded the frame is built again, so a new screen shows whole in its first frame. What lies off the canvas
   // is read behind them and not waited for.
   textures_.readAhead(true);
-  RenderPass(model, textures_, resources_, viewport.scale, shown, pass_).run(root, toPixels);
+  RenderPass(model, textures_, shapes_, resources_, viewport.scale, shown, pass_).run(root, toPixels);
   textures_.readAhead(false);
   if (textures_.finishReads()) {
     pass_.clear();
-    RenderPass(model, textures_, resources_, viewport.scale, shown, pass_).run(root, toPixels);
+    RenderPass(model, textures_, shapes_, resources_, viewport.scale, shown, pass_).run(root, toPixels);
   }
-  submit(viewport);
+  stats_.drawCalls = 0;
+  stats_.stillVertices = canvas ? drawStill(viewport, shown, *canvas) : 0;
+  submit(viewport, pass_, stats_.stillVertices, pass_.vertices.size());
+  shapes_.endFrame();
   textures_.collect();
   // Pictures read ahead for a frame that did not show them are not kept for later.
   resources_.dropReadsAhead();
   stats_.textures = textures_.stats();
 }
 
-void Renderer::submit(const Viewport& viewport) {
-  stats_.drawCalls = 0;
-  stats_.vertices = pass_.vertices.size();
-  if (pass_.vertices.empty()) return;
+bool Renderer::layerHolds(const Viewport& viewport) {
+  if (!layer_.ready || !(layer_.viewport == viewport)) return false;
+  for (const unsigned texture : layer_.part.textures) {
+    if (textures_.changedSince(texture, layer_.generation)) return false;
+  }
+  return commonStart(pass_, layer_.part.pass) == layer_.part.vertices();
+}
+
+std::size_t Renderer::drawStill(const Viewport& viewport, const Bounds& shown, const std::array<int, 4>& canvas) {
+  if (previousViewport_ == viewport) {
+    stillStart_.saw(commonStart(pass_, previous_));
+  } else {
+    stillStart_.forget();
+  }
+  const double screen = (shown.xMax - shown.xMin) * (shown.yMax - shown.yMin);
+  bool holds = layerHolds(viewport);
+  if (!holds) layer_.ready = false;
+  const std::size_t still = stillStart_.still(holds ? StillStart::kGrowthFrames : StillStart::kStillFrames);
+  if (still > (holds ? layer_.part.vertices() : 0)) {
+    const double pixels = coveredPixels(pass_, still, shown);
+    const bool worth = pixels >= StillStart::kWorthScreens * screen &&
+                       (!holds || pixels >= layer_.part.pixels + StillStart::kGrowthScreens * screen);
+    if (worth) holds = buildLayer(viewport, still, shown);
+  }
+  if (!holds) return 0;
+  copyLayer(viewport, canvas);
+  return layer_.part.vertices();
+}
+
+bool Renderer::buildLayer(const Viewport& viewport, std::size_t vertices, const Bounds& shown) {
+  if (layer_.width != viewport.framebufferWidth || layer_.height != viewport.framebufferHeight) {
+    if (layer_.framebuffer) glDeleteFramebuffers(1, &layer_.framebuffer);
+    if (layer_.texture) glDeleteTextures(1, &layer_.texture);
+    layer_ = Layer{.width = viewport.framebufferWidth, .height = viewport.framebufferHeight};
+    glGenTextures(1, &layer_.texture);
+    glBindTexture(GL_TEXTURE_2D, layer_.texture);
+    // Copied texel for pixel: nothing to filter.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, layer_.width, layer_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &layer_.framebuffer);
+  }
+  GLint target = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, layer_.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer_.texture, 0);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    // A driver that cannot draw into such a texture draws every layer every frame, as before.
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    layer_.ready = false;
+    return false;
+  }
+  // The same black beneath, and the same scissor, as the frame's own.
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  submit(viewport, pass_, 0, vertices);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  layer_.part = StillPart::of(pass_, vertices, shown);
+  layer_.generation = textures_.generation();
+  layer_.viewport = viewport;
+  layer_.ready = true;
+  return true;
+}
+
+void Renderer::copyLayer(const Viewport& viewport, const std::array<int, 4>& canvas) {
+  const ShaderProgram* program = shaders_.get({.source = Source::picture});
+  if (!program) return;
+  const auto [left, top, width, height] = canvas;
+  const float w = static_cast<float>(viewport.framebufferWidth);
+  const float h = static_cast<float>(viewport.framebufferHeight);
+  // Pixels run down, the texture's rows up.
+  const auto corner = [&](int x, int y) {
+    return Vertex{.x = static_cast<float>(x),
+                  .y = static_cast<float>(y),
+                  .u = static_cast<float>(x) / w,
+                  .v = 1 - static_cast<float>(y) / h,
+                  .mask = {},
+                  .color = {255, 255, 255, 255}};
+  };
+  const Vertex a = corner(left, top), b = corner(left + width, top), c = corner(left + width, top + height),
+               d = corner(left, top + height);
+  const Vertex quad[6] = {a, b, c, a, c, d};
+  glBindBuffer(GL_ARRAY_BUFFER, copyBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STREAM_DRAW);
+  pointAttributes(false);
+  glUseProgram(program->program);
+  const float toClip[4] = {2.0f / w, -2.0f / h, -1.0f, 1.0f};
+  glUniform4fv(program->pixelToClip, 1, toClip);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, layer_.texture);
+  // Every pixel replaced, nothing blended: what lay beneath was black, as in the layer.
+  glDisable(GL_BLEND);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  ++stats_.drawCalls;
+}
+
+void Renderer::applyClip(const Viewport& viewport, const std::array<int, 4>& clip) {
+  std::optional<std::array<int, 4>> rect = frameClip_;
+  if (clip != std::array<int, 4>{}) {
+    rect = rect ? std::array<int, 4>{std::max(clip[0], (*rect)[0]), std::max(clip[1], (*rect)[1]),
+                                     std::min(clip[2], (*rect)[2]), std::min(clip[3], (*rect)[3])}
+                : clip;
+  }
+  if (!rect) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const auto [left, top, right, bottom] = *rect;
+  glEnable(GL_SCISSOR_TEST);
+  // GL counts rows from the bottom.
+  glScissor(left, viewport.framebufferHeight - std::max(bottom, top), std::max(right - left, 0),
+            std::max(bottom - top, 0));
+}
+
+void Renderer::submit(const Viewport& viewport, const PassOutput& pass, std::size_t from, std::size_t to) {
+  stats_.vertices = to - from;
+  if (to <= from) return;
 
   glEnable(GL_BLEND);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  // One upload for the whole frame; the batches are ranges of it.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass_.vertices.size() * sizeof(Vertex)), pass_.vertices.data(),
+  // One upload for what is drawn; the batches are ranges of it.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>((to - from) * sizeof(Vertex)), pass.vertices.data() + from,
                GL_STREAM_DRAW);
-  constexpr auto kStride = static_cast<GLsizei>(sizeof(Vertex));
-  const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
-  glEnableVertexAttribArray(kPosition);
-  glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(Vertex, x)));
-  glEnableVertexAttribArray(kTexCoord);
-  glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(Vertex, u)));
-  glEnableVertexAttribArray(kColor);
-  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, at(offsetof(Vertex, color)));
-  for (unsigned i = 0; i < kMaxMasks; ++i) {
-    glEnableVertexAttribArray(kFirstMaskCoord + i);
-    glVertexAttribPointer(kFirstMaskCoord + i, 2, GL_FLOAT, GL_FALSE, kStride,
-                          at(offsetof(Vertex, mask) + i * 2 * sizeof(float)));
-  }
+  pointAttributes(true);
 
   // Pixels (y down) to clip space (y up).
   const float toClip[4] = {2.0f / static_cast<float>(viewport.framebufferWidth),
@@ -142,6 +282,7 @@ void Renderer::submit(const Viewport& viewport) {
   const ShaderProgram* current = nullptr;
   std::vector<const ShaderProgram*> prepared;
   std::optional<BlendMode> blend;
+  std::array<int, 4> clip{};
   std::array<unsigned, 1 + kMaxMasks> bound{};
   bound.fill(~0u);
   const auto bindUnit = [&bound](std::size_t unit, unsigned texture) {
@@ -151,7 +292,11 @@ void Renderer::submit(const Viewport& viewport) {
     bound[unit] = texture;
   };
 
-  for (const Batch& batch : pass_.batches) {
+  for (const Batch& batch : pass.batches) {
+    // The part of the batch within the range, counted from its start.
+    const std::size_t first = std::max(batch.first, from);
+    const std::size_t last = std::min(batch.first + batch.count, to);
+    if (first >= last) continue;
     const ShaderProgram* program = shaders_.get(batch.key.shader);
     if (!program) continue;
     if (program != current) {
@@ -171,9 +316,14 @@ void Renderer::submit(const Viewport& viewport) {
     for (int i = 0; i < batch.key.shader.masks; ++i) {
       bindUnit(1 + static_cast<std::size_t>(i), batch.key.masks[static_cast<std::size_t>(i)]);
     }
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+    if (batch.key.clip != clip) {
+      applyClip(viewport, batch.key.clip);
+      clip = batch.key.clip;
+    }
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first - from), static_cast<GLsizei>(last - first));
     ++stats_.drawCalls;
   }
+  if (clip != std::array<int, 4>{}) applyClip(viewport, {});
   glActiveTexture(GL_TEXTURE0);
 }
 

@@ -2,14 +2,17 @@
 // into an offscreen one for a capture (see capture.h). Needs the GL context current for its whole life.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "base/result.h"
 #include "platform/display_model.h"
 #include "platform/render_pass.h"
 #include "platform/render_shaders.h"
 #include "platform/resources.h"
+#include "platform/still_layer.h"
 #include "platform/texture_cache.h"
 
 namespace hm {
@@ -23,13 +26,16 @@ struct Viewport {
   double offsetX = 0;  // the canvas's top-left corner, in pixels
   double offsetY = 0;
 
+  bool operator==(const Viewport&) const = default;
+
   // The canvas as large as fits, centred, with bars on the two other sides.
   static Viewport letterbox(int framebufferWidth, int framebufferHeight);
 };
 
 struct FrameStats {
   int drawCalls = 0;
-  std::size_t vertices = 0;
+  std::size_t vertices = 0;       // drawn this frame, beside those of the still layer
+  std::size_t stillVertices = 0;  // the frame's start drawn from the still layer (see still_layer.h)
   TextureStats textures;
 };
 
@@ -42,7 +48,8 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // The whole canvas into the framebuffer bound now. What lies outside the canvas stays black.
+  // The whole canvas into the framebuffer bound now. What lies outside the canvas stays black. What the last frames
+  // began with alike is drawn from a texture (see still_layer.h).
   void draw(const DisplayModel& model, const Viewport& viewport);
 
   // One object and what it holds, placed as on the canvas but without its parents' alpha or masks, onto a
@@ -57,16 +64,46 @@ class Renderer {
  private:
   Renderer(Resources& resources, std::size_t idleTextureBytes);
   // `shown`: the framebuffer pixels the frame can show.
+  // `canvas`: the framebuffer pixels of the canvas, where the frame draws, as left, top, width, height.
   void render(const DisplayModel& model, std::uint32_t root, const Affine& toPixels, const Viewport& viewport,
-              const Bounds& shown);
-  void submit(const Viewport& viewport);
+              const Bounds& shown, const std::array<int, 4>* canvas);
+  // Draws vertices [from, to) of `pass`.
+  void submit(const Viewport& viewport, const PassOutput& pass, std::size_t from, std::size_t to);
+  // Limits drawing to a batch's clip within the frame's own limit, or to the frame's limit alone (all 0).
+  void applyClip(const Viewport& viewport, const std::array<int, 4>& clip);
+
+  // The still layer: the first vertices of this frame that it stands for, drawn already; 0 when there is none.
+  std::size_t drawStill(const Viewport& viewport, const Bounds& shown, const std::array<int, 4>& canvas);
+  bool layerHolds(const Viewport& viewport);
+  bool buildLayer(const Viewport& viewport, std::size_t vertices, const Bounds& shown);
+  void copyLayer(const Viewport& viewport, const std::array<int, 4>& canvas);
+
+  struct Layer {
+    unsigned texture = 0;
+    unsigned framebuffer = 0;
+    int width = 0;
+    int height = 0;
+    bool ready = false;
+    StillPart part;
+    std::uint64_t generation = 0;  // the texture cache's when it was drawn
+    Viewport viewport;
+  };
 
   Resources& resources_;
   TextureCache textures_;
   ShaderCache shaders_;
+  ShapeCache shapes_;
   PassOutput pass_;
   unsigned vertexBuffer_ = 0;
   FrameStats stats_;
+  // The last frame drawn whole, to find what stood still.
+  PassOutput previous_;
+  std::optional<Viewport> previousViewport_;
+  StillStart stillStart_;
+  Layer layer_;
+  unsigned copyBuffer_ = 0;
+  // The frame's own limit, left, top, right, bottom in pixels; nothing for none.
+  std::optional<std::array<int, 4>> frameClip_;
 };
 
 }  // namespace hm

@@ -71,6 +71,10 @@ void Resources::noteRead(const PicturePath& picture, const std::optional<RgbaIma
       image ? std::optional(Size{static_cast<double>(image->width), static_cast<double>(image->height)}) : std::nullopt;
 }
 
+std::uint32_t Resources::pictureKey(const PicturePath& picture) {
+  return keys_.try_emplace(picture, static_cast<std::uint32_t>(keys_.size() + 1)).first->second;
+}
+
 std::optional<Size> Resources::pictureSize(const PicturePath& picture) {
   if (const auto known = sizes_.find(picture); known != sizes_.end()) return known->second;
   // Only the header: a picture that is placed but never drawn (off screen, or no renderer at all) costs no pixels.

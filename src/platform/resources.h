@@ -32,6 +32,9 @@ class Resources : public DisplayResources {
   std::optional<Size> pictureSize(const PicturePath& picture) override;
   Size measureText(std::string_view text, const TextStyle& style) override;
   double maskOpacity(const PicturePath& mask, Point fromCentre) override;
+  // Counted from 1 in the order first asked; the renderer's texture cache, which reads from these resources, finds
+  // textures by them.
+  std::uint32_t pictureKey(const PicturePath& picture) override;
 
   // A picture's pixels, premultiplied, for the renderer to upload. Nothing when it is missing or damaged.
   std::optional<RgbaImage> takePixels(const PicturePath& picture);
@@ -68,6 +71,7 @@ class Resources : public DisplayResources {
   // Nothing for a picture known to be missing.
   std::map<PicturePath, std::optional<Size>> sizes_;
   std::map<PicturePath, std::optional<MaskPixels>> masks_;
+  std::map<PicturePath, std::uint32_t> keys_;
   std::vector<PicturePath> forgotten_;
   // Threads that read ahead, made at the first such read.
   static constexpr int kReadersAhead = 2;

@@ -2,18 +2,10 @@
 
 #include <algorithm>
 
+#include "base/player_text.h"
 #include "base/strings.h"
 
 namespace hm {
-namespace {
-
-bool isControl(std::string_view character) {
-  if (character.size() != 1) return false;
-  const auto byte = static_cast<unsigned char>(character[0]);
-  return byte < 0x20 || byte == 0x7f;
-}
-
-}  // namespace
 
 std::size_t TextEditing::byteAt(std::size_t character) const {
   std::size_t byte = 0;
@@ -40,7 +32,7 @@ bool TextEditing::insert(std::string_view typed) {
   std::string accepted;
   std::size_t added = 0;
   for (const std::string_view character : utf8Characters(valid)) {
-    if (isControl(character)) continue;
+    if (!typeable(character)) continue;
     if (maxLength_ > 0 && length_ + added >= maxLength_) break;
     accepted.append(character);
     ++added;

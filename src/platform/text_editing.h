@@ -22,8 +22,10 @@ class TextEditing {
   // Replaces everything; the caret goes to the end. What passes the maximum length is dropped.
   void setText(std::string_view text);
 
-  // Each returns whether the committed text or the caret changed. Inserting drops line breaks and other control
-  // characters (a single line has no use for them, and a pasted code often ends in one), and whatever does not fit.
+  // Each returns whether the committed text or the caret changed. Inserting drops what the rule for player texts
+  // never lets through (line breaks and other controls, format marks, what the faces cannot draw: a single line has
+  // no use for them, a pasted code often ends in one, and a name holding one would be refused), and whatever does
+  // not fit.
   // It also ends any composition: the committed text replaces it.
   bool insert(std::string_view typed);
   bool backspace();

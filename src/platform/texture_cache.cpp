@@ -66,6 +66,33 @@ bool darkEdge(const RgbaImage& image) {
 
 }  // namespace
 
+PictureHole PictureHole::of(const RgbaImage& image) {
+  PictureHole hole{.width = image.width, .height = image.height};
+  const auto clear = [&image](int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        if (image.at(x, y)[3] != 0) return false;
+      }
+    }
+    return true;
+  };
+  int x0 = image.width / 2, y0 = image.height / 2, x1 = x0 + 1, y1 = y0 + 1;
+  if (image.empty() || !clear(x0, y0, x1, y1)) return hole;
+  // Grown a row or column at a time from the middle while the new edge is clear.
+  for (bool grew = true; grew;) {
+    grew = false;
+    if (x0 > 0 && clear(x0 - 1, y0, x0, y1)) --x0, grew = true;
+    if (x1 < image.width && clear(x1, y0, x1 + 1, y1)) ++x1, grew = true;
+    if (y0 > 0 && clear(x0, y0 - 1, x1, y0)) --y0, grew = true;
+    if (y1 < image.height && clear(x0, y1, x1, y1 + 1)) ++y1, grew = true;
+  }
+  hole.x0 = x0 + 1;
+  hole.y0 = y0 + 1;
+  hole.x1 = x1 - 1;
+  hole.y1 = y1 - 1;
+  return hole;
+}
+
 TextureCache::TextureCache(Resources& resources, std::size_t idleBytes)
     : resources_(resources), idleBytes_(idleBytes) {}
 
@@ -85,11 +112,13 @@ void TextureCache::beginFrame() {
   for (const PicturePath& path : resources_.takeForgotten()) {
     // A read begun before the file was written again may hold its old pixels.
     std::erase_if(reads_, [&path](const Read& read) { return read.path == path; });
-    for (auto* entries : {&pictures_, &masks_}) {
-      if (const auto found = entries->find(path); found != entries->end()) {
-        release(found->second);
-        entries->erase(found);
-      }
+    if (const auto found = pictures_.find(path); found != pictures_.end()) {
+      release(found->second);
+      erasePicture(found);
+    }
+    if (const auto found = masks_.find(path); found != masks_.end()) {
+      release(found->second);
+      masks_.erase(found);
     }
   }
 }
@@ -104,7 +133,7 @@ std::optional<TextureView> TextureCache::placeOnPage(const RgbaImage& image, int
     if (place) pageIndex = static_cast<int>(i);
   }
   if (!place) {
-    auto page = std::make_unique<Page>(Page{.texture = makeTexture(kPageSize, kPageSize, GL_RGBA, nullptr),
+    auto page = std::make_unique<Page>(Page{.texture = made(makeTexture(kPageSize, kPageSize, GL_RGBA, nullptr)),
                                             .packer = ShelfPacker(kPageSize, kPageSize),
                                             .live = 0});
     place = page->packer.place(width, height);
@@ -122,6 +151,7 @@ std::optional<TextureView> TextureCache::placeOnPage(const RgbaImage& image, int
   glBindTexture(GL_TEXTURE_2D, page.texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, place->x, place->y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
+  made(page.texture);
   constexpr float kSide = kPageSize;
   return TextureView{.texture = page.texture,
                      .u0 = static_cast<float>(place->x + kGutter) / kSide,
@@ -141,9 +171,10 @@ TextureCache::Entry TextureCache::upload(const std::optional<RgbaImage>& image, 
     entry.view = placeOnPage(*image, entry.page);
     return entry;
   }
-  entry.view = TextureView{.texture = makeTexture(image->width, image->height, GL_RGBA, image->pixels.data())};
+  entry.view = TextureView{.texture = made(makeTexture(image->width, image->height, GL_RGBA, image->pixels.data()))};
   entry.bytes = image->pixels.size();
   entry.darkEdge = darkEdge(*image);
+  if (mayShare) entry.view->hole = PictureHole::of(*image);
   return entry;
 }
 
@@ -184,9 +215,9 @@ bool TextureCache::finishReads() {
 void TextureCache::release(Entry& entry) {
   if (!entry.view) return;
   if (entry.page < 0) {
-    glDeleteTextures(1, &entry.view->texture);
+    drop(entry.view->texture);
   } else if (auto& page = pages_[static_cast<std::size_t>(entry.page)]; --page->live == 0) {
-    glDeleteTextures(1, &page->texture);
+    drop(page->texture);
     page.reset();
   }
   entry.view.reset();
@@ -196,15 +227,32 @@ void TextureCache::releasePage(int index) {
   for (auto item = pictures_.begin(); item != pictures_.end();) {
     if (item->second.view && item->second.page == index) {
       release(item->second);
-      item = pictures_.erase(item);
+      const auto erased = item++;
+      erasePicture(erased);
     } else {
       ++item;
     }
   }
 }
 
+TextureCache::Pictures::iterator TextureCache::findPicture(const PicturePath& path) {
+  if (path.key > 0 && path.key < byKey_.size() && byKey_[path.key]) return *byKey_[path.key];
+  const auto found = pictures_.find(path);
+  if (found != pictures_.end() && path.key > 0 && found->second.key == 0) {
+    if (byKey_.size() <= path.key) byKey_.resize(path.key + 1);
+    byKey_[path.key] = found;
+    found->second.key = path.key;
+  }
+  return found;
+}
+
+void TextureCache::erasePicture(Pictures::iterator item) {
+  if (item->second.key > 0) byKey_[item->second.key].reset();
+  pictures_.erase(item);
+}
+
 std::optional<TextureView> TextureCache::picture(const PicturePath& path) {
-  auto found = pictures_.find(path);
+  auto found = findPicture(path);
   if (found == pictures_.end()) {
     if (readingAhead_) {
       startRead(path, true);
@@ -238,12 +286,12 @@ const TextTexture* TextureCache::text(std::string_view text, const TextStyle& st
     TextEntry entry{.texture = std::nullopt, .bytes = 0, .lastUsed = frame_};
     const GlyphBitmap bitmap = resources_.text().rasterize(text, style, pixelsPerPoint);
     if (!bitmap.empty() && bitmap.coverage.size() >= static_cast<std::size_t>(bitmap.width) * bitmap.height) {
-      entry.texture =
-          TextTexture{.view = {.texture = makeTexture(bitmap.width, bitmap.height, GL_ALPHA, bitmap.coverage.data())},
-                      .width = bitmap.width / pixelsPerPoint,
-                      .height = bitmap.height / pixelsPerPoint,
-                      .originX = bitmap.originX / pixelsPerPoint,
-                      .originY = bitmap.originY / pixelsPerPoint};
+      entry.texture = TextTexture{
+          .view = {.texture = made(makeTexture(bitmap.width, bitmap.height, GL_ALPHA, bitmap.coverage.data()))},
+          .width = bitmap.width / pixelsPerPoint,
+          .height = bitmap.height / pixelsPerPoint,
+          .originX = bitmap.originX / pixelsPerPoint,
+          .originY = bitmap.originY / pixelsPerPoint};
       entry.bytes = bitmap.coverage.size();
     }
     found = texts_.emplace(key, entry).first;
@@ -253,7 +301,7 @@ const TextTexture* TextureCache::text(std::string_view text, const TextStyle& st
 }
 
 void TextureCache::keepPicture(const PicturePath& path) {
-  if (const auto found = pictures_.find(path); found != pictures_.end()) found->second.lastUsed = frame_;
+  if (const auto found = findPicture(path); found != pictures_.end()) found->second.lastUsed = frame_;
 }
 
 bool TextureCache::maskHidesBeyond(const PicturePath& path) const {
@@ -262,7 +310,7 @@ bool TextureCache::maskHidesBeyond(const PicturePath& path) const {
 }
 
 void TextureCache::pictureOffCanvas(const PicturePath& path) {
-  if (const auto found = pictures_.find(path); found != pictures_.end()) {
+  if (const auto found = findPicture(path); found != pictures_.end()) {
     found->second.lastUsed = frame_;
   } else {
     startRead(path, false);
@@ -293,7 +341,13 @@ void TextureCache::collect() {
       Entry& entry = item->second;
       if (!entry.view) {
         // Known to be missing: asked again once it is wanted again.
-        item = stale(entry.lastUsed) ? entries->erase(item) : std::next(item);
+        if (!stale(entry.lastUsed)) {
+          ++item;
+        } else if (entries == &pictures_) {
+          erasePicture(item++);
+        } else {
+          item = entries->erase(item);
+        }
         continue;
       }
       if (entry.page >= 0) {
@@ -334,12 +388,31 @@ void TextureCache::collect() {
       releasePage(item.page);
     } else if (item.entries) {
       release(item.entry->second);
-      item.entries->erase(item.entry);
+      if (item.entries == &pictures_) {
+        erasePicture(item.entry);
+      } else {
+        item.entries->erase(item.entry);
+      }
     } else {
-      glDeleteTextures(1, &item.text->second.texture->view.texture);
+      drop(item.text->second.texture->view.texture);
       texts_.erase(item.text);
     }
   }
+}
+
+unsigned TextureCache::made(unsigned texture) {
+  changedAt_[texture] = ++generation_;
+  return texture;
+}
+
+void TextureCache::drop(unsigned texture) {
+  changedAt_[texture] = ++generation_;
+  glDeleteTextures(1, &texture);
+}
+
+bool TextureCache::changedSince(unsigned texture, std::uint64_t generation) const {
+  const auto found = changedAt_.find(texture);
+  return found != changedAt_.end() && found->second > generation;
 }
 
 TextureStats TextureCache::stats() const {

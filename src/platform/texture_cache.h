@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/resources.h"
@@ -22,10 +23,22 @@
 
 namespace hm {
 
+// The clear middle of a large picture, in its pixels: a frame over the canvas is empty where the canvas shows, and
+// is not drawn there. Shrunk by a pixel on every side, for filtering blends each pixel with its neighbours; empty
+// when the middle is not clear.
+struct PictureHole {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  int width = 0, height = 0;  // the picture's own size
+
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+  static PictureHole of(const RgbaImage& image);
+};
+
 // A picture's place on a texture.
 struct TextureView {
   unsigned texture = 0;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  PictureHole hole;  // for a picture with a texture of its own
 };
 
 // A text's coverage, with its size and where the text's box lies in it, in points.
@@ -49,6 +62,7 @@ class TextureCache {
  public:
   // What nothing used for this many frames is idle; a short wait keeps a picture that disappears for one frame.
   static constexpr std::int64_t kKeepFrames = 3;
+  static_assert(kKeepFrames > 2, "hidden nodes hold their textures every other frame");
   // Idle textures kept at most: about the largest screen's, so that home stays while another screen is shown.
   static constexpr std::size_t kIdleBytes = std::size_t{48} << 20;
   // Threads that read pictures.
@@ -74,6 +88,9 @@ class TextureCache {
   // that it is ready when it comes into view.
   void pictureOffCanvas(const PicturePath& path);
   void keepText(std::string_view text, const TextStyle& style, double pixelsPerPoint);
+  // Whether this frame marks what hidden nodes hold (keepPicture, keepText): every other frame, well within
+  // kKeepFrames.
+  bool holdsHiddenThisFrame() const { return frame_ % 2 == 0; }
   // While on, a picture not yet loaded is read on a worker and gives nothing until `finishReads`.
   void readAhead(bool on) { readingAhead_ = on; }
   // Waits for the reads this frame needs and uploads what they read, with the off-canvas reads that are done. True
@@ -83,6 +100,11 @@ class TextureCache {
   void collect();
 
   TextureStats stats() const;
+
+  // Counts every texture made, drawn into or freed. A texture not changed since a count still holds the same pixels
+  // under the same name.
+  std::uint64_t generation() const { return generation_; }
+  bool changedSince(unsigned texture, std::uint64_t generation) const;
 
  private:
   struct Page {
@@ -96,6 +118,7 @@ class TextureCache {
     std::size_t bytes = 0;
     std::int64_t lastUsed = 0;
     bool darkEdge = false;  // every pixel of the picture's border is dark
+    std::uint32_t key = 0;  // the path's key that finds it in `byKey_`, once one has
   };
   struct TextEntry {
     std::optional<TextTexture> texture;
@@ -109,6 +132,10 @@ class TextureCache {
     std::future<std::optional<RgbaImage>> pixels;
   };
 
+  using Pictures = std::map<PicturePath, Entry>;
+  // The picture's entry, by its key where it has one; `pictures_.end()` when none is loaded.
+  Pictures::iterator findPicture(const PicturePath& path);
+  void erasePicture(Pictures::iterator item);
   Entry load(const PicturePath& path, bool mayShare);
   Entry upload(const std::optional<RgbaImage>& image, bool mayShare);
   void startRead(const PicturePath& path, bool needed);
@@ -116,6 +143,9 @@ class TextureCache {
   std::optional<TextureView> placeOnPage(const RgbaImage& image, int& pageIndex);
   void release(Entry& entry);
   static std::string textKey(std::string_view text, const TextStyle& style, double pixelsPerPoint);
+  // Notes a texture made or drawn into, and hands it back; frees one, noting that too.
+  unsigned made(unsigned texture);
+  void drop(unsigned texture);
 
   Resources& resources_;
   std::size_t idleBytes_;
@@ -123,10 +153,13 @@ class TextureCache {
   bool readingAhead_ = false;
   std::vector<Read> reads_;
   std::unique_ptr<WorkPool> readers_;  // made at the first read
-  std::map<PicturePath, Entry> pictures_;
+  Pictures pictures_;
+  std::vector<std::optional<Pictures::iterator>> byKey_;
   std::map<PicturePath, Entry> masks_;
   std::map<std::string, TextEntry> texts_;
   std::vector<std::unique_ptr<Page>> pages_;  // an empty slot once its page is freed
+  std::uint64_t generation_ = 0;
+  std::unordered_map<unsigned, std::uint64_t> changedAt_;
 };
 
 }  // namespace hm

@@ -16,8 +16,9 @@
 namespace hm {
 namespace {
 
-// The item masters name every recipe "<equipment>の製法図"; the language copies carry their own wording of it.
-constexpr std::string_view kRecipeMark = "の製法図";
+// The item masters name every recipe after its equipment with this mark; the language copies carry their own wording
+// of it.
+constexpr std::string_view kRecipeMark = "の製法図";  // in its own script: the masters' word
 // A soul's `usetype` from here on names one hero.
 constexpr int kFirstHeroUse = 10000;
 

@@ -73,6 +73,9 @@ void NamingScene::showForm() {
   Game& g = game();
   Toolkit& kit = g.kit;
   front_.removeChildren();
+  // The story dimmed the lake away; it comes back behind the form's veil, so the name is asked at the water's edge
+  // and not on a black page.
+  if (backdrop_.alpha() < 1) g.platform.tweens.to(backdrop_, {.alpha = 1}, {.time = 800, .lifetime = visit()});
   blocker(kit, front_, 0, 0, kCanvasWidth, kCanvasHeight, {10, 10, 10, 200});
   drawText(kit, front_, g.text(text::nameHeading), {.size = 16, .outline = Outline::none}).at(160, 130);
   field_ = g.platform.textFields.add({.x = 50 + 110,

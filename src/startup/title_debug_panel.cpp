@@ -62,10 +62,12 @@ void TitleScene::checkBackdrops(int id) {
       "campaignMasters", Json::object({{"id", id}}),
       [this, id](TableService::RowReply reply) {
         if (reply.failed) return;
-        if (!reply.row) return stopCheck(game(), "背景チェック終わり！", "OKです！\n･･･たぶん？");
+        if (!reply.row)
+          return stopCheck(game(), game().text(text::devBackdropsDone), game().text(text::devBackdropsDoneBody));
         std::vector<std::string> names = split((*reply.row)["battleImg"].text(""), ",");
         std::erase(names, "");
-        if (names.empty()) return stopCheck(game(), "デン！", "battleImgが空でした...");
+        if (names.empty())
+          return stopCheck(game(), game().text(text::devBackdropsStop), game().text(text::devBackdropsEmpty));
         showBackdrop(id, std::move(names), 0);
       },
       visit());
@@ -76,7 +78,8 @@ void TitleScene::showBackdrop(int id, std::vector<std::string> names, std::size_
   if (at == names.size()) return checkBackdrops(id + 1);
   Game& g = game();
   const std::string path = "image/document/battle_bg/" + replaceAll(names[at], "@", "") + ".png";
-  if (!g.platform.files.exists(Folder::documents, path)) return stopCheck(g, "デン！", "画像がありませんでした");
+  if (!g.platform.files.exists(Folder::documents, path))
+    return stopCheck(g, g.text(text::devBackdropsStop), g.text(text::devBackdropMissing));
   Node picture = g.kit.display.image({Folder::documents, path}, 320, 480);
   root_.insert(picture);
   picture.at(160, 240).xScale(contains(names[at], "@") ? -1 : 1);

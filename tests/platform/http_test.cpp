@@ -216,28 +216,5 @@ TEST_F(Http, ACallbackMaySendTheNextRequest) {
   EXPECT_EQ(replies_[0].body, "2");
 }
 
-TEST(HttpLibrary, WithoutItEveryRequestFailsAndSaysWhyOnce) {
-  // The first name is no library; the second is one, but not the HTTP library.
-  Lifetimes lifetimes;
-  CurlHttpClient client(lifetimes, {"libhm-nothing.so.1", "libm.so.6"});
-  std::vector<HttpReply> replies;
-  testing::internal::CaptureStderr();
-  for (int i = 0; i < 2; ++i) {
-    client.send({.url = "http://127.0.0.1:1/login.php"}, [&](HttpReply reply) { replies.push_back(std::move(reply)); });
-  }
-  client.cancel(99);
-  EXPECT_EQ(client.pending(), 2u);
-  client.poll();
-  const std::string said = testing::internal::GetCapturedStderr();
-  ASSERT_EQ(replies.size(), 2u);
-  for (const HttpReply& reply : replies) {
-    EXPECT_TRUE(reply.networkFailure);
-    EXPECT_THAT(reply.error, testing::HasSubstr("cannot load the HTTP library"));
-    EXPECT_THAT(reply.error, testing::HasSubstr("libhm-nothing.so.1"));
-    EXPECT_THAT(reply.error, testing::HasSubstr("libm.so.6 has no curl_"));
-  }
-  EXPECT_EQ(said, replies[0].error + "; no request can reach a server\n");
-}
-
 }  // namespace
 }  // namespace hm

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "base/player_text_cases.h"
 #include "base/strings.h"
 
 namespace hm {
@@ -36,6 +37,22 @@ TEST(TextEditing, EditsAtTheCaretInCharactersNotBytes) {
     EXPECT_EQ(editing.text(), c.text);
     EXPECT_EQ(editing.caret(), c.caret);
     EXPECT_EQ(editing.length(), utf8Length(editing.text()));
+  }
+}
+
+// What the server would refuse for a character never enters the field, whether typed or pasted in one piece; what
+// is left is what the player sees, and the server takes it.
+TEST(TextEditing, KeepsOnlyWhatThePlayerTextRuleLetsThrough) {
+  for (const auto& c : player_text_cases::kCases) {
+    SCOPED_TRACE(c.why);
+    TextEditing editing;
+    editing.insert(c.typed);
+    EXPECT_EQ(editing.text(), c.field);
+    EXPECT_NE(checkPlayerText(editing.text()).verdict, TextVerdict::refused);
+    TextEditing typed;
+    const std::string whole = validUtf8(c.typed);
+    for (const std::string_view character : utf8Characters(whole)) typed.insert(character);
+    EXPECT_EQ(typed.text(), c.field);
   }
 }
 
@@ -73,13 +90,14 @@ TEST(TextEditing, ACompositionShowsAtTheCaretUntilItIsCommitted) {
   EXPECT_EQ(editing.shown(), "名仮名前");
 }
 
-TEST(TextEditing, BrokenBytesBecomeOneReplacementEach) {
+// A replacement mark in a name would be refused by the server, so broken bytes leave nothing behind.
+TEST(TextEditing, BrokenBytesAreDropped) {
   TextEditing editing;
   editing.insert(
       "a\xff"
       "b");
-  EXPECT_EQ(editing.text(), "a\uFFFDb");
-  EXPECT_EQ(editing.length(), 3u);
+  EXPECT_EQ(editing.text(), "ab");
+  EXPECT_EQ(editing.length(), 2u);
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(GuildControlTest, TextsAreKeptWholeWithinTheirLimits) {
   const std::vector<Case> cases{
       {"manifest", "", false},
       {"manifest", fifty + "x", false},
-      {"manifest", "   ", true},
+      {"manifest", "   ", false},
       {"manifest", fifty, true},
       {"announce", fortyFive + "x", false},
       {"announce", fortyFive, true},

@@ -93,3 +93,31 @@ TEST_F(ServerTest, ServesListedFilesAtTheDownloadBaseAndNothingBeyondIt) {
 
 }  // namespace
 }  // namespace hm::server
+
+namespace hm::server {
+namespace {
+
+// A server started for tests with a standing clock takes its moves over HTTP; any other keeps its clock its own.
+TEST(ClockByPost, MovesAStandingClockOnlyWhereItWasAskedFor) {
+  for (const bool byPost : {true, false}) {
+    TemporaryFolder folder;
+    auto opened = LocalServer::open({.dataFolder = folder.path() + "/data",
+                                     .assetFolder = folder.path() + "/assets",
+                                     .clockStart = kStart,
+                                     .clockByPost = byPost});
+    ASSERT_TRUE(opened) << opened.error();
+    LocalServer& server = **opened;
+    const auto port = server.start(0);
+    ASSERT_TRUE(port) << port.error();
+    httplib::Client client("127.0.0.1", *port);
+    const auto moved = client.Post("/harrowmere/clock", "3600", "text/plain");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(server.now(), byPost ? kStart + 3600 : kStart);
+    EXPECT_EQ(client.Post("/harrowmere/clock", "soon", "text/plain")->body, "error");
+    EXPECT_EQ(server.now(), byPost ? kStart + 3600 : kStart);
+    server.stop();
+  }
+}
+
+}  // namespace
+}  // namespace hm::server

@@ -35,5 +35,44 @@ TEST_F(Rankings, EveryPlayerWithATeamIsRankedInOrder) {
   EXPECT_EQ(byPower["mydata"]["myrank"].integer(-1), 0);
 }
 
+// The rankings keep their order between asks and follow every change of a team, a hero or a level, whoever writes
+// it, also past a request that was refused and rolled back; the orders agree with a count made afresh.
+TEST_F(Rankings, FollowEveryChangeOfATeamBetweenAsks) {
+  const std::string first = std::to_string(signUp());
+  const std::string second = std::to_string(signUp(kOtherDevice));
+  for (const auto& [mid, device] : {std::pair{first, kDevice}, std::pair{second, kOtherDevice}}) {
+    exec("INSERT OR REPLACE INTO heroes (mid, no, lv) VALUES (" + mid + ", 10031, 1)");
+    ASSERT_NE(ask("party.php", "proc@save&mid@" + mid + "&type@arenaDefense&data@10031", device), "error");
+  }
+  const auto place = [&](const std::string& mid, std::string_view device, std::string_view mode = "2") {
+    return askJson("ranking.php", "t@arena&mid@" + mid + "&mode@" + std::string(mode), device)["mydata"]["myrank"]
+        .integer(-1);
+  };
+  // As strong: the older account first.
+  const int firstPlace = place(first, kDevice);
+  ASSERT_GT(firstPlace, 0);
+  EXPECT_EQ(place(second, kOtherDevice), firstPlace + 1);
+  // The second's hero grows past the first's, written straight into the state.
+  exec("UPDATE heroes SET lv = 60, rank = 5, color = 10 WHERE mid = " + second + " AND no = 10031");
+  EXPECT_LT(place(second, kOtherDevice), place(first, kDevice));
+  // A refusal between two asks changes nothing.
+  EXPECT_EQ(ask("ranking.php", "t@arena&mid@" + first + "&mode@9"), "error");
+  EXPECT_LT(place(second, kOtherDevice), place(first, kDevice));
+  const Json profile = askJson("getEnemyData.php", "t@ranking&mid@" + first + "&eid@" + second);
+  EXPECT_EQ(profile["myrank"].integer(0), place(second, kOtherDevice));
+  // By level, a higher level goes first whatever the power.
+  exec("UPDATE players SET lv = 99 WHERE mid = " + first);
+  EXPECT_EQ(place(first, kDevice, "1"), 1);
+  // Without a team there is no place.
+  exec("DELETE FROM parties WHERE mid = " + second);
+  EXPECT_EQ(place(second, kOtherDevice), 0);
+  EXPECT_EQ(ask("getEnemyData.php", "t@ranking&mid@" + first + "&eid@" + second), "error");
+  // The list after all of it is the order a fresh server counts from the same state.
+  const Json kept = askJson("ranking.php", "t@arena&mid@" + first + "&mode@2");
+  exec("DROP TABLE standings");
+  reopen();
+  EXPECT_EQ(askJson("ranking.php", "t@arena&mid@" + first + "&mode@2"), kept);
+}
+
 }  // namespace
 }  // namespace hm::server

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "server/rules/experience.h"
@@ -31,6 +32,64 @@ TEST(Rivals, AreTheSameOnEveryRun) {
       EXPECT_EQ(first[i].team[k].color, second[i].team[k].color);
     }
   }
+}
+
+bool sameHero(const HeroRow& a, const HeroRow& b) {
+  return a.no == b.no && a.lv == b.lv && a.color == b.color && a.rank == b.rank && a.skills == b.skills;
+}
+
+bool sameRival(const Rival& a, const Rival& b) {
+  return a.mid == b.mid && a.name == b.name && a.lv == b.lv && a.avatar == b.avatar && a.guild == b.guild &&
+         std::equal(a.team.begin(), a.team.end(), b.team.begin(), b.team.end(), sameHero);
+}
+
+// The world with one hero more, a copy of the last one under the next number, and the rivals' range as given.
+World grownWorld(int lastRivalHero) {
+  World grown = std::move(*loadWorld());
+  Json heroes = grown.file("heroes")["heroes"];
+  Json added = heroes.at(heroes.size() - 1);
+  const int no = added["no"].integer(0) + 1;
+  added.set("no", Json(no));
+  heroes.push(std::move(added));
+  grown.files["heroes"].set("heroes", std::move(heroes));
+  grown.heroes_.clear();
+  for (const Json& row : grown.file("heroes")["heroes"].items()) grown.heroes_[row["no"].integer(0)] = &row;
+  grown.files["rivals"].set("heroes", Json::array({Json(10001), Json(lastRivalHero < 0 ? no : lastRivalHero)}));
+  return grown;
+}
+
+// A hero added to the game renames and rebuilds no rival; once the rivals' range takes it in, it joins only the
+// teams where it draws a place, and every other rival stays as it was.
+TEST(Rivals, AHeroAddedMovesNoRivalThatWasThere) {
+  const std::vector<Rival> before = makeRivals(world());
+  const int lastHero = world().file("rivals")["heroes"].at(1).integer(0);
+  const std::vector<Rival> outside = makeRivals(grownWorld(lastHero));
+  ASSERT_EQ(outside.size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_TRUE(sameRival(before[i], outside[i])) << before[i].name;
+
+  const std::vector<Rival> inside = makeRivals(grownWorld(-1));
+  ASSERT_EQ(inside.size(), before.size());
+  int joined = 0;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const bool fieldsNewcomer = std::any_of(inside[i].team.begin(), inside[i].team.end(),
+                                            [&](const HeroRow& hero) { return hero.no == lastHero + 1; });
+    EXPECT_EQ(inside[i].name, before[i].name);
+    EXPECT_EQ(inside[i].guild, before[i].guild);
+    if (fieldsNewcomer) {
+      ++joined;
+      // The newcomer takes one place; the other four keep their rows.
+      int kept = 0;
+      for (const HeroRow& hero : inside[i].team) {
+        kept += std::count_if(before[i].team.begin(), before[i].team.end(),
+                              [&](const HeroRow& old) { return sameHero(old, hero); });
+      }
+      EXPECT_EQ(kept, 4) << inside[i].name;
+    } else {
+      EXPECT_TRUE(sameRival(before[i], inside[i])) << before[i].name;
+    }
+  }
+  EXPECT_GT(joined, 0);
+  EXPECT_LT(joined, 30);
 }
 
 TEST(Rivals, FieldTeamsOfRealHeroesThatFitTheirLevel) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/file_io.h"
+#include "server/world.h"
 #include "server_fixture.h"
 
 namespace hm::server {
@@ -222,8 +223,9 @@ TEST_F(ServerTest, MasterDatabasesAreTheSameBytesOnEveryBuild) {
        {"localdb/heroMasters", "localdb/itemMasters_zHt", "localdb/advTextMasters_zHs", "csv/heroexptable"}) {
     EXPECT_EQ(*readFile(folder.path() + "/data/files/" + table), *readFile(second.path() + "/files/" + table)) << table;
   }
+  const int cast = static_cast<int>((*loadWorld()).file("heroes")["heroes"].size());
   SQLite::Database heroes(folder.path() + "/data/files/localdb/heroMasters_zHs");
-  EXPECT_EQ(heroes.execAndGet("SELECT COUNT(*) FROM heroMasters WHERE no BETWEEN 10001 AND 10056").getInt(), 56);
+  EXPECT_EQ(heroes.execAndGet("SELECT COUNT(*) FROM heroMasters WHERE no BETWEEN 10001 AND 19999").getInt(), cast);
   // Every monster and boss has its row after the heroes, named in the language, with its line, attribute and reach
   // as the stages field it.
   EXPECT_EQ(
@@ -236,11 +238,14 @@ TEST_F(ServerTest, MasterDatabasesAreTheSameBytesOnEveryBuild) {
   EXPECT_EQ(goblin.getColumn(2).getInt(), 4);
   EXPECT_EQ(goblin.getColumn(3).getInt(), 60);
   EXPECT_EQ(goblin.getColumn(4).getInt(), 20001);
-  EXPECT_EQ(heroes.execAndGet("SELECT MIN(id) FROM heroMasters WHERE no >= 20000").getInt(), 57);
+  EXPECT_EQ(heroes.execAndGet("SELECT MIN(id) FROM heroMasters WHERE no >= 20000").getInt(), cast + 1);
   SQLite::Database items(folder.path() + "/data/files/localdb/itemMasters");
   // Every hero has its soul stones.
-  EXPECT_EQ(items.execAndGet("SELECT COUNT(*) FROM itemMasters WHERE no BETWEEN 70001 AND 70056 AND soul > 0").getInt(),
-            56);
+  EXPECT_EQ(items
+                .execAndGet(fmt::format("SELECT COUNT(*) FROM itemMasters WHERE no BETWEEN 70001 AND {} AND soul > 0",
+                                        70000 + cast))
+                .getInt(),
+            cast);
   // Every item a hero's slots ask for names that hero among those who wear it.
   items.exec("ATTACH DATABASE '" + folder.path() + "/data/files/localdb/heroSlotMasters' AS slots");
   EXPECT_EQ(items

@@ -151,6 +151,24 @@ TEST_F(ServerChoiceTest, AnEmptyOrNonsenseListAlertsTooAndAFailureAfterAChoiceLe
   EXPECT_TRUE(log.has("init mode_title"));
 }
 
+// A network alert answered while a scene change still runs (a list that fails at once, as a refused connection
+// does, can bring it within the fade): the way back to the title waits for the change rather than being lost with
+// the alert, which left the player on a screen with nothing to answer.
+TEST_F(ServerChoiceTest, ANetworkAlertAnsweredDuringAChangeStillLeadsToTheTitle) {
+  enterChoice();
+  step(80);
+  ASSERT_TRUE(log.has("init mode_title"));
+  log.events.clear();
+  listFails = true;
+  ASSERT_TRUE(game->scenes.setView(Route::mode_title_server, ServerChoicePost{}));
+  step(3);
+  game->requests.networkErrorMessage();
+  ASSERT_TRUE(game->scenes.changing());
+  ASSERT_TRUE(platform->alerts.answer(1));
+  settle();
+  EXPECT_TRUE(log.has("init mode_title"));
+}
+
 TEST_F(ServerChoiceTest, EnteringAgainStopsTheClockWhichKeepsItsTimeUntilTheNextServerAnswers) {
   enterChoice();
   step(80);

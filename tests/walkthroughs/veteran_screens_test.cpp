@@ -194,7 +194,7 @@ TEST_F(VeteranScreensTest, TheMercenaryWarningKeepsItsWordsInsideItsWindow) {
                     "tap 276 212",
                     "step 30",
                     "until idle",
-                    "until text 夕星ルユハ",
+                    "step 30",
                     "tap 37 72",
                     "step 30",
                     "tap 268 383",

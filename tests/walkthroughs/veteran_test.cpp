@@ -6,6 +6,8 @@
 
 #include "app/app.h"
 #include "base/file_io.h"
+#include "server/local_server.h"
+#include "startup/title_account.h"
 #include "walkthroughs/game_run.h"
 
 namespace hm::drive {
@@ -78,13 +80,19 @@ TEST_F(VeteranTest, TheReviewPromptGoesWithTheHomeScreen) {
   EXPECT_FALSE(shows());
 }
 
-TEST_F(VeteranTest, IsRefusedWhenTheSettingsNameAnotherServer) {
+// Every local server holds the veteran, also one that runs alone, as the tests that play over HTTP start it: a run
+// that names another server presents the veteran's device id to it, as it does to the in-process one.
+TEST_F(VeteranTest, PresentsItsDeviceIdToAServerTheSettingsName) {
   const std::string settings = device_.path() + "/settings.json";
-  ASSERT_TRUE(writeFile(settings, R"({"url_login": "http://192.0.2.1/hmrlogin/app/webroot/hmrphp/"})"));
+  ASSERT_TRUE(writeFile(settings, R"({"url_login": "http://127.0.0.1:9/hmrlogin/app/webroot/hmrphp/"})"));
   const Result<std::unique_ptr<App>> app =
       App::create({.dataDir = device_.path(), .settingsFile = settings, .veteran = true}, Screen::headless);
-  ASSERT_FALSE(app);
-  EXPECT_NE(app.error().find("--veteran"), std::string::npos) << app.error();
+  ASSERT_TRUE(app) << app.error();
+  EXPECT_EQ((*app)->localServer(), nullptr);
+  const Result<std::string> device =
+      (*app)->platform().files.read(Folder::documents, deviceKey(server::kLocalServerNo));
+  ASSERT_TRUE(device) << device.error();
+  EXPECT_EQ(*device, "HARROWMERE-VETERAN-0000-0000-000000000001");
 }
 
 }  // namespace

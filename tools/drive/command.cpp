@@ -56,8 +56,7 @@ constexpr std::string_view kUsage =
     "enter SCENE "
     "[POST] | "
     "clock SECONDS | reply SCRIPT TEXT | fail SCRIPT N | state | shot FILE | sheet FILE COLUMNS SHOT... | requests | "
-    "restart | expect nothing "
-    "missing | monkey FRAMES [SEED]";
+    "restart | expect nothing missing | expect beside LABEL TEXT | monkey FRAMES [SEED]";
 
 Failure misused(std::string_view line) {
   return Failure{"cannot read \"" + std::string(line) + "\"; the commands are: " + std::string(kUsage)};
@@ -175,6 +174,11 @@ Result<std::optional<Command>> parseCommand(std::string_view line) {
   if (verb == "expect") {
     if (size == 3 && second == "nothing" && all.words[2] == "missing")
       return std::optional<Command>(Command{.verb = Verb::nothingMissing});
+    // The label is one word; the text beside it is the rest of the line, its line breaks written "\n".
+    if (size >= 4 && second == "beside") {
+      return std::optional<Command>(Command{
+          .verb = Verb::beside, .text = replaceAll(all.rest(3), "\\n", "\n"), .label = std::string(all.words[2])});
+    }
     return misused(line);
   }
   if (verb == "monkey" && (size == 2 || size == 3)) {

@@ -41,6 +41,7 @@ enum class Verb {
   fight,           // mode_battle with the fight set up in the file `text`
   restart,         // the game closed as a player closes it and started again on the same data folder
   nothingMissing,  // fails, naming them, while any picture, sound or text was needed and not found
+  beside,          // the text nearest to the right of `label`, on its line and in its layer, equals `text`
   monkey,          // `number` frames of random play from the seed `seed`
 };
 
@@ -51,6 +52,7 @@ struct Command {
   Point to;
   std::string text;
   std::string script;  // "*" for any
+  std::string label;   // beside: a visible text, else the end of a picture's path
   std::uint64_t seed = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "tools/drive/driver.h"
 
 #include <fmt/core.h>
+#include <httplib.h>
 
 #include <array>
 #include <chrono>
@@ -108,6 +109,27 @@ std::optional<BattlePost> battlePostOf(const std::vector<std::string>& words) {
       return std::nullopt;
   }
   return post;
+}
+
+// "127.0.0.1:8080" of "http://127.0.0.1:8080/folder/".
+std::string hostOf(std::string_view url) {
+  const std::size_t schemeEnd = url.find("://");
+  if (schemeEnd == std::string_view::npos) return {};
+  const std::size_t hostEnd = url.find('/', schemeEnd + 3);
+  return std::string(url.substr(schemeEnd + 3, hostEnd == std::string_view::npos ? url.npos : hostEnd - schemeEnd - 3));
+}
+
+// A local server that runs alone for a test (`harrowmere-server --clock-start`) takes its clock's moves by a post to
+// the host the settings name. Another server's clock is its own, and it answers no such post.
+Result<> moveServerClock(std::string_view login, double seconds) {
+  const std::string host = hostOf(login);
+  if (host.empty()) return Failure{"the settings name no server to move the clock of"};
+  httplib::Client client("http://" + host);
+  const auto moved = client.Post("/harrowmere/clock", std::to_string(static_cast<std::int64_t>(seconds)), "text/plain");
+  if (!moved || moved->status != 200) {
+    return Failure{"the game plays against another server, whose clock is its own"};
+  }
+  return {};
 }
 
 }  // namespace
@@ -376,11 +398,22 @@ Json Driver::run(const Command& command) {
       return ok();
     }
     case Verb::clock:
-      if (!app_->localServer()) return failed("the game plays against another server, whose clock is its own");
+      if (!app_->localServer()) {
+        if (Result<> moved = moveServerClock(app_->settings().urlLogin, command.number); !moved) {
+          return failed(moved.error());
+        }
+        return ok();
+      }
       app_->localServer()->advanceClock(command.number);
       clockMoved_ += command.number;
       return ok();
-    case Verb::reply: app_->http().scriptReply(command.script, command.text); return ok();
+    case Verb::reply: {
+      // "{server}" stands for the host the game speaks to, so a scripted server list leads where the run's server is,
+      // over HTTP as in-process.
+      const std::string host = app_->localServer() ? std::string("127.0.0.1") : hostOf(app_->settings().urlLogin);
+      app_->http().scriptReply(command.script, replaceAll(command.text, "{server}", host));
+      return ok();
+    }
     case Verb::fail: app_->http().scriptFailure(command.script, command.number); return ok();
     case Verb::state: {
       Json answer = stateOf(*platform_, app_->game());
@@ -413,6 +446,16 @@ Json Driver::run(const Command& command) {
       const std::vector<std::string> missing = missingOf(*platform_, app_->game());
       if (missing.empty()) return ok();
       return failed("needed and not found: " + join(missing, ", "));
+    }
+    case Verb::beside: {
+      const std::vector<Beside> found = besideOf(platform_->display, command.label);
+      if (found.empty()) return failed("no visible \"" + command.label + "\"");
+      std::vector<std::string> seen;
+      for (const Beside& each : found) {
+        if (each.text && each.text->name == command.text) return ok();
+        seen.push_back(each.text ? "\"" + each.text->name + "\"" : "nothing");
+      }
+      return failed("beside \"" + command.label + "\" stands " + join(seen, ", ") + ", not \"" + command.text + "\"");
     }
   }
   return failed("unknown command");

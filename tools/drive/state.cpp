@@ -16,7 +16,15 @@ bool onCanvas(const Bounds& bounds) {
          bounds.yMin <= kCanvasHeight;
 }
 
-void collect(const Display& display, std::uint32_t slot, std::vector<VisibleNode>& found) {
+// A dim: a cover that takes touches over most of the canvas, first in its group.
+bool opensWithCover(const Display& display, const NodeData& group) {
+  if (group.kind != NodeKind::group || group.children.empty()) return false;
+  const NodeData& first = display.model().nodes[group.children.front()];
+  return first.live && first.kind == NodeKind::rect && first.onTap && first.width >= kCanvasWidth * 0.9 &&
+         first.height >= kCanvasHeight * 0.6;
+}
+
+void collect(const Display& display, std::uint32_t slot, std::string layer, std::vector<VisibleNode>& found) {
   const NodeData& data = display.model().nodes[slot];
   if (!data.live || !data.visible || data.alpha <= 0) return;
   if (data.kind == NodeKind::text || data.kind == NodeKind::image || data.kind == NodeKind::flipBook) {
@@ -27,17 +35,24 @@ void collect(const Display& display, std::uint32_t slot, std::vector<VisibleNode
     if (onCanvas(bounds) && (isText ? !data.text.empty() : frame < static_cast<int>(data.pictures.size()))) {
       found.push_back({.kind = isText ? VisibleNode::Kind::text : VisibleNode::Kind::image,
                        .name = isText ? data.text : data.pictures[frame].path,
-                       .bounds = bounds});
+                       .bounds = bounds,
+                       .color = data.fill,
+                       .layer = layer});
     }
   }
-  for (std::uint32_t child : data.children) collect(display, child, found);
+  for (std::size_t i = 0; i < data.children.size(); ++i) {
+    const std::uint32_t child = data.children[i];
+    std::string place = slot == DisplayModel::kStage ? std::to_string(i) : layer + "." + std::to_string(i);
+    const bool owns = slot == DisplayModel::kStage || opensWithCover(display, display.model().nodes[child]);
+    collect(display, child, owns ? place : layer, found);
+  }
 }
 
 }  // namespace
 
 std::vector<VisibleNode> visibleNodes(const Display& display) {
   std::vector<VisibleNode> found;
-  collect(display, DisplayModel::kStage, found);
+  collect(display, DisplayModel::kStage, "", found);
   return found;
 }
 
@@ -48,6 +63,30 @@ std::optional<VisibleNode> findVisible(const Display& display, VisibleNode::Kind
     if (kind == VisibleNode::Kind::text ? node->name == name : node->name.ends_with(name)) return *node;
   }
   return std::nullopt;
+}
+
+std::vector<Beside> besideOf(const Display& display, const std::string& label) {
+  const std::vector<VisibleNode> nodes = visibleNodes(display);
+  std::vector<Beside> found;
+  for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+    const bool text = node->kind == VisibleNode::Kind::text;
+    if (!(text ? node->name == label : node->name.ends_with(label))) continue;
+    // An outlined text is drawn several times over: its copies are one label.
+    if (!found.empty() && found.back().label.name == node->name && found.back().label.layer == node->layer &&
+        std::abs(found.back().label.bounds.centre().y - node->bounds.centre().y) < 2) {
+      continue;
+    }
+    Beside beside{.label = *node};
+    const Bounds& at = node->bounds;
+    for (const VisibleNode& other : nodes) {
+      if (other.kind != VisibleNode::Kind::text || other.layer != node->layer) continue;
+      const double middle = other.bounds.centre().y;
+      if (middle < at.yMin || middle > at.yMax || other.bounds.xMin < at.xMax - 1) continue;
+      if (!beside.text || other.bounds.xMin < beside.text->bounds.xMin - 0.5) beside.text = other;
+    }
+    found.push_back(std::move(beside));
+  }
+  return found;
 }
 
 Json playerOf(const Player& player) {
@@ -72,11 +111,14 @@ std::vector<std::string> missingOf(Platform& platform, const Game& game) {
 Json stateOf(Platform& platform, const Game& game) {
   Json nodes = Json::arrayOf(visibleNodes(platform.display), [](const VisibleNode& node) {
     const Point centre = node.bounds.centre();
-    return Json::object({{node.kind == VisibleNode::Kind::text ? "text" : "image", node.name},
-                         {"x", rounded(centre.x)},
-                         {"y", rounded(centre.y)},
-                         {"w", rounded(node.bounds.width())},
-                         {"h", rounded(node.bounds.height())}});
+    return Json::object(
+        {{node.kind == VisibleNode::Kind::text ? "text" : "image", node.name},
+         {"x", rounded(centre.x)},
+         {"y", rounded(centre.y)},
+         {"w", rounded(node.bounds.width())},
+         {"h", rounded(node.bounds.height())},
+         {"color", fmt::format("#{:02x}{:02x}{:02x}{:02x}", node.color.r, node.color.g, node.color.b, node.color.a)},
+         {"layer", node.layer}});
   });
   Json alert = nullptr;
   if (const auto top = platform.alerts.topmost()) {

@@ -7,8 +7,8 @@
 
 #include "base/file_io.h"
 #include "battle/sim/sweep.h"
-#include "motion/model/cast.h"
 #include "motion/model/chara_library.h"
+#include "motion/model/roster.h"
 #include "skills/script_art.h"
 
 namespace {
@@ -26,6 +26,26 @@ const char* outcomeName(Outcome outcome) {
 
 std::string hex(std::uint64_t value) { return fmt::format("{:016x}", value); }
 
+// In the order of BattleEvent::Kind.
+constexpr const char* kEventNames[] = {"number", "damage",  "miss",   "dodge",    "disabled", "healEffect",
+                                       "death",  "sound",   "voice",  "skill",    "wave",     "story",
+                                       "prompt", "outcome", "rescue", "lossEvent"};
+static_assert(std::size(kEventNames) == static_cast<std::size_t>(BattleEvent::Kind::lossEvent) + 1);
+
+// One line of the fight's story: the step, what happened and to whom, and what it carried. The floating numbers
+// are left out: each repeats a damage, a heal or a gauge gain already listed.
+Json eventOf(const SteppedEvent& stepped) {
+  const BattleEvent& e = stepped.event;
+  const auto kind = static_cast<std::size_t>(e.kind);
+  Json out = Json::object({{"step", static_cast<double>(stepped.step)},
+                           {"kind", kind < std::size(kEventNames) ? kEventNames[kind] : "unknown"}});
+  if (e.unit >= 0) out.set("unit", e.unit);
+  if (e.amount != 0) out.set("amount", e.amount);
+  if (e.critical) out.set("critical", true);
+  if (!e.name.empty()) out.set("name", e.name);
+  return out;
+}
+
 int fightOne(const std::string& setupFile, const std::string& drawsFile, bool trace, const TableLookup& tables) {
   Result<Json> json = Json::parseFile(setupFile);
   if (!json) return fmt::print(stderr, "{}\n", json.error()), 1;
@@ -40,7 +60,8 @@ int fightOne(const std::string& setupFile, const std::string& drawsFile, bool tr
   auto battle = Battle::start(std::move(*setup), tables);
   if (!battle) return fmt::print(stderr, "{}\n", battle.error()), 1;
   std::vector<std::uint64_t> hashes;
-  fightOut(**battle, 60 * 60 * 10, trace ? &hashes : nullptr);
+  std::vector<SteppedEvent> events;
+  fightOut(**battle, 60 * 60 * 10, trace ? &hashes : nullptr, nullptr, trace ? &events : nullptr);
   Json units = Json::array();
   for (const auto& unit : (*battle)->units) {
     units.push(Json::object({{"dataIndex", unit->entry.dataIndex},
@@ -58,7 +79,14 @@ int fightOne(const std::string& setupFile, const std::string& drawsFile, bool tr
                     {"stars", (*battle)->starCount},
                     {"gold", (*battle)->goldWon}});
   out.set("units", std::move(units));
-  if (trace) out.set("trace", Json::arrayOf(hashes, [](std::uint64_t h) { return Json(hex(h)); }));
+  if (trace) {
+    out.set("trace", Json::arrayOf(hashes, [](std::uint64_t h) { return Json(hex(h)); }));
+    Json told = Json::array();
+    for (const SteppedEvent& stepped : events) {
+      if (stepped.event.kind != BattleEvent::Kind::number) told.push(eventOf(stepped));
+    }
+    out.set("events", std::move(told));
+  }
   fmt::print("{}\n", out.dump());
   return 0;
 }
@@ -97,7 +125,7 @@ int main(int argc, char** argv) {
   std::uint64_t seed = 1;
   app.add_option("SETUP", setupFile, "the battle's setup JSON");
   app.add_option("--draws", drawsFile, "a draw record to replay");
-  app.add_flag("--trace", trace, "add each step's hash");
+  app.add_flag("--trace", trace, "add each step's hash and the fight's events");
   app.add_option("--sweep", sweepCount, "fight this many random line-ups and replay each");
   app.add_option("--seed", seed, "the sweep's first seed");
   app.add_option("--data-dir", dataDir, "the folder that holds chara/");
@@ -120,13 +148,16 @@ int main(int argc, char** argv) {
   const auto began = std::chrono::steady_clock::now();
   const SweepResult result = sweep(cast, tables, sweepCount, seed, skills::scriptLookup());
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  // Each battle is fought twice, live and replayed.
-  const double perSecond = seconds > 0 ? 2.0 * static_cast<double>(result.steps) / seconds : 0;
+  // Each battle is fought twice, live and then replayed from its record, and both are hashed at every step. `steps`
+  // and its rate count the live steps alone, over the whole time, replays included; `replayed_steps` says how many
+  // more were fought in that time.
+  const double perSecond = seconds > 0 ? static_cast<double>(result.steps) / seconds : 0;
   Json out = Json::object({{"battles", static_cast<double>(result.battles)},
                            {"mismatches", static_cast<double>(result.mismatches)},
                            {"hangs", static_cast<double>(result.hangs)},
                            {"nans", static_cast<double>(result.nans)},
                            {"steps", static_cast<double>(result.steps)},
+                           {"replayed_steps", static_cast<double>(result.steps)},
                            {"steps_per_second", std::floor(perSecond)},
                            {"hash", hex(result.hash)}});
   // `--sweep 1 --seed` with it fights that one line-up again.

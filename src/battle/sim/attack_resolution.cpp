@@ -5,9 +5,12 @@
 #include <cmath>
 
 #include "battle/sim/battle_parts.h"
+#include "battle/sim/hit_rules.h"
 
 namespace hm::fight {
 namespace {
+
+using namespace hitRule;
 
 struct Multiplier {
   double factor;
@@ -19,10 +22,10 @@ std::optional<Multiplier> attributeRule(int attack, int target) {
   constexpr std::pair<int, int> kStrong[] = {{1, 4}, {2, 1}, {3, 2}, {4, 3}, {5, 6}, {6, 5}};
   constexpr std::pair<int, int> kWeak[] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
   for (const auto& [a, t] : kStrong) {
-    if (a == attack && t == target) return Multiplier{1.5, "strong"};
+    if (a == attack && t == target) return Multiplier{kStrongAttribute, "strong"};
   }
   for (const auto& [a, t] : kWeak) {
-    if (a == attack && t == target) return Multiplier{0.5, "weak"};
+    if (a == attack && t == target) return Multiplier{kWeakAttribute, "weak"};
   }
   return std::nullopt;
 }
@@ -33,19 +36,20 @@ void flinch(Battle& battle, const BattleUnit& attacker, BattleUnit& t, double dm
   if (!(t.ac < 0 || critical)) return;
   t.ac = std::floor(param(battle, t, Stat::maxac));
   bool full = critical;
-  if (dmg > 0.1 * t.maxhp) {
+  if (dmg > kHeavyHitShare * t.maxhp) {
     const std::int64_t coin = battle.draw.draw(0, 1);
     full = full || coin == 1;
   }
   if (!full) {
-    const double r = std::clamp((dmg + param(battle, attacker, Stat::STR)) / (0.2 * t.maxhp), 0.15, 1.0);
-    battle.tweens.add(ObjectRef::unit(t.id), std::ceil(500 * r), {}, TweenTag::none, [&battle, id = t.id] {
+    const double r =
+        std::clamp((dmg + param(battle, attacker, Stat::STR)) / (kStaggerShare * t.maxhp), kStaggerMinFactor, 1.0);
+    battle.tweens.add(ObjectRef::unit(t.id), std::ceil(kStaggerMs * r), {}, TweenTag::none, [&battle, id = t.id] {
       BattleUnit& u = battle.unit(id);
       if (motionIs(u, "damage")) u.actionMotion = false;
     });
   }
   if (!motionIs(t, "idle") && !motionIs(t, "walk")) {
-    t.atkInterval = t.atkInterval - param(battle, t, Stat::maxatkInterval) * dmg / (0.2 * t.maxhp);
+    t.atkInterval = t.atkInterval - param(battle, t, Stat::maxatkInterval) * dmg / (kStaggerShare * t.maxhp);
   }
   // Whatever it was doing is cut short, its skill effects with it.
   if (t.actionMotion) {
@@ -93,15 +97,15 @@ bool disabled(Battle& battle, BattleUnit& t) {
 double modified(Battle& battle, const BattleUnit& a, BattleUnit& t, double dmg, int attribute) {
   const auto line = static_cast<std::uint8_t>(a.entry.line);
   const auto atb = static_cast<std::uint8_t>(std::clamp(attribute, 0, 255));
-  if (t.has(StateKey::femaleReduction) && a.entry.gender == "f") dmg = std::ceil(dmg * 0.5);
-  if (t.has(StateKey::maleReduction) && a.entry.gender == "m") dmg = std::ceil(dmg * 0.5);
-  if (t.has(StateKey::noFlinch)) dmg = std::ceil(dmg * 0.75);
+  if (t.has(StateKey::femaleReduction) && a.entry.gender == "f") dmg = std::ceil(dmg * kGenderReduction);
+  if (t.has(StateKey::maleReduction) && a.entry.gender == "m") dmg = std::ceil(dmg * kGenderReduction);
+  if (t.has(StateKey::noFlinch)) dmg = std::ceil(dmg * kSteadfastReduction);
   if (t.entry.atb >= 1 && t.entry.atb <= 6 &&
       a.has(StateKey{StateKind::atbKiller, static_cast<std::uint8_t>(t.entry.atb)})) {
-    dmg = std::ceil(dmg * 2);
+    dmg = std::ceil(dmg * kAttributeKiller);
   }
-  if (t.has(StateKey{StateKind::atbReduction, atb})) dmg = std::ceil(dmg * 0.5);
-  if (t.has(StateKey{StateKind::lineReduction, line})) dmg = std::ceil(dmg * 0.5);
+  if (t.has(StateKey{StateKind::atbReduction, atb})) dmg = std::ceil(dmg * kAttributeReduction);
+  if (t.has(StateKey{StateKind::lineReduction, line})) dmg = std::ceil(dmg * kLineReduction);
   if (const auto only = t.abn.onlyAttribute(); only && *only != attribute) {
     disabled(battle, t);
     return 0;
@@ -116,9 +120,10 @@ double modified(Battle& battle, const BattleUnit& a, BattleUnit& t, double dmg, 
 
 // A dodge with evaEnergy fills the gauge, less the more units stand on the attacker's side.
 void dodgeEnergy(Battle& battle, const BattleUnit& a, BattleUnit& t) {
-  double g = std::min(std::ceil(0.25 * param(battle, t, Stat::energyRecoverPlus)), 200.0);
+  double g = std::min(std::ceil(kDodgePlusShare * param(battle, t, Stat::energyRecoverPlus)), kDodgeCap);
   const auto n = static_cast<double>(inRange(battle, a, SideWord::own, Area::all).size());
-  g = g + std::ceil(std::ceil(0.4 * param(battle, t, Stat::energyRecover)) * (1.2 - 0.2 * n));
+  g = g + std::ceil(std::ceil(kDodgeRecoverShare * param(battle, t, Stat::energyRecover)) *
+                    (kDodgeCrowdBase - kDodgeCrowdPerUnit * n));
   queueEnergy(battle, t, g);
   number(battle, t, g, "EN");
 }
@@ -143,21 +148,21 @@ void resolveAttack(Battle& battle, const AttackRecord& attack) {
     }
     double dmg = base;
     bool killed = false, critical = false, dodged = false;
-    double c = magic ? param(battle, a, Stat::magicCritical) + 0.2 * param(battle, a, Stat::INT) -
-                           0.2 * param(battle, t, Stat::INT)
-                     : param(battle, a, Stat::atkCritical) - 0.4 * param(battle, t, Stat::AGI);
-    if (c < 1)
-      c = 1;
-    else if (c >= 75)
-      c = 75;
+    double c = magic ? param(battle, a, Stat::magicCritical) + kMagicCriticalPerInt * param(battle, a, Stat::INT) -
+                           kMagicCriticalPerInt * param(battle, t, Stat::INT)
+                     : param(battle, a, Stat::atkCritical) - kCriticalGuardPerAgi * param(battle, t, Stat::AGI);
+    if (c < kCriticalChanceMin)
+      c = kCriticalChanceMin;
+    else if (c >= kCriticalChanceMax)
+      c = kCriticalChanceMax;
     const std::int64_t r = battle.draw.draw(1, 100);
     if (r <= c) {
-      dmg = std::ceil(dmg * (2 + param(battle, a, Stat::criticalPlus)));
+      dmg = std::ceil(dmg * (kCriticalFactor + param(battle, a, Stat::criticalPlus)));
       critical = true;
     }
     dmg = magic ? dmg - param(battle, t, Stat::mr) + param(battle, a, Stat::passMatk)
                 : dmg - param(battle, t, Stat::def) + param(battle, a, Stat::passAtk);
-    if (dmg < 1) dmg = static_cast<double>(battle.draw.draw(1, 20));
+    if (dmg < 1) dmg = static_cast<double>(battle.draw.draw(kGrazeMin, kGrazeMax));
     if (t.has(StateKey::invincible)) {
       dmg = 0;
     } else if ((type == HitType::physical && t.has(StateKey::physicsDisabled)) ||
@@ -167,8 +172,8 @@ void resolveAttack(Battle& battle, const AttackRecord& attack) {
       disabled(battle, t);
     } else {
       const std::int64_t roll = battle.draw.draw(1, 100);
-      const double evasion = param(battle, t, Stat::eva) + 0.2 * param(battle, t, Stat::AGI) -
-                             (param(battle, a, Stat::hit) + 0.2 * param(battle, a, Stat::AGI));
+      const double evasion = param(battle, t, Stat::eva) + kDodgePerAgi * param(battle, t, Stat::AGI) -
+                             (param(battle, a, Stat::hit) + kDodgePerAgi * param(battle, a, Stat::AGI));
       const bool fallHit = (t.entry.gender == "m" && a.has(StateKey{StateKind::fallHit, 0})) ||
                            (t.entry.gender == "f" && a.has(StateKey{StateKind::fallHit, 1}));
       if ((evasion >= static_cast<double>(roll) || fallHit) && !t.has(StateKey::stop)) {
@@ -185,14 +190,17 @@ void resolveAttack(Battle& battle, const AttackRecord& attack) {
       dmg = std::ceil(dmg * rule->factor);
       label = rule->label;
     }
-    if (battle.setup.rule == 200 && t.side == Side::enemy && dmg > 1) dmg = 1;
-    if (battle.setup.rule == 208 && t.side == Side::enemy && !t.has(StateKey::stop)) {
+    if (battle.setup.rule == kRuleEnemiesTakeOne && t.side == Side::enemy && dmg > 1) dmg = 1;
+    if (battle.setup.rule == kRuleEnemiesEvade && t.side == Side::enemy && !t.has(StateKey::stop)) {
       dmg = 0;
       dodged = true;
     }
-    if (battle.setup.rule == 209 && t.side != Side::enemy) {
+    if (battle.setup.rule == kRuleStrikingBackBurns && t.side != Side::enemy) {
       setAbnormal(battle, a,
-                  {.kind = StateRequest::Kind::continuedDamage, .time = 100, .dot = DotType::hpDecrease209, .par = 10});
+                  {.kind = StateRequest::Kind::continuedDamage,
+                   .time = kStrikingBackBurnMs,
+                   .dot = DotType::hpDecrease209,
+                   .par = kStrikingBackBurnPower});
     }
     if (dodged) {
       emit(battle, {.kind = BattleEvent::Kind::dodge, .unit = t.id});
@@ -226,30 +234,33 @@ void resolveAttack(Battle& battle, const AttackRecord& attack) {
     }
     if (killed) {
       if (attack.onHit) attack.onHit(t.id);
-      const double k = std::min(std::ceil(0.1 * a.maxenergy + 0.5 * param(battle, a, Stat::energyRecoverPlus)), 300.0) +
-                       std::ceil(0.3 * param(battle, a, Stat::energyRecover));
+      const double k = std::min(std::ceil(kFellGaugeShare * a.maxenergy +
+                                          kFellPlusShare * param(battle, a, Stat::energyRecoverPlus)),
+                                kFellCap) +
+                       std::ceil(kFellRecoverShare * param(battle, a, Stat::energyRecover));
       queueEnergy(battle, a, k);
       number(battle, a, k, "EN");
     } else if (dmg != 0) {
       t.damageCount += 1;
       if (attack.onHit) attack.onHit(t.id);
       flinch(battle, a, t, dmg, critical);
-      const double h =
-          std::min(std::ceil(dmg / t.maxhp * t.maxenergy * 0.65 + 0.25 * param(battle, t, Stat::energyRecoverPlus)),
-                   200.0) +
-          std::ceil(0.2 * param(battle, t, Stat::energyRecover));
+      const double h = std::min(std::ceil(dmg / t.maxhp * t.maxenergy * kHurtGaugeShare +
+                                          kHurtPlusShare * param(battle, t, Stat::energyRecoverPlus)),
+                                kHurtCap) +
+                       std::ceil(kHurtRecoverShare * param(battle, t, Stat::energyRecover));
       queueEnergy(battle, t, h);
     }
     total = total + dmg;
   }
-  battle.tweens.add(ObjectRef::unit(a.id), 100, {}, TweenTag::none, [&battle, id = a.id, total] {
+  battle.tweens.add(ObjectRef::unit(a.id), kAbsorbDelayMs, {}, TweenTag::none, [&battle, id = a.id, total] {
     BattleUnit& u = battle.unit(id);
     if (total <= 0 || !u.aliveFlag || param(battle, u, Stat::hpAbsorption) <= 0 ||
         u.hp >= param(battle, u, Stat::maxhp)) {
       return;
     }
-    double heal = std::ceil(param(battle, u, Stat::hpAbsorption) * 0.004 * (total + param(battle, u, Stat::hpRecover)));
-    if (0.4 * total < heal) heal = std::ceil(0.4 * total);
+    double heal =
+        std::ceil(param(battle, u, Stat::hpAbsorption) * kAbsorbPerPoint * (total + param(battle, u, Stat::hpRecover)));
+    if (kAbsorbMostShare * total < heal) heal = std::ceil(kAbsorbMostShare * total);
     queueHp(battle, u, heal);
     number(battle, u, heal);
   });

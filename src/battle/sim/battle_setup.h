@@ -45,6 +45,7 @@ struct BattleSetup {
   ScriptLookup scripts;  // Without one, or for a character it does not know, units strike plain melee blows.
 };
 
+// The setup file, as docs/battle-setup.md describes it for harrowmere-sim:
 // {"seed", "timeLimit", "rule", "auto", "autoForced", "enemySkillBlackout", "waveStartStories": [wave...],
 //  "waveEndStories": [wave...], "autoTutorial", "players": [record...],
 //  "waves": [[record...]...], "dragonSoul": {"1": slot, "2": slot}, "dragonSoulEnemy": {"<wave>": {...}}}. Enemy

@@ -132,17 +132,21 @@ bool holdsNaN(const Battle& battle) {
   return false;
 }
 
-std::int64_t fightOut(Battle& battle, std::int64_t maxSteps, std::vector<std::uint64_t>* trace, SweepResult* named) {
+std::int64_t fightOut(Battle& battle, std::int64_t maxSteps, std::vector<std::uint64_t>* trace, SweepResult* named,
+                      std::vector<SteppedEvent>* events) {
   std::size_t spritesSeen = 0;
   bool sawNaN = false;
   while (!battle.playedOut() && battle.steps() < maxSteps) {
-    const BattleEvents& events = battle.step();
+    const BattleEvents& stepped = battle.step();
+    if (events) {
+      for (const BattleEvent& event : stepped) events->push_back({battle.steps(), event});
+    }
     if (named && !sawNaN && holdsNaN(battle)) {
       sawNaN = true;
       ++named->nans;
     }
     if (named) {
-      for (const BattleEvent& event : events) {
+      for (const BattleEvent& event : stepped) {
         if (event.kind == BattleEvent::Kind::sound) named->sounds.insert(event.name);
       }
       // A wave's set-up drops the field's sprites; their pictures were noted when they were made.

@@ -28,10 +28,16 @@ struct SweepResult {
 // A line-up of one to five against one to five, drawn from `cast` with a chance source of its own.
 BattleSetup randomSetup(const std::vector<HeroId>& cast, std::uint64_t seed);
 
+// What a step left for the view, with the step's number.
+struct SteppedEvent {
+  std::int64_t step = 0;
+  BattleEvent event;
+};
+
 // Steps until the fight has played out or `maxSteps`, reading stories, taking the next-wave arrow and closing
-// tutorial prompts at once; the per-step hashes when `trace` is given.
+// tutorial prompts at once; the per-step hashes when `trace` is given, and every step's events when `events` is.
 std::int64_t fightOut(Battle& battle, std::int64_t maxSteps, std::vector<std::uint64_t>* trace = nullptr,
-                      SweepResult* named = nullptr);
+                      SweepResult* named = nullptr, std::vector<SteppedEvent>* events = nullptr);
 
 // Whether any number of the fight's state is no number.
 bool holdsNaN(const Battle& battle);

@@ -187,7 +187,8 @@ void HudControls::showMercenaryWarning() {
                              .ms = 0,
                              .lifetime = c_.scene.visit()});
   Node popup = warning.window();
-  drawText(kit, popup, "注意", {.size = 16, .color = Color{230, 40, 40, 255}, .outline = Outline::fullWhite})
+  drawText(kit, popup, g.text(text::mercenaryWarningTitle),
+           {.size = 16, .color = Color{230, 40, 40, 255}, .outline = Outline::fullWhite})
       .at(160, 172);
   drawText(kit, popup, g.text(text::mercenaryWarningHeadline),
            {.size = 13, .color = color::yellow, .outline = Outline::full})

@@ -4,7 +4,7 @@
 
 #include "base/json.h"
 #include "motion/model/authoring_kit.h"
-#include "motion/model/cast.h"
+#include "motion/model/roster.h"
 #include "motion/model/sheet_family.h"
 #include "motion/model/sheet_reader.h"
 

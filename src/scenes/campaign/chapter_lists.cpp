@@ -78,12 +78,13 @@ void ChapterLists::chapterSelectView(const std::vector<ChapterEntry>& list) {
     plate.scale(0.52, 0.5);
     drawText(kit, row, g.text(text::chapterLabel, {std::to_string(entry.chapter)}),
              {.size = 14, .color = kInk, .outline = Outline::none})
-        .at(-70, -8);  // clear of the plate's ornament at its left end
+        .at(-70, -6);  // clear of the plate's ornament at its left end
+    // Both lines stay inside the plate's rim, which takes some six points at its top and bottom.
     drawText(kit, row, chapterTitleWord(entry.name, separator), {.size = 15, .color = kInk, .outline = Outline::none})
-        .at(20, -8);
+        .at(20, -6);
     drawText(kit, row, g.text(text::chapterProgress) + " : " + entry.cnt,
-             {.size = 11, .color = kInk, .outline = Outline::none})
-        .at(20, 12);
+             {.size = 10, .color = kInk, .outline = Outline::none})
+        .at(20, 10);
     push(kit, plate,
          [this, chapter = entry.chapter] {
            c_.game.scenes.setView(Route::mode_map, MapPost{.chapter = chapter}, Slide::up);

@@ -10,7 +10,7 @@
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
-#include "motion/model/cast.h"
+#include "motion/model/roster.h"
 #include "motion/view/chara_rig.h"
 #include "motion/view/rig_actor.h"
 #include "scenes/events/challenge_scene.h"

@@ -69,11 +69,17 @@ MemberRowButtons memberRowButtons(int myClass, int myAid, const GuildMember& row
   const bool master = myClass == kGuildMaster;
   MemberRowButtons buttons{.exile = master || (myClass > 0 && row.guildclass == 0)};
   if (master && row.guildclass == 5) {
-    buttons.change = OfficerChange{
-        .button = text::adminDemote, .image = "image/ui/general/button_123x55_b.png", .mode = 1, .promotes = false};
+    buttons.change = OfficerChange{.button = text::adminDemote,
+                                   .done = text::adminDemoted,
+                                   .image = "image/ui/general/button_123x55_b.png",
+                                   .mode = 1,
+                                   .promotes = false};
   } else if (master && row.guildclass == 0 && cadreCnt < cadreMax) {
-    buttons.change = OfficerChange{
-        .button = text::adminPromote, .image = "image/ui/general/button_123x55.png", .mode = 0, .promotes = true};
+    buttons.change = OfficerChange{.button = text::adminPromote,
+                                   .done = text::adminPromoted,
+                                   .image = "image/ui/general/button_123x55.png",
+                                   .mode = 0,
+                                   .promotes = true};
   }
   return buttons;
 }

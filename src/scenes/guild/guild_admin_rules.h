@@ -24,7 +24,8 @@ struct AdminEntry {
 // The menu's entries in their places, two to a row; the auto-entry one only while `gvgAuto` is 0 or more.
 std::vector<AdminEntry> adminEntries(int myClass, int viewflag, int gvgAuto);
 
-// "5/3 9時5分" after the label, in the device's local time, without leading zeros.
+// The day and time after the label ("5/3 9" and the hour word, "5" and the minute word), in the device's local time,
+// without leading zeros.
 std::string requestDateLine(const std::tm& local, std::string_view label, std::string_view hourWord,
                             std::string_view minuteWord);
 
@@ -47,6 +48,7 @@ TextId classLabel(int guildclass);
 
 struct OfficerChange {
   TextId button{};
+  TextId done{};  // the notice once it is made
   std::string_view image;
   int mode = 0;  // 0 names an officer, 1 dismisses one
   bool promotes = true;

@@ -53,6 +53,4 @@ void drawMemberCard(GuildContext& context, Node parent, const ListedMember& row,
   }
 }
 
-std::string doneNotice(const std::string& action) { return action + "しました"; }
-
 }  // namespace hm

@@ -32,7 +32,4 @@ Node adminTitle(GuildContext& context, Node window, const std::string& words, do
 inline constexpr double kMemberCardRight = 230;
 void drawMemberCard(GuildContext& context, Node parent, const ListedMember& row, double y);
 
-// The notice of an officer change or handing over: its button's words and "しました", in every language.
-std::string doneNotice(const std::string& action);
-
 }  // namespace hm

@@ -100,7 +100,7 @@ void GuildLeadership::confirmMaster(const ListedMember& officer) {
                      popup.close();
                      g.asker.ask(MasterChangeAsk{.aid = g.player.aid, .eid = eid}, context_.visit(), [this](Done) {
                        context_.reloadGuild();
-                       context_.noticeText(doneNotice(context_.game.text(text::adminHandOver)));
+                       context_.noticeText(context_.game.text(text::adminHandedOver));
                      });
                    },
                .questionColor = kAdminRed});

@@ -118,7 +118,7 @@ void GuildMemberList::confirmOfficerChange(const ListedMember& row, int cadreCnt
   if (!buttons.change) return;
   const OfficerChange change = *buttons.change;
   const std::string question =
-      "「" + row.member.name + "」を" +
+      g.text(text::adminAboutMember, {row.member.name}) +
       (change.promotes ? g.text(text::adminPromoteConfirm, {std::to_string(cadreMax - cadreCnt)})
                        : g.text(text::adminDemoteConfirm));
   context_.layers.popup.removeChildren();
@@ -131,7 +131,7 @@ void GuildMemberList::confirmOfficerChange(const ListedMember& row, int cadreCnt
                  Game& g = context_.game;
                  popup.close();
                  g.asker.ask(CadreAsk{.aid = g.player.aid, .eid = eid, .mode = change.mode}, context_.visit(),
-                             [this, change](Done) { afterChange(doneNotice(context_.game.text(change.button))); });
+                             [this, change](Done) { afterChange(context_.game.text(change.done)); });
                }});
 }
 

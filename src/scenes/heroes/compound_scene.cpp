@@ -37,7 +37,6 @@ constexpr Color kGrey{160, 160, 160, 255};
 constexpr TextId kFilterTexts[] = {text::compoundFilterAll, text::attributeFire,  text::attributeWater,
                                    text::attributeWind,     text::attributeEarth, text::attributeLight,
                                    text::attributeDark};
-const char* const kMaxNotice = "これ以上レベルを上げられません";
 
 // The base list shows a soul's picture a step earlier than its panel does.
 int listStage(int level) { return level <= 1 ? 1 : level <= 3 ? 2 : 3; }
@@ -204,7 +203,8 @@ void CompoundScene::drawBaseList(int filter) {
       drawText(kit, bar, g.text(text::soulPiecesOnly), {.size = 9, .color = kGrey, .outline = Outline::full})
           .at(22, -2);
     }
-    drawPiecesGauge(kit, bar, {22, 14}, 70, 7, 8, entry.soul);
+    // High enough that the count under the gauge clears the card's rim.
+    drawPiecesGauge(kit, bar, {22, 9}, 70, 7, 8, entry.soul);
     bar.onTap([this, entry](const TapEvent&) {
       if (reloading_) return true;
       game().kit.play(kClickSound);
@@ -260,7 +260,7 @@ void CompoundScene::drawMaterials() {
                  .height = kListHeight,
                  .materials = std::move(materials),
                  .gainOf = [this](int) { return point_; },
-                 .maxNotice = kMaxNotice,
+                 .maxNotice = game().text(text::compoundAtMax),
                  .redraw = [this] { drawPrice(); }});
 }
 

@@ -241,8 +241,9 @@ void HeroScene::drawOwnedCell(Node content, const HeroRecord& hero, double y) {
       makeHeroThum(kit, cell, hero.master.no,
                    HeroThumbValues{.lv = own.lv, .rank = own.rank, .color = own.color, .type = hero.master.atb});
   thumb.group.at(-105, 0).scale(0.9);
-  leftText(kit, cell, hero.master.nickname, -72, -19, {.size = 10, .color = color::black, .outline = Outline::none});
-  leftText(kit, cell, hero.master.name, -72, -5, {.size = 10, .color = color::black, .outline = Outline::none});
+  // The two lines sit a little below the bar's top rim, which the nickname's tall letters would otherwise touch.
+  leftText(kit, cell, hero.master.nickname, -72, -16, {.size = 10, .color = color::black, .outline = Outline::none});
+  leftText(kit, cell, hero.master.name, -72, -3, {.size = 10, .color = color::black, .outline = Outline::none});
 
   const ItemCatalog catalog(g.masters);
   for (int i = 0; i < kSlotCount; ++i) {
@@ -289,9 +290,9 @@ void HeroScene::drawUnownedCell(Node content, const HeroRecord& hero, double y) 
   thumb.group.at(-105, 0).scale(0.9);
   if (look.darkened) thumb.changeEffect();
   const std::string hidden = "？？？";
-  leftText(kit, cell, look.showNickname ? hero.master.nickname : hidden, -72, -19,
+  leftText(kit, cell, look.showNickname ? hero.master.nickname : hidden, -72, -16,
            {.size = 10, .color = color::white, .outline = Outline::full});
-  leftText(kit, cell, look.showName ? hero.master.name : hidden, -72, -5,
+  leftText(kit, cell, look.showName ? hero.master.name : hidden, -72, -3,
            {.size = 10, .color = color::white, .outline = Outline::full});
   Node gaugeGroup = kit.display.group();
   cell.insert(gaugeGroup);

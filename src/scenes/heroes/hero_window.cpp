@@ -204,8 +204,9 @@ void HeroWindow::showIllustration(const HeroRecord& hero) {
                 {.time = 300,
                  .easing = Easing::outCubic,
                  .lifetime = visit,
-                 .onComplete = [credit, illust = hero.master.illust, cv = hero.master.cv]() mutable {
-                   if (!illust.empty()) credit("イラストレーター:" + illust, true);
+                 .onComplete = [credit, illust = hero.master.illust, cv = hero.master.cv,
+                                illustrator = g.text(text::heroIllustrator, {hero.master.illust})]() mutable {
+                   if (!illust.empty()) credit(illustrator, true);
                    if (!cv.empty()) credit("CV:" + cv, false);
                  }});
   picture.onTap([this, picture, layer, front](const TapEvent&) mutable {

@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::string_view kBackdrop = "image/ui/shop/back.png";
 constexpr std::string_view kButton = "image/ui/general/button_120x40.png";
+constexpr std::string_view kPriceTag = "image/ui/shop/price_tag.png";
 constexpr std::string_view kMusicKey = "home";
 constexpr Point kPopupCentre{160, 235};
 // The goods stand in two columns of three cards.
@@ -103,6 +104,8 @@ void ShopScene::drawGood(const ShopGood& good, double x, double y) {
   drawText(kit, card, "×" + std::to_string(good.qty), {.size = 11, .outline = Outline::none})
       .anchor(0, 0.5)
       .at(x - 14, y + 10);
+  // The price hangs on a tag of its own along the card's foot, so it reads as what the good costs.
+  card.insert(setImage(kit, kPriceTag).at(x + 4, y + 32).scale(0.5));
   drawPrice(card, stock_->currency, good.price, x + 6, y + 32, state == GoodState::tooDear);
   if (state == GoodState::sold) {
     blocker(kit, card, x - kCardWidth / 2 + 4, y - kCardHeight / 2 + 4, kCardWidth - 8, kCardHeight - 8,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/sim/battle_parts.h"
@@ -60,37 +61,138 @@ TEST(Walking, WalkInIsFasterAlongXAndEndsAtItsTarget) {
   EXPECT_GE(own.x, 118 - 2.1);
 }
 
-struct DrawCase {
+// One hit of a hero with atk 1000 on an enemy of 5000 HP, its draws given: the critical roll, the graze when the
+// defence swallows the hit, the dodge roll and the dodge coin, then the flinch's heavy-hit coin.
+struct HitCase {
   const char* name;
-  double atk, def;
-  std::int64_t draws;  // Critical, small damage or not, dodge roll, heavy-hit coin or not.
-  double hpLeft;
+  std::vector<Json::Member> attacker, target;
+  std::vector<std::int64_t> draws;
+  double hpLost;
+  std::optional<BattleEvent::Kind> event = BattleEvent::Kind::damage;  // what the target shows, if anything
+  const char* label = "";
+  HitType type = HitType::physical;
+  int attribute = 0;
+  std::optional<StateKey> targetState;
+  double barrier = 0;
 };
 
-class AttackDraws : public ::testing::TestWithParam<DrawCase> {};
-
-TEST_P(AttackDraws, TakeTheirPlacesInOrder) {
-  const DrawCase& c = GetParam();
-  testing::FixtureCast cast;
-  auto battle =
-      *Battle::start(setupOf({record(10001, {{"atk", c.atk}})}, {record(20001, {{"def", c.def}})}), cast.lookup);
-  while (battle->phase != Phase::running) battle->step();
-  const std::int64_t before = battle->draw.position();
-  fight::resolveAttack(
-      *battle, {.attacker = 0, .targets = {1}, .damage = std::nullopt, .type = HitType::physical, .attribute = 0});
-  EXPECT_EQ(battle->draw.position() - before, c.draws);
-  std::vector<HpRecord> queued = battle->hpQueue;
-  ASSERT_EQ(queued.size(), 1u);
-  // A critical hit doubles; what the draws decided is in the record.
-  const bool critical = battle->draw.drawn()[static_cast<std::size_t>(before - 1)] <= 1;
-  if (!critical && c.hpLeft > 0) {
-    EXPECT_EQ(5000 + queued[0].delta, c.hpLeft);
-  }
+Json withAll(Json record, const std::vector<Json::Member>& fields) {
+  for (const Json::Member& field : fields) record.set(field.key, field.value);
+  return record;
 }
 
-INSTANTIATE_TEST_SUITE_P(OneHit, AttackDraws,
-                         ::testing::Values(DrawCase{"heavy", 1000, 0, 3, 4000}, DrawCase{"small", 1, 100, 3, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+class OneHit : public ::testing::TestWithParam<HitCase> {};
+
+TEST_P(OneHit, LandsAsItsRulesSay) {
+  const HitCase& c = GetParam();
+  testing::FixtureCast cast;
+  auto battle = *Battle::start(
+      setupOf({withAll(record(10001, {{"atk", 1000}}), c.attacker)}, {withAll(record(20001), c.target)}), cast.lookup);
+  while (battle->phase != Phase::running) battle->step();
+  BattleUnit& target = battle->unit(1);
+  if (c.targetState) fight::setAbnormal(*battle, target, StateRequest::flagOf(*c.targetState, 10000));
+  if (c.barrier > 0) {
+    target.barrier = c.barrier;
+    target.barrierType = BarrierType::physical;
+  }
+  battle->events.clear();
+  battle->draw = BattleDraw::replaying({c.draws.begin(), c.draws.end()}, 1);
+  fight::resolveAttack(
+      *battle, {.attacker = 0, .targets = {1}, .damage = std::nullopt, .type = c.type, .attribute = c.attribute});
+  // Every draw given was taken, and no other.
+  EXPECT_EQ(battle->draw.freshDraws(), 0);
+  EXPECT_EQ(battle->draw.position() - 1, static_cast<std::int64_t>(c.draws.size()));
+  double lost = 0;
+  for (const HpRecord& change : battle->hpQueue) {
+    if (change.unit == 1) lost -= change.delta;
+  }
+  EXPECT_EQ(lost, c.hpLost);
+  const auto seen = std::find_if(battle->events.begin(), battle->events.end(), [](const BattleEvent& e) {
+    return e.unit == 1 && (e.kind == BattleEvent::Kind::damage || e.kind == BattleEvent::Kind::miss ||
+                           e.kind == BattleEvent::Kind::dodge || e.kind == BattleEvent::Kind::disabled);
+  });
+  if (!c.event) {
+    EXPECT_EQ(seen, battle->events.end()) << static_cast<int>(seen->kind);
+    return;
+  }
+  ASSERT_NE(seen, battle->events.end());
+  EXPECT_EQ(seen->kind, *c.event);
+  EXPECT_EQ(seen->name, c.label);
+}
+
+const StateKey kFrontLineReduced{StateKind::lineReduction, static_cast<std::uint8_t>(Line::front)};
+const StateKey kFrontLineBarred{StateKind::lineDisabled, static_cast<std::uint8_t>(Line::front)};
+
+using Kind = BattleEvent::Kind;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Branches, OneHit, ::testing::Values(
+    // A hit past a tenth of the HP, or a critical one, staggers: its heavy-hit coin is the last draw.
+    HitCase{.name = "plain", .draws = {100, 100, 0}, .hpLost = 1000},
+    HitCase{.name = "defenceTakesItsShare", .target = {{"def", 300}}, .draws = {100, 100, 0}, .hpLost = 700},
+    HitCase{.name = "grazeBelowTheDefence", .attacker = {{"atk", 1}}, .target = {{"def", 100}}, .draws = {100, 7, 100},
+            .hpLost = 7},
+    // The critical roll: at or under the chance doubles; the chance is at least 1 in 100 and at most 75.
+    HitCase{.name = "critical", .draws = {1, 100, 0}, .hpLost = 2000},
+    HitCase{.name = "criticalChanceHasAFloor", .draws = {2, 100, 0}, .hpLost = 1000},
+    HitCase{.name = "criticalChanceHasACeiling", .attacker = {{"atkCritical", 200}}, .draws = {76, 100, 0},
+            .hpLost = 1000},
+    HitCase{.name = "criticalAtTheCeiling", .attacker = {{"atkCritical", 200}}, .draws = {75, 100, 0}, .hpLost = 2000},
+    HitCase{.name = "targetAgilityGuards", .attacker = {{"atkCritical", 30}}, .target = {{"AGI", 50}},
+            .draws = {11, 100, 0}, .hpLost = 1000},
+    // Dodging: evasion against hit and agility, then a coin that dodges on 0.
+    HitCase{.name = "dodged", .target = {{"eva", 60}}, .draws = {100, 50, 0}, .hpLost = 0, .event = Kind::dodge},
+    HitCase{.name = "dodgeCoinLost", .target = {{"eva", 60}}, .draws = {100, 50, 1, 0}, .hpLost = 1000},
+    HitCase{.name = "hitOutdoesEvasion", .attacker = {{"hit", 20}}, .target = {{"eva", 60}}, .draws = {100, 50, 0},
+            .hpLost = 1000},
+    // A barrier soaks its kind of hit, showing nothing; what breaks through it is taken.
+    HitCase{.name = "barrierHolds", .draws = {100, 100}, .hpLost = 0, .event = std::nullopt, .barrier = 1500},
+    HitCase{.name = "barrierBreaks", .draws = {100, 100, 0}, .hpLost = 700, .barrier = 300},
+    HitCase{.name = "barrierOfAnotherKind", .attacker = {{"matk", 1000}}, .draws = {100, 100, 0}, .hpLost = 1000,
+            .type = HitType::magical, .barrier = 1500},
+    // Attribute against attribute: 1 beats 4 by half again and loses half against 2.
+    HitCase{.name = "strongAttribute", .target = {{"atb", 4}}, .draws = {100, 100, 0}, .hpLost = 1500,
+            .label = "strong", .attribute = 1},
+    HitCase{.name = "weakAttribute", .target = {{"atb", 2}}, .draws = {100, 100}, .hpLost = 500, .label = "weak",
+            .attribute = 1},
+    HitCase{.name = "attributeWithoutRule", .target = {{"atb", 3}}, .draws = {100, 100, 0}, .hpLost = 1000,
+            .attribute = 1},
+    // The target's states against the attacker's line, and hits it is closed to.
+    HitCase{.name = "lineReduced", .draws = {100, 100}, .hpLost = 500, .targetState = kFrontLineReduced},
+    HitCase{.name = "lineBarred", .draws = {100, 100}, .hpLost = 0, .event = Kind::miss,
+            .targetState = kFrontLineBarred},
+    HitCase{.name = "physicalHitsBarred", .draws = {100}, .hpLost = 0, .event = Kind::disabled,
+            .targetState = StateKey::physicsDisabled},
+    HitCase{.name = "invincible", .draws = {100}, .hpLost = 0, .event = Kind::miss,
+            .targetState = StateKey::invincible}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// What a fight told its watcher, step by step, is what fightOut hands back with each step's number.
+TEST(FightOut, KeepsEveryStepsEventsWithTheirStep) {
+  testing::FixtureCast cast;
+  const BattleSetup setup = randomSetup(cast.cast, 7);
+  auto told = *Battle::start(setup, cast.lookup);
+  std::vector<SteppedEvent> kept;
+  fightOut(*told, 60 * 600, nullptr, nullptr, &kept);
+  auto watched = *Battle::start(setup, cast.lookup);
+  std::vector<SteppedEvent> seen;
+  while (watched->steps() < told->steps()) {
+    for (const BattleEvent& event : watched->step()) seen.push_back({watched->steps(), event});
+    if (watched->storyPending) watched->command({.kind = BattleCommand::Kind::storyEnded});
+    if (watched->nextArrowShown) watched->command({.kind = BattleCommand::Kind::advance});
+  }
+  ASSERT_EQ(kept.size(), seen.size());
+  ASSERT_GT(std::count_if(kept.begin(), kept.end(),
+                          [](const SteppedEvent& e) { return e.event.kind == BattleEvent::Kind::damage; }),
+            0);
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_EQ(kept[i].step, seen[i].step) << i;
+    EXPECT_EQ(kept[i].event.kind, seen[i].event.kind) << i;
+    EXPECT_EQ(kept[i].event.unit, seen[i].event.unit) << i;
+    EXPECT_EQ(kept[i].event.amount, seen[i].event.amount) << i;
+  }
+}
 
 TEST(Replay, EqualsTheFightStepByStepWithoutFreshDraws) {
   testing::FixtureCast cast;

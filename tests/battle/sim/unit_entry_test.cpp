@@ -7,7 +7,7 @@
 #include "battle/sim/dragon_souls.h"
 #include "battle/sim/fixture_cast.h"
 #include "battle/sim/unit_entry.h"
-#include "motion/model/cast.h"
+#include "motion/model/roster.h"
 
 namespace hm {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "base/install.h"
-#include "motion/model/cast.h"
 #include "motion/model/chara_library.h"
+#include "motion/model/roster.h"
 
 namespace hm {
 namespace {

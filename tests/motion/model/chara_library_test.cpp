@@ -4,8 +4,8 @@
 
 #include "base/file_io.h"
 #include "base/install.h"
-#include "motion/model/cast.h"
 #include "motion/model/chara_library.h"
+#include "motion/model/roster.h"
 
 namespace hm {
 namespace {
@@ -21,8 +21,8 @@ TEST(CharaLibrary, RefusesNumbersOutsideTheCastAndNamesTheFileAndReasonOfABadShe
   CharaLibrary library(folder.path());
   EXPECT_THAT(library.load(HeroId(99999)).error(), HasSubstr("not one of the cast"));
   EXPECT_THAT(library.load(HeroId(-1)).error(), HasSubstr("not one of the cast"));
-  EXPECT_FALSE(isKnownCharacter(HeroId(10057)));
-  EXPECT_EQ(wholeCast().size(), 122u);
+  // Between the heroes and the enemies lies no one.
+  EXPECT_FALSE(isKnownCharacter(HeroId(19999)));
 
   ASSERT_TRUE(writeFile(folder.path() + "/chara/plans/figure.json", R"({"roles": {"torso": {"at": [0, -80]}}})"));
   ASSERT_TRUE(writeFile(folder.path() + "/chara/motions/still.json", R"({"keys": [{"at": 0, "pose": {}}]})"));

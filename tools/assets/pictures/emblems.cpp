@@ -1,4 +1,5 @@
-// The pictures that carry the game's name and mood: the studio logo, the title, sparks and spinners, gems and coins.
+// The pictures that carry the game's mood: the studio logo, the lake's scenery and festival, sparks and spinners, gems
+// and coins.
 #include <cairo.h>
 
 #include <array>
@@ -94,6 +95,71 @@ void paintStudioLogo(Canvas& canvas, const Picture& picture) {
   (void)picture;
 }
 
+// A summoning circle laid on the water before the hall: two rings seen flat, a star between them and runes round
+// the rim, glowing in the hall's own colour, so the hall reads as the place where heroes are called.
+void summoningCircle(Canvas& canvas, Colour light) {
+  cairo_t* context = canvas.context();
+  const double w = canvas.width();
+  const double h = canvas.height();
+  const double cx = w / 2;
+  // Above the footer, which covers the canvas's last eighth.
+  const double cy = h * 0.74;
+  const double rx = w * 0.42;
+  const double ry = h * 0.07;
+  glow(canvas, cx, cy, w * 0.55, light.withAlpha(0.35));
+  cairo_save(context);
+  // Drawn on a circle, then pressed flat.
+  cairo_translate(context, cx, cy);
+  cairo_scale(context, 1, ry / rx);
+  cairo_set_source_rgba(context, light.r, light.g, light.b, 0.85);
+  for (const double r : {rx, rx * 0.86, rx * 0.5}) {
+    cairo_set_line_width(context, r == rx ? 5 : 3);
+    cairo_arc(context, 0, 0, r, 0, kTau);
+    cairo_stroke(context);
+  }
+  // The star joins every second of seven points.
+  cairo_set_line_width(context, 3);
+  for (int k = 0; k <= 7; ++k) {
+    const double a = -std::numbers::pi / 2 + kTau * (k * 2 % 7) / 7;
+    const double x = rx * 0.86 * std::cos(a);
+    const double y = rx * 0.86 * std::sin(a);
+    if (k == 0) {
+      cairo_move_to(context, x, y);
+    } else {
+      cairo_line_to(context, x, y);
+    }
+  }
+  cairo_stroke(context);
+  // Runes: small marks between the two outer rings.
+  for (int k = 0; k < 28; ++k) {
+    const double a = kTau * k / 28;
+    const double r = rx * 0.93;
+    cairo_save(context);
+    cairo_translate(context, r * std::cos(a), r * std::sin(a));
+    cairo_rotate(context, a + std::numbers::pi / 2);
+    cairo_move_to(context, -5, -6);
+    cairo_line_to(context, 0, 6);
+    cairo_line_to(context, 5, -6);
+    if (k % 3 == 0) {
+      cairo_move_to(context, -5, 0);
+      cairo_line_to(context, 5, 0);
+    }
+    cairo_restore(context);
+  }
+  cairo_set_line_width(context, 2);
+  cairo_stroke(context);
+  cairo_restore(context);
+  // Motes rising from the circle.
+  Random random(17);
+  for (int mote = 0; mote < 24; ++mote) {
+    const double x = cx + rx * random.real(-0.9, 0.9);
+    const double y = cy - h * random.real(0.0, 0.25);
+    cairo_arc(context, x, y, random.real(1.5, 3.5), 0, kTau);
+    cairo_set_source_rgba(context, light.r, light.g, light.b, random.real(0.4, 0.9));
+    cairo_fill(context);
+  }
+}
+
 void paintScenery(Canvas& canvas, const Picture& picture) {
   const Scenery scenery = sceneryOf(picture);
   const std::string layer = picture.params["layer"].text("all");
@@ -121,107 +187,8 @@ void paintScenery(Canvas& canvas, const Picture& picture) {
     cairo_paint(context);
     cairo_pattern_destroy(fade);
   }
-}
-
-// A small hero with a large head, seen from behind on the shore, looking over the lake.
-void heroFromBehind(Canvas& canvas, double cx, double foot, double size, Colour cloak, Colour hair) {
-  cairo_t* context = canvas.context();
-  const Shade cloakShade{cloak.lighter(0.2), cloak.lighter(-0.4), rgb(0x0a0608), size * 0.03, 0.25};
-  cairo_new_path(context);
-  cairo_move_to(context, cx - size * 0.34, foot);
-  cairo_curve_to(context, cx - size * 0.3, foot - size * 0.4, cx - size * 0.24, foot - size * 0.62, cx,
-                 foot - size * 0.66);
-  cairo_curve_to(context, cx + size * 0.24, foot - size * 0.62, cx + size * 0.3, foot - size * 0.4, cx + size * 0.34,
-                 foot);
-  cairo_close_path(context);
-  shadePath(canvas, {cx - size * 0.34, foot - size * 0.66, size * 0.68, size * 0.66}, cloakShade);
-  cairo_arc(context, cx, foot - size * 0.92, size * 0.36, 0, kTau);
-  shadePath(canvas, {cx - size * 0.36, foot - size * 1.28, size * 0.72, size * 0.72},
-            {hair.lighter(0.25), hair.lighter(-0.35), rgb(0x0a0608), size * 0.03, 0.3});
-}
-
-// The title: the lake at dusk with the town across it and three heroes on the near shore.
-// A bank of moonlit cloud across the sky. The download screen writes its tips in dark red over this part of the title
-// picture, under a sepia wash, so the band must stay pale enough to read them on.
-void cloudBank(Canvas& canvas, double centre, std::uint64_t seed) {
-  cairo_t* context = canvas.context();
-  const double w = canvas.width();
-  const double h = canvas.height();
-  const double cy = h * centre;
-  cairo_pattern_t* band = cairo_pattern_create_linear(0, cy - h * 0.075, 0, cy + h * 0.075);
-  addStop(band, 0, rgb(0xf6e4c4, 0));
-  addStop(band, 0.3, rgb(0xf6e4c4, 0.78));
-  addStop(band, 0.7, rgb(0xf0cfb0, 0.78));
-  addStop(band, 1, rgb(0xe0a890, 0));
-  cairo_set_source(context, band);
-  cairo_rectangle(context, 0, cy - h * 0.075, w, h * 0.15);
-  cairo_fill(context);
-  cairo_pattern_destroy(band);
-  // Billows along both rims, so the band reads as cloud and not as a stripe.
-  Random random(seed);
-  for (int billow = 0; billow < 14; ++billow) {
-    const double bx = w * (billow % 7 + random.real(0.1, 0.9)) / 7;
-    const double by = cy + (billow < 7 ? -1 : 1) * h * random.real(0.035, 0.055);
-    const double radius = w * random.real(0.07, 0.11);
-    cairo_pattern_t* puff = cairo_pattern_create_radial(bx, by, 0, bx, by, radius);
-    addStop(puff, 0, rgb(billow < 7 ? 0xfff4dc : 0xf2c0a0, 0.7));
-    addStop(puff, 1, rgb(0xf6e4c4, 0));
-    cairo_set_source(context, puff);
-    cairo_arc(context, bx, by, radius, 0, kTau);
-    cairo_fill(context);
-    cairo_pattern_destroy(puff);
-  }
-}
-
-void paintTitle(Canvas& canvas, const Picture& picture) {
-  paintScenery(canvas, picture);
-  const double w = canvas.width();
-  const double h = canvas.height();
-  if (picture.params.has("cloudBank"))
-    cloudBank(canvas, picture.params["cloudBank"].number(0.29),
-              static_cast<std::uint64_t>(picture.params["seed"].integer(1)));
-  heroFromBehind(canvas, w * 0.36, h * 0.94, w * 0.13, rgb(0x7a2a3a), rgb(0xe0b060));
-  heroFromBehind(canvas, w * 0.5, h * 0.955, w * 0.15, rgb(0x1f5f6b), rgb(0x3a2a20));
-  heroFromBehind(canvas, w * 0.64, h * 0.94, w * 0.12, rgb(0x4a3a7e), rgb(0xf4f0e8));
-  lanternAt(canvas, w * 0.5 + w * 0.12, h * 0.77, w * 0.035);
-}
-
-// The game's name in lantern gold, for the top of the title.
-// The game's name in lantern gold, for the top of the title. "lettersAt" is where across the picture the name is
-// centred: the screens stand this picture right of the canvas's middle, and the name should not.
-void paintTitleLettering(Canvas& canvas, const Picture& picture) {
-  const double w = canvas.width();
-  const double h = canvas.height();
-  const double cx = w * picture.params["lettersAt"].number(0.5);
-  const double span = 2 * std::min(cx, w - cx);
-  glow(canvas, cx, h / 2, span * 0.45, rgb(0xffd070, 0.25));
-  lettering(canvas, "HARROWMERE", cx, h * 0.46,
-            {.font = "Noto Serif CJK JP Black",
-             .size = h * 0.5,
-             .top = rgb(0xfff6d0),
-             .bottom = rgb(0xe8a838),
-             .outline = rgb(0x2a1206),
-             .outlineWidth = h * 0.04,
-             .maxWidth = span * 0.92,
-             .letterSpacing = h * 0.02});
-  // A thin flourish under the name.
-  cairo_t* context = canvas.context();
-  cairo_set_line_width(context, 3);
-  cairo_set_source_rgb(context, 0.95, 0.78, 0.35);
-  cairo_move_to(context, cx - span * 0.35, h * 0.86);
-  cairo_curve_to(context, cx - span * 0.15, h * 0.78, cx + span * 0.15, h * 0.94, cx + span * 0.35, h * 0.86);
-  cairo_stroke(context);
-  starPath(canvas, cx, h * 0.86, h * 0.09, h * 0.03, 4);
-  shadePath(canvas, {cx - 10, h * 0.8, 20, 20}, shade::gold());
-}
-
-// The subtitle on a ribbon, in the player's language.
-void paintTitleLogo(Canvas& canvas, const Picture& picture) {
-  const double w = canvas.width();
-  const double h = canvas.height();
-  ribbon(canvas, {6, h * 0.18, w - 12, h * 0.62}, shade::berry());
-  lettering(canvas, labelOf(picture), w / 2, h * 0.47,
-            {.font = fontFor(picture), .size = h * 0.34, .outlineWidth = h * 0.04, .maxWidth = w * 0.68});
+  const std::string circle = picture.params["circle"].text("");
+  if (!circle.empty()) summoningCircle(canvas, colourFromHex(circle, palette::lantern));
 }
 
 // A rising mote of lantern light.
@@ -289,6 +256,25 @@ void paintFestival(Canvas& canvas, const Picture& picture) {
   cairo_set_source_rgba(context, 0.2, 0.1, 0.03, 0.9);
   roundedBox(canvas, box.inset(6), 14);
   cairo_stroke(context);
+
+  // A banner that asks something of the player carries its word on a ribbon across the water, with its emblem
+  // beside it, so it reads as an invitation and not as one more view of the lake.
+  const std::string label = labelOf(picture);
+  if (label.empty()) return;
+  const Box band{box.x + 14, h * 0.52, box.w - 28, h * 0.34};
+  ribbon(canvas, band, shade::berry());
+  const std::string icon = picture.params["icon"].text("");
+  const double iconSize = band.h * 1.25;
+  if (!icon.empty()) {
+    glow(canvas, band.x + iconSize * 0.55, band.cy() - band.h * 0.1, iconSize * 0.8, palette::lantern.withAlpha(0.6));
+    emoji(canvas, icon, band.x + iconSize * 0.55, band.cy() - band.h * 0.1, iconSize);
+  }
+  const double textLeft = icon.empty() ? band.x : band.x + iconSize;
+  lettering(canvas, label, (textLeft + band.x + band.w) / 2, band.cy(),
+            {.font = fontFor(picture),
+             .size = band.h * 0.62,
+             .outlineWidth = band.h * 0.1,
+             .maxWidth = (band.x + band.w - textLeft) * 0.85});
 }
 
 // One turn of the gem in the top bar; the frames step its facets round.
@@ -358,23 +344,19 @@ void paintStar(Canvas& canvas, const Picture& picture) {
 }
 
 constexpr std::array kPainters{
-    PainterEntry{"studioLogo", paintStudioLogo},
-    PainterEntry{"scenery", paintScenery},
-    PainterEntry{"title", paintTitle},
-    PainterEntry{"titleLettering", paintTitleLettering},
-    PainterEntry{"titleLogo", paintTitleLogo},
-    PainterEntry{"spark", paintSpark},
-    PainterEntry{"sparkle", paintSparkle},
-    PainterEntry{"spinner", paintSpinner},
-    PainterEntry{"festival", paintFestival},
-    PainterEntry{"gemFrame", paintGemFrame},
-    PainterEntry{"coin", paintCoin},
-    PainterEntry{"flame", paintFlame},
-    PainterEntry{"star", paintStar},
+    PainterEntry{"studioLogo", paintStudioLogo}, PainterEntry{"scenery", paintScenery},
+    PainterEntry{"spark", paintSpark},           PainterEntry{"sparkle", paintSparkle},
+    PainterEntry{"spinner", paintSpinner},       PainterEntry{"festival", paintFestival},
+    PainterEntry{"gemFrame", paintGemFrame},     PainterEntry{"coin", paintCoin},
+    PainterEntry{"flame", paintFlame},           PainterEntry{"star", paintStar},
 };
 
 }  // namespace
 
 std::span<const PainterEntry> emblemPainters() { return kPainters; }
+
+void paintLakePicture(Canvas& canvas, const Picture& picture) { paintScenery(canvas, picture); }
+
+void lanternMark(Canvas& canvas, double cx, double cy, double size) { lanternAt(canvas, cx, cy, size); }
 
 }  // namespace hm::assets

@@ -4,7 +4,7 @@ namespace hm::assets {
 
 Painter findPainter(std::string_view name) {
   for (const auto family :
-       {framePainters(), buttonPainters(), emblemPainters(), digitPainters(), thumbnailPainters(),
+       {framePainters(), buttonPainters(), emblemPainters(), titlePainters(), digitPainters(), thumbnailPainters(),
         presentationPainters(), announcementPainters(), stageInfoPainters(), battlePainters(), soulSlotPainters(),
         resultPainters(), homeSceneryPainters(), homeBuildingPainters(), mapPainters(), crusadePainters()}) {
     for (const PainterEntry& entry : family)

@@ -24,6 +24,7 @@ Painter findPainter(std::string_view name);
 std::span<const PainterEntry> framePainters();
 std::span<const PainterEntry> buttonPainters();
 std::span<const PainterEntry> emblemPainters();
+std::span<const PainterEntry> titlePainters();
 std::span<const PainterEntry> digitPainters();
 std::span<const PainterEntry> thumbnailPainters();
 std::span<const PainterEntry> presentationPainters();
@@ -36,6 +37,11 @@ std::span<const PainterEntry> homeSceneryPainters();
 std::span<const PainterEntry> homeBuildingPainters();
 std::span<const PainterEntry> mapPainters();
 std::span<const PainterEntry> crusadePainters();
+
+// The lake at dusk as the table's "scenery" pictures draw it, and the game's paper lantern, for the pictures that
+// stand other things before them.
+void paintLakePicture(Canvas& canvas, const Picture& picture);
+void lanternMark(Canvas& canvas, double cx, double cy, double size);
 
 // The label a picture carries in its language: params.label is {"ja": ..., "zHs": ..., "zHt": ...}.
 std::string labelOf(const Picture& picture);

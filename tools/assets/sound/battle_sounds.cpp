@@ -8,8 +8,8 @@
 #include "assets/sound/score.h"
 #include "assets/sound/synth.h"
 #include "base/hash.h"
-#include "motion/model/cast.h"
 #include "motion/model/chara_library.h"
+#include "motion/model/roster.h"
 #include "skills/script_art.h"
 
 namespace hm::assets {

@@ -1,4 +1,4 @@
-#include "motion/model/cast.h"
+#include "motion/model/roster.h"
 
 namespace hm {
 namespace {

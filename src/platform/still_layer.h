@@ -1,0 +1,58 @@
+// The bottom of the frame that stands still, drawn once. Most screens lay their backdrops first, several layers deep,
+// and those stay put while the heroes, sparkles and counters above them move; on a driver that rasterises on the
+// processor, blending every layer again each frame is most of what a frame costs. So the renderer keeps what the last
+// frames began with alike in a texture of the framebuffer's size, and while the frame still begins with it, draws
+// that texture in one unblended pass and only the rest over it. Pixels come out exactly as if every layer had been
+// drawn: the texture is drawn in the same order on the same black, and copied texel for pixel.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/render_pass.h"
+
+namespace hm {
+
+// How many leading vertices two frames' passes share, batch keys included; whole triangles only.
+std::size_t commonStart(const PassOutput& a, const PassOutput& b);
+
+// The framebuffer pixels that the first `vertices` vertices of `pass` cover inside `shown`, counted with overlaps:
+// what drawing them costs.
+double coveredPixels(const PassOutput& pass, std::size_t vertices, const Bounds& shown);
+
+// What a frame's pass begins with, kept so that later frames can be checked against it.
+struct StillPart {
+  PassOutput pass;                 // the batches and vertices, cut after the last vertex kept
+  double pixels = 0;               // as coveredPixels counts them
+  std::vector<unsigned> textures;  // every texture and mask it samples
+
+  std::size_t vertices() const { return pass.vertices.size(); }
+  static StillPart of(const PassOutput& pass, std::size_t vertices, const Bounds& shown);
+};
+
+// Decides from frame to frame what to keep: a start that three frames in a row have shared with the frame before,
+// once it covers enough pixels to be worth the copy. A layer that drifts a pixel every few frames would have a larger
+// start kept and broken again and again, each time drawn twice; so a kept start grows only over what has stood
+// still for a second.
+class StillStart {
+ public:
+  // Frames a start must have stood still before it is kept, and before a kept one grows.
+  static constexpr int kStillFrames = 3;
+  static constexpr int kGrowthFrames = 60;
+  // A kept start must cover this many times the pixels shown, or the copy costs as much as it saves; a larger one
+  // replaces it when it covers this much more.
+  static constexpr double kWorthScreens = 1.5;
+  static constexpr double kGrowthScreens = 0.5;
+
+  // The vertices this frame shares with the one before.
+  void saw(std::size_t shared);
+  void forget() { shared_.clear(); }
+  // The vertices the last `frames` + 1 frames all began with.
+  std::size_t still(int frames) const;
+
+ private:
+  std::vector<std::size_t> shared_;  // the newest last, at most kGrowthFrames
+};
+
+}  // namespace hm
