@@ -11,7 +11,7 @@ using Script = void (*)(Cast c);
 
 // The battle's call for a script written on a Cast: the kind tells the Cast which skill's power, level and type
 // are its own.
-template <Script script, ScriptKind kind>
+template <Script script, SkillKind kind>
 void call(ScriptHost& host, BattleUnit& unit, std::optional<int> target, int value) {
   script(Cast(host, unit, target, value, kind));
 }
@@ -21,8 +21,8 @@ inline void none(Cast) {}
 
 template <Script attack, Script askill, Script skill2, Script skill3>
 SkillScripts bind() {
-  return {call<attack, ScriptKind::attack>, call<askill, ScriptKind::activeSkill>, call<skill2, ScriptKind::skill2>,
-          call<skill3, ScriptKind::skill3>};
+  return {call<attack, SkillKind::attack>, call<askill, SkillKind::active>, call<skill2, SkillKind::second>,
+          call<skill3, SkillKind::third>};
 }
 
 }  // namespace hm::skills

@@ -20,10 +20,10 @@ const SkillSlot* slotOf(const BattleUnit& unit, int skill) {
 
 int Cast::ownSkill() const {
   switch (kind) {
-    case ScriptKind::activeSkill: return 1;
-    case ScriptKind::skill2: return 2;
-    case ScriptKind::skill3: return 3;
-    case ScriptKind::attack: break;
+    case SkillKind::active: return 1;
+    case SkillKind::second: return 2;
+    case SkillKind::third: return 3;
+    case SkillKind::attack: break;
   }
   return 0;
 }

@@ -52,11 +52,11 @@ using Touch = std::function<void(int unit)>;
 
 class Cast {
  public:
-  Cast(ScriptHost& host, BattleUnit& caster, std::optional<int> target, int step, ScriptKind kind)
+  Cast(ScriptHost& host, BattleUnit& caster, std::optional<int> target, int step, SkillKind kind)
       : step(step), kind(kind), host_(&host), caster_(&caster), target_(target) {}
 
   int step;
-  ScriptKind kind;  // Which of the caster's four scripts is running: its power, level and type are the own ones.
+  SkillKind kind;  // Which of the caster's four scripts is running: its power, level and type are the own ones.
 
   ScriptHost& host() const { return *host_; }
   BattleUnit& caster() const { return *caster_; }
@@ -84,7 +84,7 @@ class Cast {
   double level() const { return level(ownSkill()); }
   double level(int skill) const;
   // The own skill's hit type; for the normal attack, the attack type.
-  HitType type() const { return kind == ScriptKind::attack ? attackType() : type(ownSkill()); }
+  HitType type() const { return kind == SkillKind::attack ? attackType() : type(ownSkill()); }
   HitType type(int skill) const;
   HitType attackType() const;
   int atb() const { return caster_->entry.atb; }

@@ -11,10 +11,11 @@ namespace {
 
 std::vector<CharaScripts> joined() {
   std::vector<CharaScripts> all;
-  for (auto group : {heroes10001to10011, heroes10012to10024, heroes10025to10037, heroes10038to10044, heroes10045to10050,
-                     heroes10051to10056, enemies, bosses}) {
+  for (auto group : {heroes, enemies, bosses}) {
     for (CharaScripts& row : group()) all.push_back(std::move(row));
   }
+  // In the order of the numbers, whatever order the folder was listed in; one number is one row.
+  std::sort(all.begin(), all.end(), [](const CharaScripts& a, const CharaScripts& b) { return a.id < b.id; });
   return all;
 }
 

@@ -1,5 +1,5 @@
-// The one table that binds every character number to its scripts: each group of characters keeps its rows in a
-// file of its own, and this joins them in order.
+// The one table that binds every character number to its scripts. Each hero keeps its row in a file of its own,
+// which the build lists; each family of monsters keeps its rows in one file.
 #pragma once
 
 #include <vector>
@@ -8,12 +8,8 @@
 
 namespace hm::skills {
 
-std::vector<CharaScripts> heroes10001to10011();
-std::vector<CharaScripts> heroes10012to10024();
-std::vector<CharaScripts> heroes10025to10037();
-std::vector<CharaScripts> heroes10038to10044();
-std::vector<CharaScripts> heroes10045to10050();
-std::vector<CharaScripts> heroes10051to10056();
+// Every hero's row, from the list the build writes out of skills/heroes/.
+std::vector<CharaScripts> heroes();
 std::vector<CharaScripts> enemies();
 std::vector<CharaScripts> bosses();
 

@@ -30,15 +30,15 @@ TEST(Bosses, AreUntouchableFromTheOpeningStepToTheClosingOne) {
     BattleUnit& boss = fight.enemy(0);
     fight.place(fight.player(0), 150);
     fight.place(boss, 170);
-    fight.run(boss, ScriptKind::skill2, row.open);
+    fight.run(boss, SkillKind::second, row.open);
     EXPECT_EQ(blowOnBoss(fight), 0);
     EXPECT_EQ(boss.damageCount, 1) << "a hit on an untouchable boss still counts";
     if (row.middle) {
-      fight.run(boss, ScriptKind::skill2, row.middle);
+      fight.run(boss, SkillKind::second, row.middle);
       fight.settle(2);
       EXPECT_EQ(blowOnBoss(fight), 0);
     }
-    fight.run(boss, ScriptKind::skill2, row.close);
+    fight.run(boss, SkillKind::second, row.close);
     fight.settle(2);
     EXPECT_GT(blowOnBoss(fight), 0);
   }
@@ -81,7 +81,7 @@ TEST(Bosses, MeteorsKeepFallingWhileTheDeadSagesBodyLies) {
   BattleUnit& hero = fight.player(0);
   fight.place(fight.enemy(1), 300);
   BattleUnit& sage = fight.enemy(0);
-  fight.run(sage, ScriptKind::skill2, 2);
+  fight.run(sage, SkillKind::second, 2);
   fight.host().hpChangeNow(sage, -sage.hp);
   ASSERT_FALSE(sage.aliveFlag);
   fight.settle(140);
@@ -95,7 +95,7 @@ TEST(Bosses, TheColossusBurnsAndWeakensByItsOtherSkillsLevels) {
   BattleUnit& hero = fight.player(0);
   BattleUnit& colossus = fight.enemy(0);
   fight.place(hero, 100);
-  fight.run(colossus, ScriptKind::activeSkill, 2);
+  fight.run(colossus, SkillKind::active, 2);
   fight.settle();
   EXPECT_EQ(fight.lost(hero), 100);
   for (const Stat stat : {Stat::def, Stat::mr, Stat::eva}) {
@@ -118,7 +118,7 @@ TEST(Bosses, TheFoxesCloudOnlyStunsAndPoisonsEachByItsOwnNumbers) {
     BattleUnit& hero = fight.player(0);
     fight.place(hero, 150);
     fight.place(fight.enemy(0), 200);
-    fight.run(fight.enemy(0), ScriptKind::skill3, 1);
+    fight.run(fight.enemy(0), SkillKind::third, 1);
     const AbnormalState* stun = hero.abn.find(StateKey::stop);
     const AbnormalState* poison = hero.abn.find(StateKey::dot(DotType::poison));
     EXPECT_TRUE(stun && poison);
@@ -142,7 +142,7 @@ TEST(Bosses, TheBoltBurstsOnTheFirstFoeItMeetsAndBurnsOnlyThoseAroundIt) {
   fight.place(fight.player(2), 30);
   fight.place(sorceress, 250);
   sorceress.attackTarget = fight.player(0).id;
-  fight.run(sorceress, ScriptKind::attack, 1);
+  fight.run(sorceress, SkillKind::attack, 1);
   fight.settle(60);
   EXPECT_EQ(fight.lost(fight.player(0)), 100);
   EXPECT_EQ(fight.lost(fight.player(1)), 100) << "50 from the burst, within half its 120";

@@ -13,7 +13,7 @@ TEST(Hero10001, OnlyTheFirstCrawlingShotStrikesAndEachOpponentOnce) {
   fight.place(hero, 60);
   fight.place(fight.enemy(0), 160);
   fight.place(fight.enemy(1), 260);
-  fight.run(hero, ScriptKind::activeSkill, 4);
+  fight.run(hero, SkillKind::active, 4);
   fight.settle(120);
   // ATK 100 + power 100 on each, once; the two later shots hit nobody.
   EXPECT_EQ(fight.lost(fight.enemy(0)), 200);
@@ -29,7 +29,7 @@ TEST(Hero10001, TheFlareFindsANewTargetAndWeakensOnAChance) {
   ScriptFight fight({fighter(10001, {{"skill3power", "[40,100,50]"}})}, {fighter(20001)});
   BattleUnit& hero = fight.player(0);
   hero.attackTarget.reset();
-  fight.run(hero, ScriptKind::skill3, 2);
+  fight.run(hero, SkillKind::third, 2);
   fight.settle(2);
   BattleUnit& foe = fight.enemy(0);
   EXPECT_EQ(hero.attackTarget, foe.id);
@@ -42,7 +42,7 @@ TEST(Hero10001, TheFlareFindsANewTargetAndWeakensOnAChance) {
 TEST(Hero10001, PowersTheServerDidNotSendAreNone) {
   // Only power 1 came: the flare adds nothing to MATK and its chance of 0 never weakens.
   ScriptFight fight({fighter(10001, {{"skill3power", "[40]"}})}, {fighter(20001)});
-  fight.run(fight.player(0), ScriptKind::skill3, 2);
+  fight.run(fight.player(0), SkillKind::third, 2);
   fight.settle(2);
   BattleUnit& foe = fight.enemy(0);
   EXPECT_EQ(fight.lost(foe), 100);

@@ -33,7 +33,7 @@ TEST(Hero10006, TheGiftOfLifeNeverCostsHerLastPointAndHasNoFloor) {
     BattleUnit& ally = fight.player(1);
     hero.hp = k.casterHp;
     ally.hp = k.allyHp;
-    fight.run(hero, ScriptKind::skill3, 2);
+    fight.run(hero, SkillKind::third, 2);
     fight.settle(2);
     EXPECT_EQ(hero.hp, k.casterAfter);
     EXPECT_EQ(ally.hp, k.allyAfter);

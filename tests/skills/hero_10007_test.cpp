@@ -19,7 +19,7 @@ TEST(Hero10007, TheRunComesBackFromTheOtherEdgeAndWeakensOnArrival) {
   const std::vector<int> effects = fight.host().effectsOf(hero);
   ASSERT_FALSE(effects.empty());
   const auto effectX = [&] { return fight.host().sprite(effects.front()).x; };
-  fight.run(hero, ScriptKind::skill3, 2);
+  fight.run(hero, SkillKind::third, 2);
   EXPECT_TRUE(hero.noDamage);
   const StateKey weakened = StateKey::buff(Stat::def, false);
   const auto anyWeakened = [&] { return fight.enemy(0).has(weakened) || fight.enemy(1).has(weakened); };
@@ -42,7 +42,7 @@ TEST(Hero10007, TheRunComesBackFromTheOtherEdgeAndWeakensOnArrival) {
 TEST(Hero10007, TheCardStormStrikesOnlyOnItsFirstStep) {
   ScriptFight fight({fighter(10007)}, {fighter(20001), fighter(20001)});
   BattleUnit& hero = fight.player(0);
-  for (int step = 2; step <= 3; ++step) fight.run(hero, ScriptKind::activeSkill, step);
+  for (int step = 2; step <= 3; ++step) fight.run(hero, SkillKind::active, step);
   fight.settle(2);
   // ((ATK + MATK) x 0.5 + power 100) x 2 on every foe, once.
   EXPECT_EQ(fight.lost(fight.enemy(0)), 400);

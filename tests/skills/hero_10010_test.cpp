@@ -33,7 +33,7 @@ TEST(Hero10010, TheWallBreaksShotsByTheirOwnersChance) {
   const int wardedShot = standingShot(warded, 125);
   const int neverLaunched = host.addSprite(open, FieldSprite{.x = 112, .y = line, .width = 32, .height = 32});
 
-  fight.run(hero, ScriptKind::skill2, 2);
+  fight.run(hero, SkillKind::second, 2);
   int brokeAt = -1;
   for (int step = 0; step < 60; ++step) {
     fight.settle(1);
@@ -64,7 +64,7 @@ TEST(Hero10010, TheSealUnmakesACopyOnlyWhenItTakes) {
       if (u->clon) copy = u.get();
     }
     ASSERT_NE(copy, nullptr);
-    fight.run(hero, ScriptKind::skill3, 2);
+    fight.run(hero, SkillKind::third, 2);
     fight.settle(1);
     EXPECT_EQ(copy->aliveFlag, !takes);
     EXPECT_EQ(foe.has(StateKey::magicIntercept), takes);

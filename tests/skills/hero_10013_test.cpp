@@ -13,8 +13,8 @@ TEST(Hero10013, TheNineArrowsKeepFallingAfterTheSkillHasEnded) {
   BattleUnit& foe = fight.enemy(0);
   fight.place(hero, 60);
   fight.place(foe, 200);
-  fight.run(hero, ScriptKind::activeSkill, 2);
-  fight.run(hero, ScriptKind::activeSkill, 3);
+  fight.run(hero, SkillKind::active, 2);
+  fight.run(hero, SkillKind::active, 3);
   fight.settle(6);
   EXPECT_EQ(fight.lost(foe), 0);
   fight.settle(120);

@@ -15,7 +15,7 @@ TEST(Hero10016, TheThirdSkillMakesAShadowOnlyForACasterThatHasMadeNone) {
   ScriptFight fight({double_()}, {fighter(20001)});
   BattleUnit& hero = fight.player(0);
   fight.place(hero, 100);
-  fight.run(hero, ScriptKind::skill3, 2);
+  fight.run(hero, SkillKind::third, 2);
   fight.settle(1);
   ASSERT_EQ(hero.clonPointa.size(), 1u);
   BattleUnit& shadow = fight.unit(hero.clonPointa[0]);
@@ -26,7 +26,7 @@ TEST(Hero10016, TheThirdSkillMakesAShadowOnlyForACasterThatHasMadeNone) {
 
   // A second call makes none and hardens the living one: def, max HP and ceil(50.5) HP.
   shadow.hp = 400;
-  fight.run(hero, ScriptKind::skill3, 2);
+  fight.run(hero, SkillKind::third, 2);
   fight.settle(1);
   EXPECT_EQ(hero.clonPointa.size(), 1u);
   EXPECT_TRUE(shadow.has(StateKey::buff(Stat::def, true)));
@@ -36,7 +36,7 @@ TEST(Hero10016, TheThirdSkillMakesAShadowOnlyForACasterThatHasMadeNone) {
   // Its life is the second skill's first power; once it is gone a third call makes none again.
   fight.settle(60);
   EXPECT_FALSE(shadow.aliveFlag);
-  fight.run(hero, ScriptKind::skill3, 2);
+  fight.run(hero, SkillKind::third, 2);
   fight.settle(2);
   EXPECT_EQ(hero.clonPointa.size(), 1u);
 }
@@ -47,7 +47,7 @@ TEST(Hero10016, TheSecondSkillLeavesAShadowWhereTheCasterStoodUnlessSheFell) {
     ScriptFight fight({double_(), fighter(10022)}, {fighter(20001)});
     BattleUnit& hero = fight.player(0);
     fight.place(hero, 100, 250);
-    fight.run(hero, ScriptKind::skill2, 2);
+    fight.run(hero, SkillKind::second, 2);
     if (falls) fight.host().hpChangeNow(hero, -5000);
     fight.settle(12);
     if (falls) {
@@ -75,7 +75,7 @@ TEST(Hero10016, TheActiveSkillBlowsUpEveryLivingShadowAmongTheFoesAroundIt) {
   ASSERT_EQ(hero.clonPointa.size(), 1u);
   BattleUnit& shadow = fight.unit(hero.clonPointa[0]);
   hero.attackTarget = near.id;
-  fight.run(hero, ScriptKind::activeSkill, 2);
+  fight.run(hero, SkillKind::active, 2);
   // The shadow is gone at once; its blast of twice (MATK + power) lands on the foe beside it, the caster's on its
   // target.
   EXPECT_FALSE(shadow.aliveFlag);

@@ -14,13 +14,13 @@ TEST(Hero10017, ThePillarStrikesTheRearMostOnceAndTheBlazeBurnsItsVictimTwice) {
   fight.place(fight.enemy(0), 150);
   fight.place(fight.enemy(1), 290);
   fight.place(fight.enemy(2), 200);
-  fight.run(hero, ScriptKind::activeSkill, 2);
+  fight.run(hero, SkillKind::active, 2);
   fight.settle(2);
   EXPECT_EQ(fight.lost(fight.enemy(0)), 0);
   EXPECT_EQ(fight.lost(fight.enemy(1)), 200);
   EXPECT_EQ(fight.lost(fight.enemy(2)), 0);
 
-  fight.run(hero, ScriptKind::skill2, 2);
+  fight.run(hero, SkillKind::second, 2);
   fight.settle(3);
   // One of them, drawn, takes (MATK + power) x 0.8 twice.
   double total = 0;

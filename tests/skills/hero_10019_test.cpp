@@ -25,7 +25,7 @@ TEST(Hero10019, TheVanishingLandsAtTheMiddleOfTheOpponents) {
     fight.place(hero, 60);
     fight.place(fight.enemy(0), t.foe1, 230);
     fight.place(fight.enemy(1), t.foe2, 250);
-    fight.run(hero, ScriptKind::activeSkill, 2);
+    fight.run(hero, SkillKind::active, 2);
     EXPECT_EQ(hero.x, t.x);
     EXPECT_EQ(hero.y, t.y);
   }

@@ -21,7 +21,7 @@ TEST(Hero10021, TheCounterSpellMendsTheHurtAllyItDraws) {
   BattleUnit& foe = fight.enemy(0);
   hurt.hp = 500;
   priest.attackTarget = foe.id;
-  fight.run(priest, ScriptKind::activeSkill, 2);
+  fight.run(priest, SkillKind::active, 2);
   fight.settle(3);
   EXPECT_EQ(fight.lost(foe), 200);
   // Draws that land on the unhurt priest are drawn again: ceil(200 x 0.01 x 100) goes to the hurt one.
@@ -36,7 +36,7 @@ TEST(Hero10021, TheCounterSpellMendsNobodyWhenTheOwnSideIsEmpty) {
   BattleUnit& priest = fight.player(0);
   BattleUnit& foe = fight.enemy(0);
   priest.attackTarget = foe.id;
-  fight.run(priest, ScriptKind::activeSkill, 2);
+  fight.run(priest, SkillKind::active, 2);
   fight.host().hpChangeNow(priest, -5000);
   fight.settle(1);
   EXPECT_EQ(fight.lost(foe), 200);

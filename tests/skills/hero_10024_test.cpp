@@ -14,7 +14,7 @@ TEST(Hero10024, ThePuppetsCharmComesASecondLaterAndNeverOnTheFallen) {
     BattleUnit& hero = fight.player(0);
     BattleUnit& foe = fight.enemy(0);
     hero.attackTarget = foe.id;
-    fight.run(hero, ScriptKind::skill3, 2);
+    fight.run(hero, SkillKind::third, 2);
     fight.settle(59);
     EXPECT_FALSE(foe.has(StateKey::confusion));
     if (falls) fight.host().hpChangeNow(foe, -5000);

@@ -20,18 +20,18 @@ TEST(Hero10028, TheDartStrikesTheDeepestFoeFourTimesAndComesBack) {
   fight.place(hero, 60, 260);
   fight.place(fight.enemy(0), 150, 240);
   fight.place(fight.enemy(1), 280, 300);
-  fight.run(hero, ScriptKind::activeSkill, 2);
+  fight.run(hero, SkillKind::active, 2);
   EXPECT_EQ(hero.attackTarget, fight.enemy(1).id);
   EXPECT_EQ(hero.x, 260);
   EXPECT_EQ(hero.y, 300);
   for (int step = 3; step <= 6; ++step) {
-    fight.run(hero, ScriptKind::activeSkill, step);
+    fight.run(hero, SkillKind::active, step);
     fight.settle(1);
   }
   // (ATK 100 + power 100) x 0.4, four times, and nothing on the nearer foe.
   EXPECT_EQ(fight.lost(fight.enemy(1)), 320);
   EXPECT_EQ(fight.lost(fight.enemy(0)), 0);
-  fight.run(hero, ScriptKind::activeSkill, 7);
+  fight.run(hero, SkillKind::active, 7);
   EXPECT_EQ(hero.x, 60);
   EXPECT_EQ(hero.y, 260);
 }
@@ -41,10 +41,10 @@ TEST(Hero10028, TheDartStopsAtTheFieldsEdge) {
   BattleUnit& hero = fight.player(0);
   fight.place(hero, 60);
   fight.place(fight.enemy(0), 318);
-  fight.run(hero, ScriptKind::activeSkill, 2);
+  fight.run(hero, SkillKind::active, 2);
   EXPECT_EQ(hero.x, 298);
   fight.place(fight.enemy(0), 10);
-  fight.run(hero, ScriptKind::activeSkill, 2);
+  fight.run(hero, SkillKind::active, 2);
   EXPECT_EQ(hero.x, 10);
 }
 
@@ -55,13 +55,13 @@ TEST(Hero10028, WithNoFoeLeftTheDartLandsMidFieldAndStillComesBack) {
   // Fallen, as the battle leaves a unit between its death and the end of the fight.
   fight.enemy(0).aliveFlag = false;
   fight::rebuildSideLists(*fight.battle);
-  fight.run(hero, ScriptKind::activeSkill, 2);
+  fight.run(hero, SkillKind::active, 2);
   EXPECT_FALSE(hero.attackTarget);
   EXPECT_EQ(hero.x, 240);
   EXPECT_EQ(hero.y, 280);
-  for (int step = 3; step <= 6; ++step) fight.run(hero, ScriptKind::activeSkill, step);
+  for (int step = 3; step <= 6; ++step) fight.run(hero, SkillKind::active, step);
   EXPECT_TRUE(fight.battle->attackQueue.empty());
-  fight.run(hero, ScriptKind::activeSkill, 7);
+  fight.run(hero, SkillKind::active, 7);
   EXPECT_EQ(hero.x, 60);
   EXPECT_EQ(hero.y, 260);
 }
@@ -70,7 +70,7 @@ TEST(Hero10028, ADoubleIsHalfOfHerAndLeavesWhenItsTimeIsOut) {
   ScriptFight fight({fighter(10028, {{"maxhp", 999}, {"skill2power", "[2]"}})}, {fighter(20001)});
   BattleUnit& hero = fight.player(0);
   fight.place(hero, 60, 250);
-  fight.run(hero, ScriptKind::skill2, 1);
+  fight.run(hero, SkillKind::second, 1);
   fight.settle(1);
   const auto clones = clonesOf(fight, hero);
   ASSERT_EQ(clones.size(), 1u);
@@ -100,7 +100,7 @@ TEST(Hero10028, TheAmbushDoubleStandsOnTheCastersHalfOfTheField) {
     ScriptFight fight(enemyCaster ? std::vector<Json>{fighter(20001)} : std::vector<Json>{fighter(10028)},
                       enemyCaster ? std::vector<Json>{fighter(10028)} : std::vector<Json>{fighter(20001)});
     BattleUnit& hero = enemyCaster ? fight.enemy(0) : fight.player(0);
-    for (int cast = 0; cast < 8; ++cast) fight.run(hero, ScriptKind::skill3, 1);
+    for (int cast = 0; cast < 8; ++cast) fight.run(hero, SkillKind::third, 1);
     fight.settle(1);
     const auto clones = clonesOf(fight, hero);
     ASSERT_EQ(clones.size(), 8u);

@@ -14,7 +14,7 @@ TEST(Hero10031, TheWhirlStrikesItsFoeOnceAndEndsAfterFourPlays) {
   fight.place(fight.enemy(0), 200);
   fight.place(fight.enemy(1), 200);
   hero.attackTarget = fight.enemy(1).id;
-  fight.run(hero, ScriptKind::skill3, 2);
+  fight.run(hero, SkillKind::third, 2);
   auto whirls = [&] {
     int n = 0;
     for (const FieldSprite& s : fight.battle->sprites) n += !s.removed && s.picture.ends_with("09_Evoker/00_effect1");

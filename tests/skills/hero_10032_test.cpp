@@ -13,7 +13,7 @@ TEST(Hero10032, EachFoeGetsItsOwnFireballAHundredMillisecondsApart) {
   fight.place(hero, 60);
   // All in one line: a ball bound to the far foe passes the near ones by.
   for (int n = 0; n < 3; ++n) fight.place(fight.enemy(n), 150 + 60 * n);
-  fight.run(hero, ScriptKind::skill2, 2);
+  fight.run(hero, SkillKind::second, 2);
   auto flying = [&] {
     int n = 0;
     for (const FieldSprite& s : fight.battle->sprites) n += !s.removed && s.shot && s.picture.ends_with("/fireball");

@@ -11,8 +11,8 @@ using testing::ScriptFight;
 TEST(Hero10033, TheCriticalEdgeGrowsWithEveryCastBesideOneBuff) {
   ScriptFight fight({fighter(10033, {{"skill3power", "[100,30,100]"}})}, {fighter(20001)});
   BattleUnit& hero = fight.player(0);
-  fight.run(hero, ScriptKind::skill3, 1);
-  fight.run(hero, ScriptKind::skill3, 1);
+  fight.run(hero, SkillKind::third, 1);
+  fight.run(hero, SkillKind::third, 1);
   EXPECT_DOUBLE_EQ(hero.stat(Stat::criticalPlus), 0.6);
   int buffs = 0;
   for (const AbnormalState& s : hero.abn.list) buffs += s.key == StateKey::buff(Stat::criticalPlus, true);
@@ -26,7 +26,7 @@ TEST(Hero10033, TheRushShortensTheWaitByHalfAndAtLeast50) {
     ScriptFight fight({fighter(10033)}, {fighter(20001)});
     BattleUnit& hero = fight.player(0);
     hero.stat(Stat::maxatkInterval) = interval;
-    fight.run(hero, ScriptKind::activeSkill, 2);
+    fight.run(hero, SkillKind::active, 2);
     const AbnormalState* wait = hero.abn.find(StateKey::buff(Stat::maxatkInterval, false));
     ASSERT_NE(wait, nullptr);
     EXPECT_EQ(wait->power, -shorter);

@@ -15,12 +15,12 @@ TEST(Hero10035, TheShearGivesBackTheHitItSetAsideEvenWhenItDidNotLand) {
   BattleUnit& hero = fight.player(0);
   BattleUnit& foe = fight.enemy(0);
   foe.abn.list.push_back({.key = StateKey::invincible, .time = 1000});
-  fight.run(hero, ScriptKind::skill2, 2);
+  fight.run(hero, SkillKind::second, 2);
   fight.settle(2);
   // Nothing landed, so neither poison nor the each-hit return of the hit.
   EXPECT_FALSE(foe.has(StateKey::dot(DotType::poison)));
   EXPECT_EQ(hero.stat(Stat::hit), 99999);
-  fight.run(hero, ScriptKind::skill2, 3);
+  fight.run(hero, SkillKind::second, 3);
   EXPECT_EQ(hero.stat(Stat::hit), 1000);
 }
 
@@ -29,17 +29,17 @@ TEST(Hero10035, WithNoTargetTheShearLeavesTheHitAlone) {
   BattleUnit& hero = fight.player(0);
   BattleUnit& foe = fight.enemy(0);
   // A cast that lands sets the hit aside and gives it back.
-  fight.run(hero, ScriptKind::skill2, 2);
+  fight.run(hero, SkillKind::second, 2);
   fight.settle(2);
   EXPECT_TRUE(foe.has(StateKey::dot(DotType::poison)));
-  fight.run(hero, ScriptKind::skill2, 3);
+  fight.run(hero, SkillKind::second, 3);
   EXPECT_EQ(hero.stat(Stat::hit), 1000);
   // Later the hit has changed and the shear finds nobody: the old saved value must not come back.
   hero.stat(Stat::hit) = 500;
   foe.aliveFlag = false;
   hero.attackTarget.reset();
-  fight.run(hero, ScriptKind::skill2, 2);
-  fight.run(hero, ScriptKind::skill2, 3);
+  fight.run(hero, SkillKind::second, 2);
+  fight.run(hero, SkillKind::second, 3);
   EXPECT_EQ(hero.stat(Stat::hit), 500);
 }
 
@@ -50,7 +50,7 @@ TEST(Hero10035, TheBlackHoleDrawsTheOtherSideInUntilItIsGone) {
   fight.place(hero, 60, 250);
   fight.place(fight.enemy(0), 300, 300);
   fight.place(fight.enemy(1), 290, 200);
-  fight.run(hero, ScriptKind::activeSkill, 2);
+  fight.run(hero, SkillKind::active, 2);
   const double holeX = 230, holeY = hero.aimY();
   fight.settle(60);
   // Every move is half-way to the point below the hole; nobody overshoots it.
@@ -77,7 +77,7 @@ TEST(Hero10035, ManyPullsBringAUnitCloseToThePointBelowTheHole) {
   fight.place(hero, 60, 250);
   BattleUnit& foe = fight.enemy(0);
   fight.place(foe, 310, 300);
-  fight.run(hero, ScriptKind::activeSkill, 2);
+  fight.run(hero, SkillKind::active, 2);
   // Forty pulses, each a coin: the gap halves on every head.
   fight.settle(40 * 37);
   EXPECT_NEAR(foe.x, 230, 2);

@@ -14,11 +14,11 @@ TEST(Hero10037, TheDecreeDismissesEveryDoubleAndCountsThem) {
     BattleUnit& king = fight.player(0);
     // One double on his own side, one on the other.
     if (doubles) {
-      fight.run(fight.player(1), ScriptKind::skill2, 1);
-      fight.run(fight.enemy(0), ScriptKind::skill2, 1);
+      fight.run(fight.player(1), SkillKind::second, 1);
+      fight.run(fight.enemy(0), SkillKind::second, 1);
       fight.settle(1);
     }
-    fight.run(king, ScriptKind::skill3, 2);
+    fight.run(king, SkillKind::third, 2);
     for (const auto& u : fight.battle->units) {
       if (u->clon) {
         EXPECT_FALSE(u->aliveFlag);

@@ -23,7 +23,7 @@ TEST(Hero10038, AStrikingBoltHopsOnAndHealsAFriend) {
     fairy.hp = 500;
     foe.noDamage = row.guarded;
     fairy.attackTarget = foe.id;
-    fight.run(fairy, ScriptKind::attack, 2);
+    fight.run(fairy, SkillKind::attack, 2);
     fight.settle(60);
     EXPECT_EQ(fight.lost(foe), row.healed > 0 ? 100 : 0) << row.guarded;
     // ceil(MATK 100 x 0.3 + no recovery).

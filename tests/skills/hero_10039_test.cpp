@@ -25,7 +25,7 @@ TEST(Hero10039, TheWaterBallDrainsUnlessAWardShutsWaterOut) {
     fight.place(foe, 160);
     if (row.key) fight.host().setAbnormal(foe, StateRequest::flagOf(*row.key, 60000));
     squid.attackTarget = foe.id;
-    fight.run(squid, ScriptKind::activeSkill, 3);
+    fight.run(squid, SkillKind::active, 3);
     fight.settle(120);
     // 20 + 0.04 x power 100 percent of 1000 HP over the 800 ms.
     if (row.drained) {

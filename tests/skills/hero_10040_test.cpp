@@ -12,7 +12,7 @@ TEST(Hero10040, TheFlameFindsSunBornFoesFirstAfterBothDraws) {
     ScriptFight fight({fighter(10040)}, {fighter(20001), fighter(20001, {{"atb", 6}}), fighter(20001)}, seed);
     BattleUnit& priestess = fight.player(0);
     const std::size_t drawsBefore = fight.battle->draw.drawn().size();
-    fight.run(priestess, ScriptKind::attack, 2);
+    fight.run(priestess, SkillKind::attack, 2);
     // The voice, the pick among three and the pick among the one.
     EXPECT_EQ(fight.battle->draw.drawn().size() - drawsBefore, 3u);
     fight.settle(45);

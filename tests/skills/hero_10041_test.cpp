@@ -25,7 +25,7 @@ TEST(Hero10041, FireballsCircleByTheShareOfHealthLeft) {
     ScriptFight fight({fighter(10041)}, {fighter(20001)});
     BattleUnit& mage = fight.player(0);
     mage.hp = row.hp;
-    fight.run(mage, ScriptKind::skill2, 2);
+    fight.run(mage, SkillKind::second, 2);
     EXPECT_EQ(orbiting(fight), row.fireballs) << "at " << row.hp;
     // They keep beside him as he moves.
     mage.x += 30;
@@ -45,8 +45,8 @@ TEST(Hero10041, HisDeadSkillLeavesHimFallenAndHisFireballsStrike) {
   fight.place(mage, 100);
   fight.place(fight.player(1), 20);
   fight.place(foe, 220);
-  fight.run(mage, ScriptKind::skill2, 2);
-  fight.run(mage, ScriptKind::skill2, 2);
+  fight.run(mage, SkillKind::second, 2);
+  fight.run(mage, SkillKind::second, 2);
   EXPECT_EQ(orbiting(fight), 8);
   fight.settle(5);
   EXPECT_EQ(fight.lost(foe), 0);

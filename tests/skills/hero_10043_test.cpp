@@ -35,7 +35,7 @@ TEST(Hero10043, TheWallStopsShotsOnAChanceAndLetsMarkedOnesBy) {
     BattleUnit& foe = fight.enemy(0);
     fight.place(lion, 60);
     fight.place(foe, 300);
-    fight.run(lion, ScriptKind::skill2, 2);
+    fight.run(lion, SkillKind::second, 2);
     fight.settle(8);
     const std::optional<int> wall = wallOf(fight);
     ASSERT_TRUE(wall) << row.what;
@@ -80,7 +80,7 @@ TEST(Hero10043, BarriersGoToTheTwoAtTheFrontAndAnOldOneStays) {
                                                          .time = 10000,
                                                          .maxbarrier = 50,
                                                          .barrierType = BarrierType::physical});
-  fight.run(lion, ScriptKind::skill3, 2);
+  fight.run(lion, SkillKind::third, 2);
   fight.settle(1);
   EXPECT_EQ(fight.player(2).barrier, 50);
   EXPECT_FALSE(fight.player(2).barrierToEnergy);

@@ -20,7 +20,7 @@ TEST(Hero10044, TheBladeComesBackAndIsCaughtOnlyWhenSheIsFree) {
     fight.place(dancer, 100);
     fight.place(foe, 200);
     dancer.attackTarget = foe.id;
-    fight.run(dancer, ScriptKind::attack, 1);
+    fight.run(dancer, SkillKind::attack, 1);
     fight.host().changeMotion(dancer, row.motion, [](BattleUnit&) {});
     bool caught = false, returned = false;
     for (int step = 0; step < 60; ++step) {
@@ -43,7 +43,7 @@ TEST(Hero10044, AChakramStrikesAsOftenAsTheWholeNumberInItsPower) {
   ScriptFight fight({fighter(10044, {{"skill2power", "[100,3.7]"}})}, {fighter(20001)});
   BattleUnit& dancer = fight.player(0);
   fight.place(dancer, 100);
-  fight.run(dancer, ScriptKind::skill2, 3);
+  fight.run(dancer, SkillKind::second, 3);
   const FieldSprite& chakram = fight.battle->sprites.back();
   ASSERT_TRUE(chakram.shot);
   EXPECT_EQ(chakram.shot->hp, 3);

@@ -21,7 +21,7 @@ TEST(Hero10045, CaltropsThrownPastTheEdgeLandOnItAndEachHurtsOnce) {
   BattleUnit& foe = fight.enemy(0);
   fight.place(hero, 250);
   fight.place(foe, 310);
-  fight.run(hero, ScriptKind::skill2, 1);
+  fight.run(hero, SkillKind::second, 1);
   fight.settle(60);
   // All five land at 310; the four whose landing is level with the foe touch it, once each, for (ATK + 100) x 0.4.
   EXPECT_EQ(fight.lost(foe), 4 * 80);
@@ -40,7 +40,7 @@ TEST(Hero10045, TheBladeCutsAFoeItKeepsOverlappingEveryHalfSecond) {
   fight.place(hero, 60);
   fight.place(foe, 200);
   hero.attackTarget = foe.id;
-  fight.run(hero, ScriptKind::activeSkill, 2);
+  fight.run(hero, SkillKind::active, 2);
   // The foe walks along inside the blade for 100 steps: cut at once, then after each 500 ms.
   for (int i = 0; i < 100; ++i) {
     for (const FieldSprite& s : fight.battle->sprites) {

@@ -25,7 +25,7 @@ TEST_P(Hero10046LastTrick, DecoysThatStillStandBurstAndBringHimBack) {
   BattleUnit& hero = fight.player(0);
   BattleUnit& foe = fight.enemy(0);
   fight.place(foe, 300, 320);
-  fight.run(hero, ScriptKind::activeSkill, 2);
+  fight.run(hero, SkillKind::active, 2);
   fight.settle(15);
   ASSERT_EQ(hero.deadSkill, 3);
   const std::vector<int> decoys = hero.scriptFields.sasaPointa;
@@ -84,12 +84,12 @@ TEST(Hero10046, AFoeGoneFromTheFieldIsDroppedWithoutAJump) {
   ScriptFight fight({fighter(10046)}, {fighter(20001), fighter(20001)});
   BattleUnit& hero = fight.player(0);
   fight.place(hero, 40);
-  fight.run(hero, ScriptKind::skill3, 8);
+  fight.run(hero, SkillKind::third, 8);
   ASSERT_EQ(hero.scriptFields.skill3targetList.size(), 2u);
   BattleUnit& gone = fight.unit(hero.scriptFields.skill3targetList.back());
   gone.aliveFlag = false;
   gone.alpha = 0;
-  fight.run(hero, ScriptKind::skill3, 7);
+  fight.run(hero, SkillKind::third, 7);
   EXPECT_DOUBLE_EQ(hero.x, 40);
   EXPECT_EQ(hero.scriptFields.skill3targetList.size(), 1u);
 }

@@ -28,7 +28,7 @@ TEST_P(Hero10049Juggle, TheFollowUpLandsOnlyOnAVictimInTheAir) {
   hero.attackTarget = foe.id;
   if (row.noFlinch) fight.host().setAbnormal(foe, StateRequest::flagOf(StateKey::noFlinch, 60000));
   if (row.lifted) {
-    fight.run(hero, ScriptKind::activeSkill, 2);
+    fight.run(hero, SkillKind::active, 2);
     fight.settle(2);
     // Only a victim that can flinch reels; each is lifted, its drawing only.
     EXPECT_EQ(motionOf(foe) == "damage", !row.noFlinch);
@@ -36,7 +36,7 @@ TEST_P(Hero10049Juggle, TheFollowUpLandsOnlyOnAVictimInTheAir) {
     EXPECT_LE(foe.imageY, -100);
     EXPECT_DOUBLE_EQ(foe.y, 250);
   }
-  fight.run(hero, ScriptKind::activeSkill, 3);
+  fight.run(hero, SkillKind::active, 3);
   fight.settle(2);
   EXPECT_EQ(fight.lost(foe), row.lost);
 }
@@ -52,7 +52,7 @@ TEST(Hero10049, TheLiftedVictimComesDownAfterItsHang) {
   BattleUnit& hero = fight.player(0);
   BattleUnit& foe = fight.enemy(0);
   hero.attackTarget = foe.id;
-  fight.run(hero, ScriptKind::activeSkill, 2);
+  fight.run(hero, SkillKind::active, 2);
   // 200 + 800 + 700 ms up, 2000 held, 200 down: about 234 steps.
   fight.settle(200);
   EXPECT_DOUBLE_EQ(foe.imageY, -110);
@@ -63,7 +63,7 @@ TEST(Hero10049, TheLiftedVictimComesDownAfterItsHang) {
 TEST(Hero10049, TheDrainTakesFromTheFoeThatDrinksMost) {
   ScriptFight fight({fighter(10049, {{"skill3power", "[30,100]"}})},
                     {fighter(20001), fighter(20001, {{"hpAbsorption", 20}}), fighter(20001, {{"hpAbsorption", 20}})});
-  fight.run(fight.player(0), ScriptKind::skill3, 2);
+  fight.run(fight.player(0), SkillKind::third, 2);
   EXPECT_FALSE(fight.enemy(0).has(StateKey::buff(Stat::hpAbsorption, false)));
   EXPECT_TRUE(fight.enemy(1).has(StateKey::buff(Stat::hpAbsorption, false)) !=
               fight.enemy(2).has(StateKey::buff(Stat::hpAbsorption, false)));

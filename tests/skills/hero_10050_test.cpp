@@ -18,7 +18,7 @@ TEST(Hero10050, TheFistStrikesAndComesBackToHerHand) {
   hero.attackTarget = foe.id;
   // Mid-swing, as when the attack's frame fires.
   fight.host().changeMotion(hero, "attack");
-  fight.run(hero, ScriptKind::attack, 1);
+  fight.run(hero, SkillKind::attack, 1);
   fight.settle(30);
   EXPECT_EQ(fight.lost(foe), 100);
   EXPECT_EQ(fight.lost(hero), 0);
@@ -31,7 +31,7 @@ TEST(Hero10050, TheOverdriveEndsWithItsBurn) {
   for (const bool cleansed : {false, true}) {
     ScriptFight fight({fighter(10050)}, {fighter(20001)});
     BattleUnit& hero = fight.player(0);
-    fight.run(hero, ScriptKind::activeSkill, 2);
+    fight.run(hero, SkillKind::active, 2);
     fight.settle(10);
     if (cleansed) hero.abn.find(StateKey::dot(DotType::hpDecreaseC))->time = 0;
     fight.settle(10);

@@ -13,7 +13,7 @@ TEST(Hero10051, TheBlastStripsEveryOpponentsBlessingsBeforeItLands) {
   const StateKey blessed = StateKey::buff(Stat::atk, true);
   for (const int n : {0, 1}) fight.host().setAbnormal(fight.enemy(n), StateRequest::buffOf(Stat::atk, 10, 20000));
   ASSERT_TRUE(fight.enemy(1).has(blessed));
-  fight.run(fox, ScriptKind::activeSkill, 2);
+  fight.run(fox, SkillKind::active, 2);
   // Gone before the blast is resolved, so a dodge or a miss saves none of them.
   EXPECT_FALSE(fight.enemy(0).has(blessed));
   EXPECT_FALSE(fight.enemy(1).has(blessed));

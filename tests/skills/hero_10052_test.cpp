@@ -8,7 +8,7 @@ namespace {
 using testing::fighter;
 using testing::ScriptFight;
 
-constexpr auto kSkill2 = static_cast<std::size_t>(ScriptKind::skill2);
+constexpr auto kSkill2 = static_cast<std::size_t>(SkillKind::second);
 
 bool playing(const BattleUnit& u, std::string_view motion) {
   return u.clock.motion() && u.clock.motion()->name == motion;
@@ -58,7 +58,7 @@ void expectFirstForm(const Stance& s, const CharaTables* firstRig) {
 TEST(Hero10052, TheStanceAnswersBlowsTakenWhileIdleAndEndsAfterTheThirdAnswer) {
   Stance s;
   const CharaTables* firstRig = &s.cat.clock.tables();
-  s.fight.run(s.cat, ScriptKind::activeSkill, 3);
+  s.fight.run(s.cat, SkillKind::active, 3);
   ASSERT_TRUE(s.secondForm());
   EXPECT_NE(&s.cat.clock.tables(), firstRig);
   EXPECT_TRUE(s.cat.noDamage);
@@ -116,7 +116,7 @@ TEST(Hero10052, TheStanceAnswersBlowsTakenWhileIdleAndEndsAfterTheThirdAnswer) {
 TEST(Hero10052, TheCountdownEndsAStanceButNeverALaterOne) {
   Stance s;
   const CharaTables* firstRig = &s.cat.clock.tables();
-  s.fight.run(s.cat, ScriptKind::activeSkill, 3);
+  s.fight.run(s.cat, SkillKind::active, 3);
   int elapsed = s.untilIdle(400);
   // The first stance ends early, after three answers.
   for (int answer = 0; answer < 3; ++answer) {
@@ -127,7 +127,7 @@ TEST(Hero10052, TheCountdownEndsAStanceButNeverALaterOne) {
   s.fight.settle(10);
   elapsed += 10;
   ASSERT_FALSE(s.secondForm());
-  s.fight.run(s.cat, ScriptKind::activeSkill, 3);
+  s.fight.run(s.cat, SkillKind::active, 3);
   ASSERT_TRUE(s.secondForm());
   // Past the first stance's countdown the second stands; it ends on its own, 3500 steps after it began.
   s.fight.settle(3500 - elapsed + 20);

@@ -23,12 +23,12 @@ TEST(Hero10053, EverySecondSkillStrengthensTheComboForTheWave) {
   BattleUnit& foe = fight.enemy(0);
   fight.place(student, 100);
   fight.place(foe, 160);
-  fight.run(student, ScriptKind::activeSkill, 2);
+  fight.run(student, SkillKind::active, 2);
   fight.settle(2);
-  fight.run(student, ScriptKind::skill2, 2);
-  fight.run(student, ScriptKind::skill2, 2);
+  fight.run(student, SkillKind::second, 2);
+  fight.run(student, SkillKind::second, 2);
   fight.settle(2);
-  fight.run(student, ScriptKind::activeSkill, 3);
+  fight.run(student, SkillKind::active, 3);
   fight.settle(2);
   const std::vector<double> blows = blowsOn(fight, foe);
   ASSERT_EQ(blows.size(), 4u);
@@ -59,7 +59,7 @@ TEST(Hero10053, TheWallEndsTheOtherSidesShotsButNotThoseMarkedToStay) {
                 [&host, &foe](ObjectRef hit) { host.attack(foe, {hit.id}, 10.0, HitType::physical, 0); });
     return id;
   };
-  fight.run(student, ScriptKind::skill2, 2);
+  fight.run(student, SkillKind::second, 2);
   const int ended = shoot(false);
   fight.settle(40);
   EXPECT_TRUE(fight.battle->sprites[static_cast<std::size_t>(ended)].removed);

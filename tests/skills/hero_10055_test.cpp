@@ -17,7 +17,7 @@ TEST(Hero10055, ThePoisonGoesToTheHealthiestFoeTheSweepCut) {
   // The healthiest by share, but out of reach even of the widened sweep.
   fight.place(fight.enemy(2), 310);
   fight.host().hpChangeNow(fight.enemy(0), -100);
-  fight.run(blade, ScriptKind::activeSkill, 2);
+  fight.run(blade, SkillKind::active, 2);
   fight.settle(6);
   const StateKey poisoned = StateKey::dot(DotType::poison);
   EXPECT_FALSE(fight.enemy(0).has(poisoned));
@@ -29,7 +29,7 @@ TEST(Hero10055, ASweepThatCutsNobodyPoisonsNobody) {
   ScriptFight fight({fighter(10055)}, {fighter(20001)});
   fight.place(fight.player(0), 60);
   fight.place(fight.enemy(0), 300);
-  fight.run(fight.player(0), ScriptKind::activeSkill, 2);
+  fight.run(fight.player(0), SkillKind::active, 2);
   fight.settle(6);
   EXPECT_EQ(fight.lost(fight.enemy(0)), 0);
   EXPECT_FALSE(fight.enemy(0).has(StateKey::dot(DotType::poison)));

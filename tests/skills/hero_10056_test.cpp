@@ -27,7 +27,7 @@ struct Guard {
     fight.host().changeMotion(knight, "idle");
     fight.settle(10);
     fight.host().skillEditView(knight, "a.skill");
-    fight.run(knight, ScriptKind::activeSkill, 2);
+    fight.run(knight, SkillKind::active, 2);
   }
   void hit() {
     fight.host().attack(foe, {knight.id}, 10.0, HitType::physical, 0);
@@ -74,7 +74,7 @@ TEST(Hero10056, NoCounterOnceTheGuardHasEnded) {
     std::function<void(Guard&)> beforeTheThirdBlow;
   };
   const Case cases[] = {
-      {"the guard's motion reached its end step", [](Guard& g) { g.fight.run(g.knight, ScriptKind::activeSkill, 3); }},
+      {"the guard's motion reached its end step", [](Guard& g) { g.fight.run(g.knight, SkillKind::active, 3); }},
       {"a flinch broke the guard", [](Guard& g) { g.fight.host().changeMotion(g.knight, "damage"); }},
       {"the third blow found her busy", [](Guard& g) { g.fight.host().changeMotion(g.knight, "skill2"); }},
   };

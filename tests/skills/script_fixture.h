@@ -87,7 +87,7 @@ class ScriptFight {
   }
 
   // Runs one of the unit's scripts with a judge value, as a motion frame would, against its target.
-  void run(BattleUnit& caster, ScriptKind kind, int step) {
+  void run(BattleUnit& caster, SkillKind kind, int step) {
     const SkillScript script = caster.scripts[static_cast<std::size_t>(kind)];
     ASSERT_NE(script, nullptr);
     script(host(), caster, caster.attackTarget, step);

@@ -7,6 +7,7 @@
 #include <set>
 #include <string_view>
 
+#include "battle/sim/unit_skills.h"
 #include "motion/model/chara_library.h"
 
 namespace hm::assets {
@@ -17,7 +18,7 @@ struct KindMotions {
   const char* motions;  // As a problem names them.
 };
 
-// In the order of CharaScripts::steps: attack, active skill, second skill, third skill.
+// In the order of CharaScripts::steps and kSkillKinds: attack, active skill, second skill, third skill.
 constexpr std::array<KindMotions, 4> kKinds = {{
     {"attack", "\"attack\""},
     {"active skill", "\"a.skill\" and its like"},
@@ -35,13 +36,8 @@ bool runsActiveSkill(std::string_view name) {
 }
 
 bool runs(std::size_t kind, std::string_view motion) {
-  switch (kind) {
-    case 0: return motion == "attack";
-    case 1: return runsActiveSkill(motion);
-    case 2: return motion == "skill1";
-    case 3: return motion == "skill2";
-  }
-  return false;
+  const SkillKind named = kSkillKinds[kind].kind;
+  return named == SkillKind::active ? runsActiveSkill(motion) : motion == motionOfKind(named);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ Battle::~Battle() = default;
 
 Result<std::unique_ptr<Battle>> Battle::start(BattleSetup setup, const TableLookup& tables) {
   const auto check = [&](const UnitEntry& entry) -> Result<void> {
-    const HeroId rig = entry.motionFile.value != 0 ? entry.motionFile : entry.no;
+    const HeroId rig = entry.artId();
     if (!tables(rig)) return Failure{"no character tables for " + std::to_string(rig.value)};
     return {};
   };

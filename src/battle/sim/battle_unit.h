@@ -21,7 +21,6 @@ namespace hm {
 enum class Side : std::uint8_t { player, enemy };
 
 // By the motion that runs them: attack, a.skill, skill1, skill2.
-enum class ScriptKind : std::uint8_t { attack, activeSkill, skill2, skill3 };
 enum class CycleType : std::uint8_t { start, loop };
 // The colour a state lays over the rig until it ends.
 enum class UnitTint : std::uint8_t { none, freeze, stone, fire, poison, clon, shadow };

@@ -11,7 +11,7 @@ bool bossHeld(const Battle& battle, const BattleUnit& unit) {
          unit.index == 1;
 }
 
-constexpr ScriptKind kDeadSkillScripts[] = {ScriptKind::activeSkill, ScriptKind::skill2, ScriptKind::skill3};
+constexpr SkillKind kDeadSkillScripts[] = {SkillKind::active, SkillKind::second, SkillKind::third};
 
 // A dying unit's last skill: it fires once, unless a seal of its type or of all skills holds it, and its script may
 // bring the unit back.

@@ -5,12 +5,12 @@
 namespace hm::fight {
 namespace {
 
-std::optional<ScriptKind> scriptFor(const BattleUnit& unit, std::string_view motion) {
-  if (motion == "attack") return ScriptKind::attack;
-  if (motion.find("a.skill") != std::string_view::npos) return ScriptKind::activeSkill;
+std::optional<SkillKind> scriptFor(const BattleUnit& unit, std::string_view motion) {
+  // Every motion that holds the active skill's name runs it ("a.skill2" too).
+  if (motion.find(motionOfKind(SkillKind::active)) != std::string_view::npos) return SkillKind::active;
+  const std::optional<SkillKind> kind = kindOfMotion(motion);
   // Shadows play their owner's skill motions without their scripts.
-  if (motion == "skill1" && !unit.shadow()) return ScriptKind::skill2;
-  if (motion == "skill2" && !unit.shadow()) return ScriptKind::skill3;
+  if (kind == SkillKind::attack || (kind && !unit.shadow())) return kind;
   return std::nullopt;
 }
 

@@ -93,9 +93,10 @@ bool interruptedBy(const BattleUnit& unit, StateKey key) {
   if (key == StateKey::magicIntercept) sealedType = HitType::magical;
   if (key == StateKey::physicsIntercept) sealedType = HitType::physical;
   if (!sealedType) return false;
-  if (name == "skill1") return unit.entry.skills[1].type == *sealedType;
-  if (name == "skill2") return unit.entry.skills[2].type == *sealedType;
-  if (name == "attack") return unit.entry.attackType.value_or(HitType::physical) == *sealedType;
+  for (const SkillKind kind : {SkillKind::second, SkillKind::third}) {
+    if (name == motionOfKind(kind)) return unit.entry.skill(kind).type == *sealedType;
+  }
+  if (name == motionOfKind(SkillKind::attack)) return unit.entry.attackType.value_or(HitType::physical) == *sealedType;
   return false;
 }
 

@@ -16,10 +16,11 @@ int buildBattleUnit(Battle& battle, Side side, const UnitEntry& source) {
     entry.stats[slot(Stat::ac)] = 10;
     entry.stats[slot(Stat::maxac)] = 10;  // The flinch counter reloads to the boss's own count, not the record's.
   }
-  if (entry.motionFile.value == 0) entry.motionFile = entry.no;
+  entry.motionFile = entry.scriptsId();
+  entry.artFile = entry.artId();
   if (entry.voiceFile.value == 0) entry.voiceFile = entry.no;
   if (entry.bigUnit) entry.stats[slot(Stat::sizeWidth)] = 2 * kUnitBaseWidth;
-  const CharaTables* tables = (*battle.tables)(entry.motionFile);
+  const CharaTables* tables = (*battle.tables)(entry.artFile);
   auto unit = std::make_unique<BattleUnit>(*tables, entry);
   BattleUnit& u = *unit;
   u.id = static_cast<int>(battle.units.size());
@@ -59,7 +60,7 @@ int buildBattleUnit(Battle& battle, Side side, const UnitEntry& source) {
   if (scripts)
     u.scripts = *scripts;
   else
-    u.scripts[static_cast<std::size_t>(ScriptKind::attack)] = plainAttack;
+    u.scripts[static_cast<std::size_t>(SkillKind::attack)] = plainAttack;
   battle.units.push_back(std::move(unit));
   battle.field.push_back(ObjectRef::unit(u.id));
   rebuildSideLists(battle);

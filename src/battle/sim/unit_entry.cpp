@@ -82,18 +82,19 @@ Result<UnitEntry> makeUnitEntry(const Json& record) {
   e.startCycle = cycle(record["startCycle"]);
   e.loopCycle = cycle(record["loopCycle"]);
   e.line = lineNamed(record["line"].text("front"));
-  for (int k = 0; k < 3; ++k) {
-    const std::string n = std::to_string(k + 1);
-    SkillSlot& skill = e.skills[static_cast<std::size_t>(k)];
-    const Json powers = record["skill" + n + "power"].decoded();
+  for (const SkillKind kind : kRecordedSkills) {
+    const std::string n(recordOfKind(kind));
+    SkillSlot& skill = e.skills[entrySlot(kind)];
+    const Json powers = record[n + "power"].decoded();
     for (const Json& p : powers.items()) skill.power.push_back(p.number(0));
     // An entry read back keeps its own field name; a server record names the level by its colour.
-    const Json& lv = record.has("skill" + n + "lv") ? record["skill" + n + "lv"] : record["skill" + n + "lvColor"];
+    const Json& lv = record.has(n + "lv") ? record[n + "lv"] : record[n + "lvColor"];
     skill.lv = lv.number(0);
-    skill.type = hitTypeNamed(record["skill" + n + "type"].text("p"));
+    skill.type = hitTypeNamed(record[n + "type"].text("p"));
   }
   e.motionFile = HeroId(record[record.has("motionFile") ? "motionFile" : "motion"].integer(0));
   e.voiceFile = HeroId(record[record.has("voiceFile") ? "voiceFile" : "voice"].integer(0));
+  e.artFile = HeroId(record["artFile"].integer(0));
   const Json drops = record["drop"].decoded();
   for (const Json& item : drops.items()) {
     if (auto id = item.integer()) e.drop.push_back(ItemId(*id));
@@ -146,13 +147,15 @@ Json writeEntry(const UnitEntry& e, bool withBefore) {
   out.set("hp", e.hp).set("energy", e.energy).set("maxenergy", e.maxenergy).set("atkInterval", e.atkInterval);
   out.set("startCycle", Json::arrayOf(e.startCycle)).set("loopCycle", Json::arrayOf(e.loopCycle));
   out.set("line", lineName(e.line)).set("special", 1);
-  for (std::size_t k = 0; k < e.skills.size(); ++k) {
-    const std::string n = std::to_string(k + 1);
-    out.set("skill" + n + "power", Json::arrayOf(e.skills[k].power))
-        .set("skill" + n + "lv", e.skills[k].lv)
-        .set("skill" + n + "type", hitTypeName(e.skills[k].type));
+  for (const SkillKind kind : kRecordedSkills) {
+    const std::string n(recordOfKind(kind));
+    out.set(n + "power", Json::arrayOf(e.skill(kind).power))
+        .set(n + "lv", e.skill(kind).lv)
+        .set(n + "type", hitTypeName(e.skill(kind).type));
   }
   out.set("motionFile", e.motionFile.value).set("voiceFile", e.voiceFile.value);
+  // Only a unit that wears another's sheet says so, so that a record of one that does not reads the same anywhere.
+  if (e.artFile.value != 0) out.set("artFile", e.artFile.value);
   out.set("drop", Json::arrayOf(e.drop, [](ItemId item) { return Json(item.value); }));
   const auto optional = [&out](std::string_view key, const auto& value) {
     if (value) out.set(key, *value);
@@ -221,19 +224,20 @@ Result<UnitEntry> readEntry(const Json& in, bool withBefore) {
     }
   }
   e.line = lineNamed(in["line"].text("front"));
-  for (std::size_t k = 0; k < e.skills.size(); ++k) {
-    const std::string n = std::to_string(k + 1);
-    SkillSlot& skill = e.skills[k];
-    for (const Json& p : list("skill" + n + "power").items()) {
+  for (const SkillKind kind : kRecordedSkills) {
+    const std::string n(recordOfKind(kind));
+    SkillSlot& skill = e.skills[entrySlot(kind)];
+    for (const Json& p : list(n + "power").items()) {
       const std::optional<double> power = p.number();
       if (!power) wrong = true;
       skill.power.push_back(power.value_or(0));
     }
-    skill.lv = number("skill" + n + "lv", 0);
-    skill.type = hitTypeNamed(in["skill" + n + "type"].text("p"));
+    skill.lv = number(n + "lv", 0);
+    skill.type = hitTypeNamed(in[n + "type"].text("p"));
   }
   e.motionFile = HeroId(whole("motionFile").value_or(0));
   e.voiceFile = HeroId(whole("voiceFile").value_or(0));
+  e.artFile = HeroId(whole("artFile").value_or(0));
   for (const Json& item : list("drop").items()) {
     const std::optional<int> id = item.integer();
     if (!id) wrong = true;

@@ -13,6 +13,7 @@
 #include "base/json.h"
 #include "base/result.h"
 #include "battle/sim/stats.h"
+#include "battle/sim/unit_skills.h"
 
 namespace hm {
 
@@ -43,8 +44,11 @@ struct UnitEntry {
   double atkInterval = 140;
   std::vector<int> startCycle, loopCycle;
   Line line = Line::front;
-  std::array<SkillSlot, 3> skills;  // Skill 1 is the active skill; 2 and 3 play the motions skill1 and skill2.
+  std::array<SkillSlot, 3> skills;  // By kRecordedSkills: the active, the second and the third skill.
+  // `motionFile` names the character whose scripts the unit runs, and `artFile` the one whose sheet it wears (its
+  // motions, judge frames, layers and pictures); a zero is the unit's own number and the scripts' number in turn.
   HeroId motionFile, voiceFile;
+  HeroId artFile;
   std::vector<ItemId> drop;
   std::optional<double> gold;
   std::optional<int> lv, color, rank, masterNo;
@@ -60,6 +64,9 @@ struct UnitEntry {
   std::shared_ptr<const UnitEntry> beforeSouls;
 
   double stat(Stat which) const { return stats[slot(which)]; }
+  const SkillSlot& skill(SkillKind kind) const { return skills[entrySlot(kind)]; }
+  HeroId scriptsId() const { return motionFile.value != 0 ? motionFile : no; }
+  HeroId artId() const { return artFile.value != 0 ? artFile : scriptsId(); }
 };
 
 // A unit record, with the numbers as the server sends them (text or number). `no`, STR, AGI, INT, maxhp, hpRecover,

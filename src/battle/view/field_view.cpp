@@ -135,7 +135,7 @@ void FieldView::remakeRig(UnitView& view, const BattleUnit& u) {
 void FieldView::makeUnit(int id) {
   const BattleUnit& u = battle_.unit(id);
   UnitView view;
-  Result<std::unique_ptr<CharaRig>> rig = loadCharaRig(game_.kit, cast_, u.entry.motionFile, kBattleScale);
+  Result<std::unique_ptr<CharaRig>> rig = loadCharaRig(game_.kit, cast_, u.entry.artId(), kBattleScale);
   view.body = game_.platform.display.group();
   // The side's ring and the shadow lie in the unit itself, behind the image group: they are not mirrored with an
   // enemy's figure, nor lifted with a launched one. The rig sets the shadow's x by the unit's facing.

@@ -1,6 +1,6 @@
 // A swordsman of the cold: dark crawling shots along the ground, a ward against magic, and a dark flare that
 // weakens whom it strikes.
-#include "skills/heroes/heroes_10001_10011.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -1,6 +1,6 @@
 // A bounty hunter of the winds: a whirlwind at one foe, an unseen gust that sweeps the field and pushes everyone
 // back, and blades of wind that fly as long as the motion keeps calling them.
-#include "skills/heroes/heroes_10001_10011.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -1,6 +1,6 @@
 // An exorcist who calls lightning: a bolt on any foe of the field, a storm on all of them, and a holy light that
 // spares the light-born and doubles on the dark.
-#include "skills/heroes/heroes_10001_10011.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -1,6 +1,6 @@
 // A wizard of falling stars: a bead of light at one foe, a rain of stars on every foe in volleys, a shield for the
 // weakest friend and a dazzle that spoils the aim of some foes.
-#include "skills/heroes/heroes_10001_10011.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -1,6 +1,6 @@
 // A priest who shakes the ground: rocks burst up under one foe, a quake stuns the whole enemy line by chance, earth
 // shields rise before some friends, and a spike that stuns a second after it strikes.
-#include "skills/heroes/heroes_10001_10011.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

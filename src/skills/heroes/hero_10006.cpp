@@ -1,6 +1,6 @@
 // A brawler with a little bird: plain blows, a second wind that toughens her, a flying kick that can knock a foe
 // down, and a gift of her own life to the weakest friend.
-#include "skills/heroes/heroes_10001_10011.h"
+#include "skills/heroes/hero_moves.h"
 
 #include <algorithm>
 #include <cmath>

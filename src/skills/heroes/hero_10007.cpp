@@ -1,6 +1,6 @@
 // A thief of the wind: thrown cards, a storm of cards on every foe, a whirl that tosses one foe up and stuns it,
 // and a run off one edge of the field and in from the other that leaves some foes' guard down.
-#include "skills/heroes/heroes_10001_10011.h"
+#include "skills/heroes/hero_moves.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // A holy knight of purgatory: a burning cut, two flames crawling along the ground, a ward that sets the air about
 // her alight, and a battle cry for the whole side.
-#include "skills/heroes/heroes_10001_10011.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -1,6 +1,6 @@
 // An evoker of water: a water bullet at the foe she faces, a mist that makes the side hard to hit, a seal on one
 // foe's skills, and barriers for the two in front that turn magic into skill gauge.
-#include "skills/heroes/heroes_10001_10011.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

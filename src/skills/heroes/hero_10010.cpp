@@ -1,6 +1,6 @@
 // A singer of ruin: a sound wave at one foe, two notes that sap a foe's magic and its guard against magic, a wall of
 // song that breaks the other side's shots, and a seal on magic that unmakes copies.
-#include "skills/heroes/heroes_10001_10011.h"
+#include "skills/heroes/hero_moves.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // A treasure hunter with a lamp and a lucky coin: a flung coin, a beam she feeds with her own life, a ward that turns
 // magic aside, and a dash into the midst of the foes that stuns those around her.
-#include "skills/heroes/heroes_10001_10011.h"
+#include "skills/heroes/hero_moves.h"
 
 #include <algorithm>
 #include <cmath>

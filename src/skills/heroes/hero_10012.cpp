@@ -1,6 +1,6 @@
 // A gardener with a seed bow: seeds that sting, vines that bind every foe where it stands, and a bloom that quickens
 // the whole party.
-#include "skills/heroes/heroes_10012_10024.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -1,6 +1,6 @@
 // A cheerful rain-maker: water bolts, a shower of nine arrows from the sky, and showers that sharpen friends' aim
 // and blur foes'.
-#include "skills/heroes/heroes_10012_10024.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

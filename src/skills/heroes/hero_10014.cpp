@@ -1,6 +1,6 @@
 // A holy knight of the frost: a sword that may freeze what it strikes, an ice bloom on one foe, and a vow that
 // hardens her.
-#include "skills/heroes/heroes_10012_10024.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

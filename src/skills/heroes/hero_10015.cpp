@@ -1,6 +1,6 @@
 // An insect child: beetles that fly at foes, blood-sucking darts that feed her, poison that softens armour, and a
 // pheromone that may turn a foe against its friends.
-#include "skills/heroes/heroes_10012_10024.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

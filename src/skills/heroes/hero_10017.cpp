@@ -1,5 +1,5 @@
 // A fire dancer: fireballs, a pillar of flame on whoever stands farthest back, and a blaze that burns one foe twice.
-#include "skills/heroes/heroes_10012_10024.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

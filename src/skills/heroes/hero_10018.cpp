@@ -1,6 +1,6 @@
 // A hired soldier with a silver tongue: a plain cut, a taunt that strips armour, a word that silences skills (and
 // undoes a copy), and a charm that confuses the ladies of the other side.
-#include "skills/heroes/heroes_10012_10024.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

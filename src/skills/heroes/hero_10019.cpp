@@ -2,7 +2,7 @@
 // that sharpen her blows and her footwork.
 #include <algorithm>
 
-#include "skills/heroes/heroes_10012_10024.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

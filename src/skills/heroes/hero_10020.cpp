@@ -1,6 +1,6 @@
 // A beast tamer: a clawing blow, a flurry of three mauls, a shock wave along the ground, and a roar that makes
 // her untouchable for a while.
-#include "skills/heroes/heroes_10012_10024.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

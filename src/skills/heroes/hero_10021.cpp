@@ -2,7 +2,7 @@
 // and a seal that bars magic (and undoes copies).
 #include <algorithm>
 
-#include "skills/heroes/heroes_10012_10024.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

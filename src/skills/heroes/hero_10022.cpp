@@ -1,6 +1,6 @@
 // A healer: orbs of light, a mending of the whole party, a mending of the one worst hurt, and a lull that slows
 // the other side.
-#include "skills/heroes/heroes_10012_10024.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -1,6 +1,6 @@
 // An archer of the sun's flare: plain arrows, a piercing shot of fire, burning arrows lobbed at every foe, and a
 // flare shot that burns deep into one.
-#include "skills/heroes/heroes_10012_10024.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

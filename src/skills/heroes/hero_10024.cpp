@@ -1,6 +1,6 @@
 // A puppet master: strings that cut, a long dance of blades, a dark light, and a puppet that drops on a foe and
 // may turn it against its friends.
-#include "skills/heroes/heroes_10012_10024.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -1,6 +1,6 @@
 // A trap-laying nurse: a clod flung at a foe, three bombs whose blasts stun all around, and traps thrown at one foe
 // or at several.
-#include "skills/heroes/heroes_10025_10037.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -2,7 +2,7 @@
 // drawn at random, a glare against dodging, and a blessing on her side's magic.
 #include <array>
 
-#include "skills/heroes/heroes_10025_10037.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -2,7 +2,7 @@
 // that fight beside her for a while.
 #include <algorithm>
 
-#include "skills/heroes/heroes_10025_10037.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

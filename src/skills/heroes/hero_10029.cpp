@@ -2,7 +2,7 @@
 // lamp lit for strength, and its light filling some allies' gauges.
 #include <cmath>
 
-#include "skills/heroes/heroes_10025_10037.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

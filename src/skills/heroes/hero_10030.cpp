@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "skills/heroes/heroes_10025_10037.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

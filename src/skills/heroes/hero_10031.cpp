@@ -1,6 +1,6 @@
 // The player's own hero, a quick young swordsman: a plain cut, a long step into a wide cut, a cloak that hardens,
 // and a whirl of cloud at a foe's feet that may stun it.
-#include "skills/heroes/heroes_10025_10037.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -2,7 +2,7 @@
 // one foe, a fireball for every foe, and a glare that wears down their guard.
 #include <cmath>
 
-#include "skills/heroes/heroes_10025_10037.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

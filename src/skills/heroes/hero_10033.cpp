@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "skills/heroes/heroes_10025_10037.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -1,6 +1,6 @@
 // A shrine maiden: paper spirits of fire, an ogre of flame that burns those near, a rite for her own magic, and a
 // cleansing for the women of her side.
-#include "skills/heroes/heroes_10025_10037.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -1,6 +1,6 @@
 // A cruel samurai with two blades: a plain cut, a black hole that drags the other side towards it, a wind shear
 // that cannot miss and poisons, and a blessing against the beasts of one element.
-#include "skills/heroes/heroes_10025_10037.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

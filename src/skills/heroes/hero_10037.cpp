@@ -2,7 +2,7 @@
 // to the readiest ally, and a decree that sends every double away and strengthens his side for each.
 #include <cmath>
 
-#include "skills/heroes/heroes_10025_10037.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -2,7 +2,7 @@
 // sisters' blows, a dodging stance that turns near misses into gauge, and a blessing on every water ally.
 #include <cmath>
 
-#include "skills/heroes/heroes_10038_10044.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

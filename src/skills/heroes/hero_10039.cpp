@@ -2,7 +2,7 @@
 // ever finishing them, a water wall for the most hurt friend, and a curse that washes away magic resistance.
 #include <cmath>
 
-#include "skills/heroes/heroes_10038_10044.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -1,6 +1,6 @@
 // A cat priestess of the sun: her flame finds sun-born foes first, a hidden beam sweeps the whole line and burns
 // sun-born foes hotter, a blast of wind throws one foe back, and a prayer that sharpens her own magic.
-#include "skills/heroes/heroes_10038_10044.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "skills/heroes/heroes_10038_10044.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -2,7 +2,7 @@
 // may crack armour, and a vow that swells his life.
 #include <cmath>
 
-#include "skills/heroes/heroes_10038_10044.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -1,7 +1,7 @@
 // A lion knight with a cannon and a great shield: a cannonball that bursts among the foes, a stand that grows
 // harder for every fallen unit, a glowing wall that stops the foes' shots, and barriers for the two at the front
 // that turn the blows they soak into gauge.
-#include "skills/heroes/heroes_10038_10044.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -2,7 +2,7 @@
 // field, and a whirl under a moment's invincibility.
 #include <cmath>
 
-#include "skills/heroes/heroes_10038_10044.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -2,7 +2,7 @@
 // caltrops that lie on the field until someone steps on them.
 #include <algorithm>
 
-#include "skills/heroes/heroes_10045_10050.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -1,6 +1,6 @@
 // The panda: his active skill scatters decoys about the field and arms his last trick, for when he falls every decoy
 // bursts and he comes back from the smoke; his third skill leaps him from foe to foe, striking at each landing.
-#include "skills/heroes/heroes_10045_10050.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -1,6 +1,6 @@
 // The dark succubus: bolts of dark magic, a burst over the whole foe line, a dark light that blinds, and a curse
 // that seals the foes' arms and unmakes their copies.
-#include "skills/heroes/heroes_10045_10050.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

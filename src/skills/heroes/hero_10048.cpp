@@ -2,7 +2,7 @@
 // long lob onto the rear-most foe.
 #include <algorithm>
 
-#include "skills/heroes/heroes_10045_10050.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -1,6 +1,6 @@
 // The hammer maiden: her active skill throws the foe into the air, strikes it twice while it hangs there (only while
 // it is still up) and smashes it away; her third skill drains the drinker of life among the foes.
-#include "skills/heroes/heroes_10045_10050.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

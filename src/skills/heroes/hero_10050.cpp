@@ -2,7 +2,7 @@
 // as long as the burn, and a self-destruct she also falls back on when she is destroyed.
 #include <algorithm>
 
-#include "skills/heroes/heroes_10045_10050.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -2,7 +2,7 @@
 // those around her and a blessing that quickens the whole side's gauges.
 #include <cmath>
 
-#include "skills/heroes/heroes_10051_10056.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

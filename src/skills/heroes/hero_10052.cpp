@@ -1,7 +1,7 @@
 // A cat girl with a bell: magic bolts, and an active skill that vanishes her in smoke and brings out her second form,
 // which stands untouchable in a counter stance and answers blows with three beams, until it has answered three
 // times or the stance runs out.
-#include "skills/heroes/heroes_10051_10056.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {
@@ -12,7 +12,7 @@ constexpr HeroId kSecondForm{100521};
 constexpr int kStanceSteps = 3500;
 constexpr int kCountersPerStance = 3;
 
-constexpr auto kSkill2 = static_cast<std::size_t>(ScriptKind::skill2);
+constexpr auto kSkill2 = static_cast<std::size_t>(SkillKind::second);
 
 SkillScript skill2Of(HeroId form) {
   const CharaScripts* row = scriptsOf(form);
@@ -72,7 +72,7 @@ void watch(Cast c) {
 // The rig shown and the character the unit draws from change together.
 void swapRigs(BattleUnit& u, HeroId to) {
   u.clock.swap(*u.subMotion);
-  u.entry.motionFile = to;
+  u.entry.motionFile = u.entry.artFile = to;
 }
 
 void swapForms(BattleUnit& u, HeroId to) {

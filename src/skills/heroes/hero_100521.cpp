@@ -2,7 +2,7 @@
 // beams that her first form borrows while it stands in its counter stance.
 #include <cmath>
 
-#include "skills/heroes/heroes_10051_10056.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -2,7 +2,7 @@
 // skill, a screen of jabs that knocks shots out of the air, and a last breath that hastens her whole side.
 #include <algorithm>
 
-#include "skills/heroes/heroes_10051_10056.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -1,6 +1,6 @@
 // A red succubus of fire: fire darts, a stream of hearts that charms whom it reaches into fighting their own side,
 // a volley of three fireballs that may throw a foe back, and a ward against water and men.
-#include "skills/heroes/heroes_10051_10056.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -2,7 +2,7 @@
 // breaks armour, and a ward against fire.
 #include <memory>
 
-#include "skills/heroes/heroes_10051_10056.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

@@ -2,7 +2,7 @@
 // counter that grows the longer she has guarded, a stunning thrust, and a stance no blow can make her flinch from.
 #include <cmath>
 
-#include "skills/heroes/heroes_10051_10056.h"
+#include "skills/heroes/hero_moves.h"
 
 namespace hm::skills {
 namespace {

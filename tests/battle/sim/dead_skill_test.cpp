@@ -31,7 +31,7 @@ struct Dying {
     json.set("waves", Json::array({Json::array({record(20001)})}));
     battle = std::move(*Battle::start(*readSetup(json), cast.lookup));
     while (battle->phase != Phase::running) battle->step();
-    for (const ScriptKind kind : {ScriptKind::activeSkill, ScriptKind::skill2, ScriptKind::skill3}) {
+    for (const SkillKind kind : {SkillKind::active, SkillKind::second, SkillKind::third}) {
       hero().scripts[static_cast<std::size_t>(kind)] = revive;
     }
     calls = 0;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "base/random.h"
+#include "battle/sim/battle_unit.h"
 #include "battle/sim/dragon_souls.h"
+#include "battle/sim/fixture_cast.h"
 #include "battle/sim/unit_entry.h"
 #include "motion/model/roster.h"
 
@@ -27,6 +29,7 @@ void expectSame(const UnitEntry& a, const UnitEntry& b, bool withBefore = true) 
   EXPECT_EQ(a.skills, b.skills);
   EXPECT_EQ(a.motionFile, b.motionFile);
   EXPECT_EQ(a.voiceFile, b.voiceFile);
+  EXPECT_EQ(a.artFile, b.artFile);
   EXPECT_EQ(a.drop, b.drop);
   EXPECT_EQ(a.gold, b.gold);
   EXPECT_EQ(a.lv, b.lv);
@@ -77,6 +80,7 @@ Json recordOf(Random& chance, HeroId no, int place) {
     record.set("drop", "[1004, 5001]").set("gold", 12.5).set("masterNo", no).set("size", "b").set("bigUnit", 1);
     record.set("attackType", "m").set("resist", "noFlinch").set("openSkill", 2).set("deadSkill", "3");
     record.set("color", 3).set("rank", 2).set("hit", 5);
+    if (place % 4 == 0) record.set("artFile", 10002);
   }
   return record;
 }
@@ -126,6 +130,41 @@ TEST(UnitEntryRecord, AnEntryFromOutsideWithAMissingOrWrongNumberIsRefused) {
     EXPECT_FALSE(readUnitEntry(broken)) << key;
   }
   EXPECT_FALSE(readUnitEntry(Json::array()));
+}
+
+// A unit may wear one character's sheet and run another's scripts. A record that names no art is written as before,
+// so that a record kept by an older build and one kept now read the same in either.
+TEST(UnitEntryRecord, ArtAndScriptsAreNamedApartAndTheArtDefaultsToTheScripts) {
+  using testing::unitRecord;
+  testing::FixtureCast cast;
+  std::vector<HeroId> askedScripts;
+  Json json = Json::object({{"seed", 1}});
+  json.set("players", Json::array({unitRecord(10001, {{"motionFile", 10003}, {"artFile", 10002}}),
+                                   unitRecord(10002, {{"motionFile", 10003}}), unitRecord(10004)}));
+  json.set("waves", Json::array({Json::array({unitRecord(20001)})}));
+  Result<BattleSetup> setup = readSetup(json);
+  ASSERT_TRUE(setup) << setup.error();
+  setup->scripts = [&](HeroId id) -> std::optional<SkillScripts> {
+    askedScripts.push_back(id);
+    return std::nullopt;
+  };
+  auto battle = Battle::start(*setup, cast.lookup);
+  ASSERT_TRUE(battle) << battle.error();
+  while ((*battle)->units.size() < 4) (*battle)->step();
+  const auto wears = [&](int unit) { return (*battle)->unit(unit).clock.tables().id.value; };
+  EXPECT_EQ(wears(0), 10002);
+  EXPECT_EQ(wears(1), 10003);
+  EXPECT_EQ(wears(2), 10004);
+  EXPECT_EQ(askedScripts, (std::vector<HeroId>{HeroId(10003), HeroId(10003), HeroId(10004), HeroId(20001)}));
+
+  const Json plain = writeUnitEntry(*makeUnitEntry(unitRecord(10002, {{"motionFile", 10003}})));
+  EXPECT_FALSE(plain.has("artFile"));
+  Json older = writeUnitEntry(*makeUnitEntry(unitRecord(10001, {{"artFile", 10002}})));
+  EXPECT_EQ(readUnitEntry(older)->artId(), HeroId(10002));
+  older.erase("artFile");
+  EXPECT_EQ(readUnitEntry(older)->artId(), HeroId(10001));
+  older.set("artFile", "x");
+  EXPECT_FALSE(readUnitEntry(older));
 }
 
 }  // namespace

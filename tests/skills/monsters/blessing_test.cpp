@@ -10,7 +10,7 @@ using testing::ScriptFight;
 TEST(EnemyBlessings, ThePriestHealsEveryPickedAllyByTheSameAmount) {
   ScriptFight fight({fighter(10001)}, {fighter(20049, {{"matk", 123}}), fighter(20001), fighter(20001)});
   for (int n = 0; n < 3; ++n) fight.enemy(n).hp = 500;
-  fight.run(fight.enemy(0), ScriptKind::skill3, 1);
+  fight.run(fight.enemy(0), SkillKind::third, 1);
   fight.settle(2);
   int healed = 0;
   for (int n = 0; n < 3; ++n) {

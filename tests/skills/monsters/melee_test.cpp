@@ -11,7 +11,7 @@ using testing::fighter;
 using testing::ScriptFight;
 
 // Runs a script and gives the sounds that call played at once.
-std::vector<std::string> runHeard(ScriptFight& fight, BattleUnit& caster, ScriptKind kind, int step) {
+std::vector<std::string> runHeard(ScriptFight& fight, BattleUnit& caster, SkillKind kind, int step) {
   fight.battle->events.clear();
   fight.run(caster, kind, step);
   std::vector<std::string> heard;
@@ -27,13 +27,13 @@ TEST(MeleeEnemies, TheGoblinStrikesOnEveryStepButNotWithNobodyInReach) {
   BattleUnit& goblin = fight.enemy(0);
   fight.place(hero, 100);
   fight.place(goblin, 150);
-  EXPECT_EQ(runHeard(fight, goblin, ScriptKind::attack, 1), std::vector<std::string>{"common/blow"});
-  EXPECT_EQ(runHeard(fight, goblin, ScriptKind::attack, 7), std::vector<std::string>{"common/blow"});
+  EXPECT_EQ(runHeard(fight, goblin, SkillKind::attack, 1), std::vector<std::string>{"common/blow"});
+  EXPECT_EQ(runHeard(fight, goblin, SkillKind::attack, 7), std::vector<std::string>{"common/blow"});
   fight.settle(2);
   EXPECT_EQ(fight.lost(hero), 200);
 
   fight.place(goblin, 310);
-  EXPECT_TRUE(runHeard(fight, goblin, ScriptKind::attack, 1).empty());
+  EXPECT_TRUE(runHeard(fight, goblin, SkillKind::attack, 1).empty());
   fight.settle(2);
   EXPECT_EQ(fight.lost(hero), 200);
 }
@@ -43,7 +43,7 @@ TEST(MeleeEnemies, TheLizardmanStrikesOnItsFirstTwoStepsOnly) {
   BattleUnit& lizard = fight.enemy(0);
   fight.place(fight.player(0), 100);
   fight.place(lizard, 150);
-  for (const int step : {1, 2, 3}) fight.run(lizard, ScriptKind::skill2, step);
+  for (const int step : {1, 2, 3}) fight.run(lizard, SkillKind::second, step);
   fight.settle(2);
   EXPECT_EQ(fight.lost(fight.player(0)), 200);
 }
@@ -58,7 +58,7 @@ TEST(MeleeEnemies, HeavyFistsPushTheirVictimBackByTheirOwnDistance) {
     BattleUnit& brute = fight.enemy(0);
     fight.place(hero, 200);
     fight.place(brute, 250);
-    fight.run(brute, ScriptKind::skill2, 1);
+    fight.run(brute, SkillKind::second, 1);
     fight.settle(30);
     EXPECT_EQ(fight.lost(hero), damage);
     EXPECT_DOUBLE_EQ(hero.x, 200 - pushed);

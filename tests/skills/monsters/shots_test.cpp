@@ -27,7 +27,7 @@ TEST(EnemyShots, TheCrossbowFanAimsBelowAndAboveTheTargetByStep) {
   for (const auto& [step, lower] :
        {std::pair{1, 45.0}, std::pair{2, 15.0}, std::pair{3, -15.0}, std::pair{4, -45.0}, std::pair{5, 0.0}}) {
     SCOPED_TRACE(step);
-    fight.run(bowman, ScriptKind::skill2, step);
+    fight.run(bowman, SkillKind::second, step);
     const FieldSprite& bolt = fight.battle->sprites.back();
     ASSERT_TRUE(bolt.picture.ends_with("121_Crossbowman/09_arrow"));
     ASSERT_TRUE(bolt.shot);
@@ -45,7 +45,7 @@ TEST(EnemyShots, TheSecondBoltFindsANewTargetWhenTheFirstHasFallen) {
   fight.place(second, 100, 320);  // Below the first bolt's line.
   fight.place(mage, 250);
   mage.attackTarget = first.id;
-  fight.run(mage, ScriptKind::skill2, 1);
+  fight.run(mage, SkillKind::second, 1);
   fight.host().hpChangeNow(first, -first.hp);
   fight.settle(120);
   EXPECT_EQ(picturesEnding(fight, "109_FireMage/blfire"), 2);
@@ -58,7 +58,7 @@ TEST(EnemyShots, TheSecondBoltIsNotFiredByAFallenMage) {
   BattleUnit& mage = fight.enemy(0);
   fight.place(fight.player(0), 150);
   fight.place(mage, 250);
-  fight.run(mage, ScriptKind::skill2, 1);
+  fight.run(mage, SkillKind::second, 1);
   fight.host().hpChangeNow(mage, -mage.hp);
   fight.settle(60);
   EXPECT_EQ(picturesEnding(fight, "109_FireMage/blfire"), 1);
@@ -73,7 +73,7 @@ TEST(EnemyShots, TheCannonBallBurstsOnEveryoneAroundTheUnitItMeets) {
   fight.place(fight.player(0), 55);
   fight.place(fight.player(1), 95);
   fight.place(fight.player(2), 150);
-  fight.run(tank, ScriptKind::attack, 1);
+  fight.run(tank, SkillKind::attack, 1);
   fight.settle(200);
   EXPECT_EQ(fight.lost(fight.player(0)), 100);
   EXPECT_EQ(fight.lost(fight.player(1)), 100);
@@ -93,7 +93,7 @@ TEST(EnemyShots, ThePowderWeakensByTheMothsOwnLevelAndStuns) {
     BattleUnit& moth = fight.enemy(0);
     fight.place(hero, 200);
     fight.place(moth, 250);
-    fight.run(moth, ScriptKind::skill2, 1);
+    fight.run(moth, SkillKind::second, 1);
     fight.settle(60);
     EXPECT_EQ(fight.lost(hero), 100);
     const AbnormalState* loss = hero.abn.find(StateKey::buff(weakened, false));

@@ -1,29 +1,23 @@
-// The scripts of heroes 10012 to 10024, one file each, and the few small turns of phrase several of them share.
+// The small turns of phrase several heroes' scripts share. Each hero's file includes this and nothing of another
+// hero's.
 #pragma once
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "skills/bind.h"
 
 namespace hm::skills {
 
-CharaScripts hero10012();
-CharaScripts hero10013();
-CharaScripts hero10014();
-CharaScripts hero10015();
-CharaScripts hero10016();
-CharaScripts hero10017();
-CharaScripts hero10018();
-CharaScripts hero10019();
-CharaScripts hero10020();
-CharaScripts hero10021();
-CharaScripts hero10022();
-CharaScripts hero10023();
-CharaScripts hero10024();
-
 // Whether a unit is still on the field: alive, or fallen and not yet faded away. Delayed work that belongs to a
 // caster stops only once the caster is gone from sight.
-inline bool stillShown(const BattleUnit& unit) { return unit.aliveFlag || unit.alpha > 0; }
+inline bool onField(const BattleUnit& unit) { return unit.aliveFlag || unit.alpha > 0; }
+inline bool stillShown(const BattleUnit& unit) { return onField(unit); }
+
+inline bool playing(const BattleUnit& u, std::string_view motion) {
+  return u.clock.motion() && u.clock.motion()->name == motion;
+}
 
 // Pictures drawn for the player side face the other way on the enemy side.
 inline void mirrorBySide(const Cast& c, int sprite) { c.sprite(sprite).xScale *= c.caster().d; }
@@ -52,5 +46,16 @@ inline void spellBolt(Cast c, std::string_view name, int last, double scale, dou
     c.sound("common/damage_magic");
   });
 }
+
+// Brings the caster's skill effects to where the caster now stands, after a script has moved it.
+inline void effectsFollow(const Cast& c) {
+  for (const int id : c.host().effectsOf(c.caster())) {
+    c.sprite(id).x = c.x();
+    c.sprite(id).y = c.y();
+  }
+}
+
+// The cat's magic bolt at her target, in either form (her first form's file holds it).
+void catBolt(Cast c);
 
 }  // namespace hm::skills
