@@ -5,21 +5,13 @@
 
 #include "base/file_io.h"
 #include "server/local_server.h"
+#include "server_posts.h"
 
 namespace {
 
-constexpr const char* kDevice = "0F1E2D3C-AAAA-4BBB-8CCC-112233445566-1700000000";
-
-std::string escape(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    out += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
-  }
-  return out;
-}
-
-std::string body(std::string_view payload) { return escape(payload) + "=" + kDevice; }
+using hm::bench::body;
+using hm::bench::escape;
+using hm::bench::kDevice;
 
 std::string accountLookup() {
   return "type@first&findCase@load&table@ids&key@" + escape(fmt::format(R"({{"oudid":"{}"}})", kDevice));

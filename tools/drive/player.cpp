@@ -46,7 +46,7 @@ std::string glance(const std::string& scene, const Json& alert, const std::vecto
   return seen;
 }
 
-// The first whole number written in a text, as "第3章" holds 3.
+// The first whole number written in a text, as a chapter's label holds its number.
 std::optional<int> numberIn(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size() && !std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
