@@ -208,9 +208,7 @@ Game::Game(Platform& platform, GameSetup setup)
   // Screens are written for one finger: a second one would press two buttons or drag a list two ways at once.
   platform.setMultitouch(false);
   platform.display.onUnconsumedTouch([this](const TouchEvent& event) { return scenes.touch(event); });
-  frameListener_ = platform.frameListeners.add([this] {
-    scenes.play();
-  });
+  frameListener_ = platform.frameListeners.add([this] { scenes.play(); });
   platform.onSystem([this](SystemEvent event) {
     scenes.onSystem(event);
     events.onSystem(event);
