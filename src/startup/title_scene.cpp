@@ -279,7 +279,7 @@ void TitleScene::startGate() {
        .buttons = {g.text(text::versionAlertButton)},
        .onAnswer = [this, &lifetimes = g.platform.lifetimes, visit = visit(), update, url = answer.storeUrl](int) {
          if (!lifetimes.alive(visit)) return;
-         if (!update) return game().scenes.setView(Route::mode_title), void();
+         if (!update) return game().scenes.setViewWhenFree(Route::mode_title), void();
          // With a store page the game goes no further in this run; without one the next tap meets the gate again.
          if (!url.empty()) return (void)game().platform.browser.open(url);
          phase_ = TitlePhase::ready;
@@ -363,7 +363,7 @@ void TitleScene::transfer(const std::string& aid, const std::string& code) {
                             .buttons = {g.text(text::ok)},
                             .onAnswer = [&g](int) {
                               g.scenes.loading().stop();
-                              g.scenes.setView(Route::mode_title);
+                              g.scenes.setViewWhenFree(Route::mode_title);
                             }});
   });
 }

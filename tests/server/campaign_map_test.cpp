@@ -3,6 +3,8 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <map>
+#include <set>
+#include <vector>
 
 #include "server/rules/experience.h"
 #include "server/rules/player.h"
@@ -174,6 +176,30 @@ TEST(CampaignLevels, EveryStageOpensToAPlayerWhoWonTheStagesBeforeIt) {
     if (after == 0) continue;
     ASSERT_TRUE(reachedAfter.contains(after)) << "stage " << no;
     EXPECT_LE((*stage)["playerLevel"].integer(1), reachedAfter[after]) << "stage " << no;
+  }
+}
+
+// A stage row leads either to a fight or to a story: a stage with no waves whose row has no story that clears it
+// would send a start the server refuses, and the player would be thrown back to the title.
+TEST(CampaignStages, EveryStageHasItsWavesOrIsAStoryThatClearsIt) {
+  const Result<World> loaded = loadWorld();
+  ASSERT_TRUE(loaded) << loaded.error();
+  const World& world = *loaded;
+  std::set<int> storyStages;
+  for (const Json& trigger : world.file("stories")["triggers"].items()) {
+    if (trigger["timing"].text("") != "campSelect") continue;
+    for (const Json::Member& part : trigger["data"].members())
+      if (part.value.text("") == "clear") storyStages.insert(static_cast<int>(trigger["campno"].integer(0)));
+  }
+  ASSERT_FALSE(storyStages.empty());
+  for (const auto& [no, stage] : world.stages_) {
+    const std::vector<Json> waves = (*stage)["waves"].items();
+    if (storyStages.contains(no)) {
+      EXPECT_TRUE(waves.empty()) << "story stage " << no << " also holds a fight";
+      continue;
+    }
+    EXPECT_FALSE(waves.empty()) << "stage " << no << " has neither waves nor a story";
+    for (const Json& wave : waves) EXPECT_FALSE(wave.items().empty()) << "stage " << no << " has an empty wave";
   }
 }
 

@@ -55,6 +55,8 @@ struct PrepareContext {
   // The shops that sell gems and stamina.
   void openGemShop();
   void openStaminaShop();
+  // Short of stamina: says so above the refill it offers at once, clear of the offer's own words.
+  void offerStamina();
 };
 
 }  // namespace hm

@@ -36,6 +36,13 @@ void PrepareContext::openStaminaShop() {
   if (game.hooks.staminaCharge) game.hooks.staminaCharge(scene);
 }
 
+void PrepareContext::offerStamina() {
+  // The refill's window stands in the middle of the screen from about y 150 down; the notice keeps above it.
+  constexpr double kAboveTheOffer = 126;
+  makeNoticeWindow(game.kit, game.text(text::staminaShort), {.y = kAboveTheOffer, .height = 40});
+  openStaminaShop();
+}
+
 PrepareScene::PrepareScene(Game& game, PrepareHooks hooks)
     : Scene(game),
       context_{.game = game, .scene = *this, .hooks = std::move(hooks)},
@@ -146,11 +153,8 @@ void PrepareScene::pressStart() {
   const StartVerdict verdict =
       startVerdict(*context_.stage, context_.kind, context_.rules,
                    {.stamina = g.player.wallet.stamina, .level = g.player.level, .vipLv = g.player.vipLv});
-  if (verdict.notice) {
-    context_.notice(g.text(*verdict.notice, verdict.arguments), verdict.noticeWidth);
-    if (verdict.offerStamina) context_.openStaminaShop();
-    return;
-  }
+  if (verdict.offerStamina) return context_.offerStamina();
+  if (verdict.notice) return context_.notice(g.text(*verdict.notice, verdict.arguments), verdict.noticeWidth);
   g.scenes.setView(Route::mode_set_party, *verdict.party, Slide::right);
 }
 

@@ -80,7 +80,7 @@ void RaidFlow::tapRaid(RaidChoice choice, int count) {
   Game& g = context_.game;
   const StageInfo& stage = *context_.stage;
   switch (raidRefusal(choice, stage, context_.raidTickets, g.player.wallet.stamina)) {
-    case RaidRefusal::stamina: context_.notice(g.text(text::staminaShort)); return context_.openStaminaShop();
+    case RaidRefusal::stamina: return context_.offerStamina();
     case RaidRefusal::tickets: return context_.notice(g.text(text::raidTicketsShort));
     case RaidRefusal::none: break;
   }
