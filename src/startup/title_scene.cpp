@@ -147,8 +147,8 @@ void TitleScene::setUp() {
                      {}, {.cover = Cover::none, .retries = kPlayerDataRetries});
   };
   g.asker.ask(
-      AccountSetUp{aid}, visit(), [askData](const std::string&) { askData(); }, [askData](Trouble) { askData(); },
-      {.cover = Cover::none});
+      AccountSetUp{.aid = aid}, visit(), [askData](const std::string&) { askData(); },
+      [askData](Trouble) { askData(); }, {.cover = Cover::none});
   g.menu.setTopValue(false, true);
   openTables();
   scheduleReminders();

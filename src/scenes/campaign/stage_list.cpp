@@ -148,7 +148,7 @@ void StageList::clearStoryStage(int stage, std::int64_t storyRow, int storyNo) {
   Game& g = c_.game;
   g.asker.ask(
       StoryStageAsk{.aid = g.player.aid, .stage = stage, .storyRow = storyRow}, c_.visit(),
-      [this, storyNo](StoryStageAsk::Done) {
+      [this, storyNo](StoryStageSeen) {
         LocalDb& db = c_.game.db;
         if (storyNo != 0) (void)markStoryRead(db, storyNo, storyMark(db, storyNo));
         c_.game.scenes.setView(Route::mode_map);
