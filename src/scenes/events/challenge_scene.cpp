@@ -145,9 +145,10 @@ void ChallengeScene::drawRows(const std::vector<ChallengeRow>& rows) {
     if (face.width() > 0) face.scale(frame.width() * frame.xScale() / face.width());
     placeImage(kit, content, "image/ui/trial/stagename_base.png", 180, y - 15, 0.5).scale(0.75, 0.55);
     drawText(kit, content, row.name, {.size = 11, .outline = Outline::full}).at(180, y - 15);
-    drawText(kit, content, label, {.size = 10, .outline = Outline::full}).anchor(0, 0.5).at(88, y + 7);
+    // Two lines of ten stars must stay inside the card, under the name plate and clear of its lower rim.
+    drawText(kit, content, label, {.size = 10, .outline = Outline::full}).anchor(0, 0.5).at(88, y + 3);
     for (const StarPlace& star : starPlaces(row.star)) {
-      placeImage(kit, content, "image/ui/general/star.png", 148 + 13 * star.column, y + 7 + 13 * star.line, 0.18);
+      placeImage(kit, content, "image/ui/general/star.png", 146 + 11 * star.column, y + 3 + 11 * star.line, 0.16);
     }
     // The whole row answers, as the gates' rows do.
     base.onTap([this, no = row.no, lifetime = visit()](const TapEvent&) {

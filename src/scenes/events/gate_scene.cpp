@@ -15,7 +15,8 @@ namespace hm {
 namespace {
 
 constexpr FillEffect kGrey{.kind = Effect::grayscale};
-constexpr double kRowTop = 128;
+// Low enough that the first gate's picture frame stays inside the window's top rim.
+constexpr double kRowTop = 136;
 constexpr double kRowStep = 92;
 
 }  // namespace

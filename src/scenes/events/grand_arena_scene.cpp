@@ -158,9 +158,10 @@ void GrandArenaScene::drawTeams() {
   Node front = layers_.front;
   Node panel = setImage(kit, "image/ui/grandArena/unitselectionback.png", Localised::game());
   front.insert(panel);
-  panel.at(160, 196).scale(0.5);
-  GeneralButton edit = makeGeneralButton(kit, front, kButton, {266, 120}, g.text(text::editTeamsButton),
-                                         {.size = 10, .xScale = 0.58, .yScale = 0.58});
+  panel.at(160, 202).scale(0.5);
+  // The total and the edit button stand in the gap above the panel, not on its rim.
+  GeneralButton edit = makeGeneralButton(kit, front, kButton, {266, 114}, g.text(text::editTeamsButton),
+                                         {.size = 10, .xScale = 0.58, .yScale = 0.5});
   push(kit, edit.group,
        [this] {
          game().scenes.setView(Route::mode_set_grandparty,
@@ -171,7 +172,7 @@ void GrandArenaScene::drawTeams() {
   const ThreeTeams teams = readTeamText(status_->party);
   std::int64_t power = 0;
   for (std::size_t k = 0; k < teams.size(); ++k) {
-    const double y = 152 + 48.0 * static_cast<double>(k);
+    const double y = 158 + 48.0 * static_cast<double>(k);
     placeImage(kit, front, "image/ui/grandArena/unitbase.png", 160, y);
     placeImage(kit, front, "image/ui/grandArena/team" + std::to_string(k + 1) + ".png", 36, y, 0.5);
     for (int slot = 0; slot < 5; ++slot) {
@@ -191,7 +192,7 @@ void GrandArenaScene::drawTeams() {
   }
   drawText(kit, front, g.text(text::totalPower) + "：" + std::to_string(power),
            {.size = 12, .color = color::yellow, .outline = Outline::full})
-      .at(100, 120);
+      .at(100, 114);
 }
 
 void GrandArenaScene::drawMatches(const FrontButtons& buttons) {

@@ -99,8 +99,10 @@ void GvgScene::drawWarFrame() {
   Node veil = kit.display.rect(0, 0, 320, 480);
   veil.color({8, 10, 24, 255}).alpha(0.55);
   bg.insert(veil);
-  makeGeneralWindow(kit, bg, 160, 236, 312, 384, {.color = {20, 24, 40, 215}});
-  if (status_->showsWar()) placeImage(kit, bg, "image/ui/gvg/vsbase.png", 160, 94);
+  // The countdown line stands in the window's top band, clear of the pairing plate, and the plate reaches down far
+  // enough to hold both guilds' names.
+  makeGeneralWindow(kit, bg, 160, 232, 312, 392, {.color = {20, 24, 40, 215}});
+  if (status_->showsWar()) placeImage(kit, bg, "image/ui/gvg/vsbase.png", 160, 100).scale(0.5, 0.55);
   struct Link {
     TextId label;
     double x;
@@ -133,7 +135,7 @@ void GvgScene::drawPairing() {
     drawText(kit, header, s.text, {.size = 12, .boxWidth = 270, .align = TextAlign::center}).at(160, 96);
     return;
   }
-  drawText(kit, header, s.type, {.size = 12, .color = color::yellow, .outline = Outline::full}).at(160, 66);
+  drawText(kit, header, s.type, {.size = 12, .color = color::yellow, .outline = Outline::full}).at(160, 70);
   if (s.limit) startCountdown(*s.limit);
   if (s.myGuild) {
     drawGuildSide(true, s.myGuild->logo, g.player.guildName, s.myRank, s.sideA());
@@ -166,7 +168,7 @@ void GvgScene::startCountdown(std::int64_t limit) {
     if (openTimeText_.live()) openTimeText_.remove();
     const std::string words =
         game().text(label) + " " + makeCountDown(game().kit, static_cast<double>(std::max<std::int64_t>(count, 0)));
-    openTimeText_ = drawText(game().kit, layers_.pairing, words, {.size = 10, .outline = Outline::full}).at(160, 50);
+    openTimeText_ = drawText(game().kit, layers_.pairing, words, {.size = 10, .outline = Outline::full}).at(160, 46);
   };
   draw(limit);
   if (openTime_) kit.tweens.cancel(*openTime_);

@@ -115,10 +115,11 @@ void SoulSlots::openPicker() {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
   c_.layers.popup.removeChildren();
-  // It stands at once and goes with its back button, so a filter redraws it in place.
+  // It stands at once and goes with its back button, so a filter redraws it in place. The window ends above the
+  // slot row and the back button, which stay where the party screen has them.
   picker_ = openPopup(kit, c_.layers.popup,
-                      {.centre = {160, 212},
-                       .size = {300, 344},
+                      {.centre = {160, 199},
+                       .size = {300, 318},
                        .window = {},
                        .dim = {0, 0, 0, 170},
                        .closeOnDim = false,

@@ -40,7 +40,8 @@ enum class Kind {
   leaves,
   spark,
   streak,
-  flame
+  flame,
+  meteor
 };
 
 struct KindOf {
@@ -61,7 +62,7 @@ constexpr KindOf kWords[] = {
     {"tornade", Kind::whirl},     {"updraft", Kind::whirl},   {"contraction", Kind::barrier},
     {"darkcrawl", Kind::whirl},   {"turn", Kind::whirl},      {"mist", Kind::cloud},
     {"smoke", Kind::cloud},       {"powder", Kind::cloud},    {"poison", Kind::cloud},
-    {"breath", Kind::cloud},      {"pheromone", Kind::cloud}, {"meteo", Kind::rocks},
+    {"breath", Kind::cloud},      {"pheromone", Kind::cloud}, {"meteo", Kind::meteor},
     {"rock", Kind::rocks},        {"down", Kind::rocks},      {"beam", Kind::beam},
     {"frozen", Kind::shards},     {"ice", Kind::shards},      {"water", Kind::water},
     {"rain", Kind::water},        {"shower", Kind::water},    {"shadow", Kind::figure},
@@ -228,6 +229,33 @@ void ghost(Pen& p, Colour colour, double t) {
   p.stroke(colour.lighter(0.5).withAlpha(0.8), p.unit() * 0.04);
 }
 
+// A falling star, heading right: a glowing rock of fire with its tail streaming out behind it, so it reads as a
+// meteor whether a timeline flies it or a skill stretches it from the sky to whoever it strikes.
+void meteor(Pen& p, Colour colour, double t) {
+  const double flicker = 0.9 + 0.1 * std::sin(t * 2 * kPi * 3);
+  cairo_t* c = p.canvas().context();
+  cairo_pattern_t* trail = cairo_pattern_create_linear(p.x(0), 0, p.x(0.85), 0);
+  const Colour tip = colour.lighter(0.3);
+  cairo_pattern_add_color_stop_rgba(trail, 0, tip.r, tip.g, tip.b, 0);
+  cairo_pattern_add_color_stop_rgba(trail, 0.55, 0.95, 0.45, 0.12, 0.55 * flicker);
+  cairo_pattern_add_color_stop_rgba(trail, 1, 1.0, 0.85, 0.4, 0.95);
+  p.move(0.0, 0.5).curve(0.35, 0.5 - 0.12 * flicker, 0.6, 0.14, 0.8, 0.16);
+  p.line(0.8, 0.84).curve(0.6, 0.86, 0.35, 0.5 + 0.12 * flicker, 0.0, 0.5).close();
+  cairo_set_source(c, trail);
+  cairo_fill(c);
+  cairo_pattern_destroy(trail);
+  // Sparks shed along the tail.
+  for (int spark = 0; spark < 5; ++spark) {
+    const double x = 0.15 + 0.12 * spark + 0.05 * std::fmod(t * 3 + spark * 0.37, 1.0);
+    const double y = 0.5 + 0.18 * std::sin(spark * 2.1 + t * 2 * kPi);
+    p.ellipse(x, y, 0.012, 0.05).flat(rgb(0xffe8a0, 0.8));
+  }
+  p.glowAt(0.8, 0.5, 0.55, rgb(0xffa030, 0.7 * flicker));
+  // The rock itself: dark, lit gold on its leading side.
+  p.ellipse(0.8, 0.5, 0.09, 0.3).fill(rgb(0x5a3a28), 1.2);
+  p.ellipse(0.84, 0.46, 0.045, 0.16).flat(rgb(0xffd060, 0.9));
+}
+
 skills::Shape scriptShape(Kind kind) {
   switch (kind) {
     case Kind::slash: return skills::Shape::slash;
@@ -266,6 +294,7 @@ std::pair<int, int> effectSize(std::string_view stem) {
     case Kind::spark: return {48, 48};
     // A blast of fire is shown large, over a whole rank of enemies.
     case Kind::flame: return {128, 128};
+    case Kind::meteor: return {128, 48};
     default: return {64, 64};
   }
 }
@@ -288,6 +317,7 @@ void paintEffect(Canvas& canvas, std::string_view stem, Element element, int fra
     case Kind::hearts: return hearts(pen, colour, t);
     case Kind::leaves: return leaves(pen, colour, t);
     case Kind::figure: return ghost(pen, colour, t);
+    case Kind::meteor: return meteor(pen, colour, t);
     default: paintScriptPicture(canvas, scriptShape(kindOf(stem)), colour, frame, frames);
   }
 }

@@ -1,9 +1,10 @@
 // The crusade's map: a country of fields, woods and a river drawn across three screens that join edge to edge, and
-// the fog that hides the places beyond the current one, thick at its middle and thinning toward its left edge.
+// the mist that hides the places beyond the current one, thick at its middle and thinning toward its left edge.
 #include <cairo.h>
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "assets/paint/kit.h"
 #include "assets/pictures/painters.h"
@@ -75,21 +76,47 @@ void paintCrusadeMap(Canvas& canvas, const Picture& picture) {
   cairo_set_dash(context, nullptr, 0, 0);
 }
 
+// Mist off the lake at dusk: a slate-blue bank, never a white one, rolled into billows of lighter and darker grey,
+// with long wisps drifting across it. It hides what lies beyond, yet reads as weather over the land.
 void paintFog(Canvas& canvas, const Picture&) {
   cairo_t* context = canvas.context();
   const double w = canvas.width();
   const double h = canvas.height();
-  cairo_pattern_t* veil = cairo_pattern_create_linear(0, 0, w * 0.4, 0);
-  cairo_pattern_add_color_stop_rgba(veil, 0, 0.80, 0.84, 0.90, 0);
-  cairo_pattern_add_color_stop_rgba(veil, 1, 0.80, 0.84, 0.90, 0.97);
+  cairo_pattern_t* veil = cairo_pattern_create_linear(0, 0, w * 0.45, 0);
+  cairo_pattern_add_color_stop_rgba(veil, 0, 0.34, 0.42, 0.52, 0);
+  cairo_pattern_add_color_stop_rgba(veil, 0.6, 0.34, 0.42, 0.52, 0.72);
+  cairo_pattern_add_color_stop_rgba(veil, 1, 0.30, 0.37, 0.47, 0.93);
   cairo_set_source(context, veil);
   cairo_rectangle(context, 0, 0, w, h);
   cairo_fill(context);
   cairo_pattern_destroy(veil);
-  // Billows along the soft edge.
+  // Billows: shadowed hollows first, lit crowns over them, denser away from the soft edge.
+  for (int k = 0; k < 26; ++k) {
+    const double x = w * (0.3 + std::fmod(k * 0.383, 0.7));
+    const double y = h * std::fmod(k * 0.271 + 0.05, 1.0);
+    const double r = w * (0.14 + 0.06 * std::fmod(k * 0.57, 1.0));
+    glow(canvas, x + r * 0.2, y + r * 0.25, r, rgb(0x2a3442, 0.35));
+    glow(canvas, x, y, r * 0.8, rgb(0x8e9cae, 0.4));
+  }
+  // Along the soft edge the bank breaks into rounded puffs.
   for (int k = 0; k < 14; ++k) {
     const double y = h * (k + 0.5) / 14;
-    glow(canvas, w * 0.3 + std::sin(k * 1.9) * w * 0.08, y, w * 0.22, rgb(0xdfe4ec, 0.55));
+    glow(canvas, w * 0.32 + std::sin(k * 1.9) * w * 0.07, y, w * 0.16, rgb(0x7a889a, 0.45));
+  }
+  // Wisps drifting across, thin and pale.
+  for (int k = 0; k < 9; ++k) {
+    const double y = h * (0.06 + k * 0.11), x = w * (0.55 + 0.15 * std::sin(k * 2.7));
+    cairo_save(context);
+    cairo_translate(context, x, y);
+    cairo_scale(context, w * 0.4, h * 0.03);
+    cairo_pattern_t* wisp = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(wisp, 0, 0.72, 0.78, 0.86, 0.22);
+    cairo_pattern_add_color_stop_rgba(wisp, 1, 0.72, 0.78, 0.86, 0);
+    cairo_set_source(context, wisp);
+    cairo_arc(context, 0, 0, 1, 0, 2 * std::numbers::pi);
+    cairo_fill(context);
+    cairo_pattern_destroy(wisp);
+    cairo_restore(context);
   }
 }
 
