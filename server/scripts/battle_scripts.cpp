@@ -29,6 +29,21 @@ namespace hm::server::scripts {
 namespace {
 
 constexpr std::string_view kCampaign = "campaign";
+// The rules whose third wave cannot be won: the story goes on from the loss.
+constexpr int kScriptedLoss = 99;
+constexpr int kScriptedRescue = 100;
+
+// The player's experience of the lessons lost as their story means, each once, with the first win after them.
+std::int64_t lessonExpOwed(Exchange& exchange, int mid) {
+  std::int64_t owed = 0;
+  for (const Json& stage : exchange.world.file("campaign")["stages"].items()) {
+    const int rule = stage["rules"].integer(0), no = stage["no"].integer(0);
+    if ((rule == kScriptedLoss || rule == kScriptedRescue) && stageStars(exchange.db, mid, no) > 0 &&
+        claimOnce(exchange, mid, "lessonExp", std::to_string(no)))
+      owed += stage["reward"]["exp"].int64(0);
+  }
+  return owed;
+}
 
 }  // namespace
 
@@ -84,7 +99,10 @@ Reply startStage(Exchange& exchange, std::string_view kind) {
   const Json waves = rolledWaves(stage, random);
   openBattle(exchange, player->mid, kind, *cid, seed, waves);
   savePlayer(exchange.db, *player);
-  Json reply = startReply(seed, waves, 0, stage["battleImg"].text(""), stage["bgm"].text("M2"), kind == kCampaign);
+  // A stage may carry a tutorial's rule: the early ones show a new player how to fire a skill, and one is a loss the
+  // story needs.
+  Json reply = startReply(seed, waves, stage["rules"].integer(0), stage["battleImg"].text(""), stage["bgm"].text("M2"),
+                          kind == kCampaign);
   reply.set("heroAdd", stage["heroAdd"].integer(0));
   // The campaign fights with the souls saved beside its party.
   if (kind == kCampaign) {
@@ -136,7 +154,7 @@ Reply clearStage(Exchange& exchange, std::string_view kind) {
     player->money +=
         static_cast<std::int64_t>(static_cast<double>(std::min<long long>(*damage, 100'000'000)) * perDamage);
   }
-  const std::int64_t campexp = reward["exp"].int64(0);
+  const std::int64_t campexp = reward["exp"].int64(0) + (kind == kCampaign ? lessonExpOwed(exchange, player->mid) : 0);
   const LevelChange level = addPlayerExp(exchange.world, *player, campexp);
   for (const auto& [no, count] : heldCounts(exchange.request["idata"], chests))
     addItem(exchange.db, player->mid, no, count);
@@ -196,12 +214,38 @@ Reply clearStage(Exchange& exchange, std::string_view kind) {
   return result.dump();
 }
 
-// The scripted losses of the tutorial: nothing is at stake, the server only hears of them.
+// The scripted losses of the tutorial: nothing is at stake and no gold is won, but a campaign stage whose story
+// loses on purpose is behind the player once it was fought, or the road would end there.
 Reply scriptedLoss(Exchange& exchange) {
   auto player = boundPlayer(exchange);
   if (!player) return player.failure();
   const auto cid = exchange.request.number("cid");
   if (!cid || *cid <= 0) return refused("no such stage");
+  const Json& stage = stageOf(exchange.world, kCampaign, *cid);
+  const int rule = stage["rules"].integer(0);
+  if (rule == kScriptedLoss || rule == kScriptedRescue) {
+    if (const std::optional<OpenBattle> open = latestOpen(exchange, player->mid, kCampaign, *cid)) {
+      closeBattle(exchange, open->id);
+      player->campState = std::max<int>(player->campState, static_cast<int>(*cid));
+      recordStars(exchange.db, player->mid, static_cast<int>(*cid), 1);
+      // The lesson still teaches, as the stages ahead are reckoned: the party's experience comes now, the player's
+      // with the next win, whose report is the only one that tells the game of a level gained.
+      const Json& reward = stage["reward"];
+      SQLite::Statement party(exchange.db, "SELECT heroes FROM parties WHERE mid = ? AND kind = ?");
+      party.bind(1, player->mid);
+      party.bind(2, std::string(kCampaign));
+      if (party.executeStep()) {
+        for (const std::string& piece : split(party.getColumn(0).getString(), ",")) {
+          const auto no = Json(piece).integer();
+          std::optional<HeroRow> hero = no ? loadHero(exchange.db, player->mid, *no) : std::nullopt;
+          if (!hero) continue;
+          addHeroExp(exchange.world, *hero, reward["heroExp"].int64(0), player->lv);
+          saveHero(exchange.db, player->mid, *hero);
+        }
+      }
+      savePlayer(exchange.db, *player);
+    }
+  }
   return Json::object({{"result", "ok"}}).dump();
 }
 

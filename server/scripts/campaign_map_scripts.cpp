@@ -106,7 +106,11 @@ Reply chapterMap(Exchange& exchange) {
     const std::vector<int> waiting = unplayedStages(world, progress, node);
     if (state.open == 1 && !waiting.empty()) {
       if (node["type"].integer(0) == 0) unplayed.set(std::to_string(no), joined(waiting));
-      frontier.push_back(no);
+      // The arrow shows the road: a node whose only unplayed stages are side stages is no way on.
+      const std::vector<int> road = mainStagesOf(world, chapter);
+      if (std::any_of(waiting.begin(), waiting.end(),
+                      [&](int stage) { return std::find(road.begin(), road.end(), stage) != road.end(); }))
+        frontier.push_back(no);
     }
   }
   Json events = Json::array();

@@ -103,7 +103,7 @@ bool AppEvents::onKey(const KeyEvent& event) {
       ask(text::askReturnToTitle, [this] {
         parts_.navigation.buttonCase = std::string();
         parts_.scenes.layers().frontMessage.removeChildren();
-        parts_.scenes.setView(Route::mode_title);
+        parts_.scenes.setViewWhenFree(Route::mode_title);
       });
       break;
     case BackKeyAction::goHome:

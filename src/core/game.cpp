@@ -143,7 +143,7 @@ Game::Game(Platform& platform, GameSetup setup)
                     [this] {
                       if (masters.load(db)) (void)masters.nameOwnHero(db, player.name);
                     },
-                .toTitle = [this] { scenes.setView(Route::mode_title); },
+                .toTitle = [this] { scenes.setViewWhenFree(Route::mode_title); },
                 .music = &bgm,
                 .appMasters = &session.appMasters}),
       menu({.kit = kit,
@@ -189,7 +189,7 @@ Game::Game(Platform& platform, GameSetup setup)
     download.abandon();
     // A change under way refuses another, and the alert that led here is gone: the title waits for the change to
     // end, or the player would stand on a screen with nothing left to answer.
-    if (!scenes.setView(Route::mode_title)) titleWaiting_ = true;
+    scenes.setViewWhenFree(Route::mode_title);
   });
   scenes.afterFadeSwap = [this] { menu.tintTabs(); };
   scenes.onLoadingGiveUp = [this] { scenes.setView(Route::mode_title_server, ServerChoicePost{.skip = false}); };
@@ -210,7 +210,6 @@ Game::Game(Platform& platform, GameSetup setup)
   platform.display.onUnconsumedTouch([this](const TouchEvent& event) { return scenes.touch(event); });
   frameListener_ = platform.frameListeners.add([this] {
     scenes.play();
-    if (titleWaiting_ && !scenes.changing()) titleWaiting_ = !scenes.setView(Route::mode_title);
   });
   platform.onSystem([this](SystemEvent event) {
     scenes.onSystem(event);

@@ -118,8 +118,6 @@ struct Game {
   Node letterbox_;
   std::uint64_t frameListener_ = 0;
   std::uint64_t monitorListener_ = 0;
-  // A way back to the title that came while a scene change was under way, taken once it is over.
-  bool titleWaiting_ = false;
 };
 
 }  // namespace hm

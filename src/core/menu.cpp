@@ -290,7 +290,7 @@ void Menu::setupBackKey(Scene& scene, BackButtonMode mode, Route fallback, Post 
                           [this] {
                             parts_.navigation.buttonCase = std::string();
                             parts_.navigation.backStack.reset();
-                            parts_.scenes.setView(Route::mode_title);
+                            parts_.scenes.setViewWhenFree(Route::mode_title);
                           }},
                      {.image = "image/ui/button_no.png", .localised = "tw", .x = 220, .y = 320, .onTap = [] {}}}}};
     makeMessage(kit, parts_.scenes.layers().frontMessage, std::move(pages));

@@ -6,15 +6,6 @@
 
 namespace hm {
 
-std::string PlayerDataAsk::payload() const {
-  return hm::payload({{"proc", "pdata"},
-                      {"mid", std::to_string(aid)},
-                      {"device", device},
-                      {"country", japan ? "1" : "0"},
-                      {"ver", escape(version)},
-                      {"lang", languageCode(language)}});
-}
-
 void takePlayerData(const PlayerData& data, Player& player) {
   player.name = data.name;
   player.level = data.lv;
@@ -34,7 +25,7 @@ std::string deviceWord(std::string_view flavour, std::string_view system) {
   return "";
 }
 
-std::optional<PlayerData> PlayerDataAsk::parse(std::string_view reply) {
+std::optional<PlayerData> readPlayerData(std::string_view reply) {
   const std::optional<Json> parsed = replyObject(reply);
   if (!parsed) return std::nullopt;
   const Json& json = *parsed;

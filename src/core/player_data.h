@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/language.h"
+#include "core/net/request.h"
 #include "core/player.h"
 
 namespace hm {
@@ -32,18 +33,23 @@ struct PlayerData {
   std::optional<int> invite;  // 0: invites open; another value: the level from which they open
 };
 
+std::optional<PlayerData> readPlayerData(std::string_view reply);
 // getPlayerData.php proc@pdata; numbers may come as text. A reply that is no object is no player data.
-struct PlayerDataAsk {
-  using Reply = PlayerData;
-  static constexpr std::string_view script = "getPlayerData.php";
+struct PlayerDataAsk : Request<"getPlayerData.php", readPlayerData> {
   int aid = 0;
   std::string device;
   bool japan = true;
   std::string version;
   // Named from the first request on, so that the server words every later text in the game's language.
   Language language = Language::ja;
-  std::string payload() const;
-  static std::optional<PlayerData> parse(std::string_view reply);
+  std::string payload() const {
+    return hm::payload({{"proc", "pdata"},
+                        {"mid", aid},
+                        {"device", device},
+                        {"country", japan ? "1" : "0"},
+                        {"ver", escape(version)},
+                        {"lang", languageCode(language)}});
+  }
 };
 
 // The player's account fields that the data names, both where the title and where the player menu take it.

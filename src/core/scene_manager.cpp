@@ -77,7 +77,21 @@ bool SceneManager::setView(Route route, std::optional<Post> post, std::optional<
   return true;
 }
 
+void SceneManager::setViewWhenFree(Route route, std::optional<Post> post) {
+  if (parts_.has && !parts_.has(route)) return;
+  if (setView(route, post)) {
+    held_.reset();
+    return;
+  }
+  held_ = Visit{route, post.value_or(NoPost{})};
+}
+
 void SceneManager::play() {
+  if (held_ && !changing()) {
+    Visit held = std::move(*held_);
+    held_.reset();
+    setView(held.route, std::move(held.post));
+  }
   const bool sliding = phase_ == Phase::slidingOut || phase_ == Phase::slidingIn;
   if (!slide_ && !sliding) fade_.play();
   if (current_) current_->play();

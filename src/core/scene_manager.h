@@ -61,6 +61,9 @@ class SceneManager {
   // Asks for a change, carried out by the next frame steps. Refused (false) while a change runs or for a route with
   // no screen. Without a post the pending one stays; without a slide the pending kind stays (none: a white fade).
   bool setView(Route route, std::optional<Post> post = std::nullopt, std::optional<Slide> slide = std::nullopt);
+  // A change that must happen, such as an alert's way back to the title: asked while another change runs, it is
+  // made as soon as that one is over instead of being refused, so the alert's button never leaves a dead screen.
+  void setViewWhenFree(Route route, std::optional<Post> post = std::nullopt);
 
   // Once a frame, from the platform's frame listeners.
   void play();
@@ -73,7 +76,8 @@ class SceneManager {
   // From the accepted request until the change is over. A fade's last frame already counts as over, so a scene's
   // `play` may ask for the next change then.
   bool changing() const;
-  bool pending() const { return next_.has_value(); }
+  // A change asked for and not begun yet, a held one included.
+  bool pending() const { return next_.has_value() || held_.has_value(); }
   Scene* current() { return current_.get(); }
   const Scene* current() const { return current_.get(); }
   std::optional<Route> currentRoute() const { return currentRoute_; }
@@ -105,6 +109,8 @@ class SceneManager {
   std::optional<Route> next_;
   std::optional<Post> post_;
   std::optional<Slide> slide_;
+  // The change that setViewWhenFree holds until the running one is over.
+  std::optional<Visit> held_;
   Phase phase_ = Phase::idle;
 };
 

@@ -22,9 +22,7 @@ std::optional<std::int64_t> field(const Json& reply, std::string_view key) { ret
 
 }  // namespace
 
-std::string MainStatus::payload() const { return hm::payload({{"proc", "mainStatus"}, {"mid", std::to_string(aid)}}); }
-
-std::optional<Wallet> MainStatus::parse(std::string_view reply) {
+std::optional<Wallet> readMainStatus(std::string_view reply) {
   const Result<Json> json = Json::parse(reply);
   if (!json || !json->isObject()) return std::nullopt;
   const auto money = field(*json, "money");
@@ -40,19 +38,15 @@ std::optional<Wallet> MainStatus::parse(std::string_view reply) {
                 .staminaTime = *staminaTime};
 }
 
-std::string StaminaCheck::payload() const {
-  return hm::payload({{"proc", "stamina"}, {"mid", std::to_string(aid)}, {"tm", std::to_string(timeMaster)}});
-}
-
-std::optional<StaminaCheck::Reply> StaminaCheck::parse(std::string_view reply) {
+std::optional<StaminaState> readStamina(std::string_view reply) {
   const Result<Json> json = Json::parse(reply);
   if (!json || !json->isObject()) return std::nullopt;
   const auto stamina = field(*json, "stamina");
   const auto staminaTime = field(*json, "staminaTime");
   if (!stamina || !staminaTime) return std::nullopt;
-  return Reply{.stamina = static_cast<int>(*stamina),
-               .staminaTime = *staminaTime,
-               .recovered = (*json)["status"].text("") == "recover"};
+  return StaminaState{.stamina = static_cast<int>(*stamina),
+                      .staminaTime = *staminaTime,
+                      .recovered = (*json)["status"].text("") == "recover"};
 }
 
 bool staminaDue(std::int64_t staminaTime, std::int64_t now) { return staminaTime + kStaminaRecoverySeconds <= now; }
@@ -127,7 +121,7 @@ void TopBar::cancelTimer() { ticker_.stop(); }
 Node TopBar::countdownText() const { return ticker_.text(); }
 
 void TopBar::setTopValue(bool redraw, bool quiet) {
-  parts_.asker.ask(MainStatus{parts_.player.aid}, kGameLifetime,
+  parts_.asker.ask(MainStatus{.aid = parts_.player.aid}, kGameLifetime,
                    [this, redraw, quiet](Wallet came) {
                      Wallet& wallet = parts_.player.wallet;
                      const std::vector<TopValue> changed =
@@ -169,7 +163,7 @@ void TopBar::startTimer() {
 void TopBar::askRecovery() {
   Session& session = parts_.session;
   parts_.asker.ask(
-      StaminaCheck{parts_.player.aid, session.timeMaster}, kGameLifetime,
+      StaminaCheck{.aid = parts_.player.aid, .timeMaster = session.timeMaster}, kGameLifetime,
       [this](StaminaCheck::Reply reply) {
         Wallet& held = parts_.player.wallet;
         held.stamina = reply.stamina;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/net/ask.h"
+#include "core/net/request.h"
 #include "core/player.h"
 #include "core/session.h"
 #include "core/ui/countdown.h"
@@ -23,28 +24,25 @@ inline constexpr double kStaminaTimerMs = 990;
 
 enum class TopValue { money, gem, stamina };
 
+// Every field must be there; numbers may come as text.
+std::optional<Wallet> readMainStatus(std::string_view reply);
 // The wallet as getPlayerData.php gives it for proc@mainStatus.
-struct MainStatus {
-  using Reply = Wallet;
-  static constexpr std::string_view script = "getPlayerData.php";
+struct MainStatus : Request<"getPlayerData.php", readMainStatus> {
   int aid = 0;
-  std::string payload() const;
-  // Every field must be there; numbers may come as text.
-  static std::optional<Wallet> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"proc", "mainStatus"}, {"mid", aid}}); }
 };
 
 // The reply to proc@stamina: where stamina stands and whether this request added to it.
-struct StaminaCheck {
-  struct Reply {
-    int stamina = 0;
-    std::int64_t staminaTime = 0;
-    bool recovered = false;
-  };
-  static constexpr std::string_view script = "getPlayerData.php";
+struct StaminaState {
+  int stamina = 0;
+  std::int64_t staminaTime = 0;
+  bool recovered = false;
+};
+std::optional<StaminaState> readStamina(std::string_view reply);
+struct StaminaCheck : Request<"getPlayerData.php", readStamina> {
   int aid = 0;
   std::int64_t timeMaster = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"proc", "stamina"}, {"mid", aid}, {"tm", timeMaster}}); }
 };
 
 // Whether the next recovery is due at the server time `now`.

@@ -41,11 +41,6 @@ TradeReply readTradeReply(std::string_view reply) {
   return read;
 }
 
-std::string TradeAsk::payload() const {
-  const std::string mid = std::to_string(aid);
-  return hm::payload({{"t", kind == TradeKind::gold ? "gold" : "stamina"}, {"p", buy ? "buy" : "check"}, {"mid", mid}});
-}
-
 std::optional<VipStatus> readVipStatus(std::string_view reply) {
   const auto json = replyObject(reply);
   if (!json || !json->has("vipLevel")) return std::nullopt;
@@ -57,9 +52,7 @@ std::optional<VipStatus> readVipStatus(std::string_view reply) {
   return status;
 }
 
-std::string GemProductsAsk::payload() const { return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}}); }
-
-std::optional<GemProducts> GemProductsAsk::parse(std::string_view reply) {
+std::optional<GemProducts> readGemProducts(std::string_view reply) {
   auto vip = readVipStatus(reply);
   if (!vip) return std::nullopt;
   GemProducts products{.vip = std::move(*vip)};
@@ -71,24 +64,13 @@ std::optional<GemProducts> GemProductsAsk::parse(std::string_view reply) {
   return products;
 }
 
-std::string GemPurchaseAsk::payload() const {
-  return hm::payload(
-      {{"t", "buy"}, {"mid", std::to_string(aid)}, {"product", escape(product)}, {"receipt", escape(receipt)}});
-}
-
-std::optional<GemPurchaseAsk::Reply> GemPurchaseAsk::parse(std::string_view reply) {
+std::optional<GemsBought> readGemPurchase(std::string_view reply) {
   const auto json = replyObject(reply);
   if (!json || !json->has("gem")) return std::nullopt;
-  return Reply{.gem = (*json)["gem"].int64(0), .vipLevel = (*json)["vipLevel"].integer(0)};
+  return GemsBought{.gem = (*json)["gem"].int64(0), .vipLevel = (*json)["vipLevel"].integer(0)};
 }
 
-std::string VipMeritsAsk::payload() const {
-  return hm::payload({{"t", "vip"}, {"mid", std::to_string(aid)}, {"lang", language}});
-}
-
-std::string InviteAsk::payload() const { return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}}); }
-
-std::optional<InviteStatus> InviteAsk::parse(std::string_view reply) {
+std::optional<InviteStatus> readInvite(std::string_view reply) {
   const auto json = replyObject(reply);
   if (!json || (*json)["code"].text("").empty()) return std::nullopt;
   const Json& r = *json;
@@ -98,11 +80,7 @@ std::optional<InviteStatus> InviteAsk::parse(std::string_view reply) {
                       .gemForEntering = r["gemForEntering"].int64(0)};
 }
 
-std::string CodeEntryAsk::payload() const {
-  return hm::payload({{"t", "input"}, {"mid", std::to_string(aid)}, {"code", escape(code)}});
-}
-
-std::optional<CodeEntry> CodeEntryAsk::parse(std::string_view reply) {
+std::optional<CodeEntry> readCodeEntry(std::string_view reply) {
   for (const auto& [word, says] : {std::pair{"none", CodeEntry::Says::unknown}, std::pair{"self", CodeEntry::Says::own},
                                    std::pair{"used", CodeEntry::Says::alreadyEntered}}) {
     if (reply == word) return CodeEntry{.says = says};

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/net/request.h"
+
 namespace hm {
 
 enum class TradeKind { gold, stamina };
@@ -28,15 +30,15 @@ struct TradeReply {
 };
 TradeReply readTradeReply(std::string_view reply);
 
-struct TradeAsk {
-  using Reply = TradeReply;
-  static constexpr std::string_view script = "vipchance.php";
+// Asked with AskOptions::readsRefusals, since its refusals carry what the window tells.
+struct TradeAsk : Request<"vipchance.php", readTradeReply> {
   int aid = 0;
   TradeKind kind = TradeKind::gold;
   bool buy = false;
-  std::string payload() const;
-  // Asked with AskOptions::readsRefusals, since its refusals carry what the window tells.
-  static std::optional<Reply> parse(std::string_view reply) { return readTradeReply(reply); }
+  std::string payload() const {
+    return hm::payload(
+        {{"t", kind == TradeKind::gold ? "gold" : "stamina"}, {"p", buy ? "buy" : "check"}, {"mid", aid}});
+  }
 };
 
 struct VipStatus {
@@ -56,35 +58,31 @@ struct GemProducts {
   std::vector<GemProduct> list;
 };
 
-struct GemProductsAsk {
-  using Reply = GemProducts;
-  static constexpr std::string_view script = "gemstore.php";
+std::optional<GemProducts> readGemProducts(std::string_view reply);
+struct GemProductsAsk : Request<"gemstore.php", readGemProducts> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "check"}, {"mid", aid}}); }
 };
 
 // A store purchase: the server credits each of the device's transactions once and answers the wallet's gems.
-struct GemPurchaseAsk {
-  struct Reply {
-    std::int64_t gem = 0;
-    int vipLevel = 0;
-  };
-  static constexpr std::string_view script = "gemstore.php";
+struct GemsBought {
+  std::int64_t gem = 0;
+  int vipLevel = 0;
+};
+std::optional<GemsBought> readGemPurchase(std::string_view reply);
+struct GemPurchaseAsk : Request<"gemstore.php", readGemPurchase> {
   int aid = 0;
   std::string product;
   std::string receipt;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const {
+    return hm::payload({{"t", "buy"}, {"mid", aid}, {"product", escape(product)}, {"receipt", escape(receipt)}});
+  }
 };
 
-struct VipMeritsAsk {
-  using Reply = VipStatus;
-  static constexpr std::string_view script = "gemstore.php";
+struct VipMeritsAsk : Request<"gemstore.php", readVipStatus> {
   int aid = 0;
   std::string language;  // "ja", "zHs" or "zHt"
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readVipStatus(reply); }
+  std::string payload() const { return hm::payload({{"t", "vip"}, {"mid", aid}, {"lang", language}}); }
 };
 
 struct InviteStatus {
@@ -94,12 +92,10 @@ struct InviteStatus {
   std::int64_t gemForEntering = 0;
 };
 
-struct InviteAsk {
-  using Reply = InviteStatus;
-  static constexpr std::string_view script = "invite.php";
+std::optional<InviteStatus> readInvite(std::string_view reply);
+struct InviteAsk : Request<"invite.php", readInvite> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "check"}, {"mid", aid}}); }
 };
 
 // A friend's code: taken (with the gems held after), or why not.
@@ -109,13 +105,11 @@ struct CodeEntry {
   std::int64_t gem = 0;
 };
 
-struct CodeEntryAsk {
-  using Reply = CodeEntry;
-  static constexpr std::string_view script = "invite.php";
+std::optional<CodeEntry> readCodeEntry(std::string_view reply);
+struct CodeEntryAsk : Request<"invite.php", readCodeEntry> {
   int aid = 0;
   std::string code;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "input"}, {"mid", aid}, {"code", escape(code)}}); }
 };
 
 }  // namespace hm

@@ -39,12 +39,7 @@ Node leftText(Toolkit& kit, Node parent, const std::string& words, double x, dou
 
 }  // namespace
 
-std::string HeroParamsAsk::payload() const {
-  const std::string mid = std::to_string(aid), cno = std::to_string(hero);
-  return hm::payload({{"proc", "param"}, {"mid", mid}, {"cno", cno}});
-}
-
-std::optional<HeroNumbers> HeroParamsAsk::parse(std::string_view reply) {
+std::optional<HeroNumbers> readHeroParams(std::string_view reply) {
   Result<Json> r = Json::parse(reply);
   if (!r || !r->isObject() || !(*r)["sum"].isObject()) return std::nullopt;
   HeroNumbers numbers;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/net/request.h"
 #include "core/ui/toolkit.h"
 
 namespace hm {
@@ -23,13 +24,11 @@ struct HeroNumbers {
   std::string strGrowth, intGrowth, agiGrowth;
 };
 
-struct HeroParamsAsk {
-  using Reply = HeroNumbers;
-  static constexpr std::string_view script = "heropage.php";
+std::optional<HeroNumbers> readHeroParams(std::string_view reply);
+struct HeroParamsAsk : Request<"heropage.php", readHeroParams> {
   int aid = 0;  // the hero's owner
   int hero = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"proc", "param"}, {"mid", aid}, {"cno", hero}}); }
 };
 
 // The stats the column lists, in order.

@@ -1,24 +1,21 @@
 #include "panels/install_report.h"
 
 #include "core/game.h"
-#include "core/net/wire_form.h"
+#include "core/net/request.h"
 
 namespace hm {
 namespace {
 
 constexpr std::string_view kReportingFlavour = "Google";
 
-struct InstallReportAsk {
-  using Reply = bool;
-  static constexpr std::string_view script = "publisher.php";
+std::optional<bool> readReported(std::string_view reply) {
+  if (reply == "ok") return true;
+  return std::nullopt;
+}
+
+struct InstallReportAsk : Request<"publisher.php", readReported> {
   int aid = 0;
-  std::string payload() const {
-    return hm::payload({{"t", "install"}, {"mid", std::to_string(aid)}, {"device", kReportingFlavour}});
-  }
-  static std::optional<bool> parse(std::string_view reply) {
-    if (reply == "ok") return true;
-    return std::nullopt;
-  }
+  std::string payload() const { return hm::payload({{"t", "install"}, {"mid", aid}, {"device", kReportingFlavour}}); }
 };
 
 }  // namespace

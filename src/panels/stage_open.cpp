@@ -5,10 +5,6 @@
 
 namespace hm {
 
-std::string StageOpenAsk::payload() const {
-  return hm::payload({{"t", "opencheck"}, {"mid", std::to_string(aid)}, {"cid", std::to_string(stage)}});
-}
-
-std::optional<bool> StageOpenAsk::parse(std::string_view reply) { return trim(reply) == "ok"; }
+std::optional<bool> readStageOpen(std::string_view reply) { return trim(reply) == "ok"; }
 
 }  // namespace hm

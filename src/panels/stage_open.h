@@ -6,16 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "core/net/request.h"
+
 namespace hm {
 
+std::optional<bool> readStageOpen(std::string_view reply);
 // The answer is the word "ok"; any other answer is a no, so every reply parses.
-struct StageOpenAsk {
-  using Reply = bool;
-  static constexpr std::string_view script = "new_campaign.php";
+struct StageOpenAsk : Request<"new_campaign.php", readStageOpen> {
   int aid = 0;
   int stage = 0;  // campaign number
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "opencheck"}, {"mid", aid}, {"cid", stage}}); }
 };
 
 }  // namespace hm

@@ -16,12 +16,11 @@ constexpr Color kTitleColour{255, 153, 0, 255};
 
 std::string RuleHelpRequest::payload() const {
   const std::string topicText = escape(topic);
-  const std::string mid = std::to_string(aid);
-  if (language == Language::ja) return hm::payload({{"t", topicText}, {"mid", mid}});
-  return hm::payload({{"t", topicText}, {"mid", mid}, {"lang", languageCode(language)}});
+  if (language == Language::ja) return hm::payload({{"t", topicText}, {"mid", aid}});
+  return hm::payload({{"t", topicText}, {"mid", aid}, {"lang", languageCode(language)}});
 }
 
-std::optional<HelpRecord> RuleHelpRequest::parse(std::string_view reply) {
+std::optional<HelpRecord> readRuleHelp(std::string_view reply) {
   Result<Json> parsed = Json::parse(reply);
   if (!parsed || !parsed->isObject()) return std::nullopt;
   const Json& title = (*parsed)["title"];

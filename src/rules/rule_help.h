@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/language.h"
+#include "core/net/request.h"
 #include "core/ui/popup.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/toolkit.h"
@@ -22,18 +23,15 @@ struct HelpRecord {
   std::vector<std::string> paragraphs;
 };
 
-struct RuleHelpRequest {
-  using Reply = HelpRecord;
-  static constexpr std::string_view script = "rulehelp.php";
-
+// An object with a text `title`, and `text` as one text or a list of them; anything else is no help.
+std::optional<HelpRecord> readRuleHelp(std::string_view reply);
+struct RuleHelpRequest : Request<"rulehelp.php", readRuleHelp> {
   std::string topic;  // may come from the server, so it travels escaped
   int aid = 0;
   // Japanese goes unnamed: a server that knows only the player's country answers in the language it gives.
   Language language = Language::ja;
 
   std::string payload() const;
-  // An object with a text `title`, and `text` as one text or a list of them; anything else is no help.
-  static std::optional<HelpRecord> parse(std::string_view reply);
 };
 
 // The window's size and where its content lies, for the screens and tests that read them.

@@ -40,8 +40,6 @@ Json settingsRow(Json row) {
   return row;
 }
 
-std::string AccountSetUp::payload() const { return hm::payload({{"proc", "init"}, {"mid", std::to_string(aid)}}); }
-
 bool fillPlayer(Player& player, const PlayerData& data) {
   takePlayerData(data, player);
   return data.name.empty();

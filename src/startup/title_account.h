@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/json.h"
+#include "core/net/request.h"
 #include "core/player.h"
 #include "core/player_data.h"
 
@@ -36,12 +37,9 @@ std::optional<int> accountIdOf(const Json& row);
 Json settingsRow(Json row);
 
 // init.php proc@init: the server makes the account's starting data once; whatever it answers, the road goes on.
-struct AccountSetUp {
-  using Reply = std::string;
-  static constexpr std::string_view script = "init.php";
+struct AccountSetUp : Request<"init.php", readReplyText> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<std::string> parse(std::string_view reply) { return std::string(reply); }
+  std::string payload() const { return hm::payload({{"proc", "init"}, {"mid", aid}}); }
 };
 
 // Fills the player from the data; gives whether the player is new (has no name yet).

@@ -147,8 +147,8 @@ void TitleScene::setUp() {
                      {}, {.cover = Cover::none, .retries = kPlayerDataRetries});
   };
   g.asker.ask(
-      AccountSetUp{aid}, visit(), [askData](const std::string&) { askData(); }, [askData](Trouble) { askData(); },
-      {.cover = Cover::none});
+      AccountSetUp{.aid = aid}, visit(), [askData](const std::string&) { askData(); },
+      [askData](Trouble) { askData(); }, {.cover = Cover::none});
   g.menu.setTopValue(false, true);
   openTables();
   scheduleReminders();
@@ -200,7 +200,7 @@ void TitleScene::storeFailed() {
   g.platform.alerts.show({.title = g.text(text::storeFailedTitle),
                           .message = g.text(text::storeFailed),
                           .buttons = {g.text(text::ok)},
-                          .onAnswer = [&g](int) { g.scenes.setView(Route::mode_title); }});
+                          .onAnswer = [&g](int) { g.scenes.setViewWhenFree(Route::mode_title); }});
 }
 
 void TitleScene::play() {
@@ -350,7 +350,7 @@ void TitleScene::transfer(const std::string& aid, const std::string& code) {
     g.platform.alerts.show({.title = g.text(text::confirmTitle),
                             .message = g.text(text::transferNoTestAccount),
                             .buttons = {g.text(text::ok)},
-                            .onAnswer = [&g](int) { g.scenes.setView(Route::mode_title); }});
+                            .onAnswer = [&g](int) { g.scenes.setViewWhenFree(Route::mode_title); }});
     return;
   }
   g.scenes.loading().play();

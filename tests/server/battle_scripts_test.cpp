@@ -70,10 +70,33 @@ TEST_F(ServerTest, AClearThatRaisesTheLevelShowsTheStaminaGiftOverWhatTheStageLe
   ASSERT_TRUE(up.isObject()) << clear.dump();
   EXPECT_EQ(up["bLv"].integer(), 1);
   EXPECT_EQ(up["aLv"].integer(), 2);
-  // The stage's 6 are paid first; the level's gift of 5 comes on top of the 14 left.
+  // The stage's 6 are paid first; the level's gift of 20 comes on top of the 14 left.
   EXPECT_EQ(up["bStamina"].integer(), 14);
-  EXPECT_EQ(up["aStamina"].integer(), 19);
-  EXPECT_EQ(clear["stamina"].integer(), 19);
+  EXPECT_EQ(up["aStamina"].integer(), 34);
+  EXPECT_EQ(clear["stamina"].integer(), 34);
+}
+
+// The shrine's second stage is a lesson lost as its story means: once fought, the road goes on past it, and the
+// player's experience of it comes with the next win, whose report tells the game of the level it brings; only once.
+TEST_F(ServerTest, ALessonLostAsItsStoryMeansOpensTheRoadAndPaysItsExperienceWithTheNextWin) {
+  const int me = signUp();
+  const std::string mid = std::to_string(me);
+  ask("init.php", "proc@init&mid@" + mid);
+  for (int stage = 1; stage < 4; ++stage)
+    exec("INSERT INTO stage_records (mid, no, star) VALUES (" + mid + ", " + std::to_string(stage) + ", 3)");
+  EXPECT_EQ(ask("campaign_main.php", "t@start&mid@" + mid + "&cid@5"), "error");
+  // A loss reported with no fight begun counts for nothing.
+  ask("campaign_main.php", "t@loseEV&mid@" + mid + "&cid@4");
+  EXPECT_EQ(ask("campaign_main.php", "t@start&mid@" + mid + "&cid@5"), "error");
+
+  EXPECT_EQ(askJson("campaign_main.php", "t@start&mid@" + mid + "&cid@4")["rules"].integer(), 99);
+  ask("campaign_main.php", "t@loseEV&mid@" + mid + "&cid@4");
+  ASSERT_TRUE(askJson("campaign_main.php", "t@start&mid@" + mid + "&cid@5")["wave"].text()) << "the camp";
+  const Json first = askJson("campaign_main.php", "t@clear&mid@" + mid + "&cid@5&edata@null&idata@null&clear@3");
+  EXPECT_EQ(first["campexp"].integer(), 20 + 18) << first.dump();
+  ask("campaign_main.php", "t@start&mid@" + mid + "&cid@5");
+  const Json again = askJson("campaign_main.php", "t@clear&mid@" + mid + "&cid@5&edata@null&idata@null&clear@3");
+  EXPECT_EQ(again["campexp"].integer(), 20) << again.dump();
 }
 
 TEST_F(ServerTest, AStartWithoutTheStaminaIsRefusedForIt) {

@@ -31,17 +31,27 @@ HeroRow newHero(const World& world, int no) {
   return HeroRow{.no = no, .rank = static_cast<int>(world.hero(no)["rank"].integer(1))};
 }
 
-// The party on reaching each stage, by stage number: the campaign's stages in order, each won once, every member of
-// the party taking the stage's hero experience. A side stage is fought by the party of the stage it opens after.
+// The party on reaching each stage, by stage number: the campaign's stages in order, each won once (or lost, where
+// the story means it, which teaches as much), every member of the party taking the stage's hero experience. A side
+// stage is fought by the party of the stage it opens after.
 std::map<int, std::vector<HeroRow>> partiesOnePassBrings(const World& world) {
   std::map<int, std::vector<HeroRow>> parties, after;
   Player player;
+  std::int64_t owed = 0;
   std::vector<HeroRow> party{newHero(world, kOwnHero), newHero(world, kCompanion)};
   for (const auto& [no, stage] : world.stages_) {
     if (stage->has("opensAfter")) continue;
     if ((*stage)["chapter"].integer(1) >= 2 && party.size() == 2) party.push_back(newHero(world, kHealer));
     parties[no] = party;
-    addPlayerExp(world, player, (*stage)["reward"]["exp"].int64(0));
+    // A lesson lost as its story means gives the player its experience with the next win.
+    const int rule = static_cast<int>((*stage)["rules"].integer(0));
+    const std::int64_t exp = (*stage)["reward"]["exp"].int64(0);
+    if (rule == 99 || rule == 100) {
+      owed += exp;
+    } else {
+      addPlayerExp(world, player, exp + owed);
+      owed = 0;
+    }
     for (HeroRow& hero : party) addHeroExp(world, hero, (*stage)["reward"]["heroExp"].int64(0), player.lv);
     after[no] = party;
   }
@@ -87,6 +97,8 @@ BattleSetup stageSetup(const World& world, const Json& stage, const std::vector<
   int waveNo = 0;
   for (const Json& wave : stage["waves"].items()) setup.waves.push_back(waveOf(world, wave, ++waveNo));
   setup.kind = "campaign";
+  // A lesson's rule, as the start reply gives it: its boxes are closed as a player closes them.
+  setup.rule = static_cast<int>(stage["rules"].integer(0));
   setup.autoOn = true;
   setup.seed = seed;
   return setup;
@@ -113,7 +125,10 @@ TEST(CampaignReach, EveryStageFallsToTheHeroesTheCampaignGivesAtTheLevelsOnePass
     if ((*stage)["waves"].size() == 0) continue;
     ++fought;
     const std::vector<HeroRow>& party = parties.at(no);
-    EXPECT_EQ(winsOf(world, fights, *stage, party), kSeeds)
+    // A loss the story means is lost by every party.
+    const int rule = static_cast<int>((*stage)["rules"].integer(0));
+    const bool scriptedLoss = rule == 99 || rule == 100;
+    EXPECT_EQ(winsOf(world, fights, *stage, party), scriptedLoss ? 0 : kSeeds)
         << "stage " << no << ", party at level " << party.front().lv;
   }
   EXPECT_GE(fought, 50);

@@ -42,14 +42,15 @@ class FirstVictoryTest : public ::testing::Test, protected GameRun {
   }
 
   // A new player through the opening, the demo and the naming into the first campaign battle, past its story and
-  // set on auto once the auto prompt stands.
+  // its lesson: the first box closed with a touch, AUTO on, and in the second wave the glowing face's skill fired.
   void intoTheFirstBattle() {
     play(newPlayerOpening({"tap 290 20", "until scene mode_battle", "until scene mode_title_name", "until idle",
                            "step 200", "tap 290 20", "until idle", "step 120", "tap 160 176", "step 5", "type Rio",
                            "tap text OK", "until scene mode_battle", "until idle"}));
     ASSERT_EQ(scene(), "mode_battle");
     itemsBefore_ = items();
-    play({"step 120", "tap 290 20", "step 1200", "tap 160 340", "step 30", "tap 254 20"});
+    play({"step 120", "tap 290 20", "step 300", "tap 160 340", "step 30", "tap 254 20", "until text WAVE 2/3",
+          "step 400", "tap image skill_max.png"});
   }
   // The game again from its start, on the same device, through the title's start: the files are already there, so
   // nothing is asked.

@@ -208,10 +208,13 @@ TEST_F(GuildDevicesTest, AHeroLentOnOneDeviceIsHiredOnTheOtherAndEarnsForItsOwne
   // The waves' stories are skipped as they come, until the results.
   for (int k = 0; k < 60 && count("image", "image/ui/result/next.png") == 0; ++k) {
     if (count("image", "image/ui/adv/skip.png") > 0) ok("tap image image/ui/adv/skip.png");
-    // The first battle of a new player shows the auto button, which he presses.
-    if (run("state").dump().find("AUTO") != std::string::npos && count("image", "image/ui/adv/skip.png") == 0) {
+    // The first battle of a new player is a lesson: a touch closes its first box, and the glowing face's skill its
+    // second. He turns AUTO on.
+    if (count("text", says(text::promptFirstBattle)) > 0) ok("tap 160 240");
+    if (count("image", "image/battle/AUTO.png") > 0 && count("image", "image/battle/AUTO_on.png") == 0 &&
+        count("image", "image/ui/adv/skip.png") == 0)
       ok("tap 253 19");
-    }
+    if (count("image", "image/battle/skill_max.png") > 0) ok("tap image image/battle/skill_max.png");
     ok("step 120");
   }
   ok("until image image/ui/result/next.png");

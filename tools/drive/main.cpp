@@ -5,11 +5,13 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/app.h"
 #include "base/file_io.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/player.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Plays Harrowmere headless on the stepped clock, one command a line, one JSON answer each.",
@@ -18,6 +20,12 @@ int main(int argc, char** argv) {
   hm::addGameOptions(cli, options);
   std::uint64_t seed = 1;
   std::string script;
+  std::optional<double> playMinutes;
+  hm::drive::PlayOptions play;
+  cli.add_option("--play", playMinutes,
+                 "Plays from a new device as a player does, by what the screen shows, for MINUTES of game time; one "
+                 "JSON line per milestone, the last the outcome");
+  cli.add_option("--play-until", play.until, "Stops the play early: first-win, or chapter:N");
   cli.add_option("--seed", seed, "Seeds the game's random source, so a run can be repeated");
   cli.add_option("SCRIPT", script, "The commands (default: standard input)")->check(CLI::ExistingFile);
   const hm::Result<hm::Parsed> parsed = hm::parseCommandLine(cli, argc, argv);
@@ -58,6 +66,15 @@ int main(int argc, char** argv) {
       fmt::print(stderr, "harrowmere-drive: {}\n", home.error());
       return 1;
     }
+  }
+
+  if (playMinutes) {
+    play.minutes = *playMinutes;
+    hm::drive::Player player(driver, play, std::cout);
+    const hm::drive::PlayOutcome outcome = player.play();
+    std::cout << outcome.json().dump() << std::endl;
+    // A run fails when the player met an error, got stuck or fell short of the goal it was given.
+    return outcome.alerts == 0 && outcome.stuck.empty() && (play.until.empty() || outcome.goal) ? 0 : 1;
   }
 
   std::ifstream file;

@@ -84,7 +84,7 @@ void ResultReport::go(const std::shared_ptr<State>& state, const std::shared_ptr
                     {.onClose =
                          [state] {
                            state->game.scenes.loading().play();
-                           state->game.scenes.setView(Route::mode_title);
+                           state->game.scenes.setViewWhenFree(Route::mode_title);
                          },
                      .lifetime = state->visit});
       },

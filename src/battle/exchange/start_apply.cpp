@@ -104,6 +104,7 @@ void applyStart(const BattleStart& start, const BattleKind& kind, const BattlePo
   setup.enemySkillBlackout = kind.enemySkillBlackout;
   settings.pauseAllowed = kind.pauseButton && settings.ruleNo != 98;
   settings.guestNo = start.heroAdd > 0 ? start.heroAdd : 0;
+  setup.guestNo = settings.guestNo;
   settings.mercenaryHired = request.mercenary && request.mercenary->no > 0;
   if (start.bgm && plainStem(*start.bgm)) settings.musicStem = *start.bgm;
   if (kind.start == StartForm::replay && start.type && start.winlose && *start.type == 2) {

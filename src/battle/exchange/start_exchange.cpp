@@ -68,7 +68,7 @@ void StartExchange::onStart(const std::string& reply) {
   const BattleKind& kind = *c_.kind;
   if (refusedForStamina(reply)) {
     g.scenes.loading().stop();
-    return messageThen(text::battleNoStamina, [this] { c_.game.scenes.setView(Route::mode_home); });
+    return messageThen(text::battleNoStamina, [this] { c_.game.scenes.setViewWhenFree(Route::mode_home); });
   }
   start_ = readBattleStart(reply, kind.start != StartForm::replay, kind.start == StartForm::guildWar);
   if (!start_) return failedStart();
@@ -118,6 +118,7 @@ void StartExchange::loadUnits() {
   plan_ = planUnits(kind, c_.request, g.player.aid, *start_, party);
   if (!plan_) return failedStart();
   c_.settings.guestNo = plan_->guestNo;
+  setup_.guestNo = plan_->guestNo;
   own_.assign(static_cast<std::size_t>(plan_->ownCount), std::nullopt);
   waves_.clear();
   for (const auto& wave : start_->wave->waves) waves_.emplace_back(wave.size());
@@ -193,7 +194,7 @@ void StartExchange::failedStart() {
 void StartExchange::nothingToField() {
   failed_ = true;
   c_.game.scenes.loading().stop();
-  messageThen(text::networkError, [this] { c_.game.scenes.setView(Route::mode_home); });
+  messageThen(text::networkError, [this] { c_.game.scenes.setViewWhenFree(Route::mode_home); });
 }
 
 void StartExchange::messageThen(TextId text, std::function<void()> then) {

@@ -146,7 +146,11 @@ void PrepareScene::pressStart() {
   const StartVerdict verdict =
       startVerdict(*context_.stage, context_.kind, context_.rules,
                    {.stamina = g.player.wallet.stamina, .level = g.player.level, .vipLv = g.player.vipLv});
-  if (verdict.notice) return context_.notice(g.text(*verdict.notice, verdict.arguments), verdict.noticeWidth);
+  if (verdict.notice) {
+    context_.notice(g.text(*verdict.notice, verdict.arguments), verdict.noticeWidth);
+    if (verdict.offerStamina) context_.openStaminaShop();
+    return;
+  }
   g.scenes.setView(Route::mode_set_party, *verdict.party, Slide::right);
 }
 

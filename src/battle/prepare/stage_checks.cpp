@@ -18,7 +18,7 @@ VipOffer offer(const std::optional<std::string>& text, TextId fallback, int leve
 }  // namespace
 
 StartVerdict startVerdict(const StageInfo& stage, StageKind kind, int rules, const PlayerStanding& player) {
-  if (stage.stamina > player.stamina) return {.notice = text::staminaShort};
+  if (stage.stamina > player.stamina) return {.notice = text::staminaShort, .offerStamina = true};
   if (spentElite(stage)) return {.notice = text::eliteNoChance};
   const std::string kindName(stageKindName(kind));
   if (kind == StageKind::trial || kind == StageKind::timeRift || kind == StageKind::challenge)

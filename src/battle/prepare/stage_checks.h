@@ -25,6 +25,8 @@ struct StartVerdict {
   std::optional<TextId> notice;
   std::vector<std::string> arguments;
   double noticeWidth = 220;
+  // Short of stamina: the refill the top bar sells follows the notice, so the player can go on at once.
+  bool offerStamina = false;
   std::optional<PartyPost> party;
 };
 StartVerdict startVerdict(const StageInfo& stage, StageKind kind, int rules, const PlayerStanding& player);

@@ -137,14 +137,11 @@ std::optional<StageInfo> readStageInfo(std::string_view reply) {
 }
 
 std::string CampaignStageAsk::payload() const {
-  const std::string mid = std::to_string(aid);
-  if (mini) return hm::payload({{"t", "info"}, {"mid", mid}, {"no", stage}});
-  return hm::payload({{"t", "prepare"}, {"mid", mid}, {"cid", stage}});
+  if (mini) return hm::payload({{"t", "info"}, {"mid", aid}, {"no", stage}});
+  return hm::payload({{"t", "prepare"}, {"mid", aid}, {"cid", stage}});
 }
 
-std::string EventStageAsk::payload() const {
-  return hm::payload({{"t", "prepare"}, {"mid", std::to_string(aid)}, {"cid", stage}});
-}
+std::string EventStageAsk::payload() const { return hm::payload({{"t", "prepare"}, {"mid", aid}, {"cid", stage}}); }
 
 std::optional<GuildDefenseStage> GuildDefenseStageAsk::parse(std::string_view reply) {
   static constexpr std::array<std::pair<std::string_view, TextId>, 4> kWords{{

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/net/request.h"
 #include "core/routes.h"
 #include "text/ids.h"
 
@@ -71,14 +72,11 @@ std::optional<StageInfo> readStageInfo(std::string_view reply);
 std::optional<StageDrop> readStageDrop(std::string_view entry);
 
 // The stage record of a campaign stage (t@prepare) or of a map node (t@info).
-struct CampaignStageAsk {
-  using Reply = StageInfo;
-  static constexpr std::string_view script = "new_campaign.php";
+struct CampaignStageAsk : Request<"new_campaign.php", readStageInfo> {
   int aid = 0;
   std::string stage;
   bool mini = false;
   std::string payload() const;
-  static std::optional<StageInfo> parse(std::string_view reply) { return readStageInfo(reply); }
 };
 
 // The record of a stage of the event screens, each of which answers t@prepare in its own script.

@@ -38,25 +38,13 @@ std::optional<RaidResult> readRaidResult(std::string_view reply) {
   return result;
 }
 
-std::string CampaignRaidAsk::payload() const {
-  return hm::payload({{"mid", std::to_string(aid)}, {"cid", stage}, {"ctime", std::to_string(count)}});
-}
-
-std::string EliteCheckAsk::payload() const {
-  return hm::payload({{"t", "elite"}, {"p", "check"}, {"mid", std::to_string(aid)}, {"cid", stage}});
-}
-
-std::optional<EliteOffer> EliteCheckAsk::parse(std::string_view reply) {
+std::optional<EliteOffer> readEliteCheck(std::string_view reply) {
   const Result<Json> parsed = Json::parse(reply);
   if (!parsed || !parsed->isObject() || !(*parsed)["useGem"].int64()) return std::nullopt;
   return EliteOffer{.useGem = (*parsed)["useGem"].int64(0), .lastRtChance = (*parsed)["lastRtChance"].integer(0)};
 }
 
-std::string EliteBuyAsk::payload() const {
-  return hm::payload({{"t", "elite"}, {"p", "buy"}, {"mid", std::to_string(aid)}, {"cid", stage}});
-}
-
-std::optional<EliteBought> EliteBuyAsk::parse(std::string_view reply) {
+std::optional<EliteBought> readEliteBuy(std::string_view reply) {
   if (replySays(reply, "short")) return EliteBought{.noneLeft = true};
   const Result<Json> parsed = Json::parse(reply);
   if (!parsed || !parsed->isObject()) return std::nullopt;

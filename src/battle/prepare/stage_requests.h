@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/exchange/clear_result.h"
+#include "core/net/request.h"
 #include "rules/grant_records.h"
 
 namespace hm {
@@ -30,14 +31,11 @@ struct RaidResult {
 
 std::optional<RaidResult> readRaidResult(std::string_view reply);
 
-struct CampaignRaidAsk {
-  using Reply = RaidResult;
-  static constexpr std::string_view script = "campaign_raid.php";
+struct CampaignRaidAsk : Request<"campaign_raid.php", readRaidResult> {
   int aid = 0;
   std::string stage;
   int count = 1;
-  std::string payload() const;
-  static std::optional<RaidResult> parse(std::string_view reply) { return readRaidResult(reply); }
+  std::string payload() const { return hm::payload({{"mid", aid}, {"cid", stage}, {"ctime", count}}); }
 };
 
 // The price of one retry of an elite stage's chances and how many may still be bought.
@@ -46,13 +44,11 @@ struct EliteOffer {
   int lastRtChance = 0;
 };
 
-struct EliteCheckAsk {
-  using Reply = EliteOffer;
-  static constexpr std::string_view script = "vipchance.php";
+std::optional<EliteOffer> readEliteCheck(std::string_view reply);
+struct EliteCheckAsk : Request<"vipchance.php", readEliteCheck> {
   int aid = 0;
   std::string stage;
-  std::string payload() const;
-  static std::optional<EliteOffer> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "elite"}, {"p", "check"}, {"mid", aid}, {"cid", stage}}); }
 };
 
 // The purchase: refused as "short" when no retry is left, or made, with the gems after it when the reply says.
@@ -61,13 +57,11 @@ struct EliteBought {
   std::optional<std::int64_t> gem;
 };
 
-struct EliteBuyAsk {
-  using Reply = EliteBought;
-  static constexpr std::string_view script = "vipchance.php";
+std::optional<EliteBought> readEliteBuy(std::string_view reply);
+struct EliteBuyAsk : Request<"vipchance.php", readEliteBuy> {
   int aid = 0;
   std::string stage;
-  std::string payload() const;
-  static std::optional<EliteBought> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "elite"}, {"p", "buy"}, {"mid", aid}, {"cid", stage}}); }
 };
 
 }  // namespace hm

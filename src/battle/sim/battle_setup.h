@@ -29,6 +29,7 @@ struct BattleSetup {
   std::optional<std::string> draws;  // A replay's record.
   int timeLimit = 180;               // Seconds of the battle clock.
   int rule = 0;
+  int guestNo = 0;   // The hero in the guest's place (a stage's guest or a hired one), who has no face to tap.
   std::string kind;  // The battle kind ("campaign", "cave", "arena_replay" ...), or empty.
   bool autoOn = false;
   bool autoForced = false;

@@ -53,7 +53,12 @@ void showPrompt(Battle& battle, const PromptRow& row, int wave) {
   setBattlePause(battle, true);
   std::optional<int> closer;
   if (row.firstUnitReadied) {
-    closer = firstOwn(battle, std::nullopt);
+    // The lesson waits for a tap on the face it lights: never the guest's, who has none.
+    for (const int id : sideList(battle, 1)) {
+      if (battle.setup.guestNo > 0 && battle.unit(id).entry.no.value == battle.setup.guestNo) continue;
+      closer = id;
+      break;
+    }
     if (closer) makeReady(battle, *closer);
   } else if (row.readiedHero) {
     if (const auto id = firstOwn(battle, row.readiedHero)) makeReady(battle, *id);

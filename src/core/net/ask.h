@@ -1,14 +1,12 @@
-// A typed request: a struct names its script and payload and how its reply becomes a struct; `ask` shows the cover,
-// sends, tells failure from success and parses, so a screen sees either its reply struct or one failure value.
+// A typed request names its script and payload and how its reply becomes a struct (most derive all but the payload
+// from `Request`, in core/net/request.h); `ask` shows the cover, sends, tells failure from success and parses, so a
+// screen sees either its reply struct or one failure value.
 //
-//   struct HeroList {
-//     using Reply = std::vector<HeroRecord>;
-//     static constexpr std::string_view script = "heropage.php";
-//     int aid;
-//     std::string payload() const { return hm::payload({{"proc", "allhero"}, {"mid", std::to_string(aid)}}); }
-//     static std::optional<Reply> parse(std::string_view reply);
+//   struct HeroList : Request<"heropage.php", readHeroRecords> {
+//     int aid = 0;
+//     std::string payload() const { return hm::payload({{"proc", "allhero"}, {"mid", aid}}); }
 //   };
-//   asker.ask(HeroList{aid}, visit(), [this](HeroList::Reply heroes) { show(heroes); });
+//   asker.ask(HeroList{.aid = aid}, visit(), [this](HeroList::Reply heroes) { show(heroes); });
 #pragma once
 
 #include <concepts>

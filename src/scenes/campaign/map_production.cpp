@@ -14,6 +14,24 @@ namespace {
 constexpr double kWalkMs = 1000;
 constexpr double kRetestMs = 1000;
 constexpr std::string_view kGrantedAnnouncement = "compound";
+constexpr std::size_t kCampaignPartySize = 5;
+
+// A hero the story brings joins the campaign party while it has room, as the server seats her there too: the stages
+// that follow are made for her, and a new player would not know to fetch her from the party screen.
+void joinCampaignParty(LocalDb& db, int hero) {
+  const Result<std::optional<Json>> row =
+      db.selectOne({.table = "parties", .columns = {"campaign"}, .where = {{"id = ?", {Json(1)}}}});
+  if (!row || !*row) return;
+  std::vector<std::string> members;
+  for (const std::string& piece : split((**row)["campaign"].text(""), ","))
+    if (!trim(piece).empty()) members.emplace_back(trim(piece));
+  const std::string no = std::to_string(hero);
+  if (members.empty() || members.size() >= kCampaignPartySize ||
+      std::find(members.begin(), members.end(), no) != members.end())
+    return;
+  members.push_back(no);
+  (void)db.execute("parties", "UPDATE parties SET campaign = ? WHERE id = 1", {Json(join(members, ","))});
+}
 
 // Each case in turn, the next once the last is tapped away; the home screen shows the facility's tutorial once it
 // finds the mark. The announcements stay across scene changes, and so does this.
@@ -223,6 +241,7 @@ void MapProductions::clear() {
   if (pendingUnlockStory_ != 0) showUnlockView(std::exchange(pendingUnlockStory_, 0));
   whenReported([this] {
     if (!grantedHero_) return enterMapAfresh();
+    joinCampaignParty(c_.game.db, *grantedHero_);
     presentation_.present({{.type = StagingKind::newHero, .no = HeroId(*grantedHero_)}}, [this] {
       makeRareShopView(c_.game.kit, c_.game.scenes.layers().frontMessage, kGrantedAnnouncement);
       enterMapAfresh();

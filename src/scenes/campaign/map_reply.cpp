@@ -160,42 +160,15 @@ std::vector<int> readEventGrants(std::string_view reply) {
   return heroes;
 }
 
-std::string ChapterMapAsk::payload() const {
-  if (!chapter) return hm::payload({{"t", "map"}, {"mid", std::to_string(aid)}});
-  return hm::payload({{"t", "map"}, {"mid", std::to_string(aid)}, {"cno", std::to_string(*chapter)}});
-}
-
-std::string ChapterNameAsk::payload() const {
-  return hm::payload({{"t", "chapterName"}, {"mid", std::to_string(aid)}, {"cno", std::to_string(chapter)}});
-}
-
-std::optional<std::string> ChapterNameAsk::parse(std::string_view reply) {
+std::optional<std::string> readChapterName(std::string_view reply) {
   const Result<Json> parsed = Json::parse(reply);
   if (!parsed || !parsed->isObject()) return std::nullopt;
   return (*parsed)["name"].text("");
 }
 
-std::string NodeStagesAsk::payload() const {
-  return hm::payload({{"t", "info"}, {"mid", std::to_string(aid)}, {"no", std::to_string(node)}});
-}
-
-std::string StoryStageAsk::payload() const {
-  return hm::payload({{"t", "advclear"},
-                      {"mid", std::to_string(aid)},
-                      {"cno", std::to_string(stage)},
-                      {"advid", std::to_string(storyRow)}});
-}
-
-std::optional<StoryStageAsk::Done> StoryStageAsk::parse(std::string_view reply) {
+std::optional<StoryStageSeen> readStoryStage(std::string_view reply) {
   if (!Json::parse(reply)) return std::nullopt;
-  return Done{};
-}
-
-std::string ChapterListAsk::payload() const { return hm::payload({{"t", "allChap"}, {"mid", std::to_string(aid)}}); }
-std::string SpinoffListAsk::payload() const { return hm::payload({{"t", "spinoff"}, {"mid", std::to_string(aid)}}); }
-
-std::string EventSeenAsk::payload() const {
-  return hm::payload({{"t", "advend"}, {"mid", std::to_string(aid)}, {"adv", std::to_string(production)}});
+  return StoryStageSeen{};
 }
 
 }  // namespace hm

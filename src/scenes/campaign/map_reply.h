@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/net/request.h"
 #include "platform/display_model.h"
 
 namespace hm {
@@ -91,68 +92,51 @@ std::optional<std::vector<int>> readSpinoffList(std::string_view reply);
 std::vector<int> readEventGrants(std::string_view reply);
 
 // The requests, each to new_campaign.php.
-struct ChapterMapAsk {
-  using Reply = ChapterMap;
-  static constexpr std::string_view script = "new_campaign.php";
+struct ChapterMapAsk : Request<"new_campaign.php", readChapterMap> {
   int aid = 0;
   std::optional<int> chapter;
-  std::string payload() const;
-  static std::optional<ChapterMap> parse(std::string_view reply) { return readChapterMap(reply); }
+  std::string payload() const { return hm::payload({{"t", "map"}, {"mid", aid}, {"cno", chapter}}); }
 };
 
-struct ChapterNameAsk {
-  using Reply = std::string;
-  static constexpr std::string_view script = "new_campaign.php";
+std::optional<std::string> readChapterName(std::string_view reply);
+struct ChapterNameAsk : Request<"new_campaign.php", readChapterName> {
   int aid = 0;
   int chapter = 0;
-  std::string payload() const;
-  static std::optional<std::string> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "chapterName"}, {"mid", aid}, {"cno", chapter}}); }
 };
 
-struct NodeStagesAsk {
-  using Reply = NodeStages;
-  static constexpr std::string_view script = "new_campaign.php";
+struct NodeStagesAsk : Request<"new_campaign.php", readNodeStages> {
   int aid = 0;
   int node = 0;
-  std::string payload() const;
-  static std::optional<NodeStages> parse(std::string_view reply) { return readNodeStages(reply); }
+  std::string payload() const { return hm::payload({{"t", "info"}, {"mid", aid}, {"no", node}}); }
 };
 
-struct StoryStageAsk {
-  struct Done {};
-  using Reply = Done;
-  static constexpr std::string_view script = "new_campaign.php";
+struct StoryStageSeen {};
+std::optional<StoryStageSeen> readStoryStage(std::string_view reply);
+struct StoryStageAsk : Request<"new_campaign.php", readStoryStage> {
   int aid = 0;
   int stage = 0;
   std::int64_t storyRow = 0;
-  std::string payload() const;
-  static std::optional<Done> parse(std::string_view reply);
+  std::string payload() const {
+    return hm::payload({{"t", "advclear"}, {"mid", aid}, {"cno", stage}, {"advid", storyRow}});
+  }
 };
 
-struct ChapterListAsk {
-  using Reply = std::vector<ChapterEntry>;
-  static constexpr std::string_view script = "new_campaign.php";
+struct ChapterListAsk : Request<"new_campaign.php", readChapterList> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readChapterList(reply); }
+  std::string payload() const { return hm::payload({{"t", "allChap"}, {"mid", aid}}); }
 };
 
-struct SpinoffListAsk {
-  using Reply = std::vector<int>;
-  static constexpr std::string_view script = "new_campaign.php";
+struct SpinoffListAsk : Request<"new_campaign.php", readSpinoffList> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readSpinoffList(reply); }
+  std::string payload() const { return hm::payload({{"t", "spinoff"}, {"mid", aid}}); }
 };
 
 // An event's report; sent as it starts and again while its end waits. Its answer names the heroes it granted.
-struct EventSeenAsk {
-  using Reply = std::vector<int>;
-  static constexpr std::string_view script = "new_campaign.php";
+struct EventSeenAsk : Request<"new_campaign.php", readEventGrants> {
   int aid = 0;
   int production = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readEventGrants(reply); }
+  std::string payload() const { return hm::payload({{"t", "advend"}, {"mid", aid}, {"adv", production}}); }
 };
 
 }  // namespace hm

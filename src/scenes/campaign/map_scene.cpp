@@ -336,6 +336,15 @@ void MapScene::drawButtons(const ChapterMap& map) {
     y += 38;
   };
   if (map.newChapNo > 1) button(text::chapterButton, [this] { lists_.askChapters(); });
+  // A chapter whose road is walked points on to the next one, which only the chapter list opens.
+  if (map.nextPos.empty() && map.newChapNo > map.chapter) {
+    Node arrow = setImage(kit, "image/ui/map/arrow.png");
+    context_.layers.overlay.insert(arrow);
+    arrow.at(268, y).scale(0.5).rotation(180);
+    repeatMotionB(kit, arrow, 500, {.y = y - 10, .alpha = 0.1});
+    // The spin-off button steps down out of the arrow's way.
+    y += 34;
+  }
   if (map.spinoff > 0) button(text::spinoffButton, [this] { lists_.askSpinoffs(); });
 }
 

@@ -120,30 +120,37 @@ void StageList::drawRow(Node content, const NodeStage& stage, int index) {
 
 void StageList::tapRow(const NodeStage& stage) {
   Game& g = c_.game;
-  std::optional<StoryRow> story = checkStory(c_.scene, StoryTrigger::stage(stage.no, "campSelect"));
-  if (!story) {
-    if (stage.level > g.player.level) return c_.notice(g.text(text::stageNeedsLevel, {std::to_string(stage.level)}));
-    return enterStage(stage.no);
-  }
   const Result<std::optional<Json>> trigger =
       g.db.selectOne({.table = "advMasters",
                       .columns = {"id", "data"},
                       .where = {{"campno = ?", {Json(stage.no)}}, {"timing = ?", {Json("campSelect")}}}});
   const bool storyOnly = trigger && *trigger && (**trigger)["data"].text("").find("clear") != std::string::npos;
-  if (!storyOnly) return readStory(c_.scene, story, [this, no = stage.no] { enterStage(no); });
-  // The story is marked read only once the server has counted the stage, so a failed request can be tried again.
-  const std::int64_t row = (**trigger)["id"].int64(0);
-  readStory(c_.scene, story, [this, no = stage.no, row, storyNo = story->no] { clearStoryStage(no, row, storyNo); },
-            {.replay = true});
+  std::optional<StoryRow> story = checkStory(c_.scene, StoryTrigger::stage(stage.no, "campSelect"));
+  if (storyOnly) {
+    // A story-only stage has no battle to fight: read once, its row tells the story again, and the server hears of
+    // it again (it counts a stage once), so the row never leads to a fight that would be refused.
+    if (!story) story = storyFor(g.db, StoryTrigger::stage(stage.no, "campSelect"));
+    // The story is marked read only once the server has counted the stage, so a failed request can be tried again.
+    const std::int64_t row = (**trigger)["id"].int64(0);
+    const int storyNo = story ? story->no : 0;
+    readStory(c_.scene, story, [this, no = stage.no, row, storyNo] { clearStoryStage(no, row, storyNo); },
+              {.replay = true});
+    return;
+  }
+  if (!story) {
+    if (stage.level > g.player.level) return c_.notice(g.text(text::stageNeedsLevel, {std::to_string(stage.level)}));
+    return enterStage(stage.no);
+  }
+  readStory(c_.scene, story, [this, no = stage.no] { enterStage(no); });
 }
 
 void StageList::clearStoryStage(int stage, std::int64_t storyRow, int storyNo) {
   Game& g = c_.game;
   g.asker.ask(
       StoryStageAsk{.aid = g.player.aid, .stage = stage, .storyRow = storyRow}, c_.visit(),
-      [this, storyNo](StoryStageAsk::Done) {
+      [this, storyNo](StoryStageSeen) {
         LocalDb& db = c_.game.db;
-        (void)markStoryRead(db, storyNo, storyMark(db, storyNo));
+        if (storyNo != 0) (void)markStoryRead(db, storyNo, storyMark(db, storyNo));
         c_.game.scenes.setView(Route::mode_map);
       },
       [this](Trouble) { c_.notice(c_.game.text(text::requestFailed)); }, {.cover = Cover::invisible});

@@ -104,23 +104,6 @@ std::optional<WinMemberList> readWinMembers(std::string_view reply) {
   return board;
 }
 
-std::string ChallengeListAsk::payload() const {
-  const std::string mid = std::to_string(aid);
-  if (!sort) return hm::payload({{"t", "check"}, {"mid", mid}});
-  const std::string tab = std::to_string(*sort);
-  return hm::payload({{"t", "check"}, {"mid", mid}, {"sort", tab}});
-}
-
-std::string ChallengeSelectAsk::payload() const {
-  const std::string mid = std::to_string(aid), stage = std::to_string(no);
-  return hm::payload({{"t", "select"}, {"mid", mid}, {"no", stage}});
-}
-
-std::string WinMemberAsk::payload() const {
-  const std::string mid = std::to_string(aid), cid = std::to_string(no) + "-" + std::to_string(difficulty);
-  return hm::payload({{"t", "winmember"}, {"mid", mid}, {"cid", cid}});
-}
-
 std::vector<StarPlace> starPlaces(int star) {
   std::vector<StarPlace> places;
   for (int i = 0; i < std::clamp(star, 0, kMostStars); ++i) places.push_back({i % kStarsPerLine, i / kStarsPerLine});

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/navigation.h"
+#include "core/net/request.h"
 #include "core/routes.h"
 #include "rules/avatar.h"
 #include "scenes/events/event_rules.h"
@@ -73,30 +74,24 @@ struct WinMemberList {
 std::optional<WinMemberList> readWinMembers(std::string_view reply);
 
 // t@check, with the tab pressed; t@select; t@winmember of one difficulty.
-struct ChallengeListAsk {
-  using Reply = ChallengeList;
-  static constexpr std::string_view script = "challenge.php";
+struct ChallengeListAsk : Request<"challenge.php", readChallengeList> {
   int aid = 0;
   std::optional<int> sort;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readChallengeList(reply); }
+  std::string payload() const { return hm::payload({{"t", "check"}, {"mid", aid}, {"sort", sort}}); }
 };
-struct ChallengeSelectAsk {
-  using Reply = ChallengeStage;
-  static constexpr std::string_view script = "challenge.php";
+struct ChallengeSelectAsk : Request<"challenge.php", readChallengeStage> {
   int aid = 0;
   int no = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readChallengeStage(reply); }
+  std::string payload() const { return hm::payload({{"t", "select"}, {"mid", aid}, {"no", no}}); }
 };
-struct WinMemberAsk {
-  using Reply = WinMemberList;
-  static constexpr std::string_view script = "challenge.php";
+struct WinMemberAsk : Request<"challenge.php", readWinMembers> {
   int aid = 0;
   int no = 0;
   int difficulty = 1;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readWinMembers(reply); }
+  std::string payload() const {
+    return hm::payload(
+        {{"t", "winmember"}, {"mid", aid}, {"cid", std::to_string(no) + "-" + std::to_string(difficulty)}});
+  }
 };
 
 // Where the stars of a rating stand, ten to a line: column and line from 0; a rating past 20 shows twenty.

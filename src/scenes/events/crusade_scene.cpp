@@ -35,12 +35,7 @@ bool outsideSurface(double x, double y) {
 
 }  // namespace
 
-std::string CrusadeEnemyAsk::payload() const {
-  return hm::payload(
-      {{"t", "enemyData"}, {"mid", std::to_string(aid)}, {"enemyMid", std::to_string(enemy)}, {"enemyParty", party}});
-}
-
-std::optional<bool> CrusadeResetAsk::parse(std::string_view reply) {
+std::optional<bool> readCrusadeReset(std::string_view reply) {
   auto parsed = Json::parse(reply);
   if (!parsed || !parsed->isObject()) return std::nullopt;
   return (*parsed)["result"].text("") == "ok";

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/net/request.h"
 #include "core/net/wire_form.h"
 #include "core/scene.h"
 #include "core/ui/popup.h"
@@ -17,35 +18,27 @@ namespace hm {
 
 class RuleHelp;
 
-struct CrusadeMapAsk {
-  using Reply = CrusadeMap;
-  static constexpr std::string_view script = "crusade.php";
+struct CrusadeMapAsk : Request<"crusade.php", readCrusadeMap> {
   int aid = 0;
-  std::string payload() const { return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}}); }
-  static std::optional<CrusadeMap> parse(std::string_view reply) { return readCrusadeMap(reply); }
+  std::string payload() const { return hm::payload({{"t", "check"}, {"mid", aid}}); }
 };
-struct CrusadeEnemyAsk {
-  using Reply = CrusadeEnemy;
-  static constexpr std::string_view script = "crusade.php";
+struct CrusadeEnemyAsk : Request<"crusade.php", readCrusadeEnemy> {
   int aid = 0;
   std::int64_t enemy = 0;
   std::string party;
-  std::string payload() const;
-  static std::optional<CrusadeEnemy> parse(std::string_view reply) { return readCrusadeEnemy(reply); }
+  std::string payload() const {
+    return hm::payload({{"t", "enemyData"}, {"mid", aid}, {"enemyMid", enemy}, {"enemyParty", party}});
+  }
 };
-struct CrusadeTreasureAsk {
-  using Reply = CrusadeTreasure;
-  static constexpr std::string_view script = "crusade.php";
+struct CrusadeTreasureAsk : Request<"crusade.php", readCrusadeTreasure> {
   int aid = 0;
-  std::string payload() const { return hm::payload({{"t", "treasure"}, {"mid", std::to_string(aid)}}); }
-  static std::optional<CrusadeTreasure> parse(std::string_view reply) { return readCrusadeTreasure(reply); }
+  std::string payload() const { return hm::payload({{"t", "treasure"}, {"mid", aid}}); }
 };
-struct CrusadeResetAsk {
-  using Reply = bool;  // whether the reset was made
-  static constexpr std::string_view script = "crusade.php";
+// Whether the reset was made.
+std::optional<bool> readCrusadeReset(std::string_view reply);
+struct CrusadeResetAsk : Request<"crusade.php", readCrusadeReset> {
   int aid = 0;
-  std::string payload() const { return hm::payload({{"t", "reset"}, {"mid", std::to_string(aid)}}); }
-  static std::optional<bool> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "reset"}, {"mid", aid}}); }
 };
 
 class CrusadeScene : public Scene {

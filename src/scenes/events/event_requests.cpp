@@ -12,12 +12,10 @@ std::string withAccount(std::string_view verb, int aid) { return payload({{"t", 
 std::string ArenaCheck::payload() const { return withAccount("check", aid); }
 std::string ArenaLog::payload() const { return withAccount("log", aid); }
 std::string CaveCheck::payload() const { return withAccount("check", aid); }
-std::string CaveWork::payload() const {
-  return hm::payload({{"t", "work"}, {"mid", std::to_string(aid)}, {"hours", std::to_string(hours)}});
-}
+
 std::string CaveCollect::payload() const { return withAccount("collect", aid); }
 std::string CaveRaid::payload() const {
-  return next ? hm::payload({{"t", "raid"}, {"mid", std::to_string(aid)}, {"next", "1"}}) : withAccount("raid", aid);
+  return next ? hm::payload({{"t", "raid"}, {"mid", aid}, {"next", "1"}}) : withAccount("raid", aid);
 }
 
 }  // namespace hm

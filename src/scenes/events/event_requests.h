@@ -7,59 +7,42 @@
 #include <string_view>
 #include <vector>
 
+#include "core/net/request.h"
 #include "scenes/events/event_rules.h"
 
 namespace hm {
 
-struct ArenaCheck {
-  using Reply = ArenaFront;
-  static constexpr std::string_view script = "arena.php";
+struct ArenaCheck : Request<"arena.php", readArenaFront> {
   int aid = 0;
   std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readArenaFront(reply); }
 };
 
-struct ArenaLog {
-  using Reply = std::vector<LogEntry>;
-  static constexpr std::string_view script = "arena.php";
+struct ArenaLog : Request<"arena.php", readBattleLog> {
   int aid = 0;
   std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readBattleLog(reply); }
 };
 
-struct CaveCheck {
-  using Reply = CaveFront;
-  static constexpr std::string_view script = "cave.php";
+struct CaveCheck : Request<"cave.php", readCaveFront> {
   int aid = 0;
   std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readCaveFront(reply); }
 };
 
-struct CaveWork {
-  using Reply = std::int64_t;
-  static constexpr std::string_view script = "cave.php";
+struct CaveWork : Request<"cave.php", readCaveWork> {
   int aid = 0;
   int hours = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readCaveWork(reply); }
+  std::string payload() const { return hm::payload({{"t", "work"}, {"mid", aid}, {"hours", hours}}); }
 };
 
-struct CaveCollect {
-  using Reply = CaveHarvest;
-  static constexpr std::string_view script = "cave.php";
+struct CaveCollect : Request<"cave.php", readCaveHarvest> {
   int aid = 0;
   std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readCaveHarvest(reply); }
 };
 
 // The raid's target; `next` gives way to another once the shown one has been fought.
-struct CaveRaid {
-  using Reply = RaidTarget;
-  static constexpr std::string_view script = "cave.php";
+struct CaveRaid : Request<"cave.php", readRaidTarget> {
   int aid = 0;
   bool next = false;
   std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readRaidTarget(reply); }
 };
 
 struct CaveLog : ArenaLog {

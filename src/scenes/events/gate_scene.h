@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/language.h"
+#include "core/net/request.h"
 #include "core/net/wire_form.h"
 #include "core/scene.h"
 #include "core/ui/countdown.h"
@@ -23,15 +24,12 @@ namespace hm {
 class RuleHelp;
 
 // t@check of trial.php or timeRift.php; the gates' names and lines come in the player's language.
-struct GateListAsk {
-  using Reply = std::vector<RiftGate>;
-  static constexpr std::string_view script = "trial.php";
+struct GateListAsk : Request<"trial.php", readGates> {
   int aid = 0;
   Language language = Language::ja;
   std::string payload() const {
-    return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}, {"lang", std::string(languageCode(language))}});
+    return hm::payload({{"t", "check"}, {"mid", aid}, {"lang", std::string(languageCode(language))}});
   }
-  static std::optional<Reply> parse(std::string_view reply) { return readGates(reply); }
 };
 struct RiftListAsk : GateListAsk {
   static constexpr std::string_view script = "timeRift.php";

@@ -7,63 +7,50 @@
 #include <string_view>
 #include <vector>
 
+#include "core/net/request.h"
 #include "scenes/events/grand_rules.h"
 
 namespace hm {
 
-struct GrandStatusAsk {
-  using Reply = GrandStatus;
-  static constexpr std::string_view script = "grandArena.php";
+struct GrandStatusAsk : Request<"grandArena.php", readGrandStatus> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<GrandStatus> parse(std::string_view reply) { return readGrandStatus(reply); }
+  std::string payload() const { return hm::payload({{"t", "check"}, {"mid", aid}}); }
 };
 
 // The two gem purchases share their steps: "cnt" buys matches, "cool" ends the pause.
-struct GrandOfferAsk {
-  using Reply = GrandOffer;
-  static constexpr std::string_view script = "grandArena.php";
+struct GrandOfferAsk : Request<"grandArena.php", readGrandOffer> {
   int aid = 0;
   std::string_view kind;
-  std::string payload() const;
-  static std::optional<GrandOffer> parse(std::string_view reply) { return readGrandOffer(reply); }
+  std::string payload() const { return hm::payload({{"t", kind}, {"p", "check"}, {"mid", aid}}); }
 };
 
+std::optional<std::int64_t> readGrandBuy(std::string_view reply);
 // The gems left after paying.
-struct GrandBuyAsk {
-  using Reply = std::int64_t;
-  static constexpr std::string_view script = "grandArena.php";
+struct GrandBuyAsk : Request<"grandArena.php", readGrandBuy> {
   int aid = 0;
   std::string_view kind;
-  std::string payload() const;
-  static std::optional<std::int64_t> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", kind}, {"p", "buy"}, {"mid", aid}}); }
 };
 
+std::optional<std::string> readGrandCoin(std::string_view reply);
 // The coins collected, as the reply writes them.
-struct GrandCoinAsk {
-  using Reply = std::string;
-  static constexpr std::string_view script = "grandArena.php";
+struct GrandCoinAsk : Request<"grandArena.php", readGrandCoin> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<std::string> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "coin"}, {"mid", aid}}); }
 };
 
-struct GrandReplayAsk {
-  using Reply = std::vector<ReplayRow>;
-  static constexpr std::string_view script = "grandArena.php";
+std::optional<std::vector<ReplayRow>> readGrandReplay(std::string_view reply);
+struct GrandReplayAsk : Request<"grandArena.php", readGrandReplay> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<std::vector<ReplayRow>> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "replay"}, {"mid", aid}}); }
 };
 
+std::optional<std::optional<std::vector<GrandOpponent>>> readGrandOpponents(std::string_view reply);
 // "select" opens the list, "refresh" asks for another; a reply without a list keeps the rows shown.
-struct GrandOpponentsAsk {
-  using Reply = std::optional<std::vector<GrandOpponent>>;
-  static constexpr std::string_view script = "grandArena.php";
+struct GrandOpponentsAsk : Request<"grandArena.php", readGrandOpponents> {
   int aid = 0;
   std::string_view verb;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", verb}, {"mid", aid}}); }
 };
 
 }  // namespace hm

@@ -21,9 +21,7 @@ std::optional<std::string> result(std::string_view reply) {
 
 }  // namespace
 
-std::string ChatViewAsk::payload() const { return hm::payload({{"t", "view"}, {"mid", std::to_string(aid)}}); }
-
-std::optional<ChatPage> ChatViewAsk::parse(std::string_view reply) {
+std::optional<ChatPage> readChatView(std::string_view reply) {
   Result<Json> parsed = Json::parse(reply);
   if (!parsed || !parsed->isObject()) return std::nullopt;
   ChatPage page{.largeID = (*parsed)["largeID"].int64()};
@@ -41,11 +39,7 @@ std::optional<ChatPage> ChatViewAsk::parse(std::string_view reply) {
   return page;
 }
 
-std::string ChatPostAsk::payload() const {
-  return hm::payload({{"t", "post"}, {"mid", std::to_string(aid)}, {"text", escape(text)}});
-}
-
-std::optional<PostAnswer> ChatPostAsk::parse(std::string_view reply) {
+std::optional<PostAnswer> readChatPost(std::string_view reply) {
   // "long" holds "ng" too, so it is asked first.
   if (replySays(reply, "long")) return PostAnswer::tooLong;
   if (replySays(reply, "ng")) return PostAnswer::refused;
@@ -54,11 +48,7 @@ std::optional<PostAnswer> ChatPostAsk::parse(std::string_view reply) {
   return *said == "ok" ? PostAnswer::posted : PostAnswer::other;
 }
 
-std::string ChatDeleteAsk::payload() const {
-  return hm::payload({{"t", "delete"}, {"mid", std::to_string(aid)}, {"tid", escape(id)}});
-}
-
-std::optional<DeleteAnswer> ChatDeleteAsk::parse(std::string_view reply) {
+std::optional<DeleteAnswer> readChatDelete(std::string_view reply) {
   if (reply == "no data") return DeleteAnswer::noData;
   if (reply == "other user") return DeleteAnswer::otherUser;
   const std::optional<std::string> said = result(reply);

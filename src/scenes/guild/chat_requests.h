@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/net/request.h"
+
 namespace hm {
 
 struct ChatLine {
@@ -26,34 +28,28 @@ struct ChatPage {
   std::optional<std::int64_t> largeID;  // the guild's newest line
 };
 
-struct ChatViewAsk {
-  using Reply = ChatPage;
-  static constexpr std::string_view script = "guild_chat.php";
+std::optional<ChatPage> readChatView(std::string_view reply);
+struct ChatViewAsk : Request<"guild_chat.php", readChatView> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "view"}, {"mid", aid}}); }
 };
 
 enum class PostAnswer { tooLong, refused, posted, other };
 
-struct ChatPostAsk {
-  using Reply = PostAnswer;
-  static constexpr std::string_view script = "guild_chat.php";
+std::optional<PostAnswer> readChatPost(std::string_view reply);
+struct ChatPostAsk : Request<"guild_chat.php", readChatPost> {
   int aid = 0;
   std::string text;  // as typed
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "post"}, {"mid", aid}, {"text", escape(text)}}); }
 };
 
 enum class DeleteAnswer { noData, otherUser, deleted, other };
 
-struct ChatDeleteAsk {
-  using Reply = DeleteAnswer;
-  static constexpr std::string_view script = "guild_chat.php";
+std::optional<DeleteAnswer> readChatDelete(std::string_view reply);
+struct ChatDeleteAsk : Request<"guild_chat.php", readChatDelete> {
   int aid = 0;
   std::string id;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "delete"}, {"mid", aid}, {"tid", escape(id)}}); }
 };
 
 }  // namespace hm

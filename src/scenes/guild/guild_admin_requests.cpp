@@ -18,9 +18,7 @@ GuildMember readMember(const Json& m) {
 
 }  // namespace
 
-std::string JoinRequestsAsk::payload() const { return hm::payload({{"t", "reqCheck"}, {"mid", std::to_string(aid)}}); }
-
-std::optional<JoinRequestList> JoinRequestsAsk::parse(std::string_view reply) {
+std::optional<JoinRequestList> readJoinRequests(std::string_view reply) {
   const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   JoinRequestList requests{.cnt = (*r)["cnt"].text(""), .maxCnt = (*r)["maxCnt"].text("")};
@@ -35,12 +33,7 @@ std::optional<JoinRequestList> JoinRequestsAsk::parse(std::string_view reply) {
   return requests;
 }
 
-std::string JoinAnswerAsk::payload() const {
-  return hm::payload(
-      {{"t", "reqResponse"}, {"mid", std::to_string(aid)}, {"id", std::to_string(id)}, {"f", accept ? "1" : "0"}});
-}
-
-std::optional<std::string> JoinAnswerAsk::parse(std::string_view reply) {
+std::optional<std::string> readJoinAnswer(std::string_view reply) {
   const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   return (*r)["result"].text("");
@@ -52,11 +45,7 @@ std::vector<ListedMember> readListedMembers(const Json& list) {
   return members;
 }
 
-std::string MemberListAsk::payload() const {
-  return hm::payload({{"t", "member"}, {"mid", std::to_string(aid)}, {"s", "1"}});
-}
-
-std::optional<MemberList> MemberListAsk::parse(std::string_view reply) {
+std::optional<MemberList> readMemberList(std::string_view reply) {
   const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   return MemberList{.member = (*r)["member"].text(""),
@@ -71,63 +60,31 @@ std::optional<Done> readDone(std::string_view reply) {
   return Done{};
 }
 
-std::string ExileAsk::payload() const {
-  return hm::payload({{"t", "exile"}, {"mid", std::to_string(aid)}, {"eid", std::to_string(eid)}});
-}
-
-std::string CadreAsk::payload() const {
-  return hm::payload(
-      {{"t", "cadre"}, {"mid", std::to_string(aid)}, {"eid", std::to_string(eid)}, {"mode", std::to_string(mode)}});
-}
-
 std::string GuildTextAsk::payload() const {
   const std::string_view verb = which == GuildText::manifest       ? "manifest"
                                 : which == GuildText::announcement ? "announce"
                                                                    : "namechange";
-  return hm::payload({{"t", verb}, {"mid", std::to_string(aid)}, {"text", escape(text)}});
+  return hm::payload({{"t", verb}, {"mid", aid}, {"text", escape(text)}});
 }
 
-std::string SettingsLoadAsk::payload() const { return hm::payload({{"t", "setload"}, {"mid", std::to_string(aid)}}); }
-
-std::optional<GuildSettings> SettingsLoadAsk::parse(std::string_view reply) {
+std::optional<GuildSettings> readSettingsLoad(std::string_view reply) {
   const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   return GuildSettings{.logo = (*r)["logo"].text(""), .requestlv = (*r)["requestlv"].integer(1)};
 }
 
-std::string SettingsSaveAsk::payload() const {
-  return hm::payload({{"t", "setsave"},
-                      {"mid", std::to_string(aid)},
-                      {"logo", escape(logo)},
-                      {"country", "81"},
-                      {"viewflag", std::to_string(viewflag)},
-                      {"requestlv", std::to_string(requestlv)}});
-}
-
-std::string OfficerListAsk::payload() const {
-  return hm::payload({{"t", "cadreMember"}, {"mid", std::to_string(aid)}});
-}
-
 // Only the bare word says there is nobody: an officer may well be called "zero".
-std::optional<std::vector<ListedMember>> OfficerListAsk::parse(std::string_view reply) {
+std::optional<std::vector<ListedMember>> readOfficerList(std::string_view reply) {
   if (reply == "zero") return std::vector<ListedMember>{};
   const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   return readListedMembers((*r)["list"]);
 }
 
-std::string MasterChangeAsk::payload() const {
-  return hm::payload({{"t", "masterchange"}, {"mid", std::to_string(aid)}, {"eid", std::to_string(eid)}});
-}
-
-std::string AutoEntryAsk::payload() const { return hm::payload({{"t", "autoONOFF"}, {"mid", std::to_string(aid)}}); }
-
-std::optional<bool> AutoEntryAsk::parse(std::string_view reply) {
+std::optional<bool> readAutoEntry(std::string_view reply) {
   const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   return (*r)["result"].text("") != "off";
 }
-
-std::string DisbandAsk::payload() const { return hm::payload({{"t", "disband"}, {"mid", std::to_string(aid)}}); }
 
 }  // namespace hm

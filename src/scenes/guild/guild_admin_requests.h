@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/net/request.h"
 #include "scenes/guild/guild_requests.h"
 
 namespace hm {
@@ -29,22 +30,21 @@ struct JoinRequestList {
   std::vector<JoinRequest> list;
 };
 
-struct JoinRequestsAsk {
-  using Reply = JoinRequestList;
-  static constexpr std::string_view script = "guild_front.php";
+std::optional<JoinRequestList> readJoinRequests(std::string_view reply);
+struct JoinRequestsAsk : Request<"guild_front.php", readJoinRequests> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "reqCheck"}, {"mid", aid}}); }
 };
 
-struct JoinAnswerAsk {
-  using Reply = std::string;  // the result: "already" when the player joined another guild meanwhile
-  static constexpr std::string_view script = "guild_front.php";
+// The result: "already" when the player joined another guild meanwhile.
+std::optional<std::string> readJoinAnswer(std::string_view reply);
+struct JoinAnswerAsk : Request<"guild_front.php", readJoinAnswer> {
   int aid = 0;
   int id = 0;
   bool accept = false;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const {
+    return hm::payload({{"t", "reqResponse"}, {"mid", aid}, {"id", id}, {"f", accept ? "1" : "0"}});
+  }
 };
 
 // A member as the management lists show him, with his last login.
@@ -61,47 +61,36 @@ struct MemberList {
 
 std::vector<ListedMember> readListedMembers(const class Json& list);
 
-struct MemberListAsk {
-  using Reply = MemberList;
-  static constexpr std::string_view script = "guild_control.php";
+std::optional<MemberList> readMemberList(std::string_view reply);
+struct MemberListAsk : Request<"guild_control.php", readMemberList> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "member"}, {"mid", aid}, {"s", "1"}}); }
 };
 
 // Any answer but "error" or nothing at all.
 std::optional<Done> readDone(std::string_view reply);
 
-struct ExileAsk {
-  using Reply = Done;
-  static constexpr std::string_view script = "guild_control.php";
+struct ExileAsk : Request<"guild_control.php", readDone> {
   int aid = 0;
   int eid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readDone(reply); }
+  std::string payload() const { return hm::payload({{"t", "exile"}, {"mid", aid}, {"eid", eid}}); }
 };
 
-struct CadreAsk {
-  using Reply = Done;
-  static constexpr std::string_view script = "guild_control.php";
+struct CadreAsk : Request<"guild_control.php", readDone> {
   int aid = 0;
   int eid = 0;
   int mode = 0;  // 0 names an officer, 1 dismisses one
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readDone(reply); }
+  std::string payload() const { return hm::payload({{"t", "cadre"}, {"mid", aid}, {"eid", eid}, {"mode", mode}}); }
 };
 
 enum class GuildText { manifest, announcement, name };
 
 // The manifest, the announcement or the guild's name, as typed.
-struct GuildTextAsk {
-  using Reply = Done;
-  static constexpr std::string_view script = "guild_control.php";
+struct GuildTextAsk : Request<"guild_control.php", readDone> {
   int aid = 0;
   GuildText which = GuildText::manifest;
   std::string text;
   std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readDone(reply); }
 };
 
 struct GuildSettings {
@@ -109,57 +98,50 @@ struct GuildSettings {
   int requestlv = 1;
 };
 
-struct SettingsLoadAsk {
-  using Reply = GuildSettings;
-  static constexpr std::string_view script = "guild_control.php";
+std::optional<GuildSettings> readSettingsLoad(std::string_view reply);
+struct SettingsLoadAsk : Request<"guild_control.php", readSettingsLoad> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "setload"}, {"mid", aid}}); }
 };
 
-struct SettingsSaveAsk {
-  using Reply = Done;
-  static constexpr std::string_view script = "guild_control.php";
+struct SettingsSaveAsk : Request<"guild_control.php", readDone> {
   int aid = 0;
   std::string logo;  // with "-", as requests carry it
   int viewflag = 1;
   int requestlv = 1;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readDone(reply); }
+  std::string payload() const {
+    return hm::payload({{"t", "setsave"},
+                        {"mid", aid},
+                        {"logo", escape(logo)},
+                        {"country", "81"},
+                        {"viewflag", viewflag},
+                        {"requestlv", requestlv}});
+  }
 };
 
+std::optional<std::vector<ListedMember>> readOfficerList(std::string_view reply);
 // The officers the master may hand his place to; none when the server says there is nobody.
-struct OfficerListAsk {
-  using Reply = std::vector<ListedMember>;
-  static constexpr std::string_view script = "guild_control.php";
+struct OfficerListAsk : Request<"guild_control.php", readOfficerList> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "cadreMember"}, {"mid", aid}}); }
 };
 
-struct MasterChangeAsk {
-  using Reply = Done;
-  static constexpr std::string_view script = "guild_control.php";
+struct MasterChangeAsk : Request<"guild_control.php", readDone> {
   int aid = 0;
   int eid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readDone(reply); }
+  std::string payload() const { return hm::payload({{"t", "masterchange"}, {"mid", aid}, {"eid", eid}}); }
 };
 
-struct AutoEntryAsk {
-  using Reply = bool;  // whether the guild now enters each war by itself
-  static constexpr std::string_view script = "guild_gvg.php";
+// Whether the guild now enters each war by itself.
+std::optional<bool> readAutoEntry(std::string_view reply);
+struct AutoEntryAsk : Request<"guild_gvg.php", readAutoEntry> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "autoONOFF"}, {"mid", aid}}); }
 };
 
-struct DisbandAsk {
-  using Reply = Done;
-  static constexpr std::string_view script = "guild_control.php";
+struct DisbandAsk : Request<"guild_control.php", readDone> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readDone(reply); }
+  std::string payload() const { return hm::payload({{"t", "disband"}, {"mid", aid}}); }
 };
 
 }  // namespace hm

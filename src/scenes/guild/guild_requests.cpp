@@ -7,9 +7,7 @@
 
 namespace hm {
 
-std::string GuildCheckAsk::payload() const { return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}}); }
-
-std::optional<GuildCheck> GuildCheckAsk::parse(std::string_view reply) {
+std::optional<GuildCheck> readGuildCheck(std::string_view reply) {
   if (reply == "no guild") return GuildCheck{};
   const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
@@ -57,9 +55,7 @@ GuildListing readGuildListing(const Json& row) {
           .viewflag = row["viewflag"].integer(0)};
 }
 
-std::string JoinListAsk::payload() const { return hm::payload({{"t", "list2"}, {"mid", std::to_string(aid)}}); }
-
-std::optional<std::vector<GuildListing>> JoinListAsk::parse(std::string_view reply) {
+std::optional<std::vector<GuildListing>> readJoinList(std::string_view reply) {
   Result<Json> parsed = Json::parse(reply);
   if (!parsed) return std::nullopt;
   // An empty list may come as an empty record.
@@ -69,11 +65,7 @@ std::optional<std::vector<GuildListing>> JoinListAsk::parse(std::string_view rep
   return cards;
 }
 
-std::string GuildMasterAsk::payload() const {
-  return hm::payload({{"t", "master"}, {"mid", std::to_string(aid)}, {"id", escape(id)}});
-}
-
-std::optional<GuildMasterProfile> GuildMasterAsk::parse(std::string_view reply) {
+std::optional<GuildMasterProfile> readGuildMaster(std::string_view reply) {
   const std::optional<Json> r = replyObject(reply);
   if (!r || !(*r)["guildMaster"].isObject()) return std::nullopt;
   const Json& m = (*r)["guildMaster"];
@@ -84,11 +76,7 @@ std::optional<GuildMasterProfile> GuildMasterAsk::parse(std::string_view reply) 
                             .power = m["power"].text("")};
 }
 
-std::string GuildJoinAsk::payload() const {
-  return hm::payload({{"t", "request"}, {"mid", std::to_string(aid)}, {"id", escape(id)}});
-}
-
-std::optional<JoinAnswer> GuildJoinAsk::parse(std::string_view reply) {
+std::optional<JoinAnswer> readGuildJoin(std::string_view reply) {
   if (reply == "over") return JoinAnswer::full;
   if (reply == "already") return JoinAnswer::already;
   if (replySays(reply, "cooldown")) return replySays(reply, "same") ? JoinAnswer::cooldownSame : JoinAnswer::cooldown;
@@ -100,35 +88,20 @@ std::optional<JoinAnswer> GuildJoinAsk::parse(std::string_view reply) {
   return JoinAnswer::other;
 }
 
-std::string GuildFoundAsk::payload() const {
-  return hm::payload({{"t", "create"},
-                      {"mid", std::to_string(aid)},
-                      {"name", escape(name)},
-                      {"logo", escape(logo)},
-                      {"country", "81"},
-                      {"manifest", escape(manifest)}});
-}
-
-std::optional<long long> GuildFoundAsk::parse(std::string_view reply) {
+std::optional<long long> readGuildFound(std::string_view reply) {
   const std::optional<Json> r = replyObject(reply);
   if (!r || !(*r)["gem"].int64()) return std::nullopt;
   return (*r)["gem"].int64(0);
 }
 
-std::string GuildSearchAsk::payload() const {
-  return hm::payload({{"t", "search"}, {"mid", std::to_string(aid)}, {"id", escape(id)}});
-}
-
-std::optional<std::optional<GuildListing>> GuildSearchAsk::parse(std::string_view reply) {
+std::optional<std::optional<GuildListing>> readGuildSearch(std::string_view reply) {
   if (reply == "NODATA") return std::optional<GuildListing>{};
   const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   return std::optional<GuildListing>{readGuildListing(*r)};
 }
 
-std::string GuildLeaveAsk::payload() const { return hm::payload({{"t", "withdraw"}, {"mid", std::to_string(aid)}}); }
-
-std::optional<LeaveAnswer> GuildLeaveAsk::parse(std::string_view reply) {
+std::optional<LeaveAnswer> readGuildLeave(std::string_view reply) {
   // Nothing heard is not a leave: the player is told of the trouble and stays.
   if (reply.empty()) return std::nullopt;
   if (replySays(reply, "mercenary")) return LeaveAnswer::lending;

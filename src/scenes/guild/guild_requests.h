@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/net/request.h"
+
 namespace hm {
 
 class Json;
@@ -54,12 +56,10 @@ struct GuildCheck {
   std::optional<GuildStatus> status;  // empty: the player is in no guild
 };
 
-struct GuildCheckAsk {
-  using Reply = GuildCheck;
-  static constexpr std::string_view script = "guild.php";
+std::optional<GuildCheck> readGuildCheck(std::string_view reply);
+struct GuildCheckAsk : Request<"guild.php", readGuildCheck> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<GuildCheck> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "check"}, {"mid", aid}}); }
 };
 
 // A guild as the list and the search show it.
@@ -77,12 +77,10 @@ struct GuildListing {
 
 GuildListing readGuildListing(const Json& row);
 
-struct JoinListAsk {
-  using Reply = std::vector<GuildListing>;
-  static constexpr std::string_view script = "guild_front.php";
+std::optional<std::vector<GuildListing>> readJoinList(std::string_view reply);
+struct JoinListAsk : Request<"guild_front.php", readJoinList> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "list2"}, {"mid", aid}}); }
 };
 
 struct GuildMasterProfile {
@@ -93,55 +91,54 @@ struct GuildMasterProfile {
   std::string power;
 };
 
-struct GuildMasterAsk {
-  using Reply = GuildMasterProfile;
-  static constexpr std::string_view script = "guild_front.php";
+std::optional<GuildMasterProfile> readGuildMaster(std::string_view reply);
+struct GuildMasterAsk : Request<"guild_front.php", readGuildMaster> {
   int aid = 0;
   std::string id;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "master"}, {"mid", aid}, {"id", escape(id)}}); }
 };
 
 enum class JoinAnswer { full, already, cooldownSame, cooldown, filed, joined, other };
 
-struct GuildJoinAsk {
-  using Reply = JoinAnswer;
-  static constexpr std::string_view script = "guild_front.php";
+std::optional<JoinAnswer> readGuildJoin(std::string_view reply);
+struct GuildJoinAsk : Request<"guild_front.php", readGuildJoin> {
   int aid = 0;
   std::string id;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "request"}, {"mid", aid}, {"id", escape(id)}}); }
 };
 
+// The gems after paying.
+std::optional<long long> readGuildFound(std::string_view reply);
 // Founding: the name and manifest as typed, the logo as a request carries it.
-struct GuildFoundAsk {
-  using Reply = long long;  // the gems after paying
-  static constexpr std::string_view script = "guild_front.php";
+struct GuildFoundAsk : Request<"guild_front.php", readGuildFound> {
   int aid = 0;
   std::string name;
   std::string logo;
   std::string manifest;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const {
+    return hm::payload({{"t", "create"},
+                        {"mid", aid},
+                        {"name", escape(name)},
+                        {"logo", escape(logo)},
+                        {"country", "81"},
+                        {"manifest", escape(manifest)}});
+  }
 };
 
-struct GuildSearchAsk {
-  using Reply = std::optional<GuildListing>;  // empty: no guild has the id
-  static constexpr std::string_view script = "guild_front.php";
+// Empty: no guild has the id.
+std::optional<std::optional<GuildListing>> readGuildSearch(std::string_view reply);
+struct GuildSearchAsk : Request<"guild_front.php", readGuildSearch> {
   int aid = 0;
   std::string id;  // as typed
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "search"}, {"mid", aid}, {"id", escape(id)}}); }
 };
 
 enum class LeaveAnswer { lending, atWar, left };
 
-struct GuildLeaveAsk {
-  using Reply = LeaveAnswer;
-  static constexpr std::string_view script = "guild_front.php";
+std::optional<LeaveAnswer> readGuildLeave(std::string_view reply);
+struct GuildLeaveAsk : Request<"guild_front.php", readGuildLeave> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "withdraw"}, {"mid", aid}}); }
 };
 
 }  // namespace hm

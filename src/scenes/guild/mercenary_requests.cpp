@@ -40,7 +40,7 @@ std::string written(const Json& value) {
 
 std::string MercenarySlotsAsk::payload() const { return mercenaryPayload(aid, {}); }
 
-std::optional<MercenarySlots> MercenarySlotsAsk::parse(std::string_view reply) {
+std::optional<MercenarySlots> readMercenarySlots(std::string_view reply) {
   const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   MercenarySlots slots{.merNow = written((*r)["merNow"]), .merMax = (*r)["merMax"].integer(0)};
@@ -52,7 +52,7 @@ std::optional<MercenarySlots> MercenarySlotsAsk::parse(std::string_view reply) {
 
 std::string LendCandidatesAsk::payload() const { return mercenaryPayload(aid, {{"m", "select"}}); }
 
-std::optional<std::vector<MercenaryFace>> LendCandidatesAsk::parse(std::string_view reply) {
+std::optional<std::vector<MercenaryFace>> readLendCandidates(std::string_view reply) {
   std::vector<MercenaryFace> heroes;
   if (const Result<Json> r = Json::parse(reply)) {
     for (const Json& row : r->items()) heroes.push_back(face(row));
@@ -62,7 +62,7 @@ std::optional<std::vector<MercenaryFace>> LendCandidatesAsk::parse(std::string_v
 
 std::string LendAsk::payload() const { return mercenaryPayload(aid, {{"m", "start"}, {"id", escape(id)}}); }
 
-std::optional<LendAnswer> LendAsk::parse(std::string_view reply) {
+std::optional<LendAnswer> readLend(std::string_view reply) {
   if (replySays(reply, "countover")) return LendAnswer::full;
   const Result<Json> r = Json::parse(reply);
   if (!r) return std::nullopt;
@@ -71,7 +71,7 @@ std::optional<LendAnswer> LendAsk::parse(std::string_view reply) {
 
 std::string RecallAsk::payload() const { return mercenaryPayload(aid, {{"m", "end"}, {"id", escape(id)}}); }
 
-std::optional<RecallAnswer> RecallAsk::parse(std::string_view reply) {
+std::optional<RecallAnswer> readRecall(std::string_view reply) {
   if (replySays(reply, "time30minutes")) {
     const std::vector<std::string> pieces = split(trim(reply), " ");
     return RecallAnswer{.waitSeconds = pieces.size() > 1 ? toInt64(pieces[1]).value_or(0) : 0};
@@ -83,7 +83,7 @@ std::optional<RecallAnswer> RecallAsk::parse(std::string_view reply) {
 
 std::string GuildMercenariesAsk::payload() const { return mercenaryPayload(aid, {{"m", "other"}}); }
 
-std::optional<std::vector<GuildMercenary>> GuildMercenariesAsk::parse(std::string_view reply) {
+std::optional<std::vector<GuildMercenary>> readGuildMercenaries(std::string_view reply) {
   const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   std::vector<GuildMercenary> heroes;
@@ -93,7 +93,7 @@ std::optional<std::vector<GuildMercenary>> GuildMercenariesAsk::parse(std::strin
 
 std::string MercenaryViewAsk::payload() const { return mercenaryPayload(aid, {{"m", "view"}, {"id", escape(id)}}); }
 
-std::optional<MercenaryRecord> MercenaryViewAsk::parse(std::string_view reply) {
+std::optional<MercenaryRecord> readMercenaryView(std::string_view reply) {
   const std::optional<Json> r = replyObject(reply);
   if (!r || (*r)["no"].integer(0) <= 0) return std::nullopt;
   const Json& h = *r;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "core/net/request.h"
 
 namespace hm {
 
@@ -38,31 +39,26 @@ struct GuildMercenary {
   std::string name;  // the lender's
 };
 
-struct MercenarySlotsAsk {
-  using Reply = MercenarySlots;
-  static constexpr std::string_view script = "guild.php";
+std::optional<MercenarySlots> readMercenarySlots(std::string_view reply);
+struct MercenarySlotsAsk : Request<"guild.php", readMercenarySlots> {
   int aid = 0;
   std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
 };
 
-struct LendCandidatesAsk {
-  using Reply = std::vector<MercenaryFace>;  // unreadable: none
-  static constexpr std::string_view script = "guild.php";
+// Unreadable: none.
+std::optional<std::vector<MercenaryFace>> readLendCandidates(std::string_view reply);
+struct LendCandidatesAsk : Request<"guild.php", readLendCandidates> {
   int aid = 0;
   std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
 };
 
 enum class LendAnswer { full, lent, other };
 
-struct LendAsk {
-  using Reply = LendAnswer;
-  static constexpr std::string_view script = "guild.php";
+std::optional<LendAnswer> readLend(std::string_view reply);
+struct LendAsk : Request<"guild.php", readLend> {
   int aid = 0;
   std::string id;
   std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
 };
 
 struct RecallAnswer {
@@ -71,21 +67,17 @@ struct RecallAnswer {
   std::int64_t pasttime = 0;                // how long the hero was lent
 };
 
-struct RecallAsk {
-  using Reply = RecallAnswer;
-  static constexpr std::string_view script = "guild.php";
+std::optional<RecallAnswer> readRecall(std::string_view reply);
+struct RecallAsk : Request<"guild.php", readRecall> {
   int aid = 0;
   std::string id;
   std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
 };
 
-struct GuildMercenariesAsk {
-  using Reply = std::vector<GuildMercenary>;
-  static constexpr std::string_view script = "guild.php";
+std::optional<std::vector<GuildMercenary>> readGuildMercenaries(std::string_view reply);
+struct GuildMercenariesAsk : Request<"guild.php", readGuildMercenaries> {
   int aid = 0;
   std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
 };
 
 // A lent hero in full, as its owner holds it.
@@ -102,13 +94,11 @@ struct MercenaryRecord {
   std::vector<int> skillLv;  // skill 1 first
 };
 
-struct MercenaryViewAsk {
-  using Reply = MercenaryRecord;
-  static constexpr std::string_view script = "guild.php";
+std::optional<MercenaryRecord> readMercenaryView(std::string_view reply);
+struct MercenaryViewAsk : Request<"guild.php", readMercenaryView> {
   int aid = 0;
   std::string id;
   std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
 };
 
 }  // namespace hm

@@ -3,7 +3,6 @@
 #include "base/json.h"
 #include "base/strings.h"
 #include "core/net/reply_object.h"
-#include "core/net/wire_form.h"
 
 namespace hm {
 namespace {
@@ -15,17 +14,7 @@ std::string shown(const Json& value) {
 
 }  // namespace
 
-std::string WarCheckAsk::payload() const { return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}}); }
-
-std::string WarLastBattleAsk::payload() const {
-  return hm::payload({{"t", "lastbattle"}, {"mid", std::to_string(aid)}});
-}
-
-std::string WarLineInfoAsk::payload() const {
-  return hm::payload({{"t", "infoLine"}, {"mid", std::to_string(aid)}, {"line", std::to_string(line)}});
-}
-
-std::optional<LineInfo> WarLineInfoAsk::parse(std::string_view reply) {
+std::optional<LineInfo> readLineInfo(std::string_view reply) {
   const std::optional<Json> s = replyObject(reply);
   if (!s) return std::nullopt;
   LineInfo info{.rulesText = (*s)["rulesText"].text("")};
@@ -46,11 +35,7 @@ std::optional<LineInfo> WarLineInfoAsk::parse(std::string_view reply) {
   return info;
 }
 
-std::string WarBattleCheckAsk::payload() const {
-  return hm::payload({{"t", "battleCheck"}, {"mid", std::to_string(aid)}, {"team", std::to_string(line)}});
-}
-
-std::optional<LineCheck> WarBattleCheckAsk::parse(std::string_view reply) {
+std::optional<LineCheck> readLineCheck(std::string_view reply) {
   const std::optional<Json> s = replyObject(reply);
   if (!s) return std::nullopt;
   const Json& winlose = (*s)["winlose"];
@@ -68,32 +53,11 @@ std::optional<PlaceAnswer> placeAnswer(std::string_view reply, bool fullMeansMax
 
 }  // namespace
 
-std::string WarPlaceAsk::payload() const {
-  return hm::payload(
-      {{"t", "team"}, {"mid", std::to_string(aid)}, {"line", std::to_string(line)}, {"no", std::to_string(no)}});
-}
+std::optional<PlaceAnswer> readPlaceAnswer(std::string_view reply) { return placeAnswer(reply, true); }
 
-std::optional<PlaceAnswer> WarPlaceAsk::parse(std::string_view reply) { return placeAnswer(reply, true); }
+std::optional<PlaceAnswer> readTakeBackAnswer(std::string_view reply) { return placeAnswer(reply, false); }
 
-std::string WarTakeBackAsk::payload() const {
-  return hm::payload(
-      {{"t", "unset"}, {"mid", std::to_string(aid)}, {"line", std::to_string(line)}, {"no", std::to_string(no)}});
-}
-
-std::optional<PlaceAnswer> WarTakeBackAsk::parse(std::string_view reply) { return placeAnswer(reply, false); }
-
-std::string WarKickAsk::payload() const {
-  return hm::payload(
-      {{"t", "kick"}, {"mid", std::to_string(aid)}, {"team", std::to_string(line)}, {"index", std::to_string(index)}});
-}
-
-std::optional<bool> WarKickAsk::parse(std::string_view) { return true; }
-
-std::string WarPlayerCardAsk::payload() const {
-  return hm::payload({{"t", "pcInfo"}, {"mid", std::to_string(aid)}, {"eid", std::to_string(eid)}});
-}
-
-std::optional<WarMemberCard> WarPlayerCardAsk::parse(std::string_view reply) {
+std::optional<WarMemberCard> readWarMemberCard(std::string_view reply) {
   const std::optional<Json> s = replyObject(reply);
   if (!s) return std::nullopt;
   return WarMemberCard{.card = playerCardFrom(*s), .myrank = shown((*s)["myrank"])};

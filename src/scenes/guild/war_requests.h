@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/net/request.h"
 #include "rules/avatar.h"
 #include "scenes/guild/war_rules.h"
 
@@ -15,20 +16,14 @@ namespace hm {
 
 // These two replies may carry `error` with the server's message, which the screen shows: both are asked with
 // AskOptions::readsRefusals.
-struct WarCheckAsk {
-  using Reply = GuildWarStatus;
-  static constexpr std::string_view script = "guild_gvg.php";
+struct WarCheckAsk : Request<"guild_gvg.php", readWarStatus> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readWarStatus(reply); }
+  std::string payload() const { return hm::payload({{"t", "check"}, {"mid", aid}}); }
 };
 
-struct WarLastBattleAsk {
-  using Reply = LastWarResult;
-  static constexpr std::string_view script = "guild_gvg.php";
+struct WarLastBattleAsk : Request<"guild_gvg.php", readLastWar> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readLastWar(reply); }
+  std::string payload() const { return hm::payload({{"t", "lastbattle"}, {"mid", aid}}); }
 };
 
 // One row of a line's detail: a placed hero of the player's guild.
@@ -44,76 +39,64 @@ struct LineInfo {
   std::vector<LineHero> heroes;               // by hero number
   std::map<std::int64_t, PlayerCard> owners;  // by member id
 };
+std::optional<LineInfo> readLineInfo(std::string_view reply);
 
-struct WarLineInfoAsk {
-  using Reply = LineInfo;
-  static constexpr std::string_view script = "guild_gvg.php";
+struct WarLineInfoAsk : Request<"guild_gvg.php", readLineInfo> {
   int aid = 0;
   int line = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "infoLine"}, {"mid", aid}, {"line", line}}); }
 };
 
 struct LineCheck {
   std::optional<int> winlose;
   std::string time;
 };
+std::optional<LineCheck> readLineCheck(std::string_view reply);
 
-struct WarBattleCheckAsk {
-  using Reply = LineCheck;
-  static constexpr std::string_view script = "guild_gvg.php";
+struct WarBattleCheckAsk : Request<"guild_gvg.php", readLineCheck> {
   int aid = 0;
   int line = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "battleCheck"}, {"mid", aid}, {"team", line}}); }
 };
 
 // The placing verbs' answer: "ok", "max" (the line is full), or anything else, which changes nothing.
 enum class PlaceAnswer { ok, full, other };
+std::optional<PlaceAnswer> readPlaceAnswer(std::string_view reply);
+// Taking back never fills a line, so "max" means nothing to it.
+std::optional<PlaceAnswer> readTakeBackAnswer(std::string_view reply);
 
-struct WarPlaceAsk {
-  using Reply = PlaceAnswer;
-  static constexpr std::string_view script = "guild_cooperation.php";
+struct WarPlaceAsk : Request<"guild_cooperation.php", readPlaceAnswer> {
   int aid = 0;
   int line = 0;
   int no = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "team"}, {"mid", aid}, {"line", line}, {"no", no}}); }
 };
 
-struct WarTakeBackAsk {
-  using Reply = PlaceAnswer;
-  static constexpr std::string_view script = "guild_cooperation.php";
+struct WarTakeBackAsk : Request<"guild_cooperation.php", readTakeBackAnswer> {
   int aid = 0;
   int line = 0;
   int no = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "unset"}, {"mid", aid}, {"line", line}, {"no", no}}); }
 };
 
 // Any reply but a refusal is a kick done; the reload that follows shows the lines as they are.
-struct WarKickAsk {
-  using Reply = bool;
-  static constexpr std::string_view script = "guild_gvg.php";
+struct WarKickAsk : Request<"guild_gvg.php", readAnyReply> {
   int aid = 0;
   int line = 0;
   std::size_t index = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "kick"}, {"mid", aid}, {"team", line}, {"index", index}}); }
 };
 
 struct WarMemberCard {
   PlayerCard card;
   std::string myrank;
 };
+std::optional<WarMemberCard> readWarMemberCard(std::string_view reply);
 
-struct WarPlayerCardAsk {
-  using Reply = WarMemberCard;
-  static constexpr std::string_view script = "guild_gvg.php";
+struct WarPlayerCardAsk : Request<"guild_gvg.php", readWarMemberCard> {
   int aid = 0;
   std::int64_t eid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "pcInfo"}, {"mid", aid}, {"eid", eid}}); }
 };
 
 }  // namespace hm

@@ -23,11 +23,7 @@ std::vector<StageRef> stageList(const Json& list) {
 
 }  // namespace
 
-std::string CraftAsk::payload() const {
-  return hm::payload({{"proc", "composition"}, {"mid", std::to_string(aid)}, {"cno", std::to_string(item.value)}});
-}
-
-std::optional<Crafted> CraftAsk::parse(std::string_view reply) {
+std::optional<Crafted> readCraft(std::string_view reply) {
   const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   const Json& made = (*r)["composition"];
@@ -42,9 +38,7 @@ std::optional<Crafted> CraftAsk::parse(std::string_view reply) {
   return crafted;
 }
 
-std::string SkillPointCheckAsk::payload() const { return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}}); }
-
-std::optional<SkillPointState> SkillPointCheckAsk::parse(std::string_view reply) {
+std::optional<SkillPointState> readSkillPointCheck(std::string_view reply) {
   const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   SkillPointState state{.points = (*r)["skillPoint"].integer(0),
@@ -60,11 +54,7 @@ std::optional<SkillPointState> SkillPointCheckAsk::parse(std::string_view reply)
   return state;
 }
 
-std::string SkillPointOfferAsk::payload() const {
-  return hm::payload({{"t", "buy"}, {"p", "check"}, {"mid", std::to_string(aid)}});
-}
-
-std::optional<SkillPointOffer> SkillPointOfferAsk::parse(std::string_view reply) {
+std::optional<SkillPointOffer> readSkillPointOffer(std::string_view reply) {
   const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   const Json& third = (*r)["skillReset"];
@@ -73,11 +63,7 @@ std::optional<SkillPointOffer> SkillPointOfferAsk::parse(std::string_view reply)
                          .third = third.isText() ? third.text("") : numberText(third.number(0))};
 }
 
-std::string SkillPointBuyAsk::payload() const {
-  return hm::payload({{"t", "buy"}, {"p", "buy"}, {"mid", std::to_string(aid)}});
-}
-
-std::optional<SkillPointsBought> SkillPointBuyAsk::parse(std::string_view reply) {
+std::optional<SkillPointsBought> readSkillPointBuy(std::string_view reply) {
   if (trim(reply) == "gem") return SkillPointsBought{.gemsShort = true};
   const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
@@ -87,14 +73,7 @@ std::optional<SkillPointsBought> SkillPointBuyAsk::parse(std::string_view reply)
   return SkillPointsBought{.gem = *gem, .points = *points};
 }
 
-std::string SkillUpAsk::payload() const {
-  return hm::payload({{"proc", "skillup"},
-                      {"mid", std::to_string(aid)},
-                      {"cno", std::to_string(hero)},
-                      {"sno", std::to_string(skill)}});
-}
-
-std::optional<SkillRaised> SkillUpAsk::parse(std::string_view reply) {
+std::optional<SkillRaised> readSkillUp(std::string_view reply) {
   const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   if ((*r)["result"].text("") == "lv not enough") return SkillRaised{.playerLevelShort = true};
@@ -104,11 +83,7 @@ std::optional<SkillRaised> SkillUpAsk::parse(std::string_view reply) {
   return SkillRaised{.level = *level, .money = *money, .power = (*r)["power"].int64()};
 }
 
-std::string SummonAsk::payload() const {
-  return hm::payload({{"t", "getHero"}, {"mid", std::to_string(aid)}, {"no", std::to_string(hero)}});
-}
-
-std::optional<Summoned> SummonAsk::parse(std::string_view reply) {
+std::optional<Summoned> readSummon(std::string_view reply) {
   const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   Summoned summoned{.story = (*r)["Adv"].integer(), .laterStory = (*r)["plusAdv"].integer()};
@@ -116,11 +91,7 @@ std::optional<Summoned> SummonAsk::parse(std::string_view reply) {
   return summoned;
 }
 
-std::string StoneSourcesAsk::payload() const {
-  return hm::payload({{"t", "info"}, {"mid", std::to_string(aid)}, {"hid", std::to_string(hero)}});
-}
-
-std::optional<std::vector<StageRef>> StoneSourcesAsk::parse(std::string_view reply) {
+std::optional<std::vector<StageRef>> readStoneSources(std::string_view reply) {
   const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   return stageList((*r)["campaign"]);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/net/request.h"
 #include "rules/grant_records.h"
 #include "rules/item_master.h"
 
@@ -21,13 +22,11 @@ struct Crafted {
   std::vector<Material> used;  // in reply order
 };
 
-struct CraftAsk {
-  using Reply = Crafted;
-  static constexpr std::string_view script = "item.php";
+std::optional<Crafted> readCraft(std::string_view reply);
+struct CraftAsk : Request<"item.php", readCraft> {
   int aid = 0;
   ItemId item;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"proc", "composition"}, {"mid", aid}, {"cno", item.value}}); }
 };
 
 struct SkillPointState {
@@ -39,12 +38,10 @@ struct SkillPointState {
   std::optional<std::string> vipText;  // with its offer, both or neither
 };
 
-struct SkillPointCheckAsk {
-  using Reply = SkillPointState;
-  static constexpr std::string_view script = "skillpoint.php";
+std::optional<SkillPointState> readSkillPointCheck(std::string_view reply);
+struct SkillPointCheckAsk : Request<"skillpoint.php", readSkillPointCheck> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "check"}, {"mid", aid}}); }
 };
 
 struct SkillPointOffer {
@@ -53,12 +50,10 @@ struct SkillPointOffer {
   std::string third;  // shown as it came
 };
 
-struct SkillPointOfferAsk {
-  using Reply = SkillPointOffer;
-  static constexpr std::string_view script = "skillpoint.php";
+std::optional<SkillPointOffer> readSkillPointOffer(std::string_view reply);
+struct SkillPointOfferAsk : Request<"skillpoint.php", readSkillPointOffer> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "buy"}, {"p", "check"}, {"mid", aid}}); }
 };
 
 struct SkillPointsBought {
@@ -67,12 +62,10 @@ struct SkillPointsBought {
   int points = 0;
 };
 
-struct SkillPointBuyAsk {
-  using Reply = SkillPointsBought;
-  static constexpr std::string_view script = "skillpoint.php";
+std::optional<SkillPointsBought> readSkillPointBuy(std::string_view reply);
+struct SkillPointBuyAsk : Request<"skillpoint.php", readSkillPointBuy> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "buy"}, {"p", "buy"}, {"mid", aid}}); }
 };
 
 struct SkillRaised {
@@ -82,14 +75,14 @@ struct SkillRaised {
   std::optional<std::int64_t> power;
 };
 
-struct SkillUpAsk {
-  using Reply = SkillRaised;
-  static constexpr std::string_view script = "heropage.php";
+std::optional<SkillRaised> readSkillUp(std::string_view reply);
+struct SkillUpAsk : Request<"heropage.php", readSkillUp> {
   int aid = 0;
   int hero = 0;
   int skill = 1;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const {
+    return hm::payload({{"proc", "skillup"}, {"mid", aid}, {"cno", hero}, {"sno", skill}});
+  }
 };
 
 struct Summoned {
@@ -98,13 +91,11 @@ struct Summoned {
   std::optional<int> laterStory;  // played after the presentation
 };
 
-struct SummonAsk {
-  using Reply = Summoned;
-  static constexpr std::string_view script = "hero_encount.php";
+std::optional<Summoned> readSummon(std::string_view reply);
+struct SummonAsk : Request<"hero_encount.php", readSummon> {
   int aid = 0;
   int hero = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "getHero"}, {"mid", aid}, {"no", hero}}); }
 };
 
 // A campaign stage by its chapter and, as the request says, its number within the chapter or its campaign number.
@@ -114,13 +105,12 @@ struct StageRef {
   bool operator==(const StageRef&) const = default;
 };
 
-struct StoneSourcesAsk {
-  using Reply = std::vector<StageRef>;  // the campaign's stages, by campaign number
-  static constexpr std::string_view script = "evolution.php";
+// The campaign's stages, by campaign number.
+std::optional<std::vector<StageRef>> readStoneSources(std::string_view reply);
+struct StoneSourcesAsk : Request<"evolution.php", readStoneSources> {
   int aid = 0;
   int hero = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "info"}, {"mid", aid}, {"hid", hero}}); }
 };
 
 // An item master's drop list: stages by chapter and number within the chapter, in display order.

@@ -24,25 +24,14 @@ StatGains gains(const Json& list) {
 
 }  // namespace
 
-std::string EquipAsk::payload() const {
-  const std::string mid = std::to_string(aid), cno = std::to_string(hero), ccolor = std::to_string(color),
-                    index = std::to_string(slot);
-  return hm::payload({{"proc", "equip"}, {"mid", mid}, {"cno", cno}, {"ccolor", ccolor}, {"index", index}});
-}
-
-std::optional<Equipped> EquipAsk::parse(std::string_view reply) {
+std::optional<Equipped> readEquip(std::string_view reply) {
   if (replySays(reply, "lvshort")) return Equipped{.levelShort = true};
   const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   return Equipped{.power = (*r)["power"].int64(), .status = gains((*r)["status"])};
 }
 
-std::string QualityUpAsk::payload() const {
-  const std::string mid = std::to_string(aid), cno = std::to_string(hero);
-  return hm::payload({{"proc", "upgrade"}, {"mid", mid}, {"cno", cno}});
-}
-
-std::optional<QualityUp> QualityUpAsk::parse(std::string_view reply) {
+std::optional<QualityUp> readQualityUp(std::string_view reply) {
   const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   QualityUp up{.power = (*r)["power"].int64(),
@@ -57,12 +46,7 @@ std::optional<QualityUp> QualityUpAsk::parse(std::string_view reply) {
   return up;
 }
 
-std::string RankUpCheckAsk::payload() const {
-  const std::string mid = std::to_string(aid), hid = std::to_string(hero);
-  return hm::payload({{"t", "check"}, {"mid", mid}, {"hid", hid}});
-}
-
-std::optional<RankUpQuest> RankUpCheckAsk::parse(std::string_view reply) {
+std::optional<RankUpQuest> readRankUpCheck(std::string_view reply) {
   const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   if (const std::optional<std::string> txt = (*r)["txt"].text()) return RankUpQuest{.refusal = *txt};

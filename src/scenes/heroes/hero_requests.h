@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/net/request.h"
 #include "panels/hero_numbers.h"
 
 namespace hm {
@@ -23,15 +24,15 @@ struct Equipped {
   StatGains status;
 };
 
-struct EquipAsk {
-  using Reply = Equipped;
-  static constexpr std::string_view script = "heropage.php";
+std::optional<Equipped> readEquip(std::string_view reply);
+struct EquipAsk : Request<"heropage.php", readEquip> {
   int aid = 0;
   int hero = 0;
   int color = 1;  // the hero's quality now
   int slot = 1;   // 1 to 6
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const {
+    return hm::payload({{"proc", "equip"}, {"mid", aid}, {"cno", hero}, {"ccolor", color}, {"index", slot}});
+  }
 };
 
 struct QualityUp {
@@ -41,13 +42,11 @@ struct QualityUp {
   StatGains upparam;
 };
 
-struct QualityUpAsk {
-  using Reply = QualityUp;
-  static constexpr std::string_view script = "heropage.php";
+std::optional<QualityUp> readQualityUp(std::string_view reply);
+struct QualityUpAsk : Request<"heropage.php", readQualityUp> {
   int aid = 0;
   int hero = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"proc", "upgrade"}, {"mid", aid}, {"cno", hero}}); }
 };
 
 // The stage of the hero's rank-up quest, or the reason it cannot be fought now.
@@ -56,13 +55,11 @@ struct RankUpQuest {
   std::optional<std::string> refusal;
 };
 
-struct RankUpCheckAsk {
-  using Reply = RankUpQuest;
-  static constexpr std::string_view script = "evolution.php";
+std::optional<RankUpQuest> readRankUpCheck(std::string_view reply);
+struct RankUpCheckAsk : Request<"evolution.php", readRankUpCheck> {
   int aid = 0;
   int hero = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "check"}, {"mid", aid}, {"hid", hero}}); }
 };
 
 }  // namespace hm

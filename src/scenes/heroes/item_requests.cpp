@@ -6,15 +6,16 @@
 #include "core/net/wire_form.h"
 
 namespace hm {
-namespace {
 
-std::optional<Traded> traded(std::string_view reply) {
+std::optional<Traded> readTraded(std::string_view reply) {
   const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   const std::optional<std::int64_t> qty = (*r)["qty"].int64();
   if (!qty || *qty < 0) return std::nullopt;
   return Traded{.qty = *qty, .money = (*r)["money"].int64()};
 }
+
+namespace {
 
 // A table by colour, keyed by the colour as text or listed from colour 1.
 template <class Value, class Read>
@@ -44,25 +45,7 @@ std::vector<double> needsOf(const Json& list) {
 
 }  // namespace
 
-std::string SellAsk::payload() const {
-  const std::string mid = std::to_string(aid), item = std::to_string(no), q = std::to_string(count);
-  return hm::payload({{"t", "sell"}, {"mid", mid}, {"no", item}, {"q", q}});
-}
-std::optional<Traded> SellAsk::parse(std::string_view reply) { return traded(reply); }
-
-std::string ExchangeAsk::payload() const {
-  const std::string mid = std::to_string(aid), item = std::to_string(no), qty = std::to_string(count);
-  return hm::payload({{"t", "exchange"}, {"mid", mid}, {"no", item}, {"qty", qty}});
-}
-std::optional<Traded> ExchangeAsk::parse(std::string_view reply) { return traded(reply); }
-
-std::string PotionAsk::payload() const {
-  const std::string mid = std::to_string(aid), cno = std::to_string(hero), ino = std::to_string(item),
-                    qty = std::to_string(count);
-  return hm::payload({{"proc", "potion"}, {"mid", mid}, {"cno", cno}, {"ino", ino}, {"qty", qty}});
-}
-
-std::optional<PotionUsed> PotionAsk::parse(std::string_view reply) {
+std::optional<PotionUsed> readPotion(std::string_view reply) {
   const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   PotionUsed used{.item = (*r)["item"]["no"].integer(0), .qty = (*r)["item"]["qty"].int64(0)};
@@ -77,12 +60,7 @@ std::optional<PotionUsed> PotionAsk::parse(std::string_view reply) {
   return used;
 }
 
-std::string ImproveChoiceAsk::payload() const {
-  const std::string mid = std::to_string(aid), hid = std::to_string(hero);
-  return hm::payload({{"t", "choice"}, {"mid", mid}, {"hid", hid}});
-}
-
-std::optional<ImproveChoice> ImproveChoiceAsk::parse(std::string_view reply) {
+std::optional<ImproveChoice> readImproveChoice(std::string_view reply) {
   const std::optional<Json> r = replyObjectOrText(reply);
   if (!r || !(*r)["slot"].isObject()) return std::nullopt;
   ImproveChoice choice{.no = (*r)["no"].integer(0),
@@ -109,16 +87,14 @@ std::optional<ImproveChoice> ImproveChoiceAsk::parse(std::string_view reply) {
 }
 
 std::string ImproveAsk::payload() const {
-  const std::string mid = std::to_string(aid), hid = std::to_string(hero), at = std::to_string(slot);
   if (use.empty()) {
-    const std::string price = std::to_string(gem);
-    return hm::payload({{"t", "improve"}, {"mid", mid}, {"hid", hid}, {"slot", at}, {"gem", price}});
+    return hm::payload({{"t", "improve"}, {"mid", aid}, {"hid", hero}, {"slot", slot}, {"gem", gem}});
   }
   const std::string list = useListText(use);
-  return hm::payload({{"t", "improve"}, {"mid", mid}, {"hid", hid}, {"slot", at}, {"use", list}});
+  return hm::payload({{"t", "improve"}, {"mid", aid}, {"hid", hero}, {"slot", slot}, {"use", list}});
 }
 
-std::optional<Improved> ImproveAsk::parse(std::string_view reply) {
+std::optional<Improved> readImprove(std::string_view reply) {
   const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   const std::optional<int> alv = (*r)["alv"].integer();
@@ -130,24 +106,18 @@ std::optional<Improved> ImproveAsk::parse(std::string_view reply) {
                   .power = (*r)["power"].int64()};
 }
 
-std::string CompoundCheckAsk::payload() const {
-  const std::string mid = std::to_string(aid);
-  return hm::payload({{"t", "check"}, {"mid", mid}});
-}
-
-std::optional<double> CompoundCheckAsk::parse(std::string_view reply) {
+std::optional<double> readCompoundCheck(std::string_view reply) {
   const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   return std::max(0.0, (*r)["point"].number(0));
 }
 
 std::string CompoundAsk::payload() const {
-  const std::string mid = std::to_string(aid), bds = std::to_string(base), price = std::to_string(gold),
-                    list = useListText(use);
-  return hm::payload({{"t", "compound"}, {"mid", mid}, {"bds", bds}, {"gold", price}, {"use", list}});
+  const std::string list = useListText(use);
+  return hm::payload({{"t", "compound"}, {"mid", aid}, {"bds", base}, {"gold", gold}, {"use", list}});
 }
 
-std::optional<Compounded> CompoundAsk::parse(std::string_view reply) {
+std::optional<Compounded> readCompound(std::string_view reply) {
   const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
   return Compounded{.money = (*r)["money"].int64()};

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/net/request.h"
 #include "scenes/heroes/gauge_rules.h"
 
 namespace hm {
@@ -19,24 +20,20 @@ struct Traded {
   std::optional<std::int64_t> money;
 };
 
-struct SellAsk {
-  using Reply = Traded;
-  static constexpr std::string_view script = "shop.php";
+std::optional<Traded> readTraded(std::string_view reply);
+
+struct SellAsk : Request<"shop.php", readTraded> {
   int aid = 0;
   int no = 0;
   std::int64_t count = 1;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "sell"}, {"mid", aid}, {"no", no}, {"q", count}}); }
 };
 
-struct ExchangeAsk {
-  using Reply = Traded;
-  static constexpr std::string_view script = "exchange.php";
+struct ExchangeAsk : Request<"exchange.php", readTraded> {
   int aid = 0;
   int no = 0;
   std::int64_t count = 1;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "exchange"}, {"mid", aid}, {"no", no}, {"qty", count}}); }
 };
 
 struct HeroLevelChange {
@@ -53,15 +50,15 @@ struct PotionUsed {
   std::int64_t qty = 0;  // potions the server took
 };
 
-struct PotionAsk {
-  using Reply = PotionUsed;
-  static constexpr std::string_view script = "item.php";
+std::optional<PotionUsed> readPotion(std::string_view reply);
+struct PotionAsk : Request<"item.php", readPotion> {
   int aid = 0;
   int hero = 0;
   int item = 0;
   std::int64_t count = 1;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const {
+    return hm::payload({{"proc", "potion"}, {"mid", aid}, {"cno", hero}, {"ino", item}, {"qty", count}});
+  }
 };
 
 struct SlotEntry {
@@ -87,13 +84,11 @@ struct ImproveChoice {
   ExpTables exp;
 };
 
-struct ImproveChoiceAsk {
-  using Reply = ImproveChoice;
-  static constexpr std::string_view script = "equipimprove.php";
+std::optional<ImproveChoice> readImproveChoice(std::string_view reply);
+struct ImproveChoiceAsk : Request<"equipimprove.php", readImproveChoice> {
   int aid = 0;
   int hero = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "choice"}, {"mid", aid}, {"hid", hero}}); }
 };
 
 struct Improved {
@@ -103,40 +98,35 @@ struct Improved {
   std::optional<std::int64_t> power;
 };
 
+std::optional<Improved> readImprove(std::string_view reply);
 // With materials, or with the slot's gem price when there are none.
-struct ImproveAsk {
-  using Reply = Improved;
-  static constexpr std::string_view script = "equipimprove.php";
+struct ImproveAsk : Request<"equipimprove.php", readImprove> {
   int aid = 0;
   int hero = 0;
   int slot = 1;
   UseList use;
   std::int64_t gem = 0;
   std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
 };
 
-struct CompoundCheckAsk {
-  using Reply = double;  // the points one unit gives; 0 when the reply names none
-  static constexpr std::string_view script = "compound.php";
+// The points one unit gives; 0 when the reply names none.
+std::optional<double> readCompoundCheck(std::string_view reply);
+struct CompoundCheckAsk : Request<"compound.php", readCompoundCheck> {
   int aid = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", "check"}, {"mid", aid}}); }
 };
 
 struct Compounded {
   std::optional<std::int64_t> money;
 };
 
-struct CompoundAsk {
-  using Reply = Compounded;
-  static constexpr std::string_view script = "compound.php";
+std::optional<Compounded> readCompound(std::string_view reply);
+struct CompoundAsk : Request<"compound.php", readCompound> {
   int aid = 0;
   int base = 0;
   std::int64_t gold = 0;
   UseList use;
   std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply);
 };
 
 }  // namespace hm

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/language.h"
+#include "core/net/request.h"
 #include "scenes/home/news_rules.h"
 #include "scenes/home/player_menu_rules.h"
 
@@ -18,61 +19,47 @@ namespace hm {
 struct NewsList {
   std::optional<std::vector<NewsEntry>> entries;
 };
-struct NewsListAsk {
-  using Reply = NewsList;
-  static constexpr std::string_view script = "news.php";
+std::optional<NewsList> readNews(std::string_view reply);
+struct NewsListAsk : Request<"news.php", readNews> {
   int aid = 0;
   Language language = Language::ja;
-  std::string payload() const;
-  static std::optional<NewsList> parse(std::string_view reply) { return NewsList{readNewsList(reply)}; }
+  std::string payload() const { return hm::payload({{"t", "check"}, {"mid", aid}, {"lang", languageCode(language)}}); }
 };
 
-struct NewsBodyAsk {
-  using Reply = std::vector<NewsBlock>;
-  static constexpr std::string_view script = "news.php";
+struct NewsBodyAsk : Request<"news.php", readNewsBody> {
   int aid = 0;
   std::string id;
   Language language = Language::ja;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readNewsBody(reply); }
+  std::string payload() const {
+    return hm::payload({{"t", "info"}, {"mid", aid}, {"id", escape(id)}, {"lang", languageCode(language)}});
+  }
 };
 
+std::optional<bool> readReview(std::string_view reply);
 // The answer to the review prompt: yes (t@get) or never (t@not). The reply says whether it was taken.
-struct ReviewAsk {
-  using Reply = bool;
-  static constexpr std::string_view script = "review.php";
+struct ReviewAsk : Request<"review.php", readReview> {
   int aid = 0;
   std::string id;
   bool yes = true;
-  std::string payload() const;
-  static std::optional<bool> parse(std::string_view reply);
+  std::string payload() const { return hm::payload({{"t", yes ? "get" : "not"}, {"mid", aid}, {"id", escape(id)}}); }
 };
 
-struct AvatarSaveAsk {
-  using Reply = bool;
-  static constexpr std::string_view script = "getPlayerData.php";
+struct AvatarSaveAsk : Request<"getPlayerData.php", readAnyReply> {
   int aid = 0;
   int avatar = 0;
-  std::string payload() const;
-  static std::optional<bool> parse(std::string_view) { return true; }
+  std::string payload() const { return hm::payload({{"proc", "avatarSave"}, {"mid", aid}, {"ano", avatar}}); }
 };
 
-struct RenameAsk {
-  using Reply = RenameOutcome;
-  static constexpr std::string_view script = "getPlayerData.php";
+struct RenameAsk : Request<"getPlayerData.php", renameOutcome> {
   int aid = 0;
   std::string name;
-  std::string payload() const;
-  static std::optional<RenameOutcome> parse(std::string_view reply) { return renameOutcome(reply); }
+  std::string payload() const { return hm::payload({{"proc", "changeName"}, {"mid", aid}, {"name", escape(name)}}); }
 };
 
-struct GiftCodeAsk {
-  using Reply = GiftCodeNotice;
-  static constexpr std::string_view script = "serial.php";
+struct GiftCodeAsk : Request<"serial.php", giftCodeNotice> {
   int aid = 0;
   std::string code;
-  std::string payload() const;
-  static std::optional<GiftCodeNotice> parse(std::string_view reply) { return giftCodeNotice(reply); }
+  std::string payload() const { return hm::payload({{"t", "get"}, {"mid", aid}, {"code", escape(code)}}); }
 };
 
 }  // namespace hm

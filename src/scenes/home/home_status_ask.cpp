@@ -28,12 +28,10 @@ void promptUpdate(Game& g) {
 }  // namespace
 
 std::string HomeStatusAsk::payload() const {
-  std::string text = hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}, {"device", device}});
+  std::string text = hm::payload({{"t", "check"}, {"mid", aid}, {"device", device}});
   if (versionCheck) text += "&vercheck@1";
   return text + "&" + hm::payload({{"lang", languageCode(language)}});
 }
-
-std::optional<HomeStatus> HomeStatusAsk::parse(std::string_view reply) { return readHomeStatus(reply); }
 
 void requestHomeStatus(Game& game, LifetimeId visit, std::function<void(const HomeStatus&)> draw) {
   Navigation& nav = game.navigation;

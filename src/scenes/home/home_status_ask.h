@@ -8,22 +8,21 @@
 
 #include "base/language.h"
 #include "core/home_status.h"
+#include "core/net/request.h"
 #include "platform/lifetime.h"
+#include "scenes/home/home_rules.h"
 
 namespace hm {
 
 struct Game;
 
-struct HomeStatusAsk {
-  using Reply = HomeStatus;
-  static constexpr std::string_view script = "home.php";
+struct HomeStatusAsk : Request<"home.php", readHomeStatus> {
   int aid = 0;
   std::string device;
   bool versionCheck = false;
   // The status carries the tips, the survey's title and the review prompt, written in this language.
   Language language = Language::ja;
   std::string payload() const;
-  static std::optional<HomeStatus> parse(std::string_view reply);
 };
 
 // How long a status is shown again without asking, in server seconds.

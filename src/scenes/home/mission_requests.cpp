@@ -16,21 +16,17 @@ std::string inLanguage(std::string payload, Language language) {
 std::string MissionListAsk::payload() const { return inLanguage(withAccount("check", aid), language); }
 
 std::string DailyClaim::payload() const {
-  return inLanguage(hm::payload({{"t", "get"}, {"mid", std::to_string(aid)}, {"p", escape(key)}}), language);
+  return inLanguage(hm::payload({{"t", "get"}, {"mid", aid}, {"p", escape(key)}}), language);
 }
 
 std::string QuestCollect::payload() const {
-  return inLanguage(hm::payload({{"t", "get"}, {"mid", std::to_string(aid)}, {"no", std::to_string(no)}}), language);
+  return inLanguage(hm::payload({{"t", "get"}, {"mid", aid}, {"no", no}}), language);
 }
 
 std::string MailCheck::payload() const { return inLanguage(withAccount("check", aid), language); }
 
 std::string MailOpen::payload() const {
-  return inLanguage(hm::payload({{"t", "open"}, {"mid", std::to_string(aid)}, {"id", std::to_string(id)}}), language);
-}
-
-std::string MailGift::payload() const {
-  return hm::payload({{"t", "gift"}, {"mid", std::to_string(aid)}, {"id", std::to_string(id)}});
+  return inLanguage(hm::payload({{"t", "open"}, {"mid", aid}, {"id", id}}), language);
 }
 
 std::string BonusCheck::payload() const { return withAccount("check", aid); }

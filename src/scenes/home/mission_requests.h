@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/language.h"
+#include "core/net/request.h"
 #include "scenes/home/login_calendar.h"
 #include "scenes/home/mail_list.h"
 #include "scenes/home/mission_list.h"
@@ -30,64 +31,43 @@ struct QuestCheck : MissionListAsk {
   static constexpr std::string_view script = "quest.php";
 };
 
-struct DailyClaim {
-  using Reply = MissionClaim;
-  static constexpr std::string_view script = "dailyevent.php";
+struct DailyClaim : Request<"dailyevent.php", readMissionClaim> {
   int aid = 0;
   std::string key;
   Language language = Language::ja;
   std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readMissionClaim(reply); }
 };
-struct QuestCollect {
-  using Reply = MissionClaim;
-  static constexpr std::string_view script = "quest.php";
+struct QuestCollect : Request<"quest.php", readMissionClaim> {
   int aid = 0;
   int no = 0;
   Language language = Language::ja;
   std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readMissionClaim(reply); }
 };
 
-struct MailCheck {
-  using Reply = std::vector<MailEntry>;
-  static constexpr std::string_view script = "mail.php";
+struct MailCheck : Request<"mail.php", readMailList> {
   int aid = 0;
   Language language = Language::ja;
   std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readMailList(reply); }
 };
-struct MailOpen {
-  using Reply = MailBody;
-  static constexpr std::string_view script = "mail.php";
+struct MailOpen : Request<"mail.php", readMailBody> {
   int aid = 0;
   std::int64_t id = 0;
   Language language = Language::ja;
   std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readMailBody(reply); }
 };
-struct MailGift {
-  using Reply = GiftReceipt;
-  static constexpr std::string_view script = "mail.php";
+struct MailGift : Request<"mail.php", readGiftReceipt> {
   int aid = 0;
   std::int64_t id = 0;
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readGiftReceipt(reply); }
+  std::string payload() const { return hm::payload({{"t", "gift"}, {"mid", aid}, {"id", id}}); }
 };
 
-struct BonusCheck {
-  using Reply = LoginBonusState;
-  static constexpr std::string_view script = "loginbonus.php";
+struct BonusCheck : Request<"loginbonus.php", readLoginBonusState> {
   int aid = 0;
   std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readLoginBonusState(reply); }
 };
-struct BonusClaim {
-  using Reply = LoginBonusClaim;
-  static constexpr std::string_view script = "loginbonus.php";
+struct BonusClaim : Request<"loginbonus.php", readLoginBonusClaim> {
   int aid = 0;
   std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readLoginBonusClaim(reply); }
 };
 
 }  // namespace hm

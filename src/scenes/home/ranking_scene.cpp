@@ -29,23 +29,10 @@ void drawPlace(Toolkit& kit, Node parent, int place, double x, double y, std::op
 
 }  // namespace
 
-std::string RankingListAsk::payload() const {
-  return hm::payload({{"t", tab}, {"mid", std::to_string(aid)}, {"mode", mode}, {"lang", languageCode(language)}});
-}
-std::optional<RankingList> RankingListAsk::parse(std::string_view reply) { return readRankingList(reply, false); }
+std::optional<RankingList> readPlayerRanking(std::string_view reply) { return readRankingList(reply, false); }
 
-std::string GuildProfileAsk::payload() const {
-  return hm::payload({{"t", "guildInfo"},
-                      {"mid", std::to_string(aid)},
-                      {"gid", escape(std::to_string(gid))},
-                      {"lang", languageCode(language)}});
-}
-std::string PlayerProfileAsk::payload() const {
-  return hm::payload({{"t", "ranking"}, {"mid", std::to_string(aid)}, {"eid", escape(std::to_string(eid))}});
-}
-std::string GrandProfileAsk::payload() const {
-  return hm::payload({{"t", "grandrank"}, {"mid", std::to_string(aid)}, {"eid", escape(std::to_string(eid))}});
-}
+std::optional<PlayerProfile> readRankedPlayer(std::string_view reply) { return readPlayerProfile(reply, false); }
+std::optional<PlayerProfile> readGrandPlayer(std::string_view reply) { return readPlayerProfile(reply, true); }
 
 RankingScene::RankingScene(Game& game) : Scene(game) {}
 RankingScene::~RankingScene() = default;
@@ -231,10 +218,7 @@ void RankingScene::rankDetailView(const RankingTab& tab, const RankingRow& row) 
   }
   const auto show = [this](PlayerProfile profile) { drawPlayerProfile(profile); };
   if (tab.key == "garena") {
-    GrandProfileAsk ask;
-    ask.aid = g.player.aid;
-    ask.eid = row.player.mid;
-    g.asker.ask(ask, visit(), show, refused);
+    g.asker.ask(GrandProfileAsk{.aid = g.player.aid, .eid = row.player.mid}, visit(), show, refused);
   } else {
     g.asker.ask(PlayerProfileAsk{.aid = g.player.aid, .eid = row.player.mid}, visit(), show, refused);
   }

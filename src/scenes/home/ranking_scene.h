@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/language.h"
+#include "core/net/request.h"
 
 #include <optional>
 #include <string_view>
@@ -18,41 +19,45 @@ namespace hm {
 
 class RuleHelp;
 
+std::optional<RankingList> readPlayerRanking(std::string_view reply);
 // The profile requests the rows open, and the list request.
-struct RankingListAsk {
-  using Reply = RankingList;
-  static constexpr std::string_view script = "ranking.php";
+struct RankingListAsk : Request<"ranking.php", readPlayerRanking> {
   int aid = 0;
   std::string_view tab;
   std::string_view mode;
   // Guild names are written in the game's language.
   Language language = Language::ja;
-  std::string payload() const;
-  static std::optional<RankingList> parse(std::string_view reply);
+  std::string payload() const {
+    return hm::payload({{"t", tab}, {"mid", aid}, {"mode", mode}, {"lang", languageCode(language)}});
+  }
 };
 struct GuildListAsk : RankingListAsk {
   static std::optional<RankingList> parse(std::string_view reply) { return readRankingList(reply, true); }
 };
-struct GuildProfileAsk {
-  using Reply = GuildProfile;
-  static constexpr std::string_view script = "ranking.php";
+struct GuildProfileAsk : Request<"ranking.php", readGuildProfile> {
   int aid = 0;
   int gid = 0;
   Language language = Language::ja;
-  std::string payload() const;
-  static std::optional<GuildProfile> parse(std::string_view reply) { return readGuildProfile(reply); }
+  std::string payload() const {
+    return hm::payload(
+        {{"t", "guildInfo"}, {"mid", aid}, {"gid", escape(std::to_string(gid))}, {"lang", languageCode(language)}});
+  }
 };
-struct PlayerProfileAsk {
-  using Reply = PlayerProfile;
-  static constexpr std::string_view script = "getEnemyData.php";
+std::optional<PlayerProfile> readRankedPlayer(std::string_view reply);
+std::optional<PlayerProfile> readGrandPlayer(std::string_view reply);
+struct PlayerProfileAsk : Request<"getEnemyData.php", readRankedPlayer> {
   int aid = 0;
   int eid = 0;
-  std::string payload() const;
-  static std::optional<PlayerProfile> parse(std::string_view reply) { return readPlayerProfile(reply, false); }
+  std::string payload() const {
+    return hm::payload({{"t", "ranking"}, {"mid", aid}, {"eid", escape(std::to_string(eid))}});
+  }
 };
-struct GrandProfileAsk : PlayerProfileAsk {
-  std::string payload() const;
-  static std::optional<PlayerProfile> parse(std::string_view reply) { return readPlayerProfile(reply, true); }
+struct GrandProfileAsk : Request<"getEnemyData.php", readGrandPlayer> {
+  int aid = 0;
+  int eid = 0;
+  std::string payload() const {
+    return hm::payload({{"t", "grandrank"}, {"mid", aid}, {"eid", escape(std::to_string(eid))}});
+  }
 };
 
 class RankingScene : public Scene {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/game.h"
-#include "core/net/wire_form.h"
+#include "core/net/request.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -26,30 +26,25 @@ constexpr double kSlotThumbWidth = 45;
 constexpr double kLockMs = 210;
 constexpr Color kChosenTint{255, 215, 90, 255};
 
+// Whether the teams were saved; every reply is read.
+bool readTeamsSaved(std::string_view reply) { return readPartySave(reply).value_or(false); }
+
 // The defence teams, stored on the server alone.
-struct GrandDefenceAsk {
-  using Reply = bool;
-  static constexpr std::string_view script = "grandArena.php";
+struct GrandDefenceAsk : Request<"grandArena.php", readTeamsSaved> {
   int aid = 0;
   std::string heroes, souls;
   std::string payload() const {
-    const std::string mid = std::to_string(aid);
-    return hm::payload({{"t", "partySave"}, {"mid", mid}, {"party", heroes}, {"ds", souls}});
+    return hm::payload({{"t", "partySave"}, {"mid", aid}, {"party", heroes}, {"ds", souls}});
   }
-  static std::optional<bool> parse(std::string_view reply) { return PartySaveAsk::parse(reply).value_or(false); }
 };
 
 // The attacking teams, kept beside the device's copy.
-struct GrandAttackAsk {
-  using Reply = bool;
-  static constexpr std::string_view script = "party.php";
+struct GrandAttackAsk : Request<"party.php", readTeamsSaved> {
   int aid = 0;
   std::string heroes, souls;
   std::string payload() const {
-    const std::string mid = std::to_string(aid);
-    return hm::payload({{"proc", "saveGA"}, {"mid", mid}, {"data", heroes}, {"dsdata", souls}});
+    return hm::payload({{"proc", "saveGA"}, {"mid", aid}, {"data", heroes}, {"dsdata", souls}});
   }
-  static std::optional<bool> parse(std::string_view reply) { return PartySaveAsk::parse(reply).value_or(false); }
 };
 
 }  // namespace

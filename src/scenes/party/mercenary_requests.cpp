@@ -36,18 +36,7 @@ std::optional<std::vector<MercenaryOffer>> readMercenaryOffers(std::string_view 
   return offers;
 }
 
-std::string MercenaryListAsk::payload() const {
-  // The pairs only view their texts, so each must outlive the call.
-  const std::string mid = std::to_string(aid);
-  return hm::payload({{"t", "check"}, {"mid", mid}, {"mode", kind}});
-}
-
-std::string MercenaryHireAsk::payload() const {
-  const std::string mid = std::to_string(aid), eid = std::to_string(lender), cno = std::to_string(no);
-  return hm::payload({{"t", "hire"}, {"mid", mid}, {"eid", eid}, {"cno", cno}, {"mode", kind}});
-}
-
-std::optional<bool> MercenaryHireAsk::parse(std::string_view reply) {
+std::optional<bool> readMercenaryHire(std::string_view reply) {
   const Result<Json> parsed = Json::parse(reply);
   if (!parsed || !parsed->isObject()) return std::nullopt;
   return (*parsed)["result"].text("") == "ok";

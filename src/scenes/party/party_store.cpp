@@ -38,13 +38,7 @@ Result<> writeSavedParty(LocalDb& db, const std::string& column, const std::stri
                     {Json(heroes), Json(souls)});
 }
 
-std::string PartySaveAsk::payload() const {
-  // The pairs only view their texts, so each must outlive the call.
-  const std::string mid = std::to_string(aid);
-  return hm::payload({{"proc", "save"}, {"mid", mid}, {"type", column}, {"data", heroes}, {"dsdata", souls}});
-}
-
-std::optional<bool> PartySaveAsk::parse(std::string_view reply) {
+std::optional<bool> readPartySave(std::string_view reply) {
   const Result<Json> parsed = Json::parse(reply);
   if (!parsed || !parsed->isObject() || (*parsed)["result"].text("") != "ok") return std::nullopt;
   return true;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/result.h"
+#include "core/net/request.h"
 
 namespace hm {
 
@@ -22,16 +23,16 @@ SavedParty readSavedParty(LocalDb& db, const std::string& column);
 // Both columns in one statement, the values bound.
 Result<> writeSavedParty(LocalDb& db, const std::string& column, const std::string& heroes, const std::string& souls);
 
+std::optional<bool> readPartySave(std::string_view reply);
 // The server's copy. It answers "ok" once stored.
-struct PartySaveAsk {
-  using Reply = bool;
-  static constexpr std::string_view script = "party.php";
+struct PartySaveAsk : Request<"party.php", readPartySave> {
   int aid = 0;
   std::string column;
   std::string heroes;
   std::string souls;
-  std::string payload() const;
-  static std::optional<bool> parse(std::string_view reply);
+  std::string payload() const {
+    return hm::payload({{"proc", "save"}, {"mid", aid}, {"type", column}, {"data", heroes}, {"dsdata", souls}});
+  }
 };
 
 }  // namespace hm

@@ -24,21 +24,12 @@ std::optional<SummonHalls> readSummonHalls(std::string_view reply) {
   return halls;
 }
 
-std::string SummonHallsAsk::payload() const {
-  return hm::payload({{"t", "check"}, {"mid", std::to_string(aid)}, {"hall", hall}});
-}
-
 std::optional<SummonResult> readSummonResult(std::string_view reply) {
   if (reply == "short") return SummonResult{.tooPoor = true};
   const auto json = replyObject(reply);
   if (!json || !json->has("Hero")) return std::nullopt;
   const Json& r = *json;
   return SummonResult{.heroes = readHeroGrants(r["Hero"]), .gem = r["gem"].int64(0), .money = r["money"].int64(0)};
-}
-
-std::string SummonDrawAsk::payload() const {
-  return hm::payload(
-      {{"t", "draw"}, {"mid", std::to_string(aid)}, {"id", std::to_string(panel)}, {"cnt", std::to_string(count)}});
 }
 
 }  // namespace hm

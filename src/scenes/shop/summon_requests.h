@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/net/request.h"
 #include "rules/grant_records.h"
 
 namespace hm {
@@ -28,13 +29,10 @@ struct SummonHalls {
 };
 std::optional<SummonHalls> readSummonHalls(std::string_view reply);
 
-struct SummonHallsAsk {
-  using Reply = SummonHalls;
-  static constexpr std::string_view script = "gacha.php";
+struct SummonHallsAsk : Request<"gacha.php", readSummonHalls> {
   int aid = 0;
   std::string_view hall = "normal";  // "normal" or "ex"
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readSummonHalls(reply); }
+  std::string payload() const { return hm::payload({{"t", "check"}, {"mid", aid}, {"hall", hall}}); }
 };
 
 struct SummonResult {
@@ -45,14 +43,11 @@ struct SummonResult {
 };
 std::optional<SummonResult> readSummonResult(std::string_view reply);
 
-struct SummonDrawAsk {
-  using Reply = SummonResult;
-  static constexpr std::string_view script = "gacha.php";
+struct SummonDrawAsk : Request<"gacha.php", readSummonResult> {
   int aid = 0;
   int panel = 0;
   int count = 1;  // 1 or 10
-  std::string payload() const;
-  static std::optional<Reply> parse(std::string_view reply) { return readSummonResult(reply); }
+  std::string payload() const { return hm::payload({{"t", "draw"}, {"mid", aid}, {"id", panel}, {"cnt", count}}); }
 };
 
 }  // namespace hm

@@ -34,6 +34,8 @@ TEST(StartVerdict, StaminaThenChancesThenTheKindThenTheLevel) {
     const StartVerdict verdict = startVerdict(c.stage, c.kind, 2, c.player);
     EXPECT_EQ(verdict.notice, c.notice) << stageKindName(c.kind) << " " << c.stage.stamina;
     EXPECT_EQ(verdict.party.has_value(), !c.notice.has_value());
+    // Only the stamina shortage leads on to the stamina refill.
+    EXPECT_EQ(verdict.offerStamina, c.notice == text::staminaShort);
   }
 }
 

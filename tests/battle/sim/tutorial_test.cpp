@@ -48,13 +48,25 @@ TEST(Demo, FiresItsHeroesSkillsOnItsTimelineAndFadesOut) {
 struct Tutorial {
   testing::FixtureCast cast;
   std::unique_ptr<Battle> battle;
-  explicit Tutorial(int rule, std::initializer_list<int> own = {10001, 10022}, int waves = 1) {
+  explicit Tutorial(int rule, std::initializer_list<int> own = {10001, 10022}, int waves = 1, int guest = 0) {
     Json json = Json::object({{"seed", 2}, {"rule", rule}, {"timeLimit", 120}});
     json.set("players", heroes(own));
     Json list = Json::array();
     for (int w = 0; w < waves; ++w) list.push(Json::array({record(20001, 900000)}));
     json.set("waves", list);
-    battle = std::move(*Battle::start(*readSetup(json), cast.lookup));
+    BattleSetup setup = *readSetup(json);
+    setup.guestNo = guest;
+    battle = std::move(*Battle::start(std::move(setup), cast.lookup));
+  }
+  // Through rule 98's first wave to its second prompt.
+  void toTheSecondLesson() {
+    until([&] { return battle->prompt.has_value(); });
+    battle->command({.kind = BattleCommand::Kind::promptTap});
+    for (const auto& unit : battle->units)
+      if (unit->side != Side::player) fight::applyHp(*battle, *unit, -1e9);
+    until([&] { return battle->nextArrowShown; });
+    battle->command({.kind = BattleCommand::Kind::advance});
+    until([&] { return battle->wave == 2 && battle->prompt.has_value(); });
   }
   void until(const std::function<bool()>& done, int limit = 60 * 60) {
     for (int i = 0; i < limit && !done(); ++i) battle->step();
@@ -105,6 +117,22 @@ TEST(Tutorial, RuleNinetyEightClosesItsSecondPromptOnlyByTheHighlightedSkill) {
   t.battle->command({.kind = BattleCommand::Kind::activeSkill, .unit = highlighted.index});
   EXPECT_FALSE(t.battle->prompt);
   EXPECT_TRUE(fight::skillRunning(*t.battle, highlighted));
+}
+
+// The guest stands first here, but has no face to tap: the lesson lights the next hero's, and with no other hero
+// it closes with any touch, so it never waits for a tap that cannot be made.
+TEST(Tutorial, TheSkillLessonNeverWaitsOnTheGuestsFace) {
+  Tutorial lit(98, {10001, 10002}, 2, 10001);
+  lit.toTheSecondLesson();
+  ASSERT_TRUE(lit.battle->prompt && lit.battle->prompt->closesBySkillOf);
+  EXPECT_EQ(lit.battle->unit(*lit.battle->prompt->closesBySkillOf).entry.no.value, 10002);
+
+  Tutorial alone(98, {10001}, 2, 10001);
+  alone.toTheSecondLesson();
+  ASSERT_TRUE(alone.battle->prompt);
+  EXPECT_FALSE(alone.battle->prompt->closesBySkillOf);
+  alone.battle->command({.kind = BattleCommand::Kind::promptTap});
+  EXPECT_FALSE(alone.battle->prompt);
 }
 
 TEST(Tutorial, TheAutoButtonsPromptClosesOnlyByTurningAutoOn) {

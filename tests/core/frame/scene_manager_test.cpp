@@ -123,6 +123,32 @@ TEST_F(SceneChangeTest, ASlideAskedForOnAFadesLastFrameStarts) {
   EXPECT_FALSE(game->scenes.changing());
 }
 
+// An alert's way back is answered whenever the player taps it: asked while a change runs, on any of its frames, it is
+// made once that change is over instead of being refused and leaving the player on a screen with no way on.
+TEST_F(SceneChangeTest, AChangeThatMustHappenWaitsForTheRunningOneOnAnyOfItsFrames) {
+  for (const int frame : {1, 7, 8, 14}) {
+    SCOPED_TRACE("asked on frame " + std::to_string(frame));
+    enter(Route::mode_home);
+    log.events.clear();
+    ASSERT_TRUE(game->scenes.setView(Route::mode_map));
+    step(frame);
+    game->scenes.setViewWhenFree(Route::mode_hero);
+    settle();
+    EXPECT_TRUE(log.has("init mode_map"));
+    ASSERT_TRUE(log.has("init mode_hero"));
+    EXPECT_EQ(game->scenes.currentRoute(), Route::mode_hero);
+    // Made once: the held change does not come back after it.
+    log.events.clear();
+    settle();
+    EXPECT_FALSE(log.has("init mode_hero"));
+  }
+  // With nothing running it is made at once, like any change.
+  game->scenes.setViewWhenFree(Route::mode_map);
+  EXPECT_TRUE(game->scenes.pending());
+  settle();
+  EXPECT_EQ(game->scenes.currentRoute(), Route::mode_map);
+}
+
 // A screen left while its request is out never hears the reply, so the cover it showed for it goes with it; the
 // next screen starts with no cover and may show its own.
 TEST_F(SceneChangeTest, ACoverLeftByTheOldScreenEndsWithItsVisit) {

@@ -33,6 +33,16 @@ TEST(Escape, AnEscapedValueKeepsThePairsOfItsPayloadApart) {
   EXPECT_EQ(split(text, "@").size(), 4u);
 }
 
+TEST(Payload, WritesNumbersInDecimalAndLeavesOutTheEmptyOptionals) {
+  const std::optional<int> none, three = 3;
+  const std::optional<std::string> word = "x";
+  const std::int64_t big = -9007199254740993;
+  EXPECT_EQ(payload({{"t", "map"}, {"mid", 7}, {"cno", none}, {"no", three}, {"w", word}, {"q", big}}),
+            "t@map&mid@7&no@3&w@x&q@-9007199254740993");
+  // A pair left out at the front leaves no "&" behind.
+  EXPECT_EQ(payload({{"a", none}, {"b", std::size_t{4}}}), "b@4");
+}
+
 struct WireForm : test::NetFixture, ::testing::Test {};
 
 TEST_F(WireForm, APostCarriesThePayloadAsTheFieldNameAndTheDeviceIdAsItsValue) {

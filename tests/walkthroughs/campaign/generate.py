@@ -22,6 +22,8 @@ CHAPTERS = {
 HOME_AFTER = {(2, 7)}
 # After these stages' wins the map tells a story, and a hero joins.
 STORY_AFTER = {(6, 5)}
+# Stages that teach: a box in the first wave holds the fight until it is tapped away.
+LESSONS = {(2, 4): "仲間が傷ついています。\\nロウのスキルで立て直そう！"}
 # Chapters whose opening ends in a popup telling what opened.
 OPENING_POPUP = {3, 4, 5, 6}
 
@@ -54,24 +56,23 @@ step 200
 until idle"""
 
 
-def fight():
+def fight(lesson=None):
     # The party screen, the battle on AUTO and its result; the level-up panel and what it opened close with a tap each.
-    return ["tap 268 397", "until scene mode_set_party", "until idle", "step 60", "tap 268 385", "until scene mode_battle",
-            "until idle", "step 60", "tap image AUTO.png", "until text 統計", "step 120", "tap 160 300", "step 30", "tap 160 300",
-            "step 30"]
+    lines = ["tap 268 397", "until scene mode_set_party", "until idle", "step 60", "tap 268 385", "until scene mode_battle",
+             "until idle", "step 60", "tap image AUTO.png"]
+    if lesson:
+        lines += [f"until text {lesson}", "tap 160 240", "step 30"]
+    return lines + ["until text 統計", "step 120", "tap 160 300", "step 30", "tap 160 300", "step 30"]
 
 
-def stage(node, name, add_healer=False, home=False, story=False, wait=2400):
+def stage(node, name, home=False, story=False, wait=2400, lesson=None):
     lines = [f"# {name}", f"clock {wait}", f"tap image {node}.png", "step 30", "until idle", f"tap text {name}",
              "until scene mode_battle_prepare", "until idle", "step 30"]
-    first = fight()
-    if add_healer:
-        first[4:4] = ["tap 147 72", "step 30"]
-    lines += first
+    lines += fight(lesson)
     # Where the game leads home to show what opened, only the way on takes taps.
     for _ in range(0 if home else TRIES - 1):
         lines += [f"clock {wait}", "tap image result/repeat.png", "until scene mode_battle_prepare", "until idle",
-                  "step 30"] + fight()
+                  "step 30"] + fight(lesson)
     lines += ["tap image result/next.png"]
     if home:
         lines += ["until scene mode_home", "until idle", "step 120", "tap 160 300", "step 60", "until idle",
@@ -101,8 +102,9 @@ def script():
         if chapter > 2:
             lines += opening(chapter, title)
         for number, place in enumerate(places, 1):
-            lines += stage(place, f"{title} {number}", add_healer=chapter == 2 and number == 1,
-                           home=(chapter, number) in HOME_AFTER, story=(chapter, number) in STORY_AFTER)
+            lines += stage(place, f"{title} {number}",
+                           home=(chapter, number) in HOME_AFTER, story=(chapter, number) in STORY_AFTER,
+                           lesson=LESSONS.get((chapter, number)))
             for after, side_place, side_name, wait in sides:
                 if after == number:
                     lines += stage(side_place, side_name, wait=wait)
