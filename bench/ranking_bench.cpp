@@ -1,8 +1,9 @@
 // The lists that reach over every player, at 100, 1,000 and 10,000 accounts: the arena's and the grand arena's
 // rankings, a ranked profile, the arena's front (the places above the asker), the guild war's ranking and the guild
-// list. Each account has a level and a defence team of five heroes; the first few join the lake's guilds, as many as
-// a guild takes, so the guilds are as full at every size. Each iteration first changes one other account's hero, as
-// the other players do between two asks.
+// list, and the arena's ranking again after a refused request, which rolls back what it wrote. Each account has a
+// level and a defence team of five heroes; the first few join the lake's guilds, as many as a guild takes, so the
+// guilds are as full at every size. Each iteration first changes one other account's hero, as the other players do
+// between two asks.
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
@@ -88,9 +89,10 @@ struct Populated {
   }
 };
 
-void run(benchmark::State& state, std::string_view script, std::string_view payload) {
+void run(benchmark::State& state, std::string_view script, std::string_view payload, bool afterRefusal = false) {
   Populated populated(static_cast<int>(state.range(0)));
   const std::string request = body(fmt::format(fmt::runtime(payload), populated.mid, populated.first + 5));
+  const std::string refusal = body(fmt::format("t@announce&mid@{}&text@hello", populated.mid));
   // The first ask counts every account once; what is measured is every later one.
   if (populated.server->handle(script, request) == "error") {
     state.SkipWithError("the request was refused");
@@ -100,6 +102,11 @@ void run(benchmark::State& state, std::string_view script, std::string_view payl
   for (auto _ : state) {
     state.PauseTiming();
     populated.someoneLevels(round++);
+    // A request the server refuses, as any player may send between two asks: an announcement from one in no guild.
+    if (afterRefusal && populated.server->handle("guild_control.php", refusal) != "error") {
+      state.SkipWithError("the refusal was taken");
+      return;
+    }
     state.ResumeTiming();
     benchmark::DoNotOptimize(populated.server->handle(script, request));
   }
@@ -107,6 +114,7 @@ void run(benchmark::State& state, std::string_view script, std::string_view payl
 }
 
 void BM_ArenaRanking(benchmark::State& state) { run(state, "ranking.php", "t@arena&mid@{}&mode@2"); }
+void BM_ArenaRankingAfterRefusal(benchmark::State& state) { run(state, "ranking.php", "t@arena&mid@{}&mode@2", true); }
 void BM_ArenaRankingByLevel(benchmark::State& state) { run(state, "ranking.php", "t@arena&mid@{}&mode@1"); }
 void BM_GrandArenaRanking(benchmark::State& state) { run(state, "ranking.php", "t@garena&mid@{}&mode@2"); }
 void BM_RankedProfile(benchmark::State& state) { run(state, "getEnemyData.php", "t@ranking&mid@{}&eid@{}"); }
@@ -117,6 +125,7 @@ void BM_GuildList(benchmark::State& state) { run(state, "guild_front.php", "t@li
 
 #define HM_AT_EACH_SIZE(bench) BENCHMARK(bench)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
 HM_AT_EACH_SIZE(BM_ArenaRanking);
+HM_AT_EACH_SIZE(BM_ArenaRankingAfterRefusal);
 HM_AT_EACH_SIZE(BM_ArenaRankingByLevel);
 HM_AT_EACH_SIZE(BM_GrandArenaRanking);
 HM_AT_EACH_SIZE(BM_RankedProfile);

@@ -79,21 +79,23 @@ std::string LocalServer::Impl::handle(std::string_view script, std::string_view 
   if (!request) return std::string(kError);
 
   std::lock_guard lock(mutex_);
+  const std::uint64_t rankingChanges = rankings_.changes();
   try {
     const Downloads& downloads = downloads_.get();
     SQLite::Transaction transaction(*db_);
     Exchange exchange{*request, *db_, world_, downloads, clock_.now(), host_, &fights_, &rankings_};
     Reply reply = run(exchange);
-    // A refusal changes nothing: the transaction rolls back as it goes out of scope, and the rankings' order, which
-    // may have followed what it wrote, is read again from the table.
+    // A refusal changes nothing: the transaction rolls back as it goes out of scope, and the rankings' order, if it
+    // followed what the request wrote, is read again from the table. Refusals are common (any player can send one)
+    // and most never read a ranking, so an order they left alone is kept.
     if (!reply || *reply == kError) {
-      rankings_.invalidate();
+      if (rankings_.changes() != rankingChanges) rankings_.invalidate();
       return std::string(kError);
     }
     transaction.commit();
     return std::move(*reply);
   } catch (const std::exception&) {
-    rankings_.invalidate();
+    if (rankings_.changes() != rankingChanges) rankings_.invalidate();
     return std::string(kError);
   }
 }

@@ -12,6 +12,15 @@ void RankingOrder::invalidate() {
 
 void RankingOrder::beginLoad() { invalidate(); }
 
+void RankingOrder::endLoad() {
+  for (std::size_t ranking = 0; ranking < kRankings; ++ranking) {
+    std::sort(sorted_[ranking].begin(), sorted_[ranking].end(),
+              [this, ranking](const RankKey& a, const RankKey& b) { return before(ranking, a, b); });
+  }
+  loaded_ = true;
+  ++changes_;
+}
+
 // The odd rankings go by level first; within a level, and in the others, by power, then the older account.
 bool RankingOrder::before(std::size_t ranking, const RankKey& a, const RankKey& b) const {
   if (ranking % 2 == 1 && a.lv != b.lv) return a.lv > b.lv;
@@ -20,9 +29,17 @@ bool RankingOrder::before(std::size_t ranking, const RankKey& a, const RankKey& 
 }
 
 void RankingOrder::set(std::size_t ranking, int mid, std::optional<RankKey> key) {
+  ++changes_;
   std::vector<RankKey>& sorted = sorted_[ranking];
   auto& keys = keys_[ranking];
   const auto less = [this, ranking](const RankKey& a, const RankKey& b) { return before(ranking, a, b); };
+  if (!loaded_) {
+    // While loading, each account comes once and the lists are ordered at the end: put in place one by one, ten
+    // thousand accounts would move each list's entries some fifty million times.
+    if (!key || !keys.emplace(mid, RankKey{key->lv, key->power, mid}).second) return;
+    sorted.push_back(keys.at(mid));
+    return;
+  }
   if (const auto found = keys.find(mid); found != keys.end()) {
     const auto at = std::lower_bound(sorted.begin(), sorted.end(), found->second, less);
     if (at != sorted.end() && at->mid == mid) sorted.erase(at);

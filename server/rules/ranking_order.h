@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -26,11 +27,13 @@ class RankingOrder {
   bool loaded() const { return loaded_; }
   // Forgets everything; the next reader loads it again.
   void invalidate();
-  // Loading starts from nothing.
+  // Loading starts from nothing; what is set until endLoad() is ordered once, at its end.
   void beginLoad();
   // The account's key in a ranking, none when he is not ranked there.
   void set(std::size_t ranking, int mid, std::optional<RankKey> key);
-  void endLoad() { loaded_ = true; }
+  void endLoad();
+  // Counts every change, so that a request that is rolled back forgets the order only when it changed it.
+  std::uint64_t changes() const { return changes_; }
 
   std::size_t count(std::size_t ranking) const { return sorted_[ranking].size(); }
   // From 1; none when not ranked.
@@ -42,6 +45,7 @@ class RankingOrder {
   bool before(std::size_t ranking, const RankKey& a, const RankKey& b) const;
 
   bool loaded_ = false;
+  std::uint64_t changes_ = 0;
   std::array<std::vector<RankKey>, kRankings> sorted_;
   std::array<std::unordered_map<int, RankKey>, kRankings> keys_;
 };

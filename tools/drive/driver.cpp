@@ -126,7 +126,10 @@ Result<> moveServerClock(std::string_view login, double seconds) {
   if (host.empty()) return Failure{"the settings name no server to move the clock of"};
   httplib::Client client("http://" + host);
   const auto moved = client.Post("/harrowmere/clock", std::to_string(static_cast<std::int64_t>(seconds)), "text/plain");
-  if (!moved || moved->status != 200) {
+  if (!moved) return Failure{"the server the settings name did not answer the clock's move"};
+  // A server started without a standing clock takes the post for one of its scripts and answers "error" with the
+  // status of an answer: only the time it now stands at says the clock moved.
+  if (moved->status != 200 || !toInt64(moved->body)) {
     return Failure{"the game plays against another server, whose clock is its own"};
   }
   return {};
