@@ -3,9 +3,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <iterator>
 
 namespace hm {
+namespace {
+
+// Equal fields draw the same pixels; a zero of either sign is one place.
+bool sameVertex(const Vertex& a, const Vertex& b) {
+  if (a.x != b.x || a.y != b.y || a.u != b.u || a.v != b.v) return false;
+  for (std::size_t i = 0; i < std::size(a.mask); ++i) {
+    if (a.mask[i][0] != b.mask[i][0] || a.mask[i][1] != b.mask[i][1]) return false;
+  }
+  return std::equal(std::begin(a.color), std::end(a.color), std::begin(b.color));
+}
+
+}  // namespace
 
 std::size_t commonStart(const PassOutput& a, const PassOutput& b) {
   std::size_t shared = 0;
@@ -15,9 +27,7 @@ std::size_t commonStart(const PassOutput& a, const PassOutput& b) {
     if (!(x.key == y.key) || x.first != y.first) break;
     const std::size_t both = std::min(x.count, y.count);
     std::size_t same = 0;
-    while (same < both && std::memcmp(&a.vertices[x.first + same], &b.vertices[y.first + same], sizeof(Vertex)) == 0) {
-      ++same;
-    }
+    while (same < both && sameVertex(a.vertices[x.first + same], b.vertices[y.first + same])) ++same;
     // A triangle drawn in part is not drawn at all.
     shared += same - same % 3;
     if (same < x.count || same < y.count) break;

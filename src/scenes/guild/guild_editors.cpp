@@ -84,7 +84,7 @@ void GuildEditors::drawSettings(const GuildSettings& settings, int viewflag) {
     for (int dir : {-1, 1}) {
       Node arrow = placeImage(kit, settings_, "image/ui/guild/arrow.png", dir < 0 ? 110 : 270, y, 0.45);
       if (dir < 0) arrow.rotation(180);
-      push(kit, arrow, [this, step, dir] { step(dir); }, {.lifetime = context_.visit()});
+      push(kit, arrow, [step, dir] { step(dir); }, {.lifetime = context_.visit()});
     }
   };
 

@@ -31,7 +31,7 @@ void GuildLeadership::question(const std::string& title, const std::string& word
   drawText(kit, w, words, {.size = 11, .color = wordsColor, .outline = Outline::full, .align = TextAlign::center})
       .at(160, y + 22);
   GeneralButton act = guildButton(kit, w, "image/ui/general/button_123x55.png", 110, 290, action, 10, 0.6);
-  push(kit, act.group, [this, onAction] { onAction(); }, {.lifetime = context_.visit()});
+  push(kit, act.group, [onAction] { onAction(); }, {.lifetime = context_.visit()});
   GeneralButton cancel =
       guildButton(kit, w, "image/ui/general/button_123x55_b.png", 210, 290, g.text(text::cancel), 10, 0.6);
   push(kit, cancel.group, [this] { context_.layers.admin.removeChildren(); }, {.lifetime = context_.visit()});

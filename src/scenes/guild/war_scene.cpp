@@ -121,7 +121,7 @@ void GvgScene::drawWarFrame() {
     holder.at(link.x, 158);
     makeGeneralButton(kit, holder, kButton, {0, 0}, g.text(link.label),
                       {.size = link.size, .xScale = 0.6, .yScale = 0.6});
-    push(kit, holder, [this, run = link.run] { run(); }, {.lifetime = visit()});
+    push(kit, holder, [run = link.run] { run(); }, {.lifetime = visit()});
   }
 }
 
