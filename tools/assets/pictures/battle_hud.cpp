@@ -304,8 +304,9 @@ void paintSideRing(Canvas& canvas, const Picture& picture) {
   cairo_translate(c, w / 2, h / 2);
   cairo_scale(c, 1, h / w);
   cairo_pattern_t* inner = cairo_pattern_create_radial(0, 0, 0, 0, 0, w / 2);
-  cairo_pattern_add_color_stop_rgba(inner, 0, hue.r, hue.g, hue.b, 0.05);
-  cairo_pattern_add_color_stop_rgba(inner, 0.75, hue.r, hue.g, hue.b, 0.35);
+  // A filled disc as well as a rim, so that a side reads at a glance in a crowd of figures.
+  cairo_pattern_add_color_stop_rgba(inner, 0, hue.r, hue.g, hue.b, 0.3);
+  cairo_pattern_add_color_stop_rgba(inner, 0.75, hue.r, hue.g, hue.b, 0.55);
   cairo_pattern_add_color_stop_rgba(inner, 1, hue.r, hue.g, hue.b, 0);
   cairo_arc(c, 0, 0, w / 2, 0, kTau);
   cairo_set_source(c, inner);
