@@ -404,6 +404,18 @@ void paintBattleField(Canvas& canvas, const Picture& picture) {
     setColour(c, tint.withAlpha(tintAlpha));
     cairo_fill(c);
   }
+  // The strip where the two sides meet keeps its light while the sky and the field's far ends fall into dusk, so the
+  // eye finds the fighters before the scenery.
+  cairo_save(c);
+  cairo_translate(c, w / 2, h * 0.48);
+  cairo_scale(c, 1, 0.42);
+  cairo_pattern_t* dusk = cairo_pattern_create_radial(0, 0, w * 0.32, 0, 0, w);
+  cairo_pattern_add_color_stop_rgba(dusk, 0, 0.03, 0.03, 0.08, 0);
+  cairo_pattern_add_color_stop_rgba(dusk, 1, 0.03, 0.03, 0.08, 0.5);
+  cairo_set_source(c, dusk);
+  cairo_paint(c);
+  cairo_pattern_destroy(dusk);
+  cairo_restore(c);
 }
 
 constexpr std::array kPainters{
