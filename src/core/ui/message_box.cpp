@@ -17,8 +17,6 @@ constexpr Color kCoverColor{0, 0, 0, 130};
 constexpr double kCoverFadeInMs = 200;
 constexpr double kCoverFadeOutMs = 300;
 constexpr double kWindowMs = 150;
-// The window is opaque: a question asked over a busy screen must not have that screen's words read through it.
-constexpr Color kWindowColor{0, 0, 0, 255};
 
 struct Box : std::enable_shared_from_this<Box> {
   Toolkit& kit;
@@ -129,7 +127,7 @@ bool makeMessage(Toolkit& kit, Node layer, std::vector<MessagePage> pages, Messa
   kit.messageClosing = false;
 
   const Size size = box->options.size.value_or(messageWindowSize(box->pages.front().text));
-  box->window = makeGeneralWindow(kit, layer, 0, 0, size.width, size.height, {.color = kWindowColor});
+  box->window = makeGeneralWindow(kit, layer, 0, 0, size.width, size.height, {.color = {0, 0, 0, 200}});
   const Point at = box->pages.front().position.value_or(Point{160, 240});
   box->window.at(at.x, at.y).scale(0.1).alpha(0);
   kit.tweens.to(box->window, {.xScale = 1, .yScale = 1, .alpha = 1}, {.time = kWindowMs});

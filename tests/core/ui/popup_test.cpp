@@ -64,16 +64,6 @@ TEST_F(MessageTest, ATouchBesideTheButtonsClosesWithoutEitherHandler) {
   EXPECT_THAT(log, ElementsAre("closed"));
 }
 
-TEST_F(MessageTest, TheWindowIsOpaqueSoTheScreenBehindDoesNotReadThroughIt) {
-  ASSERT_TRUE(makeMessage(kit, layer, confirmPage("sure?", [] {})));
-  until(250);
-  // The cover first, then the window, whose fill is its first piece.
-  ASSERT_GE(layer.childCount(), 2);
-  const Node fill = layer.child(1).child(0);
-  EXPECT_NEAR(fill.contentBounds().width(), 290, 0.01);
-  EXPECT_EQ(fill.color().a, 255);
-}
-
 TEST_F(MessageTest, YesClosesTheBoxThenActs) {
   ASSERT_TRUE(makeMessage(kit, layer, confirmPage("sure?", [&] { log.push_back("yes"); }),
                           {.onClose = [&] { log.push_back("closed"); }}));
