@@ -18,7 +18,7 @@ NumberLane& laneOf(Battle& battle, const BattleUnit& unit) {
 
 }  // namespace
 
-void number(Battle& battle, const BattleUnit& unit, double value, std::string_view label, bool critical) {
+void numEffFunc(Battle& battle, const BattleUnit& unit, double value, std::string_view label, bool critical) {
   if (std::find(battle.field.begin(), battle.field.end(), ObjectRef::unit(unit.id)) == battle.field.end()) return;
   laneOf(battle, unit)
       .waiting.push_back(

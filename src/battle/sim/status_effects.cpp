@@ -106,13 +106,13 @@ void interruptLater(Battle& battle, BattleUnit& unit) {
     BattleUnit& u = battle.unit(id);
     if (!u.aliveFlag) return;
     if (u.actionMotion) {
-      removeSkillEffects(battle, u);
-      if (skillRunning(battle, u)) specialEnd(battle, u);
+      removeSkillEffect(battle, u);
+      if (skillRunning(battle, u)) specialEndFunc(battle, u);
     }
     u.actionMotion = true;
     changeMotion(battle, u, "damage", [](Battle& b, BattleUnit& v) {
       v.actionMotion = false;
-      if (skillRunning(b, v)) specialEnd(b, v);
+      if (skillRunning(b, v)) specialEndFunc(b, v);
       changeMotion(b, v, "idle");
     });
   });

@@ -42,7 +42,7 @@ std::optional<int> firstOwn(Battle& battle, std::optional<int> hero) {
 
 void makeReady(Battle& battle, int id) {
   BattleUnit& unit = battle.unit(id);
-  applyEnergy(battle, unit, unit.maxenergy);
+  addENResultFunc(battle, unit, unit.maxenergy);
   unit.specialFlag = true;
 }
 
