@@ -18,8 +18,8 @@ PromptView::PromptView(BattleContext& context, BattleTweens& tweens, const FaceB
       battle_(*context.battle),
       tweens_(tweens),
       faces_(faces),
-      autoButton_(autoButton),
-      spot_(context.game.kit, context.layers.tuto) {}
+      button_auto_(autoButton),
+      spot_(context.game.kit, context.layers.tutoGroup) {}
 
 // The fight raises the auto prompt itself, once a wave, until the player has pressed the button once; this side
 // only tells it whether the player has yet to see it.
@@ -64,7 +64,7 @@ void PromptView::words(Node group, int text, double y) {
 void PromptView::showScripted(int text, std::optional<int> closer) {
   scripted_ = true;
   const bool firstOfRule98 = battle_.setup.rule == 98 && battle_.wave == 1;
-  const double y = firstOfRule98 ? 340 : 340 + c_.layers.face.y();
+  const double y = firstOfRule98 ? 340 : 340 + c_.layers.faceGroup.y();
   const auto shown = [this, text, y](Node group) { words(group, text, y); };
   const auto face = closer ? faces_.faceOf(*closer) : std::nullopt;
   if (face) {
@@ -82,7 +82,7 @@ void PromptView::showScripted(int text, std::optional<int> closer) {
 
 void PromptView::showAuto() {
   autoShowing_ = true;
-  const Point at{autoButton_.x(), autoButton_.y()};
+  const Point at{button_auto_.x(), button_auto_.y()};
   spot_.set(at, kMaskScale, [this](Node group) { words(group, text::promptAutoButton.value, 340); }, {},
             {.noMask = false, .alpha = 1});
 }
