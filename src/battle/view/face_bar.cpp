@@ -11,7 +11,7 @@
 namespace hm {
 namespace {
 
-constexpr double kHudScale = 0.5;
+constexpr double hudScale = 0.5;
 constexpr double kFaceY = 430, kHpY = 465, kEnY = 475;
 constexpr double kFaceWidth = 60;
 constexpr int kSparkleCount = 20;
@@ -44,10 +44,10 @@ void FaceBar::build() {
   for (int i = n; i >= 1; --i) {
     Node frame = setImage(kit, "image/battle/character_frame.png");
     c_.layers.faceGroup.insert(frame);
-    frame.at(hud::faceIconX(i, n), kFaceY).scale(kHudScale * 1.05);
+    frame.at(hud::faceIconX(i, n), kFaceY).scale(hudScale * 1.05);
   }
   for (int i = 1; i <= n; ++i) makeFaceIcon(*shown[static_cast<std::size_t>(i - 1)], hud::faceIconX(i, n));
-  draw();
+  updateFaceGauges();
 }
 
 void FaceBar::makeFaceIcon(const BattleUnit& unit, double x) {
@@ -67,18 +67,18 @@ void FaceBar::makeFaceIcon(const BattleUnit& unit, double x) {
   const auto gauge = [&](double y, std::string_view bar, double& baseX) {
     Node frame = setImage(kit, "image/battle/gauge_frame.png");
     c_.layers.faceGroup.insert(frame);
-    frame.at(x, y).scale(kHudScale);
+    frame.at(x, y).scale(hudScale);
     Node fill = setImage(kit, bar);
     c_.layers.faceGroup.insert(fill);
-    fill.at(x, y).scale(kHudScale);
-    baseX = x - fill.width() * 0.5 * kHudScale;
+    fill.at(x, y).scale(hudScale);
+    baseX = x - fill.width() * 0.5 * hudScale;
     return fill;
   };
   face.hpBar = gauge(kHpY, "image/battle/gauge_hp.png", face.hpBaseX);
   face.enBar = gauge(kEnY, "image/battle/gauge_skill.png", face.enBaseX);
   face.flash = g.platform.display.group();
   c_.layers.faceGroup.insert(face.flash);
-  face.flash.at(x, kFaceY).scale(kHudScale * 1.125).alpha(0);
+  face.flash.at(x, kFaceY).scale(hudScale * 1.125).alpha(0);
   Node mark = setImage(kit, "image/battle/skill_max.png");
   face.flash.insert(mark);
   mark.effect(FillEffect{.kind = Effect::exposure});
@@ -122,7 +122,7 @@ void FaceBar::sparkle(const Face& face) {
   for (int i = 1; i <= kSparkleCount; ++i) {
     Node spark = setImage(g.kit, "image/battle/skill_max.png");
     c_.layers.faceGroup.insert(spark);
-    spark.at(face.x, kFaceY).scale(kHudScale * 1.125);
+    spark.at(face.x, kFaceY).scale(hudScale * 1.125);
     g.kit.tweens.to(
         spark, {.y = kFaceY - 50, .alpha = 0},
         {.time = 30.0 * i, .easing = Easing::inQuint, .lifetime = c_.scene.visit(), .onComplete = [spark]() mutable {
