@@ -43,10 +43,11 @@ void flinch(Battle& battle, const BattleUnit& attacker, BattleUnit& t, double dm
   if (!full) {
     const double r = std::clamp((dmg + getCharaParams(battle, attacker, Stat::STR)) / (kStaggerShare * t.maxhp),
                                 kStaggerMinFactor, 1.0);
-    battle.tweens.add(ObjectRef::unit(t.id), std::ceil(kStaggerMs * r), {}, TweenTag::none, [&battle, id = t.id] {
-      BattleUnit& u = battle.unit(id);
-      if (motionIs(u, "damage")) u.actionMotion = false;
-    });
+    battle.tweens.ownTransSet(ObjectRef::unit(t.id), std::ceil(kStaggerMs * r), {}, TweenTag::none,
+                              [&battle, id = t.id] {
+                                BattleUnit& u = battle.unit(id);
+                                if (motionIs(u, "damage")) u.actionMotion = false;
+                              });
   }
   if (!motionIs(t, "idle") && !motionIs(t, "walk")) {
     t.atkInterval = t.atkInterval - getCharaParams(battle, t, Stat::maxatkInterval) * dmg / (kStaggerShare * t.maxhp);
@@ -256,7 +257,7 @@ void attackResultFunc(Battle& battle, const AttackRecord& attack) {
     }
     total = total + dmg;
   }
-  battle.tweens.add(ObjectRef::unit(a.id), kAbsorbDelayMs, {}, TweenTag::none, [&battle, id = a.id, total] {
+  battle.tweens.ownTransSet(ObjectRef::unit(a.id), kAbsorbDelayMs, {}, TweenTag::none, [&battle, id = a.id, total] {
     BattleUnit& u = battle.unit(id);
     if (total <= 0 || !u.aliveFlag || getCharaParams(battle, u, Stat::hpAbsorption) <= 0 ||
         u.hp >= getCharaParams(battle, u, Stat::maxhp)) {

@@ -121,7 +121,7 @@ const BattleEvents& Battle::step() {
   if (rescue && phase == Phase::scriptedDefeat) fight::stepRescue(*this);
   if (runsField(phase)) fight::stepUnits(*this);
   if (phase == Phase::running || static_cast<int>(phase) >= 90) {
-    tweens.play([this](ObjectRef object, TweenField field) -> double* {
+    tweens.ownTransPlay([this](ObjectRef object, TweenField field) -> double* {
       if (object.kind == ObjectRef::Kind::unit) {
         BattleUnit& u = unit(object.id);
         if (field == TweenField::x) return &u.x;

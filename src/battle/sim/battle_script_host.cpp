@@ -104,7 +104,7 @@ class BattleScriptHost final : public ScriptHost {
   }
 
   void tween(ObjectRef object, TweenRequest request) override {
-    battle_.tweens.add(object, request.ms, std::move(request.moves), request.tag, std::move(request.done));
+    battle_.tweens.ownTransSet(object, request.ms, std::move(request.moves), request.tag, std::move(request.done));
   }
   bool checkSpecialMoving() const override { return !skillFreezeActive(battle_); }
 

@@ -64,7 +64,8 @@ void createClon(Battle& battle, const ClonRequest& request) {
   copy.offsetY = copy.y - master.y;
   copy.openSkill.reset();
   copy.deadSkill.reset();
-  battle.tweens.add(ObjectRef::unit(id), request.ms, {}, TweenTag::battle, [&battle, id] { dismissClon(battle, id); });
+  battle.tweens.ownTransSet(ObjectRef::unit(id), request.ms, {}, TweenTag::battle,
+                            [&battle, id] { dismissClon(battle, id); });
 }
 
 void dismissClon(Battle& battle, int id) {

@@ -75,7 +75,7 @@ void knockBack(Battle& battle, BattleUnit& unit, const StateRequest& request) {
   const double target = std::clamp(unit.x + power, 5.0, 315.0);
   if (!noMove(unit.entry.no)) {
     // Untagged: a knock-back dealt by an active skill carries its target during the freeze.
-    battle.tweens.add(ObjectRef::unit(unit.id), ms, {{.field = TweenField::x, .target = target}});
+    battle.tweens.ownTransSet(ObjectRef::unit(unit.id), ms, {{.field = TweenField::x, .target = target}});
   }
 }
 
@@ -86,10 +86,11 @@ std::optional<Applied> launchBranch(Battle& battle, BattleUnit& unit, const Stat
   unit.actionMotion = true;
   const double ms = request.time.value_or(200);
   const double rest = unit.imageY;
-  battle.tweens.add(ObjectRef::unit(unit.id), ms / 2, {{.field = TweenField::imageY, .target = rest + *request.power}},
-                    TweenTag::none, [&battle, id = unit.id, ms, rest] {
-                      battle.tweens.add(ObjectRef::unit(id), ms / 2, {{.field = TweenField::imageY, .target = rest}});
-                    });
+  battle.tweens.ownTransSet(
+      ObjectRef::unit(unit.id), ms / 2, {{.field = TweenField::imageY, .target = rest + *request.power}},
+      TweenTag::none, [&battle, id = unit.id, ms, rest] {
+        battle.tweens.ownTransSet(ObjectRef::unit(id), ms / 2, {{.field = TweenField::imageY, .target = rest}});
+      });
   return Applied{{.key = StateKey::launch}, ms};
 }
 

@@ -94,7 +94,7 @@ void unitDeath(Battle& battle, BattleUnit& unit, bool quiet) {
   for (const int id : std::vector<int>(unit.clonPointa)) dismissClon(battle, id);
   if (unit.clon) {
     changeMotion(battle, unit, "damage", [](Battle&, BattleUnit&) {});
-    battle.tweens.add(ObjectRef::unit(unit.id), 500, {{.field = TweenField::alpha, .target = 0}});
+    battle.tweens.ownTransSet(ObjectRef::unit(unit.id), 500, {{.field = TweenField::alpha, .target = 0}});
     return;
   }
   if (unit.side == Side::enemy) {
@@ -107,8 +107,8 @@ void unitDeath(Battle& battle, BattleUnit& unit, bool quiet) {
   emit(battle, {.kind = BattleEvent::Kind::death, .unit = unit.id});
   if (battle.setup.rule == 100 && unit.side == Side::player) {
     // The scripted loss: the fallen hero is thrown back and stays in sight.
-    battle.tweens.add(ObjectRef::unit(unit.id), 200, {{.field = TweenField::x, .target = unit.x - 80}},
-                      TweenTag::battle);
+    battle.tweens.ownTransSet(ObjectRef::unit(unit.id), 200, {{.field = TweenField::x, .target = unit.x - 80}},
+                              TweenTag::battle);
     changeMotion(battle, unit, "die");
     return;
   }

@@ -102,7 +102,7 @@ bool interruptedBy(const BattleUnit& unit, StateKey key) {
 
 // A sealed unit drops what it does after 10 ms and flinches.
 void interruptLater(Battle& battle, BattleUnit& unit) {
-  battle.tweens.add(ObjectRef::unit(unit.id), 10, {}, TweenTag::none, [&battle, id = unit.id] {
+  battle.tweens.ownTransSet(ObjectRef::unit(unit.id), 10, {}, TweenTag::none, [&battle, id = unit.id] {
     BattleUnit& u = battle.unit(id);
     if (!u.aliveFlag) return;
     if (u.actionMotion) {

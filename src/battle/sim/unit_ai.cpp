@@ -116,8 +116,8 @@ void openingSkill(Battle& battle, BattleUnit& unit) {
   });
   skillEditView(battle, unit, "open");
   const double length = unit.clock.tables().length("open");
-  battle.tweens.add(ObjectRef::unit(unit.id), length / 30 * 1000, {{.field = TweenField::x, .target = unit.startXpos}},
-                    TweenTag::battle);
+  battle.tweens.ownTransSet(ObjectRef::unit(unit.id), length / 30 * 1000,
+                            {{.field = TweenField::x, .target = unit.startXpos}}, TweenTag::battle);
   unit.cycleIndex = 1;
   unit.cycleType = CycleType::start;
   unit.openSkill.reset();

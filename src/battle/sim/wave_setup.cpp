@@ -35,7 +35,7 @@ void storyAtStart(Battle& battle) {
   if (story == stories.end()) return;
   stories.erase(story);
   const int wave = battle.wave;
-  battle.tweens.add({}, wave == 1 ? 10 : 1500, {}, TweenTag::battle, [&battle, wave] {
+  battle.tweens.ownTransSet({}, wave == 1 ? 10 : 1500, {}, TweenTag::battle, [&battle, wave] {
     if (battle.wave != wave || battle.phase != Phase::running) return;
     battle.phase = Phase::paused;
     setBattlePause(battle, true);

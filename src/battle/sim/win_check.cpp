@@ -69,7 +69,7 @@ void waveWon(Battle& battle) {
       BattleUnit& unit = battle.unit(id);
       if (unit.clon) {
         unit.aliveFlag = false;
-        battle.tweens.add(ObjectRef::unit(id), 500, {{.field = TweenField::alpha, .target = 0}});
+        battle.tweens.ownTransSet(ObjectRef::unit(id), 500, {{.field = TweenField::alpha, .target = 0}});
         continue;
       }
       waveAutoRecovery(battle, unit);

@@ -42,9 +42,9 @@ void PromptView::afterStep() {
 
 void PromptView::draw() {
   // A prompt closed by the fight (a skill started from it) goes from the screen.
-  if ((scripted_ || autoShowing_) && !battle_.prompt) {
+  if ((scripted_ || tutoFlag_) && !battle_.prompt) {
     scripted_ = false;
-    autoShowing_ = false;
+    tutoFlag_ = false;
     spot_.remove();
   }
 }
@@ -81,19 +81,19 @@ void PromptView::showScripted(int text, std::optional<int> closer) {
 }
 
 void PromptView::showAuto() {
-  autoShowing_ = true;
+  tutoFlag_ = true;
   const Point at{button_auto_.x(), button_auto_.y()};
   spot_.set(at, kMaskScale, [this](Node group) { words(group, text::promptAutoButton.value, 340); }, {},
             {.noMask = false, .alpha = 1});
 }
 
 bool PromptView::autoTapped() {
-  if (!autoShowing_) return false;
+  if (!tutoFlag_) return false;
   // The fight turns auto on, closes its prompt and runs on; the player has found the button for good.
   battle_.command({.kind = BattleCommand::Kind::autoOn});
   c_.game.platform.device.setIdleTimer(false);
   (void)c_.game.db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)", {Json(kAutoMark), Json(1)});
-  autoShowing_ = false;
+  tutoFlag_ = false;
   spot_.remove();
   return true;
 }

@@ -37,7 +37,7 @@ class PromptView {
   Node button_auto_;
   TutorialSpot spot_;
   bool scripted_ = false;
-  bool autoShowing_ = false;
+  bool tutoFlag_ = false;
 };
 
 }  // namespace hm

@@ -99,8 +99,8 @@ void SoulView::startWave() {
   const std::vector<DragonSoulSlot>& enemy = wave < setup.enemySouls.size() ? setup.enemySouls[wave] : kNone;
   const TextTable& texts = c_.game.texts;
   // Own souls change the party once, in the first wave, and say so then; an enemy wave's souls at its own start.
-  if (!own.empty() && battle_.wave == 1) showLines(soulLines(own, setup.players, texts), true);
-  if (!enemy.empty() && wave < setup.waves.size()) showLines(soulLines(enemy, setup.waves[wave], texts), false);
+  if (!own.empty() && battle_.wave == 1) showSoulLines(soulLines(own, setup.players, texts), true);
+  if (!enemy.empty() && wave < setup.waves.size()) showSoulLines(soulLines(enemy, setup.waves[wave], texts), false);
 
   const std::vector<DragonSoulSlot>& shown = ownShown ? own : enemy;
   if (shown.empty()) return;
@@ -110,10 +110,10 @@ void SoulView::startWave() {
   group.at(0, kSlotsY);
   std::vector<Node> pictures;
   for (const DragonSoulSlot& slot : shown) pictures.push_back(drawSlot(group, slot));
-  if (ownShown && battle_.wave == 1) flyToFaces(shown, pictures);
+  if (ownShown && battle_.wave == 1) flySoulsToIcons(shown, pictures);
 }
 
-void SoulView::showLines(const std::vector<std::string>& lines, bool ownSide) {
+void SoulView::showSoulLines(const std::vector<std::string>& lines, bool ownSide) {
   Toolkit& kit = c_.game.kit;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     Node line = drawText(kit, c_.layers.soulEffGroup, lines[i],
@@ -153,7 +153,7 @@ Node SoulView::drawSlot(Node group, const DragonSoulSlot& slot) {
   return soul;
 }
 
-void SoulView::flyToFaces(const std::vector<DragonSoulSlot>& slots, const std::vector<Node>& pictures) {
+void SoulView::flySoulsToIcons(const std::vector<DragonSoulSlot>& slots, const std::vector<Node>& pictures) {
   Toolkit& kit = c_.game.kit;
   bool flew = false;
   for (std::size_t i = 0; i < slots.size() && i < pictures.size(); ++i) {

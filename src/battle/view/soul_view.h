@@ -32,10 +32,10 @@ class SoulView {
   void startWave();
 
  private:
-  void showLines(const std::vector<std::string>& lines, bool ownSide);
+  void showSoulLines(const std::vector<std::string>& lines, bool ownSide);
   // The slot's soul picture, placed on the canvas.
   Node drawSlot(Node group, const DragonSoulSlot& slot);
-  void flyToFaces(const std::vector<DragonSoulSlot>& slots, const std::vector<Node>& pictures);
+  void flySoulsToIcons(const std::vector<DragonSoulSlot>& slots, const std::vector<Node>& pictures);
 
   BattleContext& c_;
   const Battle& battle_;

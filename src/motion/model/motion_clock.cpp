@@ -129,7 +129,7 @@ void MotionClock::play(MotionHost& host) {
   report(host, {.kind = PlayedFrame::Kind::frame, .frame = frame});
   if (const JudgeFrame* judged = motion.judgeAt(frame)) {
     // The list is read from the shared table, which a change of motion inside a judge call leaves alone.
-    for (int value : judged->values) host.judge(*this, motion, value);
+    for (int value : judged->values) host.motionJudgFunc(*this, motion, value);
   }
   if (generation_ != generation || frame < motion.length()) return;
   if (motion.loop) {

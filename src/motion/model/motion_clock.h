@@ -28,7 +28,7 @@ struct PlayedFrame {
 class MotionHost {
  public:
   // A judge value of the frame just played, in list order. It may change the clock's motion.
-  virtual void judge(MotionClock& clock, const Motion& motion, int value) = 0;
+  virtual void motionJudgFunc(MotionClock& clock, const Motion& motion, int value) = 0;
   // Called before the frame's judge values.
   virtual void played(const MotionClock& /*clock*/, const Motion& /*motion*/, const PlayedFrame& /*what*/) {}
   // A blend-in's tween has begun. A host that runs frame tweens of its own may take it among them and return true:

@@ -202,7 +202,7 @@ TEST(KnockBack, AttributeFourTakesHalfAndTheFieldEdgeHolds) {
   duel.own().x = 300;
   duel.set(duel.own(), {.kind = StateRequest::Kind::knockBack, .power = 100});
   for (int i = 0; i < 20; ++i)
-    duel.battle->tweens.play(
+    duel.battle->tweens.ownTransPlay(
         [&](ObjectRef, TweenField field) -> double* { return field == TweenField::x ? &duel.own().x : nullptr; });
   EXPECT_DOUBLE_EQ(duel.own().x, 315);
 }
@@ -213,7 +213,7 @@ TEST(KnockBack, CarriesItsTargetThroughASkillFreeze) {
   fight::setBattlePause(*duel.battle, true);
   duel.set(duel.enemy(), {.kind = StateRequest::Kind::knockBack, .power = 60});
   for (int i = 0; i < 20; ++i)
-    duel.battle->tweens.play(
+    duel.battle->tweens.ownTransPlay(
         [&](ObjectRef, TweenField field) -> double* { return field == TweenField::x ? &duel.enemy().x : nullptr; });
   EXPECT_DOUBLE_EQ(duel.enemy().x, 260);
 }

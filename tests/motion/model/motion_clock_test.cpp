@@ -36,7 +36,7 @@ struct Recorder : MotionHost {
   std::vector<std::string> log;
   std::function<void(MotionClock&, int)> onJudge;
 
-  void judge(MotionClock& clock, const Motion& motion, int value) override {
+  void motionJudgFunc(MotionClock& clock, const Motion& motion, int value) override {
     log.push_back(motion.name + " judge " + std::to_string(value));
     if (onJudge) onJudge(clock, value);
   }
