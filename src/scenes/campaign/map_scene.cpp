@@ -302,7 +302,7 @@ void MapScene::tapNode(int node) {
     const auto drawn = c.nodes.find(node);
     if (drawn != c.nodes.end() && drawn->second.node.type == 0) return c.viewPopup(node);
     game().scenes.setView(Route::mode_battle_prepare,
-                          PreparePost{.kind = "campaign", .stage = std::to_string(node), .mini = true}, Slide::up);
+                          PrepareRequest{.kind = "campaign", .stage = std::to_string(node), .mini = true}, Slide::up);
   });
 }
 

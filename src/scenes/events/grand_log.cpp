@@ -118,7 +118,7 @@ void GrandArenaScene::watch(std::int64_t replay) {
   g.menu.makeMenu(*this, MenuMode::del);
   g.scenes.setView(
       Route::mode_battle,
-      BattlePost{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_grandArena, .replayID = replay},
+      BattleRequest{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_grandArena, .replayID = replay},
       Slide::right);
 }
 
