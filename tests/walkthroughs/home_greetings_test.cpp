@@ -18,19 +18,24 @@ namespace {
 
 class HomeGreetings : public ::testing::Test, protected GameRun {
  protected:
+  // The home status of the last visit, as the server sent it.
+  Result<Json> homeStatus() {
+    std::string status;
+    const Json home = run("requests");
+    for (const Json& request : home["requests"].items()) {
+      if (request["script"].text("") == "home.php") status = request["reply"].text("");
+    }
+    return Json::parse(status);
+  }
+
   TemporaryFolder device_;
 };
 
 TEST_F(HomeGreetings, TheReviewPromptTakesItsAnswersWhileAHintWaits) {
   launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
   ASSERT_TRUE(driver_->reachHome());
-  std::string status;
-  const Json home = run("requests");
-  for (const Json& request : home["requests"].items()) {
-    if (request["script"].text("") == "home.php") status = request["reply"].text("");
-  }
-  Result<Json> sent = Json::parse(status);
-  ASSERT_TRUE(sent && sent->has("review")) << status;
+  Result<Json> sent = homeStatus();
+  ASSERT_TRUE(sent && sent->has("review"));
   // The shop's hint is pending again, and the prompt comes back with the next status, its login bonus claimed.
   sent->set("login", Json::object({{"flag", 0}}));
   ASSERT_TRUE(
@@ -65,13 +70,8 @@ bool asked(const Json& requests, std::string_view script) {
 TEST_F(HomeGreetings, TheTopBarsOffersWaitWhileTheReviewPromptAsks) {
   launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
   ASSERT_TRUE(driver_->reachHome());
-  std::string status;
-  const Json home = run("requests");
-  for (const Json& request : home["requests"].items()) {
-    if (request["script"].text("") == "home.php") status = request["reply"].text("");
-  }
-  Result<Json> sent = Json::parse(status);
-  ASSERT_TRUE(sent && sent->has("review")) << status;
+  Result<Json> sent = homeStatus();
+  ASSERT_TRUE(sent && sent->has("review"));
   // The status asked afresh once the cached one is a minute old.
   sent->set("login", Json::object({{"flag", 0}}));
   run("step 3700");
