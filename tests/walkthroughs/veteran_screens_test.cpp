@@ -3,8 +3,8 @@
 // enemy, whose fight button speaks the player's language; the grand arena's coins, named inside their plate; the
 // shop's holding, written clear of its window's corners; the guild's announcement, inside its frame; and a skill's
 // level after a level-up, whose outline once kept the level before; the skill-point line, whose countdown once
-// waited a second behind the server's answer; the mercenary warning's words, inside its window; and the challenge
-// windows' close buttons, below the top bar.
+// waited a second behind the server's answer; the mercenary warning's words, inside its window; the challenge
+// windows' close buttons, below the top bar; and the bars, back on the screen after a map left while it hid them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,6 +114,19 @@ TEST_F(VeteranScreensTest, TheChallengeWindowsCloseButtonsStandBelowTheTopBar) {
   closeBelowBar("stage");
   ASSERT_TRUE(play({"tap 245 230", "step 40", "until idle", "step 40"}));
   closeBelowBar("winners");
+}
+
+// The map hides the top bar and the footer while its chapter card and its production play; left before they ended,
+// it took them from every screen after it.
+TEST_F(VeteranScreensTest, TheBarsComeBackWhenTheMapIsLeftWhileItHidesThem) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  ASSERT_TRUE(play({"enter mode_map", "until scene mode_map", "step 40"}));
+  const Display& display = app_->platform().display;
+  ASSERT_FALSE(findVisible(display, VisibleNode::Kind::image, "top_menu/header.png"));
+  ASSERT_TRUE(play({"enter mode_mailbox", "until scene mode_mailbox", "until idle", "step 30"}));
+  EXPECT_TRUE(findVisible(display, VisibleNode::Kind::image, "top_menu/header.png"));
+  EXPECT_TRUE(findVisible(display, VisibleNode::Kind::image, "bottom_menu/footer.png"));
 }
 
 TEST_F(VeteranScreensTest, TheShopsHoldingBeginsPastItsWindowsCorners) {
