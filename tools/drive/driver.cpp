@@ -249,8 +249,11 @@ Result<> Driver::closeGreetings() {
   // of quiet between taps covers both.
   constexpr int kQuiet = 60;
   // The review prompt's "not now" and its second box's, and the news's close button; the review box stands over the
-  // news, so its buttons are looked for first.
-  constexpr std::array<std::string_view, 2> kCloses{"image/ui/button_no.png", "image/ui/general/close_button.png"};
+  // news, so its buttons are looked for first. The Chinese languages draw "not now" in their own letters: missed, a
+  // tap on the news's close button only dismissed the prompt unanswered, and it came back on every later visit home.
+  constexpr std::array<std::string_view, 5> kCloses{"image/ui/button_no.png", "image/ui/button_no_tw.png",
+                                                    "image/ui/button_no_zHs.png", "image/ui/button_no_zHt.png",
+                                                    "image/ui/general/close_button.png"};
   for (int taps = 0; taps < 8; ++taps) {
     if (!settle(kQuiet)) return Failure{"the home screen never stood idle"};
     std::optional<VisibleNode> found;

@@ -414,6 +414,9 @@ void MapScene::mapTutorial() {
 
 void MapScene::final() {
   if (context_.layers.root) context_.layers.root.remove();
+  // The chapter card and the map's production hide the top bar and the footer; a visit left before they end (the
+  // back key, a banner's way elsewhere) must not leave the next screen without them.
+  context_.showTopLayer(true);
 }
 
 }  // namespace hm
