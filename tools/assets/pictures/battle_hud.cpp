@@ -330,6 +330,87 @@ void paintSideRing(Canvas& canvas, const Picture& picture) {
   }
 }
 
+// The plank deck the face bar rests on: the near edge of the field ends at a brass-rimmed rail, and the boards run on
+// under the faces to the bottom of the screen, so no bare dark band sits below them in any fight.
+void paintCommandDeck(Canvas& canvas, std::uint64_t seed) {
+  using namespace palette;
+  cairo_t* c = canvas.context();
+  const double w = canvas.width(), h = canvas.height();
+  const double top = h * 0.685, rim = h * 0.012;
+  // A soft shadow where the deck meets the grass.
+  cairo_pattern_t* shadow = cairo_pattern_create_linear(0, top - h * 0.03, 0, top);
+  cairo_pattern_add_color_stop_rgba(shadow, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(shadow, 1, 0, 0, 0, 0.45);
+  cairo_rectangle(c, 0, top - h * 0.03, w, h * 0.03);
+  cairo_set_source(c, shadow);
+  cairo_fill(c);
+  cairo_pattern_destroy(shadow);
+  cairo_pattern_t* boards = cairo_pattern_create_linear(0, top, 0, h);
+  addStop(boards, 0, wood.lighter(0.08));
+  addStop(boards, 0.45, wood);
+  addStop(boards, 1, darkWood);
+  cairo_rectangle(c, 0, top, w, h - top);
+  cairo_set_source(c, boards);
+  cairo_fill(c);
+  cairo_pattern_destroy(boards);
+  // Board seams and a little grain, the same on every run of one seed.
+  const double plank = h * 0.052;
+  Random random(seed * 13 + 5);
+  for (double y = top + rim + plank; y < h; y += plank) {
+    cairo_rectangle(c, 0, y, w, h * 0.0025);
+    setColour(c, darkWood.lighter(-0.4).withAlpha(0.9));
+    cairo_fill(c);
+    cairo_rectangle(c, 0, y + h * 0.0025, w, h * 0.0015);
+    setColour(c, wood.lighter(0.3).withAlpha(0.35));
+    cairo_fill(c);
+    const double joint = random.real(w * 0.15, w * 0.85);
+    cairo_rectangle(c, joint, y - plank, w * 0.004, plank);
+    setColour(c, darkWood.lighter(-0.4).withAlpha(0.7));
+    cairo_fill(c);
+    for (int i = 0; i < 5; ++i) {
+      const double gy = random.real(y - plank * 0.85, y - plank * 0.15), gx = random.real(0, w);
+      cairo_new_path(c);
+      cairo_move_to(c, gx, gy);
+      cairo_curve_to(c, gx + w * 0.08, gy - plank * 0.08, gx + w * 0.16, gy + plank * 0.08, gx + w * 0.24, gy);
+      setColour(c, darkWood.withAlpha(0.35));
+      cairo_set_line_width(c, h * 0.0015);
+      cairo_stroke(c);
+    }
+  }
+  // The brass rail along the deck's edge, with its rivets.
+  cairo_pattern_t* rail = cairo_pattern_create_linear(0, top, 0, top + rim);
+  addStop(rail, 0, lantern);
+  addStop(rail, 0.45, brass);
+  addStop(rail, 1, darkBrass);
+  cairo_rectangle(c, 0, top, w, rim);
+  cairo_set_source(c, rail);
+  cairo_fill(c);
+  cairo_pattern_destroy(rail);
+  cairo_rectangle(c, 0, top + rim, w, h * 0.003);
+  setColour(c, darkWood.lighter(-0.5));
+  cairo_fill(c);
+  for (double x = w * 0.04; x < w; x += w * 0.115) {
+    ellipsePath(canvas, x, top + rim / 2, rim * 0.28, rim * 0.28);
+    setColour(c, darkBrass.lighter(-0.3));
+    cairo_fill(c);
+    ellipsePath(canvas, x - rim * 0.06, top + rim / 2 - rim * 0.06, rim * 0.12, rim * 0.12);
+    setColour(c, lantern.withAlpha(0.9));
+    cairo_fill(c);
+  }
+  // Lantern light falls on the middle of the deck and fades to its ends: a pool squashed to an ellipse.
+  const double cx = w / 2, cy = top + (h - top) * 0.4, squash = 0.35;
+  cairo_pattern_t* light = cairo_pattern_create_radial(0, 0, 0, 0, 0, w * 0.75);
+  cairo_pattern_add_color_stop_rgba(light, 0, lantern.r, lantern.g, lantern.b, 0.12);
+  cairo_pattern_add_color_stop_rgba(light, 1, 0, 0, 0, 0.25);
+  cairo_matrix_t toPool;
+  cairo_matrix_init(&toPool, 1, 0, 0, 1 / squash, -cx, -cy / squash);
+  cairo_pattern_set_matrix(light, &toPool);
+  cairo_rectangle(c, 0, top + rim, w, h - top - rim);
+  cairo_set_source(c, light);
+  cairo_fill(c);
+  cairo_pattern_destroy(light);
+}
+
 void paintBattleField(Canvas& canvas, const Picture& picture) {
   cairo_t* c = canvas.context();
   const double w = canvas.width(), h = canvas.height();
@@ -416,6 +497,7 @@ void paintBattleField(Canvas& canvas, const Picture& picture) {
   cairo_paint(c);
   cairo_pattern_destroy(dusk);
   cairo_restore(c);
+  paintCommandDeck(canvas, scenery.seed);
 }
 
 constexpr std::array kPainters{
