@@ -155,8 +155,7 @@ void GateScene::openGate(const RiftGate& gate) {
   drawText(kit, window,
            g.text(text::gateTriesLabel) + " " + std::to_string(gate.chanceNum) + "/" + std::to_string(kind_.dailyTries),
            {.size = 11})
-      .anchor(0, 0.5)
-      .at(40, y);
+      .at(160, y);
   if (waitLeft(gate.no) > 0) {
     const std::int64_t end = waitEnds_[gate.no];
     ticker_ = makeTicker(kit, g.session.timeMaster,
@@ -171,10 +170,13 @@ void GateScene::openGate(const RiftGate& gate) {
                           },
                           .lifetime = visit()});
   }
-  const double left = 90, step = 70;
-  for (std::size_t i = 0; i < gate.data.size(); ++i) {
+  // Each row of up to three icons stands centred under the centred lines above it, however few a gate has.
+  const double step = 70;
+  const std::size_t count = gate.data.size();
+  for (std::size_t i = 0; i < count; ++i) {
     const GateDifficulty& difficulty = gate.data[i];
-    const double ix = left + step * static_cast<double>(i % 3);
+    const std::size_t inRow = std::min<std::size_t>(3, count - i / 3 * 3);
+    const double ix = 160 + step * (static_cast<double>(i % 3) - static_cast<double>(inRow - 1) / 2);
     const double iy = 272 + 78 * static_cast<double>(i / 3);
     Node icon =
         placeImage(kit, window, "image/ui/trial/icon_" + std::to_string(difficulty.difficulty) + ".png", ix, iy);
