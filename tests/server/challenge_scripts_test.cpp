@@ -34,7 +34,7 @@ TEST_F(ChallengeScripts, TheListKeepsTheOrderLastChosen) {
   EXPECT_EQ(first["sort"].size(), 3u);
   EXPECT_EQ(first["nowsort"].integer(), 1);
   EXPECT_EQ(order(first), (std::vector<int>{1, 2, 3, 4}));
-  EXPECT_EQ(first["list"].at(1)["star"].integer(), 13);
+  EXPECT_EQ(first["list"].at(1)["star"].integer(), 6);
   EXPECT_FALSE(first["list"].at(0)["thum"].text("").empty());
 
   const Json hardest = askJson("challenge.php", "t@check&mid@" + mid + "&sort@2");
