@@ -1,6 +1,7 @@
 #include "scenes/party/soul_slots.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/ui/gauges.h"
 #include "core/ui/pictures.h"
@@ -120,7 +121,7 @@ void SoulSlots::openPicker() {
   picker_ = openPopup(kit, c_.layers.popup,
                       {.centre = {160, 199},
                        .size = {300, 318},
-                       .window = {},
+                       .window = {.color = {24, 30, 44, 250}},
                        .dim = {0, 0, 0, 170},
                        .closeOnDim = false,
                        .ms = 0,
@@ -175,6 +176,8 @@ void SoulSlots::drawListing(Node parent) {
     holder.at(160 + (static_cast<double>(k % 4) - 1.5) * kStep, kGridTop + 30 + kStep * static_cast<double>(k / 4));
     Thumbnail picture = makeItemThum(kit, holder, entry.owned.no);
     picture.group.scale(52.0 / 50);
+    // Souls of one attribute look alike; the level on each tells them apart without opening its details.
+    drawText(kit, holder, "Lv：" + std::to_string(entry.owned.lv), {.size = 9, .outline = Outline::full}).at(0, 21);
     Node ring = setImage(kit, kHighlight).scale(0.26).color({255, 215, 90, 255});
     holder.insert(ring);
     const auto& souls = c_.team.souls;
