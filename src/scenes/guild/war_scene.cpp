@@ -101,7 +101,7 @@ void GvgScene::drawWarFrame() {
   bg.insert(veil);
   // The countdown line stands in the window's top band, clear of the pairing plate, and the plate reaches down far
   // enough to hold both guilds' names.
-  makeGeneralWindow(kit, bg, 160, 232, 312, 392, {.color = {20, 24, 40, 215}});
+  makeGeneralWindow(kit, bg, 160, 232, 312, 392, {.color = {20, 24, 40, 250}});
   if (status_->showsWar()) placeImage(kit, bg, "image/ui/gvg/vsbase.png", 160, 100).scale(0.5, 0.55);
   struct Link {
     TextId label;

@@ -85,7 +85,7 @@ void CompoundScene::drawBackground() {
   dim.color({0, 0, 0, 120});
   dim.at(160, 240);
   layers_.bg.insert(dim);
-  makeGeneralWindow(kit, layers_.bg, 160, 230, 316, 390, {.color = {20, 24, 40, 200}});
+  makeGeneralWindow(kit, layers_.bg, 160, 230, 316, 390, {.color = {20, 24, 40, 245}});
   Node help = setImage(kit, "image/ui/party/help.png").at(296, 56).scale(0.4);
   layers_.bg.insert(help);
   push(kit, help, [this] { help_->makeHelpView("compound", game().player.aid); }, {.lifetime = visit()});
@@ -128,9 +128,16 @@ void CompoundScene::drawTicker() {
   Node band = kit.display.group();
   layers_.ticker.insert(band);
   Node strip = kit.display.rect(0, 0, 306, 18);
-  strip.color({0, 0, 0, 150});
+  strip.color({10, 12, 24, 230});
   strip.at(160, kTickerY);
   band.insert(strip);
+  // Brass hairlines edge the band, so it reads as part of the window rather than a hole in it.
+  for (const double dy : {-8.5, 8.5}) {
+    Node line = kit.display.rect(0, 0, 306, 1);
+    line.color({200, 155, 60, 255});
+    line.at(160, kTickerY + dy);
+    band.insert(line);
+  }
   Node line = drawText(kit, band, g.text(base_ ? text::compoundTickerFeed : text::compoundTickerChoose),
                        {.size = 10, .outline = Outline::none});
   line.anchor(0, 0.5);

@@ -66,9 +66,9 @@ void ImproveScene::drawBackground() {
   Game& g = game();
   Toolkit& kit = g.kit;
   layers_.bg.insert(setImage(kit, "image/ui/general/base.png").at(160, 240).scale(0.5));
-  makeGeneralWindow(kit, layers_.bg, 160, 103, 312, 124, {.color = {20, 24, 40, 190}});
+  makeGeneralWindow(kit, layers_.bg, 160, 103, 312, 124, {.color = {20, 24, 40, 245}});
   makeGeneralWindow(kit, layers_.bg, 160, kListTop + kListHeight / 2, 312, kListHeight + 8,
-                    {.color = {20, 24, 40, 150}});
+                    {.color = {20, 24, 40, 225}});
   Node help = setImage(kit, "image/ui/party/help.png").at(296, 190).scale(0.4);
   layers_.bg.insert(help);
   push(kit, help, [this] { help_->makeHelpView("improve", game().player.aid); }, {.lifetime = visit()});
