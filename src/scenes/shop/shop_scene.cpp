@@ -91,6 +91,22 @@ void ShopScene::drawHeader() {
   drawPrice(goods_, stock.refreshCurrency, stock.refreshPrice, 296, 88, !canRefresh(stock, g.player.wallet));
 }
 
+namespace {
+
+// A good's name on one line where it fits at a slightly smaller size, so no last letter is left alone on a second
+// line; only a name too long even then wraps.
+Node drawGoodName(Toolkit& kit, Node card, const std::string& name) {
+  constexpr double kWidth = 78;
+  for (const double size : {11.0, 10.0, 9.0}) {
+    Node line = drawText(kit, card, name, {.size = size, .outline = Outline::none});
+    if (line.width() <= kWidth) return line;
+    line.remove();
+  }
+  return drawText(kit, card, name, {.size = 11, .outline = Outline::none, .boxWidth = kWidth, .boxHeight = 42});
+}
+
+}  // namespace
+
 void ShopScene::drawGood(const ShopGood& good, double x, double y) {
   Game& g = game();
   Toolkit& kit = g.kit;
@@ -98,9 +114,7 @@ void ShopScene::drawGood(const ShopGood& good, double x, double y) {
   Node card = makeGeneralWindow(kit, goods_, x, y, kCardWidth, kCardHeight, {.color = {52, 34, 24, 225}});
   const Reward reward = itemReward(good.item, good.qty);
   makeRewardIcon(kit, card, reward).at(x - 44, y - 12);
-  drawText(kit, card, rewardName(kit, reward), {.size = 11, .outline = Outline::none, .boxWidth = 78, .boxHeight = 42})
-      .anchor(0, 0.5)
-      .at(x - 14, y - 18);
+  drawGoodName(kit, card, rewardName(kit, reward)).anchor(0, 0.5).at(x - 14, y - 18);
   drawText(kit, card, "×" + std::to_string(good.qty), {.size = 11, .outline = Outline::none})
       .anchor(0, 0.5)
       .at(x - 14, y + 10);
