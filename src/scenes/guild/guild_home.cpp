@@ -193,8 +193,16 @@ void GuildHome::drawSideButtons(const GuildStatus& status) {
       Node icon = placeImage(kit, button, sides[i].icon, -26, 0, 0.3);
       if (i == 1 && war.greyed) icon.effect({.kind = Effect::grayscale});
     }
-    flexibleLengthText(kit, button, sides[i].caption, 12, {.size = 10, .outline = Outline::full})
-        .at(hasIcon ? 12 : 0, 0);
+    // A caption keeps the size of its neighbours where it fits beside the icon; a long one steps down a point
+    // before it is narrowed, so the column reads as one set of buttons.
+    const double room = hasIcon ? 56 : 76;
+    Node caption = drawText(kit, button, sides[i].caption, {.size = 10, .outline = Outline::full});
+    if (caption.width() > room) {
+      caption.remove();
+      caption = drawText(kit, button, sides[i].caption, {.size = 9, .outline = Outline::full});
+    }
+    if (caption.width() > room) caption.scale(room / caption.width(), 1);
+    caption.at(hasIcon ? 12 : 0, 0);
     if (i == 1 && war.greyed) face.effect({.kind = Effect::grayscale});
     push(kit, button, sides[i].tap, {.lifetime = context_.visit()});
     if (i == 2 && status.chat) {
