@@ -16,6 +16,7 @@
 #include "base/file_io.h"
 #include "core/game.h"
 #include "core/routes.h"
+#include "core/scene_manager.h"
 #include "game_frames.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"

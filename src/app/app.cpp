@@ -7,7 +7,11 @@
 
 #include "app/local_transport.h"
 #include "base/install.h"
+#include "core/app_events.h"
+#include "core/game_settings.h"
 #include "core/net/net_settings.h"
+#include "core/routes.h"
+#include "core/scene_manager.h"
 #include "core/store/store_info.h"
 #include "platform/renderer.h"
 #include "platform/window.h"

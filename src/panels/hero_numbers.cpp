@@ -5,9 +5,14 @@
 
 #include "base/json.h"
 #include "base/numbers.h"
+#include "base/random.h"
+#include "core/audio/se_player.h"
 #include "core/game.h"
 #include "core/net/wire_form.h"
+#include "core/store/text_table.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
+#include "motion/model/chara_library.h"
 #include "rules/stats.h"
 
 namespace hm {
@@ -111,7 +116,7 @@ AbilityColumn drawAbilityColumn(Game& game, const std::string& talent, const std
 
 std::optional<int> playHeroVoice(Game& game, int voice, std::optional<int> channel) {
   const std::string_view kind = kVoiceKinds[static_cast<std::size_t>(game.random.between(0, kVoiceKinds.size() - 1))];
-  const Result<const CharaTables*> tables = game.cast.load(HeroId{voice});
+  const Result<const CharaTables*> tables = game.charas.load(HeroId{voice});
   if (!tables) return channel;
   const std::vector<std::string>& stems = (*tables)->voices.stems(kind);
   if (stems.empty()) return channel;

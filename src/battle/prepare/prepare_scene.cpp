@@ -2,6 +2,12 @@
 
 #include "battle/prepare/stage_checks.h"
 #include "battle/prepare/stage_view.h"
+#include "core/audio/bgm_player.h"
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"

@@ -4,6 +4,11 @@
 
 #include "battle/prepare/raid_flow.h"
 #include "battle/prepare/raid_rewards.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/top_bar.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/reward_row.h"

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "battle/prepare/stage_checks.h"
+#include "core/store/masters.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"

@@ -1,12 +1,18 @@
 #include "scenes/campaign/chapter_lists.h"
 
+#include "base/json.h"
+#include "core/net/ask.h"
+#include "core/player.h"
 #include "core/scene.h"
+#include "core/scene_manager.h"
+#include "core/store/local_db.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
 #include "story/play_story.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {

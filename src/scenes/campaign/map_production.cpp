@@ -2,10 +2,22 @@
 
 #include <algorithm>
 
+#include "base/json.h"
 #include "base/strings.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/player.h"
 #include "core/scene.h"
+#include "core/scene_manager.h"
+#include "core/store/asset_download.h"
+#include "core/store/download_screen.h"
+#include "core/store/local_db.h"
+#include "core/store/local_tables.h"
+#include "core/store/table_rebuild.h"
 #include "core/ui/announcement.h"
 #include "core/ui/windows.h"
+#include "platform/platform.h"
 #include "story/play_story.h"
 
 namespace hm {
@@ -56,7 +68,7 @@ struct MapProductions::Run {
   std::vector<int> openNo;
 };
 
-MapProductions::MapProductions(MapContext& context) : c_(context), presentation_(context.game, context.game.cast) {}
+MapProductions::MapProductions(MapContext& context) : c_(context), presentation_(context.game, context.game.charas) {}
 
 MapProductions::~MapProductions() = default;
 

@@ -2,6 +2,16 @@
 
 #include <algorithm>
 
+#include "base/json.h"
+#include "core/audio/bgm_player.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/key_files.h"
+#include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
@@ -11,7 +21,9 @@
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
+#include "platform/platform.h"
 #include "story/play_story.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {

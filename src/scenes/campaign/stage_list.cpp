@@ -1,7 +1,13 @@
 #include "scenes/campaign/stage_list.h"
 
+#include "base/json.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/player.h"
 #include "core/reward.h"
 #include "core/scene.h"
+#include "core/scene_manager.h"
+#include "core/store/local_db.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -11,6 +17,7 @@
 #include "core/ui/thumbnails.h"
 #include "core/ui/windows.h"
 #include "story/play_story.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {

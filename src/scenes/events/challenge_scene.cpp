@@ -1,13 +1,21 @@
 #include "scenes/events/challenge_scene.h"
 
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
 #include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "motion/view/rig_actor.h"
+#include "platform/platform.h"
 #include "rules/rule_help.h"
 
 namespace hm {

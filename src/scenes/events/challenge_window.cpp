@@ -2,6 +2,9 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/navigation.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -9,12 +12,16 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "motion/model/chara_library.h"
 #include "motion/model/roster.h"
 #include "motion/view/chara_rig.h"
 #include "motion/view/rig_actor.h"
+#include "platform/platform.h"
 #include "scenes/events/challenge_scene.h"
 #include "scenes/events/event_views.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -160,7 +167,7 @@ void ChallengeScene::drawPreview(Node window, const std::string& viewUnit) {
   previewLife_ = std::make_unique<Lifetime>(kit.lifetimes);
   for (const PreviewFigure& figure : readFigures(viewUnit)) {
     if (!isKnownCharacter(HeroId(figure.no))) continue;
-    Result<std::unique_ptr<CharaRig>> rig = loadCharaRig(kit, g.cast, HeroId(figure.no), kFigureScale);
+    Result<std::unique_ptr<CharaRig>> rig = loadCharaRig(kit, g.charas, HeroId(figure.no), kFigureScale);
     if (!rig) continue;
     const FigurePlacement place = placeFigure(figure, box);
     Node shadow = setImage(kit, kShadowPicture);

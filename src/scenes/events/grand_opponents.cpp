@@ -1,14 +1,19 @@
 // The three opponents: their panel with a refresh, one row each with the attack, and the profile of one with his
 // three defence teams.
 #include "core/game.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "rules/avatar.h"
 #include "scenes/events/grand_arena_scene.h"
 #include "scenes/events/grand_requests.h"
 #include "scenes/events/opponent_profile.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {

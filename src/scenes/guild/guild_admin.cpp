@@ -1,5 +1,6 @@
 #include "scenes/guild/guild_admin.h"
 
+#include "core/net/ask.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"

@@ -1,5 +1,6 @@
 #include "scenes/guild/guild_admin_views.h"
 
+#include "core/session.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
 #include "rules/avatar.h"

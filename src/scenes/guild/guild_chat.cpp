@@ -1,5 +1,9 @@
 #include "scenes/guild/guild_chat.h"
 
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/scene_manager.h"
+#include "core/store/key_files.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"

@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "core/routes.h"
+#include "platform/platform.h"
 #include "scenes/guild/guild_requests.h"
 #include "scenes/guild/guild_text_box.h"
 

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/top_bar.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"

@@ -1,5 +1,6 @@
 #include "scenes/guild/guild_front.h"
 
+#include "core/net/ask.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
 #include "core/ui/push.h"

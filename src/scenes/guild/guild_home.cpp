@@ -1,6 +1,10 @@
 #include "scenes/guild/guild_home.h"
 
 #include "base/strings.h"
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/scene_manager.h"
+#include "core/store/key_files.h"
 #include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/message_box.h"

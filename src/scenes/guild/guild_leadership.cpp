@@ -1,5 +1,6 @@
 #include "scenes/guild/guild_leadership.h"
 
+#include "core/player.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"

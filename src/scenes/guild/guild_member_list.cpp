@@ -1,5 +1,7 @@
 #include "scenes/guild/guild_member_list.h"
 
+#include "core/net/ask.h"
+#include "core/player.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"

@@ -1,5 +1,8 @@
 #include "scenes/guild/guild_mercenaries.h"
 
+#include "core/menu.h"
+#include "core/player.h"
+#include "core/top_bar.h"
 #include "core/ui/announcement.h"
 #include "core/ui/countdown.h"
 #include "core/ui/pictures.h"
@@ -10,6 +13,7 @@
 #include "scenes/guild/guild_front.h"
 #include "scenes/guild/guild_troubles.h"
 #include "scenes/guild/member_rules.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {

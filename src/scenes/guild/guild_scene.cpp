@@ -1,5 +1,12 @@
 #include "scenes/guild/guild_scene.h"
 
+#include "core/audio/bgm_player.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
 #include "core/ui/pictures.h"
 #include "core/ui/toast.h"
 #include "platform/text_field.h"

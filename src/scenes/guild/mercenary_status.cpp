@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/numbers.h"
+#include "core/scene_manager.h"
 #include "core/store/level_tables.h"
 #include "core/store/local_db.h"
 #include "core/store/masters.h"
@@ -43,7 +44,7 @@ double widthOf(Node drawn) { return drawn.contentBounds().width(); }
 }  // namespace
 
 MercenaryStatus::MercenaryStatus(GuildContext& context)
-    : context_(context), preview_(context.game.kit, context.game.cast) {}
+    : context_(context), preview_(context.game.kit, context.game.charas) {}
 
 MercenaryStatus::~MercenaryStatus() = default;
 

@@ -1,6 +1,8 @@
 // The last guild war: its view with the outcome and both guilds' teams on every line, a member's card from any hero
 // in it, and the victory production that greets a won war once.
 #include "core/game.h"
+#include "core/net/ask.h"
+#include "core/player.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
@@ -8,6 +10,7 @@
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 #include "panels/victory_production.h"
 #include "rules/avatar.h"

@@ -1,6 +1,11 @@
 // The guild war's battle lines: their slots and buttons by phase, the hero picker, a line's detail with taking back
 // and kicking, the battle check that starts a line's fight, and a decided line's replay.
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/store/local_db.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
@@ -8,6 +13,7 @@
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
+#include "core/ui/toolkit.h"
 #include "rules/avatar.h"
 #include "scenes/guild/guild_troubles.h"
 #include "scenes/guild/war_scene.h"

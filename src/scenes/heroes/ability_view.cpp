@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "base/numbers.h"
+#include "core/net/ask.h"
+#include "core/player.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"

@@ -14,6 +14,8 @@
 #include "core/game.h"
 #include "core/store/level_tables.h"
 #include "core/ui/spotlight.h"
+#include "core/ui/toolkit.h"
+#include "platform/platform.h"
 #include "scenes/heroes/hero_records.h"
 #include "scenes/heroes/hero_requests.h"
 

@@ -4,6 +4,13 @@
 
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "core/audio/bgm_player.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/key_files.h"
+#include "core/store/local_db.h"
 #include "core/ui/gauges.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"

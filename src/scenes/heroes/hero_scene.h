@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/scene.h"
+#include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/spotlight.h"
 #include "scenes/heroes/ability_view.h"

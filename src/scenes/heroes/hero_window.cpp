@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "base/json.h"
+#include "core/scene_manager.h"
+#include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/gauges.h"
 #include "core/ui/motion_loops.h"
@@ -53,7 +56,7 @@ HeroWindow::HeroWindow(HeroContext& context) : c_(context) {
 
 HeroWindow::~HeroWindow() = default;
 
-void HeroWindow::setUpPreview() { preview_ = std::make_unique<HeroPreview>(c_.game.kit, c_.game.cast); }
+void HeroWindow::setUpPreview() { preview_ = std::make_unique<HeroPreview>(c_.game.kit, c_.game.charas); }
 
 void HeroWindow::stepPreview() {
   if (preview_) preview_->step();

@@ -1,6 +1,8 @@
 #include "scenes/heroes/item_popup.h"
 
 #include "base/numbers.h"
+#include "core/net/ask.h"
+#include "core/player.h"
 #include "core/store/local_tables.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"

@@ -2,6 +2,11 @@
 // the result; and the rank-up check that leads to the hero's quest.
 #include <cmath>
 
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/routes.h"
+#include "core/scene_manager.h"
+#include "core/store/local_tables.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"

@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 #include "base/numbers.h"
+#include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"

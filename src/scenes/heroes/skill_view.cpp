@@ -3,6 +3,12 @@
 #include <ctime>
 
 #include "base/json.h"
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/store/local_db.h"
+#include "core/top_bar.h"
 #include "core/ui/announcement.h"
 #include "core/ui/countdown.h"
 #include "core/ui/pictures.h"

@@ -1,6 +1,11 @@
 #include "scenes/heroes/soul_stone_views.h"
 
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/routes.h"
+#include "core/scene_manager.h"
 #include "core/store/local_tables.h"
+#include "core/store/masters.h"
 #include "core/ui/pictures.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/thumbnails.h"
@@ -56,7 +61,7 @@ void SoulStoneViews::summoned(const Summoned& reply) {
   const std::optional<int> later = reply.laterStory;
   auto reenter = [this] { c_.game.scenes.setView(Route::mode_hero); };
   auto present = [this, entries, later, reenter] {
-    if (!presentation_) presentation_ = std::make_unique<HeroPresentation>(c_.game, c_.game.cast);
+    if (!presentation_) presentation_ = std::make_unique<HeroPresentation>(c_.game, c_.game.charas);
     presentation_->present(entries, [this, later, reenter] {
       if (!later || !playStory(c_.scene, StoryTrigger::story(*later), reenter)) reenter();
     });

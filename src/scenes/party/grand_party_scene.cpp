@@ -2,14 +2,23 @@
 
 #include <algorithm>
 
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/net/ask.h"
 #include "core/net/request.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/local_db.h"
+#include "core/store/masters.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 #include "scenes/party/candidate_grid.h"
 #include "scenes/party/decide_voice.h"

@@ -1,5 +1,10 @@
 #include "scenes/party/mercenary_panel.h"
 
+#include "base/json.h"
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/store/masters.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
 #include "core/ui/push.h"

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/ui/toolkit.h"
+#include "platform/platform.h"
 #include "scenes/party/party_rules.h"
 
 namespace hm {

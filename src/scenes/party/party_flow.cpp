@@ -1,6 +1,10 @@
 // The screen's two ways out: the start, which checks the party, saves it and enters the battle (or, for a defence,
 // is the save), and the back button, which saves a party with members and returns to the screen that opened this.
 #include "base/numbers.h"
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/net/request_layer.h"
+#include "core/player.h"
 #include "scenes/party/party_scene.h"
 #include "scenes/party/party_store.h"
 #include "story/play_story.h"

@@ -1,6 +1,9 @@
 // The grid of heroes under the current filter, its marks and taps, and the party tutorial over it.
 #include <algorithm>
 
+#include "base/json.h"
+#include "core/store/local_db.h"
+#include "core/store/masters.h"
 #include "core/ui/gauges.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"

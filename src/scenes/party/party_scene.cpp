@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "base/json.h"
 #include "base/numbers.h"
+#include "core/audio/bgm_player.h"
+#include "core/menu.h"
+#include "core/player.h"
+#include "core/session.h"
+#include "core/store/local_db.h"
+#include "core/store/masters.h"
 #include "core/ui/gauges.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "base/json.h"
+#include "core/store/key_files.h"
+#include "core/store/local_db.h"
 #include "core/ui/gauges.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"

@@ -6,8 +6,11 @@
 #include <iostream>
 
 #include "core/frame/game_fixture.h"
+#include "core/menu.h"
+#include "core/session.h"
 #include "platform/capture.h"
 #include "platform/gl_offscreen.h"
+#include "platform/platform.h"
 #include "platform/renderer.h"
 
 namespace hm::test {

@@ -5,6 +5,7 @@
 #include "core/back_stack.h"
 #include "core/frame/game_fixture.h"
 #include "core/ui/push.h"
+#include "platform/platform.h"
 
 namespace hm::test {
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/frame/game_fixture.h"
+#include "core/store/key_files.h"
 
 namespace hm::test {
 namespace {

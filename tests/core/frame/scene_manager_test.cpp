@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "core/frame/game_fixture.h"
+#include "platform/platform.h"
+#include "text/ids.h"
 
 namespace hm::test {
 namespace {

@@ -4,6 +4,9 @@
 
 #include "base/file_io.h"
 #include "core/game.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/store/local_db.h"
 #include "scenes/party/grand_party_scene.h"
 #include "walkthroughs/game_run.h"
 

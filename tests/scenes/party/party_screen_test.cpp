@@ -6,6 +6,10 @@
 
 #include "base/file_io.h"
 #include "core/game.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/store/key_files.h"
+#include "core/store/local_db.h"
 #include "platform/files.h"
 #include "scenes/party/party_scene.h"
 #include "tools/drive/new_player.h"
