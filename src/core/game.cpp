@@ -32,6 +32,7 @@
 #include "platform/platform.h"
 
 #include "core/audio/volume.h"
+#include "core/loading_indicator.h"
 #include "core/net/wire_form.h"
 #include "core/scene.h"
 #include "core/store/asset_list.h"

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "core/net/request.h"
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
 
 namespace hm {
+
+struct Toolkit;
 
 struct Game;
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "motion/view/rig_actor.h"
+#include "platform/lifetime.h"
 
 namespace hm {
 

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/net/ask.h"
 #include "core/player.h"
+#include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/ui/announcement.h"
 #include "core/ui/popup.h"

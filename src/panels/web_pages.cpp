@@ -4,6 +4,7 @@
 #include "core/navigation.h"
 #include "core/net/wire_form.h"
 #include "core/player.h"
+#include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/ui/toolkit.h"

@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "core/audio/bgm_player.h"
 #include "core/game.h"
+#include "core/loading_indicator.h"
 #include "core/menu.h"
 #include "core/net/request_layer.h"
 #include "core/player.h"

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/game_settings.h"
+#include "core/loading_indicator.h"
 #include "core/menu.h"
 #include "core/net/request_layer.h"
 #include "core/net/table_service.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/frame/game_fixture.h"
+#include "core/loading_indicator.h"
 #include "core/store/key_files.h"
 #include "platform/platform.h"
 #include "story/story_player.h"

@@ -13,6 +13,7 @@
 #include "battle/sim/battle_setup.h"
 #include "battle/view/battle_scene.h"
 #include "core/app_events.h"
+#include "core/loading_indicator.h"
 #include "core/menu.h"
 #include "core/scene_manager.h"
 #include "platform/capture.h"

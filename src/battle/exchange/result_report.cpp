@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 #include "core/game.h"
+#include "core/loading_indicator.h"
 #include "core/net/reply_words.h"
 #include "core/net/request_layer.h"
 #include "core/scene_manager.h"

@@ -7,6 +7,7 @@
 #include "core/ui/announcement.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 
 namespace hm {
 namespace {

@@ -13,6 +13,7 @@
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "panels/vip_sales.h"
 
 namespace hm {

@@ -11,6 +11,7 @@
 #include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "rules/credit_rewards.h"
 
 namespace hm {

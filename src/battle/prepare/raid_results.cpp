@@ -14,6 +14,7 @@
 #include "core/ui/reward_row.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 
 namespace hm {

@@ -15,6 +15,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/player.h"
+#include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/store/key_files.h"
 #include "core/store/local_db.h"

@@ -13,6 +13,7 @@
 #include "core/audio/bgm_player.h"
 #include "core/game.h"
 #include "core/navigation.h"
+#include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/store/local_db.h"
 #include "core/ui/announcement.h"

@@ -12,6 +12,7 @@
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "platform/text_field.h"
 #include "scenes/guild/guild_front.h"
 #include "scenes/guild/guild_rules.h"

@@ -10,6 +10,7 @@
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
+#include "core/ui/toolkit.h"
 #include "scenes/guild/guild_front.h"
 #include "scenes/guild/guild_troubles.h"
 #include "scenes/guild/member_rules.h"

@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "core/ui/pictures.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "platform/text_field.h"
 #include "rules/rule_help.h"
 

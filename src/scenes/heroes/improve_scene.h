@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/ids.h"
 #include "core/scene.h"
 #include "core/ui/popup.h"
 #include "scenes/heroes/improve_rules.h"

@@ -14,6 +14,7 @@
 #include "core/store/key_files.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
+#include "core/ui/spotlight.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
 #include "core/ui/toolkit.h"

@@ -5,6 +5,7 @@
 #include "base/random.h"
 #include "core/audio/bgm_player.h"
 #include "core/game.h"
+#include "core/loading_indicator.h"
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/scene_manager.h"

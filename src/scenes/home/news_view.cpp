@@ -4,9 +4,11 @@
 
 #include "core/app_events.h"
 #include "core/game.h"
+#include "core/loading_indicator.h"
 #include "core/menu.h"
 #include "core/net/ask.h"
 #include "core/player.h"
+#include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/store/asset_download.h"
 #include "core/ui/pictures.h"

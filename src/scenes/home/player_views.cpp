@@ -4,6 +4,7 @@
 #include "core/audio/se_player.h"
 #include "core/audio/volume.h"
 #include "core/game.h"
+#include "core/loading_indicator.h"
 #include "core/menu.h"
 #include "core/net/ask.h"
 #include "core/net/request_layer.h"

@@ -1,5 +1,6 @@
 #include "scenes/party/decide_voice.h"
 
+#include "base/random.h"
 #include "base/result.h"
 #include "core/audio/se_player.h"
 #include "motion/model/chara_library.h"

@@ -1,6 +1,7 @@
 #include "scenes/party/mercenary_panel.h"
 
 #include "base/json.h"
+#include "core/loading_indicator.h"
 #include "core/menu.h"
 #include "core/net/ask.h"
 #include "core/player.h"

@@ -1,6 +1,7 @@
 // The screen's two ways out: the start, which checks the party, saves it and enters the battle (or, for a defence,
 // is the save), and the back button, which saves a party with members and returns to the screen that opened this.
 #include "base/numbers.h"
+#include "core/loading_indicator.h"
 #include "core/menu.h"
 #include "core/net/ask.h"
 #include "core/net/request_layer.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/frame/game_fixture.h"
+#include "core/loading_indicator.h"
 #include "core/session.h"
 #include "core/store/local_db.h"
 #include "motion/model/chara_library.h"

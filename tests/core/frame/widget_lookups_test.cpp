@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/frame/game_fixture.h"
+#include "core/navigation.h"
 #include "core/session.h"
 #include "core/store/local_db.h"
 #include "core/store/local_tables.h"
