@@ -73,7 +73,7 @@ struct Game {
   CharaLibrary& charas;
   Toolkit& kit;
   SePlayer& sound;
-  SeSensor& soundSensor;
+  SeSensor& sound_sensor;
   BgmPlayer& bgm;
   RequestLayer& requests;
   TableService& tables;

@@ -46,7 +46,7 @@ void GrandArenaScene::replayLogView(const std::vector<ReplayRow>& rows) {
   Game& g = game();
   Toolkit& kit = g.kit;
   const std::int64_t aid = g.player.aid;
-  layers_.popup.removeChildren();
+  layers_.popup.allDelete();
   Popup popup = openPopup(kit, layers_.popup,
                           {.centre = {160, 250},
                            .size = {280, 340},
@@ -133,7 +133,7 @@ void GrandArenaScene::coinResultView(const std::string& coins) {
   if (!layers_.popup.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.popup.removeChildren();
+  layers_.popup.allDelete();
   Popup popup = openPopup(kit, layers_.popup,
                           {.centre = {160, 230},
                            .size = {246, 129},
