@@ -89,7 +89,9 @@ struct GameParts {
   GameParts(const GameParts&) = delete;
   GameParts& operator=(const GameParts&) = delete;
 
-  std::string text(TextId id, const std::vector<std::string>& values = {}) const { return texts.getTextData(id, values); }
+  std::string text(TextId id, const std::vector<std::string>& values = {}) const {
+    return texts.getTextData(id, values);
+  }
 
   Platform& platform;
   GameSettings settings;
@@ -142,8 +144,9 @@ GameParts::GameParts(Platform& platform, GameSetup setup, Game& game)
           .frames = platform.frameListeners,
           .lifetimes = platform.lifetimes,
           .language = language.LangMaster,
-          .keys = {.read = [this](std::string_view key) { return keys.dataLoadSys(key); },
-                   .write = [this](std::string_view key, std::string_view value) { (void)keys.dataSaveSys(key, value); }}},
+          .keys = {
+              .read = [this](std::string_view key) { return keys.dataLoadSys(key); },
+              .write = [this](std::string_view key, std::string_view value) { (void)keys.dataSaveSys(key, value); }}},
       sound(platform.audio, platform.files, 1),
       sound_sensor(platform.audio, platform.frameListeners),
       bgm(platform.audio, platform.files, platform.frameListeners, 1),
