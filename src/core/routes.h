@@ -136,14 +136,14 @@ struct CrusadeHeroState {
 // The party screen before a battle: the kind and its stage or opponent (for the cave's defence, the party the cave
 // holds), for campaign stages the heroes barred and those required; for trials, rifts and challenges the rule, which
 // picks the party; for a crusade each hero's state.
-struct PartyPost {
+struct PartyRequest {
   std::string kind;
   std::string stage;
   std::vector<int> heroNG;
   std::vector<int> heroForce;
   std::optional<int> rules;
   std::map<int, CrusadeHeroState> heroStates;
-  bool operator==(const PartyPost&) const = default;
+  bool operator==(const PartyRequest&) const = default;
 };
 
 // The shop, opened at one of its counters: "rare" or "exchange"; empty for the ordinary shop.
@@ -187,15 +187,15 @@ struct GuildPost {
 
 // The grand arena's three teams: the defence teams ("defense", with the server's texts of them) or the teams that
 // attack one opponent (any other type, with his account). Absent texts come from the device's saved teams.
-struct GrandPartyPost {
+struct GrandPartyRequest {
   std::string type = "defense";
   std::int64_t mid = 0;
   std::optional<std::string> party;
   std::optional<std::string> ds;
-  bool operator==(const GrandPartyPost&) const = default;
+  bool operator==(const GrandPartyRequest&) const = default;
 };
 
-using Post = std::variant<NoPost, ServerChoicePost, BattlePost, BattleEndPost, FightPost, PreparePost, PartyPost,
-                          ShopPost, MapPost, RankingPost, GuildPost, GrandPartyPost, ChallengePost>;
+using Post = std::variant<NoPost, ServerChoicePost, BattlePost, BattleEndPost, FightPost, PreparePost, PartyRequest,
+                          ShopPost, MapPost, RankingPost, GuildPost, GrandPartyRequest, ChallengePost>;
 
 }  // namespace hm

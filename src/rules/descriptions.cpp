@@ -56,7 +56,7 @@ std::string percentOf(double factor) { return numberText((factor - 1) * 100); }
 
 }  // namespace
 
-std::string itemDescription(const ItemMaster& item, const TextTable& texts) {
+std::string makeDescription(const ItemMaster& item, const TextTable& texts) {
   switch (static_cast<ItemType>(item.type)) {
     case ItemType::equipment: return equipmentDescription(item, texts);
     case ItemType::soulStone: return texts.get(text::itemSoulStone, {soulCount(item)});
@@ -76,7 +76,7 @@ std::string itemDescription(const ItemMaster& item, const TextTable& texts) {
   return {};
 }
 
-std::string soulDescription(const SoulMaster& master, int level, const TextTable& texts) {
+std::string makeDSdescription(const SoulMaster& master, int level, const TextTable& texts) {
   if (master.usetype >= kFirstHeroUse) return {};
   const std::optional<TextId> attribute = attributeText(master.usetype);
   const bool held = level > 0;
@@ -103,14 +103,14 @@ std::string soulDescription(const SoulMaster& master, int level, const TextTable
   return description;
 }
 
-Result<std::string> soulDescription(const LocalDb& db, int soulNo, const TextTable& texts) {
+Result<std::string> makeDSdescription(const LocalDb& db, int soulNo, const TextTable& texts) {
   Result<std::optional<Json>> owned = db.selectOne({.table = "dragonSouls", .where = {{"no = ?", {soulNo}}}});
   if (!owned) return owned.failure();
   const int level = *owned ? (**owned)["lv"].integer(0) : 0;
   Result<std::optional<SoulMaster>> master = readSoulMaster(db, soulNo, level > 0 ? level : 1);
   if (!master) return master.failure();
   if (!*master) return std::string();
-  return soulDescription(**master, level, texts);
+  return makeDSdescription(**master, level, texts);
 }
 
 }  // namespace hm

@@ -30,7 +30,7 @@ bool canFillASlot(const OwnedHeroRow& hero, const ItemCatalog& catalog, const Sl
 bool canRankUp(const OwnedHeroRow& hero, const Holdings& holdings) {
   if (hero.rank >= kTopRank) return false;
   const std::optional<std::int64_t> stones = holdings.held(soulStonesOf(hero.no));
-  return stones && heroRankUpSoul(hero.rank) <= *stones;
+  return stones && _heroRankUpSoul(hero.rank) <= *stones;
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ bool heroTabBadgeDue(const Masters& masters, const ItemCatalog& catalog, const S
   return false;
 }
 
-void refreshHeroTabBadge(const LocalDb& db, const Masters& masters, const HeroTabBadge& badge) {
+void equipCheckFunc(const LocalDb& db, const Masters& masters, const HeroTabBadge& badge) {
   if (!badge) return;
   const Result<Holdings> holdings = readHoldings(db);
   if (!holdings) return badge(false);

@@ -36,9 +36,9 @@ std::vector<int> numbersOf(std::string_view text) {
 }
 
 // "KIND [STAGE] [ng=N,N] [force=N,N] [rules=N]", as the stage screen and the event screens send it.
-std::optional<PartyPost> partyPostOf(const std::vector<std::string>& words) {
+std::optional<PartyRequest> partyPostOf(const std::vector<std::string>& words) {
   if (words.empty() || words[0].empty()) return std::nullopt;
-  PartyPost post{.kind = words[0]};
+  PartyRequest post{.kind = words[0]};
   for (std::size_t k = 1; k < words.size(); ++k) {
     const std::string& word = words[k];
     if (word.starts_with("ng=")) {
@@ -368,7 +368,7 @@ Json Driver::run(const Command& command) {
         } else if (*route == Route::mode_guild) {
           post = GuildPost{.def = words[0]};
         } else if (*route == Route::mode_set_party) {
-          const std::optional<PartyPost> party = partyPostOf(words);
+          const std::optional<PartyRequest> party = partyPostOf(words);
           if (!party) return failed("mode_set_party takes KIND [STAGE] [ng=N,N] [force=N,N] [rules=N]");
           post = *party;
         } else if (*route == Route::mode_battle) {

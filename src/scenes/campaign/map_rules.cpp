@@ -18,9 +18,9 @@ NodeLook nodeLook(int open, int flag) {
   return {.played = false, .grey = flag != -1, .tappable = false};
 }
 
-double scrollLimit(double maxOpenX, int images) {
+double scrollLimit(double max_open_x, int images) {
   const double width = images * kScreenWidth;
-  if (maxOpenX + kRightMargin < width) return std::min(0.0, -(maxOpenX + kRightMargin - kScreenWidth));
+  if (max_open_x + kRightMargin < width) return std::min(0.0, -(max_open_x + kRightMargin - kScreenWidth));
   return std::min(0.0, -(width - kScreenWidth));
 }
 

@@ -29,7 +29,7 @@ NodeLook nodeLook(int open, int flag);
 
 // The leftmost offset of the strip: the point right of the farthest node reaches the screen's right edge, never
 // past the last picture, and the strip does not move while that point lies on the first screen.
-double scrollLimit(double maxOpenX, int images);
+double scrollLimit(double max_open_x, int images);
 // The offset that centres x, held between -960 and 0 as the marker and the target are.
 double centreOffset(double x);
 

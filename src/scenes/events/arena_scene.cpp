@@ -49,7 +49,7 @@ void ArenaScene::init(const Post&) {
   Node help = setImage(kit, "image/ui/general/help_button.png");
   root_.insert(help);
   help.at(275, 62).scale(0.5);
-  push(kit, help, [this] { help_->open("arena", game().player.aid); }, {.lifetime = visit()});
+  push(kit, help, [this] { help_->makeHelpView("arena", game().player.aid); }, {.lifetime = visit()});
   kit.display.addGroups(root_, {&body_, &popup_});
   g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
@@ -91,10 +91,10 @@ void ArenaScene::drawFront(const ArenaFront& front) {
   team(text::logAttacked, front.attack, 99);
   team(text::logDefended, front.defence, 133);
 
-  const auto toParty = [this](PartyPost post) { game().scenes.setView(Route::mode_set_party, std::move(post)); };
+  const auto toParty = [this](PartyRequest post) { game().scenes.setView(Route::mode_set_party, std::move(post)); };
   captionButton(
       kit, body_, g.text(text::arenaDefenceParty), {62, 172}, {96, 30},
-      [toParty] { toParty(PartyPost{.kind = "arenaDefense"}); }, visit());
+      [toParty] { toParty(PartyRequest{.kind = "arenaDefense"}); }, visit());
   captionButton(
       kit, body_, g.text(text::rankingTitle), {160, 172}, {96, 30},
       [this] { game().scenes.setView(Route::mode_ranking, RankingPost{.def = "arena"}); }, visit());
@@ -144,7 +144,7 @@ void ArenaScene::drawOpponent(const ArenaOpponent& opponent, double y) {
   captionButton(
       kit, row, g.text(text::arenaFightButton), {116, 6}, {52, 32},
       [this, mid = opponent.mid] {
-        game().scenes.setView(Route::mode_set_party, PartyPost{.kind = "arena", .stage = std::to_string(mid)});
+        game().scenes.setView(Route::mode_set_party, PartyRequest{.kind = "arena", .stage = std::to_string(mid)});
       },
       visit(), "image/ui/general/button_104x61.png");
 }

@@ -48,7 +48,7 @@ void CaveScene::init(const Post& post) {
   Node help = setImage(kit, "image/ui/general/help_button.png");
   root_.insert(help);
   help.at(275, 62).scale(0.5);
-  push(kit, help, [this] { help_->open("cave", game().player.aid); }, {.lifetime = visit()});
+  push(kit, help, [this] { help_->makeHelpView("cave", game().player.aid); }, {.lifetime = visit()});
   kit.display.addGroups(root_, {&body_, &raid_, &popup_});
   g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
@@ -94,7 +94,8 @@ void CaveScene::drawFront() {
   captionButton(
       kit, body_, g.text(text::caveEditParty), {264, 256}, {64, 30},
       [this] {
-        game().scenes.setView(Route::mode_set_party, PartyPost{.kind = "caveDefense", .stage = front_->defenceParty});
+        game().scenes.setView(Route::mode_set_party,
+                              PartyRequest{.kind = "caveDefense", .stage = front_->defenceParty});
       },
       visit());
 
@@ -271,7 +272,7 @@ void CaveScene::drawRaid(const RaidTarget& target) {
     captionButton(
         kit, raid_, g.text(text::caveRaidButton), {160, 330}, {130, 40},
         [this, eid = target.eid] {
-          game().scenes.setView(Route::mode_set_party, PartyPost{.kind = "cave", .stage = std::to_string(eid)});
+          game().scenes.setView(Route::mode_set_party, PartyRequest{.kind = "cave", .stage = std::to_string(eid)});
         },
         raidLife_->id(), "image/ui/general/button_104x61.png");
   } else if (target.state != "end" && target.raids > 0) {

@@ -71,7 +71,7 @@ void ImproveScene::drawBackground() {
                     {.color = {20, 24, 40, 150}});
   Node help = setImage(kit, "image/ui/party/help.png").at(296, 190).scale(0.4);
   layers_.bg.insert(help);
-  push(kit, help, [this] { help_->open("improve", game().player.aid); }, {.lifetime = visit()});
+  push(kit, help, [this] { help_->makeHelpView("improve", game().player.aid); }, {.lifetime = visit()});
 }
 
 // The empty frame, and the chosen hero in it once the server has told of the hero.
@@ -148,7 +148,7 @@ void ImproveScene::loadHero() {
       makeGeneralButton(kit, layers_.change, "image/ui/general/button_120x40.png", {kFrameAt.x, kFrameAt.y + 48},
                         g.text(text::changeTarget), {.size = 10, .xScale = 0.55, .yScale = 0.55});
   push(kit, change.group, [this] { dropHero(); }, {.lifetime = visit()});
-  g.asker.ask(ImproveChoiceAsk{.aid = g.player.aid, .hero = hero_}, visit(), [this](ImproveChoice reply) {
+  g.asker.ask(ImproveChoiceAsk{.aid = g.player.aid, .hero = hero_}, visit(), [this](ChoiceReply reply) {
     choice_ = std::move(reply);
     drawFrame();
     drawSlots();

@@ -80,7 +80,7 @@ void LoginBonus::signInView(const LoginBonusState& state) {
   Node helpButton = setImage(kit, "image/ui/general/help_button.png");
   popup.insert(helpButton);
   helpButton.at(24, 62).scale(0.5);
-  push(kit, helpButton, [self = shared_from_this()] { self->help_.open("login", self->game_.player.aid); },
+  push(kit, helpButton, [self = shared_from_this()] { self->help_.makeHelpView("login", self->game_.player.aid); },
        {.lifetime = home_.visit()});
   Node days = setImage(kit, "image/ui/signin/bar.png");
   popup.insert(days);

@@ -83,7 +83,7 @@ void MissionScene::init(const Post&) {
   Node helpButton = setImage(kit, "image/ui/general/help_button.png");
   root_.insert(helpButton);
   helpButton.at(28, 68).scale(0.5);
-  push(kit, helpButton, [this, &g, topic = std::string(look.help)] { help_->open(topic, g.player.aid); },
+  push(kit, helpButton, [this, &g, topic = std::string(look.help)] { help_->makeHelpView(topic, g.player.aid); },
        {.lifetime = visit()});
   kit.display.addGroups(root_, {&list_, &receive_});
   askList();

@@ -58,7 +58,7 @@ void RankingScene::init(const Post& post) {
 
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
   Node help = placeImage(kit, background, "image/ui/party/help.png", 212, 62, 0.45);
-  push(kit, help, [this] { help_->open("ranking", game().player.aid); }, {.lifetime = visit()});
+  push(kit, help, [this] { help_->makeHelpView("ranking", game().player.aid); }, {.lifetime = visit()});
 
   const RankingPost* ranking = std::get_if<RankingPost>(&post);
   drawTabButtons(rankingTab(ranking ? ranking->def : std::string_view()));
