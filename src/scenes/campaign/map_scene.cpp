@@ -365,7 +365,7 @@ bool MapScene::dragTouch(const TouchEvent& event) {
       display.setFocus(c.layers.sclGroup.child(0));
       c.touching = true;
       c.scl_vector = {event.x, event.y};
-      c.scroll.delta = 0;
+      c.scroll.scl_delta = 0;
       return true;
     case TouchPhase::moved:
       if (!(event.x > 0 && event.x <= 320 && event.y > 80 && event.y <= 420)) {
@@ -373,8 +373,8 @@ bool MapScene::dragTouch(const TouchEvent& event) {
         c.touching = false;
         return false;
       }
-      c.scroll.delta = event.x - c.scl_vector.x;
-      c.setOffset(std::clamp(c.scroll.offset + c.scroll.delta, std::min(c.scl_disable_x_down, 0.0), 0.0));
+      c.scroll.scl_delta = event.x - c.scl_vector.x;
+      c.setOffset(std::clamp(c.scroll.offset + c.scroll.scl_delta, std::min(c.scl_disable_x_down, 0.0), 0.0));
       c.scl_vector = {event.x, event.y};
       return true;
     case TouchPhase::ended:

@@ -39,7 +39,7 @@ void askToJoin(GuildContext& context, const GuildListing& card) {
                }});
 }
 
-void showMaster(GuildContext& context, const std::string& guildId) {
+void setMasterInfoView(GuildContext& context, const std::string& guildId) {
   Game& g = context.game;
   g.asker.ask(
       GuildMasterAsk{.aid = g.player.aid, .id = guildId}, context.visit(),
@@ -96,7 +96,7 @@ void drawGuildRow(GuildContext& context, Node parent, const GuildListing& card, 
   parent.insert(row);
   Node base = placeImage(kit, row, "image/ui/general/base_5.png", 160, top + 54);
   if (options.opensMaster) {
-    push(kit, base, [&context, id = card.id] { showMaster(context, id); },
+    push(kit, base, [&context, id = card.id] { setMasterInfoView(context, id); },
          {.pressEffect = false, .lifetime = context.visit()});
   }
   placeImage(kit, row, "image/ui/guild/name_bar.png", 122, top + 14);
