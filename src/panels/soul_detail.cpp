@@ -18,7 +18,7 @@ namespace hm {
 
 Popup openSoulDetail(Game& g, Node layer, const SoulDetailFacts& soul, const SoulDetailOptions& options) {
   Toolkit& kit = g.kit;
-  layer.removeChildren();
+  layer.allDelete();
   Popup popup = openPopup(kit, layer,
                           {.centre = {160, 235},
                            .size = {260, 290},

@@ -64,9 +64,9 @@ class InProcess final : public HttpClient {
 struct CountingCover : LoadingCover {
   int shown = 0;
   int stopped = 0;
-  void play() override { ++shown; }
-  void noImagePlay() override {}
-  void stop() override { ++stopped; }
+  void playFunc() override { ++shown; }
+  void noimgPlayFunc() override {}
+  void stopFunc() override { ++stopped; }
 };
 
 constexpr std::string_view kDevice = "0F1E2D3C-AAAA-4BBB-8CCC-112233445566-1800000000";

@@ -38,7 +38,7 @@ void ChallengeScene::init(const Post& post) {
   gameGroup_ = kit.display.group();
   g.scenes.layers().camera.insert(gameGroup_);
   kit.display.addGroups(gameGroup_, {&bgGroup_, &listGroup_, &difficultyGroup_, &winMemberGroup_});
-  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
+  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
 
   // Coming back from a difficulty's stage screen reopens its window. The back stack then holds this screen twice:
   // on top as it came, below it as the plain list, which is where the back button leads.
@@ -80,8 +80,8 @@ void ChallengeScene::setStageListView(const ChallengeList& list) {
   if (!listGroup_.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
-  bgGroup_.removeChildren();
-  listGroup_.removeChildren();
+  bgGroup_.allDelete();
+  listGroup_.allDelete();
   placeImage(kit, bgGroup_, "image/ui/general/base.png", 160, 240);
   placeImage(kit, bgGroup_, "image/ui/trial/window.png", 160, 262);
   placeImage(kit, bgGroup_, "image/ui/trial/title.png", 160, 70);

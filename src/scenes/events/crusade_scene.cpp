@@ -55,7 +55,7 @@ void CrusadeScene::init(const Post&) {
   gameGroup_ = kit.display.group();
   g.scenes.layers().camera.insert(gameGroup_);
   kit.display.addGroups(gameGroup_, {&mapGroup_, &sclGroup_, &overlayGroup_, &popupGroup_});
-  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
+  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
   loadCrusadeMap();
   drag_ = MapDrag{};
   focused_ = false;
@@ -123,7 +123,7 @@ void CrusadeScene::loadCrusadeMap() {
 void CrusadeScene::drawCrusadeMap(const CrusadeMap& map) {
   if (!mapGroup_.live()) return;
   Toolkit& kit = game().kit;
-  mapGroup_.removeChildren();
+  mapGroup_.allDelete();
   for (int screen = 1; screen <= 3; ++screen) {
     placeImage(kit, mapGroup_, "image/ui/crusade/c1-" + std::to_string(screen) + ".png", 160 + 320 * (screen - 1), 200);
   }
@@ -165,7 +165,7 @@ void CrusadeScene::drawCrusadeMenu(const CrusadeMap& map) {
   if (!overlayGroup_.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
-  overlayGroup_.removeChildren();
+  overlayGroup_.allDelete();
   placeImage(kit, overlayGroup_, "image/ui/crusade/title.png", 160, 66);
   drawText(kit, overlayGroup_, g.text(text::crusadeTitle),
            {.size = 15, .color = color::yellow, .outline = Outline::full})

@@ -47,7 +47,7 @@ void GrandArenaScene::init(const Post& post) {
   placeImage(kit, back, "image/ui/general/base.png", 160, 240);
   kit.display.addGroups(layers_.gameGroup,
                         {&layers_.bgGroup, &layers_.opponentGroup, &layers_.popupGroup, &layers_.cooldownGroup});
-  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
+  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
   loadGrandStatus();
 }
 
@@ -60,7 +60,7 @@ void GrandArenaScene::final() {
 
 void GrandArenaScene::emptyLayers() {
   for (Node layer : {layers_.bgGroup, layers_.opponentGroup, layers_.popupGroup, layers_.cooldownGroup})
-    layer.removeChildren();
+    layer.allDelete();
   rows_ = {};
 }
 
@@ -73,7 +73,7 @@ void GrandArenaScene::offerVip(const std::string& text, int level) {
   Game& g = game();
   VipSalesOptions options{.lifetime = visit()};
   if (g.hooks.vipMerits) options.onMerits = [this, level] { game().hooks.vipMerits(*this, level); };
-  makeVipSales(g.kit, g.scenes.layers().frontMessage, text, level, std::move(options));
+  makeVipSales(g.kit, g.scenes.layers().front_message, text, level, std::move(options));
 }
 
 void GrandArenaScene::loadGrandStatus() {
@@ -104,7 +104,7 @@ void GrandArenaScene::playVictory() {
 
 void GrandArenaScene::buildGrandFront() {
   if (!layers_.bgGroup.live() || !status_) return;
-  layers_.bgGroup.removeChildren();
+  layers_.bgGroup.allDelete();
   const FrontButtons buttons = frontButtons(*status_);
   drawRank();
   drawLinks();
@@ -249,7 +249,7 @@ void GrandArenaScene::drawCool(const FrontButtons& buttons) {
            [this, cool]() mutable {
              countDownTimer_.stop();
              cool.remove();
-             layers_.cooldownGroup.removeChildren();
+             layers_.cooldownGroup.allDelete();
              loadGrandStatus();
            },
        .lifetime = visit()});
@@ -296,7 +296,7 @@ void GrandArenaScene::checkOffer(std::string_view kind) {
 
 void GrandArenaScene::openOffer(std::string_view kind, const GrandOffer& offer) {
   Game& g = game();
-  layers_.cooldownGroup.removeChildren();
+  layers_.cooldownGroup.allDelete();
   const std::string question = kind == kMatches ? g.text(text::matchOffer, {std::to_string(offer.gems), offer.count})
                                                 : g.text(text::coolOffer, {std::to_string(offer.gems)});
   openConfirm(g.kit, layers_.cooldownGroup,

@@ -39,7 +39,7 @@ void GrandArenaScene::replayLogView(const std::vector<GrandReplayRow>& rows) {
   Game& g = game();
   Toolkit& kit = g.kit;
   const std::int64_t aid = g.player.aid;
-  layers_.popupGroup.removeChildren();
+  layers_.popupGroup.allDelete();
   Popup popup = openPopup(kit, layers_.popupGroup,
                           {.centre = {160, 250},
                            .size = {280, 340},
@@ -126,7 +126,7 @@ void GrandArenaScene::coinResultView(const std::string& coins) {
   if (!layers_.popupGroup.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.popupGroup.removeChildren();
+  layers_.popupGroup.allDelete();
   Popup popup = openPopup(kit, layers_.popupGroup,
                           {.centre = {160, 230},
                            .size = {246, 129},

@@ -34,7 +34,7 @@ void GuildLeadership::question(const std::string& title, const std::string& word
   push(kit, act.group, [onAction] { onAction(); }, {.lifetime = context_.visit()});
   GeneralButton cancel =
       guildButton(kit, w, "image/ui/general/button_123x55_b.png", 210, 290, g.text(text::cancel), 10, 0.6);
-  push(kit, cancel.group, [this] { context_.layers.adminGroup.removeChildren(); }, {.lifetime = context_.visit()});
+  push(kit, cancel.group, [this] { context_.layers.adminGroup.allDelete(); }, {.lifetime = context_.visit()});
 }
 
 void GuildLeadership::setMasterChangeView() {
@@ -88,7 +88,7 @@ void GuildLeadership::loadFunc(Node window) {
 void GuildLeadership::confirmMaster(const ListedMember& officer) {
   Game& g = context_.game;
   if (!context_.layers.popupGroup.live()) return;
-  context_.layers.popupGroup.removeChildren();
+  context_.layers.popupGroup.allDelete();
   openConfirm(g.kit, context_.layers.popupGroup,
               {.popup = {.size = {240, 140}, .dimArea = DimArea::band, .lifetime = context_.visit()},
                .question = "「" + officer.member.name + "」" + g.text(text::adminHandOverConfirm),

@@ -64,7 +64,7 @@ void GuildScene::init(const Post& post) {
   g.kit.display.addGroups(layers.gameGroup, {&layers.bgGroup, &layers.contactGroup, &layers.listGroup,
                                              &layers.homeGroup, &layers.mercenaryGroup, &layers.mstatusGroup,
                                              &layers.adminGroup, &layers.chatGroup, &layers.popupGroup});
-  context_.help = std::make_shared<RuleHelp>(g.kit, g.asker, g.scenes.layers().frontMessage, visit());
+  context_.help = std::make_shared<RuleHelp>(g.kit, g.asker, g.scenes.layers().front_message, visit());
   context_.frontTab = FrontTab::join;
   context_.myClass = 0;
   context_.charaMoveFlag = false;
@@ -97,7 +97,7 @@ void GuildScene::reloadGuild() {
   context_.boxes.clear();
   for (Node* layer : {&layers.contactGroup, &layers.listGroup, &layers.homeGroup, &layers.mercenaryGroup,
                       &layers.adminGroup, &layers.chatGroup, &layers.popupGroup}) {
-    layer->removeChildren();
+    layer->allDelete();
   }
   context_.frontTab = FrontTab::join;
   loadGuildStatus();

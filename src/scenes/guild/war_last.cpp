@@ -47,7 +47,7 @@ void GvgScene::showLastBattle(const LastWarResult& lastWar) {
   Toolkit& kit = g.kit;
   Node layer = layers_.resultGroup;
   if (!layer.live()) return;
-  layer.removeChildren();
+  layer.allDelete();
   // Only the close button takes the view down; the dim swallows every other tap.
   Popup popup = openPopup(kit, layer,
                           {.centre = {160, 232},
@@ -153,7 +153,7 @@ void GvgScene::showWarPlayerInfo(const WarMemberCard& card) {
   Game& g = game();
   Toolkit& kit = g.kit;
   if (!layers_.popupGroup.live()) return;
-  layers_.popupGroup.removeChildren();
+  layers_.popupGroup.allDelete();
   Popup popup = openPopup(kit, layers_.popupGroup,
                           {.centre = {160, 240},
                            .size = {220, 120},

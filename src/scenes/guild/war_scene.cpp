@@ -41,7 +41,7 @@ void GvgScene::init(const Post&) {
                            &layers_.heroGroup, &layers_.detailGroup, &layers_.productionGroup, &layers_.popupGroup});
   // Every touch stops here; what the screen offers answers taps.
   layers_.gameGroup.onTouch([](const TouchEvent&) { return true; });
-  help_ = std::make_unique<RuleHelp>(g.kit, g.asker, g.scenes.layers().frontMessage, visit());
+  help_ = std::make_unique<RuleHelp>(g.kit, g.asker, g.scenes.layers().front_message, visit());
   guildClass_ = 0;
   reloadWar();
 }
@@ -64,7 +64,7 @@ void GvgScene::notice(TextId text, const std::vector<std::string>& values) {
 void GvgScene::reloadWar() {
   for (Node layer : {layers_.bgGroup, layers_.pairingGroup, layers_.teamGroup, layers_.resultGroup, layers_.heroGroup,
                      layers_.detailGroup, layers_.productionGroup}) {
-    if (layer.live()) layer.removeChildren();
+    if (layer.live()) layer.allDelete();
   }
   openTimeText_ = {};
   loadWarStatus();
@@ -77,7 +77,7 @@ void GvgScene::loadWarStatus() {
       [this](GuildWarStatus status) {
         if (!layers_.gameGroup.live()) return;
         status_ = std::move(status);
-        for (Node layer : {layers_.bgGroup, layers_.pairingGroup, layers_.teamGroup}) layer.removeChildren();
+        for (Node layer : {layers_.bgGroup, layers_.pairingGroup, layers_.teamGroup}) layer.allDelete();
         drawWarFrame();
         drawPairing();
         drawBattleLines();
@@ -191,8 +191,8 @@ void GvgScene::keyFileStep() {
   const GuildWarStatus& s = *status_;
   if (!s.id || !s.myGuild || s.myGuild->id == 0) return;
   Game& g = game();
-  const KeyFileStep step = hm::keyFileStep(g.keys.load(kWarLog, KeyScope::perServer), *s.id, s.myGuild->id);
-  if (step.write) (void)g.keys.save(kWarLog, *step.write, KeyScope::perServer);
+  const KeyFileStep step = hm::keyFileStep(g.keys.dataLoadSys(kWarLog, KeyScope::perServer), *s.id, s.myGuild->id);
+  if (step.write) (void)g.keys.dataSaveSys(kWarLog, *step.write, KeyScope::perServer);
   if (!step.askLastWar) return;
   g.asker.ask(WarLastBattleAsk{.aid = g.player.aid}, visit(),
               [this](LastWarResult lastWar) {

@@ -56,7 +56,7 @@ void CompoundScene::init(const Post&) {
   g.asker.ask(CompoundCheckAsk{.aid = g.player.aid}, visit(), [this](double point) {
     point_ = point;
     Game& g = game();
-    g.rebuilds.rebuild(
+    g.rebuilds.localDBreload(
         OwnedTable::dragonSouls, g.player.aid,
         [this](bool) {
           readSouls();
@@ -79,7 +79,7 @@ std::optional<int> CompoundScene::base() const {
 void CompoundScene::drawBackground() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.bg.removeChildren();
+  layers_.bg.allDelete();
   layers_.bg.insert(setImage(kit, "image/document/map/map_1_2.png").at(160, 240).scale(0.5));
   Node dim = kit.display.rect(0, 0, 320, 480);
   dim.color({0, 0, 0, 120});
@@ -98,7 +98,7 @@ std::optional<SoulNaming> CompoundScene::masterOf(int no, int level) { return so
 void CompoundScene::drawBasePanel() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.panel.removeChildren();
+  layers_.panel.allDelete();
   layers_.panel.insert(setImage(kit, "image/ui/dragonsoul/dragonsoul_base.png").at(kPanelX, kPanelY).scale(0.44));
   if (!baseSoul_) return;
   const HeldSoul& soul = baseSoul_->soul;
@@ -125,7 +125,7 @@ void CompoundScene::drawBasePanel() {
 void CompoundScene::drawTicker() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.ticker.removeChildren();
+  layers_.ticker.allDelete();
   Node band = kit.display.group();
   layers_.ticker.insert(band);
   Node strip = kit.display.rect(0, 0, 306, 18);
@@ -153,7 +153,7 @@ void CompoundScene::drawTicker() {
 void CompoundScene::drawFilters(bool allDisabled) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.filters.removeChildren();
+  layers_.filters.allDelete();
   for (int k = 0; k < 7; ++k) {
     GeneralButton button =
         makeGeneralButton(kit, layers_.filters, "image/ui/dragonsoul/button_filter.png", {25 + 45.0 * k, kFilterY},
@@ -171,7 +171,7 @@ void CompoundScene::drawBaseList(int filter) {
   Toolkit& kit = g.kit;
   filter_ = filter;
   drawFilters(false);
-  layers_.list.removeChildren();
+  layers_.list.allDelete();
   std::vector<SoulListEntry> entries =
       listHeldSouls(held_, filter, [this](int no, int level) { return masterOf(no, level); });
   std::erase_if(entries, [](const SoulListEntry& e) { return e.soul.lv <= 0 && e.soul.qty <= 0; });
@@ -216,7 +216,7 @@ void CompoundScene::drawBaseList(int filter) {
 }
 
 void CompoundScene::chooseBase(const SoulListEntry& entry) {
-  layers_.list.removeChildren();
+  layers_.list.allDelete();
   baseSoul_ = entry;
   picker_.clear();
   const HeldSoul& soul = entry.soul;
@@ -234,7 +234,7 @@ void CompoundScene::dropBase() {
   if (reloading_) return;
   picker_.clear();
   gauge_.clear();
-  layers_.price.removeChildren();
+  layers_.price.allDelete();
   baseSoul_.reset();
   drawBasePanel();
   drawTicker();
@@ -274,7 +274,7 @@ void CompoundScene::drawGauge(double before, double after) {
 void CompoundScene::drawPrice() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.price.removeChildren();
+  layers_.price.allDelete();
   if (!baseSoul_) return;
   const std::int64_t price = kUnitPrice * unitsOf(picker_.use());
   layers_.price.insert(setImage(kit, "image/ui/general/icon_gold.png").at(150, 172).scale(0.4));
@@ -322,7 +322,7 @@ void CompoundScene::compound(Popup popup) {
                   g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::money});
                 }
                 if (!g.platform.lifetimes.alive(visit)) {
-                  g.rebuilds.rebuild(OwnedTable::dragonSouls, g.player.aid);
+                  g.rebuilds.localDBreload(OwnedTable::dragonSouls, g.player.aid);
                   return;
                 }
                 g.kit.play(kDoneSound);
@@ -335,7 +335,7 @@ void CompoundScene::compound(Popup popup) {
                 hold.onTouch([](const TouchEvent&) { return true; });
                 hold.onTap([](const TapEvent&) { return true; });
                 layers_.confirm.insert(hold);
-                g.rebuilds.rebuild(
+                g.rebuilds.localDBreload(
                     OwnedTable::dragonSouls, g.player.aid,
                     [this, baseNo, hold](bool) mutable {
                       hold.remove();

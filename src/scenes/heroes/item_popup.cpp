@@ -38,8 +38,8 @@ ItemPopup::ItemPopup(HeroContext& context) : c_(context) {
 
 void ItemPopup::close() {
   popup_.remove();
-  c_.layers.generalGroup.removeChildren();
-  c_.layers.recipeGroup.removeChildren();
+  c_.layers.generalGroup.allDelete();
+  c_.layers.recipeGroup.allDelete();
 }
 
 void ItemPopup::open(ItemId item, int slot, const HeroRecord& hero) {
@@ -55,7 +55,7 @@ void ItemPopup::open(ItemId item, int slot, const HeroRecord& hero) {
                       .dimArea = DimArea::band,
                       .closeOnDim = false,
                       .closeButton = Point{kCentre.x + 142, kCentre.y - 128},
-                      .onClosed = [recipe = c_.layers.recipeGroup]() mutable { recipe.removeChildren(); },
+                      .onClosed = [recipe = c_.layers.recipeGroup]() mutable { recipe.allDelete(); },
                       .lifetime = c_.visit()});
   const ItemCatalog catalog(g.masters);
   const ItemMaster* master = catalog.find(item);
@@ -125,7 +125,7 @@ void ItemPopup::equip(int slot, int heroNo, int color) {
           return;
         }
         (void)writeEquipped(g.db, heroNo, slot, item, reply.power);
-        (void)controlLocalItems(g.db, g.player.aid, item.value, -1);
+        (void)controllLocalItems(g.db, g.player.aid, item.value, -1);
         if (g.platform.lifetimes.alive(visit)) equipped(reply, heroNo);
       },
       [&g, visit = c_.visit()](Trouble) {
@@ -135,7 +135,7 @@ void ItemPopup::equip(int slot, int heroNo, int color) {
 
 void ItemPopup::equipped(const Equipped& reply, int heroNo) {
   Game& g = c_.game;
-  c_.layers.statusGroup.removeChildren();
+  c_.layers.statusGroup.allDelete();
   g.kit.play("sound/common/enmax.wav");
   if (!reply.status.empty()) floatGains(c_, reply.status);
   close();
