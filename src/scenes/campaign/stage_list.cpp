@@ -25,7 +25,7 @@ void StageList::open(int node) {
   g.asker.ask(
       NodeStagesAsk{.aid = g.player.aid, .node = node}, c_.visit(),
       [this, node](NodeStages stages) {
-        if (!c_.layers.popup.live()) return;
+        if (!c_.layers.popupGroup.live()) return;
         if (stages.notOpen || stages.list.empty()) return c_.notice(c_.game.text(text::nodeNotOpen));
         show(node, stages);
       },
@@ -34,7 +34,7 @@ void StageList::open(int node) {
 
 void StageList::show(int node, const NodeStages& stages) {
   Toolkit& kit = c_.game.kit;
-  Node popup = c_.layers.popup;
+  Node popup = c_.layers.popupGroup;
   popup.allDelete();
   openNode_ = node;
   blocker(kit, popup, 0, 35, 320, 390, {0, 0, 0, 150});

@@ -46,13 +46,13 @@ constexpr double kBoardBottom = kBoardCentre.y + kBoardSize.height / 2 - 10;
 
 }  // namespace
 
-void ChallengeScene::showStage(const ChallengeStage& stage) {
-  if (!difficulty_.live()) return;
+void ChallengeScene::setStageView(const ChallengeStage& stage) {
+  if (!difficultyGroup_.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
   endPreview();
   window_.remove();
-  window_ = openPopup(kit, difficulty_,
+  window_ = openPopup(kit, difficultyGroup_,
                       {.centre = kWindowCentre,
                        .size = kWindowSize,
                        .window = {.color = {0, 0, 0, 0}, .style = "1", .image = "image/ui/trial/window2.png"},
@@ -65,7 +65,7 @@ void ChallengeScene::showStage(const ChallengeStage& stage) {
 
   // The column is laid out outside the growing window, where the wrapped texts measure at their own size.
   Node column = kit.display.group();
-  difficulty_.insert(column);
+  difficultyGroup_.insert(column);
   drawText(kit, column, stage.name, {.size = 13, .color = color::yellow, .outline = Outline::full})
       .anchor(0, 0.5)
       .at(kColumnLeft, kWindowTop + 22);
@@ -185,14 +185,14 @@ void ChallengeScene::endPreview() {
   figures_.clear();
 }
 
-void ChallengeScene::showWinners(const WinMemberList& board) {
-  if (!winners_.live()) return;
+void ChallengeScene::setWinMemberView(const WinMemberList& board) {
+  if (!winMemberGroup_.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
   // A tab redraws the board where it stands.
   const bool redraw = board_.open();
   board_.remove();
-  board_ = openPopup(kit, winners_,
+  board_ = openPopup(kit, winMemberGroup_,
                      {.centre = kBoardCentre,
                       .size = kBoardSize,
                       .window = {.color = {24, 30, 44, 245}, .style = "1"},

@@ -23,7 +23,7 @@ constexpr double kLinesWidth = 290;
 void GuildChat::setChatView() {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node layer = context_.layers.chat;
+  Node layer = context_.layers.chatGroup;
   if (!layer.live()) return;
   layer.allDelete();
   window_ = openPopup(kit, layer,
@@ -36,7 +36,7 @@ void GuildChat::setChatView() {
                        .onClosed =
                            [this] {
                              context_.dropKeyboard();
-                             if (context_.layers.chat.live()) context_.layers.chat.allDelete();
+                             if (context_.layers.chatGroup.live()) context_.layers.chatGroup.allDelete();
                            },
                        .lifetime = context_.visit()});
   Node w = window_.window();
@@ -141,7 +141,7 @@ void GuildChat::post() {
 
 void GuildChat::askToDelete(const std::string& id) {
   Game& g = context_.game;
-  Node layer = context_.layers.popup;
+  Node layer = context_.layers.popupGroup;
   if (!layer.live()) return;
   layer.allDelete();
   openConfirm(g.kit, layer,

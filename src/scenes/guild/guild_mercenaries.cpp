@@ -36,7 +36,7 @@ Thumbnail heroFace(Toolkit& kit, Node parent, const MercenaryFace& hero, double 
 void GuildMercenaries::setMercenaryView() {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node layer = context_.layers.mercenary;
+  Node layer = context_.layers.mercenaryGroup;
   if (!layer.live()) return;
   layer.allDelete();
   window_ = openPopup(kit, layer,
@@ -132,7 +132,7 @@ void GuildMercenaries::openLendPicker() {
   g.asker.ask(
       LendCandidatesAsk{.aid = g.player.aid}, context_.visit(),
       [this](std::vector<MercenaryFace> heroes) {
-        Node layer = context_.layers.mercenary;
+        Node layer = context_.layers.mercenaryGroup;
         if (!layer.live()) return;
         Toolkit& kit = context_.game.kit;
         Popup picker = openPopup(
@@ -177,7 +177,7 @@ void GuildMercenaries::recall(const LentSlot& slot) {
   Game& g = context_.game;
   g.asker.ask(
       RecallAsk{.aid = g.player.aid, .id = slot.hero.id}, context_.visit(),
-      [this, slot](RecallAnswer answer) {
+      [this, slot](RecallResult answer) {
         Game& g = context_.game;
         Toolkit& kit = g.kit;
         if (answer.waitSeconds) {
@@ -188,7 +188,7 @@ void GuildMercenaries::recall(const LentSlot& slot) {
         g.menu.drawTopValue(g.player.wallet.money, g.player.wallet.gem, g.player.wallet.stamina,
                             g.player.wallet.staminaMax, {TopValue::money});
         setMercenaryView();
-        Node popup = context_.layers.popup;
+        Node popup = context_.layers.popupGroup;
         if (!popup.live()) return;
         popup.allDelete();
         Popup result =

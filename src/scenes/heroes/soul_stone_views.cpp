@@ -65,7 +65,7 @@ void SoulStoneViews::summoned(const Summoned& reply) {
 }
 
 void SoulStoneViews::soulSourceView(int heroNo) {
-  if (!c_.layers.topMenu.live()) return;
+  if (!c_.layers.topMenuGroup.live()) return;
   Game& g = c_.game;
   sources_.remove();
   g.asker.ask(
@@ -76,7 +76,7 @@ void SoulStoneViews::soulSourceView(int heroNo) {
 void SoulStoneViews::showSources(int heroNo, const std::vector<StageRef>& campaign) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  sources_ = openPopup(kit, c_.layers.topMenu,
+  sources_ = openPopup(kit, c_.layers.topMenuGroup,
                        {.centre = kCentre,
                         .size = {240, 300},
                         .window = {.image = "image/ui/general/base_4.png"},
