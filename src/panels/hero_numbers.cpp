@@ -45,10 +45,10 @@ Node leftText(Toolkit& kit, Node parent, const std::string& words, double x, dou
 
 }  // namespace
 
-std::optional<HeroNumbers> readHeroParams(std::string_view reply) {
+std::optional<HeroParams> readHeroParams(std::string_view reply) {
   Result<Json> r = Json::parse(reply);
   if (!r || !r->isObject() || !(*r)["sum"].isObject()) return std::nullopt;
-  HeroNumbers numbers;
+  HeroParams numbers;
   for (const StatKey& stat : kStats) {
     if (const std::optional<double> value = (*r)["sum"][stat.key].number()) numbers.sum.emplace(stat.key, *value);
     if (const std::optional<double> value = (*r)["add"][stat.key].number()) numbers.add.emplace(stat.key, *value);
@@ -60,7 +60,7 @@ std::optional<HeroNumbers> readHeroParams(std::string_view reply) {
   return numbers;
 }
 
-std::vector<AbilityLine> abilityLines(const HeroNumbers& numbers) {
+std::vector<AbilityLine> abilityLines(const HeroParams& numbers) {
   std::vector<AbilityLine> lines;
   for (const std::string_view key : kAbilityStats) {
     const auto sum = numbers.sum.find(key);
@@ -74,7 +74,7 @@ std::vector<AbilityLine> abilityLines(const HeroNumbers& numbers) {
 }
 
 AbilityColumn drawAbilityColumn(Game& game, const std::string& talent, const std::string& intro,
-                                const HeroNumbers& numbers, AbilityColumnPlace place) {
+                                const HeroParams& numbers, AbilityColumnPlace place) {
   Toolkit& kit = game.kit;
   Node content = kit.display.group();
   double y = place.top;

@@ -32,7 +32,7 @@ void StageList::open(int node) {
   g.asker.ask(
       NodeStagesAsk{.aid = g.player.aid, .node = node}, c_.visit(),
       [this, node](NodeStages stages) {
-        if (!c_.layers.popup.live()) return;
+        if (!c_.layers.popupGroup.live()) return;
         if (stages.notOpen || stages.list.empty()) return c_.notice(c_.game.text(text::nodeNotOpen));
         show(node, stages);
       },
@@ -41,7 +41,7 @@ void StageList::open(int node) {
 
 void StageList::show(int node, const NodeStages& stages) {
   Toolkit& kit = c_.game.kit;
-  Node popup = c_.layers.popup;
+  Node popup = c_.layers.popupGroup;
   popup.allDelete();
   openNode_ = node;
   blocker(kit, popup, 0, 35, 320, 390, {0, 0, 0, 150});
@@ -177,7 +177,7 @@ void StageList::enterStage(int stage) {
     }
   }
   g.scenes.setView(Route::mode_battle_prepare,
-                   PreparePost{.kind = "campaign", .stage = std::to_string(stage), .listStage = node}, Slide::up);
+                   PrepareRequest{.kind = "campaign", .stage = std::to_string(stage), .listStage = node}, Slide::up);
 }
 
 }  // namespace hm

@@ -30,9 +30,10 @@ constexpr FillEffect kGrey{.kind = Effect::grayscale};
 constexpr Color kAdvice{255, 90, 80, 255};
 constexpr Color kReward{255, 170, 40, 255};
 
-// The window spans the band between the bars; its left column is 150 points wide, its right one holds the preview.
-constexpr Point kWindowCentre{160, 230};
-constexpr Size kWindowSize{316, 376};
+// The window spans the band between the bars, its top low enough that the close button on it stands clear of the
+// top bar; its left column is 150 points wide, its right one holds the preview.
+constexpr Point kWindowCentre{160, 234};
+constexpr Size kWindowSize{316, 368};
 constexpr double kWindowTop = kWindowCentre.y - kWindowSize.height / 2;
 constexpr double kColumnLeft = 14;
 constexpr double kColumnWidth = 150;
@@ -43,8 +44,8 @@ constexpr double kIconRow = 74;
 constexpr RigScale kFigureScale{.motionSizeMaster = 1.4, .motionSizeImgMaster = 0.7};
 
 // The board: the tabs three to a line under its title, then its rows.
-constexpr Point kBoardCentre{160, 230};
-constexpr Size kBoardSize{300, 376};
+constexpr Point kBoardCentre{160, 234};
+constexpr Size kBoardSize{300, 368};
 constexpr double kBoardTop = kBoardCentre.y - kBoardSize.height / 2;
 constexpr double kTabLine = 26;
 constexpr double kWinnerRow = 54;
@@ -52,26 +53,26 @@ constexpr double kBoardBottom = kBoardCentre.y + kBoardSize.height / 2 - 10;
 
 }  // namespace
 
-void ChallengeScene::showStage(const ChallengeStage& stage) {
-  if (!difficulty_.live()) return;
+void ChallengeScene::setStageView(const ChallengeStage& stage) {
+  if (!difficultyGroup_.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
   endPreview();
   window_.remove();
-  window_ = openPopup(kit, difficulty_,
+  window_ = openPopup(kit, difficultyGroup_,
                       {.centre = kWindowCentre,
                        .size = kWindowSize,
                        .window = {.color = {0, 0, 0, 0}, .style = "1", .image = "image/ui/trial/window2.png"},
                        .dimArea = DimArea::band,
                        .closeOnDim = false,
-                       .closeButton = Point{kWindowCentre.x + kWindowSize.width / 2 - 16, kWindowTop},
+                       .closeButton = Point{kWindowCentre.x + kWindowSize.width / 2 - 16, kWindowTop + 4},
                        .onClosed = [this] { endPreview(); },
                        .lifetime = visit()});
   Node window = window_.window();
 
   // The column is laid out outside the growing window, where the wrapped texts measure at their own size.
   Node column = kit.display.group();
-  difficulty_.insert(column);
+  difficultyGroup_.insert(column);
   drawText(kit, column, stage.name, {.size = 13, .color = color::yellow, .outline = Outline::full})
       .anchor(0, 0.5)
       .at(kColumnLeft, kWindowTop + 22);
@@ -191,14 +192,14 @@ void ChallengeScene::endPreview() {
   figures_.clear();
 }
 
-void ChallengeScene::showWinners(const WinMemberList& board) {
-  if (!winners_.live()) return;
+void ChallengeScene::setWinMemberView(const WinMemberList& board) {
+  if (!winMemberGroup_.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
   // A tab redraws the board where it stands.
   const bool redraw = board_.open();
   board_.remove();
-  board_ = openPopup(kit, winners_,
+  board_ = openPopup(kit, winMemberGroup_,
                      {.centre = kBoardCentre,
                       .size = kBoardSize,
                       .window = {.color = {24, 30, 44, 245}, .style = "1"},

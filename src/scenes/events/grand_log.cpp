@@ -34,20 +34,20 @@ constexpr double kListEnd = 420;
 void GrandArenaScene::openReplayLog() {
   Game& g = game();
   g.asker.ask(
-      GrandReplayAsk{.aid = g.player.aid}, visit(), [this](std::vector<ReplayRow> rows) { replayLogView(rows); },
+      GrandReplayAsk{.aid = g.player.aid}, visit(), [this](std::vector<GrandReplayRow> rows) { replayLogView(rows); },
       [this](Trouble trouble) {
         if (trouble == Trouble::network) return game().asker.tell(trouble);
         notice(game().text(text::requestFailed));
       });
 }
 
-void GrandArenaScene::replayLogView(const std::vector<ReplayRow>& rows) {
-  if (!layers_.popup.live()) return;
+void GrandArenaScene::replayLogView(const std::vector<GrandReplayRow>& rows) {
+  if (!layers_.popupGroup.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
   const std::int64_t aid = g.player.aid;
-  layers_.popup.allDelete();
-  Popup popup = openPopup(kit, layers_.popup,
+  layers_.popupGroup.allDelete();
+  Popup popup = openPopup(kit, layers_.popupGroup,
                           {.centre = {160, 250},
                            .size = {280, 340},
                            .dimArea = DimArea::band,
@@ -58,6 +58,8 @@ void GrandArenaScene::replayLogView(const std::vector<ReplayRow>& rows) {
   drawText(kit, window, g.text(text::replayLogTitle), {.size = 14, .outline = Outline::full}).at(160, 96);
 
   const std::vector<ReplayMatch> matches = formMatches(rows, aid);
+  // An empty log says so, as the arena's does, instead of standing as a bare window.
+  if (matches.empty()) drawText(kit, window, g.text(text::logEmpty), {.size = 12}).at(160, 250);
   double end = kFirstHeader;
   for (const ReplayMatch& match : matches)
     end += kHeaderStep + kWaveStep * static_cast<double>(match.waves.size()) + kMatchGap;
@@ -125,16 +127,16 @@ void GrandArenaScene::watch(std::int64_t replay) {
   g.menu.makeMenu(*this, MenuMode::del);
   g.scenes.setView(
       Route::mode_battle,
-      BattlePost{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_grandArena, .replayID = replay},
+      BattleRequest{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_grandArena, .replayID = replay},
       Slide::right);
 }
 
 void GrandArenaScene::coinResultView(const std::string& coins) {
-  if (!layers_.popup.live()) return;
+  if (!layers_.popupGroup.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.popup.allDelete();
-  Popup popup = openPopup(kit, layers_.popup,
+  layers_.popupGroup.allDelete();
+  Popup popup = openPopup(kit, layers_.popupGroup,
                           {.centre = {160, 230},
                            .size = {246, 129},
                            .picture = "image/ui/grandArena/r_frame.png",

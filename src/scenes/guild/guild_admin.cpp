@@ -22,7 +22,7 @@ void GuildAdmin::setAdminMenuView(int viewflag, const std::string& manifest, con
                                   const std::string& name) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node popups = context_.layers.popup;
+  Node popups = context_.layers.popupGroup;
   if (!popups.live()) return;
   popups.allDelete();
   const std::vector<AdminEntry> entries = adminEntries(context_.myClass, viewflag, gvgAuto);
@@ -74,7 +74,7 @@ void GuildAdmin::setRequestListView() {
 void GuildAdmin::drawRequests(const JoinRequestList& requests) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  if (!context_.layers.admin.live()) return;
+  if (!context_.layers.adminGroup.live()) return;
   Popup window = openAdminWindow(context_, {.closeOnDim = false, .closeButton = true});
   Node w = window.window();
   adminTitle(context_, w, g.text(text::adminRequests), 72);

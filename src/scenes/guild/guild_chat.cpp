@@ -28,7 +28,7 @@ constexpr double kLinesWidth = 290;
 void GuildChat::setChatView() {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node layer = context_.layers.chat;
+  Node layer = context_.layers.chatGroup;
   if (!layer.live()) return;
   layer.allDelete();
   window_ = openPopup(kit, layer,
@@ -41,7 +41,7 @@ void GuildChat::setChatView() {
                        .onClosed =
                            [this] {
                              context_.dropKeyboard();
-                             if (context_.layers.chat.live()) context_.layers.chat.allDelete();
+                             if (context_.layers.chatGroup.live()) context_.layers.chatGroup.allDelete();
                            },
                        .lifetime = context_.visit()});
   Node w = window_.window();
@@ -146,7 +146,7 @@ void GuildChat::post() {
 
 void GuildChat::askToDelete(const std::string& id) {
   Game& g = context_.game;
-  Node layer = context_.layers.popup;
+  Node layer = context_.layers.popupGroup;
   if (!layer.live()) return;
   layer.allDelete();
   openConfirm(g.kit, layer,
@@ -176,11 +176,11 @@ void GuildChat::openReplay(const ChatLine& line) {
   if (!scene) return;
   context_.dropKeyboard();
   g.menu.makeMenu(*scene, MenuMode::del);
-  g.scenes.setView(Route::mode_battle, BattlePost{.mode = "arena_replay",
-                                                  .cid = "0",
-                                                  .endScene = Route::mode_guild,
-                                                  .replayID = link->replayID,
-                                                  .lookID = link->lookID});
+  g.scenes.setView(Route::mode_battle, BattleRequest{.mode = "arena_replay",
+                                                     .cid = "0",
+                                                     .endScene = Route::mode_guild,
+                                                     .replayID = link->replayID,
+                                                     .lookID = link->lookID});
 }
 
 }  // namespace hm

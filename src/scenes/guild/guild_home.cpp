@@ -45,7 +45,7 @@ Node line(Toolkit& kit, Node parent, const std::string& words, double x, double 
 void GuildHome::setGuildHomeView(const GuildStatus& status) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node layer = context_.layers.home;
+  Node layer = context_.layers.homeGroup;
   if (!layer.live()) return;
   layer.allDelete();
   makeGeneralWindow(kit, layer, 160, 232, 305, 372, {.color = {24, 30, 44, 235}});
@@ -93,7 +93,7 @@ void GuildHome::setGuildHomeView(const GuildStatus& status) {
 void GuildHome::drawCard(const GuildStatus& status) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node layer = context_.layers.home;
+  Node layer = context_.layers.homeGroup;
   placeImage(kit, layer, "image/ui/guild/dis_base.png", 108, 124);
   flexibleLengthText(kit, layer, status.name, 30, {.size = 13, .outline = Outline::full}).at(108, 96);
   fitLogo(placeImage(kit, layer, guildLogoPicture(status.logo), 45, 132), 50);
@@ -105,7 +105,7 @@ void GuildHome::drawCard(const GuildStatus& status) {
 void GuildHome::drawMembers(const GuildStatus& status) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node layer = context_.layers.home;
+  Node layer = context_.layers.homeGroup;
   placeImage(kit, layer, "image/ui/guild/member_frame.png", 108, kMembersTop + kMembersHeight / 2);
   if (status.list.empty()) return;
   const std::vector<GuildMember> members = sortedMembers(status.list);
@@ -141,10 +141,10 @@ void GuildHome::drawMembers(const GuildStatus& status) {
                                      if (!scene) return;
                                      g.menu.makeMenu(*scene, MenuMode::del);
                                      g.scenes.setView(Route::mode_battle,
-                                                      BattlePost{.mode = "mock",
-                                                                 .cid = std::to_string(mid),
-                                                                 .endScene = Route::mode_guild,
-                                                                 .referencePt = practiceParty(g.db)});
+                                                      BattleRequest{.mode = "mock",
+                                                                    .cid = std::to_string(mid),
+                                                                    .endScene = Route::mode_guild,
+                                                                    .referencePt = practiceParty(g.db)});
                                    }),
                        {.lifetime = context_.visit()});
          },
@@ -155,7 +155,7 @@ void GuildHome::drawMembers(const GuildStatus& status) {
 void GuildHome::drawSideButtons(const GuildStatus& status) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node layer = context_.layers.home;
+  Node layer = context_.layers.homeGroup;
   const WarButton war = warButton(status);
   struct Side {
     std::string icon;
@@ -183,7 +183,7 @@ void GuildHome::drawSideButtons(const GuildStatus& status) {
        [this] { context_.game.scenes.setView(Route::mode_shop, ShopPost{.counter = "guild"}); }},
       {"", g.text(text::guildList),
        [this] {
-         context_.layers.home.allDelete();
+         context_.layers.homeGroup.allDelete();
          context_.showFront();
        }},
   };
@@ -213,8 +213,8 @@ void GuildHome::drawSideButtons(const GuildStatus& status) {
 
 void GuildHome::askToLeave(const std::string& name) {
   Game& g = context_.game;
-  context_.layers.popup.allDelete();
-  openConfirm(g.kit, context_.layers.popup,
+  context_.layers.popupGroup.allDelete();
+  openConfirm(g.kit, context_.layers.popupGroup,
               {.popup = {.size = {240, 140}, .dimArea = DimArea::band, .lifetime = context_.visit()},
                .question = g.text(text::guildLeaveConfirm, {name}),
                .okText = g.text(text::guildLeave),

@@ -22,7 +22,8 @@ namespace {
 constexpr Point kWindow{160, 236};
 constexpr double kListTop = 142;
 constexpr double kListHeight = 250;
-constexpr Color kHint{170, 170, 170, 255};
+// A dark grey: the empty slot's hint stands on the cream bar.
+constexpr Color kHint{100, 96, 90, 255};
 
 Node leftLine(Toolkit& kit, Node parent, const std::string& words, double x, double y, double size = 10) {
   return drawText(kit, parent, words, {.size = size, .outline = Outline::full}).anchor(0, 0.5).at(x, y);
@@ -40,7 +41,7 @@ Thumbnail heroFace(Toolkit& kit, Node parent, const MercenaryFace& hero, double 
 void GuildMercenaries::setMercenaryView() {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node layer = context_.layers.mercenary;
+  Node layer = context_.layers.mercenaryGroup;
   if (!layer.live()) return;
   layer.allDelete();
   window_ = openPopup(kit, layer,
@@ -136,7 +137,7 @@ void GuildMercenaries::openLendPicker() {
   g.asker.ask(
       LendCandidatesAsk{.aid = g.player.aid}, context_.visit(),
       [this](std::vector<MercenaryFace> heroes) {
-        Node layer = context_.layers.mercenary;
+        Node layer = context_.layers.mercenaryGroup;
         if (!layer.live()) return;
         Toolkit& kit = context_.game.kit;
         Popup picker = openPopup(
@@ -181,7 +182,7 @@ void GuildMercenaries::recall(const LentSlot& slot) {
   Game& g = context_.game;
   g.asker.ask(
       RecallAsk{.aid = g.player.aid, .id = slot.hero.id}, context_.visit(),
-      [this, slot](RecallAnswer answer) {
+      [this, slot](RecallResult answer) {
         Game& g = context_.game;
         Toolkit& kit = g.kit;
         if (answer.waitSeconds) {
@@ -192,7 +193,7 @@ void GuildMercenaries::recall(const LentSlot& slot) {
         g.menu.drawTopValue(g.player.wallet.money, g.player.wallet.gem, g.player.wallet.stamina,
                             g.player.wallet.staminaMax, {TopValue::money});
         setMercenaryView();
-        Node popup = context_.layers.popup;
+        Node popup = context_.layers.popupGroup;
         if (!popup.live()) return;
         popup.allDelete();
         Popup result =

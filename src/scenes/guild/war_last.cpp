@@ -48,7 +48,7 @@ void GvgScene::askLastBattle() {
 void GvgScene::showLastBattle(const LastWarResult& lastWar) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  Node layer = layers_.result;
+  Node layer = layers_.resultGroup;
   if (!layer.live()) return;
   layer.allDelete();
   // Only the close button takes the view down; the dim swallows every other tap.
@@ -155,9 +155,9 @@ void GvgScene::askPlayerCard(std::int64_t mid) {
 void GvgScene::showWarPlayerInfo(const WarMemberCard& card) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  if (!layers_.popup.live()) return;
-  layers_.popup.allDelete();
-  Popup popup = openPopup(kit, layers_.popup,
+  if (!layers_.popupGroup.live()) return;
+  layers_.popupGroup.allDelete();
+  Popup popup = openPopup(kit, layers_.popupGroup,
                           {.centre = {160, 240},
                            .size = {220, 120},
                            .dimArea = DimArea::band,
@@ -174,7 +174,7 @@ void GvgScene::showWarPlayerInfo(const WarMemberCard& card) {
 void GvgScene::playVictoryProduction(const LastWarResult& lastWar) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  Node layer = layers_.production;
+  Node layer = layers_.productionGroup;
   if (!layer.live() || lastWar.error) return;
   hm::playVictoryProduction(kit, layer,
                             {.at = {160, 112},

@@ -45,7 +45,7 @@ void swingMark(Toolkit& kit, Node mark) { repeatMotionB(kit, mark, 500, Pose{.al
 void GvgScene::drawBattleLines() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  Node layer = layers_.team;
+  Node layer = layers_.teamGroup;
   if (!layer.live() || !status_->showsWar()) return;
   const std::vector<WarLine> noLines;
   const std::vector<WarLine>& lines = status_->myGuild ? status_->myGuild->lines : noLines;
@@ -128,9 +128,9 @@ void GvgScene::tapSlot(const WarLine& line, int placed) {
 void GvgScene::openHeroPicker(const WarLine& line) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  if (!layers_.hero.live()) return;
-  layers_.hero.allDelete();
-  Popup popup = openPopup(kit, layers_.hero,
+  if (!layers_.heroGroup.live()) return;
+  layers_.heroGroup.allDelete();
+  Popup popup = openPopup(kit, layers_.heroGroup,
                           {.centre = {160, 240},
                            .size = {290, 360},
                            .dimArea = DimArea::band,
@@ -198,9 +198,9 @@ void GvgScene::askLineInfo(const WarLine& line) {
 void GvgScene::openLineDetail(const WarLine& line, const LineInfo& info) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  if (!layers_.detail.live()) return;
-  layers_.detail.allDelete();
-  Popup popup = openPopup(kit, layers_.detail,
+  if (!layers_.detailGroup.live()) return;
+  layers_.detailGroup.allDelete();
+  Popup popup = openPopup(kit, layers_.detailGroup,
                           {.centre = {160, 240},
                            .size = {290, 370},
                            .dimArea = DimArea::band,
@@ -250,8 +250,8 @@ void GvgScene::openLineDetail(const WarLine& line, const LineInfo& info) {
 
 void GvgScene::confirmRemoval(const WarLine& line, const LineHero& hero, bool own) {
   Game& g = game();
-  if (!layers_.popup.live()) return;
-  openConfirm(g.kit, layers_.popup,
+  if (!layers_.popupGroup.live()) return;
+  openConfirm(g.kit, layers_.popupGroup,
               {.popup = {.centre = {160, 240}, .size = {240, 140}, .dimArea = DimArea::band, .lifetime = visit()},
                .question = g.text(own ? text::warTakeBackAsk : text::warKickAsk),
                .okText = g.text(text::ok),
@@ -296,13 +296,13 @@ void GvgScene::enterLineFight(const WarLine& line) {
   const GuildWarStatus& s = *status_;
   if (!s.id || !s.myGuild || !s.enemyGuild) return;
   g.menu.makeMenu(*this, MenuMode::del);
-  g.scenes.setView(Route::mode_battle, BattlePost{.mode = "guildCooperation",
-                                                  .cid = std::to_string(*s.id),
-                                                  .endScene = Route::mode_gvg,
-                                                  .did = s.myGuild->id,
-                                                  .eid = s.enemyGuild->id,
-                                                  .line = line.number,
-                                                  .type = s.sideA() ? 1 : 2});
+  g.scenes.setView(Route::mode_battle, BattleRequest{.mode = "guildCooperation",
+                                                     .cid = std::to_string(*s.id),
+                                                     .endScene = Route::mode_gvg,
+                                                     .did = s.myGuild->id,
+                                                     .eid = s.enemyGuild->id,
+                                                     .line = line.number,
+                                                     .type = s.sideA() ? 1 : 2});
 }
 
 void GvgScene::playReplay(const WarLine& line) {
@@ -311,7 +311,7 @@ void GvgScene::playReplay(const WarLine& line) {
   g.menu.makeMenu(*this, MenuMode::del);
   g.scenes.setView(
       Route::mode_battle,
-      BattlePost{
+      BattleRequest{
           .mode = "arena_replay", .cid = "0", .endScene = Route::mode_gvg, .replayID = line.replay, .gid = status_->id},
       Slide::right);
 }

@@ -44,7 +44,7 @@ class HeroScene : public Scene {
   void makeHeroList(double scrollY);
   void drawOwnedCell(Node content, const HeroRecord& hero, double y);
   void drawUnownedCell(Node content, const HeroRecord& hero, double y);
-  void keepScrollPosition();
+  void scrollPosFunc();
   void listHints();
 
   HeroContext context_;
@@ -59,7 +59,7 @@ class HeroScene : public Scene {
   ScrollView scroll_;
   Node firstCell_;
   std::map<int, std::int64_t> held_;  // the items held, as the list was last drawn
-  TweenId scrollPoll_;
+  TweenId scrollPosTr_;
 };
 
 }  // namespace hm

@@ -156,7 +156,7 @@ void ImproveScene::loadHero() {
       makeGeneralButton(kit, layers_.change, "image/ui/general/button_120x40.png", {kFrameAt.x, kFrameAt.y + 48},
                         g.text(text::changeTarget), {.size = 10, .xScale = 0.55, .yScale = 0.55});
   push(kit, change.group, [this] { dropHero(); }, {.lifetime = visit()});
-  g.asker.ask(ImproveChoiceAsk{.aid = g.player.aid, .hero = hero_}, visit(), [this](ImproveChoice reply) {
+  g.asker.ask(ImproveChoiceAsk{.aid = g.player.aid, .hero = hero_}, visit(), [this](ChoiceReply reply) {
     choice_ = std::move(reply);
     drawFrame();
     drawSlots();

@@ -62,7 +62,7 @@ class ImproveScene : public Scene {
   MaterialPicker picker_;
   int hero_ = 0;
   std::optional<int> slot_;  // 1 to 6
-  std::optional<ImproveChoice> choice_;
+  std::optional<ChoiceReply> choice_;
   std::vector<MaterialFacts> materials_;
 };
 

@@ -70,7 +70,7 @@ void SoulStoneViews::summoned(const Summoned& reply) {
 }
 
 void SoulStoneViews::soulSourceView(int heroNo) {
-  if (!c_.layers.topMenu.live()) return;
+  if (!c_.layers.topMenuGroup.live()) return;
   Game& g = c_.game;
   sources_.remove();
   g.asker.ask(
@@ -81,7 +81,7 @@ void SoulStoneViews::soulSourceView(int heroNo) {
 void SoulStoneViews::showSources(int heroNo, const std::vector<StageRef>& campaign) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  sources_ = openPopup(kit, c_.layers.topMenu,
+  sources_ = openPopup(kit, c_.layers.topMenuGroup,
                        {.centre = kCentre,
                         .size = {240, 300},
                         .window = {.image = "image/ui/general/base_4.png"},
@@ -93,7 +93,9 @@ void SoulStoneViews::showSources(int heroNo, const std::vector<StageRef>& campai
   const ItemId stones = soulStonesOf(HeroId{heroNo});
   Thumbnail thumb = makeItemThum(kit, window, stones.value);
   thumb.group.at(kCentre.x, kCentre.y - 105).scale(60.0 / 50.0);
-  drawText(kit, window, g.text(text::stoneSourcesTitle), {.size = 14, .color = color::black, .outline = Outline::none})
+  // Black on the dark window would be lost: a white rim keeps the title readable.
+  drawText(kit, window, g.text(text::stoneSourcesTitle),
+           {.size = 14, .color = color::black, .outline = Outline::fullWhite})
       .at(kCentre.x, kCentre.y - 62);
 
   const ItemCatalog catalog(g.masters);

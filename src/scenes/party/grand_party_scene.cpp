@@ -68,8 +68,8 @@ GrandPartyScene::~GrandPartyScene() = default;
 
 void GrandPartyScene::init(const Post& post) {
   Game& g = game();
-  GrandPartyPost request;
-  if (const auto* given = std::get_if<GrandPartyPost>(&post)) request = *given;
+  GrandPartyRequest request;
+  if (const auto* given = std::get_if<GrandPartyRequest>(&post)) request = *given;
   attack_ = request.type != "defense";
   opponent_ = request.mid;
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_grandArena);
@@ -81,15 +81,15 @@ void GrandPartyScene::init(const Post& post) {
   buildTable();
   drawFrame();
   drawFilters();
-  drawGrid();
-  drawStrip();
+  drawHeroGrid();
+  drawTeamStrip();
   lendSouls();
   // No prompt of the party screen's here.
   soulSlots_.setUp(true);
 }
 
 void GrandPartyScene::lendSouls() {
-  context_.team.souls = souls_[static_cast<std::size_t>(current_)];
+  context_.team.nowDragonSoul = souls_[static_cast<std::size_t>(current_)];
   context_.soulsElsewhere.clear();
   for (std::size_t k = 0; k < souls_.size(); ++k) {
     if (static_cast<int>(k) == current_) continue;
@@ -99,7 +99,7 @@ void GrandPartyScene::lendSouls() {
 
 void GrandPartyScene::keepSouls() {
   // Without a soul to take the slots are not shown, and the sets stay as they came.
-  if (context_.soulSlots > 0) souls_[static_cast<std::size_t>(current_)] = context_.team.souls;
+  if (context_.soulSlots > 0) souls_[static_cast<std::size_t>(current_)] = context_.team.nowDragonSoul;
 }
 
 void GrandPartyScene::final() {
@@ -176,13 +176,13 @@ void GrandPartyScene::drawFilters() {
          [this, filter] {
            filter_ = filter.line;
            drawFilters();
-           drawGrid();
+           drawHeroGrid();
          },
          {.lifetime = visit()});
   }
 }
 
-void GrandPartyScene::drawGrid() {
+void GrandPartyScene::drawHeroGrid() {
   Toolkit& kit = game().kit;
   grid_.allDelete();
   gridThumbs_.clear();
@@ -213,7 +213,7 @@ void GrandPartyScene::drawGrid() {
   }
 }
 
-void GrandPartyScene::drawStrip() {
+void GrandPartyScene::drawTeamStrip() {
   Game& g = game();
   Toolkit& kit = g.kit;
   strip_.allDelete();
@@ -282,8 +282,8 @@ void GrandPartyScene::moveTeam(int step) {
   game().kit.play(kClickSound);
   keepSouls();
   current_ = next;
-  drawGrid();
-  drawStrip();
+  drawHeroGrid();
+  drawTeamStrip();
   lendSouls();
   if (context_.soulSlots > 0) soulSlots_.drawSoulSlots();
 }
@@ -304,7 +304,7 @@ void GrandPartyScene::tapHero(int no) {
   if (toggle == GrandToggle::added) playDecide(no);
   // The grid shows the ring on or off; the slots move while the tap lock holds.
   const double scrolled = scroll_.getYpos();
-  drawGrid();
+  drawHeroGrid();
   scroll_.setYpos(scrolled, 0);
   moveSlots(toggle == GrandToggle::removed ? std::optional<int>(no) : std::nullopt);
   drawPower();
@@ -350,11 +350,11 @@ void GrandPartyScene::saveAttack() {
         if (!stored) return;
         Game& g = game();
         g.menu.makeMenu(*this, MenuMode::del);
-        g.scenes.setView(Route::mode_battle, BattlePost{.mode = "grandArena",
-                                                        .cid = std::to_string(opponent_),
-                                                        .endScene = Route::mode_grandArena,
-                                                        .referencePt = std::string(kColumn),
-                                                        .wave = 1});
+        g.scenes.setView(Route::mode_battle, BattleRequest{.mode = "grandArena",
+                                                           .cid = std::to_string(opponent_),
+                                                           .endScene = Route::mode_grandArena,
+                                                           .referencePt = std::string(kColumn),
+                                                           .wave = 1});
       },
       [this](Trouble trouble) {
         if (trouble == Trouble::refused) return notice(text::requestFailed);
