@@ -58,7 +58,12 @@ class Matcher {
   const Triangle& beforeAt(std::size_t i) const { return a_[i]; }
   const Triangle& nowAt(std::size_t j) const { return b_[j]; }
 
+  // Past this many comparisons the rest is taken as changed: a frame unlike the last is drawn whole anyway, and
+  // searching it through costs the game's own time.
+  bool spent() const { return compared_ > 4 * (a_.size() + b_.size()) + 4096; }
+
   bool same(std::size_t i, std::size_t j) {
+    ++compared_;
     const Triangle& x = a_[i];
     const Triangle& y = b_[j];
     if (stale_[y.batch]) return false;
@@ -80,6 +85,7 @@ class Matcher {
   std::vector<bool> stale_;
   std::array<std::size_t, 2> keysOf_{std::numeric_limits<std::size_t>::max(), std::numeric_limits<std::size_t>::max()};
   bool sameKeys_ = false;
+  std::size_t compared_ = 0;
 };
 
 // The pixels a triangle can touch, with a pixel to spare on each side, within its batch's clip and the canvas.
@@ -110,8 +116,12 @@ class Boxes {
  public:
   Boxes(const PixelBox& canvas) : canvas_(canvas) {}
 
+  // So much was gathered that the whole canvas is as good.
+  bool full() const { return gathered_ > 2 * canvas_.area(); }
+
   void add(const PixelBox& box) {
-    if (box.empty()) return;
+    if (box.empty() || full()) return;
+    gathered_ += box.area();
     // The two halves of a quad, and the quads of one picture cut in bands, come one after the other.
     if (!boxes_.empty() && overlap(boxes_.back(), box)) {
       boxes_.back() = boxes_.back().united(box);
@@ -127,6 +137,7 @@ class Boxes {
   }
 
   std::vector<PixelBox> finish(std::size_t most) {
+    if (full()) return {canvas_};
     for (bool joined = true; joined;) {
       joined = false;
       for (std::size_t i = 0; i < boxes_.size() && !joined; ++i) {
@@ -180,6 +191,7 @@ class Boxes {
 
   PixelBox canvas_;
   std::vector<PixelBox> boxes_;
+  std::int64_t gathered_ = 0;
 };
 
 }  // namespace
@@ -216,7 +228,7 @@ std::vector<PixelBox> changedBoxes(const PassOutput& before, const PassOutput& n
   // Any order-keeping pairing of alike triangles leaves the pixels outside the boxes right; a close one keeps the
   // boxes small. So after a difference the nearest place where the two go on alike is taken: a few triangles
   // changed, left out or put in.
-  while (i < endI && j < endJ) {
+  while (i < endI && j < endJ && !boxes.full() && !match.spent()) {
     if (match.same(i, j)) {
       ++i, ++j;
       continue;
