@@ -81,28 +81,30 @@ TEST_F(StillLayerTest, DrawsAnewOnlyWhereSomethingBeneathChangedAndTheRestAsBefo
       return Color{tone, static_cast<std::uint8_t>(x * 20), static_cast<std::uint8_t>(y * 20), 180};
     };
   };
-  const PicturePath spark = writePicture("spark.png", 12, 12, paint(40));
-  const std::uint32_t slot = add(image(spark, 200, 300));
+  // Too large to share a texture with others, so written again it may come back as the same texture, drawn by the
+  // same vertices: only the texture's own change tells the frame apart from the last.
+  constexpr int kSide = 300;
+  const PicturePath spark = writePicture("spark.png", kSide, kSide, paint(40));
+  NodeData sparkNode = image(spark, 200, 300);
+  sparkNode.width = sparkNode.height = 12;
+  const std::uint32_t slot = add(sparkNode);
   // Beneath both mists.
   auto& children = node(DisplayModel::kStage).children;
   children.erase(std::find(children.begin(), children.end(), slot));
   children.insert(children.begin() + 1, slot);
 
-  // A picture written again changes the texture it shares with the backdrop, so all of that is drawn anew.
   const struct {
     const char* change;
     std::function<void(int)> apply;
-    bool little;
   } cases[] = {
-      {"it pulses", [&](int i) { node(slot).alpha = 0.3 + 0.1 * (i % 5); }, true},
-      {"it drifts", [&](int i) { node(slot).x = 200 + i * 0.6; }, true},
+      {"it pulses", [&](int i) { node(slot).alpha = 0.3 + 0.1 * (i % 5); }},
+      {"it drifts", [&](int i) { node(slot).x = 200 + i * 0.6; }},
       {"its picture is written again",
        [&](int i) {
-         writePicture("spark.png", 12, 12, paint(static_cast<std::uint8_t>(60 + i * 10)));
+         writePicture("spark.png", kSide, kSide, paint(static_cast<std::uint8_t>(60 + i * 30)));
          resources_->forget(spark);
-       },
-       false},
-      {"it comes and goes", [&](int i) { node(slot).visible = i % 2 == 0; }, true},
+       }},
+      {"it comes and goes", [&](int i) { node(slot).visible = i % 2 == 0; }},
   };
   int frame = 0;
   for (const auto& c : cases) {
@@ -112,9 +114,7 @@ TEST_F(StillLayerTest, DrawsAnewOnlyWhereSomethingBeneathChangedAndTheRestAsBefo
       expectSameAsAFreshRenderer(frame++);
     }
     // The spark and the square are a sliver of the canvas.
-    if (c.little) {
-      EXPECT_LT(renderer_->lastFrame().redrawnPixels, static_cast<std::int64_t>(kCanvasWidth * kCanvasHeight / 8));
-    }
+    EXPECT_LT(renderer_->lastFrame().redrawnPixels, static_cast<std::int64_t>(kCanvasWidth * kCanvasHeight / 8));
   }
 }
 
@@ -153,7 +153,7 @@ TEST(ChangedBoxes, CoverWhatChangedAndLittleElse) {
   const PixelBox canvas{0, 0, 640, 960};
   // A row of quads 40 pixels apart, and one over all of them at the end, as a top bar lies over the lake.
   std::vector<Quad> base;
-  for (int i = 0; i < 10; ++i) base.push_back({.x = 20.0f + 60 * i, .y = 100, .size = 40});
+  for (int i = 0; i < 10; ++i) base.push_back({.x = 20.0f + 60 * i, .y = 100, .size = 40, .texture = i == 5 ? 3u : 1u});
   base.push_back({.x = 0, .y = 400, .size = 600, .texture = 2});
 
   const auto with = [&](auto change) {
@@ -179,8 +179,8 @@ TEST(ChangedBoxes, CoverWhatChangedAndLittleElse) {
        with([](auto& q) { q[0].alpha = q[9].alpha = 9; }),
        {},
        {{20, 100, 60, 140}, {560, 100, 600, 140}}},
-      {"another picture", with([](auto& q) { q[5].texture = 3; }), {}, {{320, 100, 360, 140}}},
-      {"its picture written again", with([](auto& q) { q[5].texture = 3; }), {3}, {{320, 100, 360, 140}}},
+      {"another picture", with([](auto& q) { q[5].texture = 4; }), {}, {{320, 100, 360, 140}}},
+      {"its picture written again", base, {3}, {{320, 100, 360, 140}}},
       {"clipped",
        with([](auto& q) {
          q[1].clip = {80, 100, 100, 140};
