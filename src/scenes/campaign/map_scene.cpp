@@ -173,9 +173,9 @@ void MapScene::chapterTitleView(int chapter, std::function<void()> done) {
                page.insert(setImage(kit, kChapterPage).at(160, middle).scale(0.5, tall / 320));
                page.insert(setImage(kit, kFlourish).at(160, middle - tall / 2 + 26).scale(0.5));
                page.insert(setImage(kit, kFlourish).at(160, middle + tall / 2 - 26).scale(0.5, -0.5));
+               // The page stays until the card goes, so the white is never seen bare behind the name.
                page.alpha(0);
                kit.tweens.to(page, {.alpha = 1}, {.time = 500, .lifetime = visit()});
-               kit.tweens.to(page, {.alpha = 0}, {.time = 500, .delay = 3500, .lifetime = visit()});
                for (std::size_t i = 0; i < lines.size(); ++i) {
                  Node line =
                      drawText(kit, card, lines[i], {.size = 24, .color = {96, 34, 22, 255}, .outline = Outline::none});
