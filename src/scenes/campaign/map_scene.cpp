@@ -49,7 +49,7 @@ void MapContext::setOffset(double offset) {
 
 void MapContext::blindMapDisable() { limit = scrollLimit(maxOpenX, mapImgNum); }
 
-void MapContext::showTopLayer(bool shown) { game.scenes.layers().frontUi.alpha(shown ? 1 : 0); }
+void MapContext::showTopLayer(bool shown) { game.scenes.layers().front_ui.alpha(shown ? 1 : 0); }
 
 void MapContext::rebuildMenu() {
   game.menu.makeMenu(scene, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
@@ -127,7 +127,7 @@ void MapScene::init(const Post& post) {
     c.nowChapter = *request.chapter;
     chapterTitleView(*request.chapter, [this, chapter = *request.chapter] { askMap(chapter); });
   } else {
-    const std::optional<std::string> last = g.keys.load(kLastChapter, KeyScope::perServer);
+    const std::optional<std::string> last = g.keys.dataLoadSys(kLastChapter, KeyScope::perServer);
     askMap(last && !last->empty() ? Json(*last).integer() : std::nullopt);
   }
   installDrag();
@@ -219,7 +219,7 @@ void MapScene::buildChapterMap(const ChapterMap& map) {
     if (production.timing == "mapSelect") c.mapSelect[production.mapno] = production;
   }
   c.nowChapter = map.chapter;
-  (void)g.keys.save(kLastChapter, std::to_string(map.chapter), KeyScope::perServer);
+  (void)g.keys.dataSaveSys(kLastChapter, std::to_string(map.chapter), KeyScope::perServer);
   c.yetList = map.unplayed;
 
   makeTitleWindow(kit, c.layers.overlay, 110, 58, 200);
