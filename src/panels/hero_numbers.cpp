@@ -15,7 +15,8 @@ namespace {
 
 constexpr double kLineStep = 11.5;
 constexpr Color kHeading{170, 170, 170, 255};
-constexpr Color kDarkRed{200, 60, 50, 255};
+// The stat names' red, light enough to read on the dark panels the status lists stand on.
+constexpr Color kStatRed{245, 118, 96, 255};
 constexpr Color kGreen{60, 220, 90, 255};
 
 // A number as the reply wrote it: a text stays as it is, a number in its shortest form.
@@ -85,7 +86,7 @@ AbilityColumn drawAbilityColumn(Game& game, const std::string& talent, const std
   };
   const auto line = [&](const std::string& name, const std::string& value, const std::optional<std::string>& added) {
     Node label =
-        leftText(kit, content, name + " : ", place.left, y, {.size = 10, .color = kDarkRed, .outline = Outline::full});
+        leftText(kit, content, name + " : ", place.left, y, {.size = 10, .color = kStatRed, .outline = Outline::full});
     const double x = place.left + textWidth(label);
     Node shown = leftText(kit, content, value, x, y, {.size = 10, .outline = Outline::full});
     if (added)

@@ -27,7 +27,7 @@ TEST(StagingCaption, NewHeroesHaveNoneRankUpsSayTheRankAndChangesTheirOwnLine) {
   }
 }
 
-TEST(StagingLabel, RankUpsHaveTheirOwnBannerAndBothChineseScriptsTheTraditionalOne) {
+TEST(StagingLabel, RankUpsHaveTheirOwnBannerInEachChineseScript) {
   struct Case {
     StagingKind kind;
     Language language;
@@ -37,8 +37,8 @@ TEST(StagingLabel, RankUpsHaveTheirOwnBannerAndBothChineseScriptsTheTraditionalO
       {StagingKind::newHero, Language::ja, "image/ui/stagingHeroes/unit_get.png"},
       {StagingKind::changeInfo, Language::ja, "image/ui/stagingHeroes/unit_get.png"},
       {StagingKind::rankUp, Language::ja, "image/ui/stagingHeroes/rankup.png"},
-      {StagingKind::newHero, Language::zHs, "image/ui/stagingHeroes/unit_get_tw.png"},
-      {StagingKind::rankUp, Language::zHs, "image/ui/stagingHeroes/rankup_tw.png"},
+      {StagingKind::newHero, Language::zHs, "image/ui/stagingHeroes/unit_get_zHs.png"},
+      {StagingKind::rankUp, Language::zHs, "image/ui/stagingHeroes/rankup_zHs.png"},
       {StagingKind::rankUp, Language::zHt, "image/ui/stagingHeroes/rankup_tw.png"},
   };
   for (const Case& c : cases) EXPECT_EQ(labelPicturePath(c.kind, c.language), c.path);

@@ -29,6 +29,8 @@ using Meddling = WatchedHttp::Meddling;
 constexpr int kQuietFrames = 30;
 // The back key or a tap is given this long to show that it did something.
 constexpr int kReactFrames = 90;
+// How many times a second and a half the screen is given to stop changing on its own before a touch is tried.
+constexpr int kSettleLooks = 3;
 // Places tapped on the visible texts and pictures, topmost first, before a screen is called a dead end.
 constexpr std::size_t kProbeTaps = 16;
 
@@ -202,14 +204,28 @@ std::string wayOn(Play& play, Outcome& outcome) {
       outcome.trace.push_back(fmt::format("on the developer's page {}: no way on asked of it", play.routeNow()));
       return {};
     }
-    const std::string first = play.snapshot();
+    // What the player sees untouched: what was still passing when the fault's command ended (a notice fading) is
+    // let go first, so that the same notice shown again by a tap counts as the tap's doing; a screen that keeps
+    // changing on its own is taken as two of its looks.
+    std::string first = play.snapshot();
     play.frames(kReactFrames);
-    const std::string still = play.snapshot();
-    const auto reacted = [&] {
-      if (!play.settle()) return true;  // busy after the action: it did something, and the next round judges it
+    std::string still = play.snapshot();
+    for (int look = 0; look < kSettleLooks && first != still; ++look) {
+      first = still;
       play.frames(kReactFrames);
+      still = play.snapshot();
+    }
+    const auto changed = [&] {
       const std::string now = play.snapshot();
       return now != first && now != still;
+    };
+    // Looked at once the game stands quiet and again a second and a half on, so that a reaction that comes and
+    // goes (a notice shown for two seconds after the server's answer) counts as much as one that stays.
+    const auto reacted = [&] {
+      if (!play.settle()) return true;  // busy after the action: it did something, and the next round judges it
+      if (changed()) return true;
+      play.frames(kReactFrames);
+      return changed();
     };
     play.back();
     if (reacted()) return {};

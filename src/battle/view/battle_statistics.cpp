@@ -104,7 +104,8 @@ void openStatistics(BattleContext& c) {
   // Any tap closes it.
   Node group = openPopup(kit, layer,
                          {.size = {300, 400},
-                          .window = {},
+                          // Opaque: the result screen's own figures must not read through the damage figures.
+                          .window = {.color = {0, 0, 0, 255}},
                           .dim = {0, 0, 0, 180},
                           .dimArea = DimArea::overscan,
                           .closeOnWindow = true,

@@ -180,7 +180,8 @@ void HudControls::showMercenaryWarning() {
   Toolkit& kit = g.kit;
   Popup warning = openPopup(kit, c_.layers.popup,
                             {.size = {280, 180},
-                             .window = {},
+                             // Opaque: the pause screen's buttons and words must not read through the question.
+                             .window = {.color = {0, 0, 0, 255}},
                              .dim = {10, 10, 10, 200},
                              .dimArea = DimArea::overscan,
                              .closeOnDim = false,

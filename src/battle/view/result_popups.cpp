@@ -97,7 +97,8 @@ void showBestRank(Game& game, Node layer, const BestRank& best, LifetimeId lifet
   Popup popup = openPopup(kit, layer,
                           {.centre = {160, 240},
                            .size = {280, 260},
-                           .window = {},
+                           // Opaque: the result's figures below must not read through the record's.
+                           .window = {.color = {24, 30, 44, 255}},
                            .dim = {10, 10, 10, 200},
                            .dimArea = DimArea::overscan,
                            .closeOnDim = false,

@@ -8,6 +8,7 @@
 #include "battle/exchange/battle_payloads.h"
 #include "battle/exchange/clear_rewards.h"
 #include "battle/prepare/raid_rewards.h"
+#include "battle/view/battle_statistics.h"
 #include "battle/view/result_widgets.h"
 #include "core/game.h"
 #include "core/ui/announcement.h"
@@ -28,6 +29,7 @@ constexpr double kItemsAfterMs = 300;
 constexpr double kHeroRowY = 262;
 constexpr double kItemRowY = 372;
 constexpr double kItemRowWidth = 250;
+constexpr double kLineUpApart = 56;
 constexpr Color kGaugeRail{30, 20, 20, 255};
 constexpr Color kGaugeFill{120, 220, 255, 255};
 // The centre of a hero's experience gauge, under the middle of the thumbnail.
@@ -152,6 +154,7 @@ void VictoryScreen::counts() {
     countTo(gold, c_.battle ? c_.battle->goldWon : 0, "+");
     if (result_.levelup) makeLevelUpView(game, *result_.levelup, {.keepTopBar = true, .lifetime = c_.scene.visit()});
   }
+  if (!showsRewards(c_.kind)) lineUps();
   if (result_.rareShop) {
     addTutorialMark(game.db, kRareShopMark);
     game.navigation.homeStateStale = true;
@@ -160,6 +163,35 @@ void VictoryScreen::counts() {
   heroRow();
   kit.tweens.after(
       kItemsAfterMs, [this] { itemRow(); }, c_.scene.visit());
+}
+
+// A fight against another side earns no experience or gold here, so the field shows who fought whom and what each
+// dealt: the own side above on its lake-blue ring, the other side below on its ember one, as they stood in the fight.
+void VictoryScreen::lineUps() {
+  if (!c_.battle) return;
+  Toolkit& kit = c_.game.kit;
+  const DamageTable table = damageTable(*c_.battle);
+  Node panel = kit.display.group();
+  root_.insert(panel);
+  panel.alpha(0);
+  placeImage(kit, panel, "image/ui/general/base_4.png", 160, 285).scale(0.5, 0.56);
+  const auto side = [&](const std::vector<DamageRow>& rows, double y, std::string_view ring) {
+    const std::vector<double> xs = rowCentres(static_cast<int>(rows.size()), 160, kLineUpApart);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const DamageRow& row = rows[i];
+      placeImage(kit, panel, ring, xs[i], y + 22, 0.5).alpha(0.9);
+      std::optional<HeroThumbValues> values;
+      if (row.lv) values = HeroThumbValues{.lv = row.lv, .rank = row.rank, .color = row.color};
+      makeHeroThum(kit, panel, row.no, values).group.at(xs[i], y);
+      const bool best = table.scale > 0 && row.damage >= table.scale;
+      drawText(kit, panel, fmt::format("{}", static_cast<long long>(row.damage)),
+               {.size = 10, .color = best ? color::yellow : Color{255, 255, 255, 255}, .outline = Outline::full})
+          .at(xs[i], y + 38);
+    }
+  };
+  side(table.own, 232, "image/battle/side_player.png");
+  side(table.enemy, 322, "image/battle/side_foe.png");
+  kit.tweens.to(panel, {.alpha = 1}, {.time = 300, .lifetime = c_.scene.visit()});
 }
 
 void VictoryScreen::heroRow() {

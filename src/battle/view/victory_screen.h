@@ -1,5 +1,6 @@
 // The victory screen: the stars (or the banner), the player's level, experience and gold counting up, each hero's
-// experience gauge with its level-ups, the items won, then the next and repeat buttons.
+// experience gauge with its level-ups, the items won, then the next and repeat buttons. A fight against another side
+// shows both line-ups with what each dealt in place of the rewards.
 #pragma once
 
 #include <functional>
@@ -21,6 +22,7 @@ class VictoryScreen {
   void header();
   void stars();
   void counts();
+  void lineUps();
   void heroRow();
   void hero(std::size_t at);
   void itemRow();

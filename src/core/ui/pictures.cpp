@@ -7,8 +7,11 @@ namespace hm {
 
 std::string localisedPath(std::string_view path, Language language, const Localised& localised) {
   if (localised.kind == Localised::none || language == Language::ja) return std::string(path);
-  const std::string_view tag =
+  std::string_view tag =
       localised.kind == Localised::tag ? std::string_view(localised.tagName) : languageCode(language);
+  // The picture the screens share between the Chinese languages is lettered in traditional characters; each one also
+  // comes lettered in simplified characters, and that is the one a simplified-Chinese player reads.
+  if (tag == kSharedChinese && language == Language::zHs) tag = languageCode(language);
   constexpr std::string_view kPng = ".png";
   if (path.size() < kPng.size() || path.substr(path.size() - kPng.size()) != kPng) return std::string(path);
   return std::string(path.substr(0, path.size() - kPng.size())) + "_" + std::string(tag) + std::string(kPng);

@@ -12,10 +12,14 @@ namespace hm {
 
 inline constexpr std::string_view kWhitePicture = "image/ui/white.png";
 
+// The tag of the Chinese version a screen shares between both Chinese languages. Its pictures are lettered in
+// traditional characters, so a simplified-Chinese player is given the "_zHs" one drawn beside it.
+inline constexpr std::string_view kSharedChinese = "tw";
+
 // Which language version of a picture to load.
 struct Localised {
   enum Kind { none, current, tag } kind = none;
-  std::string tagName;  // for `tag`: "tw" serves both Chinese languages
+  std::string tagName;  // for `tag`: "tw", the Chinese version shared by both Chinese languages
 
   static Localised off() { return {}; }
   static Localised game() { return {current, {}}; }

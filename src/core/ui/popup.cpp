@@ -131,6 +131,8 @@ Popup openPopup(Toolkit& kit, Node layer, PopupOptions options) {
 }
 
 Popup openConfirm(Toolkit& kit, Node layer, ConfirmOptions options) {
+  // A question stands on an opaque window: the words of the screen behind must not read through it.
+  options.popup.window.color.a = 255;
   Popup popup = openPopup(kit, layer, options.popup);
   const Point centre = options.popup.centre;
   Node window = popup.window();

@@ -175,8 +175,9 @@ void GrandArenaScene::drawTeams() {
     const double y = 158 + 48.0 * static_cast<double>(k);
     placeImage(kit, front, "image/ui/grandArena/unitbase.png", 160, y);
     placeImage(kit, front, "image/ui/grandArena/team" + std::to_string(k + 1) + ".png", 36, y, 0.5);
+    // The five slots keep inside the row's plate, right of its label, clear of the panel's rim.
     for (int slot = 0; slot < 5; ++slot) {
-      const double x = 82 + 50.0 * slot;
+      const double x = 82 + 46.0 * slot;
       if (slot >= static_cast<int>(teams[k].size())) {
         placeImage(kit, front, "image/ui/set_party/100.png", x, y, kSlotWidth / 100);
         continue;

@@ -35,7 +35,8 @@ void AbilityView::open(int index) {
 
   Node sound = setImage(kit, "image/ui/hero/equip/sound.png");
   c_.layers.topMenu.insert(sound);
-  sound.at(28, 256).scale(0.5);
+  // In the window's corner, left of where the lines begin, so that no line scrolls under it.
+  sound.at(22, 250).scale(0.5);
   push(kit, sound, [this, voice = hero.master.voice] { playVoice(voice); }, {.lifetime = c_.visit()});
 
   c_.drawWindowClose();

@@ -12,6 +12,7 @@
 #include "base/file_io.h"
 #include "base/install.h"
 #include "battle/view/battle_results.h"
+#include "battle/view/battle_statistics.h"
 #include "core/game.h"
 #include "core/store/local_tables.h"
 #include "skills/script_table.h"
@@ -73,13 +74,13 @@ class ResultShots : public ::testing::Test {
 
   // A campaign fight the own side wins (or loses) quickly, stepped to its end. With `timeUp` neither side can
   // fell the other, and it stops where the own side has lost as its two seconds ran out. The result screens watch
-  // every step, as the battle scene has them do.
-  void decide(bool win, bool timeUp = false) {
+  // every step, as the battle scene has them do. Another kind than a campaign fights two heroes as its enemies.
+  void decide(bool win, bool timeUp = false, const std::string& mode = "campaign") {
     Game& game = app_->game();
     Scene& scene = *game.scenes.current();
-    context_.emplace(BattleContext{.game = game, .scene = scene, .request = {.mode = "campaign", .cid = "5"}});
+    context_.emplace(BattleContext{.game = game, .scene = scene, .request = {.mode = mode, .cid = "5"}});
     BattleContext& c = *context_;
-    c.kind = battleKind("campaign");
+    c.kind = battleKind(mode);
     c.layers = BattleLayers::make(game.platform.display, game.scenes.layers().camera);
     c.settings.repeatOffered = true;
     c.tables = [&game](HeroId id) -> const CharaTables* {
@@ -89,11 +90,14 @@ class ResultShots : public ::testing::Test {
     Json setup = Json::object({{"seed", 3}, {"timeLimit", timeUp ? 2 : 60}, {"auto", true}});
     const double ownAtk = win ? 5000 : 1, foeAtk = win || timeUp ? 1 : 5000, foeHp = timeUp ? 3000 : 50;
     setup.set("players", Json::array({record(10001, "10001", 3000, ownAtk), record(10006, "10006", 3000, ownAtk)}));
+    const bool campaign = mode == "campaign";
     setup.set("waves",
-              Json::array({Json::array({record(20001, "1_1", foeHp, foeAtk, {{"drop", "[1001, 1002]"}, {"gold", 40}}),
-                                        record(20002, "1_2", foeHp, foeAtk, {{"drop", "[1001]"}})})}));
+              Json::array({Json::array(
+                  {record(campaign ? 20001 : 10002, "1_1", foeHp, foeAtk,
+                          {{"drop", campaign ? "[1001, 1002]" : "[]"}, {"gold", campaign ? 40 : 0}}),
+                   record(campaign ? 20002 : 10003, "1_2", foeHp, foeAtk, {{"drop", campaign ? "[1001]" : "[]"}})})}));
     BattleSetup read = *readSetup(setup);
-    read.kind = "campaign";
+    read.kind = mode;
     read.scripts = skills::scriptLookup();
     c.battle = std::move(*Battle::start(std::move(read), c.tables));
     results_ = std::make_unique<BattleResults>(c);
@@ -150,6 +154,28 @@ TEST_F(ResultShots, AVictoryCountsItsStarsExperienceAndItems) {
   step(90);
   shot("statistics.png");
   EXPECT_TRUE(shows("与えたダメージ"));
+}
+
+TEST_F(ResultShots, AnArenaVictoryShowsBothLineUpsWithWhatEachDealtInPlaceOfRewards) {
+  app_->http().scriptReply("arena.php", "{}");
+  decide(true, false, "arena");
+  step(300);
+  shot("arena_victory.png");
+  EXPECT_FALSE(shows("LV:7"));
+  // Each hero of either side has its thumbnail in its side's row: the own side above, the opponent's below.
+  const auto rowOf = [this](int no) {
+    std::vector<double> ys;
+    for (const drive::VisibleNode& node : drive::visibleNodes(app_->platform().display))
+      if (node.name.ends_with("chara_thum/" + std::to_string(no) + ".png")) ys.push_back(node.bounds.centre().y);
+    return ys;
+  };
+  const auto standsAt = [](const std::vector<double>& ys, double y) {
+    return std::any_of(ys.begin(), ys.end(), [y](double at) { return std::abs(at - y) < 10; });
+  };
+  for (int own : {10001, 10006}) EXPECT_TRUE(standsAt(rowOf(own), 232)) << own;
+  for (int foe : {10002, 10003}) EXPECT_TRUE(standsAt(rowOf(foe), 322)) << foe;
+  for (const DamageRow& row : damageTable(*context_->battle).own)
+    EXPECT_TRUE(shows(std::to_string(static_cast<long long>(row.damage)))) << row.no;
 }
 
 TEST_F(ResultShots, ARankUpAfterTheVictoryListsItsGainsInsideItsWindowAndClosesOnward) {

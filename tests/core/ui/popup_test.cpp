@@ -268,5 +268,25 @@ TEST_F(PopupTest, AConfirmationRunsOkWithoutClosingAndCancelCloses) {
   EXPECT_FALSE(popup.open());
 }
 
+TEST_F(PopupTest, AConfirmationsWindowIsOpaqueWhateverColourItIsGiven) {
+  Node layer = display.group();
+  display.stage().insert(layer);
+  Popup popup = openConfirm(kit, layer,
+                            {.popup = {.size = {250, 150}, .window = {.color = {24, 30, 44, 200}}},
+                             .question = "buy?",
+                             .okText = "ok",
+                             .cancelText = "no"});
+  until(300);
+  // The window's fill: the piece of the panel as large as the window that is not its invisible touch guard.
+  std::vector<Color> fills;
+  for (const Node& piece : popup.window().children())
+    for (const Node& part : piece.children())
+      if (std::abs(part.contentBounds().width() - 250) < 0.01 && std::abs(part.contentBounds().height() - 150) < 0.01 &&
+          part.color().a > 1)
+        fills.push_back(part.color());
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_EQ(fills[0], (Color{24, 30, 44, 255}));
+}
+
 }  // namespace
 }  // namespace hm::test

@@ -121,7 +121,8 @@ TEST(Shipped, EveryPictureTheStartUpAndSharedScreensShowIsDrawnInEveryVariantAtI
   for (const std::string& path : more) wanted.push_back({path.c_str()});
   for (const Wanted& picture : wanted) {
     std::vector<std::string> variants{picture.path};
-    // "_tw" where one picture serves both Chinese languages, the language's own code where the game's is asked for.
+    // "_tw" (and "_zHs" for simplified Chinese) where a screen shares one Chinese version, the language's own code
+    // where the game's is asked for.
     if (picture.localised) {
       const std::string stem = std::string(picture.path).substr(0, std::string(picture.path).size() - 4);
       for (const char* tag : {"_tw", "_zHs", "_zHt"}) variants.push_back(stem + tag + ".png");

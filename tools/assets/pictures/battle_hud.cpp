@@ -304,8 +304,9 @@ void paintSideRing(Canvas& canvas, const Picture& picture) {
   cairo_translate(c, w / 2, h / 2);
   cairo_scale(c, 1, h / w);
   cairo_pattern_t* inner = cairo_pattern_create_radial(0, 0, 0, 0, 0, w / 2);
-  cairo_pattern_add_color_stop_rgba(inner, 0, hue.r, hue.g, hue.b, 0.05);
-  cairo_pattern_add_color_stop_rgba(inner, 0.75, hue.r, hue.g, hue.b, 0.35);
+  // A filled disc as well as a rim, so that a side reads at a glance in a crowd of figures.
+  cairo_pattern_add_color_stop_rgba(inner, 0, hue.r, hue.g, hue.b, 0.3);
+  cairo_pattern_add_color_stop_rgba(inner, 0.75, hue.r, hue.g, hue.b, 0.55);
   cairo_pattern_add_color_stop_rgba(inner, 1, hue.r, hue.g, hue.b, 0);
   cairo_arc(c, 0, 0, w / 2, 0, kTau);
   cairo_set_source(c, inner);
@@ -403,6 +404,18 @@ void paintBattleField(Canvas& canvas, const Picture& picture) {
     setColour(c, tint.withAlpha(tintAlpha));
     cairo_fill(c);
   }
+  // The strip where the two sides meet keeps its light while the sky and the field's far ends fall into dusk, so the
+  // eye finds the fighters before the scenery.
+  cairo_save(c);
+  cairo_translate(c, w / 2, h * 0.48);
+  cairo_scale(c, 1, 0.42);
+  cairo_pattern_t* dusk = cairo_pattern_create_radial(0, 0, w * 0.32, 0, 0, w);
+  cairo_pattern_add_color_stop_rgba(dusk, 0, 0.03, 0.03, 0.08, 0);
+  cairo_pattern_add_color_stop_rgba(dusk, 1, 0.03, 0.03, 0.08, 0.5);
+  cairo_set_source(c, dusk);
+  cairo_paint(c);
+  cairo_pattern_destroy(dusk);
+  cairo_restore(c);
 }
 
 constexpr std::array kPainters{
