@@ -23,13 +23,13 @@ Motion motion(std::string name, bool loop, int length, std::vector<JudgeFrame> a
 
 void fiveAgainstFive(benchmark::State& state) {
   CharaTables tables;
-  tables.motions = {motion("a.skill", false, 20, {{.frame = 8, .values = {1}}}),
-                    motion("attack", false, 10, {{.frame = 5, .values = {1}}}),
-                    motion("damage", false, 6),
-                    motion("die", false, 10),
-                    motion("idle", true, 12),
-                    motion("victory", false, 8),
-                    motion("walk", true, 8)};
+  tables.MotionData = {motion("a.skill", false, 20, {{.frame = 8, .values = {1}}}),
+                       motion("attack", false, 10, {{.frame = 5, .values = {1}}}),
+                       motion("damage", false, 6),
+                       motion("die", false, 10),
+                       motion("idle", true, 12),
+                       motion("victory", false, 8),
+                       motion("walk", true, 8)};
   tables.voices.occasions = {{"attack", {"a1", "a2"}}, {"die", {"d1"}}};
   const TableLookup lookup = [&tables](HeroId) { return &tables; };
   const std::vector<HeroId> cast = {HeroId(10001)};

@@ -9,8 +9,8 @@ namespace hm {
 void connectHooks(Game& game) {
   // The badge is remade with the footer, so the one shown last is all there is to take away.
   game.hooks.heroBadge = [&game, shown = Node()](Scene&, Node heroTab) mutable {
-    refreshHeroTabBadge(game.db, game.masters,
-                        [&](bool due) { shown = placeHeroTabBadge(game.kit, heroTab.parent(), shown, due); });
+    equipCheckFunc(game.db, game.masters,
+                   [&](bool due) { shown = placeHeroTabBadge(game.kit, heroTab.parent(), shown, due); });
   };
   game.hooks.goldCharge = [](Scene& scene) { makeGoldChargeView(scene); };
   game.hooks.gemCharge = [](Scene& scene) { makeGemChargeView(scene); };

@@ -43,7 +43,7 @@ void add(Game& game, Route route) {
 
 // The start-up screens play their stories through the story player.
 StoryHooks storyHooks() {
-  return {.unread = [](Scene& scene, int no) { return checkStory(scene, StoryTrigger::story(no)).has_value(); },
+  return {.unread = [](Scene& scene, int no) { return checkExistADV(scene, StoryTrigger::story(no)).has_value(); },
           .play = [](Scene& scene, int no,
                      const std::function<void()>& done) { playStory(scene, StoryTrigger::story(no), done); }};
 }

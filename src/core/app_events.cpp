@@ -24,32 +24,33 @@ constexpr std::string_view kJapanMark = "日本";       // in its own script: th
 
 LanguageChoice chooseLanguage(std::string_view preference, std::string_view country, bool simulator,
                               bool autoTraditional) {
-  LanguageChoice choice{.game = Language::ja, .master = std::string(preference), .isJapan = false};
+  LanguageChoice choice{.LangMaster = Language::ja, .LangMasterMaster = std::string(preference), .isJapan = false};
   if (preference == "ja" || preference == kJapaneseName) {
-    choice.master = "ja";
+    choice.LangMasterMaster = "ja";
   } else if (preference == "zh-Hans") {
-    choice.game = Language::zHs;
+    choice.LangMaster = Language::zHs;
   } else if (preference == "zh-Hant") {
-    choice.game = Language::zHt;
+    choice.LangMaster = Language::zHt;
   } else if (preference == kChineseName) {
-    choice.game = country == "CN" ? Language::zHs : Language::zHt;
+    choice.LangMaster = country == "CN" ? Language::zHs : Language::zHt;
   }
-  if (simulator) choice.game = Language::ja;
+  if (simulator) choice.LangMaster = Language::ja;
   for (std::string_view mark :
        {kJapanMark, std::string_view("JP"), std::string_view("jp"), std::string_view("ja"), std::string_view("1041")}) {
     if (preference.find(mark) != std::string_view::npos) choice.isJapan = true;
   }
   if (autoTraditional) {
-    choice.game = Language::zHt;
+    choice.LangMaster = Language::zHt;
     choice.isJapan = false;
   }
   return choice;
 }
 
 LanguageChoice settleLanguage(LanguageChoice device, std::optional<Language> commandLine) {
-  if (commandLine) device.game = *commandLine;
-  const bool spokenByDevice = device.master == "ja" || device.master.starts_with("zh") || device.master == kChineseName;
-  if (commandLine || !spokenByDevice) device.isJapan = device.game == Language::ja;
+  if (commandLine) device.LangMaster = *commandLine;
+  const bool spokenByDevice = device.LangMasterMaster == "ja" || device.LangMasterMaster.starts_with("zh") ||
+                              device.LangMasterMaster == kChineseName;
+  if (commandLine || !spokenByDevice) device.isJapan = device.LangMaster == Language::ja;
   return device;
 }
 
@@ -78,16 +79,16 @@ void AppEvents::ask(TextId message, std::function<void()> onYes) {
   // One prompt at a time, however often the key is pressed.
   if (prompt_ && parts_.alerts.isOpen(prompt_)) return;
   const TextTable& texts = parts_.texts;
-  prompt_ = parts_.alerts.show({.title = texts.get(text::confirmTitle),
-                                .message = texts.get(message),
-                                .buttons = {texts.get(text::decline), texts.get(text::agree)},
+  prompt_ = parts_.alerts.show({.title = texts.getTextData(text::confirmTitle),
+                                .message = texts.getTextData(message),
+                                .buttons = {texts.getTextData(text::decline), texts.getTextData(text::agree)},
                                 .onAnswer = [this, onYes = std::move(onYes)](int button) {
                                   prompt_ = {};
                                   if (button == 2) onYes();
                                 }});
 }
 
-bool AppEvents::onKey(const KeyEvent& event) {
+bool AppEvents::onKeyEvent(const KeyEvent& event) {
   if (event.keyName != "back" || event.phase != KeyPhase::up) return false;
   SceneManager& scenes = parts_.scenes;
   Navigation& navigation = parts_.navigation;
@@ -102,7 +103,7 @@ bool AppEvents::onKey(const KeyEvent& event) {
     case BackKeyAction::askReturnToTitle:
       ask(text::askReturnToTitle, [this] {
         parts_.navigation.buttonCase = std::string();
-        parts_.scenes.layers().frontMessage.removeChildren();
+        parts_.scenes.layers().front_message.allDelete();
         parts_.scenes.setViewWhenFree(Route::mode_title);
       });
       break;
@@ -118,13 +119,13 @@ void AppEvents::onSystem(SystemEvent event) {
   switch (event) {
     case SystemEvent::applicationSuspend:
       // A second suspend without a resume between them keeps the one cover.
-      if (suspendCover_.live()) return;
-      suspendCover_ = blocker(parts_.kit, parts_.kit.display.stage(), -100, -100, 680, 680, {0, 0, 0, 150});
+      if (SuspendRect.live()) return;
+      SuspendRect = blocker(parts_.kit, parts_.kit.display.stage(), -100, -100, 680, 680, {0, 0, 0, 150});
       break;
     case SystemEvent::applicationResume:
-      suspendCover_.remove();
-      suspendCover_ = {};
-      parts_.tables.refreshClock(parts_.session);
+      SuspendRect.remove();
+      SuspendRect = {};
+      parts_.tables.SuspendtimeCheckFnc(parts_.session);
       break;
     case SystemEvent::applicationExit:
       for (const std::string& name : parts_.db.openNames()) {
@@ -136,23 +137,23 @@ void AppEvents::onSystem(SystemEvent event) {
   }
 }
 
-void AppEvents::monitorMemory() {
+void AppEvents::monitorMem() {
   Display& display = parts_.kit.display;
-  if (!monitor_.live()) {
-    monitor_ = display.group();
+  if (!MprintText.live()) {
+    MprintText = display.group();
   } else {
-    monitor_.removeChildren();
+    MprintText.allDelete();
   }
   const Color red{255, 50, 50, 200};
   const auto line = [&](const std::string& words, double y) {
     Node text = display.text(words, {.font = "sans", .size = 12});
-    monitor_.insert(text);
+    MprintText.insert(text);
     text.color(red).anchor(0, 0.5).at(5, y);
   };
   line(fmt::format("MemUsage: {}", Device::memoryInUse() / 1024), 425);
   const double textureMegabytes = textureBytes ? static_cast<double>(textureBytes()) / 1'000'000 : 0;
   line(fmt::format("TexMem:   {:.2f} _ {}", textureMegabytes, parts_.device.maxTextureSize()), 438);
-  monitor_.toFront();
+  MprintText.toFront();
 }
 
 }  // namespace hm

@@ -18,9 +18,9 @@
 namespace hm {
 
 struct LanguageChoice {
-  Language game = Language::ja;
+  Language LangMaster = Language::ja;
   // "ja" for a Japanese interface, else the interface language as reported.
-  std::string master;
+  std::string LangMasterMaster;
   bool isJapan = false;
 };
 
@@ -76,13 +76,13 @@ class AppEvents {
   AppEvents& operator=(const AppEvents&) = delete;
 
   // True when the key was consumed: the release of "back" always is, so the system's own back action never runs.
-  bool onKey(const KeyEvent& event);
+  bool onKeyEvent(const KeyEvent& event);
   // After the scene manager has had the event.
   void onSystem(SystemEvent event);
   // Once a frame in the simulator.
-  void monitorMemory();
+  void monitorMem();
 
-  bool suspended() const { return suspendCover_.live(); }
+  bool suspended() const { return SuspendRect.live(); }
   // Where the quit prompt's yes leads on a device, where the game then ends; nothing in the simulator, where it stays.
   std::function<void()> quit;
   // The simulator's log; unset on a device, where nothing is logged.
@@ -94,8 +94,8 @@ class AppEvents {
   void ask(TextId message, std::function<void()> onYes);
 
   Parts parts_;
-  Node suspendCover_;
-  Node monitor_;
+  Node SuspendRect;
+  Node MprintText;
   AlertId prompt_;
 };
 

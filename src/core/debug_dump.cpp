@@ -73,7 +73,7 @@ void listEntries(const Json& record, int level, const LogLine& print) {
 
 }  // namespace
 
-void printRo(const Json& value, const LogLine& print) {
+void print_ro(const Json& value, const LogLine& print) {
   if (!print) return;
   print("---- dump ----");
   print(kindName(value));
@@ -85,7 +85,7 @@ void printRo(const Json& value, const LogLine& print) {
   print("---- end ----");
 }
 
-void varDump(const Json& value, const LogLine& print) { dump(value, false, print); }
+void var_dump(const Json& value, const LogLine& print) { dump(value, false, print); }
 
 void prDump(const Json& value, const LogLine& print) { dump(value, true, print); }
 

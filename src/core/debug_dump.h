@@ -12,11 +12,11 @@ namespace hm {
 using LogLine = std::function<void(const std::string&)>;
 
 // Plain fields of a record on one line.
-void varDump(const Json& value, const LogLine& print);
+void var_dump(const Json& value, const LogLine& print);
 // Each plain field on a line of its own.
 void prDump(const Json& value, const LogLine& print);
 // A start line, the value's kind, then the value, or for a record each entry's key, kind and value, going into nested
 // records down to three levels; then an end line.
-void printRo(const Json& value, const LogLine& print);
+void print_ro(const Json& value, const LogLine& print);
 
 }  // namespace hm

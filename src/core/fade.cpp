@@ -16,27 +16,27 @@ void ScreenFade::setFade(double from, double to, int frames) {
   if (state_ == FadeState::fade) return;
   frames = std::max(frames, 1);
   cover_.alpha(std::clamp(from, 0.0, 1.0));
-  endAlpha_ = to;
-  step_ = -(to - from) / frames;
-  left_ = frames;
+  end_alpha = to;
+  add_alpha = -(to - from) / frames;
+  alpha_cnt = frames;
   state_ = FadeState::fade;
 }
 
-void ScreenFade::play() {
+void ScreenFade::fadePlay() {
   if (state_ != FadeState::fade) return;
-  if (left_ < 0) {
+  if (alpha_cnt < 0) {
     state_ = FadeState::complete;
     return;
   }
-  cover_.alpha(std::clamp(endAlpha_ + step_ * left_, 0.0, 1.0));
-  --left_;
+  cover_.alpha(std::clamp(end_alpha + add_alpha * alpha_cnt, 0.0, 1.0));
+  --alpha_cnt;
 }
 
-void ScreenFade::stop() {
+void ScreenFade::fadeStop() {
   if (state_ == FadeState::stop) return;
   state_ = FadeState::stop;
-  cover_.alpha(std::clamp(endAlpha_, 0.0, 1.0));
-  left_ = 0;
+  cover_.alpha(std::clamp(end_alpha, 0.0, 1.0));
+  alpha_cnt = 0;
 }
 
 }  // namespace hm

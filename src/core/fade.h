@@ -20,10 +20,10 @@ class ScreenFade {
   // Shows `from` at once and reaches `to` after `frames` more steps. Ignored while a fade steps.
   void setFade(double from, double to, int frames);
   // One frame: the next alpha, or "complete" once the end value has been shown.
-  void play();
+  void fadePlay();
   // Ends a fade at once at its end value.
-  void stop();
-  void show(bool shown) { group_.visible(shown); }
+  void fadeStop();
+  void fadeOn() { group_.visible(true); }
   void setColor(Color color) { cover_.color({color.r, color.g, color.b, 255}); }
 
   FadeState state() const { return state_; }
@@ -34,9 +34,9 @@ class ScreenFade {
   Node group_;
   Node cover_;
   FadeState state_ = FadeState::stop;
-  double endAlpha_ = 1;
-  double step_ = 0;  // minus the change per frame
-  int left_ = 0;     // the alpha shown is endAlpha_ + step_ * left_
+  double end_alpha = 1;
+  double add_alpha = 0;  // minus the change per frame
+  int alpha_cnt = 0;     // the alpha shown is end_alpha + add_alpha * alpha_cnt
 };
 
 }  // namespace hm

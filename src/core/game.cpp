@@ -59,20 +59,21 @@ Game::Game(Platform& platform, GameSetup setup)
       settings(GameSettings::fromJson(setup.settings)),
       language(languageFor(platform, setup, settings.autoTraditional)),
       random(platform.random),
-      texts(openTexts(platform.files, language.game)),
+      texts(openTexts(platform.files, language.LangMaster)),
       keys(platform.files, session),
-      db(platform.files, session, language.game),
+      db(platform.files, session, language.LangMaster),
       cast(platform.files.folder(Folder::resource) + "/data"),
       // The key files are reachable from the start: the asset download below keeps its own copy of these.
       kit{.display = platform.display,
           .tweens = platform.tweens,
           .frames = platform.frameListeners,
           .lifetimes = platform.lifetimes,
-          .language = language.game,
-          .keys = {.read = [this](std::string_view key) { return keys.load(key); },
-                   .write = [this](std::string_view key, std::string_view value) { (void)keys.save(key, value); }}},
+          .language = language.LangMaster,
+          .keys = {
+              .read = [this](std::string_view key) { return keys.dataLoadSys(key); },
+              .write = [this](std::string_view key, std::string_view value) { (void)keys.dataSaveSys(key, value); }}},
       sound(platform.audio, platform.files, 1),
-      soundSensor(platform.audio, platform.frameListeners),
+      sound_sensor(platform.audio, platform.frameListeners),
       bgm(platform.audio, platform.files, platform.frameListeners, 1),
       requests({*platform.http, platform.lifetimes, session, settings.net, random, platform.alerts, texts}),
       tables(requests),
@@ -106,7 +107,7 @@ Game::Game(Platform& platform, GameSetup setup)
                 .alerts = platform.alerts,
                 .device = platform.device,
                 .random = random,
-                .layer = scenes.layers().frontMessage,
+                .layer = scenes.layers().front_message,
                 .listing =
                     [this](const Json& args, ServiceAnswer answer) {
                       tables.getDBsql("loadfiles", args, [answer = std::move(answer)](const ReplyEvent& event) {
@@ -115,17 +116,17 @@ Game::Game(Platform& platform, GameSetup setup)
                     },
                 .location =
                     [this](ServiceAnswer answer) {
-                      requests.send(
+                      requests.getDBdata(
                           settings.urlLogin + "filedl.php", payload({{"type", settings.serverLoad}}),
                           [answer = std::move(answer)](const ReplyEvent& event) { answer(serviceReply(event)); });
                     },
-                .networkError = [this] { requests.networkErrorMessage(); },
+                .networkError = [this] { requests.NetworkErrorMessage(); },
                 .loading =
                     [this](bool shown) {
                       if (shown) {
-                        scenes.loading().play();
+                        scenes.loading().playFunc();
                       } else {
-                        scenes.loading().stop();
+                        scenes.loading().stopFunc();
                       }
                     },
                 .openMaster = [this](std::string_view name, const std::string& path) { (void)db.openFile(name, path); },
@@ -164,15 +165,15 @@ Game::Game(Platform& platform, GameSetup setup)
               .db = db,
               .texts = texts,
               .device = platform.device}) {
-  platform.text.setLanguage(language.game);
+  platform.text.setLanguage(language.LangMaster);
   kit.playSound = [this](std::string_view path) {
-    if (sound.play(path) || this->platform.files.exists(Folder::documents, path)) return;
+    if (sound.play(path) || this->platform.files.doesFileExist(Folder::documents, path)) return;
     // A player who left the sounds for later hears nothing, and nothing is amiss.
-    if (path.starts_with("sound/") && parseStamp(keys.load(stampKeyName(kSoundType))) == 0) return;
+    if (path.starts_with("sound/") && parseStamp(keys.dataLoadSys(stampKeyName(kSoundType))) == 0) return;
     missing.emplace(path);
   };
   kit.text = [this](TextId id, const std::vector<std::string>& values) {
-    std::string words = texts.get(id, values);
+    std::string words = texts.getTextData(id, values);
     if (words.empty()) missing.insert("text " + std::to_string(id.value));
     return words;
   };
@@ -196,12 +197,12 @@ Game::Game(Platform& platform, GameSetup setup)
 
   // The letterbox: black bands above and below the canvas that take every touch, and the frame picture over all the
   // layers.
-  letterbox_ = platform.display.group();
-  blocker(kit, letterbox_, 0, -100, 480, 100, {0, 0, 0, 255});
-  blocker(kit, letterbox_, 0, kCanvasHeight, 480, 100, {0, 0, 0, 255});
+  gameFrontFrame = platform.display.group();
+  blocker(kit, gameFrontFrame, 0, -100, 480, 100, {0, 0, 0, 255});
+  blocker(kit, gameFrontFrame, 0, kCanvasHeight, 480, 100, {0, 0, 0, 255});
   Node frame = platform.display.image({Folder::resource, "image/frame.png"});
   if (frame) {
-    letterbox_.insert(frame);
+    gameFrontFrame.insert(frame);
     frame.at(160, 240);
   }
 
@@ -213,13 +214,13 @@ Game::Game(Platform& platform, GameSetup setup)
     scenes.onSystem(event);
     events.onSystem(event);
   });
-  platform.onKey([this](const KeyEvent& event) { events.onKey(event); });
+  platform.onKey([this](const KeyEvent& event) { events.onKeyEvent(event); });
   if (platform.device.isSimulator()) {
     // The simulator's log is the terminal; a device logs nothing.
     events.print = [](std::string_view line) { fmt::print(stderr, "{}\n", line); };
     events.print(languageLogLine(platform.device.language(), language.isJapan));
   }
-  if (platform.device.isSimulator()) monitorListener_ = platform.frameListeners.add([this] { events.monitorMemory(); });
+  if (platform.device.isSimulator()) monitorListener_ = platform.frameListeners.add([this] { events.monitorMem(); });
 }
 
 Game::~Game() {
@@ -229,7 +230,7 @@ Game::~Game() {
   platform.setMultitouch(true);
   platform.onSystem({});
   platform.onKey({});
-  letterbox_.remove();
+  gameFrontFrame.remove();
 }
 
 }  // namespace hm

@@ -93,7 +93,7 @@ struct Game {
   CharaLibrary cast;
   Toolkit kit;
   SePlayer sound;
-  SeSensor soundSensor;
+  SeSensor sound_sensor;
   BgmPlayer bgm;
   RequestLayer requests;
   TableService tables;
@@ -112,10 +112,12 @@ struct Game {
   std::set<std::string> missing;
 
   // The text in the game's language.
-  std::string text(TextId id, const std::vector<std::string>& values = {}) const { return texts.get(id, values); }
+  std::string text(TextId id, const std::vector<std::string>& values = {}) const {
+    return texts.getTextData(id, values);
+  }
 
  private:
-  Node letterbox_;
+  Node gameFrontFrame;
   std::uint64_t frameListener_ = 0;
   std::uint64_t monitorListener_ = 0;
 };

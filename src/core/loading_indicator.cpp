@@ -10,22 +10,22 @@ LoadingIndicator::LoadingIndicator(Toolkit& kit, Alerts& alerts, std::function<L
                                    std::function<void()> giveUp)
     : kit_(kit), alerts_(alerts), texts_(std::move(texts)), giveUp_(std::move(giveUp)) {
   Display& display = kit.display;
-  cover_ = display.group();
-  blocker_ = blocker(kit, cover_, -50, -50, kCanvasWidth + 50, kCanvasHeight + 50, {0, 0, 0, 1});
-  window_ = makeGeneralWindow(kit, cover_, 160, 240, 200, 60, {.color = {100, 100, 100, 200}, .style = "1"});
+  nowLoadingGroup = display.group();
+  blocker_ = blocker(kit, nowLoadingGroup, -50, -50, kCanvasWidth + 50, kCanvasHeight + 50, {0, 0, 0, 1});
+  window_ = makeGeneralWindow(kit, nowLoadingGroup, 160, 240, 200, 60, {.color = {100, 100, 100, 200}, .style = "1"});
   spinner_ = display.group();
-  cover_.insert(spinner_);
+  nowLoadingGroup.insert(spinner_);
   spinner_.at(160, 240);
-  imageA_ = setImage(kit, "image/loading/1.png");
-  imageB_ = setImage(kit, "image/loading/2.png");
-  for (Node image : {imageA_, imageB_}) {
+  imgA = setImage(kit, "image/loading/1.png");
+  imgB = setImage(kit, "image/loading/2.png");
+  for (Node image : {imgA, imgB}) {
     spinner_.insert(image);
     image.at(-50, 0).scale(0.2);
   }
   label_ =
       drawText(kit, spinner_, "Now Loading...", {.size = 10, .color = color::black, .outline = Outline::fullWhite});
   label_.at(20, 0);
-  cover_.alpha(0);
+  nowLoadingGroup.alpha(0);
 }
 
 LoadingIndicator::~LoadingIndicator() {
@@ -46,7 +46,7 @@ void LoadingIndicator::cancelTick() {
 }
 
 void LoadingIndicator::setContentAlpha(double alpha) {
-  for (Node part : {blocker_, window_, imageA_, imageB_, label_}) part.alpha(alpha);
+  for (Node part : {blocker_, window_, imgA, imgB, label_}) part.alpha(alpha);
 }
 
 void LoadingIndicator::tick() {
@@ -71,31 +71,31 @@ void LoadingIndicator::tick() {
                                 }});
 }
 
-void LoadingIndicator::play() {
+void LoadingIndicator::playFunc() {
   cancelTick();
-  cover_.alpha(1);
+  nowLoadingGroup.alpha(1);
   tick();
-  turnA_ = kit_.tweens.to(imageA_, {.rotation = 5}, {.time = kLoadingTickMs, .delta = true, .onComplete = [this] {
-                                                       turnA_ = {};
-                                                       play();
-                                                     }});
-  turnB_ = kit_.tweens.to(imageB_, {.rotation = -5}, {.time = kLoadingTickMs, .delta = true});
+  turnA_ = kit_.tweens.to(imgA, {.rotation = 5}, {.time = kLoadingTickMs, .delta = true, .onComplete = [this] {
+                                                    turnA_ = {};
+                                                    playFunc();
+                                                  }});
+  turnB_ = kit_.tweens.to(imgB, {.rotation = -5}, {.time = kLoadingTickMs, .delta = true});
 }
 
-void LoadingIndicator::noImagePlay() {
+void LoadingIndicator::noimgPlayFunc() {
   cancelTick();
-  cover_.alpha(1);
+  nowLoadingGroup.alpha(1);
   setContentAlpha(0);
   tick();
 }
 
-void LoadingIndicator::stop() {
+void LoadingIndicator::stopFunc() {
   cancelTick();
   setContentAlpha(1);
-  imageA_.rotation(0);
-  imageB_.rotation(0);
+  imgA.rotation(0);
+  imgB.rotation(0);
   count_ = 0;
-  cover_.alpha(0);
+  nowLoadingGroup.alpha(0);
 }
 
 }  // namespace hm

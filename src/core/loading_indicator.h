@@ -26,14 +26,14 @@ class LoadingIndicator final : public LoadingCover {
   LoadingIndicator(const LoadingIndicator&) = delete;
   LoadingIndicator& operator=(const LoadingIndicator&) = delete;
 
-  void play() override;
-  void noImagePlay() override;
-  void stop() override;
+  void playFunc() override;
+  void noimgPlayFunc() override;
+  void stopFunc() override;
 
   // The cover counts as shown for the back key and the driver even when it draws nothing.
-  bool shown() const { return cover_.alpha() >= 1; }
+  bool shown() const { return nowLoadingGroup.alpha() >= 1; }
   int count() const { return count_; }
-  Node cover() const { return cover_; }
+  Node cover() const { return nowLoadingGroup; }
 
  private:
   void tick();
@@ -46,12 +46,12 @@ class LoadingIndicator final : public LoadingCover {
   Alerts& alerts_;
   std::function<LoadingTexts()> texts_;
   std::function<void()> giveUp_;
-  Node cover_;
+  Node nowLoadingGroup;
   Node blocker_;
   Node window_;
   Node spinner_;
-  Node imageA_;
-  Node imageB_;
+  Node imgA;
+  Node imgB;
   Node label_;
   TweenId turnA_;
   TweenId turnB_;

@@ -52,7 +52,7 @@ bool rewardWaiting(std::string_view reply) {
 Menu::Menu(Parts parts)
     : parts_(parts),
       topBar_({.kit = parts.kit,
-               .layer = parts.scenes.layers().frontUi,
+               .layer = parts.scenes.layers().front_ui,
                .player = parts.player,
                .session = parts.session,
                .asker = parts.asker,
@@ -67,8 +67,8 @@ Node Menu::badge(Badge badge) const {
 
 void Menu::clearLayers() {
   const Layers& layers = parts_.scenes.layers();
-  resetView({layers.frontUi, layers.buttonUi, layers.backUi});
-  tabs_.clear();
+  resetView({layers.front_ui, layers.button_ui, layers.back_ui});
+  bottomButton.clear();
   badges_.clear();
   topBar_.setBuilt(false);
   tutorial_.reset();
@@ -77,7 +77,7 @@ void Menu::clearLayers() {
 void Menu::makeMenu(Scene& scene, MenuMode mode, const std::vector<Badge>& badges) {
   (void)scene;
   if (mode == MenuMode::del) {
-    mode_ = mode;
+    makeMenuCase = mode;
     topBar_.menuSet = false;
     // A slide's middle still counts as a change, and the furniture stays until it is over.
     if (parts_.scenes.changing()) return;
@@ -86,11 +86,11 @@ void Menu::makeMenu(Scene& scene, MenuMode mode, const std::vector<Badge>& badge
     built_.reset();
     return;
   }
-  mode_ = mode;
+  makeMenuCase = mode;
   topBar_.menuSet = true;
   clearLayers();
   built_ = std::make_unique<Lifetime>(parts_.kit.lifetimes);
-  Node front = parts_.scenes.layers().frontUi;
+  Node front = parts_.scenes.layers().front_ui;
   tutoGroup_ = parts_.kit.display.group();
   front.insert(tutoGroup_);
   tutorial_ = std::make_unique<TutorialSpot>(parts_.kit, tutoGroup_);
@@ -103,7 +103,7 @@ void Menu::makeMenu(Scene& scene, MenuMode mode, const std::vector<Badge>& badge
       case Badge::daily: askBadge(badge, "dailyevent.php"); break;
       case Badge::quest: askBadge(badge, "quest.php"); break;
       case Badge::hero:
-        if (parts_.hooks.heroBadge) parts_.hooks.heroBadge(scene, tabs_["hero"]);
+        if (parts_.hooks.heroBadge) parts_.hooks.heroBadge(scene, bottomButton["hero"]);
         break;
     }
   }
@@ -118,7 +118,7 @@ void Menu::charge(const std::function<void(Scene&)>& hook) {
 
 void Menu::buildTopBar() {
   Toolkit& kit = parts_.kit;
-  Node front = parts_.scenes.layers().frontUi;
+  Node front = parts_.scenes.layers().front_ui;
   const auto picture = [&](std::string_view path, double x, double xScale, double yScale) {
     Node image = setImage(kit, path);
     front.insert(image);
@@ -167,7 +167,7 @@ void Menu::buildTopBar() {
 
 void Menu::buildFooter() {
   Toolkit& kit = parts_.kit;
-  Node front = parts_.scenes.layers().frontUi;
+  Node front = parts_.scenes.layers().front_ui;
   Node footer = setImage(kit, "image/ui/bottom_menu/footer.png");
   front.insert(footer);
   footer.at(160, kFooterY).scale(0.5).onTap(swallowTap);
@@ -178,7 +178,7 @@ void Menu::buildFooter() {
     Node image = setImage(kit, "image/ui/bottom_menu/" + std::string(tab.key) + ".png");
     front.insert(image);
     image.at(tabX(i), kFooterY).scale(0.390625);
-    tabs_[std::string(tab.key)] = image;
+    bottomButton[std::string(tab.key)] = image;
     push(kit, image, [this, &tab] { pressTab(tab); });
     Node label = flexibleLengthText(kit, front, kit.lookup(tab.label), 13,
                                     {.size = 12, .color = {255, 220, 20, 255}, .outline = Outline::full});
@@ -202,21 +202,21 @@ void Menu::pressTab(const FooterTab& tab) {
 }
 
 void Menu::tintTabs() {
-  for (auto& [key, tab] : tabs_) tab.effect(tabTint(key == parts_.navigation.buttonCase));
+  for (auto& [key, tab] : bottomButton) tab.effect(tabTint(key == parts_.navigation.buttonCase));
 }
 
 void Menu::askBadge(Badge badge, std::string_view script) {
   RequestLayer& requests = parts_.asker.requests();
   const std::string payload = hm::payload({{"t", "check"}, {"mid", std::to_string(parts_.player.aid)}});
   const std::string key = badge == Badge::daily ? "daily" : "quest";
-  requests.send(
+  requests.getDBdata(
       requests.scriptUrl(script), payload,
       [this, badge, key](const ReplyEvent& event) {
         if (!event.arrived() || !rewardWaiting(event.response)) return;
-        const auto tab = tabs_.find(key);
-        if (tab == tabs_.end() || !tab->second.live()) return;
+        const auto tab = bottomButton.find(key);
+        if (tab == bottomButton.end() || !tab->second.live()) return;
         Node sign = setImage(parts_.kit, "image/ui/general/notice.png");
-        parts_.scenes.layers().frontUi.insert(sign);
+        parts_.scenes.layers().front_ui.insert(sign);
         sign.at(tab->second.x() + 18, tab->second.y() - 18).scale(0.5);
         badges_[badge] = sign;
       },
@@ -232,7 +232,7 @@ void Menu::tutorialMark() {
   kit.tweens.after(
       1000,
       [this, &kit] {
-        const Node hero = tabs_["hero"];
+        const Node hero = bottomButton["hero"];
         if (!tutorial_ || !hero.live()) return;
         tutorial_->set({hero.x(), hero.y()}, {1.2, 1.2}, [&kit](Node group) {
           const std::string hint = kit.lookup(text::footerHint);
@@ -253,22 +253,22 @@ void Menu::setupBackKey(Scene& scene, BackButtonMode mode, Route fallback, Post 
   if (mode == BackButtonMode::del) {
     if (!backButtonMade_) return;
     // A button already gone with its layer still counts, so a "del" after the menu's own "del" clears the stack.
-    if (backButton_.live()) backButtonMade_ = false;
-    backButton_.remove();
+    if (top_back.live()) backButtonMade_ = false;
+    top_back.remove();
     navigation.backStack.reset();
     return;
   }
-  backButton_.remove();
+  top_back.remove();
   if (mode == BackButtonMode::set) {
     pushVisit(navigation.backStack, navigation.lastVisit.value_or(Visit{}));
   }
   Toolkit& kit = parts_.kit;
-  backButton_ = setImage(kit, "image/ui/top_menu/return.png");
-  parts_.scenes.layers().frontUi.insert(backButton_);
-  backButton_.at(22.5, 17.75).scale(0.5);
+  top_back = setImage(kit, "image/ui/top_menu/return.png");
+  parts_.scenes.layers().front_ui.insert(top_back);
+  top_back.at(22.5, 17.75).scale(0.5);
   backButtonMade_ = true;
   if (mode == BackButtonMode::set) {
-    push(kit, backButton_, [this, fallback, fallbackPost = std::move(fallbackPost)] {
+    push(kit, top_back, [this, fallback, fallbackPost = std::move(fallbackPost)] {
       // The stack changes only together with a change that is accepted.
       if (parts_.scenes.changing()) return;
       if (std::optional<Visit> previous = popBack(parts_.navigation.backStack)) {
@@ -279,7 +279,7 @@ void Menu::setupBackKey(Scene& scene, BackButtonMode mode, Route fallback, Post 
     });
     return;
   }
-  push(kit, backButton_, [this, &kit] {
+  push(kit, top_back, [this, &kit] {
     std::vector<MessagePage> pages{
         {.text = kit.lookup(text::askReturnToTitle),
          .buttons = {{.image = "image/ui/button_yes.png",
@@ -293,7 +293,7 @@ void Menu::setupBackKey(Scene& scene, BackButtonMode mode, Route fallback, Post 
                             parts_.scenes.setViewWhenFree(Route::mode_title);
                           }},
                      {.image = "image/ui/button_no.png", .localised = "tw", .x = 220, .y = 320, .onTap = [] {}}}}};
-    makeMessage(kit, parts_.scenes.layers().frontMessage, std::move(pages));
+    makeMessage(kit, parts_.scenes.layers().front_message, std::move(pages));
   });
 }
 

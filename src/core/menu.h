@@ -97,10 +97,10 @@ class Menu {
   // After a faded scene change.
   void tintTabs();
 
-  std::optional<MenuMode> mode() const { return mode_; }
-  const std::map<std::string, Node, std::less<>>& tabs() const { return tabs_; }
+  std::optional<MenuMode> mode() const { return makeMenuCase; }
+  const std::map<std::string, Node, std::less<>>& tabs() const { return bottomButton; }
   Node badge(Badge badge) const;
-  Node backButton() const { return backButton_; }
+  Node backButton() const { return top_back; }
   TopBar& topBar() { return topBar_; }
   TutorialSpot* tutorial() { return tutorial_.get(); }
 
@@ -115,12 +115,12 @@ class Menu {
 
   Parts parts_;
   TopBar topBar_;
-  std::optional<MenuMode> mode_;
-  std::map<std::string, Node, std::less<>> tabs_;
+  std::optional<MenuMode> makeMenuCase;
+  std::map<std::string, Node, std::less<>> bottomButton;
   std::map<Badge, Node> badges_;
   Node tutoGroup_;
   std::unique_ptr<TutorialSpot> tutorial_;
-  Node backButton_;
+  Node top_back;
   bool backButtonMade_ = false;
   // Ends the bar's requests and timers with the bar: each rebuild starts a new one.
   std::unique_ptr<Lifetime> built_;

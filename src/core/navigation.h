@@ -27,7 +27,7 @@ struct Navigation {
   // The most recently accepted scene change.
   std::optional<Visit> lastVisit;
   bool backKeyActive = false;
-  bool touchSparkles = true;
+  bool touchEff = true;
   // The home screen keeps what it last asked the server about itself; a newly opened facility makes that stale, and
   // the home screen asks again on its next visit and clears this.
   bool homeStateStale = true;

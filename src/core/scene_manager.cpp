@@ -32,18 +32,18 @@ SceneManager::SceneManager(Parts parts) : parts_(std::move(parts)), fade_(parts_
     stage.insert(group);
     return group;
   };
-  layers_.backUi = layer();
+  layers_.back_ui = layer();
   layers_.camera = layer();
   stage.insert(fade_.group());
   layers_.fade = fade_.group();
-  layers_.frontUi = layer();
-  layers_.statusView = layer();
-  layers_.buttonUi = layer();
-  layers_.frontAdv = layer();
-  layers_.frontMessage = layer();
-  layers_.nowFront = layer();
+  layers_.front_ui = layer();
+  layers_.status_view = layer();
+  layers_.button_ui = layer();
+  layers_.front_adv = layer();
+  layers_.front_message = layer();
+  layers_.now_front = layer();
   layers_.webView = layer();
-  layers_.touchEffect = layer();
+  layers_.touch_effect = layer();
   layers_.overlay = layer();
   loading_ = std::make_unique<LoadingIndicator>(parts_.kit, parts_.alerts, parts_.loadingTexts, [this] {
     if (onLoadingGiveUp) onLoadingGiveUp();
@@ -57,7 +57,7 @@ SceneManager::SceneManager(Parts parts) : parts_(std::move(parts)), fade_(parts_
 
 SceneManager::~SceneManager() {
   // The scene's visit ends before the layers it drew into.
-  current_.reset();
+  nowView.reset();
 }
 
 bool SceneManager::changing() const {
@@ -68,12 +68,12 @@ bool SceneManager::changing() const {
 bool SceneManager::setView(Route route, std::optional<Post> post, std::optional<Slide> slide) {
   if (changing()) return false;
   if (parts_.has && !parts_.has(route)) return false;
-  next_ = route;
+  nextView = route;
   // Recorded before the post moves on, so that going back returns with the post whole.
   parts_.navigation.lastVisit = Visit{route, post.value_or(NoPost{})};
   if (post) post_ = std::move(post);
-  layers_.nowFront.removeChildren();
-  if (slide) slide_ = slide;
+  layers_.now_front.allDelete();
+  if (slide) fadeCase = slide;
   return true;
 }
 
@@ -93,17 +93,17 @@ void SceneManager::play() {
     setView(held.route, std::move(held.post));
   }
   const bool sliding = phase_ == Phase::slidingOut || phase_ == Phase::slidingIn;
-  if (!slide_ && !sliding) fade_.play();
-  if (current_) current_->play();
-  if (next_) {
-    layers_.statusView.removeChildren();
+  if (!fadeCase && !sliding) fade_.fadePlay();
+  if (nowView) nowView->play();
+  if (nextView) {
+    layers_.status_view.allDelete();
     // A change asked for on a fade's last frame: that fade is over, and the new change starts from nothing.
     if (phase_ == Phase::fadingIn && fade_.state() == FadeState::complete) {
-      fade_.show(true);
-      fade_.stop();
+      fade_.fadeOn();
+      fade_.fadeStop();
       phase_ = Phase::idle;
     }
-    if (!slide_) {
+    if (!fadeCase) {
       if (phase_ == Phase::fadingOut && fade_.state() == FadeState::complete) {
         swap();
         fade_.setFade(1, 0, kFadeFrames);
@@ -114,31 +114,31 @@ void SceneManager::play() {
         phase_ = Phase::fadingOut;
       }
     } else if (phase_ == Phase::idle && fade_.state() == FadeState::stop) {
-      startSlide(*slide_);
+      startSlide(*fadeCase);
     }
   }
   const bool slidingNow = phase_ == Phase::slidingOut || phase_ == Phase::slidingIn;
   if (!slidingNow && fade_.state() == FadeState::complete) {
-    fade_.show(true);
-    fade_.stop();
+    fade_.fadeOn();
+    fade_.fadeStop();
     if (phase_ == Phase::fadingIn) phase_ = Phase::idle;
   }
 }
 
 void SceneManager::swap() {
-  if (current_) current_->final();
+  if (nowView) nowView->final();
   // The old visit ends here, with everything it left running. Its replies end with it, so a cover it left waiting
   // for one would stand over the next screen with nothing to take it down.
-  current_.reset();
-  loading_->stop();
-  const Route route = *next_;
-  next_.reset();
+  nowView.reset();
+  loading_->stopFunc();
+  const Route route = *nextView;
+  nextView.reset();
   const Post post = post_.value_or(NoPost{});
   post_.reset();
-  slide_.reset();
-  current_ = parts_.make ? parts_.make(route) : nullptr;
+  fadeCase.reset();
+  nowView = parts_.make ? parts_.make(route) : nullptr;
   currentRoute_ = route;
-  if (current_) current_->init(post);
+  if (nowView) nowView->init(post);
 }
 
 void SceneManager::startSlide(Slide slide) {
@@ -154,7 +154,7 @@ void SceneManager::startSlide(Slide slide) {
                  layers_.camera.at(-offset.x, -offset.y);
                }
                phase_ = Phase::slidingIn;
-               if (next_) swap();
+               if (nextView) swap();
                parts_.kit.tweens.to(layers_.camera, {.x = 0, .y = 0, .alpha = 1},
                                     {.time = kSlideMs, .easing = Easing::outExpo, .onComplete = [this] {
                                        slideCover_.alpha(0);
@@ -165,20 +165,20 @@ void SceneManager::startSlide(Slide slide) {
 
 bool SceneManager::touch(const TouchEvent& event) {
   if (changing()) return false;
-  if (!current_) return true;
-  current_->touch(event);
-  if (event.phase == TouchPhase::began && parts_.navigation.touchSparkles) sparkle({event.x, event.y});
+  if (!nowView) return true;
+  nowView->touch(event);
+  if (event.phase == TouchPhase::began && parts_.navigation.touchEff) sparkle({event.x, event.y});
   if (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled) parts_.kit.cancelLongTouch();
   return true;
 }
 
 void SceneManager::sparkle(Point at) {
-  layers_.touchEffect.removeChildren();
+  layers_.touch_effect.allDelete();
   static constexpr double kScales[] = {0.1, 0.2, 0.3, 0.4, 0.5};
   Random& random = parts_.random;
   for (int i = 0; i < kSparkles; ++i) {
     Node spark = setImage(parts_.kit, kSparklePicture);
-    layers_.touchEffect.insert(spark);
+    layers_.touch_effect.insert(spark);
     const double scale = kScales[random.between(0, 4)];
     const double distance = random.between(35, 45);
     const double angle = random.between(0, 359) * std::numbers::pi / 180;
@@ -195,14 +195,14 @@ void SceneManager::sparkle(Point at) {
 }
 
 void SceneManager::onSystem(SystemEvent event) {
-  if (changing() || !current_) return;
-  current_->onSystem(event);
+  if (changing() || !nowView) return;
+  nowView->onSystem(event);
 }
 
 void SceneManager::final() {
-  if (current_) current_->final();
-  layers_.camera.removeChildren();
-  fade_.group().removeChildren();
+  if (nowView) nowView->final();
+  layers_.camera.allDelete();
+  fade_.group().allDelete();
 }
 
 }  // namespace hm

@@ -20,18 +20,18 @@ enum class Slide { left, right, up, down, downUp };
 
 // The shared layers, bottom to top as they are drawn.
 struct Layers {
-  Node backUi;
+  Node back_ui;
   Node camera;  // every scene's root group goes here; slides move it
   Node fade;
-  Node frontUi;     // top bar, footer, return button
-  Node statusView;  // emptied every frame while a change is pending
-  Node buttonUi;
-  Node frontAdv;      // the story player
-  Node frontMessage;  // modal windows and popups
-  Node nowFront;      // emptied by every accepted change
+  Node front_ui;     // top bar, footer, return button
+  Node status_view;  // emptied every frame while a change is pending
+  Node button_ui;
+  Node front_adv;      // the story player
+  Node front_message;  // modal windows and popups
+  Node now_front;      // emptied by every accepted change
   Node webView;
-  Node touchEffect;  // the touch sparkles
-  Node overlay;      // toasts and the widgets' touch blockers, above every screen
+  Node touch_effect;  // the touch sparkles
+  Node overlay;       // toasts and the widgets' touch blockers, above every screen
 };
 
 inline constexpr int kFadeFrames = 5;
@@ -77,9 +77,9 @@ class SceneManager {
   // `play` may ask for the next change then.
   bool changing() const;
   // A change asked for and not begun yet, a held one included.
-  bool pending() const { return next_.has_value() || held_.has_value(); }
-  Scene* current() { return current_.get(); }
-  const Scene* current() const { return current_.get(); }
+  bool pending() const { return nextView.has_value() || held_.has_value(); }
+  Scene* current() { return nowView.get(); }
+  const Scene* current() const { return nowView.get(); }
   std::optional<Route> currentRoute() const { return currentRoute_; }
 
   const Layers& layers() const { return layers_; }
@@ -104,11 +104,11 @@ class SceneManager {
   ScreenFade fade_;
   std::unique_ptr<LoadingIndicator> loading_;
   Node slideCover_;
-  std::unique_ptr<Scene> current_;
+  std::unique_ptr<Scene> nowView;
   std::optional<Route> currentRoute_;
-  std::optional<Route> next_;
+  std::optional<Route> nextView;
   std::optional<Post> post_;
-  std::optional<Slide> slide_;
+  std::optional<Slide> fadeCase;
   // The change that setViewWhenFree holds until the running one is over.
   std::optional<Visit> held_;
   Phase phase_ = Phase::idle;

@@ -21,7 +21,7 @@ struct Session {
   // The server's clock in Unix seconds: read at server choice and on resume, advanced every second.
   std::int64_t timeMaster = 0;
   // The one-second timer that advances it; it outlives the screens and runs until server choice starts a new one.
-  TweenId clockTimer;
+  TweenId tmObj;
   // Row 1 of the server's settings table, as it came; none until the title loads it.
   std::optional<Json> appMasters;
   // The stamina reminders the title scheduled, by "stamina<hour>", so the options can cancel those of one hour.

@@ -69,7 +69,7 @@ TopBar::~TopBar() { cancelTimer(); }
 void TopBar::setBuilt(bool built) {
   built_ = built;
   if (built) return;
-  money_ = gem_ = stamina_ = {};
+  myMoney = myGem = myStamina = {};
 }
 
 namespace {
@@ -108,17 +108,17 @@ void TopBar::pulse(Node text) {
 void TopBar::drawValues(std::int64_t money, std::int64_t gem, int stamina, int staminaMax,
                         const std::vector<TopValue>& changed) {
   if (!built_) return;
-  money_ = valueText(money_, std::to_string(money), 117.5);
-  gem_ = valueText(gem_, std::to_string(gem), 208);
-  stamina_ = valueText(stamina_, std::to_string(stamina) + "/" + std::to_string(staminaMax), 298);
+  myMoney = valueText(myMoney, std::to_string(money), 117.5);
+  myGem = valueText(myGem, std::to_string(gem), 208);
+  myStamina = valueText(myStamina, std::to_string(stamina) + "/" + std::to_string(staminaMax), 298);
   for (TopValue value : changed) {
-    pulse(value == TopValue::money ? money_ : value == TopValue::gem ? gem_ : stamina_);
+    pulse(value == TopValue::money ? myMoney : value == TopValue::gem ? myGem : myStamina);
   }
 }
 
-void TopBar::cancelTimer() { ticker_.stop(); }
+void TopBar::cancelTimer() { TimeFnc.stop(); }
 
-Node TopBar::countdownText() const { return ticker_.text(); }
+Node TopBar::countdownText() const { return TimeFnc.text(); }
 
 void TopBar::setTopValue(bool redraw, bool quiet) {
   parts_.asker.ask(MainStatus{.aid = parts_.player.aid}, kGameLifetime,
@@ -133,16 +133,16 @@ void TopBar::setTopValue(bool redraw, bool quiet) {
                    {}, {.cover = Cover::spinner, .retries = 5});
 }
 
-void TopBar::tick() { ticker_.tick(); }
+void TopBar::TimeFnction() { TimeFnc.tick(); }
 
 void TopBar::startTimer() {
   // The new countdown takes the old one's place, and the old text goes with it.
-  Node old = ticker_.text();
+  Node old = TimeFnc.text();
   const std::optional<int> place = placeIn(parts_.layer, old);
   cancelTimer();
   old.remove();
   Wallet& wallet = parts_.player.wallet;
-  ticker_ = makeTicker(parts_.kit, parts_.session.timeMaster,
+  TimeFnc = makeTicker(parts_.kit, parts_.session.timeMaster,
                        {.parent = parts_.layer,
                         .at = {310, 30},
                         .rightAligned = true,
@@ -157,7 +157,7 @@ void TopBar::startTimer() {
                         // A refused or failed check changes nothing, so the next tick asks again while it is due.
                         .repeatAtZero = true,
                         .ms = kStaminaTimerMs});
-  if (Node text = ticker_.text(); place && text.live()) parts_.layer.insert(*place, text);
+  if (Node text = TimeFnc.text(); place && text.live()) parts_.layer.insert(*place, text);
 }
 
 void TopBar::askRecovery() {
@@ -169,9 +169,9 @@ void TopBar::askRecovery() {
         held.stamina = reply.stamina;
         held.staminaTime = reply.staminaTime;
         if (reply.recovered) drawValues(held.money, held.gem, held.stamina, held.staminaMax, {TopValue::stamina});
-        parts_.tables.refreshClock(parts_.session);
+        parts_.tables.SuspendtimeCheckFnc(parts_.session);
       },
-      [this](Trouble) { parts_.tables.refreshClock(parts_.session); }, {.cover = Cover::none});
+      [this](Trouble) { parts_.tables.SuspendtimeCheckFnc(parts_.session); }, {.cover = Cover::none});
 }
 
 }  // namespace hm

@@ -74,9 +74,9 @@ class TopBar {
   // Fetches the wallet, keeps it, redraws when asked (pulsing what changed unless quiet), and restarts the timer.
   void setTopValue(bool redraw, bool quiet);
   void cancelTimer();
-  bool timerRunning() const { return ticker_.running(); }
+  bool timerRunning() const { return TimeFnc.running(); }
   // One tick of the stamina timer now; nothing while it is stopped.
-  void tick();
+  void TimeFnction();
 
   // Whether the bar's texts exist; drawValues does nothing until the menu builds the bar.
   bool built() const { return built_; }
@@ -84,8 +84,8 @@ class TopBar {
   // The countdown shows only while the menu is set.
   bool menuSet = false;
 
-  Node moneyText() const { return money_; }
-  Node staminaText() const { return stamina_; }
+  Node moneyText() const { return myMoney; }
+  Node staminaText() const { return myStamina; }
   Node countdownText() const;
 
  private:
@@ -96,10 +96,10 @@ class TopBar {
 
   Parts parts_;
   bool built_ = false;
-  Node money_;
-  Node gem_;
-  Node stamina_;
-  Ticker ticker_;
+  Node myMoney;
+  Node myGem;
+  Node myStamina;
+  Ticker TimeFnc;
 };
 
 }  // namespace hm

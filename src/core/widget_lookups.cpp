@@ -28,7 +28,7 @@ ToolkitLookups widgetLookups(const LocalDb& db, const Masters& masters, Navigati
     return row ? (*row)["qty"].int64() : std::nullopt;
   };
   look.itemName = [&db, &masters](int itemNo) -> std::optional<std::string> {
-    if (std::optional<std::string> name = masters.item(ItemId{itemNo})["name"].text()) return name;
+    if (std::optional<std::string> name = masters.getITEMMASTER(ItemId{itemNo})["name"].text()) return name;
     // A dragon soul the item masters do not list is named by its own masters, alike at every level.
     if (!isDragonSoul(itemNo)) return std::nullopt;
     const Result<std::optional<Json>> soul =
@@ -36,15 +36,15 @@ ToolkitLookups widgetLookups(const LocalDb& db, const Masters& masters, Navigati
     if (!soul || !*soul) return std::nullopt;
     return (**soul)["name"].text();
   };
-  look.itemColor = [&masters](int itemNo) { return masters.item(ItemId{itemNo})["color"].integer(); };
+  look.itemColor = [&masters](int itemNo) { return masters.getITEMMASTER(ItemId{itemNo})["color"].integer(); };
   look.ownedHero = [&db](int heroNo) -> std::optional<OwnedHero> {
     const std::optional<Json> row = rowOf(db, "heroes", heroNo);
     if (!row) return std::nullopt;
     return OwnedHero{
         .lv = (*row)["lv"].integer(0), .rank = (*row)["rank"].integer(0), .color = (*row)["color"].integer(1)};
   };
-  look.heroType = [&masters](int heroNo) { return masters.hero(HeroId{heroNo})["atb"].integer(); };
-  look.heroName = [&masters](int heroNo) { return masters.hero(HeroId{heroNo})["name"].text(); };
+  look.heroType = [&masters](int heroNo) { return masters.getHEROMASTER(HeroId{heroNo})["atb"].integer(); };
+  look.heroName = [&masters](int heroNo) { return masters.getHEROMASTER(HeroId{heroNo})["name"].text(); };
   look.stageName = [&db](int stageNo) -> std::optional<std::string> {
     const std::optional<Json> stage = rowOf(db, "campaignMasters", stageNo);
     return stage ? (*stage)["name"].text() : std::nullopt;

@@ -54,8 +54,8 @@ void openTrade(Scene& scene, TradeKind kind, std::function<void()> onClose) {
       TradeAsk{.aid = g.player.aid, .kind = kind}, scene.visit(),
       [&g, &scene, kind, onClose = std::move(onClose)](TradeReply reply) {
         if (reply.says != TradeReply::Says::offer) return tellTrade(g, reply);
-        Node layer = g.scenes.layers().frontMessage;
-        layer.removeChildren();
+        Node layer = g.scenes.layers().front_message;
+        layer.allDelete();
         const TextId title = kind == TradeKind::gold ? text::goldChargeTitle : text::staminaChargeTitle;
         const TextId offer = kind == TradeKind::gold ? text::goldChargeOffer : text::staminaChargeOffer;
         const std::string words =
@@ -101,7 +101,7 @@ void recordTransaction(Game& g, const Transaction& transaction) {
       [&g](std::int64_t gem) {
         g.menu.setTopValue(true, true);
         makeNoticeWindow(g.kit, g.text(text::gemsReceived, {std::to_string(gem)}));
-        g.scenes.layers().frontMessage.removeChildren();
+        g.scenes.layers().front_message.allDelete();
         g.scenes.setView(Route::mode_home, NoPost{});
       },
       [&g](Trouble trouble) { g.asker.tell(trouble); }, {});
@@ -110,8 +110,8 @@ void recordTransaction(Game& g, const Transaction& transaction) {
 void drawGemShop(Scene& scene, const GemProducts& products) {
   Game& g = scene.game();
   Toolkit& kit = g.kit;
-  Node layer = g.scenes.layers().frontMessage;
-  layer.removeChildren();
+  Node layer = g.scenes.layers().front_message;
+  layer.allDelete();
   constexpr Point kCentre{160, 240};
   constexpr double kWidth = 290;
   const double height = 90 + 46.0 * static_cast<double>(products.list.size());
@@ -159,7 +159,7 @@ void makeGoldChargeView(Scene& scene, std::function<void()> onClose) {
 }
 
 void makeStaminaChargeView(Scene& scene) {
-  scene.game().scenes.layers().frontMessage.removeChildren();
+  scene.game().scenes.layers().front_message.allDelete();
   openTrade(scene, TradeKind::stamina, {});
 }
 
@@ -180,7 +180,7 @@ void resendPendingPurchases(Game& g) {
 
 void makeGemChargeView(Scene& scene) {
   Game& g = scene.game();
-  g.scenes.layers().frontMessage.removeChildren();
+  g.scenes.layers().front_message.allDelete();
   g.store.onTransaction = [&g](const Transaction& transaction) { recordTransaction(g, transaction); };
   resendPendingPurchases(g);
   g.asker.ask(GemProductsAsk{.aid = g.player.aid}, scene.visit(),

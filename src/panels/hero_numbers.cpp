@@ -117,7 +117,7 @@ std::optional<int> playHeroVoice(Game& game, int voice, std::optional<int> chann
   const std::vector<std::string>& stems = (*tables)->voices.stems(kind);
   if (stems.empty()) return channel;
   const std::string& stem = stems[static_cast<std::size_t>(game.random.between(0, static_cast<int>(stems.size()) - 1))];
-  if (game.soundSensor.isPlay(channel)) game.sound.stop(*channel);
+  if (game.sound_sensor.isPlay(channel)) game.sound.stop(*channel);
   return game.sound.play("sound/" + std::to_string(voice) + "/" + stem + ".wav");
 }
 

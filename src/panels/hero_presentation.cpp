@@ -24,7 +24,7 @@ void HeroPresentation::present(std::vector<StagingEntry> entries, std::function<
 
 void HeroPresentation::start() {
   // Above the top bar and the footer, which share the layer; popups and stories still open over it.
-  Node layer = game_.scenes.layers().frontUi;
+  Node layer = game_.scenes.layers().front_ui;
   cover_ = game_.kit.display.rect(0, 0, 320, 480);
   cover_.color({10, 10, 10, 150});
   cover_.onTap([](const TapEvent&) { return true; });
@@ -42,7 +42,7 @@ void HeroPresentation::showNext() {
   Queued next = std::move(queue_.front());
   queue_.pop_front();
   pageDone_ = std::move(next.done);
-  Node layer = game_.scenes.layers().frontUi;
+  Node layer = game_.scenes.layers().front_ui;
   page_ = std::make_unique<PresentationPage>(
       PresentationPage::Parts{
           .kit = game_.kit, .layer = layer, .cast = cast_, .names = heroNames(game_.masters, next.entry.no)},

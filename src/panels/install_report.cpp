@@ -26,7 +26,7 @@ bool installReportDue(std::string_view deviceCase, const std::optional<std::stri
 
 void publisherRewardsphp(Game& game, std::function<void()> done) {
   const std::string flavour = game.settings.values["deviceCase"].text("tester");
-  if (!installReportDue(flavour, game.keys.load(kInstallReportedKey)) || game.player.aid == 0) {
+  if (!installReportDue(flavour, game.keys.dataLoadSys(kInstallReportedKey)) || game.player.aid == 0) {
     if (done) done();
     return;
   }
@@ -34,7 +34,7 @@ void publisherRewardsphp(Game& game, std::function<void()> done) {
   game.asker.ask(
       InstallReportAsk{.aid = game.player.aid}, kGameLifetime,
       [&game, done = std::move(done)](bool) {
-        (void)game.keys.save(kInstallReportedKey, "true");
+        (void)game.keys.dataSaveSys(kInstallReportedKey, "true");
         if (done) done();
       },
       [](Trouble) {}, {.cover = Cover::none});

@@ -24,7 +24,7 @@ void drawInvite(Scene& scene, const InviteStatus& status) {
   Toolkit& kit = g.kit;
   constexpr double kHeight = 260;
   const double top = kCentre.y - kHeight / 2;
-  Popup popup = openPopup(kit, g.scenes.layers().frontMessage,
+  Popup popup = openPopup(kit, g.scenes.layers().front_message,
                           {.centre = kCentre, .size = {280, kHeight}, .lifetime = scene.visit()});
   Node window = popup.window();
   drawText(kit, window, g.text(text::inviteTitle), {.size = 16, .color = color::yellow, .outline = Outline::full})
@@ -95,7 +95,7 @@ void makeCodeInputView(Scene& scene) {
   const double top = kCentre.y - kHeight / 2;
   auto field = std::make_shared<TextFieldId>();
   auto typed = std::make_shared<std::string>();
-  Popup popup = openPopup(kit, g.scenes.layers().frontMessage,
+  Popup popup = openPopup(kit, g.scenes.layers().front_message,
                           {.centre = kCentre,
                            .size = {280, kHeight},
                            .closeOnDim = false,

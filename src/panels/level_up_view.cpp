@@ -35,7 +35,7 @@ Node makeLevelUpView(Game& game, const LevelUp& up, LevelUpOptions options) {
   if (!options.keepTopBar) game.menu.setTopValue(true, false);
 
   Node group = kit.display.group();
-  game.scenes.layers().frontMessage.insert(group);
+  game.scenes.layers().front_message.insert(group);
   Node shade = blocker(kit, group, -50, -50, 420, 580, {0, 0, 0, 150});
   Node panel = kit.display.group();
   group.insert(panel);

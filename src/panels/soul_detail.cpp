@@ -18,7 +18,7 @@ namespace hm {
 
 Popup openSoulDetail(Game& g, Node layer, const SoulDetailFacts& soul, const SoulDetailOptions& options) {
   Toolkit& kit = g.kit;
-  layer.removeChildren();
+  layer.allDelete();
   Popup popup = openPopup(kit, layer,
                           {.centre = {160, 235},
                            .size = {260, 290},
@@ -47,7 +47,7 @@ Popup openSoulDetail(Game& g, Node layer, const SoulDetailFacts& soul, const Sou
     updateImgGauge(gauge, 1, 1);
     drawText(kit, window, "MAX", {.size = 11, .color = {240, 60, 50, 255}, .outline = Outline::full}).at(160, 244);
   }
-  const Result<std::string> description = soulDescription(g.db, soul.no, g.texts);
+  const Result<std::string> description = makeDSdescription(g.db, soul.no, g.texts);
   Node content = kit.display.group();
   Node lines = drawText(kit, content, description ? *description : std::string(),
                         {.size = 11, .outline = Outline::none, .boxWidth = 220});

@@ -25,7 +25,7 @@ std::string labelPicturePath(StagingKind kind, Language language) {
 }
 
 HeroNames heroNames(const Masters& masters, HeroId no) {
-  const Json& row = masters.hero(no);
+  const Json& row = masters.getHEROMASTER(no);
   return {.nickname = row["nickname"].text(""), .name = row["name"].text("")};
 }
 

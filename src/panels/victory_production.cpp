@@ -53,14 +53,14 @@ void stepThrough(Toolkit& kit, FrameAnimation book, bool loops, std::function<vo
 std::string victoryFrame(int n) { return "image/ui/grandArena/anim/win" + std::to_string(n) + ".png"; }
 
 VictoryProduction playVictoryProduction(Toolkit& kit, Node layer, const VictoryOptions& options) {
-  layer.removeChildren();
+  layer.allDelete();
   kit.play(kFanfare);
   Node cover = kit.display.rect(0, kBandTop, 320, 480 - kBandShorter);
   cover.color({0, 0, 0, 255}).alpha(options.dimAlpha);
   layer.insert(cover);
   cover.onTouch([](const TouchEvent&) { return true; });
   cover.onTap([layer, close = options.closeOnDim](const TapEvent&) mutable {
-    if (close) layer.removeChildren();
+    if (close) layer.allDelete();
     return true;
   });
   FrameAnimation opening = flipBook(kit, layer, 0, kVictoryOpeningFrames, options);
@@ -70,7 +70,7 @@ VictoryProduction playVictoryProduction(Toolkit& kit, Node layer, const VictoryO
     Node close = setImage(kit, "image/ui/general/close_button.png");
     layer.insert(close);
     close.at(options.closeButton->x, options.closeButton->y).scale(0.5);
-    push(kit, close, [layer]() mutable { layer.removeChildren(); }, {.lifetime = options.lifetime});
+    push(kit, close, [layer]() mutable { layer.allDelete(); }, {.lifetime = options.lifetime});
   }
   const LifetimeId lifetime = options.lifetime;
   stepThrough(

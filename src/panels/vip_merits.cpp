@@ -16,7 +16,7 @@ namespace {
 void drawMerits(Scene& scene, const VipStatus& status, int vipLevel) {
   Game& g = scene.game();
   Toolkit& kit = g.kit;
-  Node layer = g.scenes.layers().frontMessage;
+  Node layer = g.scenes.layers().front_message;
   constexpr Point kCentre{160, 235};
   constexpr double kWidth = 270;
   constexpr double kHeight = 250;
@@ -51,8 +51,8 @@ void drawMerits(Scene& scene, const VipStatus& status, int vipLevel) {
 
 void makeVipMeritsView(Scene& scene, int vipLevel) {
   Game& g = scene.game();
-  g.asker.ask(VipMeritsAsk{.aid = g.player.aid, .language = std::string(languageCode(g.language.game))}, scene.visit(),
-              [&scene, vipLevel](VipStatus status) { drawMerits(scene, status, vipLevel); });
+  g.asker.ask(VipMeritsAsk{.aid = g.player.aid, .language = std::string(languageCode(g.language.LangMaster))},
+              scene.visit(), [&scene, vipLevel](VipStatus status) { drawMerits(scene, status, vipLevel); });
 }
 
 }  // namespace hm

@@ -98,7 +98,7 @@ class Node {
   // Removes the object and everything in it. Their handles stop working, and their tweens go on but change nothing.
   void remove();
   // Removes every child, the top one first.
-  void removeChildren();
+  void allDelete();
 
   // A listener returns true when it consumed the event; then nothing beneath gets it.
   Node& onTouch(TouchListener listener);

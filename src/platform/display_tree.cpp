@@ -66,7 +66,7 @@ void Node::remove() {
   display_->release(slot_);
 }
 
-void Node::removeChildren() {
+void Node::allDelete() {
   while (const NodeData* node = data()) {
     if (node->children.empty()) return;
     display_->handle(node->children.back()).remove();

@@ -98,7 +98,7 @@ Result<std::string> Files::writablePath(Folder folder, std::string_view relative
   return path(folder, relative);
 }
 
-bool Files::exists(Folder folder, std::string_view relative) const {
+bool Files::doesFileExist(Folder folder, std::string_view relative) const {
   const auto full = path(folder, relative);
   std::error_code error;
   return full && fs::exists(*full, error);

@@ -37,7 +37,7 @@ class Files {
   Result<std::string> path(Folder folder, std::string_view relative) const;
   Result<std::string> path(const PicturePath& picture) const { return path(picture.folder, picture.path); }
 
-  bool exists(Folder folder, std::string_view relative) const;
+  bool doesFileExist(Folder folder, std::string_view relative) const;
   bool isFolder(Folder folder, std::string_view relative) const;
   Result<std::string> read(Folder folder, std::string_view relative) const;
   // Atomic: the file holds the old bytes or the new. The resource folder refuses every change.

@@ -21,7 +21,7 @@ CreditedRewards creditRewards(LocalDb& db, int aid, const std::vector<Reward>& r
       // next reload or in a reply's soul changes.
       case RewardKind::item:
       case RewardKind::dragonSoul:
-      case RewardKind::soulStones: (void)controlLocalItems(db, aid, reward.id, reward.quantity); break;
+      case RewardKind::soulStones: (void)controllLocalItems(db, aid, reward.id, reward.quantity); break;
       case RewardKind::gold:
       case RewardKind::gems:
       case RewardKind::stamina: credited.wallet = true; break;

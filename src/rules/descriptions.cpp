@@ -28,10 +28,11 @@ std::string equipmentDescription(const ItemMaster& item, const TextTable& texts)
   for (std::size_t at = 0; at < kStats.size(); ++at) {
     const std::optional<double>& value = item.stats[at];
     if (!value || *value == 0) continue;
-    bonuses.push_back(texts.get(kStats[at].name) + "+" + numberText(*value));
+    bonuses.push_back(texts.getTextData(kStats[at].name) + "+" + numberText(*value));
   }
   std::string description;
-  if (item.equipLevel > 0) description = texts.get(text::itemEquipLevel) + ":" + std::to_string(item.equipLevel) + "\n";
+  if (item.equipLevel > 0)
+    description = texts.getTextData(text::itemEquipLevel) + ":" + std::to_string(item.equipLevel) + "\n";
   for (std::size_t at = 0; at < bonuses.size(); ++at) {
     description += bonuses[at];
     if (at + 1 == bonuses.size()) break;
@@ -41,11 +42,11 @@ std::string equipmentDescription(const ItemMaster& item, const TextTable& texts)
 }
 
 std::string recipeDescription(const ItemMaster& item, const TextTable& texts) {
-  for (const std::string& mark : {std::string(kRecipeMark), texts.get(text::recipeMark)}) {
+  for (const std::string& mark : {std::string(kRecipeMark), texts.getTextData(text::recipeMark)}) {
     if (!mark.empty() && contains(item.name, mark))
-      return texts.get(text::itemRecipe, {replaceAll(item.name, mark, "")});
+      return texts.getTextData(text::itemRecipe, {replaceAll(item.name, mark, "")});
   }
-  return texts.get(text::itemCraftingPart);
+  return texts.getTextData(text::itemCraftingPart);
 }
 
 // `soul` holds the stones a hero needs, or the experience a potion gives.
@@ -56,27 +57,27 @@ std::string percentOf(double factor) { return numberText((factor - 1) * 100); }
 
 }  // namespace
 
-std::string itemDescription(const ItemMaster& item, const TextTable& texts) {
+std::string makeDescription(const ItemMaster& item, const TextTable& texts) {
   switch (static_cast<ItemType>(item.type)) {
     case ItemType::equipment: return equipmentDescription(item, texts);
-    case ItemType::soulStone: return texts.get(text::itemSoulStone, {soulCount(item)});
-    case ItemType::material: return texts.get(text::itemMaterial, {item.name});
+    case ItemType::soulStone: return texts.getTextData(text::itemSoulStone, {soulCount(item)});
+    case ItemType::material: return texts.getTextData(text::itemMaterial, {item.name});
     case ItemType::recipe: return recipeDescription(item, texts);
-    case ItemType::experiencePotion: return texts.get(text::itemExperiencePotion, {soulCount(item)});
-    case ItemType::treasure: return texts.get(text::itemTreasure, {numberText(std::trunc(item.price / 2))});
+    case ItemType::experiencePotion: return texts.getTextData(text::itemExperiencePotion, {soulCount(item)});
+    case ItemType::treasure: return texts.getTextData(text::itemTreasure, {numberText(std::trunc(item.price / 2))});
     case ItemType::ownPotion: {
       // The potion's name is its hero's name and the suffix; the description names the hero alone.
-      const std::string suffix = texts.get(text::ownPotionSuffix);
+      const std::string suffix = texts.getTextData(text::ownPotionSuffix);
       const std::string heroName = suffix.empty() ? item.name : replaceAll(item.name, suffix, "");
-      return texts.get(text::itemOwnPotion, {soulCount(item), heroName});
+      return texts.getTextData(text::itemOwnPotion, {soulCount(item), heroName});
     }
-    case ItemType::raidTicket: return texts.get(text::itemRaidTicket);
-    case ItemType::soulFragment: return texts.get(text::itemFragment);
+    case ItemType::raidTicket: return texts.getTextData(text::itemRaidTicket);
+    case ItemType::soulFragment: return texts.getTextData(text::itemFragment);
   }
   return {};
 }
 
-std::string soulDescription(const SoulMaster& master, int level, const TextTable& texts) {
+std::string makeDSdescription(const SoulMaster& master, int level, const TextTable& texts) {
   if (master.usetype >= kFirstHeroUse) return {};
   const std::optional<TextId> attribute = attributeText(master.usetype);
   const bool held = level > 0;
@@ -85,32 +86,35 @@ std::string soulDescription(const SoulMaster& master, int level, const TextTable
     const std::optional<double>& value = master.stats[at];
     if (!value || *value <= 0) continue;
     // Each line opens by naming the heroes it serves; a soul of no attribute lists its effects bare.
-    if (attribute) description = texts.get(text::soulAttributeLine, {description + texts.get(*attribute)});
+    if (attribute)
+      description = texts.getTextData(text::soulAttributeLine, {description + texts.getTextData(*attribute)});
     const std::string_view key = kStats[at].key;
     if (key == "ac") {
-      description += texts.get(text::soulArmour);
-      description += held ? texts.get(text::soulArmourOwned, {numberText(*value)}) : texts.get(text::soulArmourUnowned);
+      description += texts.getTextData(text::soulArmour);
+      description += held ? texts.getTextData(text::soulArmourOwned, {numberText(*value)})
+                          : texts.getTextData(text::soulArmourUnowned);
     } else if (key == "atkInterval") {
-      description += texts.get(kStats[at].name) + texts.get(text::soulStatJoin);
-      description +=
-          held ? texts.get(text::soulIntervalOwned, {percentOf(*value)}) : texts.get(text::soulIntervalUnowned);
+      description += texts.getTextData(kStats[at].name) + texts.getTextData(text::soulStatJoin);
+      description += held ? texts.getTextData(text::soulIntervalOwned, {percentOf(*value)})
+                          : texts.getTextData(text::soulIntervalUnowned);
     } else {
-      description += texts.get(kStats[at].name) + texts.get(text::soulStatJoin);
-      description += held ? texts.get(text::soulStatOwned, {percentOf(*value)}) : texts.get(text::soulStatUnowned);
+      description += texts.getTextData(kStats[at].name) + texts.getTextData(text::soulStatJoin);
+      description +=
+          held ? texts.getTextData(text::soulStatOwned, {percentOf(*value)}) : texts.getTextData(text::soulStatUnowned);
     }
     description += "\n";
   }
   return description;
 }
 
-Result<std::string> soulDescription(const LocalDb& db, int soulNo, const TextTable& texts) {
+Result<std::string> makeDSdescription(const LocalDb& db, int soulNo, const TextTable& texts) {
   Result<std::optional<Json>> owned = db.selectOne({.table = "dragonSouls", .where = {{"no = ?", {soulNo}}}});
   if (!owned) return owned.failure();
   const int level = *owned ? (**owned)["lv"].integer(0) : 0;
   Result<std::optional<SoulMaster>> master = readSoulMaster(db, soulNo, level > 0 ? level : 1);
   if (!master) return master.failure();
   if (!*master) return std::string();
-  return soulDescription(**master, level, texts);
+  return makeDSdescription(**master, level, texts);
 }
 
 }  // namespace hm

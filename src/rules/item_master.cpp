@@ -33,7 +33,7 @@ ItemMaster itemMasterFrom(const Json& row) {
 const ItemMaster* ItemCatalog::find(ItemId no) const {
   auto found = parsed_.find(no.value);
   if (found == parsed_.end()) {
-    const Json& row = masters_.item(no);
+    const Json& row = masters_.getITEMMASTER(no);
     std::optional<ItemMaster> item;
     if (!row.isNull()) item = itemMasterFrom(row);
     found = parsed_.emplace(no.value, std::move(item)).first;

@@ -44,7 +44,7 @@ RuleHelp::RuleHelp(Toolkit& kit, Asker& asker, Node layer, LifetimeId visit)
 
 RuleHelp::~RuleHelp() { popup_.remove(); }
 
-void RuleHelp::open(std::string_view topic, int aid) {
+void RuleHelp::makeHelpView(std::string_view topic, int aid) {
   clear();
   const int ticket = ++opened_;
   // Asked under the help's own lifetime, so a reply after the help is gone never reaches it; the visit decides

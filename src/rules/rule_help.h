@@ -48,7 +48,7 @@ class RuleHelp {
 
   // Asks for the topic's help and shows it; a help shown or on its way is replaced. A refusal or a reply that is no
   // help shows nothing; a network failure gets the network alert.
-  void open(std::string_view topic, int aid);
+  void makeHelpView(std::string_view topic, int aid);
   // Pops the help out and removes it.
   void close();
 

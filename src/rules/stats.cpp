@@ -11,16 +11,16 @@ constexpr std::array<TextId, 6> kAttributes{text::attributeFire,  text::attribut
 
 }  // namespace
 
-std::vector<StatName> statNames(const TextTable& texts) {
+std::vector<StatName> descriptionTable(const TextTable& texts) {
   std::vector<StatName> names;
   names.reserve(kStats.size());
-  for (const StatKey& stat : kStats) names.push_back({std::string(stat.key), texts.get(stat.name)});
+  for (const StatKey& stat : kStats) names.push_back({std::string(stat.key), texts.getTextData(stat.name)});
   return names;
 }
 
 std::map<std::string, std::string, std::less<>> statNamesByKey(const TextTable& texts) {
   std::map<std::string, std::string, std::less<>> names;
-  for (const StatKey& stat : kStats) names.emplace(stat.key, texts.get(stat.name));
+  for (const StatKey& stat : kStats) names.emplace(stat.key, texts.getTextData(stat.name));
   return names;
 }
 
@@ -36,10 +36,10 @@ std::optional<TextId> attributeText(int attribute) {
   return kAttributes[static_cast<std::size_t>(attribute - 1)];
 }
 
-std::map<int, std::string> attributeNames(const TextTable& texts) {
+std::map<int, std::string> getAttributionTable(const TextTable& texts) {
   std::map<int, std::string> names;
   for (int attribute = 1; attribute <= static_cast<int>(kAttributes.size()); ++attribute)
-    names.emplace(attribute, texts.get(*attributeText(attribute)));
+    names.emplace(attribute, texts.getTextData(*attributeText(attribute)));
   return names;
 }
 

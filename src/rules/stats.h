@@ -51,7 +51,7 @@ struct StatName {
 };
 
 // Every stat with its display name, in the fixed order.
-std::vector<StatName> statNames(const TextTable& texts);
+std::vector<StatName> descriptionTable(const TextTable& texts);
 // The display name by column key.
 std::map<std::string, std::string, std::less<>> statNamesByKey(const TextTable& texts);
 // Nothing for a key that is no stat.
@@ -59,6 +59,6 @@ std::optional<TextId> statText(std::string_view key);
 
 // Attributes 1 to 6 (fire, water, wind, earth, light, dark); nothing for any other number.
 std::optional<TextId> attributeText(int attribute);
-std::map<int, std::string> attributeNames(const TextTable& texts);
+std::map<int, std::string> getAttributionTable(const TextTable& texts);
 
 }  // namespace hm

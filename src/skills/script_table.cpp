@@ -59,8 +59,8 @@ const ScriptPicture* pictureOf(HeroId character, std::string_view name) {
 
 std::string picturePath(const CharaTables& tables, std::string_view name) {
   const auto set = tables.effectSets.find("1");
-  const std::string folder =
-      set != tables.effectSets.end() ? effectDownloadFolder(set->second) : "image/document/" + tables.rig.folder + "/";
+  const std::string folder = set != tables.effectSets.end() ? effectDownloadFolder(set->second)
+                                                            : "image/document/" + tables.LoadData.folder + "/";
   std::string path = effectPicturePath(folder, name, 0);
   path.resize(path.size() - 4);  // ".png"
   return path;

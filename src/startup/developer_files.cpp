@@ -62,11 +62,11 @@ std::string purgeList(const std::vector<DeveloperFile>& listed, std::string_view
 
 void writeDeveloperFiles(const Files& files, KeyFiles& keys, const Json& settings) {
   const std::vector<DeveloperFile> listed = temporaryFiles(files);
-  (void)keys.save("makeSQL", listingStatement(listed));
-  (void)keys.save("delCache", purgeList(listed, settings["url_download"].text("")));
+  (void)keys.dataSaveSys("makeSQL", listingStatement(listed));
+  (void)keys.dataSaveSys("delCache", purgeList(listed, settings["url_download"].text("")));
   for (const auto& [key, field] : {std::pair{"server", "server"}, std::pair{"LVS", "loadserver"},
                                    std::pair{"credit", "credit"}, std::pair{"langLDB", "langLDB"}}) {
-    (void)keys.save(key, settings[field].dump());
+    (void)keys.dataSaveSys(key, settings[field].dump());
   }
 }
 

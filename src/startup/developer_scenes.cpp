@@ -55,7 +55,7 @@ void RequestTestScene::init(const Post&) {
 
 void RequestTestScene::send(const DeveloperRequest& request) {
   Game& g = game();
-  g.requests.send(
+  g.requests.getDBdata(
       g.requests.scriptUrl(request.script), request.payload,
       [this, script = request.script](const ReplyEvent& reply) {
         write(std::string(script) + ": " + reply.response);
@@ -91,7 +91,7 @@ void BattleTestScene::init(const Post&) {
   Game& g = game();
   (void)storeFirstParty(g.db);
   // The button comes only once the server has the party, whatever it answered.
-  g.requests.send(
+  g.requests.getDBdata(
       g.requests.scriptUrl("party.php"), saveCampaignPartyPayload(g.player.aid),
       [this](const ReplyEvent&) { offerBattle(); }, visit());
 }

@@ -51,7 +51,7 @@ void NamingScene::final() {
 
 void NamingScene::begin() {
   Game& g = game();
-  g.scenes.loading().stop();
+  g.scenes.loading().stopFunc();
   // The naming runs in silence; the story player may start the map's music when its story ends.
   auto afterStory = [this] {
     game().bgm.free();
@@ -72,7 +72,7 @@ void NamingScene::begin() {
 void NamingScene::showForm() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  front_.removeChildren();
+  front_.allDelete();
   // The story dimmed the lake away; it comes back behind the form's veil, so the name is asked at the water's edge
   // and not on a black page.
   if (backdrop_.alpha() < 1) g.platform.tweens.to(backdrop_, {.alpha = 1}, {.time = 800, .lifetime = visit()});
@@ -104,15 +104,15 @@ void NamingScene::showForm() {
 void NamingScene::sendName(const std::string& name) {
   Game& g = game();
   // The cover takes every touch until the answer; the device leaves every rule on names to the server.
-  g.scenes.loading().play();
-  g.requests.send(
+  g.scenes.loading().playFunc();
+  g.requests.getDBdata(
       g.requests.scriptUrl("init.php"), changeNamePayload(g.player.aid, name),
       [this](const ReplyEvent& reply) { onName(reply); }, visit());
 }
 
 void NamingScene::onName(const ReplyEvent& reply) {
   Game& g = game();
-  g.scenes.loading().stop();
+  g.scenes.loading().stopFunc();
   g.platform.textFields.blur();
   if (!reply.arrived()) {
     // Nothing was stored as far as the device knows; the form stays for another try.
@@ -136,16 +136,16 @@ void NamingScene::onName(const ReplyEvent& reply) {
 void NamingScene::recordFirstSteps() {
   Game& g = game();
   // The cover stays until the battle takes over.
-  g.scenes.loading().play();
+  g.scenes.loading().playFunc();
   closeKeyboard();
   (void)storeFirstParty(g.db);
   const int aid = g.player.aid;
   // Neither answer is read: the road goes on whatever the server says.
-  g.requests.send(
+  g.requests.getDBdata(
       g.requests.scriptUrl("party.php"), saveCampaignPartyPayload(aid),
       [this, aid](const ReplyEvent&) {
         Game& g = game();
-        g.requests.send(
+        g.requests.getDBdata(
             g.requests.scriptUrl("new_campaign.php"), firstEventSeenPayload(aid),
             [this](const ReplyEvent&) {
               game().platform.tweens.after(

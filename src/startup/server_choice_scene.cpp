@@ -37,37 +37,37 @@ void ServerChoiceScene::init(const Post&) {
     backdrop_.insert(
         setImage(kit, layer).at(160, 240).scale(0.5).effect({.kind = Effect::brightness, .params = {0.1}}));
   }
-  askServers();
+  serverLoadFunc();
 }
 
 void ServerChoiceScene::final() { root_.remove(); }
 
-void ServerChoiceScene::askServers() {
+void ServerChoiceScene::serverLoadFunc() {
   Game& g = game();
-  g.scenes.loading().play();
+  g.scenes.loading().playFunc();
   const std::string load = g.settings.serverLoad;
   const std::string app = g.settings.values["appType"].text("");
-  g.requests.send(
+  g.requests.getDBdata(
       g.settings.urlLogin + "login.php", payload({{"type", load}, {"app", app}}),
       [this](const ReplyEvent& reply) { onServers(reply); }, visit());
 }
 
 void ServerChoiceScene::onServers(const ReplyEvent& reply) {
-  game().scenes.loading().stop();
+  game().scenes.loading().stopFunc();
   std::optional<ServerList> servers = reply.arrived() ? parseServerList(reply.response) : std::nullopt;
   if (!servers) return listFailed();
   // A list with nothing to log in to: nothing to show either, so the alert asks again.
   if (servers->empty()) return askAgain();
-  servers_ = std::move(*servers);
-  if (countedServers(servers_) > 1) return showPicker();
-  login(*directServer(servers_));
+  serverList = std::move(*servers);
+  if (countedServers(serverList) > 1) return signInView();
+  login(*directServer(serverList));
   drawText(game().kit, popup_, game().text(text::loggingIn), {.size = 12, .outline = Outline::full}).at(160, 340);
 }
 
 // With a server chosen earlier in this run the alert leads to the title, which goes on with it. Before any, the
 // title could not open a single table, so the alert asks for the list again here.
 void ServerChoiceScene::listFailed() {
-  if (game().session.serverNo) return game().requests.networkErrorMessage();
+  if (game().session.serverNo) return game().requests.NetworkErrorMessage();
   askAgain();
 }
 
@@ -77,19 +77,19 @@ void ServerChoiceScene::askAgain() {
                           .message = g.text(text::networkError),
                           .buttons = {g.text(text::ok)},
                           .onAnswer = [this, alive = visit(), &lifetimes = g.platform.lifetimes](int) {
-                            if (lifetimes.alive(alive)) askServers();
+                            if (lifetimes.alive(alive)) serverLoadFunc();
                           }});
 }
 
-void ServerChoiceScene::showPicker() {
+void ServerChoiceScene::signInView() {
   Toolkit& kit = game().kit;
-  popup_.removeChildren();
+  popup_.allDelete();
   Node base = kit.display.group();
   popup_.insert(base);
   blocker(kit, base, 0, 0, kCanvasWidth, kCanvasHeight, {10, 10, 10, 200});
   makeGeneralWindow(kit, base, 160, 220, 270, 380, {.color = {0, 0, 0, 255}, .style = "1"});
 
-  const std::vector<int> order = pickerRows(servers_);
+  const std::vector<int> order = pickerRows(serverList);
   ScrollList list = makeScrollList(kit, popup_,
                                    {.centreX = 160,
                                     .centreY = 270,
@@ -110,9 +110,9 @@ void ServerChoiceScene::showPicker() {
     drawText(kit, headings, game().text(heading), {.size = 12, .outline = Outline::none}).at(160, y);
   }
 
-  const std::optional<std::string> stored = game().keys.load(kLoginServerKey);
-  if (!stored) (void)game().keys.save(kLoginServerKey, "");
-  if (const std::optional<int> last = lastServer(servers_, stored)) serverButton(base, *last, 85);
+  const std::optional<std::string> stored = game().keys.dataLoadSys(kLoginServerKey);
+  if (!stored) (void)game().keys.dataSaveSys(kLoginServerKey, "");
+  if (const std::optional<int> last = lastServer(serverList, stored)) serverButton(base, *last, 85);
 }
 
 Node ServerChoiceScene::serverButton(Node parent, int no, double y) {
@@ -122,7 +122,7 @@ Node ServerChoiceScene::serverButton(Node parent, int no, double y) {
   button.at(160, y);
   Node face = setImage(kit, kServerButton).scale(0.5);
   button.insert(face);
-  drawText(kit, button, servers_.at(no).viewname, {.size = 12, .color = kButtonInk, .outline = Outline::none});
+  drawText(kit, button, serverList.at(no).viewname, {.size = 12, .color = kButtonInk, .outline = Outline::none});
   face.onTap([this, no](const TapEvent&) {
     login(no);
     return true;
@@ -133,12 +133,12 @@ Node ServerChoiceScene::serverButton(Node parent, int no, double y) {
 void ServerChoiceScene::login(int no) {
   Game& g = game();
   // The cover takes every touch until the scene changes, so no second choice can start.
-  g.scenes.loading().play();
-  const ServerEntry& server = servers_.at(no);
+  g.scenes.loading().playFunc();
+  const ServerEntry& server = serverList.at(no);
   g.session.serverMainName = server.ip;
   g.session.serverSqlName = server.sqlip;
   g.session.serverNo = no;
-  (void)g.keys.save(kLoginServerKey, std::to_string(no));
+  (void)g.keys.dataSaveSys(kLoginServerKey, std::to_string(no));
   // A clock that does not come leaves the cover turning until its time-out offers the way back here.
   g.tables.getDBtime(
       [this](const ReplyEvent& reply) {

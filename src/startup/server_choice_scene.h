@@ -22,11 +22,11 @@ class ServerChoiceScene : public Scene {
   void final() override;
 
  private:
-  void askServers();
+  void serverLoadFunc();
   void onServers(const ReplyEvent& reply);
   void listFailed();
   void askAgain();
-  void showPicker();
+  void signInView();
   Node serverButton(Node parent, int no, double y);
   void login(int no);
 
@@ -34,7 +34,7 @@ class ServerChoiceScene : public Scene {
   Node backdrop_;
   Node popup_;
   Node buttons_;
-  ServerList servers_;
+  ServerList serverList;
   ScrollView list_;
 };
 

@@ -20,10 +20,10 @@ std::string pendingDeviceKey(int serverNo) { return "uuidMoving_" + std::to_stri
 
 std::optional<std::string> deviceIdFor(KeyFiles& keys, int serverNo, const std::string& fresh) {
   const std::string key = deviceKey(serverNo);
-  if (std::optional<std::string> own = keys.load(key); own && !own->empty()) return own;
-  std::optional<std::string> old = keys.load(kOldDeviceKey);
+  if (std::optional<std::string> own = keys.dataLoadSys(key); own && !own->empty()) return own;
+  std::optional<std::string> old = keys.dataLoadSys(kOldDeviceKey);
   const std::string id = old && !old->empty() ? *old : fresh;
-  if (!keys.save(key, id)) return std::nullopt;
+  if (!keys.dataSaveSys(key, id)) return std::nullopt;
   return id;
 }
 

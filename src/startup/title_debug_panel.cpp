@@ -78,7 +78,7 @@ void TitleScene::showBackdrop(int id, std::vector<std::string> names, std::size_
   if (at == names.size()) return checkBackdrops(id + 1);
   Game& g = game();
   const std::string path = "image/document/battle_bg/" + replaceAll(names[at], "@", "") + ".png";
-  if (!g.platform.files.exists(Folder::documents, path))
+  if (!g.platform.files.doesFileExist(Folder::documents, path))
     return stopCheck(g, g.text(text::devBackdropsStop), g.text(text::devBackdropMissing));
   Node picture = g.kit.display.image({Folder::documents, path}, 320, 480);
   root_.insert(picture);

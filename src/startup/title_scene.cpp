@@ -38,7 +38,7 @@ void TitleScene::init(const Post&) {
   g.kit.display.addGroups(root_, {&background_, &buttons_, &debug_, &front_});
   debug_.alpha(0);
   view_.emplace(g.kit, background_, g.random, visit());
-  g.scenes.loading().play();
+  g.scenes.loading().playFunc();
 
   g.player.reset();
   g.navigation.homeStateStale = true;
@@ -109,14 +109,14 @@ void TitleScene::loadSettings() {
       "appMasters", Json::object({{"id", 1}}),
       [this](TableService::RowReply reply) {
         Game& g = game();
-        if (reply.failed || !reply.row) return g.requests.networkErrorMessage();
+        if (reply.failed || !reply.row) return g.requests.NetworkErrorMessage();
         g.session.appMasters = settingsRow(std::move(*reply.row));
-        setUp();
+        initFunc();
       },
       visit());
 }
 
-void TitleScene::setUp() {
+void TitleScene::initFunc() {
   Game& g = game();
   const int server = *g.session.serverNo;
   if (!migrateOldLayout(g.platform.files, g.keys, server) || !ensureServerFolder(g.platform.files, server)) {
@@ -128,21 +128,22 @@ void TitleScene::setUp() {
                      .device = deviceWord(settings["deviceCase"].text("tester"), g.platform.device.platformName()),
                      .japan = g.language.isJapan,
                      .version = settings["AppVersion"].text("1.0"),
-                     .language = g.language.game};
+                     .language = g.language.LangMaster};
   // Whatever the set-up answers, even nothing, the player's data is asked for.
   auto askData = [this, data] {
     game().asker.ask(data, visit(),
                      [this](PlayerData came) {
                        Game& g = game();
-                       newPlayer_ = fillPlayer(g.player, came);
+                       beginningFlag = fillPlayer(g.player, came);
                        campState_ = came.campState;
                        const std::optional<int> slots =
-                           raisedSoulSlots(g.keys.load("dragonSoulNum", KeyScope::perServer), came.dsNum);
-                       if (slots) (void)g.keys.save("dragonSoulNum", std::to_string(*slots), KeyScope::perServer);
+                           raisedSoulSlots(g.keys.dataLoadSys("dragonSoulNum", KeyScope::perServer), came.dsNum);
+                       if (slots)
+                         (void)g.keys.dataSaveSys("dragonSoulNum", std::to_string(*slots), KeyScope::perServer);
                        // Logged in: purchases an earlier run could not record go to the server now, after the wallet it
                        // sent.
                        if (g.hooks.resendPurchases) g.hooks.resendPurchases();
-                       loadInit_ = true;
+                       load_init = true;
                      },
                      {}, {.cover = Cover::none, .retries = kPlayerDataRetries});
   };
@@ -158,10 +159,10 @@ void TitleScene::openTables() {
   Game& g = game();
   if (!openDeviceTables(g.db, g.player.aid)) return storeFailed();
   const std::pair<OwnedTable, bool*> rebuilt[] = {
-      {OwnedTable::items, &loadItem_}, {OwnedTable::heroes, &loadHero_}, {OwnedTable::dragonSouls, &loadDs_}};
+      {OwnedTable::items, &load_item}, {OwnedTable::heroes, &load_hero}, {OwnedTable::dragonSouls, &load_ds}};
   for (const auto& [table, mark] : rebuilt) {
     if (!openOwnedTable(g.db, table)) return storeFailed();
-    g.rebuilds.rebuild(
+    g.rebuilds.localDBreload(
         table, g.player.aid, [mark = mark](bool) { *mark = true; }, visit());
   }
   // A damaged table was made anew: the player is told, and the title goes on meanwhile.
@@ -174,10 +175,10 @@ void TitleScene::openTables() {
 
 void TitleScene::scheduleReminders() {
   Game& g = game();
-  std::optional<std::string> flags = g.keys.load(kReminderKey);
+  std::optional<std::string> flags = g.keys.dataLoadSys(kReminderKey);
   if (!flags || flags->empty()) {
     flags = std::string(kRemindersOn);
-    (void)g.keys.save(kReminderKey, *flags);
+    (void)g.keys.dataSaveSys(kReminderKey, *flags);
   }
   Notifications& notifications = g.platform.notifications;
   (void)notifications.cancelAll();
@@ -196,7 +197,7 @@ void TitleScene::scheduleReminders() {
 
 void TitleScene::storeFailed() {
   Game& g = game();
-  g.scenes.loading().stop();
+  g.scenes.loading().stopFunc();
   g.platform.alerts.show({.title = g.text(text::storeFailedTitle),
                           .message = g.text(text::storeFailed),
                           .buttons = {g.text(text::ok)},
@@ -207,11 +208,11 @@ void TitleScene::play() {
   Game& g = game();
   switch (phase_) {
     case TitlePhase::waiting:
-      g.scenes.loading().play();
-      if (loadInit_ && loadItem_ && loadHero_ && loadDs_) phase_ = TitlePhase::animating;
+      g.scenes.loading().playFunc();
+      if (load_init && load_item && load_hero && load_ds) phase_ = TitlePhase::animating;
       return;
     case TitlePhase::animating:
-      g.scenes.loading().stop();
+      g.scenes.loading().stopFunc();
       g.bgm.loadPlay(kTitleMusic, 1);
       phase_ = TitlePhase::ready;
       view_->animate([this] { tapped(); });
@@ -245,7 +246,7 @@ std::vector<TitleButton> TitleScene::buttons() {
   return titleButtons(g.settings.values["flag_ausp"].flag(),
                       {.cacheReset =
                            [this] {
-                             makeMessage(game().kit, game().scenes.layers().frontMessage,
+                             makeMessage(game().kit, game().scenes.layers().front_message,
                                          confirmPage(game().text(text::askResetCache), [this] { resetCache(); }),
                                          {.lifetime = visit()});
                            },
@@ -257,7 +258,7 @@ std::vector<TitleButton> TitleScene::buttons() {
                        .serverChoice = [this] { game().scenes.setView(Route::mode_title_server, ServerChoicePost{}); },
                        .transfer =
                            [this] {
-                             makeMessage(game().kit, game().scenes.layers().frontMessage,
+                             makeMessage(game().kit, game().scenes.layers().front_message,
                                          confirmPage(game().text(text::askTransfer), [this] { askTransfer(); }),
                                          {.lifetime = visit()});
                            }});
@@ -265,12 +266,12 @@ std::vector<TitleButton> TitleScene::buttons() {
 
 void TitleScene::startGate() {
   Game& g = game();
-  g.scenes.loading().play();
+  g.scenes.loading().playFunc();
   const Json& settings = g.settings.values;
   const GateAnswer answer = passGate(*g.session.appMasters, settings["deviceCase"].text("tester"),
                                      settings["AppVersion"].text("1.0"), g.player.aid);
   if (answer.gate == Gate::pass) return download();
-  g.scenes.loading().stop();
+  g.scenes.loading().stopFunc();
   const bool update = answer.gate == Gate::update;
   const TextId shipped = update ? text::pleaseUpdate : text::serverClosed;
   g.platform.alerts.show(
@@ -288,21 +289,21 @@ void TitleScene::startGate() {
 
 void TitleScene::download() {
   Game& g = game();
-  const TipsMode tips = newPlayer_ ? TipsMode::none : TipsMode::random;
+  const TipsMode tips = beginningFlag ? TipsMode::none : TipsMode::random;
   // The passes outlive the title, which the player may leave meanwhile; what follows them belongs to this visit.
-  g.download.start(
-      {.types = downloadTypes(newPlayer_, campState_), .tips = tips, .done = [this, tips, visit = visit(), &g] {
+  g.download.networkFileDL(
+      {.types = downloadTypes(beginningFlag, campState_), .tips = tips, .done = [this, tips, visit = visit(), &g] {
          if (!g.platform.lifetimes.alive(visit)) return;
-         g.download.start({.types = {7}, .tips = tips, .done = [this, visit, &g] {
-                             if (g.platform.lifetimes.alive(visit)) onward();
-                           }});
+         g.download.networkFileDL({.types = {7}, .tips = tips, .done = [this, visit, &g] {
+                                     if (g.platform.lifetimes.alive(visit)) onward();
+                                   }});
        }});
 }
 
 void TitleScene::onward() {
   Game& g = game();
-  g.scenes.loading().stop();
-  if (!newPlayer_) {
+  g.scenes.loading().stopFunc();
+  if (!beginningFlag) {
     g.bgm.loadPlay(kTitleMusic);
     if (g.platform.device.isSimulator()) {
       debug_.alpha(1);
@@ -330,13 +331,13 @@ void TitleScene::onward() {
 
 void TitleScene::resetCache() {
   Game& g = game();
-  g.scenes.loading().play();
+  g.scenes.loading().playFunc();
   resetStamps(g.keys, StampReset::cacheReset);
-  g.download.start({.types = {5, 6}, .tips = TipsMode::random, .done = [&g] {
-                      g.download.start({.types = {7}, .tips = TipsMode::random, .done = [&g] {
-                                          g.scenes.setView(Route::mode_title);
-                                        }});
-                    }});
+  g.download.networkFileDL({.types = {5, 6}, .tips = TipsMode::random, .done = [&g] {
+                              g.download.networkFileDL({.types = {7}, .tips = TipsMode::random, .done = [&g] {
+                                                          g.scenes.setView(Route::mode_title);
+                                                        }});
+                            }});
 }
 
 void TitleScene::askTransfer() {
@@ -353,16 +354,16 @@ void TitleScene::transfer(const std::string& aid, const std::string& code) {
                             .onAnswer = [&g](int) { g.scenes.setViewWhenFree(Route::mode_title); }});
     return;
   }
-  g.scenes.loading().play();
+  g.scenes.loading().playFunc();
   form_->hide();
   transferAccount(g, aid, code, visit(), [this](TransferEnd end) {
     Game& g = game();
-    if (end == TransferEnd::failed) return g.requests.networkErrorMessage();
+    if (end == TransferEnd::failed) return g.requests.NetworkErrorMessage();
     g.platform.alerts.show({.title = g.text(text::confirmTitle),
                             .message = g.text(text::transferDone),
                             .buttons = {g.text(text::ok)},
                             .onAnswer = [&g](int) {
-                              g.scenes.loading().stop();
+                              g.scenes.loading().stopFunc();
                               g.scenes.setViewWhenFree(Route::mode_title);
                             }});
   });

@@ -36,14 +36,14 @@ class TitleScene : public Scene {
   void final() override;
 
   TitlePhase phase() const { return phase_; }
-  bool newPlayer() const { return newPlayer_; }
+  bool newPlayer() const { return beginningFlag; }
 
  private:
   // The account.
   void findDevice();
   void lookUpAccount();
   void loadSettings();
-  void setUp();
+  void initFunc();
   void openTables();
   void scheduleReminders();
   void storeFailed();
@@ -65,12 +65,12 @@ class TitleScene : public Scene {
 
   StoryHooks stories_;
   TitlePhase phase_ = TitlePhase::waiting;
-  bool newPlayer_ = false;
+  bool beginningFlag = false;
   int campState_ = 0;
-  bool loadInit_ = false;
-  bool loadItem_ = false;
-  bool loadHero_ = false;
-  bool loadDs_ = false;
+  bool load_init = false;
+  bool load_item = false;
+  bool load_hero = false;
+  bool load_ds = false;
   Node root_;
   Node background_;
   Node buttons_;

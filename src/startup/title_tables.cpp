@@ -27,8 +27,8 @@ bool anyContains(const std::vector<std::string>& names, std::string_view part) {
 }
 
 void resetStamp(KeyFiles& keys, int type) {
-  (void)keys.save(fmt::format("loadfilesCheck{}", type), "");
-  (void)keys.save(fmt::format("loadfilesTime{}", type), "0");
+  (void)keys.dataSaveSys(fmt::format("loadfilesCheck{}", type), "");
+  (void)keys.dataSaveSys(fmt::format("loadfilesTime{}", type), "0");
 }
 
 // Copies one marks table row by row, each with the columns it holds.
@@ -40,7 +40,7 @@ Result<> copyTable(Files& files, DeviceTable table) {
   if (Result<> opened = from.openFile(name, "localdb/" + name); !opened) return opened;
   if (Result<> opened = to.openFile(name, serverFolder(1) + "/dbdata/" + name); !opened) return opened;
   if (Result<> made = to.execute(name, deviceTableCreate(table)); !made) return made;
-  const Result<std::vector<Json>> rows = from.select({.table = name, .order = "", .limit = kMigratedRows});
+  const Result<std::vector<Json>> rows = from.getDBdataSQLite({.table = name, .order = "", .limit = kMigratedRows});
   // An old file without the table has nothing to move.
   if (!rows) return {};
   std::vector<std::pair<std::string, std::vector<Json>>> inserts;
@@ -106,10 +106,10 @@ Result<> migrateOldLayout(Files& files, KeyFiles& keys, int serverNo) {
   chosen.serverNo = serverNo;
   KeyFiles target(files, chosen);
   for (std::string_view key : kMovedKeys) {
-    if (!files.exists(Folder::documents, key)) continue;
-    const std::optional<std::string> value = keys.load(key);
+    if (!files.doesFileExist(Folder::documents, key)) continue;
+    const std::optional<std::string> value = keys.dataLoadSys(key);
     if (!value) continue;
-    if (Result<> saved = target.save(key, *value, KeyScope::perServer); !saved) return saved;
+    if (Result<> saved = target.dataSaveSys(key, *value, KeyScope::perServer); !saved) return saved;
   }
   return {};
 }
@@ -146,14 +146,14 @@ void dropMovedTables(LocalDb& db) {
 }
 
 void resetStamps(KeyFiles& keys, StampReset reset) {
-  const std::optional<std::string> fetched = keys.load("loadfilesCheck5");
+  const std::optional<std::string> fetched = keys.dataLoadSys("loadfilesCheck5");
   const bool pictures =
       reset == StampReset::cacheReset || (reset == StampReset::newAccount && (!fetched || fetched->empty()));
   if (pictures) {
     for (int type : kPictureTypes) resetStamp(keys, type);
   }
   resetStamp(keys, kMasterType);
-  (void)keys.save("lastChap", "", KeyScope::perServer);
+  (void)keys.dataSaveSys("lastChap", "", KeyScope::perServer);
 }
 
 }  // namespace hm

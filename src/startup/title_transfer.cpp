@@ -32,14 +32,14 @@ std::optional<std::string> pendingMove(Game& game) {
   const std::string key = pendingDeviceKey(serverOf(game));
   const std::optional<std::string> name = game.keys.fileName(key, KeyScope::global);
   // Reading a key file makes it when missing, so look before reading.
-  if (!name || !game.platform.files.exists(Folder::documents, *name)) return std::nullopt;
-  std::optional<std::string> id = game.keys.load(key);
+  if (!name || !game.platform.files.doesFileExist(Folder::documents, *name)) return std::nullopt;
+  std::optional<std::string> id = game.keys.dataLoadSys(key);
   if (!id || id->empty()) return std::nullopt;
   return id;
 }
 
 void adoptMove(Game& game, const std::string& deviceId) {
-  (void)game.keys.save(deviceKey(serverOf(game)), deviceId);
+  (void)game.keys.dataSaveSys(deviceKey(serverOf(game)), deviceId);
   forgetPending(game);
   resetStamps(game.keys, StampReset::transfer);
   dropMovedTables(game.db);
@@ -77,7 +77,7 @@ void moveAccount(Game& game, const std::string& aid, const std::string& code, Li
                  std::function<void(TransferEnd)> done) {
   const std::string moved =
       makeDeviceId(newUuid(game.platform.secureRandom), static_cast<std::int64_t>(game.session.timeMaster));
-  if (!game.keys.save(pendingDeviceKey(serverOf(game)), moved)) return done(TransferEnd::failed);
+  if (!game.keys.dataSaveSys(pendingDeviceKey(serverOf(game)), moved)) return done(TransferEnd::failed);
   game.tables.saveDB(
       "ids", Json::object({{"id", aid}, {"pass", code}}), Json::object({{"oudid", moved}, {"pass", ""}}),
       [&game, moved, lifetime, done = std::move(done)](const ReplyEvent& event) {

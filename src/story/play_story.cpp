@@ -5,7 +5,7 @@
 
 namespace hm {
 
-std::optional<StoryRow> checkStory(Scene& scene, const StoryTrigger& trigger) {
+std::optional<StoryRow> checkExistADV(Scene& scene, const StoryTrigger& trigger) {
   Game& game = scene.game();
   std::optional<StoryRow> row = storyFor(game.db, trigger);
   if (!row) return std::nullopt;
@@ -15,12 +15,12 @@ std::optional<StoryRow> checkStory(Scene& scene, const StoryTrigger& trigger) {
   return row;
 }
 
-void readStory(Scene& scene, std::optional<StoryRow> row, std::function<void()> done, StoryOptions options) {
+void readCheckADV(Scene& scene, std::optional<StoryRow> row, std::function<void()> done, StoryOptions options) {
   if (!row) {
     if (done) done();
     return;
   }
-  Result<std::vector<StoryStep>> steps = decodeStory(row->data);
+  Result<std::vector<AdvStep>> steps = decodeStory(row->data);
   if (!steps) {
     // A story that cannot be read is passed over, so that the screen's flow goes on.
     if (done) done();
@@ -39,21 +39,21 @@ void readStory(Scene& scene, std::optional<StoryRow> row, std::function<void()> 
     }
     if (done) done();
   };
-  makeStory({.kit = game.kit,
-             .layer = game.scenes.layers().frontAdv,
-             .music = game.bgm,
-             .loading = game.scenes.loading(),
-             // The game's language follows the interface's unless the player chose one; the masters' copy goes with it.
-             .language = game.language.game,
-             .playerName = game.player.name,
-             .lifetime = scene.visit()},
-            std::move(*steps), std::move(ended));
+  makeADV({.kit = game.kit,
+           .layer = game.scenes.layers().front_adv,
+           .music = game.bgm,
+           .loading = game.scenes.loading(),
+           // The game's language follows the interface's unless the player chose one; the masters' copy goes with it.
+           .language = game.language.LangMaster,
+           .playerName = game.player.name,
+           .lifetime = scene.visit()},
+          std::move(*steps), std::move(ended));
 }
 
 bool playStory(Scene& scene, const StoryTrigger& trigger, std::function<void()> done, StoryOptions options) {
-  std::optional<StoryRow> row = options.replay ? storyFor(scene.game().db, trigger) : checkStory(scene, trigger);
+  std::optional<StoryRow> row = options.replay ? storyFor(scene.game().db, trigger) : checkExistADV(scene, trigger);
   const bool shown = row.has_value();
-  readStory(scene, std::move(row), std::move(done), options);
+  readCheckADV(scene, std::move(row), std::move(done), options);
   return shown;
 }
 

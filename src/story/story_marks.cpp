@@ -47,7 +47,7 @@ std::optional<StoryRow> storyFor(const LocalDb& db, const StoryTrigger& trigger)
 }
 
 std::optional<std::string> timingListing(const LocalDb& db, int storyNo) {
-  Result<std::vector<Json>> rows = db.select(
+  Result<std::vector<Json>> rows = db.getDBdataSQLite(
       {.table = std::string(kStoryTriggers), .columns = {"timing", "data"}, .order = "id ASC", .limit = 1000000});
   if (!rows) return std::nullopt;
   const std::string number = std::to_string(storyNo);

@@ -68,7 +68,7 @@ FillEffect exposure(double value) {
 
 }  // namespace
 
-StoryPlayer::StoryPlayer(StoryStage stage, std::vector<StoryStep> steps, std::function<void()> onEnd)
+StoryPlayer::StoryPlayer(StoryStage stage, std::vector<AdvStep> steps, std::function<void()> onEnd)
     : stage_(std::move(stage)), steps_(std::move(steps)), onEnd_(std::move(onEnd)), own_(stage_.kit.lifetimes) {
   Display& display = stage_.kit.display;
   group_ = display.group();
@@ -115,12 +115,12 @@ Node StoryPlayer::shown(const std::string& name) const {
   return found == objects_.end() || !found->second.live() ? Node{} : found->second;
 }
 
-void StoryPlayer::frame() {
+void StoryPlayer::messageLoop() {
   switch (phase_) {
     case StoryPhase::start:
       phase_ = StoryPhase::fadingIn;
       stage_.kit.tweens.to(dim_, {.alpha = 1}, {.time = kStoryFadeMs, .lifetime = own_.id(), .onComplete = [this] {
-                                                  stage_.loading.stop();
+                                                  stage_.loading.stopFunc();
                                                   phase_ = StoryPhase::running;
                                                   skip_.visible(true);
                                                 }});
@@ -162,7 +162,7 @@ void StoryPlayer::tick() {
 
 void StoryPlayer::drawStep() {
   drawn_ = true;
-  const StoryStep& step = steps_[step_];
+  const AdvStep& step = steps_[step_];
   if (step.music) {
     if (step.music->empty() || *step.music == "stop") {
       stage_.music.stop();
@@ -178,7 +178,7 @@ void StoryPlayer::drawStep() {
   makeTails(step);
 }
 
-void StoryPlayer::removePictures(const StoryStep& step) {
+void StoryPlayer::removePictures(const AdvStep& step) {
   for (const std::string& name : step.removed) {
     Node object = shown(name);
     if (!object) continue;
@@ -188,7 +188,7 @@ void StoryPlayer::removePictures(const StoryStep& step) {
   }
 }
 
-void StoryPlayer::showPictures(const StoryStep& step) {
+void StoryPlayer::showPictures(const AdvStep& step) {
   for (const StoryPicture& picture : step.pictures) {
     Node made = setImage(stage_.kit, "image/document/" + picture.file + ".png");
     made.scale(160 / std::max(made.width(), 1.0), 480 / std::max(made.height(), 1.0));
@@ -216,7 +216,7 @@ void StoryPlayer::showPictures(const StoryStep& step) {
   }
 }
 
-void StoryPlayer::startMoves(const StoryStep& step) {
+void StoryPlayer::startMoves(const AdvStep& step) {
   double wait = 0;
   for (const StoryMove& movement : step.moves) {
     if (Node object = shown(movement.name)) wait = std::max(wait, move(object, movement));
@@ -294,7 +294,7 @@ void StoryPlayer::shake(Node object, double home, int leg) {
                                           }});
 }
 
-void StoryPlayer::makeTails(const StoryStep& step) {
+void StoryPlayer::makeTails(const AdvStep& step) {
   for (Tail& tail : tails_) tail.node.remove();
   tails_.clear();
   for (const StoryTail& wanted : step.tails) {
@@ -380,8 +380,7 @@ bool StoryPlayer::onTouch(const TouchEvent& event) {
   return true;
 }
 
-std::weak_ptr<const StoryPlayer> makeStory(StoryStage stage, std::vector<StoryStep> steps,
-                                           std::function<void()> onEnd) {
+std::weak_ptr<const StoryPlayer> makeADV(StoryStage stage, std::vector<AdvStep> steps, std::function<void()> onEnd) {
   if (steps.empty() || stage.layer.childCount() > 0) {
     if (onEnd) onEnd();
     return {};
@@ -391,7 +390,7 @@ std::weak_ptr<const StoryPlayer> makeStory(StoryStage stage, std::vector<StorySt
   auto player = std::make_shared<StoryPlayer>(std::move(stage), std::move(steps), std::move(onEnd));
   std::weak_ptr<const StoryPlayer> handle = player;
   // The frame routine owns the player: it goes when the routine is removed, at the story's end or with the lifetime.
-  player->listener_ = kit.frames.add([player] { player->frame(); }, lifetime);
+  player->listener_ = kit.frames.add([player] { player->messageLoop(); }, lifetime);
   return handle;
 }
 

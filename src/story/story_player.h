@@ -42,14 +42,14 @@ inline constexpr std::string_view kStorySkip = "image/ui/adv/skip.png";
 
 class StoryPlayer {
  public:
-  StoryPlayer(StoryStage stage, std::vector<StoryStep> steps, std::function<void()> onEnd);
+  StoryPlayer(StoryStage stage, std::vector<AdvStep> steps, std::function<void()> onEnd);
   // Takes down whatever of the story is still up; pending movements and the callback are dropped.
   ~StoryPlayer();
   StoryPlayer(const StoryPlayer&) = delete;
   StoryPlayer& operator=(const StoryPlayer&) = delete;
 
   // Once a frame.
-  void frame();
+  void messageLoop();
 
   StoryPhase phase() const { return phase_; }
   // From 0.
@@ -66,7 +66,7 @@ class StoryPlayer {
   Node tail(std::size_t index) const { return index < tails_.size() ? tails_[index].node : Node{}; }
 
  private:
-  friend std::weak_ptr<const StoryPlayer> makeStory(StoryStage, std::vector<StoryStep>, std::function<void()>);
+  friend std::weak_ptr<const StoryPlayer> makeADV(StoryStage, std::vector<AdvStep>, std::function<void()>);
 
   struct Tail {
     Node node;
@@ -75,13 +75,13 @@ class StoryPlayer {
 
   void tick();
   void drawStep();
-  void removePictures(const StoryStep& step);
-  void showPictures(const StoryStep& step);
-  void startMoves(const StoryStep& step);
+  void removePictures(const AdvStep& step);
+  void showPictures(const AdvStep& step);
+  void startMoves(const AdvStep& step);
   // How long the movement holds the step.
   double move(Node object, const StoryMove& movement);
   void shake(Node object, double home, int leg);
-  void makeTails(const StoryStep& step);
+  void makeTails(const AdvStep& step);
   Node makeTail(double x);
   void reveal();
   bool tryAdvance();
@@ -90,7 +90,7 @@ class StoryPlayer {
   bool isShown(Node object) const { return object.live() && object.visible(); }
 
   StoryStage stage_;
-  std::vector<StoryStep> steps_;
+  std::vector<AdvStep> steps_;
   std::function<void()> onEnd_;
   Lifetime own_;
   std::uint64_t listener_ = 0;
@@ -113,6 +113,6 @@ class StoryPlayer {
 // Starts a story over the stage. The player lives as long as its frame routine: until the story has faded out and
 // called back, or until the stage's lifetime ends. One story runs at a time: while another is up, this one is not
 // shown and `onEnd` is called at once. The handle lets tests watch it.
-std::weak_ptr<const StoryPlayer> makeStory(StoryStage stage, std::vector<StoryStep> steps, std::function<void()> onEnd);
+std::weak_ptr<const StoryPlayer> makeADV(StoryStage stage, std::vector<AdvStep> steps, std::function<void()> onEnd);
 
 }  // namespace hm

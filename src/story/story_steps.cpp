@@ -79,8 +79,8 @@ std::vector<StoryTail> tailsOf(const Json& list) {
   return tails;
 }
 
-StoryStep stepOf(const Json& entry) {
-  StoryStep step;
+AdvStep stepOf(const Json& entry) {
+  AdvStep step;
   if (entry.has("bgm")) step.music = entry["bgm"].text("");
   for (const Json& gone : entry["del"].items()) {
     if (const std::optional<std::string> name = gone["name"].text()) step.removed.push_back(*name);
@@ -98,11 +98,11 @@ StoryStep stepOf(const Json& entry) {
 
 }  // namespace
 
-Result<std::vector<StoryStep>> decodeStory(std::string_view data) {
+Result<std::vector<AdvStep>> decodeStory(std::string_view data) {
   Result<Json> parsed = Json::parse(data);
   if (!parsed) return Failure{"the story is no JSON: " + parsed.error()};
   if (!parsed->isArray() || parsed->size() == 0) return Failure{"the story is no list of steps"};
-  std::vector<StoryStep> steps;
+  std::vector<AdvStep> steps;
   for (const Json& entry : parsed->items()) {
     if (!entry.isObject()) return Failure{"a step of the story is no object"};
     steps.push_back(stepOf(entry));

@@ -60,7 +60,7 @@ struct StoryTail {
   bool operator==(const StoryTail&) const = default;
 };
 
-struct StoryStep {
+struct AdvStep {
   // Nothing: the music goes on. "stop" or "": it fades out. Any other text: the stem of `bgm/<stem>.wav`.
   std::optional<std::string> music;
   std::vector<std::string> removed;
@@ -71,12 +71,12 @@ struct StoryStep {
   std::optional<std::string> text;   // the line in Japanese
   std::optional<std::string> text2;  // the line in the other languages
   bool autoAdvance = false;          // goes on by itself once the line is whole and the movements have ended
-  bool operator==(const StoryStep&) const = default;
+  bool operator==(const AdvStep&) const = default;
 };
 
 // The steps of a story's JSON text: a list of at least one step. Entries of a step that cannot be read (a movement with
 // an unknown macro, a picture without a name) are passed over, as a picture that is not shown would be.
-Result<std::vector<StoryStep>> decodeStory(std::string_view data);
+Result<std::vector<AdvStep>> decodeStory(std::string_view data);
 
 std::optional<StoryMacro> storyMacroNamed(std::string_view name);
 // How long a macro holds its step: jump, off and on 200 ms, turn 600, shake 400, rev none.

@@ -48,9 +48,9 @@ void StoryTestScene::init(const Post&) {
     g.session.appMasters = Json::object({{"langLDB", R"(["advTextMasters"])"}, {"langLDBname", "_"}});
   }
   if (g.db.isOpen("advTextMasters")) return showButtons();
-  g.download.start({.types = kStoryFiles, .done = [this, visit = visit(), &g] {
-                      if (g.platform.lifetimes.alive(visit)) showButtons();
-                    }});
+  g.download.networkFileDL({.types = kStoryFiles, .done = [this, visit = visit(), &g] {
+                              if (g.platform.lifetimes.alive(visit)) showButtons();
+                            }});
 }
 
 void StoryTestScene::final() { root_.remove(); }
@@ -69,11 +69,11 @@ void StoryTestScene::showButtons() {
 }
 
 void StoryTestScene::playStory(const StoryTrigger& trigger) {
-  if (std::optional<StoryRow> row = checkStory(*this, trigger)) {
-    readStory(*this, std::move(row), [this] { markButtons(); });
+  if (std::optional<StoryRow> row = checkExistADV(*this, trigger)) {
+    readCheckADV(*this, std::move(row), [this] { markButtons(); });
   } else {
     // Read already: shown again as the map's replay shows it, with no mark and no change of music.
-    readStory(*this, storyFor(game().db, trigger), {}, {.replay = true});
+    readCheckADV(*this, storyFor(game().db, trigger), {}, {.replay = true});
   }
 }
 

@@ -15,7 +15,7 @@ std::string plainName(std::string_view name) {
 
 }  // namespace
 
-std::string storyLine(const StoryStep& step, Language language, std::string_view playerName) {
+std::string storyLine(const AdvStep& step, Language language, std::string_view playerName) {
   const std::optional<std::string>& line = language == Language::ja || !step.text2 ? step.text : step.text2;
   return fillStoryLine(line ? *line : " ", playerName);
 }

@@ -12,7 +12,7 @@ namespace hm {
 
 // Japanese reads `text`; every other language `text2`, or `text` where the step has none. A step without the line it
 // needs says a single space, so the window still shows.
-std::string storyLine(const StoryStep& step, Language language, std::string_view playerName);
+std::string storyLine(const AdvStep& step, Language language, std::string_view playerName);
 
 // "￥ｎ" becomes a line break and every "mastersname" the player's name, as plain text.
 std::string fillStoryLine(std::string_view line, std::string_view playerName);

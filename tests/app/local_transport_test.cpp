@@ -22,9 +22,9 @@ namespace {
 constexpr std::int64_t kClockStart = 1'700'000'000;
 
 struct QuietCover : LoadingCover {
-  void play() override {}
-  void noImagePlay() override {}
-  void stop() override {}
+  void playFunc() override {}
+  void noimgPlayFunc() override {}
+  void stopFunc() override {}
 };
 
 struct LocalTransportTest : test::NativeUiFixture, ::testing::Test {
@@ -55,7 +55,7 @@ TEST_F(LocalTransportTest, AReplyComesOnTheNextPollAndNotBefore) {
   EXPECT_EQ(heard, std::vector<std::string>{std::to_string(kClockStart)});
   EXPECT_EQ(transport.pending(), 0u);
 
-  tables.refreshClock(session);
+  tables.SuspendtimeCheckFnc(session);
   settle();
   EXPECT_EQ(session.timeMaster, kClockStart);
 }
@@ -86,15 +86,15 @@ TEST_F(LocalTransportTest, AnAccountIsMadeAndFoundThroughTheTableServiceAndItsIt
   session.serverNo = 1;
   LocalDb db(files, session, Language::ja);
   ASSERT_TRUE(openOwnedTable(db, OwnedTable::items));
-  ASSERT_TRUE(controlLocalItems(db, aid, 99999, 1));
+  ASSERT_TRUE(controllLocalItems(db, aid, 99999, 1));
   QuietCover cover;
   TableRebuild rebuilds(requests, db, cover);
   std::optional<bool> replaced;
-  rebuilds.rebuild(OwnedTable::items, aid, [&](bool ok) { replaced = ok; });
+  rebuilds.localDBreload(OwnedTable::items, aid, [&](bool ok) { replaced = ok; });
   settle();
   EXPECT_EQ(replaced, true);
   // The made-up item is gone: the rows are the server's.
-  EXPECT_TRUE(db.select({.table = "items", .where = {{"no = ?", {99999}}}})->empty());
+  EXPECT_TRUE(db.getDBdataSQLite({.table = "items", .where = {{"no = ?", {99999}}}})->empty());
 }
 
 TEST_F(LocalTransportTest, TheDriverCanScriptRepliesAndFailuresByScript) {

@@ -18,14 +18,14 @@ std::vector<std::string> dumped(void (*dumper)(const Json&, const LogLine&), con
 }
 
 TEST(DebugDump, PlainValuesNameTheirKind) {
-  EXPECT_THAT(dumped(varDump, Json(12)), ElementsAre("[number] = 12"));
-  EXPECT_THAT(dumped(varDump, Json("lake")), ElementsAre("[string] = lake"));
-  EXPECT_THAT(dumped(varDump, Json()), ElementsAre("[nil] = nil"));
+  EXPECT_THAT(dumped(var_dump, Json(12)), ElementsAre("[number] = 12"));
+  EXPECT_THAT(dumped(var_dump, Json("lake")), ElementsAre("[string] = lake"));
+  EXPECT_THAT(dumped(var_dump, Json()), ElementsAre("[nil] = nil"));
 }
 
 TEST(DebugDump, RecordsNestByTabsWithPlainFieldsOnOneLineOrEach) {
   const Json record = *Json::parse(R"({"gem":5,"hero":{"no":10031,"lv":3},"name":"Rio"})");
-  EXPECT_THAT(dumped(varDump, record),
+  EXPECT_THAT(dumped(var_dump, record),
               ElementsAre("[1](array) = {", "\t[hero](array) = {", "\t\t[no] => 10031, [lv] => 3", "\t}",
                           "\t[gem] => 5, [name] => Rio", "}"));
   EXPECT_THAT(dumped(prDump, record), ElementsAre("[1](array) = {", "\tgem => 5", "\t[hero](array) = {",
@@ -34,8 +34,8 @@ TEST(DebugDump, RecordsNestByTabsWithPlainFieldsOnOneLineOrEach) {
 
 TEST(DebugDump, PrintRoGoesThreeLevelsIntoRecords) {
   const Json deep = *Json::parse(R"({"a":{"b":{"c":{"d":{"e":1}}}}})");
-  EXPECT_THAT(dumped(printRo, deep), ElementsAre("---- dump ----", "table", "  a (table)", "    b (table)",
-                                                 "      c (table)", "---- end ----"));
+  EXPECT_THAT(dumped(print_ro, deep), ElementsAre("---- dump ----", "table", "  a (table)", "    b (table)",
+                                                  "      c (table)", "---- end ----"));
 }
 
 // The game's own folder ships read-only: a save writes nothing and a load reads what shipped.

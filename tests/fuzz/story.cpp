@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   auto steps = decodeStory(text);
   if (!steps) return 0;
-  for (const StoryStep& step : *steps) {
+  for (const AdvStep& step : *steps) {
     for (const Language language : {Language::ja, Language::zHs, Language::zHt}) {
       const std::string line = storyLine(step, language, "mastersname Ida");
       for (std::size_t count = 0; count <= line.size() + 1; ++count) {

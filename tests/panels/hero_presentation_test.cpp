@@ -14,7 +14,9 @@ const StagingEntry kGaro{.type = StagingKind::newHero, .no = HeroId(10006)};
 const StagingEntry kRankUp{.type = StagingKind::rankUp, .no = HeroId(10007), .rank = 3};
 const StagingEntry kChange{.type = StagingKind::changeInfo, .no = HeroId(10020), .qty = 20};
 
-std::string nameOf(Game& game, const StagingEntry& entry) { return game.masters.hero(entry.no)["name"].text(""); }
+std::string nameOf(Game& game, const StagingEntry& entry) {
+  return game.masters.getHEROMASTER(entry.no)["name"].text("");
+}
 
 TEST_F(PresentationTest, ShowsEachEntryInTurnAndCallsDoneOnceAfterTheLastPage) {
   // A button of the screen beneath, which no tap may reach while heroes are shown.
@@ -49,7 +51,7 @@ TEST_F(PresentationTest, ShowsEachEntryInTurnAndCallsDoneOnceAfterTheLastPage) {
 
 TEST_F(PresentationTest, ATapOnTheFigureOrTheNamesTurnsThePageUnderTheMenusSwallowingLayer) {
   // The menu's layer swallows every tap that no child of it takes, as it does while the bars are built.
-  game().scenes.layers().frontUi.onTap([](const TapEvent&) { return true; });
+  game().scenes.layers().front_ui.onTap([](const TapEvent&) { return true; });
   int done = 0;
   presentation->present({kGaro}, [&] { ++done; });
   ASSERT_TRUE(untilReady());

@@ -61,7 +61,7 @@ TEST_F(VictoryTest, TheCoverClosesItOnlyWhereTheSceneLetsIt) {
     bool endsOnTap;
   };
   for (const Case c : {Case{true, true}, Case{false, false}}) {
-    layer.removeChildren();
+    layer.allDelete();
     const VictoryProduction shown = playVictoryProduction(kit, layer, {.closeOnDim = c.closeOnDim});
     step(10);
     tap({20, 400});

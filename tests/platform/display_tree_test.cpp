@@ -199,7 +199,7 @@ TEST_F(DisplayTree, EmptyHandleGivesDefaults) {
 TEST_F(DisplayTree, RemoveChildrenEmptiesTheGroup) {
   Node group = display.group();
   group.insert(display.rect(0, 0, 1, 1)).insert(display.group());
-  group.removeChildren();
+  group.allDelete();
   EXPECT_EQ(group.childCount(), 0);
   EXPECT_TRUE(group);
   EXPECT_EQ(display.model().freeSlots.size(), 2u);

@@ -108,12 +108,12 @@ TEST_F(FilesInUse, WritesReadsListsAndRemoves) {
   ASSERT_TRUE(files_->write(Folder::documents, "server_1/key/AID", "12"));
   ASSERT_TRUE(files_->makeFolder(Folder::documents, "server_1/sound"));
   EXPECT_EQ(*files_->read(Folder::documents, "server_1/key/AID"), "12");
-  EXPECT_TRUE(files_->exists(Folder::documents, "server_1/key/AID"));
+  EXPECT_TRUE(files_->doesFileExist(Folder::documents, "server_1/key/AID"));
   EXPECT_TRUE(files_->isFolder(Folder::documents, "server_1/sound"));
   EXPECT_THAT(files_->list(Folder::documents, "server_1"), ElementsAre("key", "sound"));
 
   ASSERT_TRUE(files_->remove(Folder::documents, "server_1"));
-  EXPECT_FALSE(files_->exists(Folder::documents, "server_1/key/AID"));
+  EXPECT_FALSE(files_->doesFileExist(Folder::documents, "server_1/key/AID"));
   EXPECT_THAT(files_->list(Folder::documents), IsEmpty());
   EXPECT_TRUE(files_->remove(Folder::documents, "never-there"));
 }

@@ -18,12 +18,12 @@ ItemMaster item(Json row) { return itemMasterFrom(row); }
 TEST(ItemDescription, EquipmentListsItsBonusesTwoALineAfterItsLevel) {
   const ItemMaster sword =
       item(Json::object({{"type", 1}, {"equipLevel", 10}, {"maxhp", "120"}, {"atk", 12.5}, {"def", 0}, {"matk", 3}}));
-  EXPECT_EQ(itemDescription(sword, ruleTexts(Language::ja)), "装備Lv:10\nHP+120 ,  攻撃+12.5\n魔攻+3");
-  EXPECT_EQ(itemDescription(sword, ruleTexts(Language::zHt)), "裝備等級:10\n生命+120 ,  攻擊+12.5\n魔攻+3");
+  EXPECT_EQ(makeDescription(sword, ruleTexts(Language::ja)), "装備Lv:10\nHP+120 ,  攻撃+12.5\n魔攻+3");
+  EXPECT_EQ(makeDescription(sword, ruleTexts(Language::zHt)), "裝備等級:10\n生命+120 ,  攻擊+12.5\n魔攻+3");
 
   const ItemMaster pair = item(Json::object({{"type", 1}, {"atk", 4}, {"matk", 5}}));
-  EXPECT_EQ(itemDescription(pair, ruleTexts(Language::ja)), "攻撃+4 ,  魔攻+5");
-  EXPECT_EQ(itemDescription(item(Json::object({{"type", 1}})), ruleTexts(Language::ja)), "");
+  EXPECT_EQ(makeDescription(pair, ruleTexts(Language::ja)), "攻撃+4 ,  魔攻+5");
+  EXPECT_EQ(makeDescription(item(Json::object({{"type", 1}})), ruleTexts(Language::ja)), "");
 }
 
 struct KindCase {
@@ -53,7 +53,7 @@ TEST(ItemDescription, EachKindSaysWhatItIsWithItsValuesInPlace) {
       {Language::ja, Json::object({{"type", 8}, {"name", "謎"}}), ""},
   };
   for (const KindCase& each : cases) {
-    EXPECT_EQ(itemDescription(item(each.row), ruleTexts(each.language)), each.expected) << each.row.dump();
+    EXPECT_EQ(makeDescription(item(each.row), ruleTexts(each.language)), each.expected) << each.row.dump();
   }
 }
 
@@ -63,18 +63,18 @@ TEST(SoulDescription, OneLinePerEffectNamingTheAttributeItServes) {
   fire.stats[9] = 8;     // ac, a plain amount
   fire.stats[19] = 0.9;  // atkInterval
   fire.stats[5] = 0;     // matk: no effect
-  EXPECT_EQ(soulDescription(fire, 2, ruleTexts(Language::ja)),
+  EXPECT_EQ(makeDSdescription(fire, 2, ruleTexts(Language::ja)),
             "火属性：攻撃：+5%\n火属性：装甲+8\n火属性：間隔：-10%\n");
-  EXPECT_EQ(soulDescription(fire, 0, ruleTexts(Language::zHt)), "火屬性：攻擊：↑\n火屬性：護甲↑\n火屬性：間隔：↓\n");
+  EXPECT_EQ(makeDSdescription(fire, 0, ruleTexts(Language::zHt)), "火屬性：攻擊：↑\n火屬性：護甲↑\n火屬性：間隔：↓\n");
 }
 
 TEST(SoulDescription, ASoulForOneHeroSaysNothingAndOneOfNoAttributeListsItsEffectsBare) {
   SoulMaster heroic{.usetype = 10001};
   heroic.stats[4] = 1.1;
-  EXPECT_EQ(soulDescription(heroic, 1, ruleTexts(Language::ja)), "");
+  EXPECT_EQ(makeDSdescription(heroic, 1, ruleTexts(Language::ja)), "");
   SoulMaster plain{.usetype = 0};
   plain.stats[3] = 1.2;
-  EXPECT_EQ(soulDescription(plain, 1, ruleTexts(Language::ja)), "HP：+20%\n");
+  EXPECT_EQ(makeDSdescription(plain, 1, ruleTexts(Language::ja)), "HP：+20%\n");
 }
 
 class SoulDescriptionTables : public test::TablesTest {};
@@ -83,15 +83,15 @@ TEST_F(SoulDescriptionTables, ASoulNotHeldReadsItsFirstLevelAndOneHeldItsOwn) {
   soulMaster(801, 1, 2, {{"atk", 1.05}});
   soulMaster(801, 3, 2, {{"atk", 1.15}, {"maxhp", 1.1}});
   const TextTable texts = ruleTexts(Language::ja);
-  Result<std::string> unowned = soulDescription(db, 801, texts);
+  Result<std::string> unowned = makeDSdescription(db, 801, texts);
   ASSERT_TRUE(unowned) << unowned.error();
   EXPECT_EQ(*unowned, "水属性：攻撃：↑\n");
 
   soul(801, 0);
-  EXPECT_EQ(*soulDescription(db, 801, texts), "水属性：攻撃：↑\n");
+  EXPECT_EQ(*makeDSdescription(db, 801, texts), "水属性：攻撃：↑\n");
   ASSERT_TRUE(db.execute("dragonSouls", "UPDATE dragonSouls SET lv = 3"));
-  EXPECT_EQ(*soulDescription(db, 801, texts), "水属性：HP：+10%\n水属性：攻撃：+15%\n");
-  EXPECT_EQ(*soulDescription(db, 999, texts), "");
+  EXPECT_EQ(*makeDSdescription(db, 801, texts), "水属性：HP：+10%\n水属性：攻撃：+15%\n");
+  EXPECT_EQ(*makeDSdescription(db, 999, texts), "");
 }
 
 }  // namespace

@@ -93,11 +93,11 @@ TEST_F(HeroTabBadgeTables, TheFooterHearsWhatTheTablesSay) {
   const HeroTabBadge badge = [&](bool shown) { heard.push_back(shown); };
   own(kOwned, 10, 5, 1);
   slotsOf(kOwned, 1, {1001, 1001, 1001, 1001, 1001, 1001});
-  refreshHeroTabBadge(db, masters, badge);
+  equipCheckFunc(db, masters, badge);
   hold(1001, 1);
-  refreshHeroTabBadge(db, masters, badge);
+  equipCheckFunc(db, masters, badge);
   db.close("heroes");
-  refreshHeroTabBadge(db, masters, badge);
+  equipCheckFunc(db, masters, badge);
   EXPECT_EQ(heard, (std::vector<bool>{false, true, false}));
 }
 

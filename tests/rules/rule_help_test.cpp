@@ -64,9 +64,9 @@ class InProcess final : public HttpClient {
 struct CountingCover : LoadingCover {
   int shown = 0;
   int stopped = 0;
-  void play() override { ++shown; }
-  void noImagePlay() override {}
-  void stop() override { ++stopped; }
+  void playFunc() override { ++shown; }
+  void noimgPlayFunc() override {}
+  void stopFunc() override { ++stopped; }
 };
 
 constexpr std::string_view kDevice = "0F1E2D3C-AAAA-4BBB-8CCC-112233445566-1800000000";
@@ -120,7 +120,7 @@ class RuleHelpTest : public test::UiTest {
 
 TEST_F(RuleHelpTest, ALongHelpOpensUnderACoverAndScrollsWithinItsRange) {
   ASSERT_GT(aid, 0);
-  help.open("gacha", aid);
+  help.makeHelpView("gacha", aid);
   EXPECT_EQ(cover.shown, 1);
   EXPECT_FALSE(help.shown());
   settle();
@@ -148,7 +148,7 @@ TEST_F(RuleHelpTest, ALongHelpOpensUnderACoverAndScrollsWithinItsRange) {
 }
 
 TEST_F(RuleHelpTest, AShortHelpHasNoRangeAndNoBar) {
-  help.open("gold", aid);
+  help.makeHelpView("gold", aid);
   settle();
   ASSERT_TRUE(help.shown());
   EXPECT_LE(help.contentHeight(), kHelpVisibleHeight);
@@ -160,7 +160,7 @@ TEST_F(RuleHelpTest, AShortHelpHasNoRangeAndNoBar) {
 
 TEST_F(RuleHelpTest, TheRequestNamesTheTopicAndTheAccountAndAChineseLanguage) {
   kit.language = Language::zHt;
-  help.open("gacha", aid);
+  help.makeHelpView("gacha", aid);
   settle();
   ASSERT_TRUE(help.shown());
   EXPECT_EQ(texts(help.group()).front(), "召喚規則");
@@ -171,7 +171,7 @@ TEST_F(RuleHelpTest, TheRequestNamesTheTopicAndTheAccountAndAChineseLanguage) {
 }
 
 TEST_F(RuleHelpTest, ARefusalOrAReplyThatIsNoHelpShowsNothingAndTellsNothing) {
-  help.open("no-such-topic", aid);
+  help.makeHelpView("no-such-topic", aid);
   settle();
   EXPECT_FALSE(help.shown());
   EXPECT_EQ(messages.childCount(), 0);
@@ -188,9 +188,9 @@ TEST_F(RuleHelpTest, ARefusalOrAReplyThatIsNoHelpShowsNothingAndTellsNothing) {
 }
 
 TEST_F(RuleHelpTest, OpeningAgainReplacesTheShownHelp) {
-  help.open("gold", aid);
+  help.makeHelpView("gold", aid);
   settle();
-  help.open("arena", aid);
+  help.makeHelpView("arena", aid);
   EXPECT_EQ(messages.childCount(), 0);
   settle();
   ASSERT_EQ(messages.childCount(), 1);
@@ -198,15 +198,15 @@ TEST_F(RuleHelpTest, OpeningAgainReplacesTheShownHelp) {
 
   // Two asked at once whose replies cross: only the later one shows.
   http.lastFirst = true;
-  help.open("gacha", aid);
-  help.open("gold", aid);
+  help.makeHelpView("gacha", aid);
+  help.makeHelpView("gold", aid);
   settle();
   ASSERT_EQ(messages.childCount(), 1);
   EXPECT_EQ(texts(messages).front(), "ゴールドのきまり");
 }
 
 TEST_F(RuleHelpTest, ATapOnTheDimClosesWithAClickAndOneOnTheWindowDoesNot) {
-  help.open("gold", aid);
+  help.makeHelpView("gold", aid);
   settle();
   ASSERT_TRUE(help.shown());
   tap({160, 385});
@@ -223,7 +223,7 @@ TEST_F(RuleHelpTest, ATapOnTheDimClosesWithAClickAndOneOnTheWindowDoesNot) {
 }
 
 TEST_F(RuleHelpTest, TheCloseButtonComesOnceTheHelpHasPoppedInAndClosesIt) {
-  help.open("gold", aid);
+  help.makeHelpView("gold", aid);
   for (int i = 0; i < 3; ++i) {
     step();
     http.poll();
@@ -241,7 +241,7 @@ TEST_F(RuleHelpTest, TheCloseButtonComesOnceTheHelpHasPoppedInAndClosesIt) {
 }
 
 TEST_F(RuleHelpTest, NothingComesBackOnceTheVisitIsOver) {
-  help.open("gold", aid);
+  help.makeHelpView("gold", aid);
   visit.end();
   settle();
   EXPECT_FALSE(help.shown());
@@ -250,7 +250,7 @@ TEST_F(RuleHelpTest, NothingComesBackOnceTheVisitIsOver) {
 // A screen left by the back key while its help is up takes the help along, so it does not stand over the next one.
 TEST_F(RuleHelpTest, AShownHelpGoesWithItsScreen) {
   auto screens = std::make_unique<RuleHelp>(kit, asker, messages, visit.id());
-  screens->open("gold", aid);
+  screens->makeHelpView("gold", aid);
   settle();
   ASSERT_TRUE(screens->shown());
   screens.reset();
@@ -259,7 +259,7 @@ TEST_F(RuleHelpTest, AShownHelpGoesWithItsScreen) {
 
 TEST_F(RuleHelpTest, AHelpGoneBeforeItsReplyIsLeftAlone) {
   auto shortLived = std::make_unique<RuleHelp>(kit, asker, messages, visit.id());
-  shortLived->open("gold", aid);
+  shortLived->makeHelpView("gold", aid);
   shortLived.reset();
   settle();
   EXPECT_EQ(messages.childCount(), 0);

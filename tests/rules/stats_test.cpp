@@ -10,7 +10,7 @@ namespace {
 
 TEST(StatNames, ListTheTwentyTwoStatsInTheirOrderAndFindThemByKey) {
   const TextTable texts = test::ruleTexts(Language::zHs);
-  const std::vector<StatName> names = statNames(texts);
+  const std::vector<StatName> names = descriptionTable(texts);
   ASSERT_EQ(names.size(), 22u);
   EXPECT_EQ(names.front().key, "STR");
   EXPECT_EQ(names[3].key, "maxhp");
@@ -26,7 +26,7 @@ TEST(StatNames, ListTheTwentyTwoStatsInTheirOrderAndFindThemByKey) {
 }
 
 TEST(AttributeNames, NameAttributesOneToSixAndNoOther) {
-  const std::map<int, std::string> names = attributeNames(test::ruleTexts(Language::ja));
+  const std::map<int, std::string> names = getAttributionTable(test::ruleTexts(Language::ja));
   ASSERT_EQ(names.size(), 6u);
   EXPECT_EQ(names.begin()->first, 1);
   EXPECT_EQ(names.at(2), "水");

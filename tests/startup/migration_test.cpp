@@ -28,7 +28,7 @@ struct OldLayout : ::testing::Test {
     write("eventChecks", "CREATE TABLE eventChecks (id INTEGER PRIMARY KEY, no INTEGER)",
           {"INSERT INTO eventChecks VALUES (5, 301)"});
     for (const auto& [key, value] : {std::pair{"lastChap", "3"}, {"dragonSoulNum", "4"}, {"bspd", "2"}}) {
-      ASSERT_TRUE(keys.save(key, value));
+      ASSERT_TRUE(keys.dataSaveSys(key, value));
     }
   }
 
@@ -42,7 +42,7 @@ struct OldLayout : ::testing::Test {
   std::vector<Json> rowsOn(int server, const std::string& table) {
     LocalDb db(files, session, Language::ja);
     EXPECT_TRUE(db.openFile(table, "server_" + std::to_string(server) + "/dbdata/" + table));
-    Result<std::vector<Json>> rows = db.select({.table = table, .order = "id ASC", .limit = 100});
+    Result<std::vector<Json>> rows = db.getDBdataSQLite({.table = table, .order = "id ASC", .limit = 100});
     return rows ? *rows : std::vector<Json>{};
   }
 };
@@ -60,30 +60,30 @@ TEST_F(OldLayout, TheMarksGoToServerOneAndTheKeyFilesToTheChosenServer) {
   EXPECT_EQ(events[0]["id"].integer(0), 5);
   EXPECT_EQ(events[0]["no"].integer(0), 301);
   // The party is the server's to send again; it does not move.
-  EXPECT_FALSE(files.exists(Folder::documents, "server_1/dbdata/parties"));
+  EXPECT_FALSE(files.doesFileExist(Folder::documents, "server_1/dbdata/parties"));
 
   session.serverNo = 2;
-  EXPECT_EQ(keys.load("lastChap", KeyScope::perServer), "3");
-  EXPECT_EQ(keys.load("dragonSoulNum", KeyScope::perServer), "4");
-  EXPECT_EQ(keys.load("bspd", KeyScope::perServer), "2");
+  EXPECT_EQ(keys.dataLoadSys("lastChap", KeyScope::perServer), "3");
+  EXPECT_EQ(keys.dataLoadSys("dragonSoulNum", KeyScope::perServer), "4");
+  EXPECT_EQ(keys.dataLoadSys("bspd", KeyScope::perServer), "2");
   // What was never written stays unwritten rather than becoming an empty file.
   EXPECT_FALSE(keys.fileName("chatlog", KeyScope::perServer) &&
-               files.exists(Folder::documents, *keys.fileName("chatlog", KeyScope::perServer)));
+               files.doesFileExist(Folder::documents, *keys.fileName("chatlog", KeyScope::perServer)));
   // The old files stay where they were.
-  EXPECT_EQ(keys.load("lastChap"), "3");
-  EXPECT_TRUE(files.exists(Folder::documents, "localdb/advChecks"));
+  EXPECT_EQ(keys.dataLoadSys("lastChap"), "3");
+  EXPECT_TRUE(files.doesFileExist(Folder::documents, "localdb/advChecks"));
 }
 
 TEST_F(OldLayout, OnceAServerHasAFolderNothingMovesAgain) {
   ASSERT_TRUE(migrateOldLayout(files, keys, 2));
   write("advChecks", "CREATE TABLE IF NOT EXISTS advChecks (id INTEGER PRIMARY KEY)",
         {"INSERT INTO advChecks VALUES (3, 1700, 1)"});
-  ASSERT_TRUE(keys.save("lastChap", "8"));
+  ASSERT_TRUE(keys.dataSaveSys("lastChap", "8"));
 
   ASSERT_TRUE(migrateOldLayout(files, keys, 3));
   EXPECT_EQ(rowsOn(1, "advChecks").size(), 2u);
   session.serverNo = 3;
-  EXPECT_EQ(keys.load("lastChap", KeyScope::perServer), std::nullopt);
+  EXPECT_EQ(keys.dataLoadSys("lastChap", KeyScope::perServer), std::nullopt);
 }
 
 TEST(NewLayout, ADataFolderWithoutTheOldTablesGetsNoServerFolder) {
@@ -91,9 +91,9 @@ TEST(NewLayout, ADataFolderWithoutTheOldTablesGetsNoServerFolder) {
   Files files = *Files::open({.dataDir = root.path() + "/documents"});
   Session session;
   KeyFiles keys{files, session};
-  ASSERT_TRUE(keys.save("lastChap", "3"));
+  ASSERT_TRUE(keys.dataSaveSys("lastChap", "3"));
   ASSERT_TRUE(migrateOldLayout(files, keys, 2));
-  EXPECT_FALSE(files.exists(Folder::documents, "server_1"));
+  EXPECT_FALSE(files.doesFileExist(Folder::documents, "server_1"));
 }
 
 }  // namespace

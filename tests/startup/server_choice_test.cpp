@@ -47,7 +47,7 @@ TEST_F(ServerChoiceTest, OneServerLogsInAtOnceReadsItsClockAndEntersTheTitleASec
   EXPECT_EQ(game->session.serverNo, 1);
   EXPECT_EQ(game->session.serverMainName, "one.example");
   EXPECT_EQ(game->session.serverSqlName, "sql1.example");
-  EXPECT_EQ(game->keys.load(kLoginServerKey), "1");
+  EXPECT_EQ(game->keys.dataLoadSys(kLoginServerKey), "1");
 
   // The clock is asked of the chosen host, after the list.
   ASSERT_EQ(scriptsSent(), (std::vector<std::string>{"login.php", "dbio.php"}));
@@ -69,7 +69,7 @@ TEST_F(ServerChoiceTest, OneServerLogsInAtOnceReadsItsClockAndEntersTheTitleASec
 
 TEST_F(ServerChoiceTest, ThePickerListsHighestFirstScrollsAndOffersTheServerPlayedLast) {
   list = kSixServers;
-  ASSERT_TRUE(game->keys.save(kLoginServerKey, "4"));
+  ASSERT_TRUE(game->keys.dataSaveSys(kLoginServerKey, "4"));
   enterChoice();
   ASSERT_TRUE(shown("Reedmarsh"));
   EXPECT_FALSE(game->session.serverNo);
@@ -83,7 +83,7 @@ TEST_F(ServerChoiceTest, ThePickerListsHighestFirstScrollsAndOffersTheServerPlay
   EXPECT_NEAR(shown("Lakeside")->bounds.centre().y, 467.5 - pickerScrollHeight(6), 0.5);
   tapText("Lakeside");
   EXPECT_EQ(game->session.serverNo, 1);
-  EXPECT_EQ(game->keys.load(kLoginServerKey), "1");
+  EXPECT_EQ(game->keys.dataLoadSys(kLoginServerKey), "1");
   step(80);
   EXPECT_TRUE(log.has("init mode_title"));
 }
@@ -91,18 +91,18 @@ TEST_F(ServerChoiceTest, ThePickerListsHighestFirstScrollsAndOffersTheServerPlay
 TEST_F(ServerChoiceTest, TheLastServerIsOfferedBeyondAGapAndNotWhenItIsGone) {
   list = R"([{"id":1,"ip":"a","viewname":"Lakeside"},{"id":2,"ip":"b","viewname":"Harbour"},
              {"id":4,"ip":"d","viewname":"Forge"}])";
-  ASSERT_TRUE(game->keys.save(kLoginServerKey, "4"));
+  ASSERT_TRUE(game->keys.dataSaveSys(kLoginServerKey, "4"));
   enterChoice();
   EXPECT_EQ(heightsOf("Forge"), std::vector{85.0});
   EXPECT_EQ(shown("Harbour")->bounds.centre().y, 180);
   tapText("Forge");
   EXPECT_EQ(game->session.serverNo, 4);
 
-  ASSERT_TRUE(game->keys.save(kLoginServerKey, "7"));
+  ASSERT_TRUE(game->keys.dataSaveSys(kLoginServerKey, "7"));
   enterChoice();
   EXPECT_FALSE(shown("Forge"));
   // The key keeps what it named until the next choice.
-  EXPECT_EQ(game->keys.load(kLoginServerKey), "7");
+  EXPECT_EQ(game->keys.dataLoadSys(kLoginServerKey), "7");
 }
 
 TEST_F(ServerChoiceTest, WithNoServerChosenAFailedListAlertsAndAsksAgain) {
@@ -162,7 +162,7 @@ TEST_F(ServerChoiceTest, ANetworkAlertAnsweredDuringAChangeStillLeadsToTheTitle)
   listFails = true;
   ASSERT_TRUE(game->scenes.setView(Route::mode_title_server, ServerChoicePost{}));
   step(3);
-  game->requests.networkErrorMessage();
+  game->requests.NetworkErrorMessage();
   ASSERT_TRUE(game->scenes.changing());
   ASSERT_TRUE(platform->alerts.answer(1));
   settle();

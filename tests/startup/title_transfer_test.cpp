@@ -24,7 +24,7 @@ class TitleTransfer : public test::GameTest {
     game->session.serverNo = 1;
     game->session.udid = "OLD-DEVICE";
     game->session.timeMaster = 1800000000;
-    (void)game->keys.save(deviceKey(1), "OLD-DEVICE");
+    (void)game->keys.dataSaveSys(deviceKey(1), "OLD-DEVICE");
   }
 
   // The try of the code gets `code` (by default it opens account 7), saves get `save`, every other request `other`.
@@ -48,7 +48,7 @@ class TitleTransfer : public test::GameTest {
     return end;
   }
 
-  std::string storedId() { return game->keys.load(deviceKey(1)).value_or(""); }
+  std::string storedId() { return game->keys.dataLoadSys(deviceKey(1)).value_or(""); }
 };
 
 TEST_F(TitleTransfer, AnAnsweredMoveAdoptsTheNewDeviceId) {
@@ -88,7 +88,7 @@ TEST_F(TitleTransfer, ALostAnswerIsSettledByAskingUnderTheNewId) {
       {"the server never got it", "NoData", TransferEnd::failed, false},
   };
   for (const Case& c : cases) {
-    (void)game->keys.save(deviceKey(1), "OLD-DEVICE");
+    (void)game->keys.dataSaveSys(deviceKey(1), "OLD-DEVICE");
     game->session.udid = "OLD-DEVICE";
     http->sent.clear();
     answer([] { return ScriptedHttp::deadNetwork(); },

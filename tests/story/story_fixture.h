@@ -12,7 +12,7 @@ class StoryTest : public GameTest {
  protected:
   StoryTest() {
     // The sounds count as taken, so each one played shows in `missing`, since the test device holds none.
-    EXPECT_TRUE(game->keys.save("loadfilesTime7", "1700000000"));
+    EXPECT_TRUE(game->keys.dataSaveSys("loadfilesTime7", "1700000000"));
     enter(Route::mode_home);
   }
 
@@ -21,14 +21,14 @@ class StoryTest : public GameTest {
   void play(std::string_view data, std::function<void()> onEnd = {}) {
     auto steps = decodeStory(data);
     EXPECT_TRUE(steps) << data;
-    handle = makeStory({.kit = game->kit,
-                        .layer = game->scenes.layers().frontAdv,
-                        .music = game->bgm,
-                        .loading = game->scenes.loading(),
-                        .language = Language::ja,
-                        .playerName = "Ida",
-                        .lifetime = scene().visit()},
-                       std::move(*steps), std::move(onEnd));
+    handle = makeADV({.kit = game->kit,
+                      .layer = game->scenes.layers().front_adv,
+                      .music = game->bgm,
+                      .loading = game->scenes.loading(),
+                      .language = Language::ja,
+                      .playerName = "Ida",
+                      .lifetime = scene().visit()},
+                     std::move(*steps), std::move(onEnd));
   }
 
   // Runs frames until the story has drawn its first step.

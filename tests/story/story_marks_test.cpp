@@ -47,18 +47,18 @@ class StoryMarksTest : public StoryTest {
 TEST_F(StoryMarksTest, AStoryIsOfferedUntilItHasAMarkOfAnyFlag) {
   story(1618);
   story(1068);
-  ASSERT_TRUE(checkStory(scene(), StoryTrigger::story(1618)));
+  ASSERT_TRUE(checkExistADV(scene(), StoryTrigger::story(1618)));
   EXPECT_TRUE(playThrough(StoryTrigger::story(1618)));
   EXPECT_EQ(mark(1618)->read, true);
-  EXPECT_FALSE(checkStory(scene(), StoryTrigger::story(1618)));
+  EXPECT_FALSE(checkExistADV(scene(), StoryTrigger::story(1618)));
 
   ASSERT_TRUE(game->db.execute("advChecks", "INSERT INTO advChecks (no, flag) VALUES (1068, 0)"));
-  EXPECT_FALSE(checkStory(scene(), StoryTrigger::story(1068)));
+  EXPECT_FALSE(checkExistADV(scene(), StoryTrigger::story(1068)));
   // Played anyway, the flag-0 row becomes 1 and no second row is added.
-  readStory(scene(), storyFor(game->db, StoryTrigger::story(1068)), {});
+  readCheckADV(scene(), storyFor(game->db, StoryTrigger::story(1068)), {});
   step(200);
   EXPECT_TRUE(mark(1068)->read);
-  EXPECT_EQ(game->db.select({.table = "advChecks", .where = {{"no = ?", {1068}}}, .limit = 10})->size(), 1u);
+  EXPECT_EQ(game->db.getDBdataSQLite({.table = "advChecks", .where = {{"no = ?", {1068}}}, .limit = 10})->size(), 1u);
 }
 
 TEST_F(StoryMarksTest, AStageOffersTheFirstStoryOfItsTiming) {
@@ -66,14 +66,14 @@ TEST_F(StoryMarksTest, AStageOffersTheFirstStoryOfItsTiming) {
   story(2002);
   trigger(1, "campSelect", R"({"1":"2001","2":"2002"})");
   trigger(1, "battleEnd", R"({"1":"2002"})");
-  const auto row = checkStory(scene(), StoryTrigger::stage(1, "campSelect"));
+  const auto row = checkExistADV(scene(), StoryTrigger::stage(1, "campSelect"));
   ASSERT_TRUE(row);
   EXPECT_EQ(row->no, 2001);
   EXPECT_TRUE(row->quiet);
-  EXPECT_FALSE(checkStory(scene(), StoryTrigger::stage(1, "campStart")));
-  EXPECT_FALSE(checkStory(scene(), StoryTrigger::stage(2, "campSelect")));
-  EXPECT_FALSE(checkStory(scene(), StoryTrigger::story(9999)));
-  EXPECT_FALSE(checkStory(scene(), StoryTrigger::stage(1, "battleEnd"))->quiet);
+  EXPECT_FALSE(checkExistADV(scene(), StoryTrigger::stage(1, "campStart")));
+  EXPECT_FALSE(checkExistADV(scene(), StoryTrigger::stage(2, "campSelect")));
+  EXPECT_FALSE(checkExistADV(scene(), StoryTrigger::story(9999)));
+  EXPECT_FALSE(checkExistADV(scene(), StoryTrigger::stage(1, "battleEnd"))->quiet);
 }
 
 TEST_F(StoryMarksTest, TheFieldMusicStartsAfreshUnlessABattleTimingListsTheStory) {
@@ -93,11 +93,11 @@ TEST_F(StoryMarksTest, TheFieldMusicStartsAfreshUnlessABattleTimingListsTheStory
     game->bgm.free();
     game->bgm.loadPlay("bgm/M9.wav");
     step(30);
-    const auto row = checkStory(scene(), trigger);
+    const auto row = checkExistADV(scene(), trigger);
     ASSERT_TRUE(row);
     // A quiet story fades the music out first; a battle's leaves it be.
     EXPECT_EQ(game->bgm.isFade(), trigger.kind == StoryTrigger::Kind::number) << row->no;
-    readStory(scene(), row, {});
+    readCheckADV(scene(), row, {});
     step(200);
     EXPECT_EQ(game->bgm.filename(), fieldMusic ? "bgm/M1.wav" : "bgm/M9.wav") << row->no;
   }
@@ -113,12 +113,12 @@ TEST_F(StoryMarksTest, AReplayWritesNoMarkAndLeavesTheMusic) {
 TEST_F(StoryMarksTest, AStoryThatDoesNotDecodeCallsBackAtOnce) {
   for (const char* data : {"", "{\"text\":\"a\"}", "[]", "[[", "null"}) {
     bool done = false;
-    readStory(scene(), StoryRow{.no = 5, .data = data}, [&] { done = true; });
+    readCheckADV(scene(), StoryRow{.no = 5, .data = data}, [&] { done = true; });
     EXPECT_TRUE(done) << data;
-    EXPECT_EQ(game->scenes.layers().frontAdv.childCount(), 0) << data;
+    EXPECT_EQ(game->scenes.layers().front_adv.childCount(), 0) << data;
   }
   bool done = false;
-  readStory(scene(), std::nullopt, [&] { done = true; });
+  readCheckADV(scene(), std::nullopt, [&] { done = true; });
   EXPECT_TRUE(done);
 }
 

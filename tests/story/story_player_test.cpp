@@ -45,7 +45,7 @@ TEST_F(StoryTest, StepsWithoutMovementsThatWaitGoOnAtOnce) {
     EXPECT_EQ(story()->stepIndex(), 1u) << moves;
     // Let this one go before the next: one story at a time.
     handle.reset();
-    game->scenes.layers().frontAdv.removeChildren();
+    game->scenes.layers().front_adv.allDelete();
     enter(Route::mode_map);
   }
 }
@@ -137,7 +137,7 @@ TEST_F(StoryTest, SkipDuringAMovementEndsTheStoryAndCallsBackOnceFadedOut) {
   step(20);
   EXPECT_EQ(ended, 1);
   EXPECT_FALSE(story());
-  EXPECT_EQ(game->scenes.layers().frontAdv.childCount(), 0);
+  EXPECT_EQ(game->scenes.layers().front_adv.childCount(), 0);
 }
 
 TEST_F(StoryTest, TouchesNeverReachTheScreenUnderTheStory) {
@@ -171,7 +171,7 @@ TEST_F(StoryTest, TheStoryGoesWithTheVisitWithoutCallingBack) {
   enter(Route::mode_map);
   step(2);
   EXPECT_FALSE(story());
-  EXPECT_EQ(game->scenes.layers().frontAdv.childCount(), 0);
+  EXPECT_EQ(game->scenes.layers().front_adv.childCount(), 0);
   EXPECT_FALSE(ended);
 }
 
@@ -179,12 +179,12 @@ TEST_F(StoryTest, OneStoryAtATime) {
   play(R"([{"text":"a"}])");
   bool second = false;
   auto steps = decodeStory(R"([{"text":"b"}])");
-  auto refused = makeStory({.kit = game->kit,
-                            .layer = game->scenes.layers().frontAdv,
-                            .music = game->bgm,
-                            .loading = game->scenes.loading(),
-                            .lifetime = scene().visit()},
-                           std::move(*steps), [&] { second = true; });
+  auto refused = makeADV({.kit = game->kit,
+                          .layer = game->scenes.layers().front_adv,
+                          .music = game->bgm,
+                          .loading = game->scenes.loading(),
+                          .lifetime = scene().visit()},
+                         std::move(*steps), [&] { second = true; });
   EXPECT_TRUE(second);
   EXPECT_FALSE(refused.lock());
   EXPECT_TRUE(story());

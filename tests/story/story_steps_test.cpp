@@ -23,7 +23,7 @@ TEST(StorySteps, ShortSpellingsAndAutoOfAnyValueAreRead) {
     {"bgm":"","color":[{"name":"bg","params":[10,20,30,40]}],"pos":[{"x":40},{"name":"rio"}],"text":"a"}])");
   ASSERT_TRUE(steps);
   ASSERT_EQ(steps->size(), 2u);
-  const StoryStep& first = (*steps)[0];
+  const AdvStep& first = (*steps)[0];
   EXPECT_TRUE(first.autoAdvance);
   EXPECT_FALSE(first.music);
   ASSERT_EQ(first.pictures.size(), 1u);
@@ -34,7 +34,7 @@ TEST(StorySteps, ShortSpellingsAndAutoOfAnyValueAreRead) {
   ASSERT_TRUE(first.moves[1].tween);
   EXPECT_FALSE(first.moves[1].macro);
   EXPECT_EQ(first.moves[1].tween->time, 300);
-  const StoryStep& second = (*steps)[1];
+  const AdvStep& second = (*steps)[1];
   EXPECT_EQ(second.music, "");
   EXPECT_FALSE(second.autoAdvance);
   EXPECT_EQ(second.tints.at(0).color, (Color{10, 20, 30, 40}));
@@ -53,13 +53,13 @@ TEST(StorySteps, MacrosHoldTheirStepForTheirLength) {
 }
 
 TEST(StoryText, TheLineOfTheLanguageWithBreaksAndTheName) {
-  const StoryStep both{.text = "やあ、mastersname。￥ｎmastersname！", .text2 = "hi mastersname"};
-  const StoryStep japaneseOnly{.text = "やあ"};
+  const AdvStep both{.text = "やあ、mastersname。￥ｎmastersname！", .text2 = "hi mastersname"};
+  const AdvStep japaneseOnly{.text = "やあ"};
   EXPECT_EQ(storyLine(both, Language::ja, "Ida"), "やあ、Ida。\nIda！");
   EXPECT_EQ(storyLine(both, Language::zHt, "Ida"), "hi Ida");
   EXPECT_EQ(storyLine(japaneseOnly, Language::zHs, "Ida"), "やあ");
-  EXPECT_EQ(storyLine(StoryStep{}, Language::ja, "Ida"), " ");
-  EXPECT_EQ(storyLine(StoryStep{.text = ""}, Language::ja, "Ida"), "");
+  EXPECT_EQ(storyLine(AdvStep{}, Language::ja, "Ida"), " ");
+  EXPECT_EQ(storyLine(AdvStep{.text = ""}, Language::ja, "Ida"), "");
 }
 
 TEST(StoryText, ANameIsPutInAsTyped) {

@@ -88,7 +88,7 @@ class FirstVictoryTest : public ::testing::Test, protected GameRun {
   // The player's items table: number to count.
   std::map<int, int> items() {
     std::map<int, int> counts;
-    const auto rows = app_->game().db.select({.table = "items", .limit = 1000});
+    const auto rows = app_->game().db.getDBdataSQLite({.table = "items", .limit = 1000});
     if (rows) {
       for (const Json& row : *rows) counts[row["no"].integer(0)] += row["qty"].integer(0);
     }

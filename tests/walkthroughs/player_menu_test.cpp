@@ -114,14 +114,14 @@ TEST_F(PlayerMenuTest, TheOptionsSwitchesHoldAfterARestart) {
   openFromMenu(text::menuOptions);
   // Music, sound, and the 18:00 reminder are switched off.
   for (const char* line : {"tap 225 130", "step 10", "tap 225 170", "step 10", "tap 225 286", "step 10"}) ok(line);
-  EXPECT_EQ(app_->game().keys.load("notification"), "1,0,1");
+  EXPECT_EQ(app_->game().keys.dataLoadSys("notification"), "1,0,1");
   EXPECT_TRUE(app_->game().session.staminaReminders["stamina18"].empty());
 
   launch(phone.path());
   reachTitle();
   EXPECT_EQ(app_->game().bgm.volume, 0);
   EXPECT_EQ(app_->game().sound.volume, 0);
-  EXPECT_EQ(app_->game().keys.load("notification"), "1,0,1");
+  EXPECT_EQ(app_->game().keys.dataLoadSys("notification"), "1,0,1");
   EXPECT_FALSE(app_->game().session.staminaReminders.contains("stamina18"));
 }
 

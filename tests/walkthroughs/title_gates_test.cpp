@@ -182,10 +182,10 @@ TEST_F(TitleGatesTest, TheRemindersRingAtTheSwitchedOnHoursForAWeekFromNow) {
     localtime_r(&start, &local);
     const std::int64_t intoDay = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
     app_->localServer()->advanceClock(((c.hourNow * 3600 + 1800 - intoDay) % 86400 + 86400) % 86400);
-    ASSERT_TRUE(app_->game().keys.save("notification", c.flags));
+    ASSERT_TRUE(app_->game().keys.dataSaveSys("notification", c.flags));
     reachTitle();
 
-    EXPECT_EQ(app_->game().keys.load("notification").value_or(""), c.flags.empty() ? "1,1,1" : c.flags);
+    EXPECT_EQ(app_->game().keys.dataLoadSys("notification").value_or(""), c.flags.empty() ? "1,1,1" : c.flags);
     const std::vector<LocalNotification>& rung = app_->platform().notifications.scheduled();
     EXPECT_EQ(rung.size(), c.count);
     std::set<std::pair<int, int>> days;

@@ -57,7 +57,7 @@ std::vector<std::string> scriptStepProblems(const std::string& dataFolder,
     }
     for (std::size_t kind = 0; kind < kKinds.size(); ++kind) {
       std::set<int> judged;
-      for (const Motion& motion : (*tables)->motions) {
+      for (const Motion& motion : (*tables)->MotionData) {
         if (!runs(kind, motion.name)) continue;
         for (const JudgeFrame& frame : motion.actions) judged.insert(frame.values.begin(), frame.values.end());
       }

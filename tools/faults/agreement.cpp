@@ -20,7 +20,7 @@ using Rows = std::map<std::int64_t, std::map<std::string, std::int64_t>>;
 // The client's copy of an owned table, keyed by `no`, or nothing when the device keeps none.
 std::optional<Rows> clientRows(Game& game, const std::string& table) {
   if (!game.db.isOpen(table)) return std::nullopt;
-  const Result<std::vector<Json>> rows = game.db.select({.table = table, .limit = 1'000'000});
+  const Result<std::vector<Json>> rows = game.db.getDBdataSQLite({.table = table, .limit = 1'000'000});
   if (!rows) return std::nullopt;
   Rows keyed;
   for (const Json& row : *rows) {

@@ -54,7 +54,7 @@ bool applyRankUp(LocalDb& db, int aid, const HeroRankUp& up, std::vector<Staging
   const std::optional<Json> row = rowOf(db, "heroes", up.hero);
   if (!row) return false;
   const std::int64_t spent = up.useInfo.int64(0);
-  (void)controlLocalItems(db, aid, up.hero + kSoulStoneOffset, -spent);
+  (void)controllLocalItems(db, aid, up.hero + kSoulStoneOffset, -spent);
   const std::int64_t id = (*row)["id"].int64(0);
   if (up.apower) {
     (void)db.execute("heroes", "UPDATE heroes SET rank = ?, power = ? WHERE id = ?", {up.rank, *up.apower, id});
@@ -67,10 +67,10 @@ bool applyRankUp(LocalDb& db, int aid, const HeroRankUp& up, std::vector<Staging
 
 // The soul slots the player may fill: raised to `least`, never lowered.
 void raiseSoulSlots(KeyFiles& keys, int least) {
-  const std::optional<std::string> held = keys.load("dragonSoulNum", KeyScope::perServer);
+  const std::optional<std::string> held = keys.dataLoadSys("dragonSoulNum", KeyScope::perServer);
   const std::optional<std::int64_t> slots = held ? toInt64(*held) : std::nullopt;
   if (slots && *slots >= least) return;
-  (void)keys.save("dragonSoulNum", std::to_string(least), KeyScope::perServer);
+  (void)keys.dataSaveSys("dragonSoulNum", std::to_string(least), KeyScope::perServer);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ void saveReplayRecord(BattleContext& c) {
   const std::optional<std::string> payload =
       recordSavePayload(*c.kind, c.request, g.player.aid, c.settings.arenaReplayID, record, c.settings.ruleNo);
   if (!payload) return;
-  g.requests.send(
+  g.requests.getDBdata(
       g.requests.scriptUrl(c.kind->phpFileReplay), *payload, [](const ReplyEvent&) {}, c.scene.visit());
 }
 

@@ -36,7 +36,7 @@ ResultReport::ResultReport(Game& game, LifetimeId visit)
 
 void ResultReport::send(std::string script, std::string payload, ReportOptions options,
                         std::function<void(const std::string&)> onAccepted, std::function<void()> onShown) {
-  state_->game.scenes.loading().play();
+  state_->game.scenes.loading().playFunc();
   go(state_, std::make_shared<Send>(Send{std::move(script), std::move(payload), std::move(options),
                                          std::move(onAccepted), std::move(onShown)}));
 }
@@ -44,15 +44,15 @@ void ResultReport::send(std::string script, std::string payload, ReportOptions o
 void ResultReport::go(const std::shared_ptr<State>& state, const std::shared_ptr<Send>& send) {
   Game& game = state->game;
   if (state->delivered) {
-    game.scenes.loading().stop();
+    game.scenes.loading().stopFunc();
     return;
   }
   // The game's lifetime: a reply after the visit still grants what it grants.
-  game.requests.send(
+  game.requests.getDBdata(
       game.requests.scriptUrl(send->script), send->payload,
       [state, send](const ReplyEvent& event) {
         Game& g = state->game;
-        g.scenes.loading().stop();
+        g.scenes.loading().stopFunc();
         if (state->delivered) return;
         const bool visiting = g.platform.lifetimes.alive(state->visit);
         if (event.arrived() && reportTaken(send->options.reading, event.response)) {
@@ -63,7 +63,7 @@ void ResultReport::go(const std::shared_ptr<State>& state, const std::shared_ptr
         }
         // Nothing was granted on the device; a player who has left hears nothing of it.
         if (!visiting) return;
-        Node layer = g.scenes.layers().frontMessage;
+        Node layer = g.scenes.layers().front_message;
         if (send->options.giveUpNotice) {
           makeMessage(g.kit, layer, {{.text = g.text(*send->options.giveUpNotice)}},
                       {.onClose = send->options.onGivenUp, .lifetime = state->visit});
@@ -74,7 +74,7 @@ void ResultReport::go(const std::shared_ptr<State>& state, const std::shared_ptr
           makeMessage(g.kit, layer, {{.text = g.text(text::networkError)}},
                       {.onClose =
                            [state, send] {
-                             state->game.scenes.loading().play();
+                             state->game.scenes.loading().playFunc();
                              go(state, send);
                            },
                        .lifetime = state->visit});
@@ -83,7 +83,7 @@ void ResultReport::go(const std::shared_ptr<State>& state, const std::shared_ptr
         makeMessage(g.kit, layer, {{.text = g.text(text::networkError) + "\n" + g.text(text::backToTitle)}},
                     {.onClose =
                          [state] {
-                           state->game.scenes.loading().play();
+                           state->game.scenes.loading().playFunc();
                            state->game.scenes.setViewWhenFree(Route::mode_title);
                          },
                      .lifetime = state->visit});

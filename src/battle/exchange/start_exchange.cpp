@@ -32,7 +32,7 @@ void StartExchange::prepare() {
   g.navigation.backKeyActive = false;
   g.navigation.backStack.reset();
   g.navigation.buttonCase = std::string();
-  g.navigation.touchSparkles = false;
+  g.navigation.touchEff = false;
   c_.settings = startingSettings(c_.kind);
   if (isOpening(c_.request)) {
     c_.openingCover = g.kit.display.rect(-kCoverMargin, -kCoverMargin, 320 + 2 * kCoverMargin, 480 + 2 * kCoverMargin);
@@ -47,14 +47,14 @@ void StartExchange::prepare() {
 
 void StartExchange::restore() {
   c_.game.navigation.backKeyActive = true;
-  c_.game.navigation.touchSparkles = true;
+  c_.game.navigation.touchEff = true;
 }
 
 void StartExchange::start() {
   Game& g = c_.game;
   if (!c_.kind || c_.kind->phpFile.empty()) return failedStart();
-  g.scenes.loading().play();
-  g.requests.send(
+  g.scenes.loading().playFunc();
+  g.requests.getDBdata(
       g.requests.scriptUrl(c_.kind->phpFile), startPayload(*c_.kind, c_.request, g.player.aid),
       [this](const ReplyEvent& reply) {
         if (!reply.arrived()) return failedStart();
@@ -67,7 +67,7 @@ void StartExchange::onStart(const std::string& reply) {
   Game& g = c_.game;
   const BattleKind& kind = *c_.kind;
   if (refusedForStamina(reply)) {
-    g.scenes.loading().stop();
+    g.scenes.loading().stopFunc();
     return messageThen(text::battleNoStamina, [this] { c_.game.scenes.setViewWhenFree(Route::mode_home); });
   }
   start_ = readBattleStart(reply, kind.start != StartForm::replay, kind.start == StartForm::guildWar);
@@ -129,7 +129,7 @@ void StartExchange::loadUnits() {
 void StartExchange::send(UnitAsk ask) {
   Game& g = c_.game;
   std::string payload = ask.payload;
-  g.requests.send(
+  g.requests.getDBdata(
       g.requests.scriptUrl("heropage.php"), std::move(payload),
       [this, ask = std::move(ask)](const ReplyEvent& reply) {
         if (failed_) return;
@@ -175,7 +175,7 @@ void StartExchange::handOver() {
       for (auto& entry : wave) enemies.push_back(std::move(*entry));
     }
   }
-  c_.game.scenes.loading().stop();
+  c_.game.scenes.loading().stopFunc();
   begin_(std::move(setup_));
 }
 
@@ -184,22 +184,22 @@ void StartExchange::failedStart() {
   failed_ = true;
   Game& g = c_.game;
   if (c_.kind && c_.kind->start == StartForm::guildWar) {
-    g.scenes.loading().stop();
+    g.scenes.loading().stopFunc();
     return messageThen(text::battleGuildWarUnavailable, [this] { c_.leave(); });
   }
-  g.scenes.loading().stop();
-  g.requests.networkErrorMessage();
+  g.scenes.loading().stopFunc();
+  g.requests.NetworkErrorMessage();
 }
 
 void StartExchange::nothingToField() {
   failed_ = true;
-  c_.game.scenes.loading().stop();
+  c_.game.scenes.loading().stopFunc();
   messageThen(text::networkError, [this] { c_.game.scenes.setViewWhenFree(Route::mode_home); });
 }
 
 void StartExchange::messageThen(TextId text, std::function<void()> then) {
   Game& g = c_.game;
-  makeMessage(g.kit, g.scenes.layers().frontMessage, {MessagePage{.text = g.text(text)}},
+  makeMessage(g.kit, g.scenes.layers().front_message, {MessagePage{.text = g.text(text)}},
               {.onClose = std::move(then), .lifetime = c_.scene.visit()});
 }
 

@@ -51,7 +51,7 @@ void EliteRetry::check() {
 
 void EliteRetry::openOffer(const EliteOffer& offer) {
   Game& g = context_.game;
-  context_.layers.popup.removeChildren();
+  context_.layers.popup.allDelete();
   offer_ = openConfirm(
       g.kit, context_.layers.popup,
       {.popup = {.centre = kPopupCentre, .size = {250, 150}, .ms = kPopupMs, .lifetime = context_.visit()},

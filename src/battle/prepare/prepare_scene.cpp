@@ -25,7 +25,7 @@ void PrepareContext::notice(const std::string& text, double width) const {
 void PrepareContext::offerVip(const std::string& text, int level) {
   VipSalesOptions options{.lifetime = visit()};
   if (game.hooks.vipMerits) options.onMerits = [this, level] { game.hooks.vipMerits(scene, level); };
-  makeVipSales(game.kit, game.scenes.layers().frontMessage, text, level, std::move(options));
+  makeVipSales(game.kit, game.scenes.layers().front_message, text, level, std::move(options));
 }
 
 void PrepareContext::openGemShop() {
@@ -122,8 +122,8 @@ void PrepareScene::askStage() {
 void PrepareScene::showStageInfo(StageInfo stage) {
   PrepareLayers& layers = context_.layers;
   if (!layers.info.live()) return;
-  layers.info.removeChildren();
-  layers.huki.removeChildren();
+  layers.info.allDelete();
+  layers.huki.allDelete();
   context_.stageNo = stage.stageno;
   context_.raidTickets = stage.raidcnt;
   context_.stage = stage;

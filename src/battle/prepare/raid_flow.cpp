@@ -19,7 +19,7 @@ constexpr Color kTotalRed{230, 40, 40, 255};
 void announceInTurn(Game& game, std::shared_ptr<std::vector<std::string>> keys, std::size_t index, LifetimeId visit) {
   if (index >= keys->size()) return;
   makeRareShopView(
-      game.kit, game.scenes.layers().frontMessage, (*keys)[index],
+      game.kit, game.scenes.layers().front_message, (*keys)[index],
       [&game, keys, index, visit] { announceInTurn(game, keys, index + 1, visit); }, visit);
 }
 
@@ -93,7 +93,7 @@ void RaidFlow::showRaidCounter(const StageInfo& stage, int tickets) {
   if (!layer.live()) return;
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  layer.removeChildren();
+  layer.allDelete();
   const double cx = kCounterCentre.x;
   const double cy = kCounterCentre.y;
   counter_ = openPopup(kit, layer,
@@ -127,7 +127,7 @@ void RaidFlow::showRaidCounter(const StageInfo& stage, int tickets) {
   drawText(kit, window, g.text(text::raidCountLabel), label).at(cx, cy - 28);
 
   const int maximum = raidMaximum(g.player.wallet.stamina, stage.stamina, tickets, stage.elite(), stage.chance);
-  auto count = std::make_shared<int>(raidStartCount(maximum, g.keys.load(kLastRaidKey, KeyScope::perServer)));
+  auto count = std::make_shared<int>(raidStartCount(maximum, g.keys.dataLoadSys(kLastRaidKey, KeyScope::perServer)));
   window.insert(setImage(kit, "image/ui/general/base_1.png").at(cx, cy + 36).scale(0.4, 0.3));
   // The count and the stamina it costs, drawn again after each change.
   struct Shown {
@@ -169,7 +169,7 @@ void RaidFlow::showRaidCounter(const StageInfo& stage, int tickets) {
        [this, count] {
          closeCounter();
          raidFunc(*count);
-         (void)context_.game.keys.save(kLastRaidKey, std::to_string(*count), KeyScope::perServer);
+         (void)context_.game.keys.dataSaveSys(kLastRaidKey, std::to_string(*count), KeyScope::perServer);
        },
        {.lifetime = context_.visit()});
 }

@@ -26,11 +26,11 @@ void RaidFlow::showResults(const RaidResult& result) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
   Node layer = context_.layers.raid;
-  layer.removeChildren();
+  layer.allDelete();
   resultsClosable_ = false;
   // Until the last run is shown nothing else may be touched, the return button included.
   end();
-  frontCover_ = blocker(kit, g.scenes.layers().frontUi, 0, 0, kCanvasWidth, kCanvasHeight, {0, 0, 0, 1});
+  frontCover_ = blocker(kit, g.scenes.layers().front_ui, 0, 0, kCanvasWidth, kCanvasHeight, {0, 0, 0, 1});
 
   auto shared = std::make_shared<const RaidResult>(result);
   const auto close = [this, shared](const TapEvent&) {
@@ -125,7 +125,7 @@ void RaidFlow::showRun(std::shared_ptr<const RaidResult> result, std::size_t ind
 
 void RaidFlow::closeResults(const RaidResult& result) {
   Game& g = context_.game;
-  context_.layers.raid.removeChildren();
+  context_.layers.raid.allDelete();
   runs_.reset();
   resultsClosable_ = false;
   if (g.hooks.heroBadge) {
@@ -137,7 +137,7 @@ void RaidFlow::closeResults(const RaidResult& result) {
     if (rare) {
       (void)markRareShop(g.db);
       g.navigation.homeStateStale = true;
-      makeRareShopView(g.kit, g.scenes.layers().frontMessage, "rareshop", {}, context_.visit());
+      makeRareShopView(g.kit, g.scenes.layers().front_message, "rareshop", {}, context_.visit());
     }
   };
   if (result.levelup) {

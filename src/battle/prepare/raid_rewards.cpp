@@ -17,7 +17,7 @@ std::vector<Reward> raidDrops(const RaidResult& result) {
 void creditRaid(LocalDb& db, int aid, const RaidResult& result, int count) {
   (void)creditRewards(db, aid, raidDrops(result));
   // A ticket row that is missing stays missing: there were no tickets to take.
-  (void)controlLocalItems(db, aid, kRaidTicket, -count);
+  (void)controllLocalItems(db, aid, kRaidTicket, -count);
 }
 
 Result<bool> markRareShop(LocalDb& db) {

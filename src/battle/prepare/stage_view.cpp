@@ -63,7 +63,7 @@ void drawEnemies(PrepareContext& context, const StageInfo& stage, double rowY) {
   const std::vector<double> offsets = centredRow(static_cast<int>(stage.enemies.size()), 40);
   for (std::size_t i = 0; i < stage.enemies.size(); ++i) {
     const StageEnemy& enemy = stage.enemies[i];
-    const Json& master = g.masters.hero(HeroId{enemy.no});
+    const Json& master = g.masters.getHEROMASTER(HeroId{enemy.no});
     if (master.isNull()) continue;  // its place stays empty
     const double x = 160 + offsets[i];
     Thumbnail thumb = makeHeroThum(
@@ -84,11 +84,11 @@ void drawDrops(PrepareContext& context, const StageInfo& stage, double rowY) {
     const StageDrop& drop = stage.drops[i];
     const IconPlace& place = places[i];
     const int item = drop.pictureItem();
-    const int grade = drop.soul() ? drop.soulRank : g.masters.item(ItemId{item})["color"].integer(1);
+    const int grade = drop.soul() ? drop.soulRank : g.masters.getITEMMASTER(ItemId{item})["color"].integer(1);
     Thumbnail thumb = makeItemThum(kit, context.layers.info, item, {.values = ItemThumbValues{.rank = grade}});
     thumb.group.at(place.x, place.y).scale(place.size / kThumbSize);
     const std::string name = drop.soul() ? g.text(kSoulKinds[static_cast<std::size_t>(drop.soulKind - 1)])
-                                         : g.masters.item(ItemId{item})["name"].text("");
+                                         : g.masters.getITEMMASTER(ItemId{item})["name"].text("");
     holdToShow(thumb.group, balloonAbove(kit, context.layers.huki, place.x, place.y - place.size / 2, name, 12, 0));
   }
 }

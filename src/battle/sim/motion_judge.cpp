@@ -34,7 +34,7 @@ class UnitMotionHost final : public MotionHost {
     });
     return true;
   }
-  void judge(MotionClock&, const Motion& motion, int value) override {
+  void motionJudgFunc(MotionClock&, const Motion& motion, int value) override {
     if (battle_.phase != Phase::running) return;
     const auto kind = scriptFor(unit_, motion.name);
     if (!kind) return;

@@ -9,7 +9,7 @@ namespace hm::fight {
 
 void skillEditView(Battle& battle, BattleUnit& unit, std::string_view motion) {
   const CharaTables& tables = unit.clock.tables();
-  for (const std::string& set : tables.effects.forMotion(motion)) {
+  for (const std::string& set : tables.effectData.forMotion(motion)) {
     const auto found = tables.effectSets.find(set);
     if (found == tables.effectSets.end()) continue;
     const EffectTimeline* timeline = found->second.timeline(motion);

@@ -51,8 +51,8 @@ int buildBattleUnit(Battle& battle, Side side, const UnitEntry& source) {
   u.fly = entry.fly;
   u.special = tables->hasActiveSkill() ? 1 : 0;
   // Of several second forms the last one listed is the one the unit carries.
-  if (!tables->effects.secondForms.empty()) {
-    if (const CharaTables* form = (*battle.tables)(tables->effects.secondForms.back())) u.subMotion.emplace(*form);
+  if (!tables->effectData.secondForms.empty()) {
+    if (const CharaTables* form = (*battle.tables)(tables->effectData.secondForms.back())) u.subMotion.emplace(*form);
   }
   if (noMove(entry.no)) u.stat(Stat::speed) = 0;
   std::optional<SkillScripts> scripts;

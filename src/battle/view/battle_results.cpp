@@ -43,7 +43,7 @@ Node cover(Game& game, Node layer, Color colour, double from) {
 void announce(Game& game, std::vector<std::string> keys, std::size_t at = 0) {
   if (at >= keys.size()) return;
   const std::string key = keys[at];
-  makeRareShopView(game.kit, game.scenes.layers().frontMessage, key,
+  makeRareShopView(game.kit, game.scenes.layers().front_message, key,
                    [&game, keys = std::move(keys), at]() mutable { announce(game, std::move(keys), at + 1); });
 }
 
@@ -130,17 +130,17 @@ void BattleResults::handOver(LeaveReason reason) {
   };
   auto soulNews = [this, onward] {
     if (effects_->soulSlot == SoulSlotNews::none) return onward();
-    makeRareShopView(c_.game.kit, c_.game.scenes.layers().frontMessage,
+    makeRareShopView(c_.game.kit, c_.game.scenes.layers().front_message,
                      effects_->soulSlot == SoulSlotNews::first ? "firstDS" : "secondDS", onward, c_.scene.visit());
   };
   if (!kindIs(c_, "campaign")) return soulNews();
-  std::optional<StoryRow> story = checkStory(c_.scene, StoryTrigger::stage(stageNo(), "battleEnd"));
+  std::optional<StoryRow> story = checkExistADV(c_.scene, StoryTrigger::stage(stageNo(), "battleEnd"));
   if (!story) return soulNews();
   Node black = cover(game, c_.layers.result, {0, 0, 0, 255}, 0.01);
   game.kit.tweens.to(black, {.alpha = 1}, {.time = 300, .lifetime = c_.scene.visit()});
   game.bgm.stop(0);
   game.bgm.free();
-  readStory(c_.scene, std::move(story), soulNews);
+  readCheckADV(c_.scene, std::move(story), soulNews);
 }
 
 void BattleResults::defeatBegins() {
@@ -216,13 +216,13 @@ void BattleResults::lossEvent() {
             4000,
             [this] {
               std::optional<StoryRow> story = kindIs(c_, "campaign")
-                                                  ? checkStory(c_.scene, StoryTrigger::stage(stageNo(), "battleEnd"))
+                                                  ? checkExistADV(c_.scene, StoryTrigger::stage(stageNo(), "battleEnd"))
                                                   : std::nullopt;
               if (!story) return leave(LeaveReason::end);
               Node black = cover(c_.game, c_.layers.result, {0, 0, 0, 255}, 0.01);
               c_.game.bgm.stop(10);
               c_.game.kit.tweens.to(black, {.alpha = 1}, {.time = 300, .lifetime = c_.scene.visit()});
-              readStory(c_.scene, std::move(story), [this] { leave(LeaveReason::end); });
+              readCheckADV(c_.scene, std::move(story), [this] { leave(LeaveReason::end); });
             },
             c_.scene.visit());
       });

@@ -72,7 +72,7 @@ void drawRow(Game& game, Node window, const DamageRow& row, bool own, double y, 
         if (*at >= ticks->size()) return;
         const double shown = (*ticks)[(*at)++];
         updateGauge(*gauge, scale > 0 ? shown : 0, scale > 0 ? scale : 1, Point{0, 0});
-        figure.removeChildren();
+        figure.allDelete();
         drawText(kit, figure, fmt::format("{}", static_cast<long long>(*at >= ticks->size() ? total : shown)),
                  {.size = 12});
       },
@@ -98,7 +98,7 @@ void openStatistics(BattleContext& c) {
   Game& game = c.game;
   Toolkit& kit = game.kit;
   Node layer = c.layers.statistics;
-  layer.removeChildren();
+  layer.allDelete();
   // The window's own lifetime: closing it stops every count.
   auto window = std::make_shared<Lifetime>(game.platform.lifetimes);
   // Any tap closes it.

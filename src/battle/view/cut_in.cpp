@@ -38,7 +38,7 @@ void CutIn::coverBackground() {
 std::string cutInPicture(int no) { return fmt::format("image/document/chara_b/{}.png", no); }
 
 void riseCutIn(Toolkit& kit, Node group, const std::string& path, LifetimeId visit) {
-  group.removeChildren();
+  group.allDelete();
   Node picture = setImage(kit, path);
   group.insert(picture);
   picture.scale(320 / std::max(1.0, picture.width())).at(160, 380).alpha(0);
@@ -168,7 +168,7 @@ void CutIn::endFreeze() {
 void CutIn::showPicture(int no) {
   // Enemies and bosses have no cut-in.
   if (no >= kFirstMonster) {
-    c_.layers.catin.removeChildren();
+    c_.layers.catin.allDelete();
     return;
   }
   riseCutIn(c_.game.kit, c_.layers.catin, picturePath(no), c_.scene.visit());

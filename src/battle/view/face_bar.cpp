@@ -27,7 +27,7 @@ FaceBar::FaceBar(BattleContext& context, BattleTweens& tweens)
     : c_(context), battle_(*context.battle), tweens_(tweens) {}
 
 void FaceBar::build() {
-  c_.layers.face.removeChildren();
+  c_.layers.face.allDelete();
   faces_.clear();
   const bool ownSide = battle_.setup.shownSideIsPlayer;
   std::vector<const BattleUnit*> shown;

@@ -103,7 +103,7 @@ Node FieldView::shadowOf(int unit) const {
   return found == units_.end() ? Node() : found->second.shadow;
 }
 
-const SkillEffect* FieldView::effectOf(int sprite) const {
+const EffectObject* FieldView::effectOf(int sprite) const {
   const auto found = effects_.find(sprite);
   return found == effects_.end() ? nullptr : found->second.effect.get();
 }
@@ -116,7 +116,7 @@ FieldView::UnitView* FieldView::unitView(int id) {
 namespace {
 
 bool belongsTo(const Motion& motion, const CharaTables& tables) {
-  return !tables.motions.empty() && &motion >= &tables.motions.front() && &motion <= &tables.motions.back();
+  return !tables.MotionData.empty() && &motion >= &tables.MotionData.front() && &motion <= &tables.MotionData.back();
 }
 
 }  // namespace
@@ -184,7 +184,7 @@ void FieldView::makeSprite(int id) {
     const EffectPlacement placement{.x = s.x, .y = s.y, .xScale = s.xScale, .yScale = s.yScale};
     EffectView& drawn = effects_[id];
     drawn.effect =
-        std::make_unique<SkillEffect>(game_.kit, layers_.main, set->second, *timeline, ownerView->body, placement);
+        std::make_unique<EffectObject>(game_.kit, layers_.main, set->second, *timeline, ownerView->body, placement);
     drawn.counter = s.stub->selectFrame;
     return;
   }
@@ -346,7 +346,7 @@ void FieldView::draw() {
       view.rig->setFacing(u.d * u.direction);
       view.rig->setAlive(u.aliveFlag);
       const FillEffect tint = tintFor(u.tint);
-      for (Node picture : view.rig->pictures()) picture.effect(tint);
+      for (Node picture : view.rig->imgList()) picture.effect(tint);
     }
     view.gauge.at(u.x, u.y - 80 * kMotionSizeMaster).alpha(u.hpGaugeAlpha);
     view.gaugeFill.xScale(u.maxhp > 0 ? std::clamp(u.hp / u.maxhp, 0.0, 1.0) : 0);

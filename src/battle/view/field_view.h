@@ -55,7 +55,7 @@ class FieldView {
   // What is drawn of a unit and of an effect, for tests and the contact sheet.
   const CharaRig* rigOf(int unit) const;
   Node shadowOf(int unit) const;
-  const SkillEffect* effectOf(int sprite) const;
+  const EffectObject* effectOf(int sprite) const;
 
  private:
   struct UnitView {
@@ -73,7 +73,7 @@ class FieldView {
     bool animated = false;
   };
   struct EffectView {
-    std::unique_ptr<SkillEffect> effect;
+    std::unique_ptr<EffectObject> effect;
     // The fight's frame counter when the drawing last played: the drawing plays a frame whenever it moves on.
     double counter = 1;
   };

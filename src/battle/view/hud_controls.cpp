@@ -48,7 +48,7 @@ HudControls::HudControls(BattleContext& context, BattleTweens& tweens)
 
 void HudControls::makeSpeedButton() {
   Game& g = c_.game;
-  speed_.index = hud::storedSpeedIndex(g.keys.load(kSpeedKey, KeyScope::perServer));
+  speed_.index = hud::storedSpeedIndex(g.keys.dataLoadSys(kSpeedKey, KeyScope::perServer));
   if (!c_.settings.speedButtonShown) {
     // Without the button the battle runs at speed 1 and the stored choice waits for the next battle.
     return;
@@ -74,7 +74,7 @@ void HudControls::applySpeed() {
   battle_.command({.kind = BattleCommand::Kind::speed, .value = speed_.factor});
   speedImage_ = removed(speedImage_);
   speedImage_ = picture(c_.game.kit, speedButton_, fmt::format("image/battle/speed{}.png", speed_.index), 0.5);
-  (void)c_.game.keys.save(kSpeedKey, std::to_string(speed_.index), KeyScope::perServer);
+  (void)c_.game.keys.dataSaveSys(kSpeedKey, std::to_string(speed_.index), KeyScope::perServer);
 }
 
 void HudControls::makePauseButton() {
@@ -110,7 +110,7 @@ void HudControls::resume() {
   pauseOff_.visible(true);
   pauseOn_.visible(false);
   battle_.command({.kind = BattleCommand::Kind::resume});
-  c_.layers.pause.removeChildren();
+  c_.layers.pause.allDelete();
   soundOn_ = soundOff_ = Node();
 }
 
@@ -297,7 +297,7 @@ void HudControls::draw() {
   arrow_.visible(battle_.nextArrowShown && !battle_.advanceRequested);
   // A resume from elsewhere (a prompt, the end of the fight) leaves the pause screen.
   if (battle_.phase != Phase::paused && c_.layers.pause.childCount() > 0) {
-    c_.layers.pause.removeChildren();
+    c_.layers.pause.allDelete();
     pauseOff_.visible(true);
     pauseOn_.visible(false);
   }

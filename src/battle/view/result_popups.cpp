@@ -33,7 +33,7 @@ void showRankUpPopup(Game& game, Node layer, const HeroRankUp& up, std::function
   }
   Toolkit& kit = game.kit;
   kit.play("sound/SE3.wav");
-  layer.removeChildren();
+  layer.allDelete();
   // It stands at once over the results and goes at once; the way out follows.
   Popup popup = openPopup(kit, layer,
                           {.centre = {160, 200},

@@ -37,18 +37,18 @@ Node sideButton(BattleContext& c, double y, TextId label, std::function<void()> 
 // The share question, the request, and what the server said; once shared, only the notice.
 void share(BattleContext& c, std::shared_ptr<bool> notShared) {
   Game& g = c.game;
-  Node layer = g.scenes.layers().frontMessage;
+  Node layer = g.scenes.layers().front_message;
   auto notice = [&g, layer](TextId text) { makeMessage(g.kit, layer, {{.text = g.text(text)}}); };
   if (!*notShared) return notice(text::shared);
   const std::optional<std::string> tag =
-      g.language.game == Language::ja ? std::nullopt : std::optional<std::string>("tw");
+      g.language.LangMaster == Language::ja ? std::nullopt : std::optional<std::string>("tw");
   auto yes = [&c, notShared, notice] {
     Game& game = c.game;
-    game.scenes.loading().play();
-    game.requests.send(
+    game.scenes.loading().playFunc();
+    game.requests.getDBdata(
         game.requests.scriptUrl(c.kind->phpFileReplay), sharePayload(game.player.aid, c.settings.arenaReplayID),
         [&game, notShared, notice](const ReplyEvent& event) {
-          game.scenes.loading().stop();
+          game.scenes.loading().stopFunc();
           if (event.arrived() && event.response == "error3") return notice(text::shareRefused);
           const Result<Json> parsed = event.arrived() ? Json::parse(event.response) : Result<Json>(Failure{""});
           if (parsed && parsed->isObject() && (*parsed)["result"].text("") == "ok") {

@@ -59,15 +59,15 @@ std::vector<std::string> soulLines(const std::vector<SoulSlot>& slots, const std
       std::string line, value;
       if (key == "attackType") {
         value = slot.attackType.value_or("");
-        line = texts.get(text::soulChangesAttack);
+        line = texts.getTextData(text::soulChangesAttack);
       } else if (const auto tiered = tieredValue(slot, key)) {
         value = *tiered;
-        line = texts.get(text::soulChangesSkills);
+        line = texts.getTextData(text::soulChangesSkills);
       } else if (const SoulNumber* number = numberOf(slot, key)) {
         value = numberText(number->value);
         if (const auto attribute = attributeText(slot.usetype))
-          line = texts.get(*attribute) + texts.get(text::soulLineJoin);
-        if (const auto name = statText(key)) line += texts.get(*name);
+          line = texts.getTextData(*attribute) + texts.getTextData(text::soulLineJoin);
+        if (const auto name = statText(key)) line += texts.getTextData(*name);
         // The multiplication sign, or the full-width plus the other lines of the game use.
         line += (number->factor() ? "\u00d7" : "\uff0b") + value;
       } else {
@@ -89,7 +89,7 @@ SoulView::SoulView(BattleContext& context, BattleTweens& tweens, const FaceBar& 
 
 void SoulView::startWave() {
   Node layer = c_.layers.soul;
-  layer.removeChildren();
+  layer.allDelete();
   layer.alpha(0);
   const BattleSetup& setup = battle_.setup;
   const auto wave = static_cast<std::size_t>(battle_.wave - 1);

@@ -48,7 +48,7 @@ VictoryScreen::VictoryScreen(BattleContext& c, const ClearResult& result, bool r
                              std::function<void(LeaveReason)> onLeave)
     : c_(c), result_(result), reported_(reported), onLeave_(std::move(onLeave)) {
   Game& game = c_.game;
-  game.bgm.loadPlayTwoPart({"sound/SE1_intro.wav"}, {"sound/SE1_Main.wav"});
+  game.bgm.loadPlayABLoop({"sound/SE1_intro.wav"}, {"sound/SE1_Main.wav"});
   fadeBattleLayers(c_);
   root_ = game.kit.display.group();
   c_.layers.result.insert(root_);
@@ -129,7 +129,7 @@ void VictoryScreen::countTo(Node holder, double target, const std::string& prefi
       10,
       [&kit, holder, target, prefix, value, steps]() mutable {
         *value = std::min(target, target * (++*steps) / 100.0);
-        holder.removeChildren();
+        holder.allDelete();
         drawText(kit, holder, prefix + fmt::format("{}", static_cast<long long>(*value)), {.size = 14});
       },
       100, c_.scene.visit());
@@ -158,7 +158,7 @@ void VictoryScreen::counts() {
   if (result_.rareShop) {
     addTutorialMark(game.db, kRareShopMark);
     game.navigation.homeStateStale = true;
-    makeRareShopView(kit, game.scenes.layers().frontMessage, "rareshop", {}, c_.scene.visit());
+    makeRareShopView(kit, game.scenes.layers().front_message, "rareshop", {}, c_.scene.visit());
   }
   heroRow();
   kit.tweens.after(
@@ -249,7 +249,7 @@ void VictoryScreen::hero(std::size_t at) {
         updateGauge(*gauge, tick.shown, tick.need > 0 ? tick.need : 1, kHeroGaugeAt);
         if (tick.levelUp) {
           const std::optional<OwnedHero> now = kit.lookups.ownedHero ? kit.lookups.ownedHero(no) : std::nullopt;
-          thumbHolder.removeChildren();
+          thumbHolder.allDelete();
           // The level the clear wrote into the table, or the reply's own when the table has no row.
           makeHeroThum(
               kit, thumbHolder, no,

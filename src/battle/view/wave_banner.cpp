@@ -20,7 +20,7 @@ int ruleBannerText(int rule) { return rule >= 1 && rule <= 23 ? kFirstRuleText +
 void WaveBanner::startWave() {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  c_.layers.bg.removeChildren();
+  c_.layers.bg.allDelete();
   std::string name = backgroundOfWave(c_.settings.backgrounds, battle_.wave);
   const bool mirrored = name.find('@') != std::string::npos;
   std::erase(name, '@');

@@ -31,7 +31,7 @@ void markStoryWaves(BattleContext& c, BattleSetup& setup) {
   if (!campaign(c)) return;
   const int stage = stageOf(c);
   StoryWaves due = storyWaves(static_cast<int>(setup.waves.size()), [&c, stage](const std::string& timing) {
-    return checkStory(c.scene, StoryTrigger::stage(stage, timing)).has_value();
+    return checkExistADV(c.scene, StoryTrigger::stage(stage, timing)).has_value();
   });
   setup.waveStartStories = std::move(due.atStart);
   setup.waveEndStories = std::move(due.atEnd);
@@ -54,8 +54,8 @@ void WaveStories::play(int wave, bool atStart) {
   const int stage = stageOf(c_);
   // The first stage's first story starts in silence.
   if (atStart && wave == 1 && stage == 1) g.bgm.free();
-  std::optional<StoryRow> story = checkStory(c_.scene, StoryTrigger::stage(stage, waveStoryTiming(wave, atStart)));
-  readStory(c_.scene, std::move(story), [this, atStart] {
+  std::optional<StoryRow> story = checkExistADV(c_.scene, StoryTrigger::stage(stage, waveStoryTiming(wave, atStart)));
+  readCheckADV(c_.scene, std::move(story), [this, atStart] {
     if (atStart) {
       c_.openingCover.remove();
       c_.game.bgm.loadPlay("bgm/" + c_.settings.musicStem + ".wav", 0);

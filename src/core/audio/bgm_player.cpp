@@ -16,7 +16,7 @@ BgmPlayer::BgmPlayer(Audio& audio, const Files& files, FrameListeners& frames, d
 BgmPlayer::~BgmPlayer() {
   frames_.remove(listener_);
   // Stopped channels send no end notice, so none can reach this player once it is gone.
-  if (incoming_) audio_.stop(incoming_->channel);
+  if (next_bgm) audio_.stop(next_bgm->channel);
   if (current_) audio_.stop(current_->channel);
 }
 
@@ -24,18 +24,18 @@ void BgmPlayer::loadPlay(std::string_view file, int frames) {
   if (file == filename_) return;
   ++loopGeneration_;
   filename_ = std::string(file);
-  finishFade();
+  fadeFinish();
   bringIn(loadTrack(file), {.loops = kLoopForever}, 0);
   startFade(frames, volume);
 }
 
-void BgmPlayer::loadPlayTwoPart(const std::vector<std::string>& intro, const std::vector<std::string>& main,
-                                int frames) {
+void BgmPlayer::loadPlayABLoop(const std::vector<std::string>& intro, const std::vector<std::string>& main,
+                               int frames) {
   const std::string key = join(intro, "__") + join(main, "__");
   if (key == filename_) return;
   ++loopGeneration_;
   filename_ = key;
-  loop_ = {.intro = intro, .main = main, .inMain = false};
+  abLoop = {.intro = intro, .main = main, .inMain = false};
   goToPart(0, frames);
 }
 
@@ -43,7 +43,7 @@ void BgmPlayer::load(std::string_view file) { loaded_ = loadTrack(file); }
 
 void BgmPlayer::play(int frames) {
   ++loopGeneration_;
-  finishFade();
+  fadeFinish();
   bringIn(std::exchange(loaded_, std::nullopt), {.loops = kLoopForever}, 0);
   startFade(frames, volume);
 }
@@ -51,7 +51,7 @@ void BgmPlayer::play(int frames) {
 void BgmPlayer::stop(int frames) {
   // A stopped two-part loop stays stopped: its silent track ending must not start the next part.
   ++loopGeneration_;
-  finishFade();
+  fadeFinish();
   if (frames > 0) {
     startFade(frames, 0);
   } else {
@@ -61,17 +61,17 @@ void BgmPlayer::stop(int frames) {
 
 void BgmPlayer::free() {
   ++loopGeneration_;
-  drop(incoming_);
+  drop(next_bgm);
   drop(current_);
   loaded_.reset();
-  fading_ = false;
-  fadeTime_ = 0;
+  fade_start_flag = false;
+  fade_time = 0;
   filename_.clear();
 }
 
 void BgmPlayer::changeVolume(double heard) {
-  if (fading_ && incoming_) {
-    setChannelVolume(incoming_, heard);
+  if (fade_start_flag && next_bgm) {
+    setChannelVolume(next_bgm, heard);
   } else {
     setChannelVolume(current_, heard);
   }
@@ -95,43 +95,43 @@ std::optional<int> BgmPlayer::currentChannel() const {
 }
 
 std::optional<int> BgmPlayer::incomingChannel() const {
-  if (!incoming_) return std::nullopt;
-  return incoming_->channel;
+  if (!next_bgm) return std::nullopt;
+  return next_bgm->channel;
 }
 
 // A fade of N frames sets N + 1 volume pairs, the last at the end volume, and completes on its (N + 1)-th frame.
 void BgmPlayer::step() {
-  if (!fading_) return;
-  const int t = fadeTime_;
-  if (fadeEndVolume_ <= 0) {
-    setChannelVolume(current_, fadeEndVolume_ + fadeSubVolume_ * t);
+  if (!fade_start_flag) return;
+  const int t = fade_time;
+  if (fade_end_volume <= 0) {
+    setChannelVolume(current_, fade_end_volume + fade_sub_volume * t);
   } else {
-    setChannelVolume(current_, fadeSubVolume_ * t);
-    setChannelVolume(incoming_, fadeEndVolume_ - fadeSubVolume_ * t);
+    setChannelVolume(current_, fade_sub_volume * t);
+    setChannelVolume(next_bgm, fade_end_volume - fade_sub_volume * t);
   }
-  if (t <= 0) finishFade();
-  --fadeTime_;
+  if (t <= 0) fadeFinish();
+  --fade_time;
 }
 
 void BgmPlayer::startFade(int frames, double endVolume) {
-  fading_ = true;
+  fade_start_flag = true;
   if (frames <= 0) {
-    finishFade();
+    fadeFinish();
     return;
   }
-  fadeTime_ = frames;
-  fadeEndVolume_ = endVolume;
-  fadeSubVolume_ = volume / frames;
+  fade_time = frames;
+  fade_end_volume = endVolume;
+  fade_sub_volume = volume / frames;
 }
 
-void BgmPlayer::finishFade() {
-  if (!fading_) return;
-  fading_ = false;
+void BgmPlayer::fadeFinish() {
+  if (!fade_start_flag) return;
+  fade_start_flag = false;
   setChannelVolume(current_, 0);
-  if (!incoming_) return;  // the end of a fade-out: the track plays on, silent
-  setChannelVolume(incoming_, volume);
+  if (!next_bgm) return;  // the end of a fade-out: the track plays on, silent
+  setChannelVolume(next_bgm, volume);
   drop(current_);
-  current_ = std::exchange(incoming_, std::nullopt);
+  current_ = std::exchange(next_bgm, std::nullopt);
 }
 
 std::optional<Sound> BgmPlayer::loadTrack(std::string_view file) {
@@ -148,24 +148,24 @@ void BgmPlayer::bringIn(const std::optional<Sound>& sound, PlayOptions options, 
   if (sound) {
     if (const auto channel = audio_.play(*sound, std::move(options))) {
       audio_.setVolume(*channel, startVolume);
-      incoming_ = Track{.sound = *sound, .channel = *channel};
+      next_bgm = Track{.sound = *sound, .channel = *channel};
       return;
     }
   }
-  incoming_ = std::exchange(current_, std::nullopt);
+  next_bgm = std::exchange(current_, std::nullopt);
 }
 
 void BgmPlayer::goToPart(std::size_t index, int frames) {
-  finishFade();
-  if (!loop_.inMain && index >= loop_.intro.size()) {
-    loop_.inMain = true;
+  fadeFinish();
+  if (!abLoop.inMain && index >= abLoop.intro.size()) {
+    abLoop.inMain = true;
     index = 0;
-  } else if (loop_.inMain && index >= loop_.main.size()) {
+  } else if (abLoop.inMain && index >= abLoop.main.size()) {
     index = 0;
   }
-  const auto& part = loop_.inMain ? loop_.main : loop_.intro;
+  const auto& part = abLoop.inMain ? abLoop.main : abLoop.intro;
   if (index >= part.size()) return;  // an empty main part: the loop ends with the intro
-  const bool fadesIn = !loop_.inMain && index == 0 && frames > 0;
+  const bool fadesIn = !abLoop.inMain && index == 0 && frames > 0;
   const std::uint64_t generation = loopGeneration_;
   PlayOptions options{.loops = 0,
                       .onEnd = [this, generation, index](int channel) { partEnded(generation, index, channel); }};
@@ -178,14 +178,14 @@ void BgmPlayer::partEnded(std::uint64_t generation, std::size_t index, int chann
     // The loop was replaced or stopped while this part still sounded. Its channel is free now and may soon carry
     // another sound, so forget it without touching it, and leave the new music alone.
     if (current_ && current_->channel == channel) current_.reset();
-    if (incoming_ && incoming_->channel == channel) incoming_.reset();
+    if (next_bgm && next_bgm->channel == channel) next_bgm.reset();
     return;
   }
   if (current_ && current_->channel == channel) current_.reset();
-  if (incoming_ && incoming_->channel == channel) incoming_.reset();
-  TwoPartLoop loop = std::move(loop_);
+  if (next_bgm && next_bgm->channel == channel) next_bgm.reset();
+  TwoPartLoop loop = std::move(abLoop);
   free();
-  loop_ = std::move(loop);
+  abLoop = std::move(loop);
   goToPart(index + 1, 0);
 }
 
@@ -195,7 +195,7 @@ void BgmPlayer::drop(std::optional<Track>& track) {
   const auto shares = [&](const std::optional<Track>& other) {
     return other && &other != &track && other->sound.index == track->sound.index;
   };
-  const bool stillUsed = shares(current_) || shares(incoming_) || (loaded_ && loaded_->index == track->sound.index);
+  const bool stillUsed = shares(current_) || shares(next_bgm) || (loaded_ && loaded_->index == track->sound.index);
   if (!stillUsed) audio_.release(track->sound);
   track.reset();
 }

@@ -38,8 +38,8 @@ class BgmPlayer {
   void loadPlay(std::string_view file, int frames = kDefaultChangeFrames);
   // Plays each file of `intro` once, then the files of `main` in turn for ever. The first comes in by a cross-fade,
   // the others follow at once.
-  void loadPlayTwoPart(const std::vector<std::string>& intro, const std::vector<std::string>& main,
-                       int frames = kDefaultChangeFrames);
+  void loadPlayABLoop(const std::vector<std::string>& intro, const std::vector<std::string>& main,
+                      int frames = kDefaultChangeFrames);
   // Loads a track without playing it, and starts what was loaded.
   void load(std::string_view file);
   void play(int frames = kDefaultFadeFrames);
@@ -56,7 +56,7 @@ class BgmPlayer {
   void checkBGM(const std::optional<Json>& appMasters, std::string_view key, int frames = kDefaultFadeFrames);
 
   bool isPlay() const;
-  bool isFade() const { return fading_; }
+  bool isFade() const { return fade_start_flag; }
   // The last file asked for (for the two-part loop, its key); "" at start and after `free`.
   const std::string& filename() const { return filename_; }
   // For tests and the driver: the channels of the current and the incoming track.
@@ -77,7 +77,7 @@ class BgmPlayer {
   // Once a frame.
   void step();
   void startFade(int frames, double endVolume);
-  void finishFade();
+  void fadeFinish();
   std::optional<Sound> loadTrack(std::string_view file);
   // Plays a loaded track silently or at `volume` and makes it the incoming one; with nothing loaded, the current track
   // becomes the incoming one, so the fade dips the same music and brings it back.
@@ -93,14 +93,14 @@ class BgmPlayer {
   std::uint64_t listener_ = 0;
 
   std::optional<Track> current_;
-  std::optional<Track> incoming_;
+  std::optional<Track> next_bgm;
   std::optional<Sound> loaded_;
-  int fadeTime_ = 0;
-  double fadeEndVolume_ = 0;
-  double fadeSubVolume_ = 0;
-  bool fading_ = false;
+  int fade_time = 0;
+  double fade_end_volume = 0;
+  double fade_sub_volume = 0;
+  bool fade_start_flag = false;
   std::string filename_;
-  TwoPartLoop loop_;
+  TwoPartLoop abLoop;
   // Which request the two-part loop's end notices belong to: any other change makes the notices of the old loop's
   // tracks change nothing but the player's note of them.
   std::uint64_t loopGeneration_ = 0;

@@ -33,14 +33,14 @@ SeSensor::~SeSensor() { frames_.remove(listener_); }
 
 bool SeSensor::isFinishWait(std::optional<int> channel, std::function<void()> onComplete) {
   if (!channel) return false;
-  watched_ = channel;
+  end_check_channel = channel;
   onComplete_ = std::move(onComplete);
   return true;
 }
 
 void SeSensor::check() {
-  if (!watched_ || audio_.playing(*watched_)) return;
-  watched_.reset();
+  if (!end_check_channel || audio_.playing(*end_check_channel)) return;
+  end_check_channel.reset();
   // The call-back may watch another channel at once.
   if (auto done = std::exchange(onComplete_, nullptr)) done();
 }

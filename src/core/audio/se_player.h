@@ -62,7 +62,7 @@ class SeSensor {
   // Watches one channel at a time: from the next frame on, calls `onComplete` once the channel no longer plays. A
   // second call replaces the first. False, and nothing watched, without a channel.
   bool isFinishWait(std::optional<int> channel, std::function<void()> onComplete);
-  std::optional<int> watched() const { return watched_; }
+  std::optional<int> watched() const { return end_check_channel; }
 
  private:
   void check();
@@ -70,7 +70,7 @@ class SeSensor {
   const Audio& audio_;
   FrameListeners& frames_;
   std::uint64_t listener_ = 0;
-  std::optional<int> watched_;
+  std::optional<int> end_check_channel;
   std::function<void()> onComplete_;
 };
 

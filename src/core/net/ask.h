@@ -86,7 +86,7 @@ class Asker {
   void ask(const Request& request, LifetimeId lifetime, std::function<void(typename Request::Reply)> onReply,
            std::function<void(Trouble)> onTrouble = {}, AskOptions options = {}) {
     using Reply = typename Request::Reply;
-    askText(
+    retryGetDBdata(
         scriptOf(request), request.payload(), lifetime,
         [onReply = std::move(onReply)](const std::string& text) -> std::optional<Trouble> {
           std::optional<Reply> parsed = Request::parse(text);
@@ -106,8 +106,8 @@ class Asker {
   // Gives the reply text to the parser, which calls the screen and answers nothing, or names the trouble.
   using Parser = std::function<std::optional<Trouble>(const std::string& text)>;
 
-  void askText(std::string script, std::string payload, LifetimeId lifetime, Parser parse,
-               std::function<void(Trouble)> onTrouble, AskOptions options, int tried = 0);
+  void retryGetDBdata(std::string script, std::string payload, LifetimeId lifetime, Parser parse,
+                      std::function<void(Trouble)> onTrouble, AskOptions options, int tried = 0);
   void startCover(Cover cover);
   void stopCover(Cover cover);
 

@@ -8,10 +8,10 @@ class LoadingCover {
  public:
   virtual ~LoadingCover() = default;
   // Shows the spinner over the screen and swallows touches; each call counts one tick towards the time-out.
-  virtual void play() = 0;
+  virtual void playFunc() = 0;
   // Counts a tick, draws nothing and lets touches through.
-  virtual void noImagePlay() = 0;
-  virtual void stop() = 0;
+  virtual void noimgPlayFunc() = 0;
+  virtual void stopFunc() = 0;
 };
 
 }  // namespace hm

@@ -51,7 +51,7 @@ std::string RequestLayer::rewriteHost(std::string url) {
   return replaceAll(url, replaced, drawn);
 }
 
-void RequestLayer::send(std::string url, std::string payload, ReplyHandler onReply, LifetimeId lifetime) {
+void RequestLayer::getDBdata(std::string url, std::string payload, ReplyHandler onReply, LifetimeId lifetime) {
   sendGame(0, std::move(url), std::move(payload), std::move(onReply), lifetime);
 }
 
@@ -83,8 +83,8 @@ void RequestLayer::sendGame(int sent, std::string url, std::string payload, Repl
                    });
 }
 
-void RequestLayer::sendForm(std::string url, std::vector<std::pair<std::string, std::string>> fields,
-                            ReplyHandler onReply, LifetimeId lifetime) {
+void RequestLayer::getDBdataSQL(std::string url, std::vector<std::pair<std::string, std::string>> fields,
+                                ReplyHandler onReply, LifetimeId lifetime) {
   fields.emplace_back("val", parts_.session.udid);
   sendStatement(0, std::move(url), formBody(fields), std::move(onReply), lifetime);
 }
@@ -107,25 +107,25 @@ void RequestLayer::sendStatement(int sent, std::string url, std::string body, Re
 void RequestLayer::showOnce(TextId title, std::string titleText, TextId message, std::function<void(int)> onAnswer) {
   if (parts_.alerts.openCount() > 0) return;
   const TextTable& texts = parts_.texts;
-  parts_.alerts.show({.title = titleText.empty() ? texts.get(title) : std::move(titleText),
-                      .message = texts.get(message),
-                      .buttons = {texts.get(text::ok)},
+  parts_.alerts.show({.title = titleText.empty() ? texts.getTextData(title) : std::move(titleText),
+                      .message = texts.getTextData(message),
+                      .buttons = {texts.getTextData(text::ok)},
                       .onAnswer = std::move(onAnswer)});
 }
 
-void RequestLayer::networkErrorMessage() {
+void RequestLayer::NetworkErrorMessage() {
   const TextTable& texts = parts_.texts;
-  parts_.alerts.show({.title = texts.get(text::networkErrorTitle),
-                      .message = texts.get(text::networkError),
-                      .buttons = {texts.get(text::ok)},
+  parts_.alerts.show({.title = texts.getTextData(text::networkErrorTitle),
+                      .message = texts.getTextData(text::networkError),
+                      .buttons = {texts.getTextData(text::ok)},
                       .onAnswer = [this](int) {
                         if (backToTitle_) backToTitle_();
                       }});
 }
 
-std::string RequestLayer::serverErrorMessage() const { return parts_.texts.get(text::serverError); }
+std::string RequestLayer::getServerErrorMessage() const { return parts_.texts.getTextData(text::serverError); }
 
-std::string RequestLayer::serverUrl(std::string_view table, std::string_view suffix) const {
+std::string RequestLayer::getServerURL(std::string_view table, std::string_view suffix) const {
   std::string kind = "main";
   if (parts_.session.appMasters) {
     const Json servers = (*parts_.session.appMasters)["server"].decoded();

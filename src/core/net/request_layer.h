@@ -56,23 +56,23 @@ class RequestLayer {
   // Posts the payload as a game request. The callback runs once with the reply, or with the failed event after
   // kGameSends network failures, and never for a maintenance or ban reply. It ends with `lifetime`; the resends
   // do not.
-  void send(std::string url, std::string payload, ReplyHandler onReply, LifetimeId lifetime = kGameLifetime);
+  void getDBdata(std::string url, std::string payload, ReplyHandler onReply, LifetimeId lifetime = kGameLifetime);
   // The statement endpoint's transport: an ordinary form with the device id added as `val`, sent to the address as
   // given, kStatementSends times at most. Maintenance and ban words reach the callback as plain text.
-  void sendForm(std::string url, std::vector<std::pair<std::string, std::string>> fields, ReplyHandler onReply,
-                LifetimeId lifetime = kGameLifetime);
+  void getDBdataSQL(std::string url, std::vector<std::pair<std::string, std::string>> fields, ReplyHandler onReply,
+                    LifetimeId lifetime = kGameLifetime);
 
   // The address after host rewriting: the chosen server's host in place of the default one, then a host drawn from
   // the settings row's list in place of that.
   std::string rewriteHost(std::string url);
 
   // The alert after which the game goes back to the title, through the hook.
-  void networkErrorMessage();
+  void NetworkErrorMessage();
   void setBackToTitle(std::function<void()> backToTitle) { backToTitle_ = std::move(backToTitle); }
-  std::string serverErrorMessage() const;
+  std::string getServerErrorMessage() const;
 
   // url_<kind><suffix>, the kind being the settings row's `server` entry for the table, "main" by default.
-  std::string serverUrl(std::string_view table, std::string_view suffix = "") const;
+  std::string getServerURL(std::string_view table, std::string_view suffix = "") const;
   // A game script in the scripts' folder of the chosen server.
   std::string scriptUrl(std::string_view script) const { return parts_.settings.urlPhp + std::string(script); }
   // The statement endpoint: on the chosen server's statement host once there is one.

@@ -47,7 +47,7 @@ void TableService::loadDB(std::string_view table, const Json& condition, ReplyHa
                                     {"limit", orDefault(options.limit, "1")},
                                     {"offset", orDefault(options.offset, "0")},
                                     {"order", orDefault(options.order, "id ASC")}});
-  requests_.send(requests_.settings().urlMain, text, std::move(onReply), lifetime);
+  requests_.getDBdata(requests_.settings().urlMain, text, std::move(onReply), lifetime);
 }
 
 void TableService::saveDB(std::string_view table, const Json& key, const Json& values, ReplyHandler onReply,
@@ -58,22 +58,23 @@ void TableService::saveDB(std::string_view table, const Json& key, const Json& v
                                     {"key", escapedJson(key)},
                                     {"values", escapedJson(values)},
                                     {"autoTime", flag}});
-  requests_.send(requests_.serverUrl(table), text, std::move(onReply), lifetime);
+  requests_.getDBdata(requests_.getServerURL(table), text, std::move(onReply), lifetime);
 }
 
 void TableService::getDBcount(std::string_view table, ReplyHandler onReply, LifetimeId lifetime) {
-  requests_.send(requests_.serverUrl(table), payload({{"type", "all"}, {"findCase", "count"}, {"table", table}}),
-                 std::move(onReply), lifetime);
+  requests_.getDBdata(requests_.getServerURL(table),
+                      payload({{"type", "all"}, {"findCase", "count"}, {"table", table}}), std::move(onReply),
+                      lifetime);
 }
 
 void TableService::getDBtime(ReplyHandler onReply, LifetimeId lifetime) {
-  requests_.send(requests_.settings().urlMain, "getTime", std::move(onReply), lifetime);
+  requests_.getDBdata(requests_.settings().urlMain, "getTime", std::move(onReply), lifetime);
 }
 
 void TableService::getDBsql(std::string_view table, const Json& parameters, ReplyHandler onReply, LifetimeId lifetime) {
   const Json args = parameters.isObject() ? parameters : Json::object();
-  requests_.sendForm(requests_.statementUrl(), {{"sql", std::string(table)}, {"args", args.dump()}}, std::move(onReply),
-                     lifetime);
+  requests_.getDBdataSQL(requests_.statementUrl(), {{"sql", std::string(table)}, {"args", args.dump()}},
+                         std::move(onReply), lifetime);
 }
 
 void TableService::loadRow(std::string_view table, const Json& condition, std::function<void(RowReply)> onReply,
@@ -109,7 +110,7 @@ std::optional<std::int64_t> clockSeconds(const ReplyEvent& event) {
   return toInt64(text);
 }
 
-void TableService::refreshClock(Session& session, std::function<void(bool)> done, LifetimeId lifetime) {
+void TableService::SuspendtimeCheckFnc(Session& session, std::function<void(bool)> done, LifetimeId lifetime) {
   getDBtime(
       [&session, done = std::move(done)](const ReplyEvent& event) {
         const std::optional<std::int64_t> seconds = clockSeconds(event);

@@ -54,7 +54,8 @@ class TableService {
   void saveRow(std::string_view table, const Json& key, const Json& values, std::function<void(bool saved)> onSaved,
                LifetimeId lifetime = kGameLifetime, std::optional<bool> autoTime = std::nullopt);
   // Sets the session's clock from the server's; a reply that is no whole number leaves it as it was.
-  void refreshClock(Session& session, std::function<void(bool set)> done = {}, LifetimeId lifetime = kGameLifetime);
+  void SuspendtimeCheckFnc(Session& session, std::function<void(bool set)> done = {},
+                           LifetimeId lifetime = kGameLifetime);
 
  private:
   RequestLayer& requests_;

@@ -12,6 +12,8 @@ namespace hm {
 namespace {
 // The failure alert's title: an id with no entry, which reads empty, so the title is only its code.
 constexpr TextId kNoEntry{1};
+// Finished transfers between two writes of the check maps.
+constexpr int loadfilesCheckSaveCount = 10;
 }  // namespace
 
 struct AssetDownload::Slot {
@@ -35,8 +37,8 @@ struct AssetDownload::Pass {
   std::size_t next = 0;  // entries left to take; they are taken from the end of the list
   std::string base;
   std::string token;
-  std::array<Slot, kDownloadSlots> slots;
-  int saveCountdown = 0;
+  std::array<Slot, kDownloadSlots> DLnowList;
+  int loadfilesCheckSave = 0;
   bool openedMasters = false;
   bool failedForGood = false;
   std::unique_ptr<DownloadScreen> screen;
@@ -53,11 +55,11 @@ AssetDownload::AssetDownload(DownloadServices services) : services_(std::move(se
 
 AssetDownload::~AssetDownload() {
   if (pass_) {
-    for (const Slot& slot : pass_->slots) services_.http.cancel(slot.request);
+    for (const Slot& slot : pass_->DLnowList) services_.http.cancel(slot.request);
   }
 }
 
-void AssetDownload::start(DownloadPass pass) {
+void AssetDownload::networkFileDL(DownloadPass pass) {
   if (pass_) {
     waiting_.push_back(std::move(pass));
     return;
@@ -70,7 +72,7 @@ void AssetDownload::begin(DownloadPass request) {
   Pass& pass = *pass_;
   pass.sound = std::ranges::find(pass.request.types, kSoundType) != pass.request.types.end();
   services_.device.setIdleTimer(false);
-  services_.layer.removeChildren();
+  services_.layer.allDelete();
 
   const auto read = [&](const std::string& key) {
     return services_.keys.read ? services_.keys.read(key) : std::nullopt;
@@ -166,16 +168,16 @@ void AssetDownload::afterToken() {
   if (services_.loading) services_.loading(false);
   const bool sound = pass_->sound;
   // The pass may be over when this returns, when nothing needed fetching.
-  pump();
+  network_fileDL();
   // The tracks being replaced may be playing; the shipped title music is not among them.
   if (sound && services_.music && services_.music->filename() != kTitleMusic) services_.music->free();
 }
 
-void AssetDownload::pump() {
+void AssetDownload::network_fileDL() {
   while (pass_) {
     Pass& pass = *pass_;
     if (pass.next == 0) {
-      for (const Slot& slot : pass.slots) {
+      for (const Slot& slot : pass.DLnowList) {
         if (slot.entry) return;  // a finished transfer comes back here
       }
       return complete();
@@ -183,26 +185,27 @@ void AssetDownload::pump() {
     bool tookAny = false;
     bool started = false;
     for (int slot = 0; slot < kDownloadSlots && pass.next > 0; ++slot) {
-      if (pass.slots[slot].entry) continue;
+      if (pass.DLnowList[slot].entry) continue;
       tookAny = true;
-      started = take(pass.next, slot) || started;
+      started = network_fileDLfunc(pass.next, slot) || started;
       --pass.next;
     }
-    const double taken = static_cast<double>(pass.entries.size() - pass.next) - 1;
-    pass.screen->showProgress(taken / static_cast<double>(pass.entries.size()) * 100);
+    const double DLindexMax = static_cast<double>(pass.entries.size());
+    const double taken = DLindexMax - static_cast<double>(pass.next) - 1;
+    pass.screen->showProgress(taken / DLindexMax * 100);
     // Entries that need no transfer are worked through at once; with every slot busy, the next event comes back.
     if (started || !tookAny) return;
   }
 }
 
-bool AssetDownload::take(std::size_t position, int slot) {
+bool AssetDownload::network_fileDLfunc(std::size_t position, int slot) {
   Pass& pass = *pass_;
   const AssetFile& file = pass.entries[position - 1];
   const int key = file.stampKey();
   bool needed = false;
   if (key == kMasterStampKey) {
     // A master the device lacks or holds damaged is fetched whatever its stamp says.
-    needed = file.modified > pass.startMasterStamp || !services_.files.exists(Folder::documents, file.path()) ||
+    needed = file.modified > pass.startMasterStamp || !services_.files.doesFileExist(Folder::documents, file.path()) ||
              (services_.damaged && services_.damaged(file.path()));
   } else {
     const auto& check = pass.checks[key];
@@ -213,27 +216,27 @@ bool AssetDownload::take(std::size_t position, int slot) {
     if (file.type == kMasterType) openMaster(file);
     return false;
   }
-  pass.slots[slot] = {.entry = position - 1};
+  pass.DLnowList[slot] = {.entry = position - 1};
   send(slot);
   return true;
 }
 
 void AssetDownload::send(int slot) {
   Pass& pass = *pass_;
-  const AssetFile& file = pass.entries[*pass.slots[slot].entry];
+  const AssetFile& file = pass.entries[*pass.DLnowList[slot].entry];
   const auto destination = services_.files.path(Folder::documents, *assetDestination(file));
   if (!file.dir.empty()) (void)services_.files.makeFolder(Folder::documents, file.dir);
   std::string url = pass.base + file.dir + file.name;
   if (!pass.token.empty()) url += "&token=" + pass.token;
-  pass.slots[slot].request = services_.http.send(
+  pass.DLnowList[slot].request = services_.http.send(
       {.method = HttpMethod::get, .url = std::move(url), .destination = destination ? *destination : std::string()},
-      [this, id = pass.id, slot](HttpReply reply) { transferred(id, slot, reply); }, pass.lifetime.id());
+      [this, id = pass.id, slot](HttpReply reply) { network_fileDL_Listener(id, slot, reply); }, pass.lifetime.id());
 }
 
-void AssetDownload::transferred(std::uint64_t passId, int slotIndex, const HttpReply& reply) {
+void AssetDownload::network_fileDL_Listener(std::uint64_t passId, int slotIndex, const HttpReply& reply) {
   if (!pass_ || pass_->id != passId || pass_->failedForGood) return;
   Pass& pass = *pass_;
-  Slot& slot = pass.slots[slotIndex];
+  Slot& slot = pass.DLnowList[slotIndex];
   if (!slot.entry) return;
   const AssetFile& file = pass.entries[*slot.entry];
   // A file the device could not keep ends the pass at once with the storage's own message.
@@ -251,18 +254,18 @@ void AssetDownload::transferred(std::uint64_t passId, int slotIndex, const HttpR
   if (held == check.end() || held->second < file.modified) {
     check[file.id] = file.modified;
     // The first fetched file writes its map at once, then every tenth: an interrupted pass loses little.
-    if (--pass.saveCountdown <= 0 && key != kMasterStampKey) {
+    if (--pass.loadfilesCheckSave <= 0 && key != kMasterStampKey) {
       saveCheckMap(key);
-      pass.saveCountdown = 10;
+      pass.loadfilesCheckSave = loadfilesCheckSaveCount;
     }
   }
   if (file.type == kMasterType) openMaster(file);
   slot = {};
-  pump();
+  network_fileDL();
 }
 
 void AssetDownload::openMaster(const AssetFile& file) {
-  if (!services_.files.exists(Folder::documents, file.path())) return;
+  if (!services_.files.doesFileExist(Folder::documents, file.path())) return;
   if (services_.openMaster) services_.openMaster(file.name, file.path());
   pass_->openedMasters = true;
 }
@@ -285,16 +288,16 @@ void AssetDownload::complete() {
 void AssetDownload::finish() {
   auto done = std::move(pass_->request.done);
   pass_.reset();
-  services_.layer.removeChildren();
+  services_.layer.allDelete();
   services_.device.setIdleTimer(true);
   if (done) done();
   startWaiting();
 }
 
 void AssetDownload::fail() {
-  for (const Slot& slot : pass_->slots) services_.http.cancel(slot.request);
+  for (const Slot& slot : pass_->DLnowList) services_.http.cancel(slot.request);
   pass_.reset();
-  services_.layer.removeChildren();
+  services_.layer.allDelete();
   services_.device.setIdleTimer(true);
   // The alert leads to the title, which asks for its own passes.
   waiting_.clear();

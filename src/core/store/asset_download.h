@@ -88,7 +88,7 @@ class AssetDownload {
   AssetDownload& operator=(const AssetDownload&) = delete;
 
   // A pass asked for while one runs waits for it and then starts.
-  void start(DownloadPass pass);
+  void networkFileDL(DownloadPass pass);
   bool running() const { return pass_ != nullptr; }
   // Drops the pass under way, its screen and the passes waiting, calling nothing back: the game goes back to its
   // title, which asks for passes of its own, and a reply the pass waits for may never come.
@@ -104,10 +104,10 @@ class AssetDownload {
   void located(ServiceReply reply);
   void fetchToken(int tries);
   void afterToken();
-  void pump();
-  bool take(std::size_t position, int slot);
+  void network_fileDL();
+  bool network_fileDLfunc(std::size_t position, int slot);
   void send(int slot);
-  void transferred(std::uint64_t passId, int slot, const HttpReply& reply);
+  void network_fileDL_Listener(std::uint64_t passId, int slot, const HttpReply& reply);
   void openMaster(const AssetFile& file);
   void saveCheckMap(int key);
   void complete();

@@ -63,22 +63,22 @@ DownloadScreen::DownloadScreen(Toolkit& kit, Node layer, Random& random, TipsMod
   line.at(160, 360).alpha(1);
   repeatMotionB(kit_, line, 1000, {.alpha = 0.2});
 
-  Node gauge = display.group();
-  layer_.insert(gauge);
-  gauge.at(160, 430);
+  Node loadingBarGroup = display.group();
+  layer_.insert(loadingBarGroup);
+  loadingBarGroup.at(160, 430);
   Node back = display.rect(-kGaugeWidth / 2, -kGaugeHeight / 2, kGaugeWidth, kGaugeHeight);
   back.color({250, 225, 200, 255});
-  gauge.insert(back);
-  bar_ = display.rect(-kGaugeWidth / 2, -kGaugeHeight / 2, 0, kGaugeHeight);
-  bar_.color({50, 25, 0, 255});
-  gauge.insert(bar_);
+  loadingBarGroup.insert(back);
+  loadingBar = display.rect(-kGaugeWidth / 2, -kGaugeHeight / 2, 0, kGaugeHeight);
+  loadingBar.color({50, 25, 0, 255});
+  loadingBarGroup.insert(loadingBar);
 
   if (tips_ != TipsMode::none) nextTip();
 }
 
 DownloadScreen::~DownloadScreen() {
   kit_.tweens.cancel(tipTimer_);
-  layer_.removeChildren();
+  layer_.allDelete();
 }
 
 std::string DownloadScreen::progressText(double percent) {
@@ -87,13 +87,13 @@ std::string DownloadScreen::progressText(double percent) {
 }
 
 void DownloadScreen::showProgress(double percent) {
-  figure_.remove();
-  figure_ = drawText(kit_, layer_, progressText(percent), {.size = 12, .outline = Outline::full});
-  const Bounds bounds = figure_.contentBounds();
-  figure_.at(260 - bounds.width() / 2, 415);
-  bar_.size(kGaugeWidth * std::clamp(percent, 0.0, 100.0) / 100, kGaugeHeight);
+  fileDLcount.remove();
+  fileDLcount = drawText(kit_, layer_, progressText(percent), {.size = 12, .outline = Outline::full});
+  const Bounds bounds = fileDLcount.contentBounds();
+  fileDLcount.at(260 - bounds.width() / 2, 415);
+  loadingBar.size(kGaugeWidth * std::clamp(percent, 0.0, 100.0) / 100, kGaugeHeight);
   // A rectangle keeps its centre when resized; the bar grows from the gauge's left end.
-  bar_.x(-kGaugeWidth / 2 + bar_.width() / 2);
+  loadingBar.x(-kGaugeWidth / 2 + loadingBar.width() / 2);
 }
 
 TextId DownloadScreen::drawTipId() {

@@ -40,8 +40,8 @@ class DownloadScreen {
   Random& random_;
   TipsMode tips_;
   LifetimeId lifetime_;
-  Node bar_;
-  Node figure_;
+  Node loadingBar;
+  Node fileDLcount;
   Node tip_;
   TipPhase tipPhase_ = TipPhase::fadingIn;
   TweenId tipTimer_;

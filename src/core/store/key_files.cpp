@@ -15,17 +15,17 @@ std::optional<std::string> KeyFiles::fileName(std::string_view key, KeyScope sco
   return fmt::format("server_{}\\{}", *session_.serverNo, key);
 }
 
-Result<> KeyFiles::save(std::string_view key, std::string_view value, KeyScope scope) {
+Result<> KeyFiles::dataSaveSys(std::string_view key, std::string_view value, KeyScope scope) {
   const std::optional<std::string> name = fileName(key, scope);
   if (!name) return Failure{fmt::format("the key {} has no file before a server is chosen", key)};
   return files_.write(Folder::documents, *name, value);
 }
 
-std::optional<std::string> KeyFiles::load(std::string_view key, KeyScope scope, Folder folder) {
+std::optional<std::string> KeyFiles::dataLoadSys(std::string_view key, KeyScope scope, Folder folder) {
   const std::optional<std::string> name = fileName(key, scope);
   if (!name) return std::nullopt;
   if (Result<std::string> text = files_.read(folder, *name)) return replaceAll(*text, "\r\n", "\n");
-  if (folder != Folder::resource && !files_.exists(folder, *name)) (void)files_.write(folder, *name, "");
+  if (folder != Folder::resource && !files_.doesFileExist(folder, *name)) (void)files_.write(folder, *name, "");
   return std::nullopt;
 }
 

@@ -23,11 +23,11 @@ class KeyFiles {
 
   // Writes a new file and renames it over the old, so a failure or a power cut leaves the old value whole: the
   // device id in `uuid_<N>` is the account.
-  Result<> save(std::string_view key, std::string_view value, KeyScope scope = KeyScope::global);
+  Result<> dataSaveSys(std::string_view key, std::string_view value, KeyScope scope = KeyScope::global);
   // The text with CR LF read as LF, or none when the file is missing or unreadable. A missing file is then made
   // empty, so the next read finds the empty text; a file that exists is never touched.
-  std::optional<std::string> load(std::string_view key, KeyScope scope = KeyScope::global,
-                                  Folder folder = Folder::documents);
+  std::optional<std::string> dataLoadSys(std::string_view key, KeyScope scope = KeyScope::global,
+                                         Folder folder = Folder::documents);
 
   // The file's name in its folder; a per-server key before server choice has none.
   std::optional<std::string> fileName(std::string_view key, KeyScope scope) const;

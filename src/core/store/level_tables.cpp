@@ -45,13 +45,13 @@ KeyedRows keyedRows(std::string_view text, std::string_view separator) {
   return rows;
 }
 
-std::optional<KeyedRows> readLevelTable(KeyFiles& keys, LevelTable table) {
-  const std::optional<std::string> text = keys.load(levelTableKey(table));
+std::optional<KeyedRows> csv_to_keyedArray(KeyFiles& keys, LevelTable table) {
+  const std::optional<std::string> text = keys.dataLoadSys(levelTableKey(table));
   if (!text) return std::nullopt;
   return keyedRows(*text);
 }
 
-std::vector<std::vector<std::string>> csvRows(std::string_view text, std::string_view separator) {
+std::vector<std::vector<std::string>> csv_to_array(std::string_view text, std::string_view separator) {
   std::vector<std::vector<std::string>> rows;
   for (const std::string_view line : lines(text)) {
     if (line.empty()) continue;

@@ -23,10 +23,10 @@ std::string_view levelTableKey(LevelTable table);
 // A blank line ends the table; a value beyond the header's columns is dropped, a missing one leaves its field out.
 KeyedRows keyedRows(std::string_view text, std::string_view separator = ",");
 // None when the key file is missing (which leaves it empty, so the next read gives no rows).
-std::optional<KeyedRows> readLevelTable(KeyFiles& keys, LevelTable table);
+std::optional<KeyedRows> csv_to_keyedArray(KeyFiles& keys, LevelTable table);
 
 // Rows of fields; empty lines are dropped.
-std::vector<std::vector<std::string>> csvRows(std::string_view text, std::string_view separator = ",");
+std::vector<std::vector<std::string>> csv_to_array(std::string_view text, std::string_view separator = ",");
 // Fields joined by ",", rows by LF, no line end after the last.
 std::string csvText(const std::vector<std::vector<std::string>>& rows);
 

@@ -212,7 +212,7 @@ Result<> eachRow(const LocalDb& db, const LocalDb::Impl& impl, const Query& quer
 
 }  // namespace
 
-Result<std::vector<Json>> LocalDb::select(const Query& query) const {
+Result<std::vector<Json>> LocalDb::getDBdataSQLite(const Query& query) const {
   std::vector<Json> rows;
   const Result<> read = eachRow(*this, *impl_, query, [&](SQLite::Statement& statement) {
     Json row = Json::object();
@@ -251,7 +251,7 @@ Result<std::vector<LocalDb::WholeRow>> LocalDb::selectWhole(const Query& query,
 
 Result<std::optional<Json>> LocalDb::selectOne(Query query) const {
   query.limit = 1;
-  Result<std::vector<Json>> rows = select(query);
+  Result<std::vector<Json>> rows = getDBdataSQLite(query);
   if (!rows) return rows.failure();
   if (rows->empty()) return std::optional<Json>();
   return std::optional<Json>(std::move(rows->front()));

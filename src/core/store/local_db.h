@@ -1,6 +1,6 @@
 // The player's tables on one server and the downloaded master databases: one SQLite file per table, held open by
-// name for the run. Reads go through `select`, whose values are always bound and whose names must be plain words;
-// a master table is read from its language copy when the settings row names one and it is open.
+// name for the run. Reads go through `getDBdataSQLite`, whose values are always bound and whose names must be plain
+// words; a master table is read from its language copy when the settings row names one and it is open.
 #pragma once
 
 #include <cstdint>
@@ -70,11 +70,11 @@ class LocalDb {
   Result<std::string> pathOf(std::string_view name, TableHome home) const;
 
   // The rows in the order the query gives them; integers come as numbers and texts as texts.
-  Result<std::vector<Json>> select(const Query& query) const;
+  Result<std::vector<Json>> getDBdataSQLite(const Query& query) const;
   // The first row, or none.
   Result<std::optional<Json>> selectOne(Query query) const;
-  // The named columns of each row as whole numbers, in the order named, read as `select` would give them: a cell
-  // that holds no whole number, and a column the table lacks, are empty. For reads of many rows, where building a
+  // The named columns of each row as whole numbers, in the order named, read as `getDBdataSQLite` would give them: a
+  // cell that holds no whole number, and a column the table lacks, are empty. For reads of many rows, where building a
   // JSON object for each costs more than the reading.
   using WholeRow = std::vector<std::optional<std::int64_t>>;
   Result<std::vector<WholeRow>> selectWhole(const Query& query, const std::vector<std::string>& columns) const;

@@ -30,15 +30,16 @@ std::string_view tableName(OwnedTable table) {
 }
 
 const std::vector<Column>& columnsOf(OwnedTable table) {
-  static const std::vector<Column> items{{"mid", {}}, {"no", {}}, {"qty", {}}};
-  static const std::vector<Column> heroes = heroColumns();
-  static const std::vector<Column> souls{{"mid", {}}, {"no", {}}, {"lv", {}}, {"qty", {}}};
+  // The layout of one row of each table.
+  static const std::vector<Column> ItemRow{{"mid", {}}, {"no", {}}, {"qty", {}}};
+  static const std::vector<Column> HeroRow = heroColumns();
+  static const std::vector<Column> DragonSoulRow{{"mid", {}}, {"no", {}}, {"lv", {}}, {"qty", {}}};
   switch (table) {
-    case OwnedTable::items: return items;
-    case OwnedTable::heroes: return heroes;
+    case OwnedTable::items: return ItemRow;
+    case OwnedTable::heroes: return HeroRow;
     case OwnedTable::dragonSouls: break;
   }
-  return souls;
+  return DragonSoulRow;
 }
 
 std::string createStatement(OwnedTable table) {
@@ -62,7 +63,7 @@ Result<> openOwnedTable(LocalDb& db, OwnedTable table) {
   return db.execute(name, ifMissing);
 }
 
-Result<ItemCount> controlLocalItems(LocalDb& db, int aid, int no, std::int64_t delta) {
+Result<ItemCount> controllLocalItems(LocalDb& db, int aid, int no, std::int64_t delta) {
   const Result<std::optional<Json>> held = db.selectOne({.table = "items", .where = {{"no = ?", {no}}}});
   if (!held) return held.failure();
   if (!*held) {

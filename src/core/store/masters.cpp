@@ -21,12 +21,12 @@ const Json& Masters::find(const std::map<int, Json>& rows, int no) {
   return found == rows.end() ? nullRow() : found->second;
 }
 
-const Json& Masters::item(std::string_view no) const {
+const Json& Masters::getITEMMASTER(std::string_view no) const {
   const std::optional<int> number = toInt(no);
   return number ? find(items_, *number) : nullRow();
 }
 
-const Json& Masters::hero(std::string_view no) const {
+const Json& Masters::getHEROMASTER(std::string_view no) const {
   const std::optional<int> number = toInt(no);
   return number ? find(heroes_, *number) : nullRow();
 }
@@ -40,7 +40,7 @@ std::map<int, const Json*> Masters::playableHeroes() const {
 
 Result<> Masters::load(const LocalDb& db) {
   for (auto [table, rows] : {std::pair{"itemMasters", &items_}, std::pair{"heroMasters", &heroes_}}) {
-    Result<std::vector<Json>> read = db.select({.table = table, .limit = kAllRows});
+    Result<std::vector<Json>> read = db.getDBdataSQLite({.table = table, .limit = kAllRows});
     if (!read) return read.failure();
     rows->clear();
     for (Json& row : *read)

@@ -20,11 +20,11 @@ inline constexpr int kPlayersHero = 10031;
 class Masters {
  public:
   // Null when the number has no row, also before the masters are loaded.
-  const Json& item(ItemId no) const { return find(items_, no.value); }
-  const Json& hero(HeroId no) const { return find(heroes_, no.value); }
+  const Json& getITEMMASTER(ItemId no) const { return find(items_, no.value); }
+  const Json& getHEROMASTER(HeroId no) const { return find(heroes_, no.value); }
   // A number that came as text, as replies give them.
-  const Json& item(std::string_view no) const;
-  const Json& hero(std::string_view no) const;
+  const Json& getITEMMASTER(std::string_view no) const;
+  const Json& getHEROMASTER(std::string_view no) const;
   // Every hero the player can own, without monsters and bosses, by number.
   std::map<int, const Json*> playableHeroes() const;
 

@@ -13,7 +13,7 @@ void dataSave(Files& files, std::string_view name, std::string_view text) {
 std::optional<std::string> dataLoad(Files& files, std::string_view name) {
   Result<std::string> text = files.read(Folder::resource, name);
   if (text) return std::move(*text);
-  if (!files.exists(Folder::resource, name)) (void)files.write(Folder::resource, name, "");
+  if (!files.doesFileExist(Folder::resource, name)) (void)files.write(Folder::resource, name, "");
   return std::nullopt;
 }
 
@@ -25,7 +25,7 @@ void csvSave(Files& files, std::string_view name, const std::vector<std::vector<
 std::optional<std::vector<std::vector<std::string>>> csvLoad(Files& files, std::string_view name) {
   const std::optional<std::string> text = dataLoad(files, name);
   if (!text) return std::nullopt;
-  return csvRows(*text);
+  return csv_to_array(*text);
 }
 
 }  // namespace hm

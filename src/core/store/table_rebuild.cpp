@@ -74,20 +74,20 @@ Result<> replaceRows(LocalDb& db, OwnedTable table, const std::vector<std::vecto
   return db.transaction(name, steps);
 }
 
-void TableRebuild::rebuild(OwnedTable table, int aid, std::function<void(bool)> done, LifetimeId lifetime) {
+void TableRebuild::localDBreload(OwnedTable table, int aid, std::function<void(bool)> done, LifetimeId lifetime) {
   const ListRequest list = listRequest(table);
-  cover_.noImagePlay();
-  requests_.send(requests_.scriptUrl(list.script), payload({{"proc", list.verb}, {"mid", std::to_string(aid)}}),
-                 [this, table, done = std::move(done), lifetime](const ReplyEvent& event) {
-                   bool replaced = false;
-                   if (event.arrived() && !replySays(event.response, "error")) {
-                     if (const auto rows = rebuildRows(table, event.response)) {
-                       replaced = static_cast<bool>(replaceRows(db_, table, *rows));
-                     }
-                   }
-                   if (done && requests_.lifetimes().alive(lifetime)) done(replaced);
-                   cover_.stop();
-                 });
+  cover_.noimgPlayFunc();
+  requests_.getDBdata(requests_.scriptUrl(list.script), payload({{"proc", list.verb}, {"mid", std::to_string(aid)}}),
+                      [this, table, done = std::move(done), lifetime](const ReplyEvent& event) {
+                        bool replaced = false;
+                        if (event.arrived() && !replySays(event.response, "error")) {
+                          if (const auto rows = rebuildRows(table, event.response)) {
+                            replaced = static_cast<bool>(replaceRows(db_, table, *rows));
+                          }
+                        }
+                        if (done && requests_.lifetimes().alive(lifetime)) done(replaced);
+                        cover_.stopFunc();
+                      });
 }
 
 }  // namespace hm

@@ -33,8 +33,8 @@ class TableRebuild {
   // Asks for the list and writes it, also after `lifetime` has ended; `done` is told whether the rows were replaced
   // and ends with the lifetime. The invisible cover runs meanwhile and stops after `done`. A maintenance or ban reply
   // ends the rebuild there, with the rows kept and the cover running, as every request does.
-  void rebuild(OwnedTable table, int aid, std::function<void(bool replaced)> done = {},
-               LifetimeId lifetime = kGameLifetime);
+  void localDBreload(OwnedTable table, int aid, std::function<void(bool replaced)> done = {},
+                     LifetimeId lifetime = kGameLifetime);
 
  private:
   RequestLayer& requests_;

@@ -23,7 +23,7 @@ Result<TextTable> TextTable::open(const std::string& path, Language language) {
   }
 }
 
-std::string TextTable::get(TextId id, const std::vector<std::string>& values) const {
+std::string TextTable::getTextData(TextId id, const std::vector<std::string>& values) const {
   const auto found = entries_.find(id.value);
   if (found == entries_.end()) return {};
   const TextWording& wording = found->second;
@@ -33,7 +33,9 @@ std::string TextTable::get(TextId id, const std::vector<std::string>& values) co
   return spliceValues(*chosen, values);
 }
 
-std::string TextTable::get(TextId id, double value) const { return get(id, std::vector{numberText(value)}); }
+std::string TextTable::getTextData(TextId id, double value) const {
+  return getTextData(id, std::vector{numberText(value)});
+}
 
 std::string spliceValues(const std::string& text, const std::vector<std::string>& values) {
   std::string out;

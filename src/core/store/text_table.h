@@ -27,9 +27,10 @@ class TextTable {
 
   // The text in the current language, or the Japanese one when its translation is empty; the empty text for an id
   // the table does not hold. A place without a value reads as the empty text.
-  std::string get(TextId id, const std::vector<std::string>& values = {}) const;
-  // A number fills the first place, written as a player reads it. A single text goes in braces: get(id, {name}).
-  std::string get(TextId id, double value) const;
+  std::string getTextData(TextId id, const std::vector<std::string>& values = {}) const;
+  // A number fills the first place, written as a player reads it. A single text goes in braces: getTextData(id,
+  // {name}).
+  std::string getTextData(TextId id, double value) const;
 
   Language language() const { return language_; }
   bool empty() const { return entries_.empty(); }

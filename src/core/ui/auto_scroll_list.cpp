@@ -23,11 +23,11 @@ struct AutoScrollList::State : std::enable_shared_from_this<State> {
   LifetimeId lifetime;
   Node content;
   Node area;
-  Node bar;
+  Node scrollBar;
   AutoScrollLimits limits;
   double barStart = 0;  // the bar's y with the list at its top
-  bool fadingIn = false;
-  bool fadingOut = false;
+  bool startFlag = false;
+  bool endFlag = false;
   TweenId barFade;
   TweenId autoScroll;  // the fling's step under way
   double speed = 0;
@@ -53,23 +53,23 @@ struct AutoScrollList::State : std::enable_shared_from_this<State> {
     content.y(y);
     const double range = limits.top - (limits.lowestEdge - height);
     const double share = range != 0 ? (limits.top - y) / range : 0;
-    bar.y(barStart + (kBarLowestEnd - kBarHeight / 2 - barStart) * share);
-    if (moved && !fadingIn && bar.alpha() < 1) {
-      fadingIn = true;
-      fadingOut = false;
+    scrollBar.y(barStart + (kBarLowestEnd - kBarHeight / 2 - barStart) * share);
+    if (moved && !startFlag && scrollBar.alpha() < 1) {
+      startFlag = true;
+      endFlag = false;
       fadeBar(1);
     }
   }
 
   void fadeBar(double alpha) {
     kit.tweens.cancel(barFade);
-    barFade = kit.tweens.to(bar, {.alpha = alpha}, {.time = kFadeMs, .lifetime = lifetime});
+    barFade = kit.tweens.to(scrollBar, {.alpha = alpha}, {.time = kFadeMs, .lifetime = lifetime});
   }
 
   void fadeOut() {
-    if (bar.alpha() <= 0 || fadingOut) return;
-    fadingIn = false;
-    fadingOut = true;
+    if (scrollBar.alpha() <= 0 || endFlag) return;
+    startFlag = false;
+    endFlag = true;
     fadeBar(0);
   }
 
@@ -127,11 +127,11 @@ AutoScrollList setScrollFunc(Toolkit& kit, Node parent, Node content, AutoScroll
   s.area = kit.display.rect(0, 0, 320, 480);
   s.area.color({0, 0, 0, 1});
   parent.insert(s.area);
-  s.bar = kit.display.rect(kBarX - kBarWidth / 2, 0, kBarWidth, kBarHeight);
-  s.bar.color({255, 255, 255, 255});
-  parent.insert(s.bar);
+  s.scrollBar = kit.display.rect(kBarX - kBarWidth / 2, 0, kBarWidth, kBarHeight);
+  s.scrollBar.color({255, 255, 255, 255});
+  parent.insert(s.scrollBar);
   s.barStart = content.y() - s.contentHeight() / 2 + kBarHeight / 2;
-  s.bar.y(s.barStart).alpha(0);
+  s.scrollBar.y(s.barStart).alpha(0);
   s.area.onTouch([weak = std::weak_ptr(list.state_)](const TouchEvent& event) {
     auto self = weak.lock();
     return self && self->touch(event);
@@ -142,7 +142,7 @@ AutoScrollList setScrollFunc(Toolkit& kit, Node parent, Node content, AutoScroll
 void AutoScrollList::moveTo(double y) {
   if (state_ && state_->content.live()) state_->moveTo(y);
 }
-Node AutoScrollList::bar() const { return state_ ? state_->bar : Node(); }
+Node AutoScrollList::scrollBar() const { return state_ ? state_->scrollBar : Node(); }
 Node AutoScrollList::area() const { return state_ ? state_->area : Node(); }
 double AutoScrollList::speed() const { return state_ ? state_->speed : 0; }
 bool AutoScrollList::flinging() const { return state_ && state_->kit.tweens.running(state_->autoScroll); }

@@ -20,7 +20,7 @@ class AutoScrollList {
 
   // Where the content may go, with the bar following; limits hold.
   void moveTo(double y);
-  Node bar() const;
+  Node scrollBar() const;
   Node area() const;
   // Points a step, as the last move left it.
   double speed() const;

@@ -38,7 +38,7 @@ void drawNumOld(Toolkit& kit, Node group, std::string_view value, double x, doub
 }
 
 double drawNum(Toolkit& kit, std::string_view value, Node group, double x, double y, const DigitRowOptions& options) {
-  if (!options.keep) group.removeChildren();
+  if (!options.keep) group.allDelete();
   const double step = 19 * options.widthFactor;
   const double n = static_cast<double>(value.size());
   double last = x;

@@ -68,8 +68,8 @@ struct DragWindow::State : std::enable_shared_from_this<State> {
     if (event.phase == TouchPhase::moved) {
       delta = {dragX ? (point.x - last.x) * kFingerShare : 0, dragY ? (point.y - last.y) * kFingerShare : 0};
       last = point;
-      content.x(hold(content.x() + delta.x, limits.xBottom, limits.xTop, kEdge));
-      content.y(hold(content.y() + delta.y, limits.yBottom, limits.yTop, kEdge));
+      content.x(hold(content.x() + delta.x, limits.disable_x_down, limits.disable_x_top, kEdge));
+      content.y(hold(content.y() + delta.y, limits.disable_y_down, limits.disable_y_top, kEdge));
       return true;
     }
     touching = false;
@@ -80,12 +80,12 @@ struct DragWindow::State : std::enable_shared_from_this<State> {
 
   void release() {
     // Past a side limit the content goes back at once; past a vertical one it snaps back.
-    const double x = hold(content.x(), limits.xBottom, limits.xTop, 0);
+    const double x = hold(content.x(), limits.disable_x_down, limits.disable_x_top, 0);
     if (x != content.x()) {
       content.x(x);
       delta.x = 0;
     }
-    const double y = hold(content.y(), limits.yBottom, limits.yTop, 0);
+    const double y = hold(content.y(), limits.disable_y_down, limits.disable_y_top, 0);
     if (y != content.y()) {
       delta.y = 0;
       snapTo(y);
@@ -129,8 +129,8 @@ struct DragWindow::State : std::enable_shared_from_this<State> {
   void step() {
     if (gone()) return stopTimer();
     if (touching) return;
-    if (delta.x != 0) content.x(glide(delta.x, content.x(), limits.xBottom, limits.xTop));
-    if (delta.y != 0) content.y(glide(delta.y, content.y(), limits.yBottom, limits.yTop));
+    if (delta.x != 0) content.x(glide(delta.x, content.x(), limits.disable_x_down, limits.disable_x_top));
+    if (delta.y != 0) content.y(glide(delta.y, content.y(), limits.disable_y_down, limits.disable_y_top));
     if (delta.x == 0 && delta.y == 0) stopTimer();
   }
 
@@ -204,8 +204,8 @@ bool DragWindow::moving() const {
 void DragWindow::changeParams(const DragWindowChange& change) {
   if (!state_ || state_->gone()) return;
   auto& s = *state_;
-  if (change.xBottom) s.limits.xBottom = *change.xBottom;
-  if (change.yBottom) s.limits.yBottom = *change.yBottom;
+  if (change.disable_x_down) s.limits.disable_x_down = *change.disable_x_down;
+  if (change.disable_y_down) s.limits.disable_y_down = *change.disable_y_down;
   if (!change.y) return;
   s.delta.y = 0;
   s.kit.tweens.cancel(s.snap);
@@ -230,8 +230,8 @@ void DragWindow::timerCancel() {
   s.area.remove();
 }
 
-void TestDragWindow::changeParams(std::optional<double> xBottom, std::optional<double> yBottom) {
-  window_.changeParams({.xBottom = xBottom, .yBottom = yBottom});
+void TestDragWindow::changeParams(std::optional<double> disable_x_down, std::optional<double> disable_y_down) {
+  window_.changeParams({.disable_x_down = disable_x_down, .disable_y_down = disable_y_down});
 }
 
 }  // namespace hm

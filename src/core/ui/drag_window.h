@@ -14,17 +14,17 @@ enum class DragAxes { x, y, both };
 
 // The content's position may run from each bottom limit up to the top one.
 struct DragLimits {
-  double xTop = 0;
-  double xBottom = 0;
-  double yTop = 0;
-  double yBottom = 0;
+  double disable_x_top = 0;
+  double disable_x_down = 0;
+  double disable_y_top = 0;
+  double disable_y_down = 0;
 };
 
 struct DragWindowChange {
   std::optional<double> y;  // moves the content there
   bool effect = false;      // over 200 ms rather than at once
-  std::optional<double> xBottom;
-  std::optional<double> yBottom;
+  std::optional<double> disable_x_down;
+  std::optional<double> disable_y_down;
 };
 
 // A rectangle by its centre.
@@ -64,7 +64,7 @@ class TestDragWindow {
  public:
   TestDragWindow() = default;
 
-  void changeParams(std::optional<double> xBottom, std::optional<double> yBottom);
+  void changeParams(std::optional<double> disable_x_down, std::optional<double> disable_y_down);
   Node content() const { return window_.content(); }
   Node area() const { return window_.area(); }
 

@@ -7,19 +7,19 @@ namespace hm {
 namespace {
 
 struct Rest {
-  double x, y, xScale, yScale, alpha, rotation;
+  double Dx, Dy, DxScale, DyScale, Dalpha, Drotation;
 };
 
 Rest restOf(Node node) { return {node.x(), node.y(), node.xScale(), node.yScale(), node.alpha(), node.rotation()}; }
 
 TweenTarget towards(const Pose& pose, const Rest& rest) {
   TweenTarget target;
-  target.x = pose.x.value_or(rest.x);
-  target.y = pose.y.value_or(rest.y);
-  target.xScale = pose.xScale.value_or(rest.xScale);
-  target.yScale = pose.yScale.value_or(rest.yScale);
-  target.alpha = pose.alpha.value_or(rest.alpha);
-  target.rotation = pose.rotation.value_or(rest.rotation);
+  target.x = pose.x.value_or(rest.Dx);
+  target.y = pose.y.value_or(rest.Dy);
+  target.xScale = pose.xScale.value_or(rest.DxScale);
+  target.yScale = pose.yScale.value_or(rest.DyScale);
+  target.alpha = pose.alpha.value_or(rest.Dalpha);
+  target.rotation = pose.rotation.value_or(rest.Drotation);
   return target;
 }
 
@@ -42,7 +42,7 @@ void startLoop(Toolkit& kit, Node node, std::function<void()> first) { wait(kit,
 void repeatMotion(Toolkit& kit, Node node, double time, const Pose& target) {
   if (!node) return;
   const Rest rest = restOf(node);
-  kit.setRestScale(node, {rest.xScale, rest.yScale});
+  kit.setRestScale(node, {rest.DxScale, rest.DyScale});
   auto leg = std::make_shared<std::function<void()>>();
   *leg = [&kit, node, time, rest, to = towards(target, rest), weak = std::weak_ptr(leg)] {
     auto self = weak.lock();
@@ -58,7 +58,7 @@ void repeatMotion(Toolkit& kit, Node node, double time, const Pose& target) {
 void repeatMotionB(Toolkit& kit, Node node, double time, const Pose& target) {
   if (!node) return;
   const Rest rest = restOf(node);
-  kit.setRestScale(node, {rest.xScale, rest.yScale});
+  kit.setRestScale(node, {rest.DxScale, rest.DyScale});
   auto leg = std::make_shared<std::function<void()>>();
   *leg = [&kit, node, time, rest, to = towards(target, rest), weak = std::weak_ptr(leg)] {
     auto self = weak.lock();
@@ -76,7 +76,7 @@ void repeatMotionB(Toolkit& kit, Node node, double time, const Pose& target) {
 void roopMotion(Toolkit& kit, Node node, double time, const std::vector<Pose>& poses) {
   if (!node) return;
   const Rest rest = restOf(node);
-  kit.setRestScale(node, {rest.xScale, rest.yScale});
+  kit.setRestScale(node, {rest.DxScale, rest.DyScale});
   auto index = std::make_shared<std::size_t>(0);
   auto leg = std::make_shared<std::function<void()>>();
   *leg = [&kit, node, time, rest, poses, index, weak = std::weak_ptr(leg)] {
@@ -97,15 +97,15 @@ void roopMotion(Toolkit& kit, Node node, double time, const std::vector<Pose>& p
 
 void breathing(Toolkit& kit, Node node, double time, double factor) {
   if (!node) return;
-  const double restX = node.xScale();
-  const double restY = node.yScale();
+  const double brDx = node.xScale();
+  const double brDy = node.yScale();
   auto leg = std::make_shared<std::function<void()>>();
-  *leg = [&kit, node, time, restX, restY, factor, weak = std::weak_ptr(leg)] {
+  *leg = [&kit, node, time, brDx, brDy, factor, weak = std::weak_ptr(leg)] {
     auto self = weak.lock();
-    TweenTarget out{.xScale = restX * factor, .yScale = restY * factor};
-    kit.tweens.to(node, out, {.time = time, .onComplete = [&kit, node, time, restX, restY, self] {
+    TweenTarget out{.xScale = brDx * factor, .yScale = brDy * factor};
+    kit.tweens.to(node, out, {.time = time, .onComplete = [&kit, node, time, brDx, brDy, self] {
                                 if (!node.live()) return;
-                                TweenTarget back{.xScale = restX, .yScale = restY};
+                                TweenTarget back{.xScale = brDx, .yScale = brDy};
                                 kit.tweens.to(node, back, {.time = time, .onComplete = [node, self] {
                                                              if (!node.live()) return;
                                                              (*self)();
@@ -117,18 +117,18 @@ void breathing(Toolkit& kit, Node node, double time, double factor) {
 
 void breathingB(Toolkit& kit, Node node, double time, double factor, double alpha) {
   if (!node) return;
-  const double restX = node.xScale();
-  const double restY = node.yScale();
+  const double brDx = node.xScale();
+  const double brDy = node.yScale();
   const double restAlpha = node.alpha();
   auto leg = std::make_shared<std::function<void()>>();
-  *leg = [&kit, node, time, restX, restY, restAlpha, factor, alpha, weak = std::weak_ptr(leg)] {
+  *leg = [&kit, node, time, brDx, brDy, restAlpha, factor, alpha, weak = std::weak_ptr(leg)] {
     auto self = weak.lock();
-    wait(kit, node, time, [&kit, node, time, restX, restY, restAlpha, factor, alpha, self] {
+    wait(kit, node, time, [&kit, node, time, brDx, brDy, restAlpha, factor, alpha, self] {
       if (!node.live()) return;
-      Node(node).scale(restX * factor, restY * factor).alpha(alpha);
-      wait(kit, node, time, [node, restX, restY, restAlpha, self] {
+      Node(node).scale(brDx * factor, brDy * factor).alpha(alpha);
+      wait(kit, node, time, [node, brDx, brDy, restAlpha, self] {
         if (!node.live()) return;
-        Node(node).scale(restX, restY).alpha(restAlpha);
+        Node(node).scale(brDx, brDy).alpha(restAlpha);
         (*self)();
       });
     });

@@ -14,22 +14,24 @@ constexpr double kTapSettleMs = 10;
 
 struct PushButton::State {
   Node node;
-  std::function<void()> onPush;
-  bool focus = false;
-  Point pressedFrom{1, 1};  // the scales the press began at, restored at release
+  std::function<void()> pushFunc;
+  bool isFocus = false;
+  // The scales the press began at, restored at release.
+  double PushDxScale = 1;
+  double PushDyScale = 1;
 };
 
 Node PushButton::node() const { return state_ ? state_->node : Node(); }
-bool PushButton::pressed() const { return state_ && state_->focus; }
+bool PushButton::pressed() const { return state_ && state_->isFocus; }
 void PushButton::handler(std::function<void()> onPush) {
-  if (state_) state_->onPush = std::move(onPush);
+  if (state_) state_->pushFunc = std::move(onPush);
 }
 
 PushButton push(Toolkit& kit, Node node, std::function<void()> onPush, const PushOptions& options) {
   PushButton button;
   button.state_ = std::make_shared<PushButton::State>();
   button.state_->node = node;
-  button.state_->onPush = std::move(onPush);
+  button.state_->pushFunc = std::move(onPush);
   std::weak_ptr<PushButton::State> weak = button.state_;
 
   // A looping button grows from its rest size, not from where its loop has it now.
@@ -51,15 +53,16 @@ PushButton push(Toolkit& kit, Node node, std::function<void()> onPush, const Pus
         if (kit.buttonsBlocked()) return swallow;
         kit.tweens.pause(object);
         kit.display.setFocus(object);
-        state->focus = true;
-        state->pressedFrom = {object.xScale(), object.yScale()};
+        state->isFocus = true;
+        state->PushDxScale = object.xScale();
+        state->PushDyScale = object.yScale();
         const Point base = baseScale(object);
         object.scale(base.x * kPressGrowth, base.y * kPressGrowth);
-      } else if (state->focus && (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled)) {
+      } else if (state->isFocus && (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled)) {
         kit.display.setFocus({});
-        state->focus = false;
+        state->isFocus = false;
         kit.cancelLongTouch();
-        object.scale(state->pressedFrom.x, state->pressedFrom.y);
+        object.scale(state->PushDxScale, state->PushDyScale);
         kit.tweens.resume(object);
       }
       return swallow;
@@ -74,7 +77,7 @@ PushButton push(Toolkit& kit, Node node, std::function<void()> onPush, const Pus
     if (kit.buttonsBlocked()) return true;
     Node object = state->node;
     kit.play(kClickSound);
-    kit.tapping = object;
+    kit.tapPushFlag = object;
     kit.tweens.cancel(object);
     const Point base = baseScale(object);
     object.scale(base.x * tapGrowth, base.y * tapGrowth);
@@ -84,12 +87,12 @@ PushButton push(Toolkit& kit, Node node, std::function<void()> onPush, const Pus
       kit.tweens.to(object, rest, {.time = kTapReturnMs, .onComplete = [&kit, weak, object, lifetime] {
                                      if (!object.live()) return;
                                      kit.tweens.after(kTapSettleMs, [&kit, weak, lifetime] {
-                                       kit.tapping = {};
+                                       kit.tapPushFlag = {};
                                        auto state = weak.lock();
                                        if (!kit.lifetimes.alive(lifetime)) return;
                                        // A copy, since the handler may replace itself or remove its button.
-                                       if (!state || !state->onPush) return;
-                                       auto handler = state->onPush;
+                                       if (!state || !state->pushFunc) return;
+                                       auto handler = state->pushFunc;
                                        handler();
                                      });
                                    }});

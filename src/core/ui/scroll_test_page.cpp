@@ -5,27 +5,27 @@
 namespace hm {
 
 ScrollTestPage::ScrollTestPage(Toolkit& kit, Node camera, LoadingCover& loading, LifetimeId lifetime) {
-  root_ = kit.display.group();
-  camera.insert(root_);
-  Node backdrop = kit.display.group();
-  Node front = kit.display.group();
-  Node debugButtons = kit.display.group();
-  root_.insert(backdrop);
-  root_.insert(front);
-  root_.insert(debugButtons);
-  buttons_ = kit.display.group();
-  front.insert(buttons_);
+  gameGroup = kit.display.group();
+  camera.insert(gameGroup);
+  Node bgGroup = kit.display.group();
+  Node frontGroup = kit.display.group();
+  Node dbgbtnGroup = kit.display.group();
+  gameGroup.insert(bgGroup);
+  gameGroup.insert(frontGroup);
+  gameGroup.insert(dbgbtnGroup);
+  buttonGroup = kit.display.group();
+  frontGroup.insert(buttonGroup);
 
   // Nothing loads here; the cover stays out of sight while the page builds.
-  loading.noImagePlay();
-  buttons_.insert(setImage(kit, "image/ui/general/bar_400x110.png").at(160, 190).scale(0.5));
-  window_ =
-      makeTestScrollWindow(kit, buttons_, DragAxes::y, {.centreX = 160, .centreY = 200, .width = 150, .height = 400},
-                           {.xTop = 0, .xBottom = 0, .yTop = 30, .yBottom = -150}, true, lifetime);
+  loading.noimgPlayFunc();
+  buttonGroup.insert(setImage(kit, "image/ui/general/bar_400x110.png").at(160, 190).scale(0.5));
+  window_ = makeTestScrollWindow(
+      kit, buttonGroup, DragAxes::y, {.centreX = 160, .centreY = 200, .width = 150, .height = 400},
+      {.disable_x_top = 0, .disable_x_down = 0, .disable_y_top = 30, .disable_y_down = -150}, true, lifetime);
   window_.changeParams(std::nullopt, -300);
-  loading.stop();
+  loading.stopFunc();
 }
 
-ScrollTestPage::~ScrollTestPage() { root_.remove(); }
+ScrollTestPage::~ScrollTestPage() { gameGroup.remove(); }
 
 }  // namespace hm

@@ -20,13 +20,13 @@ class ScrollTestPage {
   ScrollTestPage(const ScrollTestPage&) = delete;
   ScrollTestPage& operator=(const ScrollTestPage&) = delete;
 
-  Node root() const { return root_; }
+  Node root() const { return gameGroup; }
   // What drags: the group that holds the bar.
-  Node buttons() const { return buttons_; }
+  Node buttons() const { return buttonGroup; }
 
  private:
-  Node root_;
-  Node buttons_;
+  Node gameGroup;
+  Node buttonGroup;
   TestDragWindow window_;
 };
 

@@ -20,13 +20,13 @@ constexpr double kFadeInMs = 100;
 
 void TutorialSpot::set(Point hole, Point scale, std::function<void(Node)> shown, std::function<void()> ended,
                        const SpotOptions& options) {
-  if (shown_) return;
-  shown_ = true;
+  if (setFlag) return;
+  setFlag = true;
   ended_ = std::move(ended);
   const std::uint64_t showing = ++showing_;
 
   Node cover = kit_.display.group();
-  group_.insert(cover);
+  tutoGroup.insert(cover);
   // The screen and 50 points beyond every edge.
   Node dark = kit_.display.rect(-50, -50, 420, 580);
   dark.color(kCover);
@@ -48,17 +48,17 @@ void TutorialSpot::set(Point hole, Point scale, std::function<void(Node)> shown,
   kit_.tweens.to(cover, {.alpha = options.alpha},
                  {.time = kFadeInMs, .lifetime = lifetime_.id(), .onComplete = [this, showing, shown, cover] {
                     // A spot taken away while it faded in gets no words: they would stay after its cover went.
-                    if (shown && cover.live() && shown_ && showing == showing_) shown(group_);
+                    if (shown && cover.live() && setFlag && showing == showing_) shown(tutoGroup);
                   }});
 }
 
 void TutorialSpot::remove(double ms) {
-  if (!shown_) return;
-  shown_ = false;
+  if (!setFlag) return;
+  setFlag = false;
   ms = std::max(0.0, ms);
   // What this spot put in the group, and its own end: a spot set while these fade keeps its own.
   auto ended = std::make_shared<std::function<void()>>(std::exchange(ended_, {}));
-  const std::vector<Node> pieces = group_.children();
+  const std::vector<Node> pieces = tutoGroup.children();
   if (ms == 0) {
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) del(*it);
     if (*ended) (*ended)();

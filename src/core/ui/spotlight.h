@@ -18,20 +18,20 @@ struct SpotOptions {
 
 class TutorialSpot {
  public:
-  TutorialSpot(Toolkit& kit, Node group) : kit_(kit), group_(group), lifetime_(kit.lifetimes) {}
+  TutorialSpot(Toolkit& kit, Node group) : kit_(kit), tutoGroup(group), lifetime_(kit.lifetimes) {}
 
   // Nothing while a spot is shown. `shown` gets the spotlight's group once the cover has faded in.
   void set(Point hole, Point scale, std::function<void(Node group)> shown = {}, std::function<void()> ended = {},
            const SpotOptions& options = {});
   // Fades out and deletes what the spot put in the group, then calls its end once; 0 does it at once.
   void remove(double ms = 100);
-  bool shown() const { return shown_; }
-  Node group() const { return group_; }
+  bool shown() const { return setFlag; }
+  Node group() const { return tutoGroup; }
 
  private:
   Toolkit& kit_;
-  Node group_;
-  bool shown_ = false;
+  Node tutoGroup;
+  bool setFlag = false;
   std::uint64_t showing_ = 0;  // counts the spots set, so a fade-in knows whether its spot still stands
   std::function<void()> ended_;
   // The fades' ends call back into the spot's owner, so they end with the spot: a screen left while its spot fades

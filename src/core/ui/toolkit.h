@@ -74,11 +74,11 @@ struct Toolkit {
   Node overlay;
 
   // Shared state.
-  Node tapping;  // the button whose tap animation runs; blocks all buttons while it is live
+  Node tapPushFlag;  // the button whose tap animation runs; blocks all buttons while it is live
   struct Toast {
     Node group;
-    TweenId pending;
-  } toast;
+    TweenId transObj;  // the wait, then the fade
+  } MNW_POINTA;        // the toast shown
   // The rest scales of objects that run a tween loop, so a pulsing button is pressed from its rest size.
   std::vector<std::pair<Node, Point>> restScales;
   Node messageCover;  // the open message box's cover; a box removed with its layer counts as closed
@@ -95,7 +95,7 @@ struct Toolkit {
     return text ? text(id, arguments) : std::string();
   }
   bool messageOpen() const { return messageCover.live() && !messageClosing; }
-  bool buttonsBlocked() const { return tapping.live(); }
+  bool buttonsBlocked() const { return tapPushFlag.live(); }
   void cancelLongTouch() {
     if (longTouch) tweens.cancel(std::exchange(longTouch, TweenId{}));
   }

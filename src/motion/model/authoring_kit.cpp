@@ -137,7 +137,7 @@ std::vector<PartValues> poseInRig(const LayerTable& rig, const BodyPlan& plan, c
   // The layer that carries a role for `layer`: its nearest ancestor in the rig with that role, else the first layer
   // that has it. Templates pose in the plan's chain, whichever way this rig happens to nest.
   auto carrier = [&](PartIndex layer, std::string_view role) -> PartIndex {
-    for (PartIndex up = rig.layer(layer).parent; up != kBase; up = rig.layer(up).parent) {
+    for (PartIndex up = rig.layer(layer).pGroup; up != kBase; up = rig.layer(up).pGroup) {
       if (roles[static_cast<std::size_t>(up - 1)] == role) return up;
     }
     for (std::size_t i = 0; i < count; ++i) {
@@ -148,7 +148,7 @@ std::vector<PartValues> poseInRig(const LayerTable& rig, const BodyPlan& plan, c
   // The layer this one swings with in figure space.
   auto anchor = [&](PartIndex layer) -> PartIndex {
     const BodyRole* role = plan.role(roles[static_cast<std::size_t>(layer - 1)]);
-    if (!role) return rig.layer(layer).parent;
+    if (!role) return rig.layer(layer).pGroup;
     for (const BodyRole* up = plan.role(role->parent); up; up = plan.role(up->parent)) {
       if (PartIndex found = carrier(layer, up->name); found != kBase) return found;
     }
@@ -194,8 +194,8 @@ std::vector<PartValues> poseInRig(const LayerTable& rig, const BodyPlan& plan, c
     const Layer& own = rig.layers[i - 1];
     const Placed& at = world[i];
     double x = at.x, y = at.y, rotation = at.turn;
-    if (own.parent != kBase) {
-      const Placed& parent = world[static_cast<std::size_t>(own.parent)];
+    if (own.pGroup != kBase) {
+      const Placed& parent = world[static_cast<std::size_t>(own.pGroup)];
       const double c = std::cos(-parent.turn * kDegree), s = std::sin(-parent.turn * kDegree);
       const double dx = at.x - parent.x, dy = at.y - parent.y;
       x = dx * c - dy * s;

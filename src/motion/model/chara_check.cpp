@@ -18,19 +18,19 @@ Result<> checkRig(const LayerTable& rig) {
     // Names become file stems in the art folder, so they hold letters, digits and "_" only.
     if (!isIdentifier(layer.name) || layer.name == "base") return Failure{where + ": no usable layer name"};
     if (!names.insert(layer.name).second) return Failure{where + ": the name stands twice"};
-    if (layer.parent < 0 || layer.parent > static_cast<int>(rig.layers.size()) ||
-        layer.parent == static_cast<int>(i + 1)) {
-      return Failure{fmt::format("{}: no layer {} to hang on", where, layer.parent)};
+    if (layer.pGroup < 0 || layer.pGroup > static_cast<int>(rig.layers.size()) ||
+        layer.pGroup == static_cast<int>(i + 1)) {
+      return Failure{fmt::format("{}: no layer {} to hang on", where, layer.pGroup)};
     }
   }
   // Only once every parent is known to exist may the chains be followed up to the base.
   for (std::size_t i = 0; i < rig.layers.size(); ++i) {
-    int up = rig.layers[i].parent;
+    int up = rig.layers[i].pGroup;
     for (std::size_t depth = 0; up != kBase; ++depth) {
       if (depth > rig.layers.size()) {
         return Failure{fmt::format("layer {} \"{}\": its parents hang in a ring", i + 1, rig.layers[i].name)};
       }
-      up = rig.layer(up).parent;
+      up = rig.layer(up).pGroup;
     }
   }
   return {};
@@ -63,9 +63,9 @@ Result<> checkTimeline(const std::string& motion, const EffectTimeline& timeline
     if (timeline.frames[i].frame <= timeline.frames[i - 1].frame) return Failure{where + ": a frame stands twice"};
   }
   for (const EffectFrame& frame : timeline.frames) {
-    for (const EffectSprite& sprite : frame.sprites) {
+    for (const EffectSprite& sprite : frame.keyObj) {
       if (sprite.id < 1 || sprite.id >= timeline.idMax) return Failure{where + ": a sprite id out of range"};
-      if (sprite.image && (sprite.image->stem.empty() || sprite.image->min < 0 || sprite.image->max < 0)) {
+      if (sprite.image && (sprite.image->baseImg.empty() || sprite.image->AnimMin < 0 || sprite.image->AnimMax < 0)) {
         return Failure{fmt::format("{}: sprite {} at frame {} names no image", where, sprite.id, frame.frame)};
       }
     }
@@ -76,18 +76,18 @@ Result<> checkTimeline(const std::string& motion, const EffectTimeline& timeline
 }  // namespace
 
 Result<> checkTables(const CharaTables& tables) {
-  if (auto rig = checkRig(tables.rig); !rig) return rig;
-  if (tables.motions.empty()) return {};  // The rig alone, before its motions are read.
+  if (auto rig = checkRig(tables.LoadData); !rig) return rig;
+  if (tables.MotionData.empty()) return {};  // The rig alone, before its motions are read.
   if (!tables.motion("idle")) return Failure{"there is no \"idle\", which every screen falls back to"};
-  for (const Motion& motion : tables.motions) {
-    if (auto checked = checkMotion(motion, tables.rig.layers.size()); !checked) return checked;
+  for (const Motion& motion : tables.MotionData) {
+    if (auto checked = checkMotion(motion, tables.LoadData.layers.size()); !checked) return checked;
   }
   for (const auto& [name, set] : tables.effectSets) {
     for (const auto& [motion, timeline] : set.timelines) {
       if (auto checked = checkTimeline(motion, timeline); !checked) return checked;
     }
   }
-  for (const auto& [motion, sets] : tables.effects.byMotion) {
+  for (const auto& [motion, sets] : tables.effectData.byMotion) {
     for (const std::string& set : sets) {
       if (!tables.effectSets.contains(set))
         return Failure{"\"" + motion + "\" lists the effect set \"" + set + "\", which is not there"};

@@ -14,8 +14,8 @@ std::string layerPicturePath(const LayerTable& rig, PartIndex part, int variant)
 }
 
 std::vector<int> highestVariants(const CharaTables& tables) {
-  std::vector<int> highest(tables.rig.layers.size() + 1, 0);
-  for (const Motion& motion : tables.motions) {
+  std::vector<int> highest(tables.LoadData.layers.size() + 1, 0);
+  for (const Motion& motion : tables.MotionData) {
     for (const Key& key : motion.keys) {
       for (const ImageKey& image : key.images) {
         const auto part = static_cast<std::size_t>(image.part);
@@ -52,21 +52,22 @@ std::vector<CharaPicture> charaPictures(const CharaTables& tables) {
     if (named.insert(path).second) all.push_back({std::move(path), std::move(wanted)});
   };
   const std::vector<int> highest = highestVariants(tables);
-  for (PartIndex part = 1; part <= static_cast<PartIndex>(tables.rig.layers.size()); ++part) {
-    const std::string& name = tables.rig.layer(part).name;
+  for (PartIndex part = 1; part <= static_cast<PartIndex>(tables.LoadData.layers.size()); ++part) {
+    const std::string& name = tables.LoadData.layer(part).name;
     for (int n = 0; n <= highest[static_cast<std::size_t>(part)]; ++n) {
-      add(layerPicturePath(tables.rig, part, n), n == 0 ? "layer " + name : fmt::format("variant {} of {}", n, name));
+      add(layerPicturePath(tables.LoadData, part, n),
+          n == 0 ? "layer " + name : fmt::format("variant {} of {}", n, name));
     }
   }
   for (const auto& [setName, set] : tables.effectSets) {
     const std::string folder = effectDownloadFolder(set);
     for (const auto& [motion, timeline] : set.timelines) {
       for (const EffectFrame& frame : timeline.frames) {
-        for (const EffectSprite& sprite : frame.sprites) {
+        for (const EffectSprite& sprite : frame.keyObj) {
           if (!sprite.image) continue;
           const EffectImage& image = *sprite.image;
-          for (int n = std::min(image.min, image.max); n <= std::max(image.min, image.max); ++n) {
-            add(effectPicturePath(folder, image.stem, n), fmt::format("effect {} of set {}", motion, setName));
+          for (int n = std::min(image.AnimMin, image.AnimMax); n <= std::max(image.AnimMin, image.AnimMax); ++n) {
+            add(effectPicturePath(folder, image.baseImg, n), fmt::format("effect {} of set {}", motion, setName));
           }
         }
       }

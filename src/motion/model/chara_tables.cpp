@@ -23,7 +23,7 @@ std::vector<PartIndex> LayerTable::drawingOrder(PartIndex parent) const {
   std::vector<PartIndex> behind, front;
   for (std::size_t i = 0; i < layers.size(); ++i) {
     const auto part = static_cast<PartIndex>(i + 1);
-    if (layers[i].parent != parent) continue;
+    if (layers[i].pGroup != parent) continue;
     (parent != kBase && part < parent ? behind : front).push_back(part);
   }
   std::vector<PartIndex> order(behind.rbegin(), behind.rend());
@@ -88,9 +88,9 @@ const std::vector<std::string>& VoiceLists::stems(std::string_view occasion) con
 }
 
 const Motion* CharaTables::motion(std::string_view name) const {
-  auto it = std::lower_bound(motions.begin(), motions.end(), name,
+  auto it = std::lower_bound(MotionData.begin(), MotionData.end(), name,
                              [](const Motion& motion, std::string_view wanted) { return motion.name < wanted; });
-  return it != motions.end() && it->name == name ? &*it : nullptr;
+  return it != MotionData.end() && it->name == name ? &*it : nullptr;
 }
 
 const Motion& CharaTables::motionOrIdle(std::string_view name) const {
@@ -108,7 +108,7 @@ bool CharaTables::hasActiveSkill() const {
   return skill && skill->keys.size() > 1;
 }
 
-bool EffectTimeline::empty() const { return frames.size() == 1 && frames.front().sprites.empty(); }
+bool EffectTimeline::empty() const { return frames.size() == 1 && frames.front().keyObj.empty(); }
 
 const EffectTimeline* EffectSet::timeline(std::string_view motion) const {
   auto it = timelines.find(motion);

@@ -23,7 +23,7 @@ inline constexpr PartIndex kBase = 0;
 struct Layer {
   std::string name;               // Also the stem of its image files and its key in the motions, letter for letter.
   double pivotX = 0, pivotY = 0;  // In the base's coordinates, whatever the parent.
-  PartIndex parent = kBase;
+  PartIndex pGroup = kBase;       // the parent layer
   double imageX = 0, imageY = 0, imageRotation = 0, imageScale = 1;
   // Where the part rests inside its parent: its pivot minus the parent's.
   double restX = 0, restY = 0;
@@ -120,9 +120,9 @@ struct VoiceLists {
 
 struct CharaTables {
   HeroId id;
-  LayerTable rig;
-  std::vector<Motion> motions;  // Sorted by name.
-  EffectSetLists effects;
+  LayerTable LoadData;
+  std::vector<Motion> MotionData;  // Sorted by name.
+  EffectSetLists effectData;
   VoiceLists voices;
   std::map<std::string, EffectSet, std::less<>> effectSets;  // By set name ("1").
 

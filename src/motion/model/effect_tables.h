@@ -12,10 +12,10 @@ namespace hm {
 
 // The flip-book of a sprite: images stem, stem1 ... from min to max (backwards when max < min), spd host ms each.
 struct EffectImage {
-  std::string stem;  // "../<folder>/<stem>" borrows from another character's folder.
-  int min = 0;
-  int max = 0;
-  double spd = 0;
+  std::string baseImg;  // "../<folder>/<stem>" borrows from another character's folder.
+  int AnimMin = 0;
+  int AnimMax = 0;
+  double AnimSpd = 0;
 
   bool operator==(const EffectImage&) const = default;
 };
@@ -26,22 +26,22 @@ struct EffectSprite {
   std::string label;
   std::optional<EffectImage> image;
   std::optional<double> x, y, xScale, yScale, rotation;
-  std::optional<double> hitWidth, hitHeight;
-  bool remove = false;    // Removed at this frame, and not made while the flag stays.
-  bool keysOnly = false;  // Exists only on key frames unless the timeline holds in-betweens.
+  std::optional<double> HitWidth, HitHeight;
+  bool delFlag = false;  // Removed at this frame, and not made while the flag stays.
+  bool movFlag = false;  // Exists only on key frames unless the timeline holds in-betweens.
 };
 
 struct EffectFrame {
   int frame = 1;
-  std::vector<EffectSprite> sprites;  // Ascending id.
+  std::vector<EffectSprite> keyObj;  // Ascending id.
 };
 
 struct EffectTimeline {
-  std::vector<EffectFrame> frames;   // Ascending; frames.front() is frame 1, frames.back() ends the timeline.
-  int idMax = 1;                     // Above every sprite id.
-  bool hasPlayFlags = false;         // The timeline carries `Anim`.
-  std::vector<std::string> waitFor;  // Sprite groups ("k<id>") that keep the effect alive while they exist.
-  bool holdsInBetween = false;       // `isPlay`: keys-only sprites stay between keys.
+  std::vector<EffectFrame> frames;    // Ascending; frames.front() is frame 1, frames.back() ends the timeline.
+  int idMax = 1;                      // Above every sprite id.
+  bool hasPlayFlags = false;          // The timeline carries `Anim`.
+  std::vector<std::string> moveList;  // Sprite groups ("k<id>") that keep the effect alive while they exist.
+  bool holdsInBetween = false;        // `isPlay`: keys-only sprites stay between keys.
 
   int length() const { return frames.back().frame; }
   bool empty() const;  // Frame 1 alone with no sprite: ends on its first step.

@@ -23,24 +23,24 @@ void backToIdle(MotionClock& clock) {
 
 void MotionClock::change(std::string_view motion, MotionEnd onEnd) {
   const Motion& next = tables_->motionOrIdle(motion);
-  if (motion_ == &next) return;
-  motion_ = &next;
+  if (nowAnim == &next) return;
+  nowAnim = &next;
   frame_ = -kMorphing;
   blendCounting_ = true;
   blendStep_ = 0;  // The old motion's blend must not play its frame 1 into the new one.
   blendTaken_ = false;
-  onEnd_ = onEnd ? std::move(onEnd) : MotionEnd(backToIdle);
+  endFunc = onEnd ? std::move(onEnd) : MotionEnd(backToIdle);
   ++generation_;
 }
 
 void MotionClock::set(std::string_view motion) {
   const Motion* next = &tables_->motionOrIdle(motion);
-  if (motion_ == next) return;
-  motion_ = next;
+  if (nowAnim == next) return;
+  nowAnim = next;
   blendStep_ = 0;
   blendTaken_ = false;
   blendCounting_ = false;
-  onEnd_ = {};
+  endFunc = {};
   ++generation_;
 }
 
@@ -64,38 +64,38 @@ void MotionClock::step(MotionHost& host, double speed) {
 }
 
 void MotionClock::tick(MotionHost& host, TickOptions options) {
-  if (!motion_) return;
-  if (options.repeatOnce && frame_ > motion_->length()) frame_ = 1;
-  play(host);
+  if (!nowAnim) return;
+  if (options.repeatOnce && frame_ > nowAnim->length()) frame_ = 1;
+  playAnim(host);
 }
 
 MotionClock::State MotionClock::state() const {
-  return {.motion = motion_ ? static_cast<int>(motion_ - tables_->motions.data()) : -1,
+  return {.motion = nowAnim ? static_cast<int>(nowAnim - tables_->MotionData.data()) : -1,
           .frame = frame_,
           .accumulator = accumulator_,
           .blendStep = blendStep_,
-          .hasEnd = static_cast<bool>(onEnd_),
+          .hasEnd = static_cast<bool>(endFunc),
           .blendCounting = blendCounting_};
 }
 
 void MotionClock::playFrame(MotionHost& host) {
-  if (!motion_) return;
+  if (!nowAnim) return;
   // Frame 0 after a loop's last key is no blend: the next call plays key 1 again.
   if (frame_ < 0 || (frame_ == 0 && blendCounting_)) {
-    playBlendFrame(host);
+    playAnimFunc(host);
   } else {
-    play(host);
+    playAnim(host);
   }
 }
 
-void MotionClock::playBlendFrame(MotionHost& host) {
+void MotionClock::playAnimFunc(MotionHost& host) {
   ++frame_;
   // Only the first call after a change starts the blend; the others only count, so that the tween's end plays key 1.
   if (frame_ != 1 - kMorphing) return;
   report(host, {.kind = PlayedFrame::Kind::blendBegin, .frame = frame_});
-  const Key& first = motion_->keys.front();
+  const Key& first = nowAnim->keys.front();
   if (!first.partsGiven || first.parts.empty()) {
-    play(host);
+    playAnim(host);
     return;
   }
   blendStep_ = 1;
@@ -117,11 +117,11 @@ void MotionClock::advanceBlend(MotionHost& host) {
   }
   blendStep_ = 0;
   blendTaken_ = false;
-  play(host);
+  playAnim(host);
 }
 
-void MotionClock::play(MotionHost& host) {
-  const Motion& motion = *motion_;
+void MotionClock::playAnim(MotionHost& host) {
+  const Motion& motion = *nowAnim;
   const long generation = generation_;
   blendCounting_ = false;
   frame_ = std::max(frame_, 0) + 1;
@@ -129,20 +129,20 @@ void MotionClock::play(MotionHost& host) {
   report(host, {.kind = PlayedFrame::Kind::frame, .frame = frame});
   if (const JudgeFrame* judged = motion.judgeAt(frame)) {
     // The list is read from the shared table, which a change of motion inside a judge call leaves alone.
-    for (int value : judged->values) host.judge(*this, motion, value);
+    for (int value : judged->values) host.motionJudgFunc(*this, motion, value);
   }
   if (generation_ != generation || frame < motion.length()) return;
   if (motion.loop) {
     frame_ = 0;
     return;
   }
-  if (!onEnd_) return;
+  if (!endFunc) return;
   // Taken out before the call, which may start another motion with an end of its own.
-  MotionEnd end = std::move(onEnd_);
-  onEnd_ = {};
+  MotionEnd end = std::move(endFunc);
+  endFunc = {};
   end(*this);
 }
 
-void MotionClock::report(MotionHost& host, PlayedFrame what) const { host.played(*this, *motion_, what); }
+void MotionClock::report(MotionHost& host, PlayedFrame what) const { host.played(*this, *nowAnim, what); }
 
 }  // namespace hm

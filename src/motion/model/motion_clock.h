@@ -28,7 +28,7 @@ struct PlayedFrame {
 class MotionHost {
  public:
   // A judge value of the frame just played, in list order. It may change the clock's motion.
-  virtual void judge(MotionClock& clock, const Motion& motion, int value) = 0;
+  virtual void motionJudgFunc(MotionClock& clock, const Motion& motion, int value) = 0;
   // Called before the frame's judge values.
   virtual void played(const MotionClock& /*clock*/, const Motion& /*motion*/, const PlayedFrame& /*what*/) {}
   // A blend-in's tween has begun. A host that runs frame tweens of its own may take it among them and return true:
@@ -80,7 +80,7 @@ class MotionClock {
 
   const CharaTables& tables() const { return *tables_; }
   // Nothing before the first change or set.
-  const Motion* motion() const { return motion_; }
+  const Motion* motion() const { return nowAnim; }
   // The frame last played: 0 after loading and after the last key of a loop, negative during the blend-in.
   int frame() const { return frame_; }
   bool blending() const { return blendStep_ > 0; }
@@ -102,20 +102,20 @@ class MotionClock {
 
  private:
   void playFrame(MotionHost& host);
-  void playBlendFrame(MotionHost& host);
+  void playAnimFunc(MotionHost& host);
   void advanceBlend(MotionHost& host);
-  void play(MotionHost& host);
+  void playAnim(MotionHost& host);
   void report(MotionHost& host, PlayedFrame what) const;
 
   const CharaTables* tables_;
-  const Motion* motion_ = nullptr;
+  const Motion* nowAnim = nullptr;
   int frame_ = 0;
   int accumulator_ = 0;
   int blendStep_ = 0;
   bool blendCounting_ = false;  // From a change until key 1 plays: frames up to 1 only count.
   bool blendTaken_ = false;     // The host runs the pending blend's tween.
-  MotionEnd onEnd_;
-  long generation_ = 0;  // Counts real changes, so that play() can tell whether a judge or end call made one.
+  MotionEnd endFunc;
+  long generation_ = 0;  // Counts real changes, so that playAnim() can tell whether a judge or end call made one.
 };
 
 }  // namespace hm

@@ -12,7 +12,7 @@
 namespace hm {
 namespace {
 
-const std::string kBaseName = "base";
+const std::string baseName = "base";
 
 Result<LayerTable> readLayers(const Json& sheet, const BodyPlan& plan, std::vector<std::string>& roles) {
   LayerTable rig;
@@ -33,7 +33,7 @@ Result<LayerTable> readLayers(const Json& sheet, const BodyPlan& plan, std::vect
     const BodyRole& d = defaults ? *defaults : none;
     layer.pivotX = unit * (entry["at"].at(0).number(d.pivotX) + entry["shift"].at(0).number(0));
     layer.pivotY = unit * (entry["at"].at(1).number(d.pivotY) + entry["shift"].at(1).number(0));
-    layer.parent = entry["parent"].integer(0);
+    layer.pGroup = entry["parent"].integer(0);
     layer.imageX = unit * entry["image"].at(0).number(d.imageX);
     layer.imageY = unit * entry["image"].at(1).number(d.imageY);
     layer.imageRotation = entry["turn"].number(0);
@@ -42,9 +42,9 @@ Result<LayerTable> readLayers(const Json& sheet, const BodyPlan& plan, std::vect
     roles.push_back(role);
   }
   for (Layer& layer : rig.layers) {
-    if (layer.parent < 0 || layer.parent > static_cast<int>(rig.layers.size())) continue;  // checkTables names it.
-    layer.restX = layer.pivotX - (layer.parent == kBase ? 0 : rig.layer(layer.parent).pivotX);
-    layer.restY = layer.pivotY - (layer.parent == kBase ? 0 : rig.layer(layer.parent).pivotY);
+    if (layer.pGroup < 0 || layer.pGroup > static_cast<int>(rig.layers.size())) continue;  // checkTables names it.
+    layer.restX = layer.pivotX - (layer.pGroup == kBase ? 0 : rig.layer(layer.pGroup).pivotX);
+    layer.restY = layer.pivotY - (layer.pGroup == kBase ? 0 : rig.layer(layer.pGroup).pivotY);
   }
   return rig;
 }
@@ -182,7 +182,7 @@ Result<Motion> readMotion(const std::string& name, const Json& entry, const Laye
         };
         if (hidden.contains(index)) pin(Field::alpha, 0);
         // Fields the sheet pins, such as an effect layer keyed away from its rest place, stand at every key.
-        const std::string& name = part == kBase ? kBaseName : rig.layers[part - 1].name;
+        const std::string& name = part == kBase ? baseName : rig.layers[part - 1].name;
         // Then the values the sheet gives one key, such as the given lowering of a figure at one key of its idle.
         for (const Json* given : {&entry["hold"][name], &entry["set"][std::to_string(frame)][name]}) {
           for (const Json::Member& field : given->members()) {
@@ -266,10 +266,10 @@ EffectSprite readSprite(const Json& json) {
   sprite.id = json["id"].integer(1);
   sprite.label = json["label"].text("new" + std::to_string(sprite.id));
   if (json.has("image")) {
-    sprite.image = EffectImage{.stem = json["image"].text(""),
-                               .min = json["min"].integer(0),
-                               .max = json["max"].integer(json["min"].integer(0)),
-                               .spd = json["spd"].number(40)};
+    sprite.image = EffectImage{.baseImg = json["image"].text(""),
+                               .AnimMin = json["min"].integer(0),
+                               .AnimMax = json["max"].integer(json["min"].integer(0)),
+                               .AnimSpd = json["spd"].number(40)};
   }
   auto optional = [&](const char* field) -> std::optional<double> {
     return json.has(field) ? json[field].number() : std::nullopt;
@@ -279,11 +279,17 @@ EffectSprite readSprite(const Json& json) {
   sprite.xScale = optional("xScale");
   sprite.yScale = optional("yScale");
   sprite.rotation = optional("rotation");
-  sprite.hitWidth = optional("hitWidth");
-  sprite.hitHeight = optional("hitHeight");
-  sprite.remove = json["remove"].flag();
-  sprite.keysOnly = json["keysOnly"].flag();
+  sprite.HitWidth = optional("hitWidth");
+  sprite.HitHeight = optional("hitHeight");
+  sprite.delFlag = json["remove"].flag();
+  sprite.movFlag = json["keysOnly"].flag();
   return sprite;
+}
+
+// Puts a timeline's frames in frame order, once, as it is read.
+void SortKeyFrameSkill(EffectTimeline& timeline) {
+  std::sort(timeline.frames.begin(), timeline.frames.end(),
+            [](const EffectFrame& a, const EffectFrame& b) { return a.frame < b.frame; });
 }
 
 Result<EffectTimeline> readTimeline(const std::string& motion, const Json& json) {
@@ -294,13 +300,12 @@ Result<EffectTimeline> readTimeline(const std::string& motion, const Json& json)
     auto frame = frameNumber(at.key);
     if (!frame || *frame < 1) return Failure{"effect of \"" + motion + "\": the frame \"" + at.key + "\" is no number"};
     EffectFrame* entry = *frame == 1 ? &timeline.frames.front() : &timeline.frames.emplace_back(EffectFrame{*frame});
-    for (const Json& sprite : at.value.items()) entry->sprites.push_back(readSprite(sprite));
-    std::sort(entry->sprites.begin(), entry->sprites.end(),
+    for (const Json& sprite : at.value.items()) entry->keyObj.push_back(readSprite(sprite));
+    std::sort(entry->keyObj.begin(), entry->keyObj.end(),
               [](const EffectSprite& a, const EffectSprite& b) { return a.id < b.id; });
-    for (const EffectSprite& sprite : entry->sprites) timeline.idMax = std::max(timeline.idMax, sprite.id + 1);
+    for (const EffectSprite& sprite : entry->keyObj) timeline.idMax = std::max(timeline.idMax, sprite.id + 1);
   }
-  std::sort(timeline.frames.begin(), timeline.frames.end(),
-            [](const EffectFrame& a, const EffectFrame& b) { return a.frame < b.frame; });
+  SortKeyFrameSkill(timeline);
   // A timeline may reserve ids beyond its objects; they only widen the sweep that removes its objects.
   timeline.idMax = std::max(timeline.idMax, json["idMax"].integer(0));
   return timeline;
@@ -328,25 +333,25 @@ Result<CharaTables> readSheet(HeroId id, const Json& sheet, AuthoringKit& kit) {
   std::vector<std::string> roles;
   auto rig = readLayers(sheet, **plan, roles);
   if (!rig) return rig.failure();
-  tables.rig = std::move(*rig);
+  tables.LoadData = std::move(*rig);
   if (auto checked = checkTables(tables); !checked) return checked.failure();  // The rig first: motions pose it.
 
   for (const Json::Member& entry : sheet["motions"].members()) {
-    auto motion = readMotion(entry.key, entry.value, tables.rig, **plan, roles, kit);
+    auto motion = readMotion(entry.key, entry.value, tables.LoadData, **plan, roles, kit);
     if (!motion) return motion.failure();
-    tables.motions.push_back(std::move(*motion));
+    tables.MotionData.push_back(std::move(*motion));
   }
-  std::sort(tables.motions.begin(), tables.motions.end(),
+  std::sort(tables.MotionData.begin(), tables.MotionData.end(),
             [](const Motion& a, const Motion& b) { return a.name < b.name; });
 
-  EffectSet set{.folder = "image/" + sheet["effectFolder"].text(tables.rig.folder) + "/"};
+  EffectSet set{.folder = "image/" + sheet["effectFolder"].text(tables.LoadData.folder) + "/"};
   std::set<std::string> stems;
   for (const Json::Member& entry : sheet["effects"].members()) {
     auto timeline = readTimeline(entry.key, entry.value);
     if (!timeline) return timeline.failure();
     for (const EffectFrame& frame : timeline->frames) {
-      for (const EffectSprite& sprite : frame.sprites) {
-        if (sprite.image) stems.insert(sprite.image->stem);
+      for (const EffectSprite& sprite : frame.keyObj) {
+        if (sprite.image) stems.insert(sprite.image->baseImg);
       }
     }
     set.timelines.emplace(entry.key, std::move(*timeline));
@@ -365,17 +370,17 @@ Result<CharaTables> readSheet(HeroId id, const Json& sheet, AuthoringKit& kit) {
   const Json& lists = sheet["effectLists"];
   for (const char* motion : {"a.skill", "skill1", "skill2", "attack"}) {
     const EffectTimeline* timeline = set.timeline(motion);
-    if (!lists.isObject() && timeline && !timeline->empty()) tables.effects.byMotion[motion] = {"1"};
+    if (!lists.isObject() && timeline && !timeline->empty()) tables.effectData.byMotion[motion] = {"1"};
   }
   for (const Json::Member& entry : lists.members()) {
     if (entry.key == "change") {
-      for (const Json& form : entry.value.items()) tables.effects.secondForms.emplace_back(form.integer(0));
+      for (const Json& form : entry.value.items()) tables.effectData.secondForms.emplace_back(form.integer(0));
       continue;
     }
     auto names = entry.value.map([](const Json& name) { return name.text(""); });
-    if (!names.empty()) tables.effects.byMotion[entry.key] = std::move(names);
+    if (!names.empty()) tables.effectData.byMotion[entry.key] = std::move(names);
   }
-  if (!set.timelines.empty() || !set.images.empty() || !tables.effects.byMotion.empty())
+  if (!set.timelines.empty() || !set.images.empty() || !tables.effectData.byMotion.empty())
     tables.effectSets.emplace("1", std::move(set));
   readVoices(id, sheet["voices"], tables.voices);
   return tables;

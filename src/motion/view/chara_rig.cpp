@@ -15,17 +15,17 @@ constexpr int kMostVariants = 64;
 
 }  // namespace
 
-CharaRig::CharaRig(Toolkit& kit, const CharaTables& tables, RigScale scale) : tables_(&tables) { build(kit, scale); }
+CharaRig::CharaRig(Toolkit& kit, const CharaTables& tables, RigScale scale) : tables_(&tables) { setChara(kit, scale); }
 
 CharaRig::~CharaRig() {
   root_.remove();
-  shadow_.remove();
+  bottomShadow.remove();
 }
 
-void CharaRig::build(Toolkit& kit, RigScale scale) {
-  const LayerTable& table = tables_->rig;
+void CharaRig::setChara(Toolkit& kit, RigScale scale) {
+  const LayerTable& table = tables_->LoadData;
   root_ = kit.display.group();
-  root_.scale(0.5 * scale.size);
+  root_.scale(0.5 * scale.motionSizeMaster);
   parts_.resize(table.layers.size() + 1);
   parts_[0].group = kit.display.group();
   const std::vector<int> highest = highestVariants(*tables_);
@@ -44,7 +44,7 @@ void CharaRig::build(Toolkit& kit, RigScale scale) {
       if (image) {
         image.at(layer.imageX, layer.imageY)
             .rotation(layer.imageRotation)
-            .scale(layer.imageScale / scale.imageSize)
+            .scale(layer.imageScale / scale.motionSizeImgMaster)
             .alpha(n == 0 ? 1 : 0);
       }
       part.variants.push_back(image);
@@ -83,7 +83,7 @@ std::vector<int> CharaRig::shownVariants(PartIndex part) const {
   return shown;
 }
 
-std::vector<Node> CharaRig::pictures() const {
+std::vector<Node> CharaRig::imgList() const {
   std::vector<Node> all;
   for (const Part& part : parts_) {
     for (Node image : part.variants) {
@@ -94,26 +94,26 @@ std::vector<Node> CharaRig::pictures() const {
 }
 
 void CharaRig::setShadow(Node shadow, ShadowRest rest) {
-  shadow_ = shadow;
+  bottomShadow = shadow;
   shadowRest_ = rest;
-  shadow_.alpha(rest.alpha).scale(rest.xScale, rest.yScale);
+  bottomShadow.alpha(rest.alpha).scale(rest.xScale, rest.yScale);
 }
 
-Node CharaRig::releaseShadow() { return std::exchange(shadow_, Node()); }
+Node CharaRig::releaseShadow() { return std::exchange(bottomShadow, Node()); }
 
 void CharaRig::moveShadow() {
-  if (!shadow_) return;
+  if (!bottomShadow) return;
   const Node base = part(kBase);
-  shadow_.x(base.x() * root_.xScale() * facing_);
+  bottomShadow.x(base.x() * root_.xScale() * facing_);
   const double height = base.y();
   double k = 1;
   if (!alive_) {
-    shadow_.scale(shadowRest_.xScale, shadowRest_.yScale);
+    bottomShadow.scale(shadowRest_.xScale, shadowRest_.yScale);
     return;
   }
   // Whole up to 10 units off the ground, then shrinking in a straight line to a hundredth from 70 units up.
   if (height < 0) k = std::clamp(1 - (height + 10) / -60, 0.01, 1.0);
-  shadow_.alpha(shadowRest_.alpha * k).scale(shadowRest_.xScale * k, shadowRest_.yScale * k);
+  bottomShadow.alpha(shadowRest_.alpha * k).scale(shadowRest_.xScale * k, shadowRest_.yScale * k);
 }
 
 Result<std::unique_ptr<CharaRig>> loadCharaRig(Toolkit& kit, CharaLibrary& library, HeroId id, RigScale scale) {

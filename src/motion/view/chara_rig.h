@@ -13,14 +13,14 @@
 
 namespace hm {
 
-// A screen's character scale: the rig is drawn at half of `size`, and part pictures at their layer scale over
-// `imageSize`. The battle and the previews use 0.8, the cave, the challenge and the presentation 1.4.
+// A screen's character scale: the rig is drawn at half of `motionSizeMaster`, and part pictures at their layer scale
+// over `motionSizeImgMaster`. The battle and the previews use 0.8, the cave, the challenge and the presentation 1.4.
 struct RigScale {
-  double size = 0.8;
-  double imageSize = 0.7;
+  double motionSizeMaster = 0.8;
+  double motionSizeImgMaster = 0.7;
 };
-inline constexpr RigScale kBattleScale{.size = 0.8};
-inline constexpr RigScale kPresentationScale{.size = 1.4};
+inline constexpr RigScale kBattleScale{.motionSizeMaster = 0.8};
+inline constexpr RigScale kPresentationScale{.motionSizeMaster = 1.4};
 
 // The ground shadow's rest look; the battle and the previews draw one under every unit.
 struct ShadowRest {
@@ -47,7 +47,7 @@ class CharaRig {
   // The variants shown now, for tests and the contact sheet.
   std::vector<int> shownVariants(PartIndex part) const;
   // Every picture of the rig, layer by layer, for tinting the whole figure.
-  std::vector<Node> pictures() const;
+  std::vector<Node> imgList() const;
 
   // What the clock played: the blend into a motion, or one of its frames.
   void pose(const Motion& motion, const PlayedFrame& what);
@@ -69,15 +69,15 @@ class CharaRig {
  private:
   struct FlipBook {
     bool running = false;
-    int min = 0, max = 0, now = 0;
-    double spd = 0;
+    int tranMin = 0, tranMax = 0, tranNow = 0;
+    double tranSpd = 0;
     double elapsed = 0;
     bool held = false;
   };
   struct Part {
     Node group;
     std::vector<Node> variants;
-    int chosen = 0;  // The shown-variant index.
+    int m_index = 0;  // The shown-variant index.
     std::optional<int> keyMax;
     std::optional<double> keySpd;
     FlipBook flip;
@@ -87,23 +87,23 @@ class CharaRig {
     double from, to;
   };
 
-  void build(Toolkit& kit, RigScale scale);
+  void setChara(Toolkit& kit, RigScale scale);
   void setField(PartIndex part, Field field, double value);
   double field(PartIndex part, Field field) const;
   void setValues(const PartKey& key, bool withRotation = true);
   void interpolate(const Key& previous, const Key& next, int frame);
   void applyImages(const Key& key, bool startFlipBooks);
   void choose(PartIndex part, int number);
-  void startFlipBook(PartIndex part);
-  void stopFlipBook(PartIndex part);
-  void tick(PartIndex part);
+  void partsAnim(PartIndex part);
+  void partsAnimCancel(PartIndex part);
+  void playPartsAnim(PartIndex part);
   void moveShadow();
 
   const CharaTables* tables_;
   Node root_;
   std::vector<Part> parts_;  // parts_[0] is the base.
   std::vector<BlendTurn> blend_;
-  Node shadow_;
+  Node bottomShadow;
   ShadowRest shadowRest_;
   double facing_ = 1;
   bool alive_ = true;

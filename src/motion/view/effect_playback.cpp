@@ -16,7 +16,7 @@ const EffectFrame* keyFrame(const EffectTimeline& timeline, int frame) {
 }
 
 const EffectSprite* spriteIn(const EffectFrame& frame, int id) {
-  for (const EffectSprite& sprite : frame.sprites) {
+  for (const EffectSprite& sprite : frame.keyObj) {
     if (sprite.id == id) return &sprite;
   }
   return nullptr;
@@ -31,8 +31,8 @@ void mix(std::optional<double>& value, const std::optional<double>& to, double t
 }
 
 // At most one new image a step, so a speed below a step's length changes it on every step.
-void advance(EffectSpriteState& sprite, double speed) {
-  sprite.speedCount += kEffectStepMs * speed;
+void autoPlayAnim(EffectSpriteState& sprite, double speed) {
+  sprite.speedCount += masterAnimSpeed * speed;
   if (sprite.speedCount <= sprite.speed) return;
   sprite.speedCount -= sprite.speed;
   if (++sprite.frame > sprite.frames) sprite.frame = 1;
@@ -59,8 +59,8 @@ void EffectPlayback::erase(int id) {
 bool EffectPlayback::step(double ownerSpeed) {
   if (ended_) return false;
   if (frame_ < timeline_->length()) {
-    counter_ = counter_.value_or(frame_) + ownerSpeed;
-    frame_ = static_cast<int>(std::floor(*counter_));
+    selectframeOr = selectframeOr.value_or(frame_) + ownerSpeed;
+    frame_ = static_cast<int>(std::floor(*selectframeOr));
   }
   return play(ownerSpeed);
 }
@@ -68,7 +68,7 @@ bool EffectPlayback::step(double ownerSpeed) {
 bool EffectPlayback::follow(double counter, double ownerSpeed) {
   if (ended_) return false;
   if (frame_ < timeline_->length()) {
-    counter_ = counter;
+    selectframeOr = counter;
     frame_ = static_cast<int>(std::floor(counter));
   }
   return play(ownerSpeed);
@@ -79,9 +79,10 @@ bool EffectPlayback::play(double ownerSpeed) {
   if (frame_ <= last) show(frame_, ownerSpeed);
   if (frame_ >= last) {
     // Groups that the timeline waits for keep the effect alive until they go.
-    const bool waiting = std::any_of(timeline_->waitFor.begin(), timeline_->waitFor.end(), [&](const std::string& key) {
-      return key.size() > 1 && key[0] == 'k' && sprite(std::atoi(key.c_str() + 1)) != nullptr;
-    });
+    const bool waiting =
+        std::any_of(timeline_->moveList.begin(), timeline_->moveList.end(), [&](const std::string& key) {
+          return key.size() > 1 && key[0] == 'k' && sprite(std::atoi(key.c_str() + 1)) != nullptr;
+        });
     if (!waiting) {
       ended_ = true;
       sprites_.clear();
@@ -90,18 +91,18 @@ bool EffectPlayback::play(double ownerSpeed) {
   return !ended_;
 }
 
-EffectFrame EffectPlayback::between(int frame) const {
+EffectFrame EffectPlayback::SkillDataBlend(int frame) const {
   const EffectFrame* previous = &timeline_->frames.front();
   const EffectFrame* next = nullptr;
   for (const EffectFrame& entry : timeline_->frames) {
     if (entry.frame < frame) previous = &entry;
     if (entry.frame > frame && !next) next = &entry;
   }
-  EffectFrame made{.frame = frame, .sprites = previous->sprites};
+  EffectFrame made{.frame = frame, .keyObj = previous->keyObj};
   if (!next) return made;
   const double t = static_cast<double>(frame - previous->frame) / (next->frame - previous->frame);
   // An object that only the next key holds first shows there; one the next key lacks holds still until then.
-  for (EffectSprite& sprite : made.sprites) {
+  for (EffectSprite& sprite : made.keyObj) {
     const EffectSprite* to = spriteIn(*next, sprite.id);
     if (!to) continue;
     mix(sprite.x, to->x, t, 0, true);
@@ -109,28 +110,28 @@ EffectFrame EffectPlayback::between(int frame) const {
     mix(sprite.rotation, to->rotation, t, 0, true);
     mix(sprite.xScale, to->xScale, t, 1, true);
     mix(sprite.yScale, to->yScale, t, 1, true);
-    mix(sprite.hitWidth, to->hitWidth, t, 0, false);
-    mix(sprite.hitHeight, to->hitHeight, t, 0, false);
-    if (sprite.image && to->image) sprite.image->spd += (to->image->spd - sprite.image->spd) * t;
+    mix(sprite.HitWidth, to->HitWidth, t, 0, false);
+    mix(sprite.HitHeight, to->HitHeight, t, 0, false);
+    if (sprite.image && to->image) sprite.image->AnimSpd += (to->image->AnimSpd - sprite.image->AnimSpd) * t;
   }
   return made;
 }
 
 void EffectPlayback::show(int frame, double speed) {
   const EffectFrame* key = keyFrame(*timeline_, frame);
-  const EffectFrame computed = key ? EffectFrame{} : between(frame);
+  const EffectFrame computed = key ? EffectFrame{} : SkillDataBlend(frame);
   const EffectFrame& entry = key ? *key : computed;
   std::set<int> seen;
-  for (const EffectSprite& object : entry.sprites) {
+  for (const EffectSprite& object : entry.keyObj) {
     seen.insert(object.id);
     EffectSpriteState* existing = find(object.id);
-    if (object.keysOnly && !key) {
+    if (object.movFlag && !key) {
       if (!timeline_->holdsInBetween) seen.erase(object.id);
       continue;
     }
     if (!existing) {
-      if (!object.remove) make(object, speed);
-    } else if (object.remove) {
+      if (!object.delFlag) SkillViewOne(object, speed);
+    } else if (object.delFlag) {
       erase(object.id);
     } else {
       update(*existing, object, speed);
@@ -139,7 +140,7 @@ void EffectPlayback::show(int frame, double speed) {
   std::erase_if(sprites_, [&](const EffectSpriteState& sprite) { return !seen.contains(sprite.id); });
 }
 
-void EffectPlayback::make(const EffectSprite& key, double speed) {
+void EffectPlayback::SkillViewOne(const EffectSprite& key, double speed) {
   erase(key.id);
   EffectSpriteState& sprite = sprites_.emplace_back();
   sprite.id = key.id;
@@ -150,8 +151,8 @@ void EffectPlayback::make(const EffectSprite& key, double speed) {
   sprite.yScale = key.yScale.value_or(1);
   sprite.rotation = key.rotation.value_or(0);
   if (!key.image) return;
-  if (key.image->min != key.image->max) {
-    startFlipBook(sprite, *key.image, speed);
+  if (key.image->AnimMin != key.image->AnimMax) {
+    AutoAnimStart(sprite, *key.image, speed);
   } else {
     makeStill(sprite, *key.image);
   }
@@ -165,33 +166,33 @@ void EffectPlayback::update(EffectSpriteState& sprite, const EffectSprite& key, 
   if (key.rotation) sprite.rotation = *key.rotation;
   if (!key.image) return;
   const EffectImage& image = *key.image;
-  const bool flipBook = image.min != image.max;
+  const bool flipBook = image.AnimMin != image.AnimMax;
   if (sprite.look != EffectSpriteState::Look::flipBook) {
-    if (flipBook) startFlipBook(sprite, image, speed);
+    if (flipBook) AutoAnimStart(sprite, image, speed);
   } else {
-    advance(sprite, speed);
+    autoPlayAnim(sprite, speed);
   }
   if (!flipBook) {
     makeStill(sprite, image);
-  } else if (image.min != sprite.image.min || image.max != sprite.image.max) {
-    startFlipBook(sprite, image, speed);
-  } else if (image.spd != sprite.image.spd) {
+  } else if (image.AnimMin != sprite.image.AnimMin || image.AnimMax != sprite.image.AnimMax) {
+    AutoAnimStart(sprite, image, speed);
+  } else if (image.AnimSpd != sprite.image.AnimSpd) {
     // The recorded speed stays that of the making, so the book follows every frame that differs from it.
-    sprite.speed = image.spd;
+    sprite.speed = image.AnimSpd;
   }
 }
 
-void EffectPlayback::startFlipBook(EffectSpriteState& sprite, const EffectImage& image, double speed) {
+void EffectPlayback::AutoAnimStart(EffectSpriteState& sprite, const EffectImage& image, double speed) {
   sprite.look = EffectSpriteState::Look::flipBook;
   sprite.image = image;
   sprite.pictureMade = ++made_;
-  sprite.speed = image.spd;
+  sprite.speed = image.AnimSpd;
   sprite.speedCount = 0;
   sprite.frame = 0;
-  sprite.frames = std::abs(image.max - image.min) + 1;
+  sprite.frames = std::abs(image.AnimMax - image.AnimMin) + 1;
   sprite.shown = 1;
   // Made and advanced once in the same step: the first image lasts two periods.
-  advance(sprite, speed);
+  autoPlayAnim(sprite, speed);
 }
 
 void EffectPlayback::makeStill(EffectSpriteState& sprite, const EffectImage& image) {

@@ -12,7 +12,7 @@
 namespace hm {
 
 // Host milliseconds per step at animation speed 1: a flip-book's counter grows by this times the owner's speed.
-inline constexpr double kEffectStepMs = 17;
+inline constexpr double masterAnimSpeed = 17;
 
 struct EffectSpriteState {
   enum class Look { none, flipBook, still };
@@ -50,17 +50,17 @@ class EffectPlayback {
  private:
   bool play(double ownerSpeed);
   void show(int frame, double speed);
-  EffectFrame between(int frame) const;
-  void make(const EffectSprite& key, double speed);
+  EffectFrame SkillDataBlend(int frame) const;
+  void SkillViewOne(const EffectSprite& key, double speed);
   void update(EffectSpriteState& sprite, const EffectSprite& key, double speed);
-  void startFlipBook(EffectSpriteState& sprite, const EffectImage& image, double speed);
+  void AutoAnimStart(EffectSpriteState& sprite, const EffectImage& image, double speed);
   void makeStill(EffectSpriteState& sprite, const EffectImage& image);
   EffectSpriteState* find(int id);
   void erase(int id);
 
   const EffectTimeline* timeline_;
   int frame_ = 1;
-  std::optional<double> counter_;           // The fraction behind `frame_`.
+  std::optional<double> selectframeOr;      // The fraction behind `frame_`.
   std::vector<EffectSpriteState> sprites_;  // In the order made, the last on top.
   long made_ = 0;
   bool ended_ = false;

@@ -31,7 +31,7 @@ void RigActor::step(double speed) {
   if (!effects_.empty() && ++effectSteps_ >= 2) {
     effectSteps_ = 0;
     if (clock_.frame() > 1) {
-      for (auto& effect : effects_) effect->step(speed);
+      for (auto& effect : effects_) effect->SkillPlayAnim(speed);
       std::erase_if(effects_, [](const auto& effect) { return effect->ended(); });
     }
   }

@@ -28,7 +28,7 @@ class RigActor {
 
   CharaRig& rig() { return *rig_; }
   MotionClock& clock() { return clock_; }
-  const std::vector<std::unique_ptr<SkillEffect>>& effects() const { return effects_; }
+  const std::vector<std::unique_ptr<EffectObject>>& effects() const { return effects_; }
 
   // Full hosts: a change with the blend, and one host step at the unit's animation speed. Effects step once per
   // motion frame of the owner, once its motion stands past frame 1.
@@ -44,7 +44,7 @@ class RigActor {
   ActorOptions options_;
   MotionClock clock_;
   RigHost host_;
-  std::vector<std::unique_ptr<SkillEffect>> effects_;
+  std::vector<std::unique_ptr<EffectObject>> effects_;
   int effectSteps_ = 0;  // Host steps since the effects last played a frame, in halves.
 };
 

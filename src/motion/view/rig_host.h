@@ -14,7 +14,7 @@ class RigHost final : public MotionHost {
  public:
   explicit RigHost(CharaRig& rig, JudgeHandler onJudge = {}) : rig_(rig), onJudge_(std::move(onJudge)) {}
 
-  void judge(MotionClock& clock, const Motion& motion, int value) override {
+  void motionJudgFunc(MotionClock& clock, const Motion& motion, int value) override {
     if (onJudge_) onJudge_(clock, motion, value);
   }
   void played(const MotionClock&, const Motion& motion, const PlayedFrame& what) override { rig_.pose(motion, what); }

@@ -94,7 +94,7 @@ void CharaRig::pose(const Motion& motion, const PlayedFrame& what) {
 void CharaRig::interpolate(const Key& previous, const Key& next, int frame) {
   const double span = next.frame - previous.frame;
   const double t = (frame - previous.frame) / span;
-  const LayerTable& table = tables_->rig;
+  const LayerTable& table = tables_->LoadData;
   // A value the next key lacks glides towards rest; an empty map on either side means all of them do.
   for (const PartKey& from : previous.parts) {
     const PartKey* to = next.find(from.part);
@@ -121,61 +121,66 @@ void CharaRig::applyImages(const Key& key, bool startFlipBooks) {
     const auto index = static_cast<std::size_t>(image.part);
     if (index >= parts_.size()) continue;
     Part& part = parts_[index];
-    if (!image.spd || *image.spd == 0) stopFlipBook(image.part);
+    if (!image.spd || *image.spd == 0) partsAnimCancel(image.part);
     if (image.min && !part.flip.running) choose(image.part, *image.min);
     if (image.spd) part.keySpd = *image.spd;
     if (image.max) part.keyMax = *image.max;
-    if (startFlipBooks && image.min && image.max && image.spd) startFlipBook(image.part);
+    if (startFlipBooks && image.min && image.max && image.spd) partsAnim(image.part);
   }
 }
 
 void CharaRig::choose(PartIndex part, int number) {
   Part& p = parts_[static_cast<std::size_t>(part)];
-  variant(part, p.chosen).alpha(0);
+  variant(part, p.m_index).alpha(0);
   // The first picture may have been hidden by a flip-book's stop; a choice always leaves exactly one showing.
   for (Node image : p.variants) image.alpha(0);
   variant(part, number).alpha(1);
-  p.chosen = number;
+  p.m_index = number;
 }
 
-void CharaRig::startFlipBook(PartIndex part) {
+void CharaRig::partsAnim(PartIndex part) {
   Part& p = parts_[static_cast<std::size_t>(part)];
-  if (!p.keyMax || !p.keySpd || *p.keySpd == 0 || p.chosen == *p.keyMax || p.flip.running) return;
-  p.flip = {.running = true, .min = p.chosen, .max = *p.keyMax, .now = p.chosen, .spd = *p.keySpd, .elapsed = 0};
+  if (!p.keyMax || !p.keySpd || *p.keySpd == 0 || p.m_index == *p.keyMax || p.flip.running) return;
+  p.flip = {.running = true,
+            .tranMin = p.m_index,
+            .tranMax = *p.keyMax,
+            .tranNow = p.m_index,
+            .tranSpd = *p.keySpd,
+            .elapsed = 0};
   for (Node image : p.variants) image.alpha(0);
-  variant(part, p.flip.now).alpha(1);
+  variant(part, p.flip.tranNow).alpha(1);
 }
 
-void CharaRig::stopFlipBook(PartIndex part) {
+void CharaRig::partsAnimCancel(PartIndex part) {
   Part& p = parts_[static_cast<std::size_t>(part)];
   if (!p.flip.running) return;
-  variant(part, p.flip.now).alpha(0);
+  variant(part, p.flip.tranNow).alpha(0);
   p.flip.running = false;
 }
 
-void CharaRig::tick(PartIndex part) {
+void CharaRig::playPartsAnim(PartIndex part) {
   Part& p = parts_[static_cast<std::size_t>(part)];
   FlipBook& flip = p.flip;
-  variant(part, flip.now).alpha(0);
-  if (flip.min > flip.max) {
-    if (--flip.now < flip.max) flip.now = flip.min;
-  } else if (++flip.now > flip.max) {
-    flip.now = flip.min;
+  variant(part, flip.tranNow).alpha(0);
+  if (flip.tranMin > flip.tranMax) {
+    if (--flip.tranNow < flip.tranMax) flip.tranNow = flip.tranMin;
+  } else if (++flip.tranNow > flip.tranMax) {
+    flip.tranNow = flip.tranMin;
   }
   // A number beyond the loaded variants shows nothing, and the book goes on.
-  variant(part, flip.now).alpha(1);
+  variant(part, flip.tranNow).alpha(1);
 }
 
 void CharaRig::advanceFlipBooks(double ms, double speed) {
   for (std::size_t i = 1; i < parts_.size(); ++i) {
     FlipBook& flip = parts_[i].flip;
     if (!flip.running || flip.held) continue;
-    const double each = speed > 0 ? std::ceil(flip.spd / speed) : flip.spd;
+    const double each = speed > 0 ? std::ceil(flip.tranSpd / speed) : flip.tranSpd;
     flip.elapsed += ms;
     // Due ticks are measured from the book's start, so that a slow frame never loses one.
     while (flip.running && each > 0 && flip.elapsed >= each) {
       flip.elapsed -= each;
-      tick(static_cast<PartIndex>(i));
+      playPartsAnim(static_cast<PartIndex>(i));
     }
   }
 }

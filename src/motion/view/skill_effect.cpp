@@ -2,8 +2,8 @@
 
 namespace hm {
 
-SkillEffect::SkillEffect(Toolkit& kit, Node layer, const EffectSet& set, const EffectTimeline& timeline, Node owner,
-                         EffectPlacement placement, double imageSize)
+EffectObject::EffectObject(Toolkit& kit, Node layer, const EffectSet& set, const EffectTimeline& timeline, Node owner,
+                           EffectPlacement placement, double imageSize)
     : kit_(kit), playback_(timeline), owner_(owner), imageSize_(imageSize) {
   folder_ = effectDownloadFolder(set);
   root_ = kit.display.group();
@@ -13,24 +13,24 @@ SkillEffect::SkillEffect(Toolkit& kit, Node layer, const EffectSet& set, const E
   root_.insert(objects_);
 }
 
-SkillEffect::~SkillEffect() { root_.remove(); }
+EffectObject::~EffectObject() { root_.remove(); }
 
-Node SkillEffect::sprite(int id) const {
+Node EffectObject::sprite(int id) const {
   auto found = drawn_.find(id);
   return found == drawn_.end() ? Node() : found->second.group;
 }
 
-bool SkillEffect::step(double ownerSpeed) {
+bool EffectObject::SkillPlayAnim(double ownerSpeed) {
   if (!root_.live()) return false;
   return drawAfter(owner_.live() && playback_.step(ownerSpeed));
 }
 
-bool SkillEffect::follow(double counter, double ownerSpeed) {
+bool EffectObject::follow(double counter, double ownerSpeed) {
   if (!root_.live()) return false;
   return drawAfter(owner_.live() && playback_.follow(counter, ownerSpeed));
 }
 
-bool SkillEffect::drawAfter(bool playing) {
+bool EffectObject::drawAfter(bool playing) {
   if (!playing) {
     root_.remove();
     drawn_.clear();
@@ -40,11 +40,11 @@ bool SkillEffect::drawAfter(bool playing) {
   return true;
 }
 
-std::string SkillEffect::picture(const std::string& stem, int number) const {
+std::string EffectObject::picture(const std::string& stem, int number) const {
   return effectPicturePath(folder_, stem, number);
 }
 
-void SkillEffect::draw() {
+void EffectObject::draw() {
   std::erase_if(drawn_, [&](auto& entry) {
     const EffectSpriteState* state = playback_.sprite(entry.first);
     if (state && state->made == entry.second.made) return false;
@@ -65,18 +65,18 @@ void SkillEffect::draw() {
   }
 }
 
-void SkillEffect::makePicture(Drawn& drawn, const EffectSpriteState& sprite) {
-  drawn.group.removeChildren();
+void EffectObject::makePicture(Drawn& drawn, const EffectSpriteState& sprite) {
+  drawn.group.allDelete();
   drawn.pictureMade = sprite.pictureMade;
   std::vector<std::string> paths;
   if (sprite.look == EffectSpriteState::Look::flipBook) {
-    const int step = sprite.image.max < sprite.image.min ? -1 : 1;
-    for (int n = sprite.image.min;; n += step) {
-      paths.push_back(picture(sprite.image.stem, n));
-      if (n == sprite.image.max) break;
+    const int step = sprite.image.AnimMax < sprite.image.AnimMin ? -1 : 1;
+    for (int n = sprite.image.AnimMin;; n += step) {
+      paths.push_back(picture(sprite.image.baseImg, n));
+      if (n == sprite.image.AnimMax) break;
     }
   } else if (sprite.look == EffectSpriteState::Look::still) {
-    paths.push_back(picture(sprite.image.stem, sprite.image.min));
+    paths.push_back(picture(sprite.image.baseImg, sprite.image.AnimMin));
   } else {
     return;
   }
@@ -88,15 +88,16 @@ void SkillEffect::makePicture(Drawn& drawn, const EffectSpriteState& sprite) {
   image.at(0, -image.height() * 0.5 * scale).scale(scale);
 }
 
-std::vector<std::unique_ptr<SkillEffect>> spawnEffects(Toolkit& kit, Node layer, const CharaTables& tables,
-                                                       std::string_view motion, Node owner, EffectPlacement placement) {
-  std::vector<std::unique_ptr<SkillEffect>> made;
-  for (const std::string& name : tables.effects.forMotion(motion)) {
+std::vector<std::unique_ptr<EffectObject>> spawnEffects(Toolkit& kit, Node layer, const CharaTables& tables,
+                                                        std::string_view motion, Node owner,
+                                                        EffectPlacement placement) {
+  std::vector<std::unique_ptr<EffectObject>> made;
+  for (const std::string& name : tables.effectData.forMotion(motion)) {
     auto set = tables.effectSets.find(name);
     if (set == tables.effectSets.end()) continue;
     const EffectTimeline* timeline = set->second.timeline(motion);
     if (!timeline) continue;
-    made.push_back(std::make_unique<SkillEffect>(kit, layer, set->second, *timeline, owner, placement));
+    made.push_back(std::make_unique<EffectObject>(kit, layer, set->second, *timeline, owner, placement));
   }
   return made;
 }

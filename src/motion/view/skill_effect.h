@@ -22,18 +22,18 @@ struct EffectPlacement {
   double xScale = 0.5, yScale = 0.5;
 };
 
-class SkillEffect {
+class EffectObject {
  public:
   // `folder` is the set's "image/<Folder>/"; pictures are read from the same folder of the downloads.
-  SkillEffect(Toolkit& kit, Node layer, const EffectSet& set, const EffectTimeline& timeline, Node owner,
-              EffectPlacement placement, double imageSize = 0.7);
-  ~SkillEffect();
-  SkillEffect(const SkillEffect&) = delete;
-  SkillEffect& operator=(const SkillEffect&) = delete;
+  EffectObject(Toolkit& kit, Node layer, const EffectSet& set, const EffectTimeline& timeline, Node owner,
+               EffectPlacement placement, double imageSize = 0.7);
+  ~EffectObject();
+  EffectObject(const EffectObject&) = delete;
+  EffectObject& operator=(const EffectObject&) = delete;
 
   // One motion frame of the owner at its animation speed. False once the effect has ended or its owner has gone;
   // the effect's pictures are gone then too.
-  bool step(double ownerSpeed);
+  bool SkillPlayAnim(double ownerSpeed);
   // The step of an effect whose frame counter another clock keeps (see EffectPlayback::follow).
   bool follow(double counter, double ownerSpeed);
   bool ended() const { return !root_.live(); }
@@ -66,7 +66,7 @@ class SkillEffect {
 
 // The effects a motion starts: one per set that the character's list names for it and whose timeline covers the
 // motion. A set without such a timeline starts nothing.
-std::vector<std::unique_ptr<SkillEffect>> spawnEffects(Toolkit& kit, Node layer, const CharaTables& tables,
-                                                       std::string_view motion, Node owner, EffectPlacement placement);
+std::vector<std::unique_ptr<EffectObject>> spawnEffects(Toolkit& kit, Node layer, const CharaTables& tables,
+                                                        std::string_view motion, Node owner, EffectPlacement placement);
 
 }  // namespace hm

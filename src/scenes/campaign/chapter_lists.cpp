@@ -32,7 +32,7 @@ void ChapterLists::askSpinoffs() {
 
 Node ChapterLists::frame(std::string_view title, Color window, double width, double height) {
   Toolkit& kit = c_.game.kit;
-  c_.layers.popup.removeChildren();
+  c_.layers.popup.allDelete();
   const double top = 235 - height / 2;
   list_ = openPopup(kit, c_.layers.popup,
                     {.centre = {160, 235},
@@ -102,11 +102,11 @@ void ChapterLists::spinoffListView(const std::vector<int>& open) {
   for (const int no : open) highest = std::max(highest, no);
   std::vector<Json> stories;
   if (highest > 0) {
-    if (auto rows =
-            g.db.select({.table = "campaignMasters",
-                         .columns = {"no", "name"},
-                         .where = {{"type = ?", {Json(-2)}}, {"no >= ?", {Json(60000)}}, {"no <= ?", {Json(highest)}}},
-                         .limit = 9999}))
+    if (auto rows = g.db.getDBdataSQLite(
+            {.table = "campaignMasters",
+             .columns = {"no", "name"},
+             .where = {{"type = ?", {Json(-2)}}, {"no >= ?", {Json(60000)}}, {"no <= ?", {Json(highest)}}},
+             .limit = 9999}))
       stories = std::move(*rows);
   }
   Node content = makeScrollList(kit, group,
@@ -155,11 +155,11 @@ void ChapterLists::spinoffListView(const std::vector<int>& open) {
 void ChapterLists::replay(int stage) {
   Game& g = c_.game;
   std::vector<int> queue;
-  if (auto rows = g.db.select({.table = "advMasters",
-                               .columns = {"data"},
-                               .where = {{"campno = ?", {Json(stage)}}},
-                               .order = "id ASC",
-                               .limit = 9999})) {
+  if (auto rows = g.db.getDBdataSQLite({.table = "advMasters",
+                                        .columns = {"data"},
+                                        .where = {{"campno = ?", {Json(stage)}}},
+                                        .order = "id ASC",
+                                        .limit = 9999})) {
     for (const Json& row : *rows) {
       const Json data = row["data"].decoded();
       for (const Json::Member& entry : data.members()) {
@@ -176,8 +176,8 @@ void ChapterLists::replayFrom(std::vector<int> queue, std::size_t at) {
   if (at >= queue.size()) return;
   std::optional<StoryRow> row = storyFor(c_.game.db, StoryTrigger::story(queue[at]));
   if (!row) return;
-  readStory(c_.scene, row, [this, queue = std::move(queue), at]() mutable { replayFrom(std::move(queue), at + 1); },
-            {.replay = true});
+  readCheckADV(c_.scene, row, [this, queue = std::move(queue), at]() mutable { replayFrom(std::move(queue), at + 1); },
+               {.replay = true});
 }
 
 }  // namespace hm

@@ -39,7 +39,7 @@ void announceCases(Game& game, std::vector<std::string> cases, int mark) {
   if (cases.empty()) return;
   const std::string first = cases.front();
   cases.erase(cases.begin());
-  makeRareShopView(game.kit, game.scenes.layers().frontMessage, first, [&game, cases = std::move(cases), mark] {
+  makeRareShopView(game.kit, game.scenes.layers().front_message, first, [&game, cases = std::move(cases), mark] {
     LocalDb& db = game.db;
     const Result<std::optional<Json>> row = db.selectOne({.table = "tutoChecks", .where = {{"no = ?", {Json(mark)}}}});
     if (row && !*row)
@@ -87,7 +87,7 @@ void MapProductions::report() {
     if (!heroes.empty()) {
       const bool here = game.platform.lifetimes.alive(visit);
       if (here) heroesReloading_ = true;
-      game.rebuilds.rebuild(
+      game.rebuilds.localDBreload(
           OwnedTable::heroes, aid,
           [this](bool) {
             heroesReloading_ = false;
@@ -190,7 +190,7 @@ void MapProductions::walk(const ProductionStep& step, std::size_t index) {
 
 void MapProductions::story(int no, std::size_t index) {
   Scene& scene = c_.scene;
-  readStory(scene, checkStory(scene, StoryTrigger::story(no)), [this, no, index] {
+  readCheckADV(scene, checkExistADV(scene, StoryTrigger::story(no)), [this, no, index] {
     Game& game = c_.game;
     const LifetimeId visit = c_.visit();
     const auto next = [this, index, visit, &game] {
@@ -199,13 +199,13 @@ void MapProductions::story(int no, std::size_t index) {
     if (no == kMainSetStory || no == kLaterSetStory) {
       const int set = no == kMainSetStory ? 6 : 8;
       const bool firstMap = no == kMainSetStory;
-      game.download.start(
+      game.download.networkFileDL(
           {.types = {set}, .tips = TipsMode::orderedFirst, .done = [this, &game, next, firstMap, visit] {
-             game.download.start({.types = {7}, .tips = TipsMode::random, .done = [this, &game, next, firstMap, visit] {
-                                    if (!game.platform.lifetimes.alive(visit)) return;
-                                    if (!firstMap || !playStory(c_.scene, StoryTrigger::story(kFirstMapStory), next))
-                                      next();
-                                  }});
+             game.download.networkFileDL(
+                 {.types = {7}, .tips = TipsMode::random, .done = [this, &game, next, firstMap, visit] {
+                    if (!game.platform.lifetimes.alive(visit)) return;
+                    if (!firstMap || !playStory(c_.scene, StoryTrigger::story(kFirstMapStory), next)) next();
+                  }});
            }});
       return;
     }
@@ -219,7 +219,7 @@ void MapProductions::endOnMap() {
     if (!run_) return;
     saved_ = false;
     showTop(true);
-    c_.layers.cover.removeChildren();
+    c_.layers.cover.allDelete();
     for (const int node : run_->production.nextPos) {
       if (const auto drawn = c_.nodes.find(node); drawn != c_.nodes.end()) c_.addArrow(drawn->second);
     }
@@ -243,7 +243,7 @@ void MapProductions::clear() {
     if (!grantedHero_) return enterMapAfresh();
     joinCampaignParty(c_.game.db, *grantedHero_);
     presentation_.present({{.type = StagingKind::newHero, .no = HeroId(*grantedHero_)}}, [this] {
-      makeRareShopView(c_.game.kit, c_.game.scenes.layers().frontMessage, kGrantedAnnouncement);
+      makeRareShopView(c_.game.kit, c_.game.scenes.layers().front_message, kGrantedAnnouncement);
       enterMapAfresh();
     });
   });

@@ -49,7 +49,7 @@ void MapContext::setOffset(double offset) {
 
 void MapContext::blindMapDisable() { limit = scrollLimit(maxOpenX, mapImgNum); }
 
-void MapContext::showTopLayer(bool shown) { game.scenes.layers().frontUi.alpha(shown ? 1 : 0); }
+void MapContext::showTopLayer(bool shown) { game.scenes.layers().front_ui.alpha(shown ? 1 : 0); }
 
 void MapContext::rebuildMenu() {
   game.menu.makeMenu(scene, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
@@ -127,7 +127,7 @@ void MapScene::init(const Post& post) {
     c.nowChapter = *request.chapter;
     chapterTitleView(*request.chapter, [this, chapter = *request.chapter] { askMap(chapter); });
   } else {
-    const std::optional<std::string> last = g.keys.load(kLastChapter, KeyScope::perServer);
+    const std::optional<std::string> last = g.keys.dataLoadSys(kLastChapter, KeyScope::perServer);
     askMap(last && !last->empty() ? Json(*last).integer() : std::nullopt);
   }
   installDrag();
@@ -173,9 +173,9 @@ void MapScene::chapterTitleView(int chapter, std::function<void()> done) {
                page.insert(setImage(kit, kChapterPage).at(160, middle).scale(0.5, tall / 320));
                page.insert(setImage(kit, kFlourish).at(160, middle - tall / 2 + 26).scale(0.5));
                page.insert(setImage(kit, kFlourish).at(160, middle + tall / 2 - 26).scale(0.5, -0.5));
+               // The page stays until the card goes, so the white is never seen bare behind the name.
                page.alpha(0);
                kit.tweens.to(page, {.alpha = 1}, {.time = 500, .lifetime = visit()});
-               kit.tweens.to(page, {.alpha = 0}, {.time = 500, .delay = 3500, .lifetime = visit()});
                for (std::size_t i = 0; i < lines.size(); ++i) {
                  Node line =
                      drawText(kit, card, lines[i], {.size = 24, .color = {96, 34, 22, 255}, .outline = Outline::none});
@@ -219,7 +219,7 @@ void MapScene::buildChapterMap(const ChapterMap& map) {
     if (production.timing == "mapSelect") c.mapSelect[production.mapno] = production;
   }
   c.nowChapter = map.chapter;
-  (void)g.keys.save(kLastChapter, std::to_string(map.chapter), KeyScope::perServer);
+  (void)g.keys.dataSaveSys(kLastChapter, std::to_string(map.chapter), KeyScope::perServer);
   c.yetList = map.unplayed;
 
   makeTitleWindow(kit, c.layers.overlay, 110, 58, 200);

@@ -35,7 +35,7 @@ void StageList::open(int node) {
 void StageList::show(int node, const NodeStages& stages) {
   Toolkit& kit = c_.game.kit;
   Node popup = c_.layers.popup;
-  popup.removeChildren();
+  popup.allDelete();
   openNode_ = node;
   blocker(kit, popup, 0, 35, 320, 390, {0, 0, 0, 150});
   makeGeneralWindow(kit, popup, 160, 232, 310, 360, {.color = {96, 28, 30, 240}});
@@ -55,7 +55,7 @@ void StageList::show(int node, const NodeStages& stages) {
   Node close = setImage(kit, "image/ui/general/close_button.png");
   popup.insert(close);
   close.at(292, 62).scale(0.5);
-  push(kit, close, [popup]() mutable { popup.removeChildren(); }, {.lifetime = c_.visit()});
+  push(kit, close, [popup]() mutable { popup.allDelete(); }, {.lifetime = c_.visit()});
 }
 
 void StageList::drawRow(Node content, const NodeStage& stage, int index) {
@@ -125,7 +125,7 @@ void StageList::tapRow(const NodeStage& stage) {
                       .columns = {"id", "data"},
                       .where = {{"campno = ?", {Json(stage.no)}}, {"timing = ?", {Json("campSelect")}}}});
   const bool storyOnly = trigger && *trigger && (**trigger)["data"].text("").find("clear") != std::string::npos;
-  std::optional<StoryRow> story = checkStory(c_.scene, StoryTrigger::stage(stage.no, "campSelect"));
+  std::optional<StoryRow> story = checkExistADV(c_.scene, StoryTrigger::stage(stage.no, "campSelect"));
   if (storyOnly) {
     // A story-only stage has no battle to fight: read once, its row tells the story again, and the server hears of
     // it again (it counts a stage once), so the row never leads to a fight that would be refused.
@@ -133,15 +133,15 @@ void StageList::tapRow(const NodeStage& stage) {
     // The story is marked read only once the server has counted the stage, so a failed request can be tried again.
     const std::int64_t row = (**trigger)["id"].int64(0);
     const int storyNo = story ? story->no : 0;
-    readStory(c_.scene, story, [this, no = stage.no, row, storyNo] { clearStoryStage(no, row, storyNo); },
-              {.replay = true});
+    readCheckADV(c_.scene, story, [this, no = stage.no, row, storyNo] { clearStoryStage(no, row, storyNo); },
+                 {.replay = true});
     return;
   }
   if (!story) {
     if (stage.level > g.player.level) return c_.notice(g.text(text::stageNeedsLevel, {std::to_string(stage.level)}));
     return enterStage(stage.no);
   }
-  readStory(c_.scene, story, [this, no = stage.no] { enterStage(no); });
+  readCheckADV(c_.scene, story, [this, no = stage.no] { enterStage(no); });
 }
 
 void StageList::clearStoryStage(int stage, std::int64_t storyRow, int storyNo) {

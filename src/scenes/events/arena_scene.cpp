@@ -45,11 +45,11 @@ void ArenaScene::init(const Post&) {
   root_ = kit.display.group();
   g.scenes.layers().camera.insert(root_);
   drawEventFrame(kit, root_, "image/ui/arena/back.png", g.text(text::homeArena));
-  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
+  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
   Node help = setImage(kit, "image/ui/general/help_button.png");
   root_.insert(help);
   help.at(275, 62).scale(0.5);
-  push(kit, help, [this] { help_->open("arena", game().player.aid); }, {.lifetime = visit()});
+  push(kit, help, [this] { help_->makeHelpView("arena", game().player.aid); }, {.lifetime = visit()});
   kit.display.addGroups(root_, {&body_, &popup_});
   g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
@@ -69,7 +69,7 @@ void ArenaScene::drawFront(const ArenaFront& front) {
   if (!root_.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
-  body_.removeChildren();
+  body_.allDelete();
   makeGeneralWindow(kit, body_, 160, 116, 300, 72);
   const TextOptions line{.size = 11, .outline = Outline::full};
   const std::string place = front.rank > 0 ? std::to_string(front.rank) : g.text(text::arenaUnranked);

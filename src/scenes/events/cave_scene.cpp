@@ -24,7 +24,7 @@ constexpr std::string_view kMusicKey = "cave";
 // The raid view's heroes: a row at this height, each holder at half scale over a rig of the light hosts' size.
 constexpr double kRaidHeroY = 175;
 constexpr double kRaidHolderScale = 0.5;
-constexpr RigScale kRaidRigScale{.size = 1.4, .imageSize = 0.7};
+constexpr RigScale kRaidRigScale{.motionSizeMaster = 1.4, .motionSizeImgMaster = 0.7};
 
 }  // namespace
 
@@ -44,11 +44,11 @@ void CaveScene::init(const Post& post) {
   root_ = kit.display.group();
   g.scenes.layers().camera.insert(root_);
   drawEventFrame(kit, root_, "image/ui/cave/back.png", g.text(text::homeCave));
-  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
+  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
   Node help = setImage(kit, "image/ui/general/help_button.png");
   root_.insert(help);
   help.at(275, 62).scale(0.5);
-  push(kit, help, [this] { help_->open("cave", game().player.aid); }, {.lifetime = visit()});
+  push(kit, help, [this] { help_->makeHelpView("cave", game().player.aid); }, {.lifetime = visit()});
   kit.display.addGroups(root_, {&body_, &raid_, &popup_});
   g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
@@ -78,7 +78,7 @@ void CaveScene::drawFront() {
   if (!root_.live() || !front_) return;
   Game& g = game();
   Toolkit& kit = g.kit;
-  body_.removeChildren();
+  body_.allDelete();
   work_ = kit.display.group();
   body_.insert(work_);
   drawWork();
@@ -112,7 +112,7 @@ void CaveScene::drawWork() {
   Game& g = game();
   Toolkit& kit = g.kit;
   workTicker_.stop();
-  work_.removeChildren();
+  work_.allDelete();
   makeGeneralWindow(kit, work_, 160, 145, 300, 116);
   switch (caveStage(*front_, g.session.timeMaster)) {
     case CaveStage::idle: {
@@ -159,7 +159,7 @@ void CaveScene::startWork(int hours) {
   Game& g = game();
   g.asker.ask(CaveWork{.aid = g.player.aid, .hours = hours}, visit(), [this](std::int64_t end) {
     Game& g = game();
-    (void)g.keys.save("caveEnd", caveEndText(end, false), KeyScope::perServer);
+    (void)g.keys.dataSaveSys("caveEnd", caveEndText(end, false), KeyScope::perServer);
     if (!front_ || !root_.live()) return;
     front_->end = end;
     front_->collected = false;
@@ -172,7 +172,7 @@ void CaveScene::collect() {
   // The products join the tables and the wallet even when the player has left before the answer.
   g.asker.ask(CaveCollect{.aid = g.player.aid}, kGameLifetime,
               [this, &g, visit = visit(), end = front_->end](CaveHarvest harvest) {
-                (void)g.keys.save("caveEnd", caveEndText(end, true), KeyScope::perServer);
+                (void)g.keys.dataSaveSys("caveEnd", caveEndText(end, true), KeyScope::perServer);
                 creditRewards(g.db, g.player.aid, harvest.rewards);
                 if (harvest.money) {
                   g.player.wallet.money = *harvest.money;
@@ -219,7 +219,7 @@ void CaveScene::openRaid(bool next) {
 void CaveScene::closeRaid() {
   raidLife_.reset();
   actors_.clear();
-  if (raid_.live()) raid_.removeChildren();
+  if (raid_.live()) raid_.allDelete();
 }
 
 void CaveScene::drawRaid(const RaidTarget& target) {

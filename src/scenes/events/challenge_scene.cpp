@@ -38,7 +38,7 @@ void ChallengeScene::init(const Post& post) {
   root_ = kit.display.group();
   g.scenes.layers().camera.insert(root_);
   kit.display.addGroups(root_, {&back_, &list_, &difficulty_, &winners_});
-  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
+  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
 
   // Coming back from a difficulty's stage screen reopens its window. The back stack then holds this screen twice:
   // on top as it came, below it as the plain list, which is where the back button leads.
@@ -80,14 +80,14 @@ void ChallengeScene::showList(const ChallengeList& list) {
   if (!list_.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
-  back_.removeChildren();
-  list_.removeChildren();
+  back_.allDelete();
+  list_.allDelete();
   placeImage(kit, back_, "image/ui/general/base.png", 160, 240);
   placeImage(kit, back_, "image/ui/trial/window.png", 160, 262);
   placeImage(kit, back_, "image/ui/trial/title.png", 160, 70);
   drawText(kit, back_, list.title, {.size = 15, .color = color::yellow, .outline = Outline::full}).at(160, 70);
   Node help = placeImage(kit, back_, "image/ui/general/help_button.png", 34, 70, 0.45);
-  push(kit, help, [this] { help_->open(kKey, game().player.aid); }, {.lifetime = visit()});
+  push(kit, help, [this] { help_->makeHelpView(kKey, game().player.aid); }, {.lifetime = visit()});
 
   if (!list.list) {
     Node content = kit.display.group();

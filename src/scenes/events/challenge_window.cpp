@@ -33,7 +33,7 @@ constexpr double kPreviewSide = 150;
 constexpr double kIconsTop = 292;
 constexpr double kIconRow = 74;
 // The figures are drawn at the light hosts' size.
-constexpr RigScale kFigureScale{.size = 1.4, .imageSize = 0.7};
+constexpr RigScale kFigureScale{.motionSizeMaster = 1.4, .motionSizeImgMaster = 0.7};
 
 // The board: the tabs three to a line under its title, then its rows.
 constexpr Point kBoardCentre{160, 230};

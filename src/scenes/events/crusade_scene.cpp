@@ -55,7 +55,7 @@ void CrusadeScene::init(const Post&) {
   root_ = kit.display.group();
   g.scenes.layers().camera.insert(root_);
   kit.display.addGroups(root_, {&mapGroup_, &surface_, &overlay_, &popups_});
-  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
+  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
   loadCrusadeMap();
   drag_ = MapDrag{};
   focused_ = false;
@@ -123,7 +123,7 @@ void CrusadeScene::loadCrusadeMap() {
 void CrusadeScene::drawCrusadeMap(const CrusadeMap& map) {
   if (!mapGroup_.live()) return;
   Toolkit& kit = game().kit;
-  mapGroup_.removeChildren();
+  mapGroup_.allDelete();
   for (int screen = 1; screen <= 3; ++screen) {
     placeImage(kit, mapGroup_, "image/ui/crusade/c1-" + std::to_string(screen) + ".png", 160 + 320 * (screen - 1), 200);
   }
@@ -165,14 +165,14 @@ void CrusadeScene::drawCrusadeMenu(const CrusadeMap& map) {
   if (!overlay_.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
-  overlay_.removeChildren();
+  overlay_.allDelete();
   placeImage(kit, overlay_, "image/ui/crusade/title.png", 160, 66);
   drawText(kit, overlay_, g.text(text::crusadeTitle), {.size = 15, .color = color::yellow, .outline = Outline::full})
       .at(160, 66);
   placeImage(kit, overlay_, "image/ui/crusade/menu_bar.png", 160, 402);
   const GeneralButtonOptions small{.size = 13.5, .xScale = 0.5, .yScale = 0.5};
   GeneralButton helpButton = makeGeneralButton(kit, overlay_, kButton, {52, 402}, g.text(text::crusadeHelp), small);
-  push(kit, helpButton.group, [this] { help_->open("crusade", game().player.aid); }, {.lifetime = visit()});
+  push(kit, helpButton.group, [this] { help_->makeHelpView("crusade", game().player.aid); }, {.lifetime = visit()});
   GeneralButton shop = makeGeneralButton(kit, overlay_, kButton, {128, 402}, g.text(text::crusadeShopTitle),
                                          {.size = 10.5, .xScale = 0.5, .yScale = 0.5});
   push(kit, shop.group, [this] { game().scenes.setView(Route::mode_shop, ShopPost{.counter = "crusade"}); },

@@ -41,16 +41,16 @@ void GateScene::init(const Post&) {
   g.menu.makeMenu(*this, MenuMode::set);
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
 
-  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
+  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
   Node help = placeImage(kit, back_, "image/ui/general/help_button.png", 34, 70, 0.45);
-  push(kit, help, [this] { help_->open(kind_.help, game().player.aid); }, {.lifetime = visit()});
+  push(kit, help, [this] { help_->makeHelpView(kind_.help, game().player.aid); }, {.lifetime = visit()});
 
   const auto show = [this](std::vector<RiftGate> gates) { showGates(std::move(gates)); };
   // A refusal gets the standard notice and leaves the list empty; the back and help buttons still work.
   if (kind_.rift) {
-    g.asker.ask(RiftListAsk{{.aid = g.player.aid, .language = g.language.game}}, visit(), show);
+    g.asker.ask(RiftListAsk{{.aid = g.player.aid, .language = g.language.LangMaster}}, visit(), show);
   } else {
-    g.asker.ask(GateListAsk{.aid = g.player.aid, .language = g.language.game}, visit(), show);
+    g.asker.ask(GateListAsk{.aid = g.player.aid, .language = g.language.LangMaster}, visit(), show);
   }
 }
 
@@ -69,7 +69,7 @@ std::int64_t GateScene::waitLeft(int gate) {
 
 void GateScene::showGates(std::vector<RiftGate> gates) {
   if (!list_.live()) return;
-  list_.removeChildren();
+  list_.allDelete();
   gates_ = std::move(gates);
   const std::int64_t now = game().session.timeMaster;
   for (const RiftGate& gate : gates_) {

@@ -46,7 +46,7 @@ void GrandArenaScene::init(const Post& post) {
   layers_.root.insert(back);
   placeImage(kit, back, "image/ui/general/base.png", 160, 240);
   kit.display.addGroups(layers_.root, {&layers_.front, &layers_.opponents, &layers_.popup, &layers_.confirm});
-  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
+  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
   loadStatus();
 }
 
@@ -58,7 +58,7 @@ void GrandArenaScene::final() {
 }
 
 void GrandArenaScene::emptyLayers() {
-  for (Node layer : {layers_.front, layers_.opponents, layers_.popup, layers_.confirm}) layer.removeChildren();
+  for (Node layer : {layers_.front, layers_.opponents, layers_.popup, layers_.confirm}) layer.allDelete();
   rows_ = {};
 }
 
@@ -71,7 +71,7 @@ void GrandArenaScene::offerVip(const std::string& text, int level) {
   Game& g = game();
   VipSalesOptions options{.lifetime = visit()};
   if (g.hooks.vipMerits) options.onMerits = [this, level] { game().hooks.vipMerits(*this, level); };
-  makeVipSales(g.kit, g.scenes.layers().frontMessage, text, level, std::move(options));
+  makeVipSales(g.kit, g.scenes.layers().front_message, text, level, std::move(options));
 }
 
 void GrandArenaScene::loadStatus() {
@@ -102,7 +102,7 @@ void GrandArenaScene::playVictory() {
 
 void GrandArenaScene::buildFront() {
   if (!layers_.front.live() || !status_) return;
-  layers_.front.removeChildren();
+  layers_.front.allDelete();
   const FrontButtons buttons = frontButtons(*status_);
   drawRank();
   drawLinks();
@@ -133,7 +133,7 @@ void GrandArenaScene::drawLinks() {
     std::function<void()> run;
   };
   const std::vector<Link> links{
-      {text::helpButton, {194, 58}, [this] { help_->open("grandarena", game().player.aid); }},
+      {text::helpButton, {194, 58}, [this] { help_->makeHelpView("grandarena", game().player.aid); }},
       {text::rankingTitle,
        {276, 58},
        [this] { game().scenes.setView(Route::mode_ranking, RankingPost{.def = "garena"}); }},
@@ -247,7 +247,7 @@ void GrandArenaScene::drawCool(const FrontButtons& buttons) {
            [this, cool]() mutable {
              ticker_.stop();
              cool.remove();
-             layers_.confirm.removeChildren();
+             layers_.confirm.allDelete();
              loadStatus();
            },
        .lifetime = visit()});
@@ -294,7 +294,7 @@ void GrandArenaScene::checkOffer(std::string_view kind) {
 
 void GrandArenaScene::openOffer(std::string_view kind, const GrandOffer& offer) {
   Game& g = game();
-  layers_.confirm.removeChildren();
+  layers_.confirm.allDelete();
   const std::string question = kind == kMatches ? g.text(text::matchOffer, {std::to_string(offer.gems), offer.count})
                                                 : g.text(text::coolOffer, {std::to_string(offer.gems)});
   openConfirm(g.kit, layers_.confirm,

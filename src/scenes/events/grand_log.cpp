@@ -39,7 +39,7 @@ void GrandArenaScene::replayLogView(const std::vector<ReplayRow>& rows) {
   Game& g = game();
   Toolkit& kit = g.kit;
   const std::int64_t aid = g.player.aid;
-  layers_.popup.removeChildren();
+  layers_.popup.allDelete();
   Popup popup = openPopup(kit, layers_.popup,
                           {.centre = {160, 250},
                            .size = {280, 340},
@@ -126,7 +126,7 @@ void GrandArenaScene::coinResultView(const std::string& coins) {
   if (!layers_.popup.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.popup.removeChildren();
+  layers_.popup.allDelete();
   Popup popup = openPopup(kit, layers_.popup,
                           {.centre = {160, 230},
                            .size = {246, 129},

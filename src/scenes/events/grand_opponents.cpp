@@ -36,10 +36,10 @@ void GrandArenaScene::opponentListView() {
         Game& g = game();
         Toolkit& kit = g.kit;
         Node layer = layers_.opponents;
-        layer.removeChildren();
+        layer.allDelete();
         Node cover = bandCover(kit, layer, 0.6);
         cover.onTap([layer](const TapEvent&) mutable {
-          layer.removeChildren();
+          layer.allDelete();
           return true;
         });
         Node panel = placeImage(kit, layer, "image/ui/grandArena/base.png", 160, 236);
@@ -68,7 +68,7 @@ void GrandArenaScene::opponentListView() {
              {.lifetime = visit()});
         placeImage(kit, layer, "image/ui/grandArena/o_frame.png", 160, 82);
         Node close = placeImage(kit, layer, "image/ui/general/close_button_gold.png", 296, 88);
-        push(kit, close, [layer]() mutable { layer.removeChildren(); }, {.lifetime = visit()});
+        push(kit, close, [layer]() mutable { layer.allDelete(); }, {.lifetime = visit()});
       },
       [this](Trouble trouble) {
         if (trouble == Trouble::network) return game().asker.tell(trouble);
@@ -79,7 +79,7 @@ void GrandArenaScene::opponentListView() {
 void GrandArenaScene::drawOpponentRows(const std::vector<GrandOpponent>& list) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  rows_.removeChildren();
+  rows_.allDelete();
   for (std::size_t k = 0; k < list.size() && k < 3; ++k) {
     const GrandOpponent& rival = list[k];
     const double y = kRowTop + kRowStep * static_cast<double>(k);

@@ -19,7 +19,7 @@ constexpr double kSlotStep = 38;
 void openOpponentProfile(Game& g, Node layer, const OpponentProfile& rival, LifetimeId lifetime) {
   if (!layer.live()) return;
   Toolkit& kit = g.kit;
-  layer.removeChildren();
+  layer.allDelete();
   Popup popup =
       openPopup(kit, layer, {.centre = {160, 236}, .size = {260, 260}, .dimArea = DimArea::band, .lifetime = lifetime});
   Node window = popup.window();

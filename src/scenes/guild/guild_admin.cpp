@@ -23,7 +23,7 @@ void GuildAdmin::setAdminMenuView(int viewflag, const std::string& manifest, con
   Toolkit& kit = g.kit;
   Node popups = context_.layers.popup;
   if (!popups.live()) return;
-  popups.removeChildren();
+  popups.allDelete();
   const std::vector<AdminEntry> entries = adminEntries(context_.myClass, viewflag, gvgAuto);
   const std::size_t rows = (entries.size() + 1) / 2;
   const double height = 70 + 42 * static_cast<double>(rows);

@@ -9,7 +9,7 @@ namespace hm {
 
 Popup openAdminWindow(GuildContext& context, const AdminWindowOptions& options) {
   Node layer = context.layers.admin;
-  layer.removeChildren();
+  layer.allDelete();
   const double top = 232 - options.size.height / 2;
   const double right = 160 + options.size.width / 2;
   return openPopup(

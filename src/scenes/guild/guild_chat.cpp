@@ -25,7 +25,7 @@ void GuildChat::setChatView() {
   Toolkit& kit = g.kit;
   Node layer = context_.layers.chat;
   if (!layer.live()) return;
-  layer.removeChildren();
+  layer.allDelete();
   window_ = openPopup(kit, layer,
                       {.centre = kWindow,
                        .size = {290, 360},
@@ -36,7 +36,7 @@ void GuildChat::setChatView() {
                        .onClosed =
                            [this] {
                              context_.dropKeyboard();
-                             if (context_.layers.chat.live()) context_.layers.chat.removeChildren();
+                             if (context_.layers.chat.live()) context_.layers.chat.allDelete();
                            },
                        .lifetime = context_.visit()});
   Node w = window_.window();
@@ -62,14 +62,14 @@ void GuildChat::freshTextBox() {
   // is the same text) and the new one joins it.
   std::erase_if(context_.boxes, [this](const GuildTextBox& box) { return &box.value() == &box_.value(); });
   box_.close();
-  boxHolder_.removeChildren();
+  boxHolder_.allDelete();
   box_ = GuildTextBox::make(context_.game, boxHolder_,
                             {.x = 128, .y = 106, .width = 210, .height = 24, .lifetime = context_.visit()});
   context_.boxes.push_back(box_);
 }
 
 void GuildChat::loadChat() {
-  if (lines_.live()) lines_.removeChildren();
+  if (lines_.live()) lines_.allDelete();
   Game& g = context_.game;
   g.asker.ask(ChatViewAsk{.aid = g.player.aid}, context_.visit(), [this](ChatPage page) { drawLines(page); });
 }
@@ -78,7 +78,7 @@ void GuildChat::drawLines(const ChatPage& page) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
   if (!lines_.live()) return;
-  lines_.removeChildren();
+  lines_.allDelete();
   Node content = kit.display.group();
   double top = kLinesTop;
   for (std::size_t i = 0; i < page.list.size(); ++i) {
@@ -118,8 +118,8 @@ void GuildChat::drawLines(const ChatPage& page) {
                   .scrollHeight = chatScroll(top - kLinesTop)});
   if (page.largeID) {
     // A mark that cannot be written leaves the chat counted unread, nothing worse.
-    (void)g.keys.save(kChatLog, std::to_string(g.player.guildId) + "," + std::to_string(*page.largeID),
-                      KeyScope::perServer);
+    (void)g.keys.dataSaveSys(kChatLog, std::to_string(g.player.guildId) + "," + std::to_string(*page.largeID),
+                             KeyScope::perServer);
     if (context_.redsign.live()) context_.redsign.remove();
   }
 }
@@ -143,7 +143,7 @@ void GuildChat::askToDelete(const std::string& id) {
   Game& g = context_.game;
   Node layer = context_.layers.popup;
   if (!layer.live()) return;
-  layer.removeChildren();
+  layer.allDelete();
   openConfirm(g.kit, layer,
               {.popup = {.size = {240, 140}, .dimArea = DimArea::band, .lifetime = context_.visit()},
                .question = g.text(text::chatDeleteConfirm),

@@ -32,7 +32,7 @@ void GuildFounding::setEstablishView() {
   Toolkit& kit = g.kit;
   Node layer = context_.layers.list;
   if (!layer.live()) return;
-  layer.removeChildren();
+  layer.allDelete();
   placeImage(kit, layer, "image/ui/guild/list_frame.png", 160, kFrameY);
   const LifetimeId visit = context_.visit();
 
@@ -98,7 +98,7 @@ void GuildFounding::setSearchView() {
   Toolkit& kit = g.kit;
   Node layer = context_.layers.list;
   if (!layer.live()) return;
-  layer.removeChildren();
+  layer.allDelete();
   placeImage(kit, layer, "image/ui/guild/list_frame.png", 160, kFrameY);
   drawText(kit, layer, g.text(text::guildSearchPrompt), {.size = 12, .color = kLabelInk, .outline = Outline::none})
       .at(160, 134);
@@ -122,7 +122,7 @@ void GuildFounding::search() {
                 // Nothing found keeps the last result.
                 if (!card) return context_.notice(text::guildNotFound);
                 if (!result_.live()) return;
-                result_.removeChildren();
+                result_.allDelete();
                 drawGuildRow(context_, result_, *card, {.top = 196, .nameBytes = 25, .opensMaster = false});
               });
 }
@@ -135,7 +135,7 @@ void GuildFounding::setLogoSelectView(std::function<void(const std::string& stem
   Game& g = context_.game;
   Toolkit& kit = g.kit;
   Node popups = context_.layers.popup;
-  popups.removeChildren();
+  popups.allDelete();
   const std::vector<std::string> stems = logoStems(g.platform.files.list(Folder::documents, kLogoFolder));
   Popup popup = openPopup(kit, popups,
                           {.centre = {160, 232},

@@ -21,7 +21,7 @@ constexpr Color kDarkInk{48, 30, 16, 255};
 void askToJoin(GuildContext& context, const GuildListing& card) {
   Game& g = context.game;
   const JoinQuestion asked = joinQuestion(card);
-  context.layers.popup.removeChildren();
+  context.layers.popup.allDelete();
   openConfirm(g.kit, context.layers.popup,
               {.popup = {.size = {240, 140}, .dimArea = DimArea::band, .lifetime = context.visit()},
                .question = g.text(asked.question, {card.name}),
@@ -46,7 +46,7 @@ void showMaster(GuildContext& context, const std::string& guildId) {
       [&context, guildId](GuildMasterProfile master) {
         Node layer = context.layers.popup;
         if (!layer.live()) return;
-        layer.removeChildren();
+        layer.allDelete();
         Toolkit& kit = context.game.kit;
         Popup popup = openPopup(kit, layer,
                                 {.centre = {160, 230},
@@ -130,7 +130,7 @@ void GuildFront::setFrontView() {
   Toolkit& kit = g.kit;
   Node layer = context_.layers.contact;
   if (!layer.live()) return;
-  layer.removeChildren();
+  layer.allDelete();
   makeGeneralWindow(kit, layer, 160, 232, 306, 372, {.color = {24, 30, 44, 235}});
   placeImage(kit, layer, "image/ui/general/title_bar.png", 160, 62);
   drawText(kit, layer, g.text(text::guildWord), {.size = 14, .outline = Outline::full}).at(160, 62);
@@ -151,8 +151,8 @@ void GuildFront::setFrontView() {
     Node close = placeImage(kit, layer, "image/ui/general/close_button.png", 32, 62, 0.4);
     push(kit, close,
          [this] {
-           context_.layers.contact.removeChildren();
-           context_.layers.list.removeChildren();
+           context_.layers.contact.allDelete();
+           context_.layers.list.allDelete();
            context_.reloadGuild();
          },
          {.lifetime = context_.visit()});
@@ -189,7 +189,7 @@ void GuildFront::setJoinListView() {
   Toolkit& kit = g.kit;
   Node layer = context_.layers.list;
   if (!layer.live()) return;
-  layer.removeChildren();
+  layer.allDelete();
   GeneralButton reload =
       guildButton(kit, layer, "image/ui/general/button_120x40.png", 160, 400, g.text(text::refreshButton), 11, 0.6);
   push(kit, reload.group, [this] { setJoinListView(); }, {.lifetime = context_.visit()});

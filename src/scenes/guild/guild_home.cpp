@@ -42,7 +42,7 @@ void GuildHome::setGuildHomeView(const GuildStatus& status) {
   Toolkit& kit = g.kit;
   Node layer = context_.layers.home;
   if (!layer.live()) return;
-  layer.removeChildren();
+  layer.allDelete();
   makeGeneralWindow(kit, layer, 160, 232, 305, 372, {.color = {24, 30, 44, 235}});
   placeImage(kit, layer, "image/ui/guild/title.png", 160, 60);
   drawText(kit, layer, g.text(text::guildWord), {.size = 14, .outline = Outline::full}).at(160, 60);
@@ -129,7 +129,7 @@ void GuildHome::drawMembers(const GuildStatus& status) {
     push(kit, base,
          [this, m] {
            Game& g = context_.game;
-           makeMessage(g.kit, g.scenes.layers().frontMessage,
+           makeMessage(g.kit, g.scenes.layers().front_message,
                        confirmPage(g.text(text::guildMockConfirm, {m.name}),
                                    [&g, mid = m.mid] {
                                      Scene* scene = g.scenes.current();
@@ -178,7 +178,7 @@ void GuildHome::drawSideButtons(const GuildStatus& status) {
        [this] { context_.game.scenes.setView(Route::mode_shop, ShopPost{.counter = "guild"}); }},
       {"", g.text(text::guildList),
        [this] {
-         context_.layers.home.removeChildren();
+         context_.layers.home.allDelete();
          context_.showFront();
        }},
   };
@@ -198,7 +198,7 @@ void GuildHome::drawSideButtons(const GuildStatus& status) {
     if (i == 1 && war.greyed) face.effect({.kind = Effect::grayscale});
     push(kit, button, sides[i].tap, {.lifetime = context_.visit()});
     if (i == 2 && status.chat) {
-      const std::optional<std::string> seen = g.keys.load(kChatLog, KeyScope::perServer);
+      const std::optional<std::string> seen = g.keys.dataLoadSys(kChatLog, KeyScope::perServer);
       if (chatUnread(seen.value_or(""), *status.chat)) {
         context_.redsign = placeImage(kit, button, "image/ui/general/notice.png", 38, -12, 0.4);
       }
@@ -208,7 +208,7 @@ void GuildHome::drawSideButtons(const GuildStatus& status) {
 
 void GuildHome::askToLeave(const std::string& name) {
   Game& g = context_.game;
-  context_.layers.popup.removeChildren();
+  context_.layers.popup.allDelete();
   openConfirm(g.kit, context_.layers.popup,
               {.popup = {.size = {240, 140}, .dimArea = DimArea::band, .lifetime = context_.visit()},
                .question = g.text(text::guildLeaveConfirm, {name}),

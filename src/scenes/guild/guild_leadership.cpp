@@ -34,7 +34,7 @@ void GuildLeadership::question(const std::string& title, const std::string& word
   push(kit, act.group, [onAction] { onAction(); }, {.lifetime = context_.visit()});
   GeneralButton cancel =
       guildButton(kit, w, "image/ui/general/button_123x55_b.png", 210, 290, g.text(text::cancel), 10, 0.6);
-  push(kit, cancel.group, [this] { context_.layers.admin.removeChildren(); }, {.lifetime = context_.visit()});
+  push(kit, cancel.group, [this] { context_.layers.admin.allDelete(); }, {.lifetime = context_.visit()});
 }
 
 void GuildLeadership::setMasterChangeView() {
@@ -88,7 +88,7 @@ void GuildLeadership::loadOfficers(Node window) {
 void GuildLeadership::confirmMaster(const ListedMember& officer) {
   Game& g = context_.game;
   if (!context_.layers.popup.live()) return;
-  context_.layers.popup.removeChildren();
+  context_.layers.popup.allDelete();
   openConfirm(g.kit, context_.layers.popup,
               {.popup = {.size = {240, 140}, .dimArea = DimArea::band, .lifetime = context_.visit()},
                .question = "「" + officer.member.name + "」" + g.text(text::adminHandOverConfirm),

@@ -65,7 +65,7 @@ void GuildMemberList::drawRows(const MemberList& members) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
   if (!rows_.live()) return;
-  rows_.removeChildren();
+  rows_.allDelete();
   drawText(kit, rows_, g.text(text::adminHeadcount) + " : " + members.member + " / " + members.memberMax,
            {.size = 11, .outline = Outline::full})
       .at(160, 94);
@@ -98,7 +98,7 @@ void GuildMemberList::drawRows(const MemberList& members) {
 
 void GuildMemberList::confirmExile(const ListedMember& row) {
   Game& g = context_.game;
-  context_.layers.popup.removeChildren();
+  context_.layers.popup.allDelete();
   openConfirm(g.kit, context_.layers.popup,
               {.popup = {.size = {240, 140}, .dimArea = DimArea::band, .lifetime = context_.visit()},
                .question = g.text(text::adminExileConfirm, {row.member.name}),
@@ -121,7 +121,7 @@ void GuildMemberList::confirmOfficerChange(const ListedMember& row, int cadreCnt
       g.text(text::adminAboutMember, {row.member.name}) +
       (change.promotes ? g.text(text::adminPromoteConfirm, {std::to_string(cadreMax - cadreCnt)})
                        : g.text(text::adminDemoteConfirm));
-  context_.layers.popup.removeChildren();
+  context_.layers.popup.allDelete();
   openConfirm(g.kit, context_.layers.popup,
               {.popup = {.size = {240, 140}, .dimArea = DimArea::band, .lifetime = context_.visit()},
                .question = question,

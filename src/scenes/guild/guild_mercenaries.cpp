@@ -37,7 +37,7 @@ void GuildMercenaries::setMercenaryView() {
   Toolkit& kit = g.kit;
   Node layer = context_.layers.mercenary;
   if (!layer.live()) return;
-  layer.removeChildren();
+  layer.allDelete();
   window_ = openPopup(kit, layer,
                       {.centre = kWindow,
                        .size = {305, 360},
@@ -68,7 +68,7 @@ void GuildMercenaries::showTab(Tab tab) {
 }
 
 Node GuildMercenaries::freshContent() {
-  if (content_.live()) content_.removeChildren();
+  if (content_.live()) content_.allDelete();
   return content_;
 }
 
@@ -189,7 +189,7 @@ void GuildMercenaries::recall(const LentSlot& slot) {
         setMercenaryView();
         Node popup = context_.layers.popup;
         if (!popup.live()) return;
-        popup.removeChildren();
+        popup.allDelete();
         Popup result =
             openPopup(kit, popup,
                       {.centre = kWindow, .size = {240, 140}, .dimArea = DimArea::band, .lifetime = context_.visit()});

@@ -25,7 +25,7 @@ void GuildContext::noticeText(const std::string& text, double width, double heig
 }
 
 void GuildContext::openHelp() {
-  if (help) help->open("guild", game.player.aid);
+  if (help) help->makeHelpView("guild", game.player.aid);
 }
 
 void GuildContext::dropKeyboard() {
@@ -63,7 +63,7 @@ void GuildScene::init(const Post& post) {
   g.scenes.layers().camera.insert(layers.root);
   g.kit.display.addGroups(layers.root, {&layers.bg, &layers.contact, &layers.list, &layers.home, &layers.mercenary,
                                         &layers.mstatus, &layers.admin, &layers.chat, &layers.popup});
-  context_.help = std::make_shared<RuleHelp>(g.kit, g.asker, g.scenes.layers().frontMessage, visit());
+  context_.help = std::make_shared<RuleHelp>(g.kit, g.asker, g.scenes.layers().front_message, visit());
   context_.frontTab = FrontTab::join;
   context_.myClass = 0;
   context_.charaMoveFlag = false;
@@ -96,7 +96,7 @@ void GuildScene::reloadGuild() {
   context_.boxes.clear();
   for (Node* layer :
        {&layers.contact, &layers.list, &layers.home, &layers.mercenary, &layers.admin, &layers.chat, &layers.popup}) {
-    layer->removeChildren();
+    layer->allDelete();
   }
   context_.frontTab = FrontTab::join;
   loadGuildStatus();

@@ -82,7 +82,7 @@ void MercenaryStatus::setMercenaryStatusView(const MercenaryRecord& record, cons
 void MercenaryStatus::drawHeader() {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  const Json& master = g.masters.hero(HeroId{record_.no});
+  const Json& master = g.masters.getHEROMASTER(HeroId{record_.no});
   const GradeLook look = gradeLook(record_.color);
   Node card =
       makeGeneralWindow(kit, header_, 160, kHeaderY, 300, 164,
@@ -138,8 +138,8 @@ void MercenaryStatus::drawStatusTab() {
   preview_.clear();
   context_.charaMoveFlag = false;
   if (!content_.live()) return;
-  content_.removeChildren();
-  if (balloons_.live()) balloons_.removeChildren();
+  content_.allDelete();
+  if (balloons_.live()) balloons_.allDelete();
   balloonShown_.clear();
   if (tab_ == Tab::equip)
     drawEquip();
@@ -173,7 +173,7 @@ void MercenaryStatus::drawEquip() {
   leftText(kit, content_, "Lv:" + std::to_string(record_.lv), left, 272, white);
   leftText(kit, content_, g.text(text::power) + ":" + record_.power, left, 285, white);
   leftText(kit, content_, "EXP:", left, 298, white);
-  const KeyedRows levels = readLevelTable(g.keys, LevelTable::heroLevels).value_or(KeyedRows{});
+  const KeyedRows levels = csv_to_keyedArray(g.keys, LevelTable::heroLevels).value_or(KeyedRows{});
   const auto row = static_cast<std::size_t>(record_.lv);
   const std::string need =
       row >= 1 && row <= levels.size() && levels[row - 1].contains("exp") ? levels[row - 1].at("exp") : "-";
@@ -260,7 +260,7 @@ void MercenaryStatus::drawAbility() {
 
 void MercenaryStatus::showAbility(const HeroNumbers& numbers) {
   Game& g = context_.game;
-  const Json& master = g.masters.hero(HeroId{record_.no});
+  const Json& master = g.masters.getHEROMASTER(HeroId{record_.no});
   constexpr double kViewTop = 258;
   const AbilityColumn column = drawAbilityColumn(g, master["talent"].text(""), master["intro"].text(""), numbers,
                                                  {.top = kViewTop + 10, .left = kColumnLeft});
@@ -278,9 +278,9 @@ void MercenaryStatus::showIllustration() {
   Toolkit& kit = g.kit;
   if (!illustration_.live()) return;
   kit.play(kClickSound);
-  Node front = g.scenes.layers().frontUi;
+  Node front = g.scenes.layers().front_ui;
   front.visible(false);
-  illustration_.removeChildren();
+  illustration_.allDelete();
   blocker(kit, illustration_, 0, 0, 320, 480, kDim);
   Node picture = setImage(kit, document("illust", "il_" + std::to_string(record_.no)));
   illustration_.insert(picture);
@@ -293,7 +293,7 @@ void MercenaryStatus::showIllustration() {
     front.visible(true);
     kit.tweens.to(picture, {.xScale = 0.01, .yScale = 0.01},
                   {.time = 300, .easing = Easing::outQuart, .lifetime = context_.visit(), .onComplete = [this] {
-                     if (illustration_.live()) illustration_.removeChildren();
+                     if (illustration_.live()) illustration_.allDelete();
                    }});
     return true;
   });
@@ -301,14 +301,15 @@ void MercenaryStatus::showIllustration() {
 
 void MercenaryStatus::playVoice() {
   Game& g = context_.game;
-  voiceChannel_ = playHeroVoice(g, g.masters.hero(HeroId{record_.no})["voice"].integer(record_.no), voiceChannel_);
+  voiceChannel_ =
+      playHeroVoice(g, g.masters.getHEROMASTER(HeroId{record_.no})["voice"].integer(record_.no), voiceChannel_);
 }
 
 void MercenaryStatus::close() {
   preview_.clear();
   context_.charaMoveFlag = false;
-  if (illustration_.live() && illustration_.childCount() > 0) context_.game.scenes.layers().frontUi.visible(true);
-  if (context_.layers.mstatus.live()) context_.layers.mstatus.removeChildren();
+  if (illustration_.live() && illustration_.childCount() > 0) context_.game.scenes.layers().front_ui.visible(true);
+  if (context_.layers.mstatus.live()) context_.layers.mstatus.allDelete();
   header_ = content_ = tabBar_ = balloons_ = illustration_ = Node();
 }
 

@@ -47,7 +47,7 @@ void GvgScene::showLastBattle(const LastWarResult& lastWar) {
   Toolkit& kit = g.kit;
   Node layer = layers_.result;
   if (!layer.live()) return;
-  layer.removeChildren();
+  layer.allDelete();
   // Only the close button takes the view down; the dim swallows every other tap.
   Popup popup = openPopup(kit, layer,
                           {.centre = {160, 232},
@@ -153,7 +153,7 @@ void GvgScene::showWarPlayerInfo(const WarMemberCard& card) {
   Game& g = game();
   Toolkit& kit = g.kit;
   if (!layers_.popup.live()) return;
-  layers_.popup.removeChildren();
+  layers_.popup.allDelete();
   Popup popup = openPopup(kit, layers_.popup,
                           {.centre = {160, 240},
                            .size = {220, 120},

@@ -123,7 +123,7 @@ void GvgScene::openHeroPicker(const WarLine& line) {
   Game& g = game();
   Toolkit& kit = g.kit;
   if (!layers_.hero.live()) return;
-  layers_.hero.removeChildren();
+  layers_.hero.allDelete();
   Popup popup = openPopup(kit, layers_.hero,
                           {.centre = {160, 240},
                            .size = {290, 360},
@@ -134,10 +134,10 @@ void GvgScene::openHeroPicker(const WarLine& line) {
   drawText(kit, window, g.text(text::warLineTitle, {std::to_string(line.number)}),
            {.size = 12, .color = color::yellow, .outline = Outline::full})
       .at(160, 78);
-  const Result<std::vector<Json>> rows = g.db.select({.table = "heroes",
-                                                      .columns = {"no", "lv", "rank", "color"},
-                                                      .order = "lv DESC, color DESC, rank DESC",
-                                                      .limit = 9999});
+  const Result<std::vector<Json>> rows = g.db.getDBdataSQLite({.table = "heroes",
+                                                               .columns = {"no", "lv", "rank", "color"},
+                                                               .order = "lv DESC, color DESC, rank DESC",
+                                                               .limit = 9999});
   const std::vector<Json> heroes = rows ? *rows : std::vector<Json>{};
   const double visible = 300, pitch = 50;
   const std::size_t rowCount = (heroes.size() + 4) / 5;
@@ -193,7 +193,7 @@ void GvgScene::openLineDetail(const WarLine& line, const LineInfo& info) {
   Game& g = game();
   Toolkit& kit = g.kit;
   if (!layers_.detail.live()) return;
-  layers_.detail.removeChildren();
+  layers_.detail.allDelete();
   Popup popup = openPopup(kit, layers_.detail,
                           {.centre = {160, 240},
                            .size = {290, 370},

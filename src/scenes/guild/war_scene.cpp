@@ -40,7 +40,7 @@ void GvgScene::init(const Post&) {
                                          &layers_.detail, &layers_.production, &layers_.popup});
   // Every touch stops here; what the screen offers answers taps.
   layers_.root.onTouch([](const TouchEvent&) { return true; });
-  help_ = std::make_unique<RuleHelp>(g.kit, g.asker, g.scenes.layers().frontMessage, visit());
+  help_ = std::make_unique<RuleHelp>(g.kit, g.asker, g.scenes.layers().front_message, visit());
   guildClass_ = 0;
   reloadWar();
 }
@@ -63,7 +63,7 @@ void GvgScene::notice(TextId text, const std::vector<std::string>& values) {
 void GvgScene::reloadWar() {
   for (Node layer :
        {layers_.bg, layers_.pairing, layers_.team, layers_.result, layers_.hero, layers_.detail, layers_.production}) {
-    if (layer.live()) layer.removeChildren();
+    if (layer.live()) layer.allDelete();
   }
   openTimeText_ = {};
   loadWarStatus();
@@ -76,7 +76,7 @@ void GvgScene::loadWarStatus() {
       [this](GuildWarStatus status) {
         if (!layers_.root.live()) return;
         status_ = std::move(status);
-        for (Node layer : {layers_.bg, layers_.pairing, layers_.team}) layer.removeChildren();
+        for (Node layer : {layers_.bg, layers_.pairing, layers_.team}) layer.allDelete();
         drawWarFrame();
         drawPairing();
         drawBattleLines();
@@ -110,7 +110,7 @@ void GvgScene::drawWarFrame() {
     std::function<void()> run;
   };
   const std::vector<Link> links{
-      {text::helpButton, 48, 10, [this] { help_->open("gvg", game().player.aid); }},
+      {text::helpButton, 48, 10, [this] { help_->makeHelpView("gvg", game().player.aid); }},
       {text::rankingTitle, 124, 10, [this] { game().scenes.setView(Route::mode_ranking, RankingPost{.def = "gvg"}); }},
       {text::guildChat, 200, 10, [this] { game().scenes.setView(Route::mode_guild, GuildPost{.def = "chat"}); }},
       {text::warLastWar, 276, 8, [this] { askLastBattle(); }},
@@ -189,8 +189,8 @@ void GvgScene::keyFileStep() {
   const GuildWarStatus& s = *status_;
   if (!s.id || !s.myGuild || s.myGuild->id == 0) return;
   Game& g = game();
-  const KeyFileStep step = hm::keyFileStep(g.keys.load(kWarLog, KeyScope::perServer), *s.id, s.myGuild->id);
-  if (step.write) (void)g.keys.save(kWarLog, *step.write, KeyScope::perServer);
+  const KeyFileStep step = hm::keyFileStep(g.keys.dataLoadSys(kWarLog, KeyScope::perServer), *s.id, s.myGuild->id);
+  if (step.write) (void)g.keys.dataSaveSys(kWarLog, *step.write, KeyScope::perServer);
   if (!step.askLastWar) return;
   g.asker.ask(WarLastBattleAsk{.aid = g.player.aid}, visit(),
               [this](LastWarResult lastWar) {

@@ -30,7 +30,7 @@ void AbilityView::open(int index) {
   Toolkit& kit = g.kit;
   c_.viewType = ViewType::ability;
   c_.makeWindow(index);
-  c_.layers.topMenu.removeChildren();
+  c_.layers.topMenu.allDelete();
   makeGeneralWindow(kit, c_.layers.topMenu, 160, 323, 300, 165, {.color = {20, 24, 40, 220}});
 
   Node sound = setImage(kit, "image/ui/hero/equip/sound.png");

@@ -56,7 +56,7 @@ void CompoundScene::init(const Post&) {
   g.asker.ask(CompoundCheckAsk{.aid = g.player.aid}, visit(), [this](double point) {
     point_ = point;
     Game& g = game();
-    g.rebuilds.rebuild(
+    g.rebuilds.localDBreload(
         OwnedTable::dragonSouls, g.player.aid,
         [this](bool) {
           readSouls();
@@ -79,7 +79,7 @@ std::optional<int> CompoundScene::base() const {
 void CompoundScene::drawBackground() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.bg.removeChildren();
+  layers_.bg.allDelete();
   layers_.bg.insert(setImage(kit, "image/document/map/map_1_2.png").at(160, 240).scale(0.5));
   Node dim = kit.display.rect(0, 0, 320, 480);
   dim.color({0, 0, 0, 120});
@@ -88,7 +88,7 @@ void CompoundScene::drawBackground() {
   makeGeneralWindow(kit, layers_.bg, 160, 230, 316, 390, {.color = {20, 24, 40, 200}});
   Node help = setImage(kit, "image/ui/party/help.png").at(296, 56).scale(0.4);
   layers_.bg.insert(help);
-  push(kit, help, [this] { help_->open("compound", game().player.aid); }, {.lifetime = visit()});
+  push(kit, help, [this] { help_->makeHelpView("compound", game().player.aid); }, {.lifetime = visit()});
 }
 
 void CompoundScene::readSouls() { held_ = readHeldSouls(game().db); }
@@ -98,7 +98,7 @@ std::optional<SoulNaming> CompoundScene::masterOf(int no, int level) { return so
 void CompoundScene::drawBasePanel() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.panel.removeChildren();
+  layers_.panel.allDelete();
   layers_.panel.insert(setImage(kit, "image/ui/dragonsoul/dragonsoul_base.png").at(kPanelX, kPanelY).scale(0.44));
   if (!base_) return;
   const HeldSoul& soul = base_->soul;
@@ -113,7 +113,7 @@ void CompoundScene::drawBasePanel() {
   layers_.panel.insert(setImage(kit, "image/ui/dragonsoul/name_bar.png").at(kInfoX, 58).scale(0.34, 0.5));
   flexibleLengthText(kit, layers_.panel, base_->master.name, 32, {.size = 11, .outline = Outline::full}).at(kInfoX, 58);
   const std::string level = soul.lv > 0 ? "Lv：" + std::to_string(soul.lv) : g.text(text::soulPiecesOnly);
-  const Result<std::string> effects = soulDescription(g.db, soul.no, g.texts);
+  const Result<std::string> effects = makeDSdescription(g.db, soul.no, g.texts);
   drawText(kit, layers_.panel, level + "\n" + (effects ? *effects : std::string()),
            {.size = 9, .outline = Outline::none, .boxWidth = 180})
       .anchor(0.5, 0)
@@ -124,7 +124,7 @@ void CompoundScene::drawBasePanel() {
 void CompoundScene::drawTicker() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.ticker.removeChildren();
+  layers_.ticker.allDelete();
   Node band = kit.display.group();
   layers_.ticker.insert(band);
   Node strip = kit.display.rect(0, 0, 306, 18);
@@ -152,7 +152,7 @@ void CompoundScene::drawTicker() {
 void CompoundScene::drawFilters(bool allDisabled) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.filters.removeChildren();
+  layers_.filters.allDelete();
   for (int k = 0; k < 7; ++k) {
     GeneralButton button =
         makeGeneralButton(kit, layers_.filters, "image/ui/dragonsoul/button_filter.png", {25 + 45.0 * k, kFilterY},
@@ -170,7 +170,7 @@ void CompoundScene::drawBaseList(int filter) {
   Toolkit& kit = g.kit;
   filter_ = filter;
   drawFilters(false);
-  layers_.list.removeChildren();
+  layers_.list.allDelete();
   std::vector<SoulListEntry> entries =
       listHeldSouls(held_, filter, [this](int no, int level) { return masterOf(no, level); });
   std::erase_if(entries, [](const SoulListEntry& e) { return e.soul.lv <= 0 && e.soul.qty <= 0; });
@@ -215,7 +215,7 @@ void CompoundScene::drawBaseList(int filter) {
 }
 
 void CompoundScene::chooseBase(const SoulListEntry& entry) {
-  layers_.list.removeChildren();
+  layers_.list.allDelete();
   base_ = entry;
   picker_.clear();
   const HeldSoul& soul = entry.soul;
@@ -233,7 +233,7 @@ void CompoundScene::dropBase() {
   if (reloading_) return;
   picker_.clear();
   gauge_.clear();
-  layers_.price.removeChildren();
+  layers_.price.allDelete();
   base_.reset();
   drawBasePanel();
   drawTicker();
@@ -273,7 +273,7 @@ void CompoundScene::drawGauge(double before, double after) {
 void CompoundScene::drawPrice() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.price.removeChildren();
+  layers_.price.allDelete();
   if (!base_) return;
   const std::int64_t price = kUnitPrice * unitsOf(picker_.use());
   layers_.price.insert(setImage(kit, "image/ui/general/icon_gold.png").at(150, 172).scale(0.4));
@@ -321,7 +321,7 @@ void CompoundScene::compound(Popup popup) {
                   g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::money});
                 }
                 if (!g.platform.lifetimes.alive(visit)) {
-                  g.rebuilds.rebuild(OwnedTable::dragonSouls, g.player.aid);
+                  g.rebuilds.localDBreload(OwnedTable::dragonSouls, g.player.aid);
                   return;
                 }
                 g.kit.play(kDoneSound);
@@ -334,7 +334,7 @@ void CompoundScene::compound(Popup popup) {
                 hold.onTouch([](const TouchEvent&) { return true; });
                 hold.onTap([](const TapEvent&) { return true; });
                 layers_.confirm.insert(hold);
-                g.rebuilds.rebuild(
+                g.rebuilds.localDBreload(
                     OwnedTable::dragonSouls, g.player.aid,
                     [this, baseNo, hold](bool) mutable {
                       hold.remove();

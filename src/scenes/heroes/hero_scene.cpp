@@ -78,7 +78,7 @@ void HeroScene::init(const Post&) {
   g.navigation.buttonCase = "hero";
   g.bgm.checkBGM(g.session.appMasters, kMusicKey);
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-  context_.heroExpTable = readLevelTable(g.keys, LevelTable::heroLevels).value_or(KeyedRows{});
+  context_.heroExpTable = csv_to_keyedArray(g.keys, LevelTable::heroLevels).value_or(KeyedRows{});
   makeLayers();
   context_.listScrollY = 0;
   window_.setUpPreview();
@@ -168,7 +168,7 @@ void HeroScene::buttonColorFunc() {
 void HeroScene::drawSoulButton() {
   Game& g = game();
   const Result<std::optional<Json>> anySoul = g.db.selectOne({.table = "dragonSouls", .columns = {"id"}});
-  const int slots = toInt(trim(g.keys.load(kSoulSlotsKey, KeyScope::perServer).value_or(""))).value_or(0);
+  const int slots = toInt(trim(g.keys.dataLoadSys(kSoulSlotsKey, KeyScope::perServer).value_or(""))).value_or(0);
   context_.soulButtonShown = anySoul && *anySoul && slots >= 1;
   if (!context_.soulButtonShown) return;
   soulButton_ = setImage(g.kit, "image/ui/dragonsoul/dorasobutton.png", Localised::as("tw"));
@@ -198,7 +198,7 @@ void HeroScene::sortList(SortTab tab) {
 void HeroScene::makeHeroList(double scrollY) {
   Toolkit& kit = game().kit;
   Node list = context_.layers.list;
-  list.removeChildren();
+  list.allDelete();
   firstCell_ = Node();
   Result<std::map<int, std::int64_t>> held = readItemCounts(game().db);
   held_ = held ? std::move(*held) : std::map<int, std::int64_t>{};

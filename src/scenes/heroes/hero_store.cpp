@@ -44,7 +44,7 @@ OwnedHeroInfo ownedHeroInfo(const Json& row) {
 }
 
 Result<std::vector<HeroRecord>> readHeroRecords(const LocalDb& db, const Masters& masters) {
-  Result<std::vector<Json>> owned = db.select({.table = "heroes", .limit = kEveryRow});
+  Result<std::vector<Json>> owned = db.getDBdataSQLite({.table = "heroes", .limit = kEveryRow});
   if (!owned) return owned.failure();
   Result<std::map<int, std::int64_t>> items = readItemCounts(db);
   if (!items) return items.failure();
@@ -62,7 +62,7 @@ Result<std::vector<HeroRecord>> readHeroRecords(const LocalDb& db, const Masters
     const ItemId stones = soulStonesOf(HeroId{no});
     const auto held = items->find(stones.value);
     record.infoNum = held == items->end() ? 0 : held->second;
-    record.soul = masters.item(stones)["soul"].integer(0);
+    record.soul = masters.getITEMMASTER(stones)["soul"].integer(0);
     if (record.soul <= 0) continue;
     if (const auto row = rows.find(no); row != rows.end()) {
       record.owned = ownedHeroInfo(*row->second);

@@ -71,9 +71,9 @@ void HeroContext::drawWindowClose() {
 void HeroWindow::close() {
   flightCover_ = del(flightCover_);
   if (preview_) preview_->clear();
-  c_.layers.chara.removeChildren();
-  c_.layers.topMenu.removeChildren();
-  c_.layers.status.removeChildren();
+  c_.layers.chara.allDelete();
+  c_.layers.topMenu.allDelete();
+  c_.layers.status.allDelete();
   c_.viewType = ViewType::list;
 }
 
@@ -85,7 +85,7 @@ void HeroWindow::makeWindow(int index) {
   index_ = index;
   ownedCount_ = static_cast<int>(c_.lists.owned.size());
   Node chara = c_.layers.chara;
-  chara.removeChildren();
+  chara.allDelete();
   Node back = setImage(kit, "image/ui/hero/equip/back.png");
   chara.insert(back);
   back.at(160, 240).scale(0.5);
@@ -143,7 +143,7 @@ void HeroWindow::drawTabs() {
     }
     button.group.onTap([this, tab](const TapEvent&) {
       c_.click();
-      c_.layers.status.removeChildren();
+      c_.layers.status.allDelete();
       if (tab.type == ViewType::skill) c_.removeSpot();
       setTopView(tab.type, index_);
       return true;
@@ -159,7 +159,7 @@ void HeroWindow::drawArrows() {
     arrow.at(step < 0 ? 24 : 296, kTabsY).scale(step < 0 ? -0.5 : 0.5, 0.5);
     arrow.onTap([this, step](const TapEvent&) {
       c_.click();
-      c_.layers.status.removeChildren();
+      c_.layers.status.allDelete();
       setTopView(c_.viewType, stepIndex(index_, ownedCount_, step));
       return true;
     });
@@ -183,7 +183,7 @@ void HeroWindow::showIllustration(const HeroRecord& hero) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
   c_.click();
-  Node front = g.scenes.layers().frontUi;
+  Node front = g.scenes.layers().front_ui;
   front.visible(false);
   Node layer = kit.display.group();
   c_.layers.topMenu.insert(layer);
@@ -227,7 +227,7 @@ void HeroWindow::makeEquipView(int index) {
   const HeroRecord hero = *found;
   c_.viewType = ViewType::equip;
   makeWindow(index);
-  c_.layers.topMenu.removeChildren();
+  c_.layers.topMenu.allDelete();
   if (preview_) preview_->clear();
   mainGroup_ = c_.game.kit.display.group();
 
@@ -389,7 +389,7 @@ void HeroWindow::equipHints(const HeroRecord& hero, bool ready, int lastEquipSlo
       [this, ready, lastEquipSlot, color = hero.owned->color] {
         if (c_.viewType != ViewType::equip || !c_.tuto || c_.tuto->shown()) return;
         LocalDb& db = c_.game.db;
-        const Result<std::vector<Json>> rows = db.select(
+        const Result<std::vector<Json>> rows = db.getDBdataSQLite(
             {.table = "tutoChecks",
              .columns = {"no"},
              .where = {{"no IN (?, ?, ?)", {Json(kSlotHintMark), Json(kQualityHintMark), Json(kSkillHintMark)}},

@@ -71,13 +71,13 @@ void ImproveScene::drawBackground() {
                     {.color = {20, 24, 40, 150}});
   Node help = setImage(kit, "image/ui/party/help.png").at(296, 190).scale(0.4);
   layers_.bg.insert(help);
-  push(kit, help, [this] { help_->open("improve", game().player.aid); }, {.lifetime = visit()});
+  push(kit, help, [this] { help_->makeHelpView("improve", game().player.aid); }, {.lifetime = visit()});
 }
 
 // The empty frame, and the chosen hero in it once the server has told of the hero.
 void ImproveScene::drawFrame() {
   Toolkit& kit = game().kit;
-  layers_.frame.removeChildren();
+  layers_.frame.allDelete();
   layers_.frame.insert(setImage(kit, kEmptyFrame).at(kFrameAt.x, kFrameAt.y).scale(0.5));
   if (!choice_) return;
   makeHeroThum(kit, layers_.frame, choice_->no,
@@ -88,7 +88,7 @@ void ImproveScene::drawFrame() {
 void ImproveScene::showNav(TextId text) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.nav.removeChildren();
+  layers_.nav.allDelete();
   layers_.nav.insert(setImage(kit, "image/ui/general/title_bar.png").at(150, kNavY).scale(0.62, 0.6));
   drawText(kit, layers_.nav, g.text(text), {.size = 11, .outline = Outline::full}).at(150, kNavY);
 }
@@ -96,11 +96,11 @@ void ImproveScene::showNav(TextId text) {
 void ImproveScene::showHeroList() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.list.removeChildren();
+  layers_.list.allDelete();
   showNav(text::improveChooseHero);
   std::vector<ListedHero> heroes;
-  const Result<std::vector<Json>> rows =
-      g.db.select({.table = "heroes", .columns = {"no", "lv", "rank", "color"}, .order = "lv DESC", .limit = 9999});
+  const Result<std::vector<Json>> rows = g.db.getDBdataSQLite(
+      {.table = "heroes", .columns = {"no", "lv", "rank", "color"}, .order = "lv DESC", .limit = 9999});
   if (rows) {
     for (const Json& row : *rows)
       heroes.push_back({row["no"].integer(0), row["lv"].integer(1), row["rank"].integer(1), row["color"].integer(1)});
@@ -131,8 +131,8 @@ void ImproveScene::showHeroList() {
 }
 
 void ImproveScene::chooseHero(int heroNo) {
-  layers_.list.removeChildren();
-  layers_.nav.removeChildren();
+  layers_.list.allDelete();
+  layers_.nav.allDelete();
   hero_ = heroNo;
   slot_.reset();
   choice_.reset();
@@ -143,7 +143,7 @@ void ImproveScene::chooseHero(int heroNo) {
 void ImproveScene::loadHero() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.change.removeChildren();
+  layers_.change.allDelete();
   GeneralButton change =
       makeGeneralButton(kit, layers_.change, "image/ui/general/button_120x40.png", {kFrameAt.x, kFrameAt.y + 48},
                         g.text(text::changeTarget), {.size = 10, .xScale = 0.55, .yScale = 0.55});
@@ -162,10 +162,10 @@ void ImproveScene::loadHero() {
 
 // Back to the list; the hero stays in the frame until another is chosen.
 void ImproveScene::dropHero() {
-  layers_.change.removeChildren();
-  layers_.slots.removeChildren();
-  layers_.detail.removeChildren();
-  layers_.buttons.removeChildren();
+  layers_.change.allDelete();
+  layers_.slots.allDelete();
+  layers_.detail.allDelete();
+  layers_.buttons.allDelete();
   gauge_.clear();
   picker_.clear();
   slot_.reset();
@@ -174,7 +174,7 @@ void ImproveScene::dropHero() {
 
 void ImproveScene::drawSlots() {
   Toolkit& kit = game().kit;
-  layers_.slots.removeChildren();
+  layers_.slots.allDelete();
   if (!choice_) return;
   for (int at = 0; at < 6; ++at) {
     const SlotEntry& entry = choice_->slots[static_cast<std::size_t>(at)];
@@ -211,7 +211,7 @@ const SlotEntry& ImproveScene::chosenSlot() const { return choice_->slots[static
 
 // The chosen slot with nothing chosen for it: its panel, its gauge, the buttons and the materials.
 void ImproveScene::showSlot() {
-  layers_.nav.removeChildren();
+  layers_.nav.allDelete();
   drawSlots();
   picker_.clear();
   gauge_.setTarget(layers_.gauge, kGaugeAt, 180, slotGaugeStart(choice_->exp, chosenSlot()),
@@ -225,9 +225,9 @@ void ImproveScene::showSlot() {
 void ImproveScene::drawDetail() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.detail.removeChildren();
+  layers_.detail.allDelete();
   const SlotEntry& slot = chosenSlot();
-  const Json& row = g.masters.item(ItemId{*slot.no});
+  const Json& row = g.masters.getITEMMASTER(ItemId{*slot.no});
   const ItemMaster master = itemMasterFrom(row);
   makeGeneralWindow(kit, layers_.detail, kPanelX, kPanelY, kPanelW, kPanelH, {.color = {0, 0, 0, 150}});
   flexibleLengthText(kit, layers_.detail, master.name, 30,
@@ -264,15 +264,15 @@ void ImproveScene::drawDetail() {
 void ImproveScene::drawMaterials() {
   Game& g = game();
   std::vector<MaterialFacts> held;
-  const Result<std::vector<Json>> rows = g.db.select({.table = "items",
-                                                      .columns = {"no", "qty"},
-                                                      .where = {{"qty > ?", {Json(0)}}},
-                                                      .order = "qty DESC",
-                                                      .limit = 9999});
+  const Result<std::vector<Json>> rows = g.db.getDBdataSQLite({.table = "items",
+                                                               .columns = {"no", "qty"},
+                                                               .where = {{"qty > ?", {Json(0)}}},
+                                                               .order = "qty DESC",
+                                                               .limit = 9999});
   if (rows) {
     for (const Json& row : *rows) {
       const int no = row["no"].integer(0);
-      const Json& master = g.masters.item(ItemId{no});
+      const Json& master = g.masters.getITEMMASTER(ItemId{no});
       if (master.isNull()) continue;
       held.push_back({.no = no,
                       .qty = row["qty"].int64(0),
@@ -306,7 +306,7 @@ void ImproveScene::drawMaterials() {
 void ImproveScene::drawButtons() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.buttons.removeChildren();
+  layers_.buttons.allDelete();
   if (!choice_ || !slot_) return;
   const SlotEntry& slot = chosenSlot();
   const std::int64_t price =
@@ -383,9 +383,9 @@ void ImproveScene::improve(bool withGems, Popup popup) {
         if (withGems) {
           if (reply.agem) wallet.gem = *reply.agem;
         } else {
-          if (shown) layers_.buttons.removeChildren();
+          if (shown) layers_.buttons.allDelete();
           if (reply.amoney) wallet.money = *reply.amoney;
-          for (const auto& [no, count] : use) (void)controlLocalItems(g.db, g.player.aid, no, -count);
+          for (const auto& [no, count] : use) (void)controllLocalItems(g.db, g.player.aid, no, -count);
         }
         g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax,
                             {withGems ? TopValue::gem : TopValue::money});

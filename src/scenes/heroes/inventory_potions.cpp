@@ -45,12 +45,12 @@ void InventoryScene::makeCharaList(int itemNo) {
   std::vector<Clause> where;
   if (entry && entry->exno) where.push_back({"no = ?", {Json(*entry->exno)}});
   const Result<std::vector<Json>> heroes =
-      g.db.select({.table = "heroes", .where = where, .order = "lv DESC", .limit = 9999});
+      g.db.getDBdataSQLite({.table = "heroes", .where = where, .order = "lv DESC", .limit = 9999});
   if (!heroes || heroes->empty()) {
     makeNoticeWindow(kit, g.text(text::potionNoHero));
     return;
   }
-  layers_.herolist.removeChildren();
+  layers_.herolist.allDelete();
   listedHeroes_.clear();
   heroThumbs_.clear();
   heroGauges_.clear();
@@ -60,7 +60,7 @@ void InventoryScene::makeCharaList(int itemNo) {
   cover.onTouch([](const TouchEvent&) { return true; });
   cover.onTap([this](const TapEvent&) {
     game().kit.play(kClickSound);
-    layers_.herolist.removeChildren();
+    layers_.herolist.allDelete();
     return true;
   });
   Node window = makeGeneralWindow(kit, layers_.herolist, 160, 240, 270, 340, {});
@@ -86,7 +86,7 @@ void InventoryScene::makeCharaList(int itemNo) {
     plate.scale(250 / std::max(1.0, plate.width()), 60 / std::max(1.0, plate.height()));
     Thumbnail thumb = makeHeroThum(kit, content, no);
     thumb.group.at(62, y);
-    const Json& master = g.masters.hero(HeroId{no});
+    const Json& master = g.masters.getHEROMASTER(HeroId{no});
     drawText(kit, content, master["nickname"].text("") + " " + master["name"].text(""), {.size = 10})
         .anchor(0, 0.5)
         .at(96, y - 14);
@@ -114,7 +114,7 @@ void InventoryScene::makeCharaList(int itemNo) {
   Node close = setImage(kit, "image/ui/general/close_button.png");
   layers_.herolist.insert(close);
   close.at(288, 76).scale(0.5);
-  push(kit, close, [this] { layers_.herolist.removeChildren(); }, {.lifetime = visit()});
+  push(kit, close, [this] { layers_.herolist.allDelete(); }, {.lifetime = visit()});
 }
 
 void InventoryScene::usePotionView(int itemNo, int heroNo) {
@@ -126,7 +126,7 @@ void InventoryScene::usePotionView(int itemNo, int heroNo) {
   const InventoryEntry& entry = itemTable_[*place];
   if (potion_) potion_->popup.remove();
   stopHold();
-  layers_.lvup.removeChildren();
+  layers_.lvup.allDelete();
   potion_.emplace(
       PotionUse{.item = itemNo, .hero = heroNo, .level = (**hero)["lv"].integer(1), .exp = (**hero)["exp"].int64(0)});
   potion_->popup = openPopup(kit, layers_.lvup,
@@ -267,7 +267,7 @@ void InventoryScene::usePotion() {
           values.emplace_back((**row)["id"].int64(0));
           (void)g.db.execute("heroes", "UPDATE heroes SET " + sets + " WHERE id = ?", values);
         }
-        (void)controlLocalItems(g.db, g.player.aid, reply.item, -reply.qty);
+        (void)controllLocalItems(g.db, g.player.aid, reply.item, -reply.qty);
         if (g.platform.lifetimes.alive(visit)) potionUsed(item, hero, reply, gain, level, exp);
       },
       {}, AskOptions{.retries = 5});

@@ -39,11 +39,11 @@ InventoryScene::~InventoryScene() { stopHold(); }
 void InventoryScene::init(const Post&) {
   Game& g = game();
   g.navigation.buttonCase = "inventory";
-  g.scenes.loading().stop();
+  g.scenes.loading().stopFunc();
   g.bgm.checkBGM(g.session.appMasters, kMusicKey);
   viewType_ = ItemKind::all;
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-  heroExpTable_ = readLevelTable(g.keys, LevelTable::heroLevels).value_or(KeyedRows{});
+  heroExpTable_ = csv_to_keyedArray(g.keys, LevelTable::heroLevels).value_or(KeyedRows{});
 
   Toolkit& kit = g.kit;
   layers_.root = kit.display.group();
@@ -86,12 +86,12 @@ void InventoryScene::readItems() {
   Game& g = game();
   std::vector<HeldItem> rows;
   const Result<std::vector<Json>> read =
-      g.db.select({.table = "items", .columns = {"no", "qty"}, .order = "id ASC", .limit = 9999});
+      g.db.getDBdataSQLite({.table = "items", .columns = {"no", "qty"}, .order = "id ASC", .limit = 9999});
   if (read) {
     for (const Json& row : *read) rows.push_back({row["no"].integer(0), row["qty"].int64(0)});
   }
   itemTable_ = buildInventory(rows, [&g](int no) -> std::optional<ItemFacts> {
-    const Json& row = g.masters.item(ItemId{no});
+    const Json& row = g.masters.getITEMMASTER(ItemId{no});
     if (row.isNull()) return std::nullopt;
     const ItemMaster master = itemMasterFrom(row);
     return ItemFacts{.type = master.type,
@@ -99,7 +99,7 @@ void InventoryScene::readItems() {
                      .price = static_cast<std::int64_t>(master.price),
                      .color = row["color"].integer(1),
                      .soul = master.soul.value_or(0),
-                     .description = itemDescription(master, g.texts)};
+                     .description = makeDescription(master, g.texts)};
   });
 }
 
@@ -110,7 +110,7 @@ void InventoryScene::sortItem(ItemKind kind) {
 
 void InventoryScene::viewList() {
   Toolkit& kit = game().kit;
-  layers_.list.removeChildren();
+  layers_.list.allDelete();
   ScrollList grid = makeScrollList(kit, layers_.list,
                                    {.centreX = kGridX - 30 + kGridWidth / 2,
                                     .centreY = kGridTop + kGridRowHeight * kGridVisibleRows / 2,
@@ -149,14 +149,14 @@ std::optional<std::size_t> InventoryScene::placeOf(int itemNo) const {
 }
 
 void InventoryScene::clearDetail() {
-  layers_.detail.removeChildren();
+  layers_.detail.allDelete();
   detailItem_.reset();
 }
 
 void InventoryScene::setDetail(int index, bool noPop) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.detail.removeChildren();
+  layers_.detail.allDelete();
   if (index < 1 || index > static_cast<int>(itemTable_.size())) return;
   const InventoryEntry& entry = itemTable_[static_cast<std::size_t>(index - 1)];
   detailItem_ = entry.no;
@@ -242,7 +242,7 @@ void InventoryScene::makeSellView(int itemNo, TradeMode mode) {
   const std::optional<std::size_t> place = placeOf(itemNo);
   if (!place) return;
   if (sale_) sale_->popup.remove();
-  layers_.sell.removeChildren();
+  layers_.sell.allDelete();
   const InventoryEntry& entry = itemTable_[*place];
   sale_.emplace(Sale{.item = itemNo, .mode = mode});
   sale_->popup = openPopup(kit, layers_.sell,
@@ -324,7 +324,7 @@ void InventoryScene::confirmTrade() {
   const int item = sale_->item;
   const TradeMode mode = sale_->mode;
   auto done = [this, &g, item, mode, visit = visit()](Traded reply) {
-    (void)controlLocalItems(g.db, g.player.aid, item, -reply.qty);
+    (void)controllLocalItems(g.db, g.player.aid, item, -reply.qty);
     if (reply.money) {
       Wallet& wallet = g.player.wallet;
       wallet.money = *reply.money;
@@ -350,8 +350,8 @@ void InventoryScene::makeInfoView(int itemNo) {
   Game& g = game();
   Toolkit& kit = g.kit;
   info_.remove();
-  layers_.info.removeChildren();
-  const Json& master = g.masters.item(ItemId{itemNo});
+  layers_.info.allDelete();
+  const Json& master = g.masters.getITEMMASTER(ItemId{itemNo});
   info_ = openPopup(kit, layers_.info,
                     {.centre = {160, 240},
                      .size = {270, 330},
@@ -388,11 +388,11 @@ void InventoryScene::makeInfoView(int itemNo) {
   // Recipes whose ingredients name the item.
   std::vector<Row> recipes;
   const Result<std::vector<Json>> made =
-      g.db.select({.table = "itemMasters",
-                   .columns = {"no", "name", "color", "recipe"},
-                   .where = {{"recipe LIKE ?", {Json("%" + std::to_string(itemNo) + "%")}}},
-                   .order = "id ASC",
-                   .limit = 9999});
+      g.db.getDBdataSQLite({.table = "itemMasters",
+                            .columns = {"no", "name", "color", "recipe"},
+                            .where = {{"recipe LIKE ?", {Json("%" + std::to_string(itemNo) + "%")}}},
+                            .order = "id ASC",
+                            .limit = 9999});
   if (made) {
     for (const Json& row : *made) {
       if (!recipeUses(row, itemNo)) continue;
@@ -411,7 +411,7 @@ void InventoryScene::makeInfoView(int itemNo) {
     const Result<std::optional<Json>> stones =
         g.db.selectOne({.table = "items", .where = {{"no = ?", {Json(*hero + kSoulStoneOffset)}}}});
     const bool known = (owned && *owned) || (stones && *stones && (**stones)["qty"].int64(0) > 0);
-    const std::string name = known ? g.masters.hero(HeroId{*hero})["name"].text("") : "？？？";
+    const std::string name = known ? g.masters.getHEROMASTER(HeroId{*hero})["name"].text("") : "？？？";
     heroes.push_back({[&kit, no = *hero, known](Node parent) {
                         Thumbnail thumb = makeHeroThum(kit, parent, no, HeroThumbValues{.color = 1});
                         if (!known) thumb.changeEffect();

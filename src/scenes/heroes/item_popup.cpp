@@ -38,8 +38,8 @@ ItemPopup::ItemPopup(HeroContext& context) : c_(context) {
 
 void ItemPopup::close() {
   popup_.remove();
-  c_.layers.general.removeChildren();
-  c_.layers.recipe.removeChildren();
+  c_.layers.general.allDelete();
+  c_.layers.recipe.allDelete();
 }
 
 void ItemPopup::open(ItemId item, int slot, const HeroRecord& hero) {
@@ -55,7 +55,7 @@ void ItemPopup::open(ItemId item, int slot, const HeroRecord& hero) {
                       .dimArea = DimArea::band,
                       .closeOnDim = false,
                       .closeButton = Point{kCentre.x + 142, kCentre.y - 128},
-                      .onClosed = [recipe = c_.layers.recipe]() mutable { recipe.removeChildren(); },
+                      .onClosed = [recipe = c_.layers.recipe]() mutable { recipe.allDelete(); },
                       .lifetime = c_.visit()});
   const ItemCatalog catalog(g.masters);
   const ItemMaster* master = catalog.find(item);
@@ -76,7 +76,7 @@ void ItemPopup::open(ItemId item, int slot, const HeroRecord& hero) {
   // The description scrolls when it is taller than its area.
   const Point area = at(0, 10);
   Node words = kit.display.group();
-  Node description = drawText(kit, words, itemDescription(*master, g.texts),
+  Node description = drawText(kit, words, makeDescription(*master, g.texts),
                               {.size = 11, .color = kInk, .outline = Outline::none, .boxWidth = 280});
   double tall = 0;
   for (const Node& piece : description.children()) tall = std::max(tall, piece.height());
@@ -125,7 +125,7 @@ void ItemPopup::equip(int slot, int heroNo, int color) {
           return;
         }
         (void)writeEquipped(g.db, heroNo, slot, item, reply.power);
-        (void)controlLocalItems(g.db, g.player.aid, item.value, -1);
+        (void)controllLocalItems(g.db, g.player.aid, item.value, -1);
         if (g.platform.lifetimes.alive(visit)) equipped(reply, heroNo);
       },
       [&g, visit = c_.visit()](Trouble) {
@@ -135,7 +135,7 @@ void ItemPopup::equip(int slot, int heroNo, int color) {
 
 void ItemPopup::equipped(const Equipped& reply, int heroNo) {
   Game& g = c_.game;
-  c_.layers.status.removeChildren();
+  c_.layers.status.allDelete();
   g.kit.play("sound/common/enmax.wav");
   if (!reply.status.empty()) floatGains(c_, reply.status);
   close();

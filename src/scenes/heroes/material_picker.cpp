@@ -34,13 +34,13 @@ void LevelGaugePreview::setTarget(Node layer, Point anchor, double width, const 
 }
 
 void LevelGaugePreview::clear() {
-  if (layer_) layer_.removeChildren();
+  if (layer_) layer_.allDelete();
   max_ = false;
 }
 
 GaugeView LevelGaugePreview::draw(double before, double after) {
   Toolkit& kit = game_.kit;
-  layer_.removeChildren();
+  layer_.allDelete();
   const GaugeView was = walkGauge(start_, before);
   const GaugeView view = walkGauge(start_, after);
   max_ = view.max;
@@ -91,7 +91,7 @@ void MaterialPicker::build(MaterialPickerSetup setup) {
   setup_ = std::move(setup);
   Game& g = game_;
   Toolkit& kit = g.kit;
-  setup_.layer.removeChildren();
+  setup_.layer.allDelete();
   cells_.clear();
   const bool bars = setup_.layout == MaterialPickerSetup::Layout::bars;
   const int columns = bars ? 2 : 5;

@@ -22,7 +22,7 @@ constexpr Color kDim{10, 10, 10, 200};
 void HeroWindow::qualityUpPrompt(const HeroRecord& hero) {
   Game& g = c_.game;
   c_.removeSpot();
-  c_.layers.popup.removeChildren();
+  c_.layers.popup.allDelete();
   const QualityGrade next = qualityGrade(hero.owned->color + 1);
   const int no = hero.master.no;
   openConfirm(g.kit, c_.layers.popup,
@@ -53,7 +53,7 @@ void HeroWindow::askQualityUp(int heroNo) {
         (void)writeQualityUp(
             g.db, heroNo,
             {.color = color, .power = reply.power, .skill2lv = reply.skill2lv, .skill3lv = reply.skill3lv});
-        for (const auto& [no, qty] : reply.dusts) (void)controlLocalItems(g.db, g.player.aid, no, qty);
+        for (const auto& [no, qty] : reply.dusts) (void)controllLocalItems(g.db, g.player.aid, no, qty);
         if (!g.platform.lifetimes.alive(visit)) return;
         qualityUpShown(heroNo, before, reply.power.value_or(before),
                        qualityGainKind(color, reply.skill2lv.has_value(), reply.skill3lv.has_value()), reply);
@@ -69,11 +69,11 @@ void HeroWindow::qualityUpShown(int heroNo, std::int64_t before, std::int64_t af
                                 const QualityUp& reply) {
   Game& g = c_.game;
   g.kit.play("sound/common/draso.wav");
-  c_.layers.status.removeChildren();
+  c_.layers.status.allDelete();
   if (!reply.upparam.empty()) floatGains(c_, reply.upparam);
   // Nothing is touched while the slots fly and the burst plays.
   flightCover_ = del(flightCover_);
-  flightCover_ = blocker(g.kit, g.scenes.layers().frontUi, 0, 0, 320, 480, {0, 0, 0, 1});
+  flightCover_ = blocker(g.kit, g.scenes.layers().front_ui, 0, 0, 320, 480, {0, 0, 0, 1});
   flySlots(heroNo, before, after, kind, reply, 0);
 }
 

@@ -60,9 +60,9 @@ void QualityViews::slotOutlookView(const HeroRecord& hero) {
 
   const int color = hero.owned ? hero.owned->color : 1;
   const auto rows =
-      g.db.select({.table = "heroSlotMasters",
-                   .where = {{"no = ?", {hero.master.no}}, {"color >= ?", {color}}, {"color <= ?", {100}}},
-                   .limit = 100});
+      g.db.getDBdataSQLite({.table = "heroSlotMasters",
+                            .where = {{"no = ?", {hero.master.no}}, {"color >= ?", {color}}, {"color <= ?", {100}}},
+                            .limit = 100});
   const std::vector<Json> grades = rows ? *rows : std::vector<Json>{};
   Node area = kit.display.group();
   outlook.insert(area);
@@ -106,7 +106,7 @@ void QualityViews::qualityUpResultView(const HeroRecord& hero, std::int64_t powe
   Node layer = c_.layers.rankup;
   if (!layer.live()) return;
   kit.play("sound/SE3.wav");
-  layer.removeChildren();
+  layer.allDelete();
   blocker(kit, layer, 0, 0, 320, 480, {0, 0, 0, 170});
   Node rays = setImage(kit, "image/ui/hero/rankup/rankup_back.png");
   layer.insert(rays);
@@ -156,7 +156,7 @@ void QualityViews::qualityUpResultView(const HeroRecord& hero, std::int64_t powe
                                           g.text(text::close), {.size = 12, .xScale = 0.7, .yScale = 0.7});
   push(kit, close.picture,
        [this, layer, reply, closed = std::move(closed)]() mutable {
-         layer.removeChildren();
+         layer.allDelete();
          if (closed) closed();
          if (!reply.dusts.empty()) showDusts(reply);
        },
@@ -218,7 +218,7 @@ void QualityViews::gainContent(Node parent, const HeroRecord& hero, const std::s
 void QualityViews::showDusts(const QualityUp& reply) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  c_.layers.popup.removeChildren();
+  c_.layers.popup.allDelete();
   dusts_ = openPopup(kit, c_.layers.popup,
                      {.centre = {160, 240}, .size = {260, 220}, .dimArea = DimArea::band, .lifetime = c_.visit()});
   Node window = dusts_.window();

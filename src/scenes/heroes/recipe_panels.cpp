@@ -37,10 +37,10 @@ void thumbAt(Thumbnail& thumb, double x, double y, double scale) { thumb.group.a
 
 std::vector<CampaignStage> readCampaignStages(const LocalDb& db) {
   std::vector<CampaignStage> stages;
-  const auto rows = db.select({.table = "campaignMasters",
-                               .columns = {"no", "chapter", "stage", "type", "name", "mapno"},
-                               .order = "no ASC",
-                               .limit = 100000});
+  const auto rows = db.getDBdataSQLite({.table = "campaignMasters",
+                                        .columns = {"no", "chapter", "stage", "type", "name", "mapno"},
+                                        .order = "no ASC",
+                                        .limit = 100000});
   if (!rows) return stages;
   for (const Json& row : *rows) {
     stages.push_back({.no = row["no"].integer(0),
@@ -124,7 +124,7 @@ void RecipePanels::openDropSources(ItemId item) {
 Node RecipePanels::panelBase() {
   Toolkit& kit = c_.game.kit;
   Node layer = c_.layers.recipe;
-  layer.removeChildren();
+  layer.allDelete();
   slots_.clear();
   Node base = setImage(kit, "image/ui/hero/recipe/window1.png");
   layer.insert(base);
@@ -258,8 +258,8 @@ void RecipePanels::craft(ItemId item) {
       [this, &g, visit = c_.visit()](Crafted reply) {
         const bool here = g.platform.lifetimes.alive(visit);
         g.player.wallet.money = reply.money;
-        for (const Material& used : reply.used) (void)controlLocalItems(g.db, g.player.aid, used.no.value, -used.qty);
-        (void)controlLocalItems(g.db, g.player.aid, reply.item.value, reply.qty);
+        for (const Material& used : reply.used) (void)controllLocalItems(g.db, g.player.aid, used.no.value, -used.qty);
+        (void)controllLocalItems(g.db, g.player.aid, reply.item.value, reply.qty);
         if (here) crafted(reply);
       },
       [this, &g, visit = c_.visit()](Trouble trouble) {
@@ -329,7 +329,7 @@ void RecipePanels::afterCraft() {
     return step.kind == PanelKind::recipe ? recipeView(step.item) : infoView(step.item);
   }
   path_.clear();
-  c_.layers.recipe.removeChildren();
+  c_.layers.recipe.allDelete();
   slots_.clear();
   if (!c_.popupItemInfo) return;
   const PopupItemInfo info = *c_.popupItemInfo;

@@ -69,7 +69,7 @@ void SkillView::makeSkillView(int index) {
   c_.viewType = ViewType::skill;
   c_.makeWindow(index);
   Node tab = c_.layers.topMenu;
-  tab.removeChildren();
+  tab.allDelete();
   underWay_.clear();
   drawPanel();
 
@@ -77,12 +77,12 @@ void SkillView::makeSkillView(int index) {
   tab.insert(help);
   help.at(292, kLineY).scale(0.45);
   drawText(kit, tab, "?", {.size = 13, .outline = Outline::full}).at(292, kLineY);
-  if (!help_) help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, c_.visit());
-  push(kit, help, [this] { help_->open("skill", c_.game.player.aid); }, {.lifetime = c_.visit()});
+  if (!help_) help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, c_.visit());
+  push(kit, help, [this] { help_->makeHelpView("skill", c_.game.player.aid); }, {.lifetime = c_.visit()});
 
   c_.drawWindowClose();
 
-  costs_ = readLevelTable(g.keys, LevelTable::skillCosts).value_or(KeyedRows{});
+  costs_ = csv_to_keyedArray(g.keys, LevelTable::skillCosts).value_or(KeyedRows{});
   const MasterRow master = skillMasterRow(g.db, hero.master.no);
   const int count = skillCount(master);
   rows_.assign(static_cast<std::size_t>(count), Row{});
@@ -291,7 +291,7 @@ void SkillView::drawPointLine() {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
   Node layer = c_.layers.skillpt;
-  layer.removeChildren();
+  layer.allDelete();
   std::string words = g.text(text::skillPointsLabel) + ":" + std::to_string(state_.points);
   if (timer_ && secondsLeft_ > 0) words += "(" + makeCountDown(kit, secondsLeft_) + ")";
   pointText_ =
@@ -391,7 +391,7 @@ void SkillView::buy() {
 
 void SkillView::showVipOffer() {
   Game& g = c_.game;
-  vipOffer_ = makeVipSales(g.kit, g.scenes.layers().frontMessage, *state_.vipText, *state_.vipLevel,
+  vipOffer_ = makeVipSales(g.kit, g.scenes.layers().front_message, *state_.vipText, *state_.vipLevel,
                            {.onMerits =
                                 [this] {
                                   if (c_.game.hooks.vipMerits) c_.game.hooks.vipMerits(c_.scene, *state_.vipLevel);

@@ -41,7 +41,7 @@ void SoulListScene::init(const Post&) {
   Game& g = game();
   g.navigation.buttonCase = "dragonsoul";
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-  g.scenes.loading().stop();
+  g.scenes.loading().stopFunc();
   g.bgm.checkBGM(g.session.appMasters, kMusicKey);
   filter_ = 0;
 
@@ -80,7 +80,7 @@ void SoulListScene::loadSoulList() {
 void SoulListScene::drawFilterButtons() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.buttons.removeChildren();
+  layers_.buttons.allDelete();
   filterButtons_.clear();
   for (int k = 0; k < 7; ++k) {
     const Point at{kFilterX, kFilterTop + kFilterStep * k};
@@ -105,7 +105,7 @@ void SoulListScene::drawFilterButtons() {
 void SoulListScene::drawSoulList() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.list.removeChildren();
+  layers_.list.allDelete();
   const double visible = kRowHeight * kVisibleRows;
   ScrollList list =
       makeScrollList(kit, layers_.list,
@@ -150,7 +150,7 @@ void SoulListScene::tapRow(const SoulListEntry& entry) {
 
 void SoulListScene::soulTutorial() {
   Game& g = game();
-  const int souls = toInt(trim(g.keys.load(kSoulsKey, KeyScope::perServer).value_or(""))).value_or(0);
+  const int souls = toInt(trim(g.keys.dataLoadSys(kSoulsKey, KeyScope::perServer).value_or(""))).value_or(0);
   if (souls < 1 || entries_.empty()) return;
   const Result<std::optional<Json>> mark =
       g.db.selectOne({.table = "tutoChecks", .columns = {"id"}, .where = {{"no = ?", {Json(kTutorialMark)}}}});

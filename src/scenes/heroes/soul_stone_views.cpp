@@ -41,7 +41,7 @@ void SoulStoneViews::summon(int heroNo) {
           const ItemId stones = soulStonesOf(HeroId{grant.no});
           const ItemMaster* master = catalog.find(stones);
           const auto needed = master && master->soul ? static_cast<std::int64_t>(*master->soul) : 0;
-          (void)controlLocalItems(g.db, g.player.aid, stones.value, -needed);
+          (void)controllLocalItems(g.db, g.player.aid, stones.value, -needed);
         }
         if (g.platform.lifetimes.alive(visit) && !reply.heroes.empty()) summoned(reply);
       },
@@ -93,7 +93,7 @@ void SoulStoneViews::showSources(int heroNo, const std::vector<StageRef>& campai
 
   const ItemCatalog catalog(g.masters);
   const ItemMaster* master = catalog.find(stones);
-  const std::string recipe = master ? std::string(g.masters.item(stones)["recipe"].text("")) : std::string();
+  const std::string recipe = master ? std::string(g.masters.getITEMMASTER(stones)["recipe"].text("")) : std::string();
   const std::vector<std::string> keywords = stoneKeywords(recipe);
   const std::vector<CampaignStage> stages = stoneStages(campaign, readCampaignStages(g.db));
   const std::size_t rows = keywords.size() + stages.size();

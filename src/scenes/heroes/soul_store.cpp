@@ -10,7 +10,7 @@ namespace hm {
 std::vector<HeldSoul> readHeldSouls(const LocalDb& db) {
   std::vector<HeldSoul> held;
   const Result<std::vector<Json>> rows =
-      db.select({.table = "dragonSouls", .columns = {"no", "lv", "qty"}, .limit = 9999});
+      db.getDBdataSQLite({.table = "dragonSouls", .columns = {"no", "lv", "qty"}, .limit = 9999});
   if (!rows) return held;
   for (const Json& row : *rows)
     held.push_back({.no = row["no"].integer(0), .lv = row["lv"].integer(0), .qty = row["qty"].integer(0)});

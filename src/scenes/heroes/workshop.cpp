@@ -17,7 +17,7 @@ std::unique_ptr<RuleHelp> openWorkshop(Scene& scene, std::string_view menuCase, 
   root = kit.display.group();
   g.scenes.layers().camera.insert(root);
   kit.display.addGroups(root, layers);
-  return std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, scene.visit());
+  return std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, scene.visit());
 }
 
 void closeWorkshop(Game& game, Node root) {

@@ -59,7 +59,7 @@ bool HomeArrival::newsCheck(const HomeStatus& status) {
 }
 
 void HomeArrival::askNews() {
-  game_.asker.ask(NewsListAsk{.aid = game_.player.aid, .language = game_.language.game}, scene_.visit(),
+  game_.asker.ask(NewsListAsk{.aid = game_.player.aid, .language = game_.language.LangMaster}, scene_.visit(),
                   [this](NewsList list) {
                     if (hooks_.showNews) hooks_.showNews(list.entries);
                   },
@@ -102,7 +102,7 @@ void HomeArrival::drawBanners(const HomeStatus& status) {
     }
   }
   // A banner whose picture has not come yet is left out this time and fetched in the background.
-  if (missing) game_.download.start({.types = {6}, .tips = TipsMode::random, .done = {}});
+  if (missing) game_.download.networkFileDL({.types = {6}, .tips = TipsMode::random, .done = {}});
   // The survey's slide, when one is offered, comes before the banners; its picture ships with the game.
   const int first = status.enqueteId ? 1 : 0;
   bannerCount_ = first + static_cast<int>(shown.size());
@@ -248,7 +248,8 @@ void HomeArrival::markDone(int mark) {
 void HomeArrival::offerHint(const HomeStatus& status,
                             const std::map<std::string, std::pair<double, double>, std::less<>>& places) {
   LocalDb& db = game_.db;
-  const Result<std::vector<Json>> rows = db.select({.table = "tutoChecks", .columns = {"no", "flag"}, .limit = 1000});
+  const Result<std::vector<Json>> rows =
+      db.getDBdataSQLite({.table = "tutoChecks", .columns = {"no", "flag"}, .limit = 1000});
   if (!rows) return;
   HintInputs inputs{.marks = {},
                     .rareShopFlagged = false,

@@ -132,8 +132,8 @@ void HomeScene::drawFacility(const Facility& facility, const HomeStatus& status)
   plates_.push_back({.node = plate, .mapX = facility.x + centre.x, .halfWidth = half});
   // A plate slid out from under the building's tap area still answers for it.
   bar.onTap(tapped);
-  const BadgeInputs inputs{.chatlog = g.keys.load("chatlog", KeyScope::perServer),
-                           .caveEnd = g.keys.load("caveEnd", KeyScope::perServer),
+  const BadgeInputs inputs{.chatlog = g.keys.dataLoadSys("chatlog", KeyScope::perServer),
+                           .caveEnd = g.keys.dataLoadSys("caveEnd", KeyScope::perServer),
                            .now = g.session.timeMaster};
   if (facilityBadge(facility.key, status, look, inputs)) {
     plate.insert(setImage(kit, "image/ui/general/notice.png").at(half - 3, -6).scale(0.5));

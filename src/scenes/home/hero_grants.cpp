@@ -17,7 +17,7 @@ std::vector<StagingEntry> creditMissionHeroes(LocalDb& db, int aid, const std::v
       if (added) staging.push_back({.type = StagingKind::newHero, .no = HeroId(grant.no)});
       continue;
     }
-    (void)controlLocalItems(db, aid, grant.sno, grant.qty);
+    (void)controllLocalItems(db, aid, grant.sno, grant.qty);
     staging.push_back({.type = StagingKind::changeInfo, .no = HeroId(grant.no), .qty = grant.qty});
   }
   return staging;
@@ -26,7 +26,7 @@ std::vector<StagingEntry> creditMissionHeroes(LocalDb& db, int aid, const std::v
 GiftHeroes creditGiftHeroes(LocalDb& db, int aid, const std::vector<HeroGrant>& grants) {
   GiftHeroes gift;
   for (const HeroGrant& grant : grants) {
-    if (grant.sno > 0) (void)controlLocalItems(db, aid, grant.sno, grant.qty);
+    if (grant.sno > 0) (void)controllLocalItems(db, aid, grant.sno, grant.qty);
     if (grant.isNew) {
       gift.newHero = true;
       gift.announcements.push_back("newhero_" + std::to_string(grant.no));

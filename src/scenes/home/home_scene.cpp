@@ -26,7 +26,7 @@ HomeScene::HomeScene(Game& game) : Scene(game) {}
 
 void HomeScene::init(const Post&) {
   Game& g = game();
-  g.scenes.layers().frontUi.alpha(1);
+  g.scenes.layers().front_ui.alpha(1);
   g.platform.device.setIdleTimer(false);
   g.navigation.backKeyActive = true;
   g.navigation.backStack.reset();
@@ -37,7 +37,7 @@ void HomeScene::init(const Post&) {
   sky_ = drawScenery(g.kit, layers_);
   g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
   g.menu.setupBackKey(*this, BackButtonMode::title);
-  g.scenes.loading().play();
+  g.scenes.loading().playFunc();
 
   // The greeting, the news and the player's corner exist before any status is drawn, so that a status taken from
   // the cache behaves as one that has just come.
@@ -145,7 +145,7 @@ void HomeScene::buildHomeView(const HomeStatus& status) {
   if (!layers_.root.live() || drawnOnce_) return;
   drawnOnce_ = true;
   Game& g = game();
-  g.scenes.loading().stop();
+  g.scenes.loading().stopFunc();
   const bool newsShown = arrival_->newsCheck(status);
   for (const Facility& facility : facilities()) drawFacility(facility, status);
   // A facility lower on the map stands in front of the one behind it.

@@ -42,15 +42,15 @@ void requestHomeStatus(Game& game, LifetimeId visit, std::function<void(const Ho
   }
   if (nav.homeCache && now < nav.homeCache->until) return draw(nav.homeCache->status);
 
-  const std::optional<std::string> lastCheck = game.keys.load(kVersionCheckKey);
+  const std::optional<std::string> lastCheck = game.keys.dataLoadSys(kVersionCheckKey);
   const bool versionCheck = versionCheckDue(lastCheck, now);
   // Written before the reply, so a lost reply does not make the next visit ask again.
-  if (versionCheck) (void)game.keys.save(kVersionCheckKey, std::to_string(now));
+  if (versionCheck) (void)game.keys.dataSaveSys(kVersionCheckKey, std::to_string(now));
   const HomeStatusAsk ask{
       .aid = game.player.aid,
       .device = deviceWord(game.settings.values["deviceCase"].text("tester"), game.platform.device.platformName()),
       .versionCheck = versionCheck,
-      .language = game.language.game};
+      .language = game.language.LangMaster};
   // The reply is cached and may prompt for an update even after the visit, so it belongs to the game; it is drawn
   // only while the visit that asked lasts.
   game.asker.ask(

@@ -33,7 +33,7 @@ class LoginBonus : public std::enable_shared_from_this<LoginBonus> {
       : home_(home),
         game_(home.game()),
         options_(std::move(options)),
-        help_(game_.kit, game_.asker, game_.scenes.layers().frontMessage, home.visit()) {}
+        help_(game_.kit, game_.asker, game_.scenes.layers().front_message, home.visit()) {}
 
   void ask() {
     game_.asker.ask(
@@ -63,7 +63,7 @@ void LoginBonus::signInView(const LoginBonusState& state) {
   Toolkit& kit = game_.kit;
   game_.menu.setupBackKey(home_, BackButtonMode::set, Route::mode_home);
   Node popup = options_.popup;
-  popup.removeChildren();
+  popup.allDelete();
   blocker(kit, popup, -50, -50, 420, 580, {0, 0, 0, 160});
   // The window ends above the footer, which would cover its foot.
   makeGeneralWindow(kit, popup, 160, 235, 310, 370, {.color = {24, 30, 44, 255}});
@@ -80,7 +80,7 @@ void LoginBonus::signInView(const LoginBonusState& state) {
   Node helpButton = setImage(kit, "image/ui/general/help_button.png");
   popup.insert(helpButton);
   helpButton.at(24, 62).scale(0.5);
-  push(kit, helpButton, [self = shared_from_this()] { self->help_.open("login", self->game_.player.aid); },
+  push(kit, helpButton, [self = shared_from_this()] { self->help_.makeHelpView("login", self->game_.player.aid); },
        {.lifetime = home_.visit()});
   Node days = setImage(kit, "image/ui/signin/bar.png");
   popup.insert(days);
@@ -169,9 +169,9 @@ void LoginBonus::claim() {
         if (reward.kind == RewardKind::hero) {
           const GiftHeroes heroes = creditGiftHeroes(g.db, g.player.aid, got.heroes);
           for (const std::string& key : heroes.announcements)
-            makeRareShopView(g.kit, g.scenes.layers().frontMessage, key, {}, self->home_.visit());
+            makeRareShopView(g.kit, g.scenes.layers().front_message, key, {}, self->home_.visit());
           // A new hero is owned from now on, not only after the next title.
-          if (heroes.newHero) g.rebuilds.rebuild(OwnedTable::heroes, g.player.aid);
+          if (heroes.newHero) g.rebuilds.localDBreload(OwnedTable::heroes, g.player.aid);
         } else if (reward.kind == RewardKind::gold || reward.kind == RewardKind::gems) {
           g.menu.setTopValue(true, false);
         } else {
@@ -184,7 +184,7 @@ void LoginBonus::claim() {
 
 void LoginBonus::rewardView(const LoginBonusClaim& claim) {
   Toolkit& kit = game_.kit;
-  options_.window.removeChildren();
+  options_.window.allDelete();
   const bool vip = claim.vipLines();
   auto self = shared_from_this();
   // Closing it asks for the calendar again, which redraws it from the server's state. The popup holds the
@@ -228,7 +228,7 @@ void LoginBonus::rewardView(const LoginBonusClaim& claim) {
 
 void LoginBonus::infoView(const LoginBonusDay& cell) {
   Toolkit& kit = game_.kit;
-  options_.window.removeChildren();
+  options_.window.allDelete();
   const bool vip = cell.vipdouble > 0;
   popup_ = openPopup(kit, options_.window,
                      {.centre = {160, 220}, .size = {190, vip ? 175.0 : 130.0}, .lifetime = home_.visit()});
@@ -258,8 +258,8 @@ void LoginBonus::infoView(const LoginBonusDay& cell) {
 void LoginBonus::close() {
   game_.menu.setupBackKey(home_, BackButtonMode::del);
   game_.menu.setupBackKey(home_, BackButtonMode::title);
-  options_.window.removeChildren();
-  options_.popup.removeChildren();
+  options_.window.allDelete();
+  options_.popup.allDelete();
   if (options_.done) options_.done();
 }
 

@@ -45,7 +45,7 @@ void MailboxScene::final() { root_.remove(); }
 void MailboxScene::askList() {
   Game& g = game();
   g.asker.ask(
-      MailCheck{.aid = g.player.aid, .language = g.language.game}, visit(),
+      MailCheck{.aid = g.player.aid, .language = g.language.LangMaster}, visit(),
       [this](std::vector<MailEntry> mails) {
         mails_ = newestFirst(std::move(mails));
         makeListView();
@@ -56,7 +56,7 @@ void MailboxScene::askList() {
 void MailboxScene::makeListView() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  list_.removeChildren();
+  list_.allDelete();
   if (!anyPending(mails_) && g.navigation.homeCache) g.navigation.homeCache->status.mail = false;
   if (mails_.empty()) {
     Node empty = drawText(kit, list_, g.text(text::mailEmpty), {.size = 14, .color = kInk, .outline = Outline::none});
@@ -107,14 +107,14 @@ void MailboxScene::makeListView() {
 void MailboxScene::open(std::int64_t id) {
   Game& g = game();
   g.asker.ask(
-      MailOpen{.aid = g.player.aid, .id = id, .language = g.language.game}, visit(),
+      MailOpen{.aid = g.player.aid, .id = id, .language = g.language.LangMaster}, visit(),
       [this](MailBody body) { makeDetailView(body); }, {}, kRetried);
 }
 
 void MailboxScene::makeDetailView(const MailBody& body) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  popup_.removeChildren();
+  popup_.allDelete();
   blocker(kit, popup_, 0, 35, 320, 480 - 90, {0, 0, 0, 160});
   Node window = setImage(kit, "image/ui/general/base_4.png");
   popup_.insert(window);
@@ -200,20 +200,20 @@ void MailboxScene::makeDetailView(const MailBody& body) {
   Node close = setImage(kit, "image/ui/general/close_button.png");
   popup_.insert(close);
   close.at(288, 70).scale(0.5);
-  push(kit, close, [this] { popup_.removeChildren(); }, {.lifetime = visit()});
+  push(kit, close, [this] { popup_.allDelete(); }, {.lifetime = visit()});
 }
 
 void MailboxScene::giftReceived(const GiftReceipt& receipt) {
   Game& g = game();
   const GiftHeroes heroes = creditGiftHeroes(g.db, g.player.aid, receipt.heroes);
-  Node layer = g.scenes.layers().frontMessage;
+  Node layer = g.scenes.layers().front_message;
   // The heroes' announcements open together, the later above the earlier; the opened stages one after another.
   for (const std::string& key : heroes.announcements) makeRareShopView(g.kit, layer, key, {}, visit());
   std::vector<std::string> stages;
   for (int stage : receipt.heroQuests) stages.push_back("campopen_" + std::to_string(stage));
   announce(std::move(stages), 0);
   // A new hero is owned from now on: the heroes table is read again rather than waiting for the next title.
-  if (heroes.newHero) g.rebuilds.rebuild(OwnedTable::heroes, g.player.aid);
+  if (heroes.newHero) g.rebuilds.localDBreload(OwnedTable::heroes, g.player.aid);
 
   creditRewards(g.db, g.player.aid, receipt.gift);
   const Wallet before = g.player.wallet;
@@ -225,7 +225,7 @@ void MailboxScene::giftReceived(const GiftReceipt& receipt) {
     if (after.stamina != before.stamina) changed.push_back(TopValue::stamina);
     g.menu.drawTopValue(after.money, after.gem, after.stamina, after.staminaMax, changed);
   }
-  popup_.removeChildren();
+  popup_.allDelete();
   askList();
   makeNoticeWindow(g.kit, g.text(text::mailGiftReceived));
 }
@@ -234,7 +234,7 @@ void MailboxScene::announce(std::vector<std::string> keys, std::size_t next) {
   if (next >= keys.size()) return;
   Game& g = game();
   makeRareShopView(
-      g.kit, g.scenes.layers().frontMessage, keys[next], [this, keys, next] { announce(keys, next + 1); }, visit());
+      g.kit, g.scenes.layers().front_message, keys[next], [this, keys, next] { announce(keys, next + 1); }, visit());
 }
 
 }  // namespace hm

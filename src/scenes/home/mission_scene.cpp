@@ -77,13 +77,13 @@ void MissionScene::init(const Post&) {
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
   g.bgm.checkBGM(g.session.appMasters, std::string(look.music));
   presentation_ = std::make_unique<HeroPresentation>(g, g.cast);
-  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
+  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
 
   root_ = makeBoardFrame(kit, g.scenes.layers().camera, g.text(look.title));
   Node helpButton = setImage(kit, "image/ui/general/help_button.png");
   root_.insert(helpButton);
   helpButton.at(28, 68).scale(0.5);
-  push(kit, helpButton, [this, &g, topic = std::string(look.help)] { help_->open(topic, g.player.aid); },
+  push(kit, helpButton, [this, &g, topic = std::string(look.help)] { help_->makeHelpView(topic, g.player.aid); },
        {.lifetime = visit()});
   kit.display.addGroups(root_, {&list_, &receive_});
   askList();
@@ -98,16 +98,16 @@ void MissionScene::askList() {
   Game& g = game();
   auto show = [this](std::vector<MissionEntry> missions) { makeList(std::move(missions)); };
   if (board_ == Board::daily) {
-    g.asker.ask(DailyCheck{{.aid = g.player.aid, .language = g.language.game}}, visit(), show, {}, kRetried);
+    g.asker.ask(DailyCheck{{.aid = g.player.aid, .language = g.language.LangMaster}}, visit(), show, {}, kRetried);
   } else {
-    g.asker.ask(QuestCheck{{.aid = g.player.aid, .language = g.language.game}}, visit(), show, {}, kRetried);
+    g.asker.ask(QuestCheck{{.aid = g.player.aid, .language = g.language.LangMaster}}, visit(), show, {}, kRetried);
   }
 }
 
 void MissionScene::makeList(std::vector<MissionEntry> missions) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  list_.removeChildren();
+  list_.allDelete();
   missions_ = readyFirst(std::move(missions));
   if (!anyReady(missions_)) {
     Node badge = g.menu.badge(lookOf(board_).badge);
@@ -244,11 +244,11 @@ void MissionScene::claim(const MissionEntry& mission) {
   // A daily claim that fails for good keeps the lock: further claims wait for the next visit. A quest collect that
   // fails lets go of it, or every ready quest would stay dead until the board is entered again.
   if (board_ == Board::daily) {
-    g.asker.ask(DailyClaim{.aid = g.player.aid, .key = mission.key, .language = g.language.game}, visit(), received, {},
-                kRetried);
+    g.asker.ask(DailyClaim{.aid = g.player.aid, .key = mission.key, .language = g.language.LangMaster}, visit(),
+                received, {}, kRetried);
   } else {
     g.asker.ask(
-        QuestCollect{.aid = g.player.aid, .no = mission.no, .language = g.language.game}, visit(), received,
+        QuestCollect{.aid = g.player.aid, .no = mission.no, .language = g.language.LangMaster}, visit(), received,
         [this](Trouble trouble) {
           claiming_ = false;
           game().asker.tell(trouble, kRetried);
@@ -259,7 +259,7 @@ void MissionScene::claim(const MissionEntry& mission) {
 
 void MissionScene::makeReceiveView(const MissionClaim& claim) {
   Game& g = game();
-  receive_.removeChildren();
+  receive_.allDelete();
   g.menu.setTopValue(true, false);
   creditRewards(g.db, g.player.aid, claim.rewards);
   const std::vector<StagingEntry> staging = creditMissionHeroes(g.db, g.player.aid, claim.heroes);
@@ -284,7 +284,7 @@ void MissionScene::announceStages(std::vector<int> stages, std::size_t next) {
   Game& g = game();
   const std::string key = "campopen_" + std::to_string(stages[next]);
   makeRareShopView(
-      g.kit, g.scenes.layers().frontMessage, key, [this, stages, next] { announceStages(stages, next + 1); }, visit());
+      g.kit, g.scenes.layers().front_message, key, [this, stages, next] { announceStages(stages, next + 1); }, visit());
 }
 
 void MissionScene::jumpToStage(int stage) {

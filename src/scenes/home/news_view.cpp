@@ -22,10 +22,10 @@ int currentYear() { return localDate(static_cast<std::int64_t>(std::time(nullptr
 void NewsView::open(const std::optional<std::vector<NewsEntry>>& entries) {
   Game& g = scene_.game();
   Toolkit& kit = g.kit;
-  g.scenes.loading().stop();
+  g.scenes.loading().stopFunc();
   g.menu.setupBackKey(scene_, BackButtonMode::set, Route::mode_home);
   popup_.remove();
-  group_.removeChildren();
+  group_.allDelete();
   rows_.clear();
   // The window ends above the footer, which would cover its foot.
   popup_ = openPopup(kit, group_,
@@ -85,7 +85,7 @@ void NewsView::choose(std::size_t index) {
   Game& g = scene_.game();
   for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i].color(i == index ? kRowLit : color::white);
   current_ = entries_[index];
-  g.asker.ask(NewsBodyAsk{.aid = g.player.aid, .id = current_.id, .language = g.language.game}, scene_.visit(),
+  g.asker.ask(NewsBodyAsk{.aid = g.player.aid, .id = current_.id, .language = g.language.LangMaster}, scene_.visit(),
               [this](std::vector<NewsBlock> blocks) { drawBody(blocks, true); }, {}, {.retries = 5});
 }
 
@@ -93,7 +93,7 @@ void NewsView::drawBody(const std::vector<NewsBlock>& blocks, bool fetchMissing)
   Game& g = scene_.game();
   Toolkit& kit = g.kit;
   if (!body_.live()) return;
-  body_.removeChildren();
+  body_.allDelete();
   Node content = kit.display.group();
   double y = 110;
   bool missing = false;
@@ -129,9 +129,10 @@ void NewsView::drawBody(const std::vector<NewsBlock>& blocks, bool fetchMissing)
   if (!dates.empty()) drawText(kit, body_, dates, {.size = 9}).at(160, 78);
   // A picture that is not here yet is fetched, and the page drawn again once it has come; only once.
   if (missing && fetchMissing) {
-    g.download.start({.types = {6}, .tips = TipsMode::random, .done = [this, blocks, visit = scene_.visit(), &g] {
-                        if (g.platform.lifetimes.alive(visit)) drawBody(blocks, false);
-                      }});
+    g.download.networkFileDL(
+        {.types = {6}, .tips = TipsMode::random, .done = [this, blocks, visit = scene_.visit(), &g] {
+           if (g.platform.lifetimes.alive(visit)) drawBody(blocks, false);
+         }});
   }
 }
 

@@ -77,7 +77,7 @@ void PlayerMenu::makePlayerDataView() {
       .device = deviceWord(g.settings.values["deviceCase"].text("tester"), g.platform.device.platformName()),
       .japan = g.language.isJapan,
       .version = g.settings.values["AppVersion"].text("1.0"),
-      .language = g.language.game};
+      .language = g.language.LangMaster};
   g.asker.ask(ask, scene_.visit(),
               [this](PlayerData data) {
                 applyPlayerData(data, game_.player);
@@ -99,7 +99,7 @@ void PlayerMenu::drawMenu(const PlayerData& record) {
   const double height = (tall ? 355 : 325) + extraRows * kLinkRowGap;
   const double top = centre - height / 2;
   menu_.remove();
-  layers_.popup.removeChildren();
+  layers_.popup.allDelete();
   menu_ = openPopup(kit, layers_.popup,
                     {.centre = {160, centre},
                      .size = {275, height},

@@ -63,7 +63,7 @@ void PlayerMenu::avatarView() {
   Node window = openView(280, 320);
   drawText(kit, window, g.text(text::avatarTitle), {.size = 13, .outline = Outline::full}).at(160, 100);
   std::vector<int> owned;
-  if (const auto rows = g.db.select({.table = "heroes", .columns = {"no"}, .limit = 10000})) {
+  if (const auto rows = g.db.getDBdataSQLite({.table = "heroes", .columns = {"no"}, .limit = 10000})) {
     for (const Json& row : *rows) owned.push_back(row["no"].integer(0));
   }
   const std::vector<int> candidates =
@@ -183,25 +183,25 @@ void PlayerMenu::optionView() {
   switchButton(130, g.bgm.volume > 0, [&g] {
     g.bgm.volume = g.bgm.volume > 0 ? 0 : 1;
     g.bgm.changeVolume(g.bgm.volume);
-    (void)g.keys.save(kMusicVolumeKey, g.bgm.volume > 0 ? "1" : "0");
+    (void)g.keys.dataSaveSys(kMusicVolumeKey, g.bgm.volume > 0 ? "1" : "0");
     return g.bgm.volume > 0;
   });
   label(text::optionSoundEffects, 170);
   switchButton(170, g.sound.volume > 0, [&g] {
     g.sound.volume = g.sound.volume > 0 ? 0 : 1;
-    (void)g.keys.save(kEffectVolumeKey, g.sound.volume > 0 ? "1" : "0");
+    (void)g.keys.dataSaveSys(kEffectVolumeKey, g.sound.volume > 0 ? "1" : "0");
     return g.sound.volume > 0;
   });
   drawText(kit, window, g.text(text::remindersHeading), {.size = 12, .outline = Outline::full}).at(160, 215);
-  const std::optional<std::string> stored = g.keys.load(kReminderKey);
-  if (!stored || stored->empty()) (void)g.keys.save(kReminderKey, kRemindersOn);
+  const std::optional<std::string> stored = g.keys.dataLoadSys(kReminderKey);
+  if (!stored || stored->empty()) (void)g.keys.dataSaveSys(kReminderKey, kRemindersOn);
   const std::vector<bool> switches = reminderSwitches(stored.value_or(std::string(kRemindersOn)));
   for (std::size_t i = 0; i < std::size(kReminderHours); ++i) {
     const int hour = kReminderHours[i];
     const double y = 250 + 36.0 * static_cast<double>(i);
     label(text::reminderAt, y, {std::to_string(hour)});
     switchButton(y, switches[i], [&g, i, hour] {
-      std::vector<bool> now = reminderSwitches(g.keys.load(kReminderKey).value_or(std::string(kRemindersOn)));
+      std::vector<bool> now = reminderSwitches(g.keys.dataLoadSys(kReminderKey).value_or(std::string(kRemindersOn)));
       auto& ids = g.session.staminaReminders["stamina" + std::to_string(hour)];
       if (now[i]) {
         for (std::int64_t id : ids) (void)g.platform.notifications.cancel(id);
@@ -217,7 +217,7 @@ void PlayerMenu::optionView() {
         }
       }
       now[i] = !now[i];
-      (void)g.keys.save(kReminderKey, reminderFlags(now));
+      (void)g.keys.dataSaveSys(kReminderKey, reminderFlags(now));
       return static_cast<bool>(now[i]);
     });
   }
@@ -232,12 +232,12 @@ void PlayerMenu::inheritingView() {
            {.size = 12, .outline = Outline::full})
       .at(160, 128);
   pass_.reset();
-  g.scenes.loading().play();
+  g.scenes.loading().playFunc();
   g.tables.loadRow(
       "ids", Json::object({{"id", g.player.aid}}),
       [this, &g](TableService::RowReply reply) {
-        g.scenes.loading().stop();
-        if (reply.failed || !reply.row) return g.requests.networkErrorMessage();
+        g.scenes.loading().stopFunc();
+        if (reply.failed || !reply.row) return g.requests.NetworkErrorMessage();
         pass_ = (*reply.row)["pass"].text("");
       },
       scene_.visit());
@@ -247,7 +247,7 @@ void PlayerMenu::inheritingView() {
          if (!pass_) return;
          // The owner sees the code as it stands.
          const std::string code = pass_->empty() ? g.text(text::transferNone) : *pass_;
-         makeMessage(g.kit, g.scenes.layers().frontMessage, {{.text = g.text(text::transferCurrent, {code})}},
+         makeMessage(g.kit, g.scenes.layers().front_message, {{.text = g.text(text::transferCurrent, {code})}},
                      {.lifetime = scene_.visit()});
        },
        {.lifetime = scene_.visit()});
@@ -264,10 +264,10 @@ void PlayerMenu::issueTransferCode() {
   Game& g = game_;
   const std::string code = transferCode(g.platform.secureRandom.next());
   const LifetimeId visit = scene_.visit();
-  g.scenes.loading().play();
+  g.scenes.loading().playFunc();
   const auto fail = [&g] {
-    g.scenes.loading().stop();
-    g.requests.networkErrorMessage();
+    g.scenes.loading().stopFunc();
+    g.requests.NetworkErrorMessage();
   };
   g.tables.loadRow(
       "ids", Json::object({{"oudid", g.session.udid}}),
@@ -281,9 +281,9 @@ void PlayerMenu::issueTransferCode() {
                   "ids", Json::object({{"oudid", g.session.udid}}),
                   [this, &g, code, fail, visit](TableService::RowReply again) {
                     if (again.failed || !again.row) return fail();
-                    g.scenes.loading().stop();
+                    g.scenes.loading().stopFunc();
                     pass_ = (*again.row)["pass"].text("");
-                    makeMessage(g.kit, g.scenes.layers().frontMessage, {{.text = g.text(text::transferCode, {code})}},
+                    makeMessage(g.kit, g.scenes.layers().front_message, {{.text = g.text(text::transferCode, {code})}},
                                 {.lifetime = visit});
                   },
                   visit);
@@ -321,7 +321,7 @@ void PlayerMenu::syncNext(std::size_t step) {
     g.scenes.setView(Route::mode_home);
     return;
   }
-  g.rebuilds.rebuild(
+  g.rebuilds.localDBreload(
       kOrder[step], g.player.aid,
       [this, &g, step](bool replaced) {
         if (!replaced) {

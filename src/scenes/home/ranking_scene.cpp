@@ -56,9 +56,9 @@ void RankingScene::init(const Post& post) {
   g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
 
-  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().frontMessage, visit());
+  help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
   Node help = placeImage(kit, background, "image/ui/party/help.png", 212, 62, 0.45);
-  push(kit, help, [this] { help_->open("ranking", game().player.aid); }, {.lifetime = visit()});
+  push(kit, help, [this] { help_->makeHelpView("ranking", game().player.aid); }, {.lifetime = visit()});
 
   const RankingPost* ranking = std::get_if<RankingPost>(&post);
   drawTabButtons(rankingTab(ranking ? ranking->def : std::string_view()));
@@ -72,7 +72,7 @@ void RankingScene::final() {
 void RankingScene::drawTabButtons(const RankingTab& tab, std::optional<TextId> label) {
   if (!root_.live()) return;
   Toolkit& kit = game().kit;
-  buttons_.removeChildren();
+  buttons_.allDelete();
   double y = 75;
   for (const RankingTab& each : kRankingTabs) {
     Node button = placeImage(kit, buttons_, "image/ui/ranking/148x58_button.png", 274, y);
@@ -103,7 +103,7 @@ void RankingScene::drawTabButtons(const RankingTab& tab, std::optional<TextId> l
 
 void RankingScene::loadRankingList(const RankingTab& tab, std::string_view mode) {
   Game& g = game();
-  list_.removeChildren();
+  list_.allDelete();
   scroll_.reset();
   const auto draw = [this, &tab](RankingList list) {
     if (root_.live()) drawList(tab, list);
@@ -114,10 +114,10 @@ void RankingScene::loadRankingList(const RankingTab& tab, std::string_view mode)
     ask.aid = g.player.aid;
     ask.tab = tab.key;
     ask.mode = mode;
-    ask.language = g.language.game;
+    ask.language = g.language.LangMaster;
     g.asker.ask(ask, visit(), draw, [](Trouble) {});
   } else {
-    const RankingListAsk ask{.aid = g.player.aid, .tab = tab.key, .mode = mode, .language = g.language.game};
+    const RankingListAsk ask{.aid = g.player.aid, .tab = tab.key, .mode = mode, .language = g.language.LangMaster};
     g.asker.ask(ask, visit(), draw, [](Trouble) {});
   }
 }
@@ -212,7 +212,7 @@ void RankingScene::rankDetailView(const RankingTab& tab, const RankingRow& row) 
   const auto refused = [&g](Trouble) { makeNoticeWindow(g.kit, g.text(text::requestFailed)); };
   if (tab.guilds) {
     g.asker.ask(
-        GuildProfileAsk{.aid = g.player.aid, .gid = row.guild.id, .language = g.language.game}, visit(),
+        GuildProfileAsk{.aid = g.player.aid, .gid = row.guild.id, .language = g.language.LangMaster}, visit(),
         [this](GuildProfile profile) { drawGuildProfile(profile); }, refused);
     return;
   }

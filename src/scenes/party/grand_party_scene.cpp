@@ -100,11 +100,11 @@ void GrandPartyScene::final() {
 void GrandPartyScene::buildTable() {
   Game& g = game();
   const Result<std::vector<Json>> rows =
-      g.db.select({.table = "heroes", .columns = {"no", "power"}, .order = "lv DESC", .limit = 9999});
+      g.db.getDBdataSQLite({.table = "heroes", .columns = {"no", "power"}, .order = "lv DESC", .limit = 9999});
   if (!rows) return;
   for (const Json& row : *rows) {
     const int no = row["no"].integer(0);
-    const Json& master = g.masters.hero(HeroId{no});
+    const Json& master = g.masters.getHEROMASTER(HeroId{no});
     if (no <= 0 || master.isNull()) continue;
     table_.push_back({.no = no,
                       .power = row["power"].int64(0),
@@ -145,7 +145,7 @@ void GrandPartyScene::drawFrame() {
 void GrandPartyScene::drawFilters() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  filters_.removeChildren();
+  filters_.allDelete();
   struct Filter {
     std::optional<PartyLine> line;
     TextId label;
@@ -175,7 +175,7 @@ void GrandPartyScene::drawFilters() {
 
 void GrandPartyScene::drawGrid() {
   Toolkit& kit = game().kit;
-  grid_.removeChildren();
+  grid_.allDelete();
   gridThumbs_.clear();
   const std::vector<const Candidate*> view = filtered(table_, filter_);
   ScrollList list = makeCandidateGrid(kit, grid_, view.size(), kHeroRowStep);
@@ -207,7 +207,7 @@ void GrandPartyScene::drawGrid() {
 void GrandPartyScene::drawStrip() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  strip_.removeChildren();
+  strip_.allDelete();
   slotThumbs_.clear();
   const std::vector<int>& team = teams_[static_cast<std::size_t>(current_)];
   for (int i = 0; i < 5; ++i) placeImage(kit, strip_, "image/ui/party/slot.png", slotX(i), kSlotY, 0.25);
@@ -235,7 +235,7 @@ void GrandPartyScene::drawStrip() {
 void GrandPartyScene::drawPower() {
   if (!powerLine_.live()) return;
   Game& g = game();
-  powerLine_.removeChildren();
+  powerLine_.allDelete();
   const std::vector<int>& team = teams_[static_cast<std::size_t>(current_)];
   drawText(g.kit, powerLine_, g.text(text::power) + "：" + std::to_string(partyPower(team, table_)),
            {.size = 13, .color = color::yellow, .outline = Outline::full})

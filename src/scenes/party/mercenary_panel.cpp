@@ -21,7 +21,7 @@ void MercenaryPanel::ask(bool womenOnly) {
       MercenaryListAsk{.aid = g.player.aid, .kind = std::string(c_.kind().name)}, c_.visit(),
       [this, womenOnly](std::vector<MercenaryOffer> offers) {
         for (MercenaryOffer& offer : offers) {
-          const Json& master = c_.game.masters.hero(HeroId{offer.no});
+          const Json& master = c_.game.masters.getHEROMASTER(HeroId{offer.no});
           if (master.isNull() || (womenOnly && maleHero(master["gender"].text(""), master["gender"].integer(0))))
             continue;
           c_.table.push_back({.no = offer.no,
@@ -60,11 +60,12 @@ void MercenaryPanel::toggle(const MercenaryOffer& offer, Point from) {
   c_.mercenary = offer;
   flown_ = kit.display.group();
   c_.layers.slots.insert(flown_);
-  Thumbnail thumb = makeHeroThum(kit, flown_, offer.no,
-                                 HeroThumbValues{.lv = offer.lv,
-                                                 .rank = offer.rank,
-                                                 .color = offer.color,
-                                                 .type = c_.game.masters.hero(HeroId{offer.no})["atb"].integer()});
+  Thumbnail thumb =
+      makeHeroThum(kit, flown_, offer.no,
+                   HeroThumbValues{.lv = offer.lv,
+                                   .rank = offer.rank,
+                                   .color = offer.color,
+                                   .type = c_.game.masters.getHEROMASTER(HeroId{offer.no})["atb"].integer()});
   thumb.group.scale(0.9);
   flown_.at(from.x, from.y);
   kit.tweens.to(flown_, {.x = kGuestX, .y = kSlotY}, fly);
@@ -80,7 +81,7 @@ void MercenaryPanel::openHire(std::function<void()> start) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
   const MercenaryOffer offer = *c_.mercenary;
-  c_.layers.popup.removeChildren();
+  c_.layers.popup.allDelete();
   // Any tap beside its buttons closes it.
   Node popup = openPopup(kit, c_.layers.popup,
                          {.centre = {160, 230},
@@ -95,7 +96,7 @@ void MercenaryPanel::openHire(std::function<void()> start) {
                    .window();
   makeTitleWindow(kit, popup, 160, 100, 240);
   drawText(kit, popup, g.text(text::hireTitle), {.size = 13, .outline = Outline::full}).at(160, 100);
-  const std::string heroName = g.masters.hero(HeroId{offer.no})["name"].text("");
+  const std::string heroName = g.masters.getHEROMASTER(HeroId{offer.no})["name"].text("");
   drawText(kit, popup, g.text(text::hireWhom, {offer.name, heroName}), {.size = 12, .align = TextAlign::center})
       .at(160, 135);
   Thumbnail thumb =
@@ -135,20 +136,20 @@ void MercenaryPanel::openHire(std::function<void()> start) {
            if (g.hooks.goldCharge) g.hooks.goldCharge(c_.scene);
            return;
          }
-         g.scenes.loading().play();
+         g.scenes.loading().playFunc();
          g.asker.ask(
              MercenaryHireAsk{
                  .aid = g.player.aid, .lender = offer.mid, .no = offer.no, .kind = std::string(c_.kind().name)},
              c_.visit(),
              [this, start](bool hired) {
                if (!hired) {
-                 c_.game.scenes.loading().stop();
+                 c_.game.scenes.loading().stopFunc();
                  return;
                }
                start();
              },
              [this](Trouble trouble) {
-               c_.game.scenes.loading().stop();
+               c_.game.scenes.loading().stopFunc();
                if (trouble == Trouble::network) return c_.game.asker.tell(trouble);
                c_.notice(text::requestFailed);
              },
@@ -157,6 +158,6 @@ void MercenaryPanel::openHire(std::function<void()> start) {
        {.lifetime = c_.visit()});
 }
 
-void MercenaryPanel::closeHire() { c_.layers.popup.removeChildren(); }
+void MercenaryPanel::closeHire() { c_.layers.popup.allDelete(); }
 
 }  // namespace hm

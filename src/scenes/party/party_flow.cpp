@@ -39,22 +39,22 @@ void PartyScene::startBattle() {
         [this](Trouble) { context_.notice(text::requestFailed); });
     return;
   }
-  g.scenes.loading().play();
+  g.scenes.loading().playFunc();
   g.menu.makeMenu(*this, MenuMode::del);
   (void)writeSavedParty(g.db, context_.column, heroes, souls);
   std::optional<Mercenary> hired;
   if (context_.mercenary) hired = Mercenary{.mid = context_.mercenary->mid, .no = context_.mercenary->no};
   const BattlePost battle = battlePostFor(kind, context_.stage, context_.column, hired);
   // The battle goes on whatever the server made of the save.
-  g.requests.send(
+  g.requests.getDBdata(
       g.requests.scriptUrl(PartySaveAsk::script), save.payload(),
       [this, battle](const ReplyEvent&) {
         Game& g = game();
         const auto enter = [this, battle] { game().scenes.setView(Route::mode_battle, battle); };
         if (context_.kind().kind != PartyKind::campaign) return enter();
         const int stage = toInt(context_.stage).value_or(0);
-        if (!checkStory(*this, StoryTrigger::stage(stage, "campStart"))) return enter();
-        g.scenes.loading().stop();
+        if (!checkExistADV(*this, StoryTrigger::stage(stage, "campStart"))) return enter();
+        g.scenes.loading().stopFunc();
         Node cover = g.kit.display.rect(-50, -50, 420, 580);
         cover.color({0, 0, 0, 255}).alpha(0.05);
         cover.onTouch([](const TouchEvent&) { return true; });
@@ -77,7 +77,7 @@ void PartyScene::pressBack() {
     const std::string souls = joinNumbers(context_.team.souls);
     (void)writeSavedParty(g.db, context_.column, heroes, souls);
     const PartySaveAsk save{.aid = g.player.aid, .column = context_.column, .heroes = heroes, .souls = souls};
-    g.requests.send(g.requests.scriptUrl(PartySaveAsk::script), save.payload(), [](const ReplyEvent&) {});
+    g.requests.getDBdata(g.requests.scriptUrl(PartySaveAsk::script), save.payload(), [](const ReplyEvent&) {});
   }
   if (kind.kind == PartyKind::campaign) {
     g.scenes.setView(Route::mode_battle_prepare, PreparePost{.kind = "campaign", .stage = context_.stage},

@@ -27,7 +27,7 @@ constexpr Color kForcedTint{255, 120, 60, 255};
 void PartyScene::drawList() {
   Toolkit& kit = game().kit;
   Node grid = context_.layers.grid;
-  grid.removeChildren();
+  grid.allDelete();
   gridThumbs_.clear();
   rings_.clear();
   std::vector<Candidate> view;
@@ -62,7 +62,7 @@ void PartyScene::drawGridEntry(Node content, const Candidate& entry, double x, d
                          HeroThumbValues{.lv = offer.lv,
                                          .rank = offer.rank,
                                          .color = offer.color,
-                                         .type = g.masters.hero(HeroId{entry.no})["atb"].integer()});
+                                         .type = g.masters.getHEROMASTER(HeroId{entry.no})["atb"].integer()});
     flexibleLengthText(kit, holder, offer.name, 18, {.size = 9, .outline = Outline::full}).at(0, 33);
     if (mercenaries_.chosen(offer)) holder.insert(setImage(kit, kHighlight).scale(0.25).color(kChosenTint));
   } else if (entry.line == PartyLine::none) {

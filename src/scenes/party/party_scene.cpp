@@ -102,11 +102,11 @@ void PartyScene::makeLayers() {
 void PartyScene::buildTable(bool womenOnly) {
   Game& g = game();
   const Result<std::vector<Json>> rows =
-      g.db.select({.table = "heroes", .columns = {"no", "lv", "power"}, .order = "lv DESC", .limit = 99999});
+      g.db.getDBdataSQLite({.table = "heroes", .columns = {"no", "lv", "power"}, .order = "lv DESC", .limit = 99999});
   if (!rows) return;
   for (const Json& row : *rows) {
     const int no = row["no"].integer(0);
-    const Json& master = g.masters.hero(HeroId{no});
+    const Json& master = g.masters.getHEROMASTER(HeroId{no});
     if (no <= 0 || master.isNull()) continue;
     if (womenOnly && maleHero(master["gender"].text(""), master["gender"].integer(0))) continue;
     context_.table.push_back({.no = no,
@@ -162,7 +162,7 @@ void PartyScene::drawFilters() {
   Game& g = game();
   Toolkit& kit = g.kit;
   Node filters = context_.layers.filters;
-  filters.removeChildren();
+  filters.allDelete();
   struct Filter {
     std::optional<PartyLine> line;
     TextId label;
@@ -216,7 +216,7 @@ void PartyScene::drawButtons() {
 void PartyScene::writePower() {
   Game& g = game();
   Node power = context_.layers.power;
-  power.removeChildren();
+  power.allDelete();
   const std::string line =
       g.text(text::power) + "：" + std::to_string(partyPower(context_.team.members, context_.table));
   drawText(g.kit, power, line, {.size = 13, .color = color::yellow, .outline = Outline::full}).at(160, 306);

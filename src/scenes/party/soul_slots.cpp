@@ -35,7 +35,7 @@ double soulSlotX(int index, int count) { return 160 + (index - (count - 1) / 2.0
 std::vector<OwnedSoul> readOwned(const LocalDb& db) {
   std::vector<OwnedSoul> owned;
   const Result<std::vector<Json>> rows =
-      db.select({.table = "dragonSouls", .columns = {"no", "lv", "qty"}, .limit = 9999});
+      db.getDBdataSQLite({.table = "dragonSouls", .columns = {"no", "lv", "qty"}, .limit = 9999});
   if (!rows) return owned;
   for (const Json& row : *rows)
     owned.push_back({.no = row["no"].integer(0), .lv = row["lv"].integer(0), .qty = row["qty"].integer(0)});
@@ -45,7 +45,7 @@ std::vector<OwnedSoul> readOwned(const LocalDb& db) {
 std::vector<SoulMasterRow> readMasters(const LocalDb& db) {
   std::vector<SoulMasterRow> masters;
   const Result<std::vector<Json>> rows =
-      db.select({.table = "dragonSoulMasters", .columns = {"no", "lv", "usetype", "name"}, .limit = 999999});
+      db.getDBdataSQLite({.table = "dragonSoulMasters", .columns = {"no", "lv", "usetype", "name"}, .limit = 999999});
   if (!rows) return masters;
   for (const Json& row : *rows) {
     masters.push_back({.no = row["no"].integer(0),
@@ -63,7 +63,7 @@ void SoulSlots::setUp(bool otherPromptShown) {
   owned_ = readOwned(g.db);
   const std::optional<std::string> unlocked = c_.twoSoulSlots
                                                   ? std::optional<std::string>(std::to_string(kMaxSoulSlots))
-                                                  : g.keys.load(kSlotsKey, KeyScope::perServer);
+                                                  : g.keys.dataLoadSys(kSlotsKey, KeyScope::perServer);
   c_.soulSlots = soulSlotCount(unlocked, owned_);
   if (c_.soulSlots == 0) return;
   masters_ = readMasters(g.db);
@@ -72,7 +72,7 @@ void SoulSlots::setUp(bool otherPromptShown) {
 }
 
 void SoulSlots::drawSoulSlots() {
-  c_.layers.souls.removeChildren();
+  c_.layers.souls.allDelete();
   drawSlotRow(c_.layers.souls, false);
 }
 
@@ -114,7 +114,7 @@ void SoulSlots::drawSlotRow(Node parent, bool inPicker) {
 void SoulSlots::openPicker() {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  c_.layers.popup.removeChildren();
+  c_.layers.popup.allDelete();
   // It stands at once and goes with its back button, so a filter redraws it in place. The window ends above the
   // slot row and the back button, which stay where the party screen has them.
   picker_ = openPopup(kit, c_.layers.popup,
@@ -148,7 +148,7 @@ void SoulSlots::openPicker() {
   popup.insert(back);
   push(kit, back,
        [this] {
-         c_.layers.popup.removeChildren();
+         c_.layers.popup.allDelete();
          drawSoulSlots();
        },
        {.lifetime = c_.visit()});

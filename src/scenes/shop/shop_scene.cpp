@@ -66,7 +66,7 @@ void ShopScene::final() {
 void ShopScene::showStock(ShopStock stock) {
   if (!goods_.live()) return;
   stock_ = std::move(stock);
-  goods_.removeChildren();
+  goods_.allDelete();
   drawHeader();
   for (std::size_t i = 0; i < stock_->goods.size(); ++i) {
     const double x = i % 2 == 0 ? 84 : 236;
@@ -137,7 +137,7 @@ void ShopScene::askBuy(const ShopGood& good) {
     return makeNoticeWindow(g.kit, g.text(text::currencyShort, {g.text(currencyName(stock_->currency))}));
   }
   const std::string name = rewardName(g.kit, itemReward(good.item, good.qty));
-  openConfirm(g.kit, g.scenes.layers().frontMessage,
+  openConfirm(g.kit, g.scenes.layers().front_message,
               {.popup = {.centre = kPopupCentre, .size = {260, 160}, .lifetime = visit()},
                .question = g.text(text::shopBuyConfirm, {name, std::to_string(good.qty), std::to_string(good.price),
                                                          g.text(currencyName(stock_->currency))}),
@@ -192,7 +192,7 @@ void ShopScene::askRefresh() {
   if (!canRefresh(*stock_, g.player.wallet)) {
     return makeNoticeWindow(g.kit, g.text(text::currencyShort, {currency}));
   }
-  openConfirm(g.kit, g.scenes.layers().frontMessage,
+  openConfirm(g.kit, g.scenes.layers().front_message,
               {.popup = {.centre = kPopupCentre, .size = {250, 150}, .lifetime = visit()},
                .question = g.text(text::shopRefreshConfirm, {std::to_string(stock_->refreshPrice), currency}),
                .okText = g.text(text::ok),

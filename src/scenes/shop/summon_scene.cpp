@@ -84,7 +84,7 @@ void SummonScene::showHalls(SummonHalls halls) {
   if (hall_.clearsHomeBadge && !freeSummonWaiting(halls_->panels) && g.navigation.homeCache) {
     g.navigation.homeCache->status.gacha = false;
   }
-  panels_.removeChildren();
+  panels_.allDelete();
   countdowns_.clear();
   const std::size_t count = halls_->panels.size();
   const double first = count > 1 ? 160 : 200;
@@ -165,7 +165,7 @@ void SummonScene::pressSummon(const SummonPanel& panel, int count) {
     return;
   }
   if (summonPrice(panel, count) == 0) return summon(panel.id, count);
-  openConfirm(g.kit, g.scenes.layers().frontMessage,
+  openConfirm(g.kit, g.scenes.layers().front_message,
               {.popup = {.centre = {160, 235}, .size = {250, 150}, .lifetime = visit()},
                .question = g.text(
                    text::summonConfirm,
@@ -201,7 +201,7 @@ void SummonScene::summon(int panel, int count) {
                   stones.push_back(itemReward(stone.item, stone.qty));
                 (void)creditRewards(g.db, g.player.aid, stones);
                 g.navigation.homeStateStale = true;
-                if (anyNewHero(result.heroes)) g.rebuilds.rebuild(OwnedTable::heroes, g.player.aid);
+                if (anyNewHero(result.heroes)) g.rebuilds.localDBreload(OwnedTable::heroes, g.player.aid);
                 if (visiting) presentSummon(result);
               });
 }
@@ -218,7 +218,7 @@ void SummonScene::showResult(const SummonResult& result) {
   const std::size_t shown = result.heroes.size();
   const double rows = shown > 5 ? 2 : 1;
   const double height = 120 + 78 * rows;
-  Popup popup = openPopup(kit, g.scenes.layers().frontMessage,
+  Popup popup = openPopup(kit, g.scenes.layers().front_message,
                           {.centre = kPopupCentre,
                            .size = {300, height},
                            .closeOnDim = false,
@@ -258,7 +258,7 @@ void SummonScene::announce(std::vector<std::string> keys, std::size_t at) {
   if (at >= keys.size()) return askHalls();
   const std::string key = keys[at];
   makeRareShopView(
-      game().kit, game().scenes.layers().frontMessage, key,
+      game().kit, game().scenes.layers().front_message, key,
       [this, keys = std::move(keys), at]() mutable { announce(std::move(keys), at + 1); }, visit());
 }
 

@@ -191,12 +191,12 @@ TEST_F(ClearRewardsTest, FirstClearsOfTheirStagesMarkOnlyInTheCampaign) {
   EXPECT_TRUE(marked(100) && marked(101));
 
   apply(R"({"money": 1})", {.aid = 7, .campaign = false, .cid = 171});
-  EXPECT_NE(game->keys.load("dragonSoulNum", KeyScope::perServer), "1");
+  EXPECT_NE(game->keys.dataLoadSys("dragonSoulNum", KeyScope::perServer), "1");
   apply(R"({"money": 1})", {.aid = 7, .campaign = true, .cid = 276});
-  EXPECT_EQ(game->keys.load("dragonSoulNum", KeyScope::perServer), "2");
-  ASSERT_TRUE(game->keys.save("dragonSoulNum", "3", KeyScope::perServer));
+  EXPECT_EQ(game->keys.dataLoadSys("dragonSoulNum", KeyScope::perServer), "2");
+  ASSERT_TRUE(game->keys.dataSaveSys("dragonSoulNum", "3", KeyScope::perServer));
   apply(R"({"money": 1})", {.aid = 7, .campaign = true, .cid = 171});
-  EXPECT_EQ(game->keys.load("dragonSoulNum", KeyScope::perServer), "3");
+  EXPECT_EQ(game->keys.dataLoadSys("dragonSoulNum", KeyScope::perServer), "3");
 }
 
 TEST_F(ClearRewardsTest, TheGrandArenaNamesTheNextTeamOrItsEnd) {

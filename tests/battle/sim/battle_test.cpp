@@ -316,7 +316,7 @@ TEST(WinCheck, AWaveStartStoryHoldsItsOwnWaveOnly) {
 TEST(ActiveSkills, ARigWithoutTheSkillsMotionNeverStartsIt) {
   testing::FixtureCast cast;
   CharaTables& tables = *const_cast<CharaTables*>(cast.lookup(HeroId(10002)));
-  std::erase_if(tables.motions, [](const Motion& m) { return m.name == "a.skill"; });
+  std::erase_if(tables.MotionData, [](const Motion& m) { return m.name == "a.skill"; });
   auto battle = *Battle::start(setupOf({record(10002)}, {record(20001)}), cast.lookup);
   while (battle->phase != Phase::running) battle->step();
   BattleUnit& hero = battle->unit(0);

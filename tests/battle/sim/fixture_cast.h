@@ -23,16 +23,16 @@ inline Motion motion(std::string name, bool loop, int length, std::vector<JudgeF
 inline std::unique_ptr<CharaTables> fixtureTables(HeroId id) {
   auto tables = std::make_unique<CharaTables>();
   tables->id = id;
-  tables->motions = {motion("a.skill", false, 20, {{.frame = 8, .values = {1}}}),
-                     motion("attack", false, 10, {{.frame = 5, .values = {1}}}),
-                     motion("damage", false, 6),
-                     motion("die", false, 10),
-                     motion("idle", true, 12),
-                     motion("open", false, 6),
-                     motion("skill1", false, 10),
-                     motion("skill2", false, 10),
-                     motion("victory", false, 8),
-                     motion("walk", true, 8)};
+  tables->MotionData = {motion("a.skill", false, 20, {{.frame = 8, .values = {1}}}),
+                        motion("attack", false, 10, {{.frame = 5, .values = {1}}}),
+                        motion("damage", false, 6),
+                        motion("die", false, 10),
+                        motion("idle", true, 12),
+                        motion("open", false, 6),
+                        motion("skill1", false, 10),
+                        motion("skill2", false, 10),
+                        motion("victory", false, 8),
+                        motion("walk", true, 8)};
   tables->voices.occasions = {{"attack", {"a1", "a2", "a3"}}, {"die", {"d1"}}};
   return tables;
 }

@@ -25,8 +25,8 @@ struct BlendFight {
   BlendFight() {
     // Key 1 turns a part, so the change blends into it; frame 1 carries a judge value.
     CharaTables& tables = *const_cast<CharaTables*>(cast.lookup(HeroId(10001)));
-    tables.rig.layers = {{.name = "01_body"}};
-    for (Motion& m : tables.motions) {
+    tables.LoadData.layers = {{.name = "01_body"}};
+    for (Motion& m : tables.MotionData) {
       if (m.name != "skill1") continue;
       PartValues turned;
       turned.set(Field::rotation, 30);

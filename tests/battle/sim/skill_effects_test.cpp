@@ -13,7 +13,7 @@ TEST(SkillEffects, AStubPerSetRunsItsTimelineAfterTheBlend) {
   testing::FixtureCast cast;
   // Hero 10001's "skill1" lists two sets; one has a timeline of 6 frames, the other none for the motion.
   CharaTables& tables = *const_cast<CharaTables*>(cast.lookup(HeroId(10001)));
-  tables.effects.byMotion["skill1"] = {"1", "2"};
+  tables.effectData.byMotion["skill1"] = {"1", "2"};
   EffectTimeline timeline;
   timeline.frames = {EffectFrame{.frame = 1}, EffectFrame{.frame = 6}};
   tables.effectSets["1"].timelines["skill1"] = timeline;
@@ -46,7 +46,7 @@ TEST(SkillEffects, AStubPerSetRunsItsTimelineAfterTheBlend) {
 TEST(SkillEffects, ATimelineOfOneKeyEndsAtItsFirstStep) {
   testing::FixtureCast cast;
   CharaTables& tables = *const_cast<CharaTables*>(cast.lookup(HeroId(10001)));
-  tables.effects.byMotion["skill1"] = {"1"};
+  tables.effectData.byMotion["skill1"] = {"1"};
   EffectTimeline timeline;
   timeline.frames = {EffectFrame{.frame = 1}};
   tables.effectSets["1"].timelines["skill1"] = timeline;

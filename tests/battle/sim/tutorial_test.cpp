@@ -196,7 +196,7 @@ TEST(Tutorial, RuleHundredsDragonBurnsTheEnemiesAndTheLossEventFollows) {
   intoTheThirdWave(t);
   // The dragon's attack brings one effect.
   CharaTables& dragonTables = *const_cast<CharaTables*>(t.cast.lookup(kRescueDragon));
-  dragonTables.effects.byMotion["attack"] = {"1"};
+  dragonTables.effectData.byMotion["attack"] = {"1"};
   dragonTables.effectSets["1"].timelines["attack"].frames = {EffectFrame{.frame = 1}, EffectFrame{.frame = 30}};
   Battle& battle = *t.battle;
   const int enemy = static_cast<int>(battle.units.size()) - 1;

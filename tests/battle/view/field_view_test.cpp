@@ -242,7 +242,7 @@ TEST_F(FieldDrawing, PartFlipBooksRunAtTheirPaceOverTheBattleSpeed) {
     start(fighter(10038, 1), fighter(20001, 1));
     battle->masterSpeed = speed;
     const CharaTables& tables = **game().cast.load(HeroId(10038));
-    const PartIndex wing = tables.rig.find("01_wing").value();
+    const PartIndex wing = tables.LoadData.find("01_wing").value();
     // The walk-in starts the book once its blend is over.
     for (int n = 0; n < 20 && !(field->rigOf(0) && field->rigOf(0)->flipBookRunning(wing)); ++n) frame();
     ASSERT_TRUE(field->rigOf(0)->flipBookRunning(wing));
@@ -273,7 +273,7 @@ TEST_F(FieldDrawing, SkillEffectsStandAtTheirOwnersHalfSizeAndPlayTheFightsFrame
     frame();
     for (std::size_t id = 0; id < battle->sprites.size(); ++id) {
       const FieldSprite& s = battle->sprites[id];
-      const SkillEffect* effect = field->effectOf(static_cast<int>(id));
+      const EffectObject* effect = field->effectOf(static_cast<int>(id));
       if (!s.effect || !s.stub || s.removed || !effect || effect->ended()) continue;
       const BattleUnit& owner = battle->unit(s.owner);
       if (drawn.insert(static_cast<int>(id)).second) {
@@ -306,7 +306,7 @@ TEST_F(FieldDrawing, FreezeAndStoneLayTheirTwoToneFiltersOverTheFigure) {
   for (const auto& c : cases) {
     battle->unit(1).tint = c.tint;
     field->draw();
-    for (Node picture : field->rigOf(1)->pictures()) {
+    for (Node picture : field->rigOf(1)->imgList()) {
       const FillEffect& filter = picture.effect();
       ASSERT_EQ(filter.kind, Effect::duotone);
       for (std::size_t i = 0; i < c.tones.size(); ++i) ASSERT_EQ(filter.params[i], c.tones[i]) << i;

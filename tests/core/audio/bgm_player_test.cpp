@@ -202,7 +202,7 @@ class TwoPartLoopTest : public BgmPlayerTest {
 };
 
 TEST_F(TwoPartLoopTest, TheIntroPlaysOnceThenTheMainPartRepeats) {
-  bgm_.loadPlayTwoPart({"bgm/intro.wav"}, {"bgm/main.wav"}, 0);
+  bgm_.loadPlayABLoop({"bgm/intro.wav"}, {"bgm/main.wav"}, 0);
   EXPECT_EQ(bgm_.filename(), "bgm/intro.wavbgm/main.wav");
   const int intro = *bgm_.currentChannel();
   EXPECT_DOUBLE_EQ(audio_.volume(intro), 1);
@@ -224,14 +224,14 @@ TEST_F(TwoPartLoopTest, TheIntroPlaysOnceThenTheMainPartRepeats) {
 
 TEST_F(TwoPartLoopTest, TheFirstPartFadesInWhenAskedTo) {
   playNow("bgm/a.wav");
-  bgm_.loadPlayTwoPart({"bgm/intro.wav"}, {"bgm/main.wav"}, 10);
+  bgm_.loadPlayABLoop({"bgm/intro.wav"}, {"bgm/main.wav"}, 10);
   EXPECT_DOUBLE_EQ(heard(bgm_.incomingChannel()), 0);
   step(11);
   EXPECT_DOUBLE_EQ(heard(bgm_.currentChannel()), 1);
 }
 
 TEST_F(TwoPartLoopTest, AnotherTrackEndsTheLoop) {
-  bgm_.loadPlayTwoPart({"bgm/intro.wav"}, {"bgm/main.wav"}, 0);
+  bgm_.loadPlayABLoop({"bgm/intro.wav"}, {"bgm/main.wav"}, 0);
   step(10);
   bgm_.loadPlay("bgm/a.wav", 0);
   const int channel = *bgm_.currentChannel();
@@ -242,7 +242,7 @@ TEST_F(TwoPartLoopTest, AnotherTrackEndsTheLoop) {
 }
 
 TEST_F(TwoPartLoopTest, APartThatEndsWhileBeingReplacedLeavesTheNewMusicAlone) {
-  bgm_.loadPlayTwoPart({"bgm/intro.wav"}, {"bgm/main.wav"}, 0);
+  bgm_.loadPlayABLoop({"bgm/intro.wav"}, {"bgm/main.wav"}, 0);
   step(20);
   bgm_.loadPlay("bgm/a.wav", 30);  // the intro ends ten frames into this change
   const int incoming = *bgm_.incomingChannel();
@@ -265,7 +265,7 @@ TEST_F(TwoPartLoopTest, APartThatEndsWhileBeingReplacedLeavesTheNewMusicAlone) {
 }
 
 TEST_F(TwoPartLoopTest, AStoppedLoopDoesNotStartItsNextPart) {
-  bgm_.loadPlayTwoPart({"bgm/intro.wav"}, {"bgm/main.wav"}, 0);
+  bgm_.loadPlayABLoop({"bgm/intro.wav"}, {"bgm/main.wav"}, 0);
   step(10);
   bgm_.stop(5);
   step(100);

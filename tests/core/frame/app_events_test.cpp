@@ -32,8 +32,8 @@ TEST(LanguageChoice, FollowsTheInterfaceLanguage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.preference));
     const LanguageChoice choice = chooseLanguage(c.preference, c.country, c.simulator, c.autoTraditional);
-    EXPECT_EQ(choice.game, c.game);
-    EXPECT_EQ(choice.master, c.master);
+    EXPECT_EQ(choice.LangMaster, c.game);
+    EXPECT_EQ(choice.LangMasterMaster, c.master);
     EXPECT_EQ(choice.isJapan, c.isJapan);
   }
 }
@@ -54,7 +54,7 @@ TEST(LanguageChoice, TheServerIsAskedForTheLanguageShown) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.preference));
     const LanguageChoice choice = settleLanguage(chooseLanguage(c.preference, "", false, false), c.commandLine);
-    EXPECT_EQ(choice.game, c.game);
+    EXPECT_EQ(choice.LangMaster, c.game);
     EXPECT_EQ(choice.isJapan, c.isJapan);
   }
 }
@@ -97,10 +97,10 @@ TEST_F(AppEventsTest, BackKeyGoesHomeFromAScreenWithAWayBack) {
   enter(Route::mode_map);
   game->navigation.backKeyActive = true;
   game->navigation.backStack = std::vector<Visit>{Visit{Route::mode_map, NoPost{}}};
-  game->scenes.loading().play();
+  game->scenes.loading().playFunc();
   pressBack();
   EXPECT_FALSE(game->scenes.pending());
-  game->scenes.loading().stop();
+  game->scenes.loading().stopFunc();
   pressBack();
   EXPECT_FALSE(game->navigation.backStack.has_value());
   settle();
@@ -163,8 +163,8 @@ TEST_F(AppEventsTest, ExitClosesEveryTableAndTellsTheLogOfEach) {
 
 TEST_F(AppEventsTest, TheMemoryMonitorShowsTheRenderersTextureBytes) {
   game->events.textureBytes = [] { return std::size_t{12'345'678}; };
-  game->events.monitorMemory();
-  game->events.monitorMemory();  // each frame replaces the last frame's lines
+  game->events.monitorMem();
+  game->events.monitorMem();  // each frame replaces the last frame's lines
   std::vector<std::string> found;
   const std::function<void(Node)> collect = [&](Node node) {
     if (node.kind() == NodeKind::text && node.text().starts_with("TexMem:")) found.push_back(node.text());

@@ -17,7 +17,7 @@ class ScreenFadeTest : public UiTest {
   std::vector<double> play(int frames) {
     std::vector<double> shown;
     for (int i = 0; i < frames; ++i) {
-      fade.play();
+      fade.fadePlay();
       shown.push_back(fade.alpha());
     }
     return shown;
@@ -34,7 +34,7 @@ TEST_F(ScreenFadeTest, StartsFullyWhiteAndShowsItsFirstValueTwiceBeforeReachingT
   ASSERT_EQ(shown.size(), expected.size());
   for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_NEAR(shown[i], expected[i], 1e-9) << "step " << i + 1;
   EXPECT_EQ(fade.state(), FadeState::fade);
-  fade.play();
+  fade.fadePlay();
   EXPECT_EQ(fade.state(), FadeState::complete);
   // Waiting to be stopped or started again, it shows its end value and steps no further.
   play(3);
@@ -57,7 +57,7 @@ TEST_F(ScreenFadeTest, AFadeAskedForWhileOneStepsChangesNothingButOneAskedForAtI
 TEST_F(ScreenFadeTest, StopEndsAFadeAtItsEndValueAndOutOfRangeValuesShowAsTheirLimits) {
   fade.setFade(0, 1, 10);
   play(2);
-  fade.stop();
+  fade.fadeStop();
   EXPECT_EQ(fade.state(), FadeState::stop);
   EXPECT_EQ(fade.alpha(), 1);
   play(2);  // a stopped fade does not step
@@ -68,7 +68,7 @@ TEST_F(ScreenFadeTest, StopEndsAFadeAtItsEndValueAndOutOfRangeValuesShowAsTheirL
   EXPECT_EQ(play(3), (std::vector<double>{0, 1, 1}));
 
   // No frames at all still counts as one.
-  fade.stop();
+  fade.fadeStop();
   fade.setFade(1, 0, 0);
   EXPECT_EQ(play(3), (std::vector<double>{1, 0, 0}));
   EXPECT_EQ(fade.state(), FadeState::complete);

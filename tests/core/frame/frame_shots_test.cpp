@@ -87,7 +87,7 @@ TEST_F(FrameShots, TopBarAndFooterOverAScreen) {
 
 TEST_F(FrameShots, LoadingCoverAndItsTimeOutAlert) {
   enter(Route::mode_home);
-  game->scenes.loading().play();
+  game->scenes.loading().playFunc();
   step(3);
   const RgbaImage cover = shoot("frame_loading");
   ASSERT_FALSE(cover.pixels.empty());

@@ -119,7 +119,7 @@ TEST_F(MenuTest, ATickAsksForStaminaWhenDueEvenAtTheCap) {
   const std::size_t clockReads = sentTo("dbio.php").size();
   game->session.timeMaster = 1'800'000'000;
   wallet = {.stamina = 20, .staminaMax = 20, .staminaTime = 1'800'000'000 - 360};
-  bar.tick();
+  bar.TimeFnction();
   EXPECT_EQ(staminaRequests(), asked + 1);
   http->settle();
   // The reply is kept, and the clock read again after it.
@@ -128,7 +128,7 @@ TEST_F(MenuTest, ATickAsksForStaminaWhenDueEvenAtTheCap) {
   EXPECT_EQ(sentTo("dbio.php").size(), clockReads + 1);
   // Not yet due: no request.
   game->session.timeMaster = 1'800'000'000 + 359;
-  bar.tick();
+  bar.TimeFnction();
   EXPECT_EQ(staminaRequests(), asked + 1);
 }
 
@@ -176,7 +176,7 @@ TEST_F(MenuTest, ARedrawnValueStaysUnderWhatOpenedOverTheBar) {
   enter(Route::mode_home);
   game->menu.makeMenu(*game->scenes.current(), MenuMode::set, {kAllBadges.begin(), kAllBadges.end()});
   http->settle();
-  Node layer = game->scenes.layers().frontUi;
+  Node layer = game->scenes.layers().front_ui;
   // A presentation opened over the bar before the wallet's answer came.
   Node cover = game->kit.display.group();
   layer.insert(cover);

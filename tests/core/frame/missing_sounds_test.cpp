@@ -14,7 +14,7 @@ TEST_F(GameTest, ASoundIsMissingOnlyOnceTheSoundsWereFetched) {
   game->kit.playSound("voice/nobody.wav");
   EXPECT_EQ(game->missing, std::set<std::string>{"voice/nobody.wav"});
 
-  ASSERT_TRUE(game->keys.save("loadfilesTime7", "1700000000"));
+  ASSERT_TRUE(game->keys.dataSaveSys("loadfilesTime7", "1700000000"));
   game->kit.playSound("sound/click.wav");
   EXPECT_TRUE(game->missing.contains("sound/click.wav"));
 }

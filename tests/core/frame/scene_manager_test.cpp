@@ -153,7 +153,7 @@ TEST_F(SceneChangeTest, AChangeThatMustHappenWaitsForTheRunningOneOnAnyOfItsFram
 // next screen starts with no cover and may show its own.
 TEST_F(SceneChangeTest, ACoverLeftByTheOldScreenEndsWithItsVisit) {
   enter(Route::mode_home);
-  game->scenes.loading().play();
+  game->scenes.loading().playFunc();
   ASSERT_TRUE(game->scenes.setView(Route::mode_map));
   for (int frame = 0; frame < 60 && !log.has("init mode_map"); ++frame) {
     EXPECT_TRUE(game->scenes.loading().shown()) << "the cover stands through the fade out";
@@ -175,7 +175,7 @@ TEST_F(SceneChangeTest, TouchesReachTheSceneOnlyWhenNoChangeRunsAndSparkle) {
   const TouchEvent began{.phase = TouchPhase::began, .x = 100, .y = 200, .id = 1};
   platform->touch(began);
   EXPECT_TRUE(log.has("touch mode_home"));
-  const Node sparkles = game->scenes.layers().touchEffect;
+  const Node sparkles = game->scenes.layers().touch_effect;
   EXPECT_EQ(sparkles.childCount(), kSparkles);
   // A new touch clears the sparkles of the last at once.
   platform->touch({.phase = TouchPhase::ended, .x = 100, .y = 200, .id = 1});
@@ -185,7 +185,7 @@ TEST_F(SceneChangeTest, TouchesReachTheSceneOnlyWhenNoChangeRunsAndSparkle) {
   step(40);
   EXPECT_EQ(sparkles.childCount(), 0);
 
-  game->navigation.touchSparkles = false;
+  game->navigation.touchEff = false;
   log.events.clear();
   platform->touch({.phase = TouchPhase::began, .x = 10, .y = 10, .id = 3});
   EXPECT_TRUE(log.has("touch mode_home"));
@@ -237,9 +237,9 @@ TEST_F(SceneChangeTest, LayersStackInTheirOrderUnderTheLoadingCover) {
   const Layers& layers = game->scenes.layers();
   Node stage = platform->display.stage();
   std::vector<int> places;
-  for (Node layer :
-       {layers.backUi, layers.camera, layers.fade, layers.frontUi, layers.statusView, layers.buttonUi, layers.frontAdv,
-        layers.frontMessage, layers.nowFront, layers.webView, layers.touchEffect, game->scenes.loading().cover()}) {
+  for (Node layer : {layers.back_ui, layers.camera, layers.fade, layers.front_ui, layers.status_view, layers.button_ui,
+                     layers.front_adv, layers.front_message, layers.now_front, layers.webView, layers.touch_effect,
+                     game->scenes.loading().cover()}) {
     for (int i = 0; i < stage.childCount(); ++i) {
       if (stage.child(i) == layer) places.push_back(i);
     }
@@ -263,7 +263,7 @@ class LoadingTest : public GameTest {
 };
 
 TEST_F(LoadingTest, ASpinnerLeftRunningOffersAWayBackAfterSixHundredTicks) {
-  loading().play();
+  loading().playFunc();
   EXPECT_TRUE(loading().shown());
   // 599 more ticks of 50 ms: thirty seconds, 1800 frames.
   const int frame = framesUntilAlert(2000);
@@ -289,7 +289,7 @@ TEST_F(LoadingTest, ASpinnerLeftRunningOffersAWayBackAfterSixHundredTicks) {
 
 TEST_F(LoadingTest, NoTimeOutWhileAnotherAlertIsOpen) {
   platform->alerts.show({.title = "other", .message = "", .buttons = {"OK"}});
-  loading().play();
+  loading().playFunc();
   step(2400);
   EXPECT_EQ(loading().count(), 0);
   EXPECT_EQ(platform->alerts.openCount(), 1);
@@ -297,13 +297,13 @@ TEST_F(LoadingTest, NoTimeOutWhileAnotherAlertIsOpen) {
 }
 
 TEST_F(LoadingTest, AnInvisibleShowCountsOneTickAndTheSpinnerStaysHiddenUntilStopped) {
-  loading().noImagePlay();
+  loading().noimgPlayFunc();
   EXPECT_TRUE(loading().shown());
   EXPECT_EQ(loading().count(), 1);
   step(10);
   EXPECT_EQ(loading().count(), 1);
   // A spinner shown after an invisible one keeps its contents invisible.
-  loading().play();
+  loading().playFunc();
   step(6);
   EXPECT_GT(loading().count(), 1);
   // The blocker and the window, then the spinner group with its two pictures and its text.
@@ -312,7 +312,7 @@ TEST_F(LoadingTest, AnInvisibleShowCountsOneTickAndTheSpinnerStaysHiddenUntilSto
   EXPECT_EQ(parts[0].alpha(), 0);
   EXPECT_EQ(parts[1].alpha(), 0);
   for (Node part : parts[2].children()) EXPECT_EQ(part.alpha(), 0);
-  loading().stop();
+  loading().stopFunc();
   EXPECT_FALSE(loading().shown());
   EXPECT_EQ(loading().count(), 0);
 }

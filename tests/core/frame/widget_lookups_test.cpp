@@ -73,7 +73,7 @@ TEST_F(WidgetLookupsTest, ThumbnailsAndAnnouncementsReadThePlayersRowsAndTheMast
 }
 
 TEST_F(WidgetLookupsTest, AThumbnailGivenNothingDrawsWhatThePlayerHolds) {
-  Node layer = game->scenes.layers().frontMessage;
+  Node layer = game->scenes.layers().front_message;
   makeItemThum(game->kit, layer, 30005, {.lookUpQuantity = true});
   EXPECT_TRUE(asked("image/document/soul/30005_2.png"));
   EXPECT_FALSE(asked("image/document/soul/30005_1.png"));

@@ -25,9 +25,9 @@ struct CountingCover : LoadingCover {
   int shown = 0;
   int invisible = 0;
   int stopped = 0;
-  void play() override { ++shown; }
-  void noImagePlay() override { ++invisible; }
-  void stop() override { ++stopped; }
+  void playFunc() override { ++shown; }
+  void noimgPlayFunc() override { ++invisible; }
+  void stopFunc() override { ++stopped; }
 };
 
 inline TextTable netTexts() {

@@ -16,7 +16,9 @@ struct RequestLayerTest : test::NetFixture, ::testing::Test {
   ReplyHandler record() {
     return [this](const ReplyEvent& event) { heard.push_back(event); };
   }
-  void send(std::string url = "http://game.example/hmrphp/home.php") { requests.send(url, "t@check&mid@7", record()); }
+  void send(std::string url = "http://game.example/hmrphp/home.php") {
+    requests.getDBdata(url, "t@check&mid@7", record());
+  }
 };
 
 TEST_F(RequestLayerTest, ADeadNetworkMakesTenSendsAndOneFailedCallback) {
@@ -99,7 +101,7 @@ TEST_F(RequestLayerTest, ABanReplyAlertsButAPlayerNamedUrbanIsNoBan) {
 
 TEST_F(RequestLayerTest, AnEndedLifetimeHearsNothing) {
   auto visit = std::make_unique<Lifetime>(lifetimes);
-  requests.send("http://game.example/x.php", "t@a", record(), visit->id());
+  requests.getDBdata("http://game.example/x.php", "t@a", record(), visit->id());
   visit.reset();
   http.settle();
   EXPECT_TRUE(heard.empty());
@@ -152,14 +154,14 @@ TEST_F(RequestLayerTest, AResendGoesToTheHostOfTheFailedSend) {
 
 TEST_F(RequestLayerTest, TheStatementEndpointSendsFiveTimesAndPassesWordsThrough) {
   http.answer = [](const HttpRequest&) { return test::ScriptedHttp::deadNetwork(); };
-  requests.sendForm(requests.statementUrl(), {{"sql", "loadfiles"}}, record());
+  requests.getDBdataSQL(requests.statementUrl(), {{"sql", "loadfiles"}}, record());
   http.settle();
   EXPECT_EQ(http.sent.size(), 5u);
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_TRUE(heard[0].isError);
 
   http.answer = [](const HttpRequest&) { return test::ScriptedHttp::reply("maintenanceMode"); };
-  requests.sendForm(requests.statementUrl(), {{"sql", "loadfiles"}}, record());
+  requests.getDBdataSQL(requests.statementUrl(), {{"sql", "loadfiles"}}, record());
   http.settle();
   ASSERT_EQ(heard.size(), 2u);
   EXPECT_EQ(heard[1].response, "maintenanceMode");
@@ -173,23 +175,23 @@ TEST_F(RequestLayerTest, AddressesComeFromTheSettingsWithTheirScheme) {
   session.serverSqlName = "sql2.example";
   EXPECT_EQ(requests.statementUrl(), "https://sql2.example/hmrphp/dbiosql.php");
 
-  EXPECT_EQ(requests.serverUrl("products"), settings.urlMain);
+  EXPECT_EQ(requests.getServerURL("products"), settings.urlMain);
   session.appMasters = Json::object({{"server", R"({"products":"shop"})"}});
-  EXPECT_EQ(requests.serverUrl("products"), "https://shop.example/dbio.php");
-  EXPECT_EQ(requests.serverUrl("ids"), settings.urlMain);
+  EXPECT_EQ(requests.getServerURL("products"), "https://shop.example/dbio.php");
+  EXPECT_EQ(requests.getServerURL("ids"), settings.urlMain);
 }
 
 TEST_F(RequestLayerTest, TheNetworkErrorAlertLeadsBackToTheTitle) {
   int backs = 0;
   requests.setBackToTitle([&] { ++backs; });
-  requests.networkErrorMessage();
+  requests.NetworkErrorMessage();
   ASSERT_EQ(alerts.openCount(), 1);
   EXPECT_EQ(alerts.topmost()->title, "network");
   EXPECT_EQ(alerts.topmost()->message, "no network");
   EXPECT_THAT(alerts.topmost()->buttons, ElementsAre("OK"));
   alerts.answer(1);
   EXPECT_EQ(backs, 1);
-  EXPECT_EQ(requests.serverErrorMessage(), "server error");
+  EXPECT_EQ(requests.getServerErrorMessage(), "server error");
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(TableServiceTest, TheClockIsSetOnlyFromAWholeNumber) {
                                                         {" 1700000200\n", 1700000200}};
   for (const auto& [reply, clock] : cases) {
     http.answer = [&reply = reply](const HttpRequest&) { return test::ScriptedHttp::reply(reply); };
-    tables.refreshClock(session);
+    tables.SuspendtimeCheckFnc(session);
     http.settle();
     EXPECT_EQ(session.timeMaster, clock) << reply;
   }

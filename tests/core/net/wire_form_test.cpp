@@ -59,7 +59,7 @@ TEST_F(WireForm, APostCarriesThePayloadAsTheFieldNameAndTheDeviceIdAsItsValue) {
   for (const Case& c : cases) {
     session.udid = c.udid;
     http.sent.clear();
-    requests.send("http://game.example/hmrphp/home.php", c.payload, [](const ReplyEvent&) {});
+    requests.getDBdata("http://game.example/hmrphp/home.php", c.payload, [](const ReplyEvent&) {});
     ASSERT_EQ(http.sent.size(), 1u);
     const HttpRequest& sent = http.sent.front();
     EXPECT_EQ(sent.method, HttpMethod::post);
@@ -78,8 +78,8 @@ TEST_F(WireForm, APostCarriesThePayloadAsTheFieldNameAndTheDeviceIdAsItsValue) {
 
 TEST_F(WireForm, TheStatementEndpointTakesAnOrdinaryFormWithTheDeviceIdLast) {
   session.udid = "ab-1";
-  requests.sendForm("http://sql.example/hmrphp/dbiosql.php", {{"sql", "loadfiles"}, {"args", R"({"a":"x y&z"})"}},
-                    [](const ReplyEvent&) {});
+  requests.getDBdataSQL("http://sql.example/hmrphp/dbiosql.php", {{"sql", "loadfiles"}, {"args", R"({"a":"x y&z"})"}},
+                        [](const ReplyEvent&) {});
   ASSERT_EQ(http.sent.size(), 1u);
   EXPECT_EQ(http.sent[0].url, "http://sql.example/hmrphp/dbiosql.php");
   EXPECT_EQ(http.sent[0].body, "sql=loadfiles&args=%7B%22a%22%3A%22x+y%26z%22%7D&val=ab%2D1");

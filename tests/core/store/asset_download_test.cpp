@@ -130,7 +130,7 @@ TEST_F(AssetDownloadTest, ACutOrRefusedTransferIsTriedAgainAndNotStoredAsCurrent
 
 TEST_F(AssetDownloadTest, ADeclinedSoundPromptWritesNothingAndTheNextPassAsksAgain) {
   bool done = false;
-  download_->start({.types = {7}, .done = [&] { done = true; }});
+  download_->networkFileDL({.types = {7}, .done = [&] { done = true; }});
   step(3);
   ASSERT_EQ(alerts_.openCount(), 1);
   EXPECT_EQ(alerts_.topmost()->message, "text 600100");
@@ -140,7 +140,7 @@ TEST_F(AssetDownloadTest, ADeclinedSoundPromptWritesNothingAndTheNextPassAsksAga
   EXPECT_FALSE(onDevice("sound/click.wav"));
 
   done = false;
-  download_->start({.types = {7}, .done = [&] { done = true; }});
+  download_->networkFileDL({.types = {7}, .done = [&] { done = true; }});
   step(3);
   ASSERT_TRUE(alerts_.answer(2));
   for (int frame = 0; frame < 100 && !done; ++frame) step();
@@ -153,8 +153,8 @@ TEST_F(AssetDownloadTest, ADeclinedSoundPromptWritesNothingAndTheNextPassAsksAga
 
 TEST_F(AssetDownloadTest, APassAskedForWhileOneRunsWaitsForIt) {
   std::vector<int> order;
-  download_->start({.types = {5}, .done = [&] { order.push_back(1); }});
-  download_->start({.types = {6}, .done = [&] { order.push_back(2); }});
+  download_->networkFileDL({.types = {5}, .done = [&] { order.push_back(1); }});
+  download_->networkFileDL({.types = {6}, .done = [&] { order.push_back(2); }});
   for (int frame = 0; frame < 2000 && order.size() < 2; ++frame) {
     step();
     EXPECT_LE(transport_->mostGetsOut, 10u);
@@ -169,8 +169,8 @@ TEST_F(AssetDownloadTest, AnAbandonedPassTakesItsScreenDownAndLetsTheNextOneRun)
   stuck.location = [](ServiceAnswer) {};
   AssetDownload download(std::move(stuck));
   int done = 0;
-  download.start({.types = {5}, .done = [&] { ++done; }});
-  download.start({.types = {6}, .done = [&] { ++done; }});
+  download.networkFileDL({.types = {5}, .done = [&] { ++done; }});
+  download.networkFileDL({.types = {6}, .done = [&] { ++done; }});
   step(30);
   ASSERT_TRUE(download.running());
   ASSERT_GT(layer_.childCount(), 0u);
@@ -180,7 +180,7 @@ TEST_F(AssetDownloadTest, AnAbandonedPassTakesItsScreenDownAndLetsTheNextOneRun)
   step(30);
   EXPECT_EQ(done, 0);  // the waiting pass went with it
   EXPECT_FALSE(download.running());
-  download.start({.types = {5}, .done = [&] { ++done; }});
+  download.networkFileDL({.types = {5}, .done = [&] { ++done; }});
   EXPECT_TRUE(download.running());
 }
 
@@ -189,7 +189,7 @@ TEST_F(AssetDownloadTest, AFailedListingShowsTheNetworkAlertAndCallsNothingBack)
   broken.listing = [](const Json&, ServiceAnswer answer) { answer({.failed = true}); };
   AssetDownload download(std::move(broken));
   bool done = false;
-  download.start({.types = {5}, .done = [&] { done = true; }});
+  download.networkFileDL({.types = {5}, .done = [&] { done = true; }});
   EXPECT_FALSE(done);
   EXPECT_FALSE(download.running());
   EXPECT_EQ(networkErrors_, 1);

@@ -163,7 +163,7 @@ class DownloadFixture : public ::testing::Test {
   // Runs a pass until it is over, one way or the other.
   bool runPass(std::vector<int> types, TipsMode tips = TipsMode::none) {
     bool done = false;
-    download_->start({.types = std::move(types), .tips = tips, .done = [&] { done = true; }});
+    download_->networkFileDL({.types = std::move(types), .tips = tips, .done = [&] { done = true; }});
     for (int frame = 0; frame < 2000 && download_->running(); ++frame) {
       step();
       if (layer_.childCount() > 0) sawScreen_ = true;
@@ -171,7 +171,7 @@ class DownloadFixture : public ::testing::Test {
     return done;
   }
 
-  bool onDevice(const std::string& path) const { return files_.exists(Folder::documents, path); }
+  bool onDevice(const std::string& path) const { return files_.doesFileExist(Folder::documents, path); }
 
   TemporaryFolder serverData_;
   TemporaryFolder assets_;

@@ -20,50 +20,50 @@ struct KeyFilesTest : ::testing::Test {
 
 TEST_F(KeyFilesTest, APerServerKeyIsOneFileWhoseNameHoldsABackslash) {
   session.serverNo = 2;
-  ASSERT_TRUE(keys.save("lastChap", "5", KeyScope::perServer));
-  ASSERT_TRUE(keys.save("lastChap", "9"));
+  ASSERT_TRUE(keys.dataSaveSys("lastChap", "5", KeyScope::perServer));
+  ASSERT_TRUE(keys.dataSaveSys("lastChap", "9"));
   EXPECT_EQ(*readFile(documents() + "server_2\\lastChap"), "5");
   EXPECT_EQ(*readFile(documents() + "lastChap"), "9");
   EXPECT_FALSE(fileExists(documents() + "server_2/lastChap"));
-  EXPECT_EQ(keys.load("lastChap", KeyScope::perServer), "5");
-  EXPECT_EQ(keys.load("lastChap"), "9");
+  EXPECT_EQ(keys.dataLoadSys("lastChap", KeyScope::perServer), "5");
+  EXPECT_EQ(keys.dataLoadSys("lastChap"), "9");
 
   session.serverNo = 3;
-  EXPECT_EQ(keys.load("lastChap", KeyScope::perServer), std::nullopt);
+  EXPECT_EQ(keys.dataLoadSys("lastChap", KeyScope::perServer), std::nullopt);
   session.serverNo.reset();
-  EXPECT_FALSE(keys.save("lastChap", "1", KeyScope::perServer));
+  EXPECT_FALSE(keys.dataSaveSys("lastChap", "1", KeyScope::perServer));
 }
 
 TEST_F(KeyFilesTest, AMissingKeyReadsAsNothingOnceAndAsTheEmptyTextAfter) {
-  EXPECT_EQ(keys.load("bgmVol"), std::nullopt);
-  EXPECT_EQ(keys.load("bgmVol"), "");
+  EXPECT_EQ(keys.dataLoadSys("bgmVol"), std::nullopt);
+  EXPECT_EQ(keys.dataLoadSys("bgmVol"), "");
 }
 
 TEST_F(KeyFilesTest, CrLfReadsBackAsLf) {
-  ASSERT_TRUE(keys.save("notification", "1,1\r\n0\r\n"));
-  EXPECT_EQ(keys.load("notification"), "1,1\n0\n");
+  ASSERT_TRUE(keys.dataSaveSys("notification", "1,1\r\n0\r\n"));
+  EXPECT_EQ(keys.dataLoadSys("notification"), "1,1\n0\n");
 }
 
 TEST_F(KeyFilesTest, AWriteReplacesTheFileWholeAndAnUnreadableOneIsNeverEmptied) {
-  ASSERT_TRUE(keys.save("uuid_1", "first-device-id"));
-  ASSERT_TRUE(keys.save("uuid_1", "id"));
-  EXPECT_EQ(keys.load("uuid_1"), "id");
+  ASSERT_TRUE(keys.dataSaveSys("uuid_1", "first-device-id"));
+  ASSERT_TRUE(keys.dataSaveSys("uuid_1", "id"));
+  EXPECT_EQ(keys.dataLoadSys("uuid_1"), "id");
   // No temporary file is left beside it.
   EXPECT_EQ(files.list(Folder::documents), std::vector<std::string>{"uuid_1"});
 
   // A name that cannot be read as a file (here a folder is in the way) is left as it is.
   ASSERT_TRUE(makeFolders(documents() + "uuid_2"));
   ASSERT_TRUE(writeFile(documents() + "uuid_2/inside", "kept"));
-  EXPECT_EQ(keys.load("uuid_2"), std::nullopt);
+  EXPECT_EQ(keys.dataLoadSys("uuid_2"), std::nullopt);
   EXPECT_EQ(*readFile(documents() + "uuid_2/inside"), "kept");
 }
 
 TEST_F(KeyFilesTest, LevelTablesAreReadByTheirHeadersAndEndAtABlankLine) {
-  EXPECT_EQ(readLevelTable(keys, LevelTable::heroLevels), std::nullopt);
-  EXPECT_EQ(readLevelTable(keys, LevelTable::heroLevels)->size(), 0u);
+  EXPECT_EQ(csv_to_keyedArray(keys, LevelTable::heroLevels), std::nullopt);
+  EXPECT_EQ(csv_to_keyedArray(keys, LevelTable::heroLevels)->size(), 0u);
 
-  ASSERT_TRUE(keys.save("csv/skillcosttable", "lv,money\r\n1,100\r\n2,250,extra\r\n3\r\n\r\n9,999\r\n"));
-  const std::optional<KeyedRows> rows = readLevelTable(keys, LevelTable::skillCosts);
+  ASSERT_TRUE(keys.dataSaveSys("csv/skillcosttable", "lv,money\r\n1,100\r\n2,250,extra\r\n3\r\n\r\n9,999\r\n"));
+  const std::optional<KeyedRows> rows = csv_to_keyedArray(keys, LevelTable::skillCosts);
   ASSERT_TRUE(rows);
   ASSERT_EQ(rows->size(), 3u);
   EXPECT_EQ(rows->at(0).at("money"), "100");
@@ -78,7 +78,7 @@ TEST_F(KeyFilesTest, ACopyIsByteForByteAndReplacesATargetOnlyWhenAskedTo) {
   const CopyTarget from{.name = "from"};
   const CopyTarget to{.name = "to"};
   EXPECT_EQ(copyFile(files, {.name = "absent"}, to, true), CopyOutcome::sourceMissing);
-  EXPECT_FALSE(files.exists(Folder::documents, "to"));
+  EXPECT_FALSE(files.doesFileExist(Folder::documents, "to"));
 
   EXPECT_EQ(copyFile(files, from, to, false), CopyOutcome::copied);
   EXPECT_EQ(*files.read(Folder::documents, "to"), bytes);
@@ -94,9 +94,9 @@ TEST_F(KeyFilesTest, ACopyIsByteForByteAndReplacesATargetOnlyWhenAskedTo) {
 }
 
 TEST(CsvText, LineEndsOfEveryKindGiveTheSameRows) {
-  const auto lf = csvRows("a,b\nc\n\nd,,e");
-  EXPECT_EQ(csvRows("a,b\r\nc\r\n\r\nd,,e"), lf);
-  EXPECT_EQ(csvRows("a,b\rc\r\rd,,e"), lf);
+  const auto lf = csv_to_array("a,b\nc\n\nd,,e");
+  EXPECT_EQ(csv_to_array("a,b\r\nc\r\n\r\nd,,e"), lf);
+  EXPECT_EQ(csv_to_array("a,b\rc\r\rd,,e"), lf);
   EXPECT_EQ(lf, (std::vector<std::vector<std::string>>{{"a", "b"}, {"c"}, {"d", "", "e"}}));
   EXPECT_EQ(csvText(lf), "a,b\nc\nd,,e");
 }

@@ -31,21 +31,22 @@ struct LocalDbTest : ::testing::Test {
 TEST_F(LocalDbTest, ValuesAreBoundSoTextCannotBecomeAStatement) {
   LocalDb db(files, session, Language::ja);
   ASSERT_TRUE(openOwnedTable(db, OwnedTable::items));
-  ASSERT_TRUE(controlLocalItems(db, 7, 50000, 3));
-  ASSERT_TRUE(controlLocalItems(db, 7, 50001, 1));
+  ASSERT_TRUE(controllLocalItems(db, 7, 50000, 3));
+  ASSERT_TRUE(controllLocalItems(db, 7, 50001, 1));
 
   const Result<std::vector<Json>> injected =
-      db.select({.table = "items", .where = {{"no = ?", {"0 OR 1=1"}}}, .limit = 100});
+      db.getDBdataSQLite({.table = "items", .where = {{"no = ?", {"0 OR 1=1"}}}, .limit = 100});
   ASSERT_TRUE(injected) << injected.error();
   EXPECT_TRUE(injected->empty());
-  EXPECT_FALSE(db.select({.table = "items; DROP TABLE items"}));
-  EXPECT_FALSE(db.select({.table = "items", .columns = {"qty FROM items; --"}}));
-  EXPECT_FALSE(db.select({.table = "items", .order = "qty; DROP TABLE items"}));
+  EXPECT_FALSE(db.getDBdataSQLite({.table = "items; DROP TABLE items"}));
+  EXPECT_FALSE(db.getDBdataSQLite({.table = "items", .columns = {"qty FROM items; --"}}));
+  EXPECT_FALSE(db.getDBdataSQLite({.table = "items", .order = "qty; DROP TABLE items"}));
 
-  const Result<std::vector<Json>> both = db.select({.table = "items",
-                                                    .where = {{"no = ? OR no = ?", {50000, "50001"}}, {"qty > ?", {0}}},
-                                                    .order = "no DESC",
-                                                    .limit = 9999});
+  const Result<std::vector<Json>> both =
+      db.getDBdataSQLite({.table = "items",
+                          .where = {{"no = ? OR no = ?", {50000, "50001"}}, {"qty > ?", {0}}},
+                          .order = "no DESC",
+                          .limit = 9999});
   ASSERT_TRUE(both);
   ASSERT_EQ(both->size(), 2u);
   EXPECT_EQ(both->at(0)["no"], Json(50001));
@@ -55,13 +56,13 @@ TEST_F(LocalDbTest, ValuesAreBoundSoTextCannotBecomeAStatement) {
 TEST_F(LocalDbTest, OneRowOrAListOrNothing) {
   LocalDb db(files, session, Language::ja);
   ASSERT_TRUE(openOwnedTable(db, OwnedTable::items));
-  ASSERT_TRUE(controlLocalItems(db, 7, 50000, 3));
+  ASSERT_TRUE(controllLocalItems(db, 7, 50000, 3));
   const Result<std::optional<Json>> one = db.selectOne({.table = "items", .where = {{"no = ?", {50000}}}});
   ASSERT_TRUE(one && *one);
   EXPECT_EQ((**one)["qty"], Json(3));
-  EXPECT_EQ(db.select({.table = "items", .limit = 9999})->size(), 1u);
+  EXPECT_EQ(db.getDBdataSQLite({.table = "items", .limit = 9999})->size(), 1u);
   EXPECT_FALSE(*db.selectOne({.table = "items", .where = {{"no = ?", {1}}}}));
-  EXPECT_TRUE(db.select({.table = "items", .where = {{"no = ?", {1}}}, .limit = 9999})->empty());
+  EXPECT_TRUE(db.getDBdataSQLite({.table = "items", .where = {{"no = ?", {1}}}, .limit = 9999})->empty());
 }
 
 TEST_F(LocalDbTest, WholeNumberRowsReadEachCellAsTheJsonRowWould) {
@@ -74,7 +75,7 @@ TEST_F(LocalDbTest, WholeNumberRowsReadEachCellAsTheJsonRowWould) {
   ASSERT_TRUE(db.open("cells", TableHome::master));
 
   const Query query{.table = "cells", .order = "id", .limit = 100};
-  const Result<std::vector<Json>> json = db.select(query);
+  const Result<std::vector<Json>> json = db.getDBdataSQLite(query);
   const Result<std::vector<LocalDb::WholeRow>> whole = db.selectWhole(query, {"v", "missing", "id"});
   ASSERT_TRUE(json) << json.error();
   ASSERT_TRUE(whole) << whole.error();
@@ -93,10 +94,10 @@ TEST_F(LocalDbTest, WholeNumberRowsReadEachCellAsTheJsonRowWould) {
 TEST_F(LocalDbTest, ItemQuantitiesHaveNoFloorAndRowsStay) {
   LocalDb db(files, session, Language::ja);
   ASSERT_TRUE(openOwnedTable(db, OwnedTable::items));
-  EXPECT_EQ(controlLocalItems(db, 7, 50000, 3)->afterQty, 3);
-  EXPECT_EQ(controlLocalItems(db, 7, 50000, -5)->afterQty, -2);
-  EXPECT_EQ(controlLocalItems(db, 7, 60000, 0)->afterQty, 0);
-  EXPECT_EQ(controlLocalItems(db, 7, 61000, -1)->afterQty, 0);
+  EXPECT_EQ(controllLocalItems(db, 7, 50000, 3)->afterQty, 3);
+  EXPECT_EQ(controllLocalItems(db, 7, 50000, -5)->afterQty, -2);
+  EXPECT_EQ(controllLocalItems(db, 7, 60000, 0)->afterQty, 0);
+  EXPECT_EQ(controllLocalItems(db, 7, 61000, -1)->afterQty, 0);
   EXPECT_EQ(test::sqliteTool(documents() + "server_2/dbdata/items", "SELECT id, mid, no, qty FROM items ORDER BY id"),
             "1|7|50000|-2\n2|7|60000|0\n");
 }
@@ -173,12 +174,12 @@ TEST_F(LocalDbTest, MasterLookupsFindNumbersGivenEitherWayAndLeaveMonstersOutOfT
   ASSERT_TRUE(db.open("itemMasters", TableHome::master));
   ASSERT_TRUE(db.open("heroMasters", TableHome::master));
   Masters masters;
-  EXPECT_TRUE(masters.item(ItemId{50000}).isNull());
+  EXPECT_TRUE(masters.getITEMMASTER(ItemId{50000}).isNull());
   ASSERT_TRUE(masters.load(db));
-  EXPECT_EQ(masters.item(ItemId{50000})["name"].text(""), "potion");
-  EXPECT_EQ(masters.item("50000")["name"].text(""), "potion");
-  EXPECT_TRUE(masters.item("5x").isNull());
-  EXPECT_EQ(masters.hero(HeroId{20000})["name"].text(""), "slime");
+  EXPECT_EQ(masters.getITEMMASTER(ItemId{50000})["name"].text(""), "potion");
+  EXPECT_EQ(masters.getITEMMASTER("50000")["name"].text(""), "potion");
+  EXPECT_TRUE(masters.getITEMMASTER("5x").isNull());
+  EXPECT_EQ(masters.getHEROMASTER(HeroId{20000})["name"].text(""), "slime");
   std::vector<int> playable;
   for (const auto& [no, row] : masters.playableHeroes()) playable.push_back(no);
   EXPECT_EQ(playable, (std::vector<int>{10001, 19999}));
@@ -195,8 +196,8 @@ TEST_F(LocalDbTest, ThePlayersHeroTakesThePlayersNameInTheLookupAndTheFile) {
   Masters masters;
   ASSERT_TRUE(masters.load(db));
   ASSERT_TRUE(masters.nameOwnHero(db, name));
-  EXPECT_EQ(masters.hero(HeroId{kPlayersHero})["name"].text(""), name);
-  EXPECT_EQ(masters.hero(HeroId{10032})["name"].text(""), "friend");
+  EXPECT_EQ(masters.getHEROMASTER(HeroId{kPlayersHero})["name"].text(""), name);
+  EXPECT_EQ(masters.getHEROMASTER(HeroId{10032})["name"].text(""), "friend");
   EXPECT_EQ(test::sqliteTool(documents() + "localdb/heroMasters", "SELECT no, name FROM heroMasters ORDER BY no"),
             "10001|knight\n10031|" + name + "\n10032|friend\n");
 }

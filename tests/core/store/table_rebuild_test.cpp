@@ -35,7 +35,7 @@ struct TableRebuildTest : test::NetFixture, ::testing::Test {
     rebuildWith(table);
   }
   void rebuildWith(OwnedTable table) {
-    rebuilds->rebuild(table, 7, [this](bool replaced) {
+    rebuilds->localDBreload(table, 7, [this](bool replaced) {
       done.push_back(replaced);
       stoppedWhenDone = cover.stopped;
     });
@@ -125,7 +125,7 @@ TEST_F(TableRebuildTest, ARebuildThatCannotBeWrittenWholeWritesNothing) {
 TEST_F(TableRebuildTest, AnEndedVisitHearsNothingButTheRowsAreStillWritten) {
   auto visit = std::make_unique<Lifetime>(lifetimes);
   http.answer = [](const HttpRequest&) { return test::ScriptedHttp::reply(R"([{"mid":7,"no":50009,"qty":1}])"); };
-  rebuilds->rebuild(
+  rebuilds->localDBreload(
       OwnedTable::items, 7, [this](bool replaced) { done.push_back(replaced); }, visit->id());
   visit.reset();
   http.settle();

@@ -28,18 +28,18 @@ TEST(TextTable, EmptyTranslationsFallBackToJapaneseAndUnknownIdsToNothing) {
       {Language::zHt, 600001, "共通"}, {Language::ja, 0, "ダイヤ"},    {Language::zHt, 0, "鑽石"},
       {Language::ja, 1, ""},           {Language::zHs, 100, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(TextTable(c.language, entries()).get(TextId{c.id}), c.text) << c.id;
-  EXPECT_EQ(TextTable(Language::ja, entries()).get(TextId{}), "ダイヤ");
+  for (const Case& c : cases) EXPECT_EQ(TextTable(c.language, entries()).getTextData(TextId{c.id}), c.text) << c.id;
+  EXPECT_EQ(TextTable(Language::ja, entries()).getTextData(TextId{}), "ダイヤ");
 }
 
 TEST(TextTable, ValuesGoToTheirPlacesInEachLanguagesOrder) {
   const TextTable ja(Language::ja, entries());
   const TextTable zHs(Language::zHs, entries());
-  EXPECT_EQ(ja.get(TextId{600088}, {"Aria", "ATK"}), "AriaのATKが上がった");
-  EXPECT_EQ(zHs.get(TextId{600088}, {"Aria", "ATK"}), "ATK: Aria");
-  EXPECT_EQ(ja.get(TextId{600087}, {"Aria"}), "Ariaが仲間に");
-  EXPECT_EQ(ja.get(TextId{600087}, 12.0), "12が仲間に");
-  EXPECT_EQ(ja.get(TextId{600087}), "が仲間に");
+  EXPECT_EQ(ja.getTextData(TextId{600088}, {"Aria", "ATK"}), "AriaのATKが上がった");
+  EXPECT_EQ(zHs.getTextData(TextId{600088}, {"Aria", "ATK"}), "ATK: Aria");
+  EXPECT_EQ(ja.getTextData(TextId{600087}, {"Aria"}), "Ariaが仲間に");
+  EXPECT_EQ(ja.getTextData(TextId{600087}, 12.0), "12が仲間に");
+  EXPECT_EQ(ja.getTextData(TextId{600087}), "が仲間に");
   EXPECT_EQ(spliceValues("{x} {1} {", {"a"}), "{x} a {");
 }
 
@@ -52,7 +52,7 @@ TEST(TextTable, ReadsTheGeneratedTableFile) {
             "");
   const Result<TextTable> table = TextTable::open(path, Language::zHt);
   ASSERT_TRUE(table) << table.error();
-  EXPECT_EQ(table->get(TextId{17}), "確認");
+  EXPECT_EQ(table->getTextData(TextId{17}), "確認");
   EXPECT_FALSE(TextTable::open(folder.path() + "/none", Language::ja));
 }
 

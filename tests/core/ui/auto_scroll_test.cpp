@@ -35,30 +35,30 @@ class AutoScrollTest : public UiTest {
 };
 
 TEST_F(AutoScrollTest, TheBarStartsClearAtTheListsTopAndRunsDownToY430) {
-  EXPECT_DOUBLE_EQ(list.bar().alpha(), 0);
-  EXPECT_DOUBLE_EQ(list.bar().y(), 50);
-  EXPECT_DOUBLE_EQ(list.bar().x(), 317);
-  EXPECT_DOUBLE_EQ(list.bar().width(), 3);
+  EXPECT_DOUBLE_EQ(list.scrollBar().alpha(), 0);
+  EXPECT_DOUBLE_EQ(list.scrollBar().y(), 50);
+  EXPECT_DOUBLE_EQ(list.scrollBar().x(), 317);
+  EXPECT_DOUBLE_EQ(list.scrollBar().width(), 3);
   list.moveTo(-2000);
   EXPECT_DOUBLE_EQ(content.y(), -520);
-  EXPECT_DOUBLE_EQ(list.bar().y() + 50, 430);
+  EXPECT_DOUBLE_EQ(list.scrollBar().y() + 50, 430);
   list.moveTo(-10);
-  EXPECT_DOUBLE_EQ(list.bar().y(), 50 + 330 * 510.0 / 1020);
+  EXPECT_DOUBLE_EQ(list.scrollBar().y(), 50 + 330 * 510.0 / 1020);
 }
 
 TEST_F(AutoScrollTest, ADragPastTheStartHoldsTheListAndLeavesTheBarClear) {
   pull(10, 5, false);
   EXPECT_DOUBLE_EQ(content.y(), 500);
   step(15);
-  EXPECT_DOUBLE_EQ(list.bar().alpha(), 0);
+  EXPECT_DOUBLE_EQ(list.scrollBar().alpha(), 0);
 }
 
 TEST_F(AutoScrollTest, MovingFadesTheBarInOver200Ms) {
   pull(-10, 4, false);
   EXPECT_DOUBLE_EQ(content.y(), 460);
-  EXPECT_LT(list.bar().alpha(), 1);
+  EXPECT_LT(list.scrollBar().alpha(), 1);
   until(clock.now() + 200);
-  EXPECT_DOUBLE_EQ(list.bar().alpha(), 1);
+  EXPECT_DOUBLE_EQ(list.scrollBar().alpha(), 1);
 }
 
 TEST_F(AutoScrollTest, AFlingAtSpeedTenLosesATenthEachStepAndEndsAtATenthOfAPoint) {
@@ -77,9 +77,9 @@ TEST_F(AutoScrollTest, AFlingAtSpeedTenLosesATenthEachStepAndEndsAtATenthOfAPoin
   until(start + 440 + 1);
   EXPECT_FALSE(list.flinging());
   EXPECT_NEAR(content.y() - released, -100 * (1 - std::pow(0.9, 44)), 1e-9);
-  EXPECT_GT(list.bar().alpha(), 0.5);
+  EXPECT_GT(list.scrollBar().alpha(), 0.5);
   until(clock.now() + 200);
-  EXPECT_DOUBLE_EQ(list.bar().alpha(), 0);
+  EXPECT_DOUBLE_EQ(list.scrollBar().alpha(), 0);
 }
 
 TEST_F(AutoScrollTest, AFingerThatTurnsBackWithinAMoveGivesNoFling) {
@@ -88,7 +88,7 @@ TEST_F(AutoScrollTest, AFingerThatTurnsBackWithinAMoveGivesNoFling) {
   const double released = content.y();
   until(clock.now() + 300);
   EXPECT_DOUBLE_EQ(content.y(), released);
-  EXPECT_DOUBLE_EQ(list.bar().alpha(), 0);
+  EXPECT_DOUBLE_EQ(list.scrollBar().alpha(), 0);
 }
 
 TEST_F(AutoScrollTest, AFlingStopsAtOnceAtALimitAndTheBarFadesOut) {
@@ -99,7 +99,7 @@ TEST_F(AutoScrollTest, AFlingStopsAtOnceAtALimitAndTheBarFadesOut) {
   EXPECT_DOUBLE_EQ(content.y(), -520);
   EXPECT_FALSE(list.flinging());
   until(clock.now() + 210);
-  EXPECT_DOUBLE_EQ(list.bar().alpha(), 0);
+  EXPECT_DOUBLE_EQ(list.scrollBar().alpha(), 0);
 }
 
 TEST_F(AutoScrollTest, TouchesGoOnToTheRowsBeneath) {

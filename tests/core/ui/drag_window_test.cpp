@@ -31,12 +31,13 @@ class DragWindowTest : public UiTest {
 };
 
 TEST_F(DragWindowTest, TheContentFollowsAtHalfTheFingersSpeedAlongItsAxesOnly) {
-  DragWindow drag = window(DragAxes::y, {.yTop = 100, .yBottom = -100});
+  DragWindow drag = window(DragAxes::y, {.disable_y_top = 100, .disable_y_down = -100});
   pull({8, 10}, 4, false);
   EXPECT_DOUBLE_EQ(content.y(), 20);
   EXPECT_DOUBLE_EQ(content.x(), 0);
 
-  DragWindow both = window(DragAxes::both, {.xTop = 100, .xBottom = -100, .yTop = 100, .yBottom = -100});
+  DragWindow both = window(
+      DragAxes::both, {.disable_x_top = 100, .disable_x_down = -100, .disable_y_top = 100, .disable_y_down = -100});
   pull({8, -10}, 4, false);
   EXPECT_DOUBLE_EQ(content.x(), 16);
   EXPECT_DOUBLE_EQ(content.y(), -20);
@@ -51,7 +52,8 @@ TEST_F(DragWindowTest, PastALimitTheContentGoesFifteenPointsAndIsBackOnRelease) 
   for (const Case& c :
        {Case{{0, 20}, {0, 45}, {0, 30}}, Case{{0, -40}, {0, -165}, {0, -150}}, Case{{30, 0}, {15, 0}, {0, 0}}}) {
     SCOPED_TRACE(testing::Message() << c.by.x << ", " << c.by.y);
-    DragWindow drag = window(DragAxes::both, {.xTop = 0, .xBottom = 0, .yTop = 30, .yBottom = -150});
+    DragWindow drag =
+        window(DragAxes::both, {.disable_x_top = 0, .disable_x_down = 0, .disable_y_top = 30, .disable_y_down = -150});
     pull(c.by, 10, false);
     EXPECT_DOUBLE_EQ(content.x(), c.held.x);
     EXPECT_DOUBLE_EQ(content.y(), c.held.y);
@@ -65,7 +67,7 @@ TEST_F(DragWindowTest, PastALimitTheContentGoesFifteenPointsAndIsBackOnRelease) 
 }
 
 TEST_F(DragWindowTest, AfterReleaseTheContentGlidesEachTenMillisecondsLosingATenthUntilBelowAFifth) {
-  DragWindow drag = window(DragAxes::y, {.yTop = 1000, .yBottom = -1000});
+  DragWindow drag = window(DragAxes::y, {.disable_y_top = 1000, .disable_y_down = -1000});
   pull({0, 20}, 3);  // the last step is 10 points
   const double released = content.y();
   const double start = clock.now();
@@ -82,7 +84,7 @@ TEST_F(DragWindowTest, AfterReleaseTheContentGlidesEachTenMillisecondsLosingATen
 }
 
 TEST_F(DragWindowTest, AGlideRestsAtTheLimitItReaches) {
-  DragWindow drag = window(DragAxes::y, {.yTop = 40, .yBottom = -40});
+  DragWindow drag = window(DragAxes::y, {.disable_y_top = 40, .disable_y_down = -40});
   pull({0, 20}, 3);
   EXPECT_DOUBLE_EQ(content.y(), 30);
   until(clock.now() + 500);
@@ -98,9 +100,9 @@ TEST(SnapBack, TakesNoTimeUnderFiftyPointsElseTwoHundredMillisecondsForEveryFift
 }
 
 TEST_F(DragWindowTest, ContentFarPastANewLimitSnapsBackWithAnEaseOut) {
-  DragWindow drag = window(DragAxes::y, {.yTop = 0, .yBottom = -300});
+  DragWindow drag = window(DragAxes::y, {.disable_y_top = 0, .disable_y_down = -300});
   drag.changeParams({.y = -300});
-  drag.changeParams({.yBottom = -150});
+  drag.changeParams({.disable_y_down = -150});
   tap({160, 240});  // let go 150 points past the limit
   EXPECT_DOUBLE_EQ(content.y(), -300);
   const double start = clock.now();
@@ -112,7 +114,7 @@ TEST_F(DragWindowTest, ContentFarPastANewLimitSnapsBackWithAnEaseOut) {
 }
 
 TEST_F(DragWindowTest, ChangeParamsMovesTheContentAtOnceOrOverTwoHundredMilliseconds) {
-  DragWindow drag = window(DragAxes::y, {.yTop = 0, .yBottom = -300});
+  DragWindow drag = window(DragAxes::y, {.disable_y_top = 0, .disable_y_down = -300});
   drag.changeParams({.y = -120});
   EXPECT_DOUBLE_EQ(content.y(), -120);
   const double start = clock.now();
@@ -125,7 +127,7 @@ TEST_F(DragWindowTest, ChangeParamsMovesTheContentAtOnceOrOverTwoHundredMillisec
 }
 
 TEST_F(DragWindowTest, TimerCancelStopsTheGlideAndRemovesContentAndArea) {
-  DragWindow drag = window(DragAxes::y, {.yTop = 1000, .yBottom = -1000});
+  DragWindow drag = window(DragAxes::y, {.disable_y_top = 1000, .disable_y_down = -1000});
   Node row = display.rect(0, 0, 10, 10);
   content.insert(row);
   pull({0, 20}, 3);
@@ -140,7 +142,7 @@ TEST_F(DragWindowTest, TimerCancelStopsTheGlideAndRemovesContentAndArea) {
 }
 
 TEST_F(DragWindowTest, ContentRemovedInMidGlideEndsTheGlide) {
-  DragWindow drag = window(DragAxes::y, {.yTop = 1000, .yBottom = -1000});
+  DragWindow drag = window(DragAxes::y, {.disable_y_top = 1000, .disable_y_down = -1000});
   pull({0, 20}, 3);
   step();
   content.remove();
@@ -150,9 +152,9 @@ TEST_F(DragWindowTest, ContentRemovedInMidGlideEndsTheGlide) {
 
 class NoCover : public LoadingCover {
  public:
-  void play() override { ++plays; }
-  void noImagePlay() override { ++quietPlays; }
-  void stop() override { ++stops; }
+  void playFunc() override { ++plays; }
+  void noimgPlayFunc() override { ++quietPlays; }
+  void stopFunc() override { ++stops; }
   int plays = 0, quietPlays = 0, stops = 0;
 };
 

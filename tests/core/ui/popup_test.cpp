@@ -86,7 +86,7 @@ TEST_F(MessageTest, ASecondBoxIsDroppedAndAShowOnceBoxShowsOnce) {
 TEST_F(MessageTest, ABoxRemovedWithItsLayerCountsAsClosed) {
   ASSERT_TRUE(makeMessage(kit, layer, {{.text = "first"}}));
   until(250);
-  layer.removeChildren();
+  layer.allDelete();
   EXPECT_TRUE(makeMessage(kit, layer, {{.text = "next"}}));
 }
 
@@ -103,11 +103,11 @@ class ToastTest : public UiTest {};
 
 TEST_F(ToastTest, ANewToastReplacesTheOldAtOnceAndLastsTwoSeconds) {
   makeNoticeWindow(kit, "first");
-  Node first = kit.toast.group;
+  Node first = kit.MNW_POINTA.group;
   until(500);
   makeNoticeWindow(kit, "second");
   EXPECT_FALSE(first.live());
-  Node second = kit.toast.group;
+  Node second = kit.MNW_POINTA.group;
   const double shownAt = clock.now();
   until(shownAt + 1490);
   EXPECT_DOUBLE_EQ(second.alpha(), 1);
@@ -135,7 +135,7 @@ TEST_F(ToastTest, ANoticeGrowsToKeepItsWordsInsideItsFrame) {
        {std::string_view("one line"), std::string_view("a first line\na second\nand a third"), std::string_view(wide),
         std::string_view(wider)}) {
     makeNoticeWindow(kit, words);
-    Node group = kit.toast.group;
+    Node group = kit.MNW_POINTA.group;
     const Bounds text = group.child(group.childCount() - 1).contentBounds();
     const Bounds whole = group.contentBounds();
     EXPECT_GE(whole.height(), 40) << words;

@@ -91,10 +91,10 @@ TEST_F(PushTest, APressThatEndsWhileAnotherTapRunsStillLetsTheButtonGo) {
   EXPECT_GT(face.xScale(), 1.0);
   // Another button's tap is under way, which blocks new presses, when the finger lifts off this one.
   Node other = display.group();
-  kit.tapping = other;
+  kit.tapPushFlag = other;
   touch(TouchPhase::cancelled, {50, 50}, {50, 50});
   EXPECT_DOUBLE_EQ(face.xScale(), 1.0);
-  kit.tapping = {};
+  kit.tapPushFlag = {};
 }
 
 TEST_F(PushTest, APulsePausesWhilePressedAndEndsAtItsRestScaleAfterATap) {

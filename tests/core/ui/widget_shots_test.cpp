@@ -189,7 +189,7 @@ TEST_F(WidgetShots, AnnouncementAndSpotlight) {
   makeRareShopView(kit(), layer, "newhero_10006");
   run(1600);
   shoot("announcement");
-  layer.removeChildren();
+  layer.allDelete();
   Node spots = display_->group();
   stage().insert(spots);
   TutorialSpot spot(kit(), spots);
@@ -221,9 +221,9 @@ TEST_F(WidgetShots, ScrollingList) {
 
 class QuietCover : public LoadingCover {
  public:
-  void play() override {}
-  void noImagePlay() override {}
-  void stop() override {}
+  void playFunc() override {}
+  void noimgPlayFunc() override {}
+  void stopFunc() override {}
 };
 
 TEST_F(WidgetShots, ScrollTestPageAndAutoScrollingList) {
@@ -252,7 +252,7 @@ TEST_F(WidgetShots, ScrollTestPageAndAutoScrollingList) {
   list.moveTo(200);
   run(250);
   const RgbaImage shot = shoot("auto_scroll_list");
-  EXPECT_GT(at(shot, 317, list.bar().y()).r, 200);  // the bar shows white while the list moves
+  EXPECT_GT(at(shot, 317, list.scrollBar().y()).r, 200);  // the bar shows white while the list moves
 }
 
 }  // namespace

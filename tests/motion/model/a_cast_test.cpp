@@ -142,9 +142,10 @@ TEST(ShareA, RigsIdleKeysJudgeValuesAndVoicesStandAsGiven) {
     auto loaded = library.load(HeroId(row.id));
     ASSERT_TRUE(loaded) << loaded.error();
     const CharaTables& t = **loaded;
-    EXPECT_EQ(t.rig.folder, row.folder) << row.id;
-    EXPECT_EQ(t.rig.layers.size(), row.layers) << row.id;
-    EXPECT_EQ(std::count_if(t.rig.layers.begin(), t.rig.layers.end(), [](const Layer& l) { return l.parent == kBase; }),
+    EXPECT_EQ(t.LoadData.folder, row.folder) << row.id;
+    EXPECT_EQ(t.LoadData.layers.size(), row.layers) << row.id;
+    EXPECT_EQ(std::count_if(t.LoadData.layers.begin(), t.LoadData.layers.end(),
+                            [](const Layer& l) { return l.pGroup == kBase; }),
               static_cast<std::ptrdiff_t>(row.roots))
         << row.id;
     EXPECT_THAT(keyFrames(*t.motion("idle")), ElementsAreArray(row.idleKeys)) << row.id;
@@ -245,8 +246,8 @@ TEST(ShareA, EffectTimelinesStandAsGiven) {
     EXPECT_EQ(timeline->idMax, row.idMax) << row.id << " " << row.motion;
     std::set<std::string> stems;
     for (const EffectFrame& frame : timeline->frames) {
-      for (const EffectSprite& sprite : frame.sprites) {
-        if (sprite.image) stems.insert(sprite.image->stem);
+      for (const EffectSprite& sprite : frame.keyObj) {
+        if (sprite.image) stems.insert(sprite.image->baseImg);
       }
     }
     EXPECT_EQ(joined({stems.begin(), stems.end()}), row.images) << row.id << " " << row.motion;
@@ -260,8 +261,8 @@ std::set<std::string> showing(const EffectTimeline& timeline, int frame) {
   for (const EffectFrame& key : timeline.frames) {
     if (key.frame > frame || key.frame == timeline.length()) break;
     std::map<int, std::string> next;
-    for (const EffectSprite& sprite : key.sprites) {
-      if (sprite.image && !sprite.remove) next[sprite.id] = sprite.image->stem;
+    for (const EffectSprite& sprite : key.keyObj) {
+      if (sprite.image && !sprite.delFlag) next[sprite.id] = sprite.image->baseImg;
     }
     alive = std::move(next);
   }
@@ -312,9 +313,9 @@ TEST(FirstCast, SkillStepsFallWhileTheirEffectShowsAndStillsChangeAtTheirKeys) {
       auto key = std::find_if(timeline.frames.begin(), timeline.frames.end(),
                               [&](const EffectFrame& f) { return f.frame == frame; });
       if (key == timeline.frames.end()) continue;
-      for (const EffectSprite& sprite : key->sprites) {
-        if (sprite.image && sprite.image->stem == stem && sprite.image->min == sprite.image->max)
-          numbers.push_back(sprite.image->min);
+      for (const EffectSprite& sprite : key->keyObj) {
+        if (sprite.image && sprite.image->baseImg == stem && sprite.image->AnimMin == sprite.image->AnimMax)
+          numbers.push_back(sprite.image->AnimMin);
       }
     }
     return numbers;
@@ -370,8 +371,8 @@ TEST(ShareA, EffectFoldersListThePicturesTheyKeepBesideThoseTheyShow) {
     std::set<std::string> kept(set.images.begin(), set.images.end());
     for (const auto& [motion, timeline] : set.timelines) {
       for (const EffectFrame& frame : timeline.frames) {
-        for (const EffectSprite& sprite : frame.sprites) {
-          if (sprite.image) kept.erase(sprite.image->stem);
+        for (const EffectSprite& sprite : frame.keyObj) {
+          if (sprite.image) kept.erase(sprite.image->baseImg);
         }
       }
     }
@@ -396,7 +397,7 @@ TEST(ShareA, GivenEffectListsSpawnWhatTheyName) {
   for (const Row& row : rows) {
     const CharaTables& t = **library.load(HeroId(row.id));
     std::vector<std::string> listed;
-    for (const auto& [motion, sets] : t.effects.byMotion) {
+    for (const auto& [motion, sets] : t.effectData.byMotion) {
       EXPECT_THAT(sets, ElementsAre("1")) << row.id << " " << motion;
       listed.push_back(motion);
     }
@@ -407,7 +408,7 @@ TEST(ShareA, GivenEffectListsSpawnWhatTheyName) {
 TEST(ShareA, GivenPlacesKeysAndImagesStandAsGiven) {
   CharaLibrary library(shippedData());
   auto rest = [](const CharaTables& t, const char* layer) {
-    const Layer& l = t.rig.layer(*t.rig.find(layer));
+    const Layer& l = t.LoadData.layer(*t.LoadData.find(layer));
     return std::pair{l.restX, l.restY};
   };
   auto near = [](std::pair<double, double> got, double x, double y) {
@@ -422,8 +423,8 @@ TEST(ShareA, GivenPlacesKeysAndImagesStandAsGiven) {
   EXPECT_TRUE(near(rest(swordsman, "10_hair"), 15.2, -66.5));
   const Key& twenty = *swordsman.motion("idle")->keyAt(20);
   EXPECT_DOUBLE_EQ(twenty.find(kBase)->values.get(Field::y), 2.85);
-  EXPECT_DOUBLE_EQ(twenty.find(*swordsman.rig.find("07_Rfoot"))->values.get(Field::rotation), 10.8);
-  EXPECT_DOUBLE_EQ(twenty.find(*swordsman.rig.find("03_Lhand"))->values.get(Field::x), 26.6);
+  EXPECT_DOUBLE_EQ(twenty.find(*swordsman.LoadData.find("07_Rfoot"))->values.get(Field::rotation), 10.8);
+  EXPECT_DOUBLE_EQ(twenty.find(*swordsman.LoadData.find("03_Lhand"))->values.get(Field::x), 26.6);
 
   const CharaTables& twin = **library.load(HeroId(10016));
   EXPECT_TRUE(near(rest(twin, "03_Monsterweapon"), -20.61675, -42.44625));
@@ -434,14 +435,14 @@ TEST(ShareA, GivenPlacesKeysAndImagesStandAsGiven) {
   const CharaTables& exorcist = **library.load(HeroId(10003));
   std::vector<std::string> drawn;
   auto visit = [&](auto&& self, PartIndex p) -> void {
-    for (PartIndex child : exorcist.rig.drawingOrder(p)) {
+    for (PartIndex child : exorcist.LoadData.drawingOrder(p)) {
       if (child == kBase)
-        drawn.push_back(exorcist.rig.layer(p).name);
+        drawn.push_back(exorcist.LoadData.layer(p).name);
       else
         self(self, child);
     }
   };
-  for (PartIndex part : exorcist.rig.drawingOrder(kBase)) {
+  for (PartIndex part : exorcist.LoadData.drawingOrder(kBase)) {
     if (part != kBase) visit(visit, part);
   }
   EXPECT_THAT(drawn, ElementsAre("01_court", "02_Larm", "11_Rfoot", "10_Lfoot", "03_thighs", "04_torso", "07_hand",
@@ -456,7 +457,7 @@ TEST(ShareA, GivenPlacesKeysAndImagesStandAsGiven) {
   EXPECT_EQ(keyFrames(*(*library.load(HeroId(10009)))->motion("victory")).size(), 27u);
 
   const CharaTables& hunter = **library.load(HeroId(10002));
-  const PartIndex flame = *hunter.rig.find("14_effect");
+  const PartIndex flame = *hunter.LoadData.find("14_effect");
   EXPECT_TRUE(near(rest(hunter, "14_effect"), -8, -72));
   for (int frame : {11, 21, 32}) {
     const Key& key = *hunter.motion("idle")->keyAt(frame);
@@ -478,12 +479,12 @@ TEST(ShareA, GivenPlacesKeysAndImagesStandAsGiven) {
 
   // One rest place, two parents; the idle shows the weapon in the hand and hides the other.
   const CharaTables& sweeper = **library.load(HeroId(10030));
-  const Layer& inHand = sweeper.rig.layer(*sweeper.rig.find("01_weapon"));
-  const Layer& loose = sweeper.rig.layer(*sweeper.rig.find("18_weapon"));
+  const Layer& inHand = sweeper.LoadData.layer(*sweeper.LoadData.find("01_weapon"));
+  const Layer& loose = sweeper.LoadData.layer(*sweeper.LoadData.find("18_weapon"));
   EXPECT_EQ(std::pair(inHand.pivotX, inHand.pivotY), std::pair(loose.pivotX, loose.pivotY));
-  EXPECT_NE(inHand.parent, loose.parent);
+  EXPECT_NE(inHand.pGroup, loose.pGroup);
   for (const Key& key : sweeper.motion("idle")->keys) {
-    EXPECT_EQ(key.find(*sweeper.rig.find("18_weapon"))->values.get(Field::alpha), 0) << key.frame;
+    EXPECT_EQ(key.find(*sweeper.LoadData.find("18_weapon"))->values.get(Field::alpha), 0) << key.frame;
   }
 
   // Loops that close on themselves, and a loop that glides home from an empty last key.
@@ -515,10 +516,10 @@ TEST(ShareA, SheetsOnAGridOfTheirOwnKeepItsMultiplesAndEffectsReserveIds) {
   ASSERT_TRUE(loaded) << loaded.error();
   const CharaTables& t = **loaded;
   // The plan's defaults and the sheet's own places both count in steps of the grid.
-  EXPECT_DOUBLE_EQ(t.rig.layer(1).pivotY, -88);
-  EXPECT_DOUBLE_EQ(t.rig.layer(1).imageY, -11);
-  EXPECT_DOUBLE_EQ(t.rig.layer(2).restX, 11);
-  EXPECT_DOUBLE_EQ(t.rig.layer(2).restY, -22);
+  EXPECT_DOUBLE_EQ(t.LoadData.layer(1).pivotY, -88);
+  EXPECT_DOUBLE_EQ(t.LoadData.layer(1).imageY, -11);
+  EXPECT_DOUBLE_EQ(t.LoadData.layer(2).restX, 11);
+  EXPECT_DOUBLE_EQ(t.LoadData.layer(2).restY, -22);
   EXPECT_EQ(t.effectSets.at("1").timeline("a.skill")->idMax, 5);
   EXPECT_EQ(t.effectSets.at("1").timeline("attack")->idMax, 4);
   EXPECT_THAT(library.load(HeroId(10002)).error(), testing::HasSubstr("unit"));

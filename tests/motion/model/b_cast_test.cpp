@@ -259,8 +259,8 @@ TEST(CastShareB, HeroesKeepTheirGivenRigsMotionsTimelinesAndVoices) {
     auto loaded = library.load(HeroId(g.id));
     ASSERT_TRUE(loaded) << loaded.error();
     const CharaTables& t = **loaded;
-    EXPECT_EQ(t.rig.folder, g.folder);
-    EXPECT_EQ(t.rig.layers.size(), g.layers) << g.id;
+    EXPECT_EQ(t.LoadData.folder, g.folder);
+    EXPECT_EQ(t.LoadData.layers.size(), g.layers) << g.id;
     EXPECT_TRUE(t.motion("idle")->loop) << g.id;
     EXPECT_EQ(keyFrames(*t.motion("idle")), g.idleKeys) << g.id;
     for (const auto& [motion, values] : g.judge) EXPECT_EQ(judgeValues(*t.motion(motion)), values) << g.id << motion;
@@ -277,7 +277,7 @@ TEST(CastShareB, HeroesKeepTheirGivenRigsMotionsTimelinesAndVoices) {
   EXPECT_FALSE(warp.loop);
   EXPECT_EQ(keyFrames(warp), (std::vector<int>{1, 10, 11, 15, 30, 32, 34, 42, 46, 50, 51, 59, 60, 63}));
   EXPECT_EQ(warp.keyAt(46)->find(kBase)->values.get(Field::alpha), 0);
-  const PartIndex pandaHead = *panda.rig.find("05_head");
+  const PartIndex pandaHead = *panda.LoadData.find("05_head");
   auto imageAt = [](const Key& key, PartIndex part) {
     for (const ImageKey& image : key.images) {
       if (image.part == part) return image.min;
@@ -286,37 +286,37 @@ TEST(CastShareB, HeroesKeepTheirGivenRigsMotionsTimelinesAndVoices) {
   };
   EXPECT_EQ(imageAt(*warp.keyAt(46), pandaHead), 1);
   EXPECT_EQ(imageAt(*warp.keyAt(63), pandaHead), 0);
-  EXPECT_EQ(warp.keyAt(63)->images.size(), panda.rig.layers.size());
+  EXPECT_EQ(warp.keyAt(63)->images.size(), panda.LoadData.layers.size());
   // The schoolgirl's spare right arm is named by no key of her idle, so it stays where the motion before left it.
   const CharaTables& student = **library.load(HeroId(10053));
   for (const Key& key : student.motion("idle")->keys) {
-    EXPECT_FALSE(key.find(*student.rig.find("15_RShoulder"))) << key.frame;
-    EXPECT_FALSE(key.find(*student.rig.find("16_Rarm"))) << key.frame;
+    EXPECT_FALSE(key.find(*student.LoadData.find("15_RShoulder"))) << key.frame;
+    EXPECT_FALSE(key.find(*student.LoadData.find("16_Rarm"))) << key.frame;
   }
   // The cat girl's second form comes with her lists, and only she has a seventh occasion.
   const CharaTables& cat = **library.load(HeroId(10052));
-  EXPECT_EQ(cat.effects.secondForms, std::vector<HeroId>{HeroId(100521)});
+  EXPECT_EQ(cat.effectData.secondForms, std::vector<HeroId>{HeroId(100521)});
   EXPECT_EQ(cat.voices.stems("attack2"), (std::vector<std::string>{"10052_011", "10052_012", "10052_013"}));
   EXPECT_EQ(cat.motion("idle")->keyAt(30)->images.front().min, 4);
   // The bone knight's skill1 and 10056's counter show their own effects; the lion's list names its entrance.
-  EXPECT_TRUE((*library.load(HeroId(10043)))->effects.byMotion.contains("open"));
-  EXPECT_TRUE((*library.load(HeroId(10056)))->effects.byMotion.contains("a.skill2"));
+  EXPECT_TRUE((*library.load(HeroId(10043)))->effectData.byMotion.contains("open"));
+  EXPECT_TRUE((*library.load(HeroId(10056)))->effectData.byMotion.contains("a.skill2"));
 
   // Rig facts that the art and the scripts rely on.
   const CharaTables& claw = **library.load(HeroId(10033));
-  EXPECT_EQ(claw.rig.layer(*claw.rig.find("03_Lclaw")).parent, *claw.rig.find("02_Larm"));
+  EXPECT_EQ(claw.LoadData.layer(*claw.LoadData.find("03_Lclaw")).pGroup, *claw.LoadData.find("02_Larm"));
   ASSERT_EQ(claw.motion("idle")->keys.front().images.size(), 14u);
   const CharaTables& samurai = **library.load(HeroId(10035));
-  const Layer& blade = samurai.rig.layer(*samurai.rig.find("13_weapon"));
+  const Layer& blade = samurai.LoadData.layer(*samurai.LoadData.find("13_weapon"));
   EXPECT_DOUBLE_EQ(blade.imageScale, -1);
   EXPECT_DOUBLE_EQ(blade.imageRotation, -31);
   EXPECT_DOUBLE_EQ(blade.pivotX, -42);
   EXPECT_DOUBLE_EQ(blade.imageX, 60);
-  EXPECT_EQ(blade.parent, *samurai.rig.find("12_Rarm"));
-  EXPECT_FALSE(samurai.motion("idle")->keyAt(21)->find(*samurai.rig.find("14_efect")));
+  EXPECT_EQ(blade.pGroup, *samurai.LoadData.find("12_Rarm"));
+  EXPECT_FALSE(samurai.motion("idle")->keyAt(21)->find(*samurai.LoadData.find("14_efect")));
   const CharaTables& maiden = **library.load(HeroId(10034));
   for (const Key& key : maiden.motion("idle")->keys) {
-    EXPECT_EQ(key.find(*maiden.rig.find("14_weapon"))->values.get(Field::alpha), 0) << key.frame;
+    EXPECT_EQ(key.find(*maiden.LoadData.find("14_weapon"))->values.get(Field::alpha), 0) << key.frame;
   }
 }
 
@@ -389,7 +389,7 @@ TEST(CastShareB, FamiliesShareOnePatternAndEachMemberChangesOnlyWhatItGives) {
     EXPECT_THAT(loaded.error(), HasSubstr(fmt::format("{}/sheet.json", c.id))) << c.id;
   }
   const CharaTables& one = **library.load(HeroId(20001));
-  EXPECT_EQ(one.rig.folder, "101_One");
+  EXPECT_EQ(one.LoadData.folder, "101_One");
   EXPECT_EQ(one.length("attack"), 30);
   EXPECT_EQ(one.motion("attack")->judgeOrder().front().first, 12);
   EXPECT_EQ(one.length("idle"), 20);  // Untouched motions come from the pattern.

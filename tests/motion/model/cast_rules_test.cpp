@@ -73,14 +73,14 @@ TEST(WholeCast, EveryCharacterKeepsTheRulesTheBattleDependsOn) {
     EXPECT_EQ(t.hasActiveSkill(), isHero(id) || monsterHasActiveSkill(id)) << id;
     EXPECT_EQ(t.motion("a.skill") != nullptr, t.hasActiveSkill()) << id;
     EXPECT_TRUE(t.motion("idle")->loop && t.motion("walk")->loop && t.motion("victory")->loop) << id;
-    for (const Motion& motion : t.motions) {
+    for (const Motion& motion : t.MotionData) {
       const std::string where = fmt::format("{} {}", id, motion.name);
       const Key& first = motion.keys.front();
       const GivenFirst shape = givenFirstKey(id, motion.name);
       if (shape.shape == FirstKey::whole || shape.shape == FirstKey::leavesLayersOut) {
-        EXPECT_EQ(first.parts.size(), t.rig.layers.size() + 1 - shape.leftOut) << where;
+        EXPECT_EQ(first.parts.size(), t.LoadData.layers.size() + 1 - shape.leftOut) << where;
         for (const PartKey& part : first.parts) EXPECT_EQ(part.values.given, 0b111111) << where;
-        EXPECT_EQ(first.images.size(), t.rig.layers.size() - shape.leftOut) << where;
+        EXPECT_EQ(first.images.size(), t.LoadData.layers.size() - shape.leftOut) << where;
       }
       // The blend into a motion waits for key 1 only when key 1 poses something; the fight counts on it.
       EXPECT_EQ(first.parts.empty(), shape.shape == FirstKey::empty) << where;
@@ -102,11 +102,11 @@ TEST(WholeCast, EveryCharacterKeepsTheRulesTheBattleDependsOn) {
           const PartKey* later = key.find(part.part);
           if (!later) continue;
           EXPECT_TRUE(later->values.has(Field::alpha) && later->values.get(Field::alpha) == 0)
-              << where << " key " << key.frame << " shows " << t.rig.layer(part.part).name;
+              << where << " key " << key.frame << " shows " << t.LoadData.layer(part.part).name;
         }
       }
     }
-    for (const auto& [motion, sets] : t.effects.byMotion) {
+    for (const auto& [motion, sets] : t.effectData.byMotion) {
       for (const std::string& set : sets) EXPECT_TRUE(t.effectSets.at(set).timeline(motion)) << id << " " << motion;
     }
     if (isHero(id)) {

@@ -120,7 +120,7 @@ TEST(FirstCast, EveryMotionStartsOnTheGround) {
   for (int id : {10031, 10032, 10028, 10007, 10020, 10006, 10017, 10022, 13, 20001, 20002, 20003, 20004, 20005}) {
     auto tables = library.load(HeroId(id));
     ASSERT_TRUE(tables) << tables.error();
-    for (const Motion& motion : (*tables)->motions) {
+    for (const Motion& motion : (*tables)->MotionData) {
       EXPECT_GT(motion.keys.front().parts.front().values.get(Field::y), -8) << id << " " << motion.name;
     }
   }
@@ -142,17 +142,18 @@ TEST(FirstCast, GivenRigsMotionsJudgeValuesAndVoicesStandAsGiven) {
   CharaLibrary library(shippedData());
   using testing::ElementsAre;
   const CharaTables& zedi = **library.load(HeroId(10032));
-  EXPECT_EQ(zedi.rig.folder, "99_ZediD");
-  const PartIndex head = *zedi.rig.find("09_head");
-  EXPECT_EQ(zedi.rig.layer(head).parent, *zedi.rig.find("08_torso"));
-  EXPECT_DOUBLE_EQ(zedi.rig.layer(head).restX, 3);
-  EXPECT_DOUBLE_EQ(zedi.rig.layer(head).restY, -35);
-  EXPECT_THAT(zedi.rig.drawingOrder(*zedi.rig.find("01_Larm")), ElementsAre(*zedi.rig.find("02_hand"), kBase));
+  EXPECT_EQ(zedi.LoadData.folder, "99_ZediD");
+  const PartIndex head = *zedi.LoadData.find("09_head");
+  EXPECT_EQ(zedi.LoadData.layer(head).pGroup, *zedi.LoadData.find("08_torso"));
+  EXPECT_DOUBLE_EQ(zedi.LoadData.layer(head).restX, 3);
+  EXPECT_DOUBLE_EQ(zedi.LoadData.layer(head).restY, -35);
+  EXPECT_THAT(zedi.LoadData.drawingOrder(*zedi.LoadData.find("01_Larm")),
+              ElementsAre(*zedi.LoadData.find("02_hand"), kBase));
   const Motion& idle = *zedi.motion("idle");
   EXPECT_TRUE(idle.loop);
   EXPECT_THAT(keyFrames(idle), ElementsAre(1, 8, 15, 23, 30));
   EXPECT_DOUBLE_EQ(idle.keyAt(15)->find(kBase)->values.get(Field::y), 5);
-  EXPECT_EQ(idle.keyAt(1)->find(*zedi.rig.find("15_weapon"))->values.get(Field::alpha), 0);
+  EXPECT_EQ(idle.keyAt(1)->find(*zedi.LoadData.find("15_weapon"))->values.get(Field::alpha), 0);
   // The first pose matches the rest pose as the rig builds it.
   EXPECT_DOUBLE_EQ(idle.keyAt(1)->find(head)->values.get(Field::x), 3);
   EXPECT_THAT(judgeValues(*zedi.motion("a.skill")), ElementsAre(1, 2, 3, 4));
@@ -166,17 +167,17 @@ TEST(FirstCast, GivenRigsMotionsJudgeValuesAndVoicesStandAsGiven) {
   ASSERT_EQ(breath.keyAt(14)->images.size(), 1u);
   EXPECT_EQ(breath.keyAt(14)->images[0].min, 3);
   EXPECT_EQ(breath.keyAt(38)->images[0].spd, 0);
-  EXPECT_DOUBLE_EQ(healer.rig.layer(*healer.rig.find("06_Rarm")).pivotX, 13.91);
+  EXPECT_DOUBLE_EQ(healer.LoadData.layer(*healer.LoadData.find("06_Rarm")).pivotX, 13.91);
 
   const CharaTables& thief = **library.load(HeroId(10007));
   const Motion& skill2 = *thief.motion("skill2");
   EXPECT_EQ(skill2.length() - skill2.judgeOrder()[1].first, 37);
   std::vector<std::string> drawn;
-  for (PartIndex part : thief.rig.drawingOrder(kBase)) {
+  for (PartIndex part : thief.LoadData.drawingOrder(kBase)) {
     auto visit = [&](auto&& self, PartIndex p) -> void {
-      for (PartIndex child : thief.rig.drawingOrder(p)) {
+      for (PartIndex child : thief.LoadData.drawingOrder(p)) {
         if (child == kBase)
-          drawn.push_back(thief.rig.layer(p).name);
+          drawn.push_back(thief.LoadData.layer(p).name);
         else
           self(self, child);
       }
@@ -196,9 +197,9 @@ TEST(FirstCast, GivenRigsMotionsJudgeValuesAndVoicesStandAsGiven) {
   EXPECT_THAT(courier.voices.stems("a.skill"), ElementsAre("10028_006", "10028_001"));
 
   const CharaTables& tamer = **library.load(HeroId(10020));
-  EXPECT_EQ(tamer.rig.layers.size(), 25u);
-  EXPECT_EQ(tamer.rig.layer(*tamer.rig.find("02_Larm")).restX, 12);
-  EXPECT_EQ(tamer.rig.layer(*tamer.rig.find("03_Lhand")).restY, 6);
+  EXPECT_EQ(tamer.LoadData.layers.size(), 25u);
+  EXPECT_EQ(tamer.LoadData.layer(*tamer.LoadData.find("02_Larm")).restX, 12);
+  EXPECT_EQ(tamer.LoadData.layer(*tamer.LoadData.find("03_Lhand")).restY, 6);
   const EffectTimeline& spears = *tamer.effectSets.at("1").timeline("a.skill");
   std::vector<int> effectKeys;
   for (const EffectFrame& frame : spears.frames) effectKeys.push_back(frame.frame);

@@ -13,8 +13,8 @@ using testing::ElementsAre;
 // A two-layer rig with a looping idle, an attack that judges 1 then 2 and ends, and a long "a.skill".
 CharaTables smallCast() {
   CharaTables tables;
-  tables.rig.folder = "00_Test";
-  tables.rig.layers = {{.name = "01_body"}, {.name = "02_arm", .parent = 1}};
+  tables.LoadData.folder = "00_Test";
+  tables.LoadData.layers = {{.name = "01_body"}, {.name = "02_arm", .pGroup = 1}};
   auto motion = [](std::string name, bool loop, std::vector<int> keys, std::vector<JudgeFrame> actions) {
     Motion m{.name = std::move(name), .loop = loop, .actions = std::move(actions)};
     for (int frame : keys) {
@@ -26,9 +26,10 @@ CharaTables smallCast() {
     }
     return m;
   };
-  tables.motions = {motion("a.skill", false, {1, 40}, {}),
-                    motion("attack", false, {1, 5, 8}, {{.frame = 3, .values = {1}}, {.frame = 6, .values = {2, 3}}}),
-                    motion("idle", true, {1, 4}, {})};
+  tables.MotionData = {
+      motion("a.skill", false, {1, 40}, {}),
+      motion("attack", false, {1, 5, 8}, {{.frame = 3, .values = {1}}, {.frame = 6, .values = {2, 3}}}),
+      motion("idle", true, {1, 4}, {})};
   return tables;
 }
 
@@ -36,7 +37,7 @@ struct Recorder : MotionHost {
   std::vector<std::string> log;
   std::function<void(MotionClock&, int)> onJudge;
 
-  void judge(MotionClock& clock, const Motion& motion, int value) override {
+  void motionJudgFunc(MotionClock& clock, const Motion& motion, int value) override {
     log.push_back(motion.name + " judge " + std::to_string(value));
     if (onJudge) onJudge(clock, value);
   }
@@ -141,7 +142,7 @@ TEST(MotionClock, SameMotionKeepsItsEndAndUnknownNamesPlayIdle) {
 
 TEST(MotionClock, AJudgeThatChangesTheMotionAtTheLastKeySkipsTheOldEnd) {
   CharaTables tables = smallCast();
-  tables.motions[1].actions.push_back({.frame = 8, .values = {9}});
+  tables.MotionData[1].actions.push_back({.frame = 8, .values = {9}});
   MotionClock clock(tables);
   Recorder host;
   int ends = 0;
@@ -156,7 +157,7 @@ TEST(MotionClock, AJudgeThatChangesTheMotionAtTheLastKeySkipsTheOldEnd) {
 
 TEST(MotionClock, ASwapMadeByAJudgeLeavesTheSwappedOutMotionAndItsEndToTheOtherClock) {
   CharaTables tables = smallCast();
-  tables.motions[1].actions.push_back({.frame = 8, .values = {9}});
+  tables.MotionData[1].actions.push_back({.frame = 8, .values = {9}});
   const CharaTables form = smallCast();
   MotionClock clock(tables), hidden(form);
   Recorder host;

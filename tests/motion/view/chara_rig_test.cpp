@@ -28,7 +28,7 @@ TEST_F(RigBuilding, LoadsTheVariantsItsKeysAskForAndShowsOnlyTheFirst) {
     // No key names a weapon variant: the numbered files beside the first are not the rig's business.
     CharaRig rig(kit, tables);
     EXPECT_EQ(rig.variantCount(kWeapon), 1);
-    EXPECT_EQ(rig.pictures().size(), 5u);
+    EXPECT_EQ(rig.imgList().size(), 5u);
   }
   // A flip-book to 4 loads 0 to 4; the gap at 3 keeps its number, so variant 4 is still the fourth file.
   addMotion("attack", false, {{.frame = 1, .parts = {}, .images = {{.part = kWeapon, .min = 0, .max = 4, .spd = 20}}}});
@@ -37,7 +37,7 @@ TEST_F(RigBuilding, LoadsTheVariantsItsKeysAskForAndShowsOnlyTheFirst) {
   EXPECT_FALSE(rig.variant(kWeapon, 3));
   EXPECT_TRUE(rig.variant(kWeapon, 4));
   EXPECT_EQ(rig.shownVariants(kWeapon), std::vector<int>{0});
-  EXPECT_EQ(rig.pictures().size(), 8u);
+  EXPECT_EQ(rig.imgList().size(), 8u);
 }
 
 TEST_F(RigBuilding, DeletingARigTakesItsPicturesAndLeavesNothingThatCallsBack) {

@@ -19,20 +19,20 @@ class RigTest : public UiTest {
  protected:
   RigTest() {
     tables.id = HeroId(10032);
-    tables.rig.folder = "test_folder";
+    tables.LoadData.folder = "test_folder";
     auto layer = [](std::string name, double x, double y, PartIndex parent, double px, double py) {
       return Layer{.name = std::move(name),
                    .pivotX = x,
                    .pivotY = y,
-                   .parent = parent,
+                   .pGroup = parent,
                    .imageX = 1,
                    .imageY = 2,
                    .restX = x - px,
                    .restY = y - py};
     };
-    tables.rig.layers = {layer("01_cape", -6, -100, kTorso, 0, -80), layer("02_arm", 10, -100, kTorso, 0, -80),
-                         layer("03_torso", 0, -80, kBase, 0, 0), layer("04_head", 2, -118, kTorso, 0, -80),
-                         layer("05_weapon", 20, -60, kBase, 0, 0)};
+    tables.LoadData.layers = {layer("01_cape", -6, -100, kTorso, 0, -80), layer("02_arm", 10, -100, kTorso, 0, -80),
+                              layer("03_torso", 0, -80, kBase, 0, 0), layer("04_head", 2, -118, kTorso, 0, -80),
+                              layer("05_weapon", 20, -60, kBase, 0, 0)};
     for (const char* name :
          {"01_cape", "02_arm", "03_torso", "04_head", "05_weapon", "05_weapon1", "05_weapon2", "05_weapon4"}) {
       resources.pixels[std::string("image/document/test_folder/") + name + ".png"] = {20, 30};
@@ -45,9 +45,9 @@ class RigTest : public UiTest {
   }
 
   void addMotion(std::string name, bool loop, std::vector<Key> keys, std::vector<JudgeFrame> actions = {}) {
-    std::erase_if(tables.motions, [&](const Motion& m) { return m.name == name; });
-    tables.motions.push_back({.name = std::move(name), .loop = loop, .keys = std::move(keys), .actions = actions});
-    std::sort(tables.motions.begin(), tables.motions.end(),
+    std::erase_if(tables.MotionData, [&](const Motion& m) { return m.name == name; });
+    tables.MotionData.push_back({.name = std::move(name), .loop = loop, .keys = std::move(keys), .actions = actions});
+    std::sort(tables.MotionData.begin(), tables.MotionData.end(),
               [](const Motion& a, const Motion& b) { return a.name < b.name; });
   }
 

@@ -9,9 +9,9 @@ namespace {
 EffectSprite object(int id, std::optional<double> x, bool remove = false) {
   return {.id = id,
           .label = "new",
-          .image = EffectImage{.stem = "spark", .min = 0, .max = 4, .spd = 40},
+          .image = EffectImage{.baseImg = "spark", .AnimMin = 0, .AnimMax = 4, .AnimSpd = 40},
           .x = x,
-          .remove = remove};
+          .delFlag = remove};
 }
 
 class SkillEffects : public RigTest {
@@ -19,9 +19,9 @@ class SkillEffects : public RigTest {
   SkillEffects() {
     // Object 5 appears at key 6, moves to -73 by key 12 and back towards -26, and goes at key 19.
     EffectTimeline timeline{.frames = {{.frame = 1},
-                                       {.frame = 6, .sprites = {object(5, -49)}},
-                                       {.frame = 12, .sprites = {object(5, -73)}},
-                                       {.frame = 19, .sprites = {object(5, -26, true)}},
+                                       {.frame = 6, .keyObj = {object(5, -49)}},
+                                       {.frame = 12, .keyObj = {object(5, -73)}},
+                                       {.frame = 19, .keyObj = {object(5, -26, true)}},
                                        {.frame = 30}},
                             .idMax = 6};
     set.folder = "image/fx/";
@@ -32,9 +32,9 @@ class SkillEffects : public RigTest {
 
 TEST_F(SkillEffects, FollowTheirTimelineFrameByFrame) {
   Node owner = display.group();
-  SkillEffect effect(kit, display.stage(), set, set.timelines["a.skill"], owner, {});
+  EffectObject effect(kit, display.stage(), set, set.timelines["a.skill"], owner, {});
   std::map<int, double> xs;
-  while (effect.step(1)) {
+  while (effect.SkillPlayAnim(1)) {
     if (Node sprite = effect.sprite(5)) xs[effect.playback().frame()] = sprite.x();
   }
   EXPECT_EQ(xs.begin()->first, 6);    // not before its key
@@ -63,16 +63,17 @@ TEST_F(SkillEffects, FollowTheOwnersSpeed) {
 }
 
 TEST_F(SkillEffects, FlipBooksStandOnTheirPointAndStillsAreSmaller) {
-  EffectTimeline timeline{.frames = {{.frame = 1,
-                                      .sprites = {object(1, 0),
-                                                  {.id = 2,
-                                                   .label = "new",
-                                                   .image = EffectImage{.stem = "../other/ice", .min = 0, .max = 0},
-                                                   .x = 10}}},
-                                     {.frame = 40}},
-                          .idMax = 3};
-  SkillEffect effect(kit, display.stage(), set, timeline, display.group(), {});
-  ASSERT_TRUE(effect.step(0.5));  // frame 1
+  EffectTimeline timeline{
+      .frames = {{.frame = 1,
+                  .keyObj = {object(1, 0),
+                             {.id = 2,
+                              .label = "new",
+                              .image = EffectImage{.baseImg = "../other/ice", .AnimMin = 0, .AnimMax = 0},
+                              .x = 10}}},
+                 {.frame = 40}},
+      .idMax = 3};
+  EffectObject effect(kit, display.stage(), set, timeline, display.group(), {});
+  ASSERT_TRUE(effect.SkillPlayAnim(0.5));  // frame 1
   const Node book = effect.sprite(1).child(0);
   EXPECT_NEAR(book.xScale(), 1 / 0.7, 1e-12);
   EXPECT_NEAR(book.y(), -40 * 0.5 / 0.7, 1e-9);
@@ -84,17 +85,17 @@ TEST_F(SkillEffects, FlipBooksStandOnTheirPointAndStillsAreSmaller) {
 
 TEST_F(SkillEffects, AnEffectWhoseOwnerIsGoneDeletesItself) {
   Node owner = display.group();
-  SkillEffect effect(kit, display.stage(), set, set.timelines["a.skill"], owner, {});
-  for (int i = 0; i < 6; ++i) effect.step(1);
+  EffectObject effect(kit, display.stage(), set, set.timelines["a.skill"], owner, {});
+  for (int i = 0; i < 6; ++i) effect.SkillPlayAnim(1);
   ASSERT_TRUE(effect.sprite(5).live());
   owner.remove();
-  EXPECT_FALSE(effect.step(1));
+  EXPECT_FALSE(effect.SkillPlayAnim(1));
   EXPECT_FALSE(effect.node().live());
 }
 
 TEST_F(SkillEffects, OnlyListedMotionsWithATimelineSpawn) {
   tables.effectSets["1"] = set;
-  tables.effects.byMotion = {{"a.skill", {"1"}}, {"skill1", {"1"}}};
+  tables.effectData.byMotion = {{"a.skill", {"1"}}, {"skill1", {"1"}}};
   EXPECT_EQ(spawnEffects(kit, display.stage(), tables, "a.skill", display.group(), {}).size(), 1u);
   EXPECT_TRUE(spawnEffects(kit, display.stage(), tables, "skill1", display.group(), {}).empty());  // no timeline
   EXPECT_TRUE(spawnEffects(kit, display.stage(), tables, "attack", display.group(), {}).empty());  // not listed
@@ -102,13 +103,13 @@ TEST_F(SkillEffects, OnlyListedMotionsWithATimelineSpawn) {
 
 TEST_F(SkillEffects, AnActorStartsItsMotionsEffectsAndStepsThemWithItsFrames) {
   tables.effectSets["1"] = set;
-  tables.effects.byMotion = {{"a.skill", {"1"}}};
+  tables.effectData.byMotion = {{"a.skill", {"1"}}};
   addMotion("a.skill", false, {{.frame = 1, .parts = {}}, {.frame = 40}});
   Node layer = display.group();
   RigActor actor(kit, std::make_unique<CharaRig>(kit, tables), {.effectLayer = layer});
   actor.change("a.skill");
   ASSERT_EQ(actor.effects().size(), 1u);
-  const SkillEffect& effect = *actor.effects().front();
+  const EffectObject& effect = *actor.effects().front();
   while (actor.clock().frame() < 10) actor.step();
   // The effect trails its owner's motion by about a frame, and shows object 5 from key 6.
   EXPECT_NEAR(effect.playback().frame(), 9, 1);

@@ -59,7 +59,7 @@ class CompoundTest : public ::testing::Test, protected GameRun {
     return list ? linesOf(list->items()) : std::vector<std::string>{};
   }
   std::vector<std::string> deviceSouls() {
-    const Result<std::vector<Json>> rows = game().db.select({.table = "dragonSouls", .limit = 9999});
+    const Result<std::vector<Json>> rows = game().db.getDBdataSQLite({.table = "dragonSouls", .limit = 9999});
     EXPECT_TRUE(rows);
     return rows ? linesOf(*rows) : std::vector<std::string>{};
   }

@@ -45,7 +45,8 @@ class HeroScreenTest : public ::testing::Test, protected GameRun {
     return list ? rowsOf(*list, columns) : std::vector<std::string>{};
   }
   std::vector<std::string> deviceRows(const std::string& table, const std::vector<std::string>& columns) {
-    const Result<std::vector<Json>> rows = game().db.select({.table = table, .order = "no ASC", .limit = 100000});
+    const Result<std::vector<Json>> rows =
+        game().db.getDBdataSQLite({.table = table, .order = "no ASC", .limit = 100000});
     EXPECT_TRUE(rows);
     std::vector<Json> kept;
     // The server lists only what is held; a device row that fell to 0 says the item was once held.
@@ -87,8 +88,8 @@ TEST_F(HeroScreenTest, AnItemWornLeavesTheDeviceTablesAsTheServersAndTheHeroStro
 }
 
 TEST_F(HeroScreenTest, TheListsHoldEveryHeroAndNoMonsterThoughTheMasterNamesThem) {
-  ASSERT_FALSE(game().masters.hero(HeroId{20001})["name"].text("").empty());
-  ASSERT_FALSE(game().masters.hero(HeroId{20500})["name"].text("").empty());
+  ASSERT_FALSE(game().masters.getHEROMASTER(HeroId{20001})["name"].text("").empty());
+  ASSERT_FALSE(game().masters.getHEROMASTER(HeroId{20500})["name"].text("").empty());
   std::vector<int> listed;
   for (const auto* list : {&context().lists.owned, &context().lists.notOwned})
     for (const HeroRecord& hero : *list) listed.push_back(hero.master.no);

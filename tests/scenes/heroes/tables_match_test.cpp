@@ -130,7 +130,7 @@ class TablesMatchTest : public ::testing::Test, protected GameRun {
     state.exec("UPDATE heroes SET " + sets + " WHERE no = 10032 AND mid = " + mid);
     int pending = 3;
     for (const OwnedTable table : {OwnedTable::items, OwnedTable::heroes, OwnedTable::dragonSouls})
-      g.rebuilds.rebuild(table, g.player.aid, [&pending](bool) { --pending; });
+      g.rebuilds.localDBreload(table, g.player.aid, [&pending](bool) { --pending; });
     for (int frame = 0; pending > 0 && frame < 600; ++frame) run("step 1");
     ASSERT_EQ(pending, 0);
     for (int mark : {1, 2, 5, 1201}) {
@@ -161,7 +161,7 @@ class TablesMatchTest : public ::testing::Test, protected GameRun {
     std::vector<std::string> lines{"money=" + std::to_string(g.player.wallet.money) +
                                    " gem=" + std::to_string(g.player.wallet.gem)};
     auto rows = [&g](const char* table) {
-      const Result<std::vector<Json>> read = g.db.select({.table = table, .limit = 100000});
+      const Result<std::vector<Json>> read = g.db.getDBdataSQLite({.table = table, .limit = 100000});
       EXPECT_TRUE(read) << table;
       std::vector<Json> kept;
       // The server lists only what is held; a device row that fell to 0 says the item was once held.

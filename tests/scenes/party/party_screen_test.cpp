@@ -113,7 +113,7 @@ TEST_F(PartyScreenTest, AHiredMercenaryAndTheChosenSoulsGoWithThePartyIntoTheBat
   for (const auto& [no, lv] : {std::pair{30001, 2}, std::pair{30003, 5}, std::pair{30004, 0}})
     ASSERT_TRUE(g.db.execute("dragonSouls", "INSERT INTO dragonSouls (mid, no, lv, qty) VALUES (?, ?, ?, ?)",
                              {aid, Json(no), Json(lv), Json(3)}));
-  ASSERT_TRUE(g.keys.save("dragonSoulNum", "2", KeyScope::perServer));
+  ASSERT_TRUE(g.keys.dataSaveSys("dragonSoulNum", "2", KeyScope::perServer));
   play(
       {R"(reply mercenary.php [{"mid": 900001, "no": 10013, "lv": 12, "rank": 2, "color": 3, "name": "アカリ", "cost": 1440, "power": 900}])"});
   openParty("campaign 2");

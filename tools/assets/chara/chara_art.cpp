@@ -119,10 +119,10 @@ std::pair<double, double> unitsOf(std::string_view shape, const CharaLook& look)
 
 std::optional<Circle> faceOf(const CharaTables& tables, const Json& sheet, const CharaLook& look) {
   if (look.creature) return std::nullopt;
-  for (std::size_t i = 0; i < tables.rig.layers.size(); ++i) {
+  for (std::size_t i = 0; i < tables.LoadData.layers.size(); ++i) {
     const Json& entry = sheet["layers"].items().at(i);
     if (entry["role"].text("") != "head" || entry.has("shape")) continue;
-    const Layer& head = tables.rig.layers[i];
+    const Layer& head = tables.LoadData.layers[i];
     const auto [w, h] = unitsOf("head", look);
     const double scale = std::abs(head.imageScale);
     return Circle{head.pivotX + head.imageX, head.pivotY + head.imageY + 0.08 * h * scale, 0.33 * w * scale};
@@ -186,16 +186,16 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
     Result<Json> sheet = withFamily(*own, charaFolder);
     if (!sheet) return sheet.failure();
     character.sheet = std::move(*sheet);
-    folderElement.emplace("image/document/" + character.tables->rig.folder + "/", character.look.element);
+    folderElement.emplace("image/document/" + character.tables->LoadData.folder + "/", character.look.element);
     for (const auto& [name, set] : character.tables->effectSets) {
       const std::string folder = effectDownloadFolder(set);
       for (const auto& [motion, timeline] : set.timelines) {
         for (const EffectFrame& frame : timeline.frames) {
-          for (const EffectSprite& sprite : frame.sprites) {
+          for (const EffectSprite& sprite : frame.keyObj) {
             if (!sprite.image) continue;
-            const auto [at, added] = runs.try_emplace(effectPicturePath(folder, sprite.image->stem, 0));
-            const int low = std::min(sprite.image->min, sprite.image->max);
-            const int high = std::max(sprite.image->min, sprite.image->max);
+            const auto [at, added] = runs.try_emplace(effectPicturePath(folder, sprite.image->baseImg, 0));
+            const int low = std::min(sprite.image->AnimMin, sprite.image->AnimMax);
+            const int high = std::max(sprite.image->AnimMin, sprite.image->AnimMax);
             at->second = added ? Run{low, high} : Run{std::min(at->second.min, low), std::max(at->second.max, high)};
           }
         }
@@ -245,12 +245,12 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
     CharaLook bareHead = look;
     if (ownHeadgear) bareHead.figure.headgear = Headgear::none;
     CreatureParts parts;
-    for (std::size_t i = 0; i < tables.rig.layers.size(); ++i) {
+    for (std::size_t i = 0; i < tables.LoadData.layers.size(); ++i) {
       const Json& layer = character.sheet["layers"].items().at(i);
       const std::string shape = layer["shape"].text(layer["role"].text(""));
       if (!knownShape(shape)) {
         return Failure{fmt::format("{}: layer \"{}\" has no shape or role the generator draws{}", character.number,
-                                   tables.rig.layers[i].name, shape.empty() ? "" : " (\"" + shape + "\")")};
+                                   tables.LoadData.layers[i].name, shape.empty() ? "" : " (\"" + shape + "\")")};
       }
       const std::string role = layer["role"].text("");
       if (role == "body") parts.body = shape;
@@ -262,8 +262,10 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
       const auto [w, h] = partSize(shape, look, extent);
       const int count = variants[i + 1] + 1;
       PartDrawing drawing{.variants = count};
-      if ((shape == "hair" || shape == "headgear") && face) drawing.face = faceUnder(tables.rig.layers[i], w, h, *face);
-      drawing.headgearOnTop = shape == "hair" && face && !ownHeadgear && drawnAfterHead(tables.rig, character.sheet, i);
+      if ((shape == "hair" || shape == "headgear") && face)
+        drawing.face = faceUnder(tables.LoadData.layers[i], w, h, *face);
+      drawing.headgearOnTop =
+          shape == "hair" && face && !ownHeadgear && drawnAfterHead(tables.LoadData, character.sheet, i);
       const CharaLook& drawn = shape == "head" && ownHeadgear ? bareHead : look;
       for (int n = 0; n < count; ++n) {
         drawing.variant = n;
@@ -271,7 +273,7 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
             drawing.face ? fmt::format(" {:.3f} {:.3f} {:.3f} {:.3f}{}", drawing.face->cx, drawing.face->cy,
                                        drawing.face->rx, drawing.face->ry, drawing.headgearOnTop ? " over" : "")
                          : "";
-        add("server/" + layerPicturePath(tables.rig, static_cast<PartIndex>(i + 1), n),
+        add("server/" + layerPicturePath(tables.LoadData, static_cast<PartIndex>(i + 1), n),
             fmt::format("{} {} {}{}{}", shape, n, count, hole, &drawn == &bareHead ? " bare" : ""), w, h,
             [shape, drawn, drawing](Canvas& canvas) { paintPart(canvas, shape, drawn, drawing); });
       }
@@ -280,9 +282,9 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
       const std::string folder = effectDownloadFolder(set);
       for (const auto& [motion, timeline] : set.timelines) {
         for (const EffectFrame& frame : timeline.frames) {
-          for (const EffectSprite& sprite : frame.sprites) {
+          for (const EffectSprite& sprite : frame.keyObj) {
             if (!sprite.image) continue;
-            const std::string stem = sprite.image->stem;
+            const std::string stem = sprite.image->baseImg;
             const Run run = runs.at(effectPicturePath(folder, stem, 0));
             const int frames = run.max - run.min + 1;
             const Element element = elementOf(effectPicturePath(folder, stem, 0), look.element);

@@ -175,7 +175,7 @@ Result<SheetReport> drawContactSheet(HeroId id, const std::string& output, const
   Display& display = stage.display();
 
   std::vector<Row> rows;
-  for (const Motion& motion : tables.motions) rows.push_back({&motion, sheetFrames(motion, sheetSpacing(motion))});
+  for (const Motion& motion : tables.MotionData) rows.push_back({&motion, sheetFrames(motion, sheetSpacing(motion))});
 
   // First pass: how far the figure and its effects reach from the feet, over every frame shown.
   const Point probe{kCanvasW / 2, kCanvasH * 0.6};
@@ -210,7 +210,7 @@ Result<SheetReport> drawContactSheet(HeroId id, const std::string& output, const
     display.stage().insert(header);
     label(display, header,
           fmt::format("{}  {}   {} motions   the gold line stands {} points above the ground", id.value,
-                      tables.rig.folder, tables.motions.size(), kBattleHeight),
+                      tables.LoadData.folder, tables.MotionData.size(), kBattleHeight),
           12, kInk, 4, 4);
     // The header spans the sheet; the canvas gives it a piece at a time.
     for (int left = 0; left < sheet.width; left += static_cast<int>(kCanvasW * ppp)) {
