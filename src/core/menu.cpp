@@ -112,7 +112,8 @@ void Menu::makeMenu(Scene& scene, MenuMode mode, const std::vector<Badge>& badge
 }
 
 void Menu::charge(const std::function<void(Scene&)>& hook) {
-  if (!hook) return;
+  // The top bar stands above a screen's own message boxes; an offer opened under one would stack over its question.
+  if (!hook || parts_.kit.messageOpen()) return;
   if (Scene* scene = parts_.scenes.current()) hook(*scene);
 }
 

@@ -90,7 +90,7 @@ struct Mercenary {
 
 // A battle, as the screen that starts it names it; the battle returns to `endScene` with `endScenePost` when it is
 // over. Every field may be left out; the battle fills in what it must.
-struct BattlePost {
+struct BattleRequest {
   std::string mode;  // the battle kind: "campaign", "demo" ...
   // The stage (campaign, trial ...), the opponent's account (arena, cave, mock, crusade), "stage-difficulty"
   // (challenge), the guild (guild war), 0 for a replay; empty when the sender gives none.
@@ -103,7 +103,7 @@ struct BattlePost {
   std::optional<std::int64_t> replayID, lookID, gid, did, eid;
   std::optional<int> line, type;  // guild war: the battle line, and 1 when the own guild is side A
   bool opening = false;           // the first campaign battle's opening presentation
-  bool operator==(const BattlePost&) const = default;
+  bool operator==(const BattleRequest&) const = default;
 };
 
 // A developer's fight: a battle set up from unit records as harrowmere-sim reads them, with the controls shown and
@@ -114,7 +114,7 @@ struct FightPost {
 };
 
 // The stage information screen: which stage of which kind, and how its opener wants it back.
-struct PreparePost {
+struct PrepareRequest {
   // "campaign", "challenge", "trial", "timeRift", "crusade" or "guildDefense".
   std::string kind = "campaign";
   // A campaign stage or map node; a challenge's number, "-" and difficulty; a trial or rift entry.
@@ -123,7 +123,7 @@ struct PreparePost {
   int rules = 0;      // trial, rift and challenge: handed on to the party screen
   // The map's stage list, or the challenge, to open again when the player comes back.
   std::optional<int> listStage;
-  bool operator==(const PreparePost&) const = default;
+  bool operator==(const PrepareRequest&) const = default;
 };
 
 // A hero's state on a crusade, each out of 100.
@@ -136,14 +136,14 @@ struct CrusadeHeroState {
 // The party screen before a battle: the kind and its stage or opponent (for the cave's defence, the party the cave
 // holds), for campaign stages the heroes barred and those required; for trials, rifts and challenges the rule, which
 // picks the party; for a crusade each hero's state.
-struct PartyPost {
+struct PartyRequest {
   std::string kind;
   std::string stage;
   std::vector<int> heroNG;
   std::vector<int> heroForce;
   std::optional<int> rules;
   std::map<int, CrusadeHeroState> heroStates;
-  bool operator==(const PartyPost&) const = default;
+  bool operator==(const PartyRequest&) const = default;
 };
 
 // The shop, opened at one of its counters: "rare" or "exchange"; empty for the ordinary shop.
@@ -195,7 +195,7 @@ struct GrandPartyPost {
   bool operator==(const GrandPartyPost&) const = default;
 };
 
-using Post = std::variant<NoPost, ServerChoicePost, BattlePost, BattleEndPost, FightPost, PreparePost, PartyPost,
-                          ShopPost, MapPost, RankingPost, GuildPost, GrandPartyPost, ChallengePost>;
+using Post = std::variant<NoPost, ServerChoicePost, BattleRequest, BattleEndPost, FightPost, PrepareRequest,
+                          PartyRequest, ShopPost, MapPost, RankingPost, GuildPost, GrandPartyPost, ChallengePost>;
 
 }  // namespace hm

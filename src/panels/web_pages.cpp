@@ -48,7 +48,7 @@ void supportFunc(Scene& scene) {
   if (!g.session.appMasters) return;
   const std::string base = (*g.session.appMasters)["supurl"].text("");
   if (base.empty()) return;
-  webViewFunc(scene, supportAddress(base, g.session.timeMaster), "support");
+  webViewFunc(scene, supportAddress(base, g.session.timeMaster), g.text(text::menuSupport));
 }
 
 void minienqueteFunc(Scene& scene) {

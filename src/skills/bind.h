@@ -1,28 +1,28 @@
-// What every script file includes: the words of a script and the binding of four functions of a Cast into the
+// What every script file includes: the words of a script and the binding of four functions of a SkillCall into the
 // plain functions the battle calls.
 #pragma once
 
-#include "skills/cast.h"
 #include "skills/script_art.h"
+#include "skills/skill_call.h"
 
 namespace hm::skills {
 
-using Script = void (*)(Cast c);
+using Script = void (*)(SkillCall c);
 
-// The battle's call for a script written on a Cast: the kind tells the Cast which skill's power, level and type
-// are its own.
+// The battle's call for a script written on a SkillCall: the kind tells the SkillCall which skill's power, level and
+// type are its own.
 template <Script script, SkillKind kind>
 void call(ScriptHost& host, BattleUnit& unit, std::optional<int> target, int value) {
-  script(Cast(host, unit, target, value, kind));
+  script(SkillCall(host, unit, target, value, kind));
 }
 
 // A script that does nothing, for a kind a character does not use.
-inline void none(Cast) {}
+inline void none(SkillCall) {}
 
-template <Script attack, Script askill, Script skill2, Script skill3>
+template <Script func_attack, Script func_askill, Script func_skill2, Script func_skill3>
 SkillScripts bind() {
-  return {call<attack, SkillKind::attack>, call<askill, SkillKind::active>, call<skill2, SkillKind::second>,
-          call<skill3, SkillKind::third>};
+  return {call<func_attack, SkillKind::attack>, call<func_askill, SkillKind::active>,
+          call<func_skill2, SkillKind::second>, call<func_skill3, SkillKind::third>};
 }
 
 }  // namespace hm::skills

@@ -103,7 +103,7 @@ void BattleTestScene::offerBattle() {
   push(kit, start.group,
        [this] {
          game().scenes.setView(Route::mode_battle,
-                               BattlePost{.mode = "campaign", .cid = "1", .endScene = Route::mode_map});
+                               BattleRequest{.mode = "campaign", .cid = "1", .endScene = Route::mode_map});
        },
        {.lifetime = visit()});
 }

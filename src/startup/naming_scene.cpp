@@ -153,7 +153,7 @@ void NamingScene::recordFirstSteps() {
                   [this] {
                     game().scenes.setView(
                         Route::mode_battle,
-                        BattlePost{.mode = "campaign", .cid = "1", .endScene = Route::mode_map, .opening = true});
+                        BattleRequest{.mode = "campaign", .cid = "1", .endScene = Route::mode_map, .opening = true});
                   },
                   visit());
             },

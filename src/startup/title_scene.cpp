@@ -315,7 +315,7 @@ void TitleScene::onward() {
   auto toDemo = [this] {
     // The scripted demo battle ends by entering the naming scene.
     Game& g = game();
-    const BattlePost demo{.mode = "demo", .cid = "1", .endScene = Route::mode_title_name};
+    const BattleRequest demo{.mode = "demo", .cid = "1", .endScene = Route::mode_title_name};
     if (!g.registry.has(Route::mode_battle)) {
       // Until the battle is built the road goes on to where the demo would end.
       g.scenes.setView(Route::mode_title_name);

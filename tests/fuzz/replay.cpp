@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!kind || !start) return 0;
   BattleSettings settings = startingSettings(kind);
   BattleSetup setup;
-  applyStart(*start, *kind, BattlePost{.mode = "arena_replay"}, 1, settings, setup);
+  applyStart(*start, *kind, BattleRequest{.mode = "arena_replay"}, 1, settings, setup);
   std::optional<ReplayUnits> units = readReplayUnits(start->replayData.value_or(""));
   if (!units) return 0;
   setup.players = std::move(units->players);

@@ -15,7 +15,7 @@ cd "$tree"
 printf '#include "base/strings.h"\n#include "text/ids.h"\n#include "core/scene.h"\n' >src/core/ok.h
 printf '#include "scenes/home/ok.h"\n#include "panels/staging.h"\n' >src/scenes/home/ok.cpp
 printf '#include "server/local_server.h"\n#include "scenes/home/ok.h"\n' >src/app/ok.cpp
-printf '#include "skills/cast.h"\n#include "server/store.h"\n' >server/ok.cpp
+printf '#include "skills/skill_call.h"\n#include "server/store.h"\n' >server/ok.cpp
 printf '#include "tools/drive/ok.h"\n#include "app/app.h"\n#include "server/store.h"\n' >tools/drive/ok.cpp
 printf '#include "tools/drive/driver.h"\n#include "beside.h"\n' >tools/faults/ok.cpp
 # Each of these breaks it once.

@@ -173,7 +173,7 @@ class DeviceStageFight : public ServerTest {
     const std::string cid = std::to_string(stage);
     const std::string reply = ask("campaign_main.php", "t@start&mid@" + std::to_string(aid) + "&cid@" + cid);
     const BattleKind& kind = *battleKind("campaign");
-    const BattlePost request{.mode = "campaign", .cid = cid};
+    const BattleRequest request{.mode = "campaign", .cid = cid};
     BattleSetup setup;
     const std::optional<BattleStart> start = readBattleStart(reply, true);
     EXPECT_TRUE(start) << reply;

@@ -40,7 +40,7 @@ class RecordReplayer {
     EXPECT_TRUE((*battle)->decided());
     EXPECT_EQ((*battle)->draw.freshDraws(), 0);
     // And it ends where the fight did: every draw of the record taken, none left over.
-    EXPECT_EQ((*battle)->draw.position() - 1,
+    EXPECT_EQ((*battle)->draw.drawIndex() - 1,
               static_cast<std::int64_t>(BattleDraw::parseRecord(start["randomData"].text("")).size()));
     return (*battle)->outcome() == Outcome::won;
   }

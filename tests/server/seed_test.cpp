@@ -43,14 +43,15 @@ bool sameRival(const Rival& a, const Rival& b) {
          std::equal(a.team.begin(), a.team.end(), b.team.begin(), b.team.end(), sameHero);
 }
 
-// The world with one hero more, a copy of the last one under the next number, and the rivals' range as given.
-World grownWorld(int lastRivalHero) {
+// The world with one hero more (unless `add` is false), a copy of the last one under the next number, and the
+// rivals' range as given.
+World grownWorld(int lastRivalHero, bool add = true) {
   World grown = std::move(*loadWorld());
   Json heroes = grown.file("heroes")["heroes"];
   Json added = heroes.at(heroes.size() - 1);
   const int no = added["no"].integer(0) + 1;
   added.set("no", Json(no));
-  heroes.push(std::move(added));
+  if (add) heroes.push(std::move(added));
   grown.files["heroes"].set("heroes", std::move(heroes));
   grown.heroes_.clear();
   for (const Json& row : grown.file("heroes")["heroes"].items()) grown.heroes_[row["no"].integer(0)] = &row;
@@ -61,8 +62,10 @@ World grownWorld(int lastRivalHero) {
 // A hero added to the game renames and rebuilds no rival; once the rivals' range takes it in, it joins only the
 // teams where it draws a place, and every other rival stays as it was.
 TEST(Rivals, AHeroAddedMovesNoRivalThatWasThere) {
-  const std::vector<Rival> before = makeRivals(world());
-  const int lastHero = world().file("rivals")["heroes"].at(1).integer(0);
+  // The newcomer comes after the last hero of the world, whether or not the shipped range reaches that far yet.
+  const Json& heroes = world().file("heroes")["heroes"];
+  const int lastHero = heroes.at(heroes.size() - 1)["no"].integer(0);
+  const std::vector<Rival> before = makeRivals(grownWorld(lastHero, false));
   const std::vector<Rival> outside = makeRivals(grownWorld(lastHero));
   ASSERT_EQ(outside.size(), before.size());
   for (std::size_t i = 0; i < before.size(); ++i) EXPECT_TRUE(sameRival(before[i], outside[i])) << before[i].name;

@@ -66,7 +66,7 @@ TEST_F(WireBodies, AFullReplayOfFiveAgainstFiveIsKeptOverTheSocket) {
           "proc@save&mid@" + me + "&type@campaign&data@" + escape(party) + "&dsdata@" + escape(soulNumbers), veteran),
       "error");
   const Json campaign = askVeteran("campaign_main.php", "t@start&mid@" + me + "&cid@1");
-  std::vector<SoulSlot> souls;
+  std::vector<DragonSoulSlot> souls;
   for (const Json::Member& slot : campaign["dragonSoul"].members()) souls.push_back(readSoulSlot(slot.value));
   ASSERT_FALSE(souls.empty()) << campaign.dump();
   BattleSetup setup;
@@ -86,7 +86,7 @@ TEST_F(WireBodies, AFullReplayOfFiveAgainstFiveIsKeptOverTheSocket) {
   const double logID = start["logID"].number(0);
   ASSERT_GT(logID, 0) << start.dump();
   const std::string record = replayRecord(setup, campaign["dragonSoul"], campaign["dragonSoul"]).dump();
-  BattlePost post;
+  BattleRequest post;
   post.cid = rival;
   const std::optional<std::string> payload = recordSavePayload(*battleKind("arena"), post, mid, logID, record, 0);
   ASSERT_TRUE(payload);

@@ -14,7 +14,7 @@ using testing::ScriptFight;
 double blowOnBoss(ScriptFight& fight) {
   BattleUnit& boss = fight.enemy(0);
   const double before = boss.hp;
-  fight.host().attack(fight.player(0), {boss.id}, 100, HitType::physical, 0);
+  fight.host().attackFunc(fight.player(0), {boss.id}, 100, HitType::physical, 0);
   fight.settle(2);
   return before - boss.hp;
 }
@@ -82,7 +82,7 @@ TEST(Bosses, MeteorsKeepFallingWhileTheDeadSagesBodyLies) {
   fight.place(fight.enemy(1), 300);
   BattleUnit& sage = fight.enemy(0);
   fight.run(sage, SkillKind::second, 2);
-  fight.host().hpChangeNow(sage, -sage.hp);
+  fight.host().hpUpdateResultFunc(sage, -sage.hp);
   ASSERT_FALSE(sage.aliveFlag);
   fight.settle(140);
   // Ten meteors of MATK 100 x 0.6.

@@ -48,7 +48,7 @@ TEST(Hero10016, TheSecondSkillLeavesAShadowWhereTheCasterStoodUnlessSheFell) {
     BattleUnit& hero = fight.player(0);
     fight.place(hero, 100, 250);
     fight.run(hero, SkillKind::second, 2);
-    if (falls) fight.host().hpChangeNow(hero, -5000);
+    if (falls) fight.host().hpUpdateResultFunc(hero, -5000);
     fight.settle(12);
     if (falls) {
       EXPECT_TRUE(hero.clonPointa.empty());

@@ -37,7 +37,7 @@ TEST(Hero10021, TheCounterSpellMendsNobodyWhenTheOwnSideIsEmpty) {
   BattleUnit& foe = fight.enemy(0);
   priest.attackTarget = foe.id;
   fight.run(priest, SkillKind::active, 2);
-  fight.host().hpChangeNow(priest, -5000);
+  fight.host().hpUpdateResultFunc(priest, -5000);
   fight.settle(1);
   EXPECT_EQ(fight.lost(foe), 200);
   EXPECT_EQ(heals(fight), 0);

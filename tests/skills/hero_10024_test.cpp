@@ -17,11 +17,11 @@ TEST(Hero10024, ThePuppetsCharmComesASecondLaterAndNeverOnTheFallen) {
     fight.run(hero, SkillKind::third, 2);
     fight.settle(59);
     EXPECT_FALSE(foe.has(StateKey::confusion));
-    if (falls) fight.host().hpChangeNow(foe, -5000);
-    const std::int64_t drawsBefore = fight.battle->draw.position();
+    if (falls) fight.host().hpUpdateResultFunc(foe, -5000);
+    const std::int64_t drawsBefore = fight.battle->draw.drawIndex();
     fight.settle(3);
     // The chance is drawn either way, and the sound plays.
-    EXPECT_GT(fight.battle->draw.position(), drawsBefore);
+    EXPECT_GT(fight.battle->draw.drawIndex(), drawsBefore);
     EXPECT_EQ(foe.has(StateKey::confusion), !falls);
     EXPECT_EQ(fight.sounds().back(), "common/buff_down");
   }

@@ -50,7 +50,7 @@ TEST(Hero10041, HisDeadSkillLeavesHimFallenAndHisFireballsStrike) {
   EXPECT_EQ(orbiting(fight), 8);
   fight.settle(5);
   EXPECT_EQ(fight.lost(foe), 0);
-  fight.host().hpChangeNow(mage, -mage.hp);
+  fight.host().hpUpdateResultFunc(mage, -mage.hp);
   fight.settle(90);
   EXPECT_FALSE(mage.aliveFlag);
   EXPECT_FALSE(mage.deadSkill.has_value());

@@ -36,7 +36,7 @@ TEST_P(Hero10046LastTrick, DecoysThatStillStandBurstAndBringHimBack) {
     const FieldSprite& kept = fight.battle->sprites[static_cast<std::size_t>(decoys[0])];
     fight.place(foe, kept.x, kept.y);
   }
-  fight.host().hpChangeNow(hero, -5000);
+  fight.host().hpUpdateResultFunc(hero, -5000);
   fight.settle(2);
   EXPECT_EQ(hero.aliveFlag, row.comesBack);
   EXPECT_TRUE(hero.scriptFields.sasaPointa.empty());

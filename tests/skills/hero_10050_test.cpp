@@ -46,7 +46,7 @@ TEST(Hero10050, DestroyedSheBlastsTwiceAndTheSecondDeathIsFinal) {
   fight.place(hero, 100);
   fight.place(foe, 160);
   hero.deadSkill = 2;
-  fight.host().hpChangeNow(hero, -5000);
+  fight.host().hpUpdateResultFunc(hero, -5000);
   EXPECT_TRUE(hero.aliveFlag);
   EXPECT_EQ(hero.hp, 1);
   EXPECT_TRUE(hero.has(StateKey::invincible));

@@ -26,7 +26,7 @@ struct Stance {
     fight.place(foe, 150);
     cat.startXpos = foe.startXpos = 0;
   }
-  void hit() { fight.host().attack(foe, {cat.id}, 50.0, HitType::physical, 0); }
+  void hit() { fight.host().attackFunc(foe, {cat.id}, 50.0, HitType::physical, 0); }
   // Plays steps until the cat stands idle again, at most `limit`.
   int untilIdle(int limit) {
     int steps = 0;

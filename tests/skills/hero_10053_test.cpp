@@ -56,7 +56,7 @@ TEST(Hero10053, TheWallEndsTheOtherSidesShotsButNotThoseMarkedToStay) {
     const int id = host.addSprite(foe, dart);
     host.launch(foe, SideRef::unit(student.id), id, ShotKind::liner,
                 ShotParams{.hp = 1, .speed = 3, .x = student.x, .y = student.aimY()},
-                [&host, &foe](ObjectRef hit) { host.attack(foe, {hit.id}, 10.0, HitType::physical, 0); });
+                [&host, &foe](ObjectRef hit) { host.attackFunc(foe, {hit.id}, 10.0, HitType::physical, 0); });
     return id;
   };
   fight.run(student, SkillKind::second, 2);
@@ -85,7 +85,7 @@ TEST(Hero10053, HerLastBreathHastensHerSideAndThenSheFalls) {
   ScriptFight fight({fighter(10053, {{"deadSkill", "3"}, {"skill3power", "[1]"}}), fighter(10051)}, {fighter(20001)});
   BattleUnit& student = fight.player(0);
   BattleUnit& friendUnit = fight.player(1);
-  fight.host().hpChangeNow(student, -student.hp);
+  fight.host().hpUpdateResultFunc(student, -student.hp);
   // Back at once, for a moment, and untouchable.
   EXPECT_TRUE(student.aliveFlag);
   EXPECT_EQ(student.hp, 1);

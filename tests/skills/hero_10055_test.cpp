@@ -16,7 +16,7 @@ TEST(Hero10055, ThePoisonGoesToTheHealthiestFoeTheSweepCut) {
   fight.place(fight.enemy(1), 160);
   // The healthiest by share, but out of reach even of the widened sweep.
   fight.place(fight.enemy(2), 310);
-  fight.host().hpChangeNow(fight.enemy(0), -100);
+  fight.host().hpUpdateResultFunc(fight.enemy(0), -100);
   fight.run(blade, SkillKind::active, 2);
   fight.settle(6);
   const StateKey poisoned = StateKey::dot(DotType::poison);

@@ -30,7 +30,7 @@ struct Guard {
     fight.run(knight, SkillKind::active, 2);
   }
   void hit() {
-    fight.host().attack(foe, {knight.id}, 10.0, HitType::physical, 0);
+    fight.host().attackFunc(foe, {knight.id}, 10.0, HitType::physical, 0);
     fight.settle(2);
   }
   std::vector<double> blowsOnFoe() const {

@@ -59,7 +59,7 @@ TEST_F(NamingTest, ARefusedNameKeepsTheFormAndTheAcceptedOneLeadsToTheFirstBattl
   settle();
   ASSERT_TRUE(log.has("init mode_battle"));
   EXPECT_EQ(log.posts.back(),
-            Post(BattlePost{.mode = "campaign", .cid = "1", .endScene = Route::mode_map, .opening = true}));
+            Post(BattleRequest{.mode = "campaign", .cid = "1", .endScene = Route::mode_map, .opening = true}));
 }
 
 TEST_F(NamingTest, ALostReplyAlertsAndTheFormStaysForAnotherTry) {
@@ -86,7 +86,7 @@ TEST_F(NamingTest, TheBattleTestOffersItsButtonOnlyOnceThePartyIsAnswered) {
   tapText("開始");
   settle();
   ASSERT_TRUE(log.has("init mode_battle"));
-  EXPECT_EQ(log.posts.back(), Post(BattlePost{.mode = "campaign", .cid = "1", .endScene = Route::mode_map}));
+  EXPECT_EQ(log.posts.back(), Post(BattleRequest{.mode = "campaign", .cid = "1", .endScene = Route::mode_map}));
 }
 
 }  // namespace

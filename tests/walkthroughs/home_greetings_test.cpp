@@ -1,6 +1,7 @@
 // The home screen's greetings one at a time: a facility hint waiting while the store-review prompt is offered would
-// stand over the prompt and take its taps, leaving the player no way on; the login bonus opens from its button only,
-// and each of their buttons clicks once.
+// stand over the prompt and take its taps, leaving the player no way on; the top bar's offers wait while the prompt
+// asks; the login bonus opens from its button only, and each of their buttons clicks once. The driver's way home
+// answers the prompt in every language.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,19 +18,24 @@ namespace {
 
 class HomeGreetings : public ::testing::Test, protected GameRun {
  protected:
+  // The home status of the last visit, as the server sent it.
+  Result<Json> homeStatus() {
+    std::string status;
+    const Json home = run("requests");
+    for (const Json& request : home["requests"].items()) {
+      if (request["script"].text("") == "home.php") status = request["reply"].text("");
+    }
+    return Json::parse(status);
+  }
+
   TemporaryFolder device_;
 };
 
 TEST_F(HomeGreetings, TheReviewPromptTakesItsAnswersWhileAHintWaits) {
   launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
   ASSERT_TRUE(driver_->reachHome());
-  std::string status;
-  const Json home = run("requests");
-  for (const Json& request : home["requests"].items()) {
-    if (request["script"].text("") == "home.php") status = request["reply"].text("");
-  }
-  Result<Json> sent = Json::parse(status);
-  ASSERT_TRUE(sent && sent->has("review")) << status;
+  Result<Json> sent = homeStatus();
+  ASSERT_TRUE(sent && sent->has("review"));
   // The shop's hint is pending again, and the prompt comes back with the next status, its login bonus claimed.
   sent->set("login", Json::object({{"flag", 0}}));
   ASSERT_TRUE(
@@ -57,6 +63,35 @@ bool asked(const Json& requests, std::string_view script) {
     if (request["script"].text("") == script) return true;
   }
   return false;
+}
+
+// The prompt is drawn in the home screen's own layer, beneath the top bar: the gems' offer opened over it and stacked
+// one window on another's question, and the gold's, a box of its own, could not open and left its button dead.
+TEST_F(HomeGreetings, TheTopBarsOffersWaitWhileTheReviewPromptAsks) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  Result<Json> sent = homeStatus();
+  ASSERT_TRUE(sent && sent->has("review"));
+  // The status asked afresh once the cached one is a minute old.
+  sent->set("login", Json::object({{"flag", 0}}));
+  run("step 3700");
+  run("reply home.php " + sent->dump());
+  ASSERT_TRUE(play({"enter mode_home", "until scene mode_home", "until idle", "step 60", "until image button_no.png"}));
+  for (const char* plus : {"tap 150 18", "tap 53 18"}) {
+    SCOPED_TRACE(plus);
+    ASSERT_TRUE(play({plus, "step 30", "until idle", "step 30"}));
+    EXPECT_FALSE(asked(run("requests"), "gemstore.php"));
+    EXPECT_TRUE(findVisible(app_->platform().display, VisibleNode::Kind::image, "button_no.png"));
+  }
+}
+
+TEST_F(HomeGreetings, TheWayHomeAnswersTheReviewPromptInEachLanguage) {
+  for (Language language : {Language::ja, Language::zHs, Language::zHt}) {
+    TemporaryFolder device;
+    launch({.language = language, .dataDir = device.path(), .veteran = true, .seed = 1});
+    ASSERT_TRUE(driver_->reachHome());
+    EXPECT_TRUE(asked(run("requests"), "review.php")) << static_cast<int>(language);
+  }
 }
 
 TEST_F(HomeGreetings, TheDaysLoginBonusWaitsForItsButton) {

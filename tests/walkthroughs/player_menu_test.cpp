@@ -125,6 +125,18 @@ TEST_F(PlayerMenuTest, TheOptionsSwitchesHoldAfterARestart) {
   EXPECT_FALSE(app_->game().session.staminaReminders.contains("stamina18"));
 }
 
+// The support page was titled with a word of the code's, the same English in every language.
+TEST_F(PlayerMenuTest, TheSupportPageIsTitledInThePlayersLanguage) {
+  TemporaryFolder phone;
+  device(phone.path());
+  launch(phone.path());
+  reachHome();
+  openFromMenu(text::menuSupport);
+  const WebView& view = app_->game().platform.webView;
+  ASSERT_TRUE(view.isOpen());
+  EXPECT_EQ(view.title(), says(text::menuSupport));
+}
+
 // The home status's web links stand two to a row, each further one on the next row, none left out.
 TEST_F(PlayerMenuTest, EveryLinkOfTheHomeStatusGetsItsButton) {
   TemporaryFolder phone;

@@ -3,7 +3,8 @@
 // enemy, whose fight button speaks the player's language; the grand arena's coins, named inside their plate; the
 // shop's holding, written clear of its window's corners; the guild's announcement, inside its frame; and a skill's
 // level after a level-up, whose outline once kept the level before; the skill-point line, whose countdown once
-// waited a second behind the server's answer; and the mercenary warning's words, inside its window.
+// waited a second behind the server's answer; the mercenary warning's words, inside its window; the challenge
+// windows' close buttons, below the top bar; and the bars, back on the screen after a map left while it hid them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,6 +96,37 @@ TEST_F(VeteranScreensTest, TheGrandArenasCoinsAreNamedInsideTheirPlate) {
   ASSERT_TRUE(plate && name);
   // The plate's ends are pointed ornaments some twenty points long.
   EXPECT_GE(name->bounds.xMin, plate->bounds.xMin + 20);
+}
+
+// The stage window and its winners' board once reached up under the top bar, which covered half their close buttons.
+TEST_F(VeteranScreensTest, TheChallengeWindowsCloseButtonsStandBelowTheTopBar) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  const Display& display = app_->platform().display;
+  const auto closeBelowBar = [&display](const char* window) {
+    const auto bar = findVisible(display, VisibleNode::Kind::image, "top_menu/header.png");
+    const auto close = findVisible(display, VisibleNode::Kind::image, "general/close_button.png");
+    ASSERT_TRUE(bar && close) << window;
+    EXPECT_GE(close->bounds.yMin, bar->bounds.yMax) << window;
+  };
+  ASSERT_TRUE(play({"enter mode_challenge", "until scene mode_challenge", "until idle", "step 30",
+                    "tap image avatar_20501.png", "step 40", "until idle", "step 40"}));
+  closeBelowBar("stage");
+  ASSERT_TRUE(play({"tap 245 230", "step 40", "until idle", "step 40"}));
+  closeBelowBar("winners");
+}
+
+// The map hides the top bar and the footer while its chapter card and its production play; left before they ended,
+// it took them from every screen after it.
+TEST_F(VeteranScreensTest, TheBarsComeBackWhenTheMapIsLeftWhileItHidesThem) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  ASSERT_TRUE(play({"enter mode_map", "until scene mode_map", "step 40"}));
+  const Display& display = app_->platform().display;
+  ASSERT_FALSE(findVisible(display, VisibleNode::Kind::image, "top_menu/header.png"));
+  ASSERT_TRUE(play({"enter mode_mailbox", "until scene mode_mailbox", "until idle", "step 30"}));
+  EXPECT_TRUE(findVisible(display, VisibleNode::Kind::image, "top_menu/header.png"));
+  EXPECT_TRUE(findVisible(display, VisibleNode::Kind::image, "bottom_menu/footer.png"));
 }
 
 TEST_F(VeteranScreensTest, TheShopsHoldingBeginsPastItsWindowsCorners) {

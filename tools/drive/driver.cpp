@@ -36,9 +36,9 @@ std::vector<int> numbersOf(std::string_view text) {
 }
 
 // "KIND [STAGE] [ng=N,N] [force=N,N] [rules=N]", as the stage screen and the event screens send it.
-std::optional<PartyPost> partyPostOf(const std::vector<std::string>& words) {
+std::optional<PartyRequest> partyPostOf(const std::vector<std::string>& words) {
   if (words.empty() || words[0].empty()) return std::nullopt;
-  PartyPost post{.kind = words[0]};
+  PartyRequest post{.kind = words[0]};
   for (std::size_t k = 1; k < words.size(); ++k) {
     const std::string& word = words[k];
     if (word.starts_with("ng=")) {
@@ -59,9 +59,9 @@ std::optional<PartyPost> partyPostOf(const std::vector<std::string>& words) {
 
 // "KIND [CID] [end=SCENE] [pt=COLUMN] [wave=N] [replay=N] [look=N] [gid=N] [did=N] [eid=N] [line=N] [type=N]
 // [hire=MID,NO]", a battle as the screen that starts it names it.
-std::optional<BattlePost> battlePostOf(const std::vector<std::string>& words) {
+std::optional<BattleRequest> battlePostOf(const std::vector<std::string>& words) {
   if (words.empty() || words[0].empty()) return std::nullopt;
-  BattlePost post{.mode = words[0]};
+  BattleRequest post{.mode = words[0]};
   for (std::size_t k = 1; k < words.size(); ++k) {
     const std::string& word = words[k];
     const std::size_t equals = word.find('=');
@@ -249,8 +249,11 @@ Result<> Driver::closeGreetings() {
   // of quiet between taps covers both.
   constexpr int kQuiet = 60;
   // The review prompt's "not now" and its second box's, and the news's close button; the review box stands over the
-  // news, so its buttons are looked for first.
-  constexpr std::array<std::string_view, 2> kCloses{"image/ui/button_no.png", "image/ui/general/close_button.png"};
+  // news, so its buttons are looked for first. The Chinese languages draw "not now" in their own letters: missed, a
+  // tap on the news's close button only dismissed the prompt unanswered, and it came back on every later visit home.
+  constexpr std::array<std::string_view, 5> kCloses{"image/ui/button_no.png", "image/ui/button_no_tw.png",
+                                                    "image/ui/button_no_zHs.png", "image/ui/button_no_zHt.png",
+                                                    "image/ui/general/close_button.png"};
   for (int taps = 0; taps < 8; ++taps) {
     if (!settle(kQuiet)) return Failure{"the home screen never stood idle"};
     std::optional<VisibleNode> found;
@@ -359,7 +362,7 @@ Json Driver::run(const Command& command) {
       if (!command.script.empty()) {
         const std::vector<std::string> words = split(command.script, " ");
         if (*route == Route::mode_battle_prepare) {
-          PreparePost prepare{.kind = words[0]};
+          PrepareRequest prepare{.kind = words[0]};
           if (words.size() > 1) prepare.stage = words[1];
           prepare.mini = words.size() > 2 && words[2] == "mini";
           post = prepare;
@@ -368,11 +371,11 @@ Json Driver::run(const Command& command) {
         } else if (*route == Route::mode_guild) {
           post = GuildPost{.def = words[0]};
         } else if (*route == Route::mode_set_party) {
-          const std::optional<PartyPost> party = partyPostOf(words);
+          const std::optional<PartyRequest> party = partyPostOf(words);
           if (!party) return failed("mode_set_party takes KIND [STAGE] [ng=N,N] [force=N,N] [rules=N]");
           post = *party;
         } else if (*route == Route::mode_battle) {
-          const std::optional<BattlePost> battle = battlePostOf(words);
+          const std::optional<BattleRequest> battle = battlePostOf(words);
           if (!battle) {
             return failed(
                 "mode_battle takes KIND [CID] [end=SCENE] [pt=COLUMN] [hire=MID,NO] and whole numbers for "

@@ -18,14 +18,14 @@ std::string optionalText(const std::optional<Number>& value) {
 }
 
 // "t@clear&mid@<AID>&cid@<cid>&edata@<edata>&idata@<idata>&clear@<stars>", the head of most reports.
-std::string clearHead(const BattlePost& request, int aid, const std::string& edata, const std::string& idata,
+std::string clearHead(const BattleRequest& request, int aid, const std::string& edata, const std::string& idata,
                       int stars) {
   const std::string mid = std::to_string(aid), clear = std::to_string(stars);
   return payload(
       {{"t", "clear"}, {"mid", mid}, {"cid", request.cid}, {"edata", edata}, {"idata", idata}, {"clear", clear}});
 }
 
-std::string guildWarReport(const BattlePost& request, int aid, const ReportFacts& facts, bool won) {
+std::string guildWarReport(const BattleRequest& request, int aid, const ReportFacts& facts, bool won) {
   const std::string mid = std::to_string(aid);
   const std::string edata = won ? countsText(facts.killCounts) : "null";
   const std::string idata = won ? countsText(facts.itemDrops) : "null";
@@ -47,7 +47,7 @@ std::string guildWarReport(const BattlePost& request, int aid, const ReportFacts
          guildWarStates(facts, request.type.value_or(0));
 }
 
-std::string lossPayload(const BattlePost& request, int aid, const ReportFacts& facts) {
+std::string lossPayload(const BattleRequest& request, int aid, const ReportFacts& facts) {
   const std::string mid = std::to_string(aid), lid = plain(facts.logID);
   return payload({{"t", "lose"}, {"mid", mid}, {"eid", request.cid}, {"lid", lid}, {"random", facts.draws}});
 }
@@ -80,8 +80,8 @@ std::string sideStates(const SideAtEnd& side, std::string_view prefix, bool with
 
 }  // namespace
 
-BattlePost withDefaults(BattlePost post) {
-  if (post.cid.empty()) post = BattlePost{.mode = "campaign", .cid = "1"};
+BattleRequest withDefaults(BattleRequest post) {
+  if (post.cid.empty()) post = BattleRequest{.mode = "campaign", .cid = "1"};
   if (!post.endScene) {
     post.endScene = Route::mode_title;
     post.endScenePost = {};
@@ -89,9 +89,9 @@ BattlePost withDefaults(BattlePost post) {
   return post;
 }
 
-bool isOpening(const BattlePost& request) { return request.opening && request.cid == "1"; }
+bool isOpening(const BattleRequest& request) { return request.opening && request.cid == "1"; }
 
-std::string startPayload(const BattleKind& kind, const BattlePost& request, int aid) {
+std::string startPayload(const BattleKind& kind, const BattleRequest& request, int aid) {
   const std::string mid = std::to_string(aid);
   switch (kind.start) {
     case StartForm::stage: return payload({{"t", "start"}, {"mid", mid}, {"cid", request.cid}});
@@ -165,7 +165,7 @@ std::string guildWarStates(const ReportFacts& facts, int type) {
   return sideStates(facts.own, sideA ? "ga" : "gb", false) + sideStates(facts.enemy, sideA ? "gb" : "ga", false);
 }
 
-std::optional<std::string> victoryPayload(const BattleKind& kind, const BattlePost& request, int aid,
+std::optional<std::string> victoryPayload(const BattleKind& kind, const BattleRequest& request, int aid,
                                           const ReportFacts& facts) {
   const std::string edata = countsText(facts.killCounts), idata = countsText(facts.itemDrops);
   const int stars = std::max(facts.stars, 1);
@@ -182,7 +182,7 @@ std::optional<std::string> victoryPayload(const BattleKind& kind, const BattlePo
   return std::nullopt;
 }
 
-std::optional<std::string> defeatPayload(const BattleKind& kind, const BattlePost& request, int aid,
+std::optional<std::string> defeatPayload(const BattleKind& kind, const BattleRequest& request, int aid,
                                          const ReportFacts& facts) {
   switch (kind.defeat) {
     case ReportForm::none:
@@ -196,13 +196,13 @@ std::optional<std::string> defeatPayload(const BattleKind& kind, const BattlePos
   return std::nullopt;
 }
 
-std::string lossEventPayload(const BattlePost& request, int aid) {
+std::string lossEventPayload(const BattleRequest& request, int aid) {
   const std::string mid = std::to_string(aid);
   return payload({{"t", "loseEV"}, {"mid", mid}, {"cid", request.cid}});
 }
 
-std::optional<std::string> recordSavePayload(const BattleKind& kind, const BattlePost& request, int aid, double logID,
-                                             const std::string& record, int ruleNo) {
+std::optional<std::string> recordSavePayload(const BattleKind& kind, const BattleRequest& request, int aid,
+                                             double logID, const std::string& record, int ruleNo) {
   if (!kind.recordType) return std::nullopt;
   const std::string mid = std::to_string(aid), id = plain(logID), data = escape(record);
   const std::string type = std::to_string(*kind.recordType), rules = std::to_string(ruleNo);

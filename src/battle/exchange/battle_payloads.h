@@ -17,12 +17,12 @@ class Battle;
 
 // A post without a stage is the first campaign stage (and loses its other fields); a post without an end scene
 // ends on the title with an empty post.
-BattlePost withDefaults(BattlePost post);
+BattleRequest withDefaults(BattleRequest post);
 // The new player's first battle: honoured only for stage 1.
-bool isOpening(const BattlePost& request);
+bool isOpening(const BattleRequest& request);
 
 // The start (or, for a replay, the fetch of its record) of the kind; empty for the demo, which asks nothing.
-std::string startPayload(const BattleKind& kind, const BattlePost& request, int aid);
+std::string startPayload(const BattleKind& kind, const BattleRequest& request, int aid);
 
 // One unit of a side as the states at the end of a battle read it: every living unit that is no copy.
 struct LivingUnit {
@@ -60,17 +60,17 @@ std::string crusadeStates(const ReportFacts& facts);
 std::string guildWarStates(const ReportFacts& facts, int type);
 
 // The victory report, or nothing for a kind that sends none.
-std::optional<std::string> victoryPayload(const BattleKind& kind, const BattlePost& request, int aid,
+std::optional<std::string> victoryPayload(const BattleKind& kind, const BattleRequest& request, int aid,
                                           const ReportFacts& facts);
 // The defeat report, or nothing for a kind that sends none.
-std::optional<std::string> defeatPayload(const BattleKind& kind, const BattlePost& request, int aid,
+std::optional<std::string> defeatPayload(const BattleKind& kind, const BattleRequest& request, int aid,
                                          const ReportFacts& facts);
 // Rules 99 and 100 report a scripted loss, in any kind.
-std::string lossEventPayload(const BattlePost& request, int aid);
+std::string lossEventPayload(const BattleRequest& request, int aid);
 // The record of a battle against another player, for its replays; nothing for a kind that keeps none.
 // `record` is the record's JSON text; it travels percent-encoded inside the payload.
-std::optional<std::string> recordSavePayload(const BattleKind& kind, const BattlePost& request, int aid, double logID,
-                                             const std::string& record, int ruleNo);
+std::optional<std::string> recordSavePayload(const BattleKind& kind, const BattleRequest& request, int aid,
+                                             double logID, const std::string& record, int ruleNo);
 std::string sharePayload(int aid, double logID);
 
 }  // namespace hm

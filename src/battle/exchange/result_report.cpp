@@ -43,7 +43,7 @@ void ResultReport::send(std::string script, std::string payload, ReportOptions o
 
 void ResultReport::go(const std::shared_ptr<State>& state, const std::shared_ptr<Send>& send) {
   Game& game = state->game;
-  if (state->delivered) {
+  if (state->resultFlag) {
     game.scenes.loading().stopFunc();
     return;
   }
@@ -53,10 +53,10 @@ void ResultReport::go(const std::shared_ptr<State>& state, const std::shared_ptr
       [state, send](const ReplyEvent& event) {
         Game& g = state->game;
         g.scenes.loading().stopFunc();
-        if (state->delivered) return;
+        if (state->resultFlag) return;
         const bool visiting = g.platform.lifetimes.alive(state->visit);
         if (event.arrived() && reportTaken(send->options.reading, event.response)) {
-          state->delivered = true;
+          state->resultFlag = true;
           if (send->onAccepted) send->onAccepted(event.response);
           if (visiting && send->onShown) send->onShown();
           return;
@@ -69,8 +69,8 @@ void ResultReport::go(const std::shared_ptr<State>& state, const std::shared_ptr
                       {.onClose = send->options.onGivenUp, .lifetime = state->visit});
           return;
         }
-        state->failures += 1;
-        if (state->failures < kMostReportSends) {
+        state->resultCount += 1;
+        if (state->resultCount < resultCountMax) {
           makeMessage(g.kit, layer, {{.text = g.text(text::networkError)}},
                       {.onClose =
                            [state, send] {

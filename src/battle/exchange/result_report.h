@@ -30,7 +30,7 @@ enum class ReportReading {
 // Whether the reply text of a report that came is taken.
 bool reportTaken(ReportReading reading, std::string_view reply);
 
-inline constexpr int kMostReportSends = 5;
+inline constexpr int resultCountMax = 5;
 
 struct ReportOptions {
   ReportReading reading = ReportReading::victory;
@@ -48,15 +48,15 @@ class ResultReport {
   void send(std::string script, std::string payload, ReportOptions options,
             std::function<void(const std::string& reply)> onAccepted, std::function<void()> onShown);
 
-  bool delivered() const { return state_->delivered; }
-  int failures() const { return state_->failures; }
+  bool resultFlag() const { return state_->resultFlag; }
+  int resultCount() const { return state_->resultCount; }
 
  private:
   struct State {
     Game& game;
     LifetimeId visit;
-    bool delivered = false;
-    int failures = 0;
+    bool resultFlag = false;
+    int resultCount = 0;
   };
   struct Send;
   static void go(const std::shared_ptr<State>& state, const std::shared_ptr<Send>& send);

@@ -12,8 +12,8 @@ namespace {
 // A stem that becomes part of a picture's or a sound's path: letters, digits and "_" only.
 bool plainStem(std::string_view stem) { return isIdentifier(stem); }
 
-std::vector<SoulSlot> soulSlots(const Json& slots) {
-  std::vector<SoulSlot> read;
+std::vector<DragonSoulSlot> soulSlots(const Json& slots) {
+  std::vector<DragonSoulSlot> read;
   for (const int key : {1, 2}) {
     const std::string name = std::to_string(key);
     if (slots[name].isObject()) read.push_back(readSoulSlot(slots[name], key));
@@ -22,8 +22,8 @@ std::vector<SoulSlot> soulSlots(const Json& slots) {
 }
 
 // The enemy's souls by wave: keys are wave numbers as text; a key that is no wave of a battle is left out.
-std::vector<std::vector<SoulSlot>> enemySoulSlots(const Json& byWave) {
-  std::vector<std::vector<SoulSlot>> waves;
+std::vector<std::vector<DragonSoulSlot>> enemySoulSlots(const Json& byWave) {
+  std::vector<std::vector<DragonSoulSlot>> waves;
   for (const Json::Member& wave : byWave.members()) {
     const std::optional<int> at = Json(wave.key).integer();
     if (!at || *at < 1 || *at > 99) continue;
@@ -41,7 +41,7 @@ std::uint64_t seedOf(double timeOver) {
 
 // Whether the own side is the side shown: a battle without a record id always shows it; with one, the record's
 // owner, the winner or the loser the viewer asked about decide, each test over the one before.
-bool ownSideShown(const BattleStart& start, const BattlePost& request, int aid) {
+bool ownSideShown(const BattleStart& start, const BattleRequest& request, int aid) {
   if (!start.logID) return true;
   bool shown = true;
   if (start.mid) shown = *start.mid == aid;
@@ -64,7 +64,7 @@ BattleSettings startingSettings(const BattleKind* kind) {
   return settings;
 }
 
-void applyStart(const BattleStart& start, const BattleKind& kind, const BattlePost& request, int aid,
+void applyStart(const BattleStart& start, const BattleKind& kind, const BattleRequest& request, int aid,
                 BattleSettings& settings, BattleSetup& setup) {
   settings.timeOver = start.timeOver;
   setup.seed = seedOf(start.timeOver);
@@ -76,16 +76,16 @@ void applyStart(const BattleStart& start, const BattleKind& kind, const BattlePo
   if (start.dragonSoulEnemy) setup.enemySouls = enemySoulSlots(*start.dragonSoulEnemy);
   settings.ruleNo = start.rules;
   if (start.battleImg.empty()) {
-    settings.backgrounds = {"1", "1", "1"};
+    settings.backgroundList = {"1", "1", "1"};
   } else {
-    settings.backgrounds.clear();
+    settings.backgroundList.clear();
     for (const std::string& name : start.battleImg) {
       const std::string_view stem = std::string_view(name).starts_with('@') ? std::string_view(name).substr(1) : name;
       // A name that is no plain stem is missing: its wave shows the one before.
       if (plainStem(stem)) {
-        settings.backgrounds.push_back(name);
+        settings.backgroundList.push_back(name);
       } else {
-        settings.backgrounds.push_back(settings.backgrounds.empty() ? "1" : settings.backgrounds.back());
+        settings.backgroundList.push_back(settings.backgroundList.empty() ? "1" : settings.backgroundList.back());
       }
     }
   }
@@ -105,7 +105,7 @@ void applyStart(const BattleStart& start, const BattleKind& kind, const BattlePo
   settings.pauseAllowed = kind.pauseButton && settings.ruleNo != 98;
   settings.guestNo = start.heroAdd > 0 ? start.heroAdd : 0;
   setup.guestNo = settings.guestNo;
-  settings.mercenaryHired = request.mercenary && request.mercenary->no > 0;
+  settings.hiredMercenary = request.mercenary && request.mercenary->no > 0;
   if (start.bgm && plainStem(*start.bgm)) settings.musicStem = *start.bgm;
   if (kind.start == StartForm::replay && start.type && start.winlose && *start.type == 2) {
     setup.replayWinLose = *start.winlose;

@@ -19,7 +19,7 @@ BattleSettings startingSettings(const BattleKind* kind);
 
 // Applies the reply to the settings, field by field, and to the fight's start. A value the reply leaves out keeps
 // what the settings held. Names that would not stay a plain file name (backgrounds, music) are not taken.
-void applyStart(const BattleStart& start, const BattleKind& kind, const BattlePost& request, int aid,
+void applyStart(const BattleStart& start, const BattleKind& kind, const BattleRequest& request, int aid,
                 BattleSettings& settings, BattleSetup& setup);
 
 // The background of a wave, from 1: a wave the list names none for takes the last name; an empty list "1".

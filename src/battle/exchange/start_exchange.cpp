@@ -37,7 +37,7 @@ void StartExchange::prepare() {
   if (isOpening(c_.request)) {
     c_.openingCover = g.kit.display.rect(-kCoverMargin, -kCoverMargin, 320 + 2 * kCoverMargin, 480 + 2 * kCoverMargin);
     c_.openingCover.color({0, 0, 0, 255});
-    c_.layers.result.insert(c_.openingCover);
+    c_.layers.resultGroup.insert(c_.openingCover);
     // The first wave's story begins in silence.
     g.bgm.free();
   } else {

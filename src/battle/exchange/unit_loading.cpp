@@ -31,7 +31,7 @@ std::string strengthJson(const Json& lv, const Json& color, const Json& rank) {
 
 Json optionalNumber(const std::optional<int>& value) { return value ? Json(*value) : Json(); }
 
-UnitAsk enemyAsk(const BattleKind& kind, const BattlePost& request, int aid, const WaveEnemy& enemy, int wave,
+UnitAsk enemyAsk(const BattleKind& kind, const BattleRequest& request, int aid, const WaveEnemy& enemy, int wave,
                  int place) {
   const std::string mid = std::to_string(aid), cno = std::to_string(enemy.no);
   UnitAsk ask{.role = UnitRole::enemy,
@@ -64,7 +64,7 @@ UnitAsk enemyAsk(const BattleKind& kind, const BattlePost& request, int aid, con
 
 }  // namespace
 
-std::optional<std::string> partyColumn(const BattleKind& kind, const BattlePost& request) {
+std::optional<std::string> partyColumn(const BattleKind& kind, const BattleRequest& request) {
   std::string column = kind.start == StartForm::grandArena ? "garena"
                        : request.referencePt.empty()       ? std::string(kind.mode)
                                                            : request.referencePt;
@@ -90,8 +90,8 @@ std::optional<std::vector<std::string>> partyNumbers(std::string_view column, bo
   return numbers;
 }
 
-std::optional<LoadPlan> planUnits(const BattleKind& kind, const BattlePost& request, int aid, const BattleStart& start,
-                                  const std::vector<std::string>& party) {
+std::optional<LoadPlan> planUnits(const BattleKind& kind, const BattleRequest& request, int aid,
+                                  const BattleStart& start, const std::vector<std::string>& party) {
   LoadPlan plan;
   const std::string mid = std::to_string(aid);
   const bool guildWar = kind.start == StartForm::guildWar;
@@ -141,9 +141,9 @@ std::optional<LoadPlan> planUnits(const BattleKind& kind, const BattlePost& requ
                          .payload = payload({{"proc", "param"}, {"mid", owner}, {"cno", cno}})});
   } else if (start.heroAdd > 0) {
     plan.guestNo = start.heroAdd;
-    const std::string base = std::to_string(kGuestBaseNo);
+    const std::string base = std::to_string(guestBaseNo);
     plan.asks.push_back({.role = UnitRole::guestBase,
-                         .no = kGuestBaseNo,
+                         .no = guestBaseNo,
                          .payload = payload({{"proc", "param"}, {"mid", mid}, {"cno", base}})});
   }
   return plan;
@@ -158,16 +158,16 @@ UnitAsk guestAsk(int aid, int guestNo, const Json& baseRecord) {
           .payload = payload({{"proc", "param"}, {"mid", mid}, {"epara", epara}, {"cno", cno}})};
 }
 
-std::optional<Json> readUnitRecord(std::string_view reply) {
+std::optional<UnitRecord> readUnitRecord(std::string_view reply) {
   if (reply.empty() || reply == "MISS" || reply == "null" || replySays(reply, "error")) return std::nullopt;
-  Result<Json> parsed = Json::parse(reply);
+  Result<HeroParams> parsed = Json::parse(reply);
   if (!parsed || !parsed->isObject()) return std::nullopt;
-  Json sum = (*parsed)["sum"].decoded();
+  UnitRecord sum = (*parsed)["sum"].decoded();
   if (!sum.isObject()) return std::nullopt;
   return sum;
 }
 
-Json fighterRecord(Json record, const UnitAsk& ask, const WaveEnemy* enemy, bool guildWar) {
+UnitRecord fighterRecord(UnitRecord record, const UnitAsk& ask, const WaveEnemy* enemy, bool guildWar) {
   record.set("no", ask.no).set("masterNo", ask.no).set("dataIndex", ask.dataIndex);
   if (ask.role != UnitRole::enemy || !enemy) return record;
   record.set("drop", Json::arrayOf(enemy->drop)).set("gold", enemy->gold ? Json(*enemy->gold) : Json());

@@ -18,12 +18,12 @@
 namespace hm {
 
 // The own hero whose level, grade and stars a guest hero takes.
-inline constexpr int kGuestBaseNo = 10031;
+inline constexpr int guestBaseNo = 10031;
 inline constexpr std::string_view kGuestIndex = "guest";
 
 // The party column a battle reads: the request's, else the kind's own name; the grand arena's teams lie in
 // "garena". Nothing when the name is no plain column name.
-std::optional<std::string> partyColumn(const BattleKind& kind, const BattlePost& request);
+std::optional<std::string> partyColumn(const BattleKind& kind, const BattleRequest& request);
 // The party's hero numbers as the column holds them ("10031,10032"; the grand arena's teams joined by "/", team
 // `wave` from 1). Nothing when the column, or the team, is empty or holds anything but whole numbers above 0.
 std::optional<std::vector<std::string>> partyNumbers(std::string_view column, bool grandArena, int wave);
@@ -49,16 +49,21 @@ struct LoadPlan {
 // Every ask of a battle that loads its fighters from the server, in sending order: the own side in slot order,
 // then each wave's enemies in place order, then the guest's base or the mercenary (a hired mercenary takes the
 // guest place whatever the stage offers). Nothing when a side would be empty.
-std::optional<LoadPlan> planUnits(const BattleKind& kind, const BattlePost& request, int aid, const BattleStart& start,
-                                  const std::vector<std::string>& party);
+std::optional<LoadPlan> planUnits(const BattleKind& kind, const BattleRequest& request, int aid,
+                                  const BattleStart& start, const std::vector<std::string>& party);
 // The guest hero's ask, at the base's level, grade and stars.
 UnitAsk guestAsk(int aid, int guestNo, const Json& baseRecord);
 
+// A parameter request's decoded reply, whose `sum` is the unit record: the fighter's final numbers as the server
+// sends them, which makeUnitEntry turns into a UnitEntry.
+using HeroParams = Json;
+using UnitRecord = Json;
+
 // The `sum` of a parameter reply, or nothing for "MISS", "null", "error" or a reply without one.
-std::optional<Json> readUnitRecord(std::string_view reply);
+std::optional<UnitRecord> readUnitRecord(std::string_view reply);
 // The reply's record as the fight takes it: numbered as asked, filed under the ask's index, and for an enemy its
 // wave entry's loot, level (when the server gave none), size and fixed values.
-Json fighterRecord(Json record, const UnitAsk& ask, const WaveEnemy* enemy, bool guildWar);
+UnitRecord fighterRecord(UnitRecord record, const UnitAsk& ask, const WaveEnemy* enemy, bool guildWar);
 
 // A replay's fighters, from the record the server kept: the own list, the first wave and their souls.
 struct ReplayUnits {

@@ -16,7 +16,7 @@ constexpr std::string_view kGeneralButton = "image/ui/general/button_120x40.png"
 void EliteRetry::drawChances(const StageInfo& stage, double y) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node info = context_.layers.info;
+  Node info = context_.layers.infoGroup;
   Node line = drawText(kit, info, g.text(text::eliteChances) + "   " + std::to_string(stage.chance) + "/3",
                        {.size = 13, .color = color::white, .outline = Outline::full});
   const double width = line.contentBounds().width();
@@ -43,17 +43,17 @@ void EliteRetry::refused(const StageInfo& stage) {
 
 void EliteRetry::check() {
   Game& g = context_.game;
-  g.asker.ask(EliteCheckAsk{.aid = g.player.aid, .stage = context_.stageNo}, context_.visit(),
+  g.asker.ask(EliteCheckAsk{.aid = g.player.aid, .stage = context_.stage_no}, context_.visit(),
               [this](EliteOffer offer) {
-                if (context_.layers.popup.live()) openOffer(offer);
+                if (context_.layers.popupGroup.live()) openOffer(offer);
               });
 }
 
 void EliteRetry::openOffer(const EliteOffer& offer) {
   Game& g = context_.game;
-  context_.layers.popup.allDelete();
+  context_.layers.popupGroup.allDelete();
   offer_ = openConfirm(
-      g.kit, context_.layers.popup,
+      g.kit, context_.layers.popupGroup,
       {.popup = {.centre = kPopupCentre, .size = {250, 150}, .ms = kPopupMs, .lifetime = context_.visit()},
        .question = g.text(text::eliteRetryOffer, {std::to_string(offer.useGem), std::to_string(offer.lastRtChance)}),
        .okText = g.text(text::ok),
@@ -67,7 +67,7 @@ void EliteRetry::openOffer(const EliteOffer& offer) {
 void EliteRetry::buy(const EliteOffer& offer) {
   Game& g = context_.game;
   g.asker.ask(
-      EliteBuyAsk{.aid = g.player.aid, .stage = context_.stageNo}, context_.visit(),
+      EliteBuyAsk{.aid = g.player.aid, .stage = context_.stage_no}, context_.visit(),
       [this](EliteBought bought) {
         Game& g = context_.game;
         if (bought.noneLeft) {

@@ -22,13 +22,13 @@ struct PrepareHooks {
 };
 
 struct PrepareLayers {
-  Node root;   // everything of the screen
-  Node back;   // the backdrop
-  Node info;   // the stage record, rebuilt with each record
-  Node count;  // the raid count chooser
-  Node raid;   // the raid results
-  Node huki;   // the balloons over the thumbnails
-  Node popup;  // the elite retry's popup
+  Node root;        // everything of the screen
+  Node bgGroup;     // the backdrop
+  Node infoGroup;   // the stage record, rebuilt with each record
+  Node countGroup;  // the raid count chooser
+  Node raidGroup;   // the raid results
+  Node hukiGroup;   // the balloons over the thumbnails
+  Node popupGroup;  // the elite retry's popup
 };
 
 struct PrepareContext {
@@ -36,8 +36,8 @@ struct PrepareContext {
   Scene& scene;
   PrepareHooks hooks;
   PrepareLayers layers;
-  StageKind kind = StageKind::campaign;
-  std::string stageNo;
+  StageKind stage_type = StageKind::campaign;
+  std::string stage_no;
   bool mini = false;
   int rules = 0;
   std::optional<StageInfo> stage;

@@ -54,26 +54,26 @@ PrepareScene::~PrepareScene() = default;
 void PrepareScene::init(const Post& post) {
   Game& g = game();
   g.bgm.checkBGM(g.session.appMasters, kMusicKey);
-  PreparePost request;
-  if (const auto* given = std::get_if<PreparePost>(&post)) request = *given;
-  context_.kind = stageKindNamed(request.kind).value_or(StageKind::campaign);
-  context_.stageNo = request.stage;
-  context_.mini = context_.kind == StageKind::campaign && request.mini;
+  PrepareRequest request;
+  if (const auto* given = std::get_if<PrepareRequest>(&post)) request = *given;
+  context_.stage_type = stageKindNamed(request.kind).value_or(StageKind::campaign);
+  context_.stage_no = request.stage;
+  context_.mini = context_.stage_type == StageKind::campaign && request.mini;
   context_.rules = request.rules;
 
   g.menu.makeMenu(*this, MenuMode::set);
-  g.menu.setupBackKey(*this, BackButtonMode::set, fallbackRoute(context_.kind));
+  g.menu.setupBackKey(*this, BackButtonMode::set, fallbackRoute(context_.stage_type));
 
   Toolkit& kit = g.kit;
   PrepareLayers& layers = context_.layers;
   layers.root = kit.display.group();
   g.scenes.layers().camera.insert(layers.root);
-  kit.display.addGroups(layers.root,
-                        {&layers.back, &layers.info, &layers.count, &layers.raid, &layers.huki, &layers.popup});
-  layers.back.insert(setImage(kit, "image/ui/general/base.png").at(160, 240).scale(0.5));
+  kit.display.addGroups(layers.root, {&layers.bgGroup, &layers.infoGroup, &layers.countGroup, &layers.raidGroup,
+                                      &layers.hukiGroup, &layers.popupGroup});
+  layers.bgGroup.insert(setImage(kit, "image/ui/general/base.png").at(160, 240).scale(0.5));
   context_.refresh = [this] {
     Game& g = game();
-    g.asker.ask(CampaignStageAsk{.aid = g.player.aid, .stage = context_.stageNo}, visit(),
+    g.asker.ask(CampaignStageAsk{.aid = g.player.aid, .stage = context_.stage_no}, visit(),
                 [this](StageInfo stage) { showStageInfo(std::move(stage)); }, {}, {.retries = 5});
   };
   askStage();
@@ -87,10 +87,10 @@ void PrepareScene::final() {
 void PrepareScene::askStage() {
   Game& g = game();
   const int aid = g.player.aid;
-  const std::string& stage = context_.stageNo;
+  const std::string& stage = context_.stage_no;
   const auto show = [this](StageInfo info) { showStageInfo(std::move(info)); };
   const AskOptions retries{.retries = 5};
-  switch (context_.kind) {
+  switch (context_.stage_type) {
     case StageKind::campaign:
       return g.asker.ask(CampaignStageAsk{.aid = aid, .stage = stage, .mini = context_.mini}, visit(), show, {},
                          retries);
@@ -121,10 +121,10 @@ void PrepareScene::askStage() {
 
 void PrepareScene::showStageInfo(StageInfo stage) {
   PrepareLayers& layers = context_.layers;
-  if (!layers.info.live()) return;
-  layers.info.allDelete();
-  layers.huki.allDelete();
-  context_.stageNo = stage.stageno;
+  if (!layers.infoGroup.live()) return;
+  layers.infoGroup.allDelete();
+  layers.hukiGroup.allDelete();
+  context_.stage_no = stage.stageno;
   context_.raidTickets = stage.raidcnt;
   context_.stage = stage;
 
@@ -132,13 +132,13 @@ void PrepareScene::showStageInfo(StageInfo stage) {
   drawStageHeader(context_, stage, layout);
   if (stage.elite()) elite_.drawChances(stage, layout.levelY);
   drawStageLists(context_, stage, layout);
-  if (context_.kind == StageKind::campaign && stage.star >= 3 && !stage.mini()) raids_.drawPanel(stage);
+  if (context_.stage_type == StageKind::campaign && stage.star >= 3 && !stage.mini()) raids_.drawPanel(stage);
   drawStartButton(stage);
 }
 
 void PrepareScene::drawStartButton(const StageInfo& stage) {
   Toolkit& kit = game().kit;
-  Node info = context_.layers.info;
+  Node info = context_.layers.infoGroup;
   Node start = setImage(kit, "image/ui/stage_info/qe_startbutton.png", Localised::game());
   info.insert(start);
   start.at(268, 397).scale(0.5);
@@ -151,7 +151,7 @@ void PrepareScene::pressStart() {
   if (!context_.stage) return;
   Game& g = game();
   const StartVerdict verdict =
-      startVerdict(*context_.stage, context_.kind, context_.rules,
+      startVerdict(*context_.stage, context_.stage_type, context_.rules,
                    {.stamina = g.player.wallet.stamina, .level = g.player.level, .vipLv = g.player.vipLv});
   if (verdict.offerStamina) return context_.offerStamina();
   if (verdict.notice) return context_.notice(g.text(*verdict.notice, verdict.arguments), verdict.noticeWidth);

@@ -28,7 +28,7 @@ void announceInTurn(Game& game, std::shared_ptr<std::vector<std::string>> keys, 
 void RaidFlow::drawPanel(const StageInfo& stage) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node info = context_.layers.info;
+  Node info = context_.layers.infoGroup;
   info.insert(setImage(kit, "image/ui/stage_info/qe_raid.png").at(112, 385).scale(0.5));
   info.insert(setImage(kit, "image/ui/general/icon_raid.png").at(24, 366).scale(0.4));
   Node title =
@@ -89,7 +89,7 @@ void RaidFlow::tapRaid(RaidChoice choice, int count) {
 }
 
 void RaidFlow::showRaidCounter(const StageInfo& stage, int tickets) {
-  Node layer = context_.layers.count;
+  Node layer = context_.layers.countGroup;
   if (!layer.live()) return;
   Game& g = context_.game;
   Toolkit& kit = g.kit;
@@ -183,7 +183,7 @@ void RaidFlow::raidFunc(int count) {
   const LifetimeId visit = context_.visit();
   // What a raid spends and grants reaches the wallet and the tables even when the player has left meanwhile.
   g.asker.ask(
-      CampaignRaidAsk{.aid = g.player.aid, .stage = context_.stageNo, .count = count}, kGameLifetime,
+      CampaignRaidAsk{.aid = g.player.aid, .stage = context_.stage_no, .count = count}, kGameLifetime,
       [this, &g, count, visit](RaidResult result) {
         g.menu.setTopValue(true, false);
         const int aid = g.player.aid;
@@ -192,7 +192,7 @@ void RaidFlow::raidFunc(int count) {
         if (!g.platform.lifetimes.alive(visit)) return;
         if (!souls.empty()) announceInTurn(g, std::make_shared<std::vector<std::string>>(std::move(souls)), 0, visit);
         context_.refresh();
-        if (context_.layers.raid.live()) showResults(result);
+        if (context_.layers.raidGroup.live()) showResults(result);
       },
       [this, &g, visit](Trouble trouble) {
         if (!g.platform.lifetimes.alive(visit)) return;

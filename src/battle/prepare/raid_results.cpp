@@ -25,7 +25,7 @@ constexpr double kListBottom = 380;
 void RaidFlow::showResults(const RaidResult& result) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node layer = context_.layers.raid;
+  Node layer = context_.layers.raidGroup;
   layer.allDelete();
   resultsClosable_ = false;
   // Until the last run is shown nothing else may be touched, the return button included.
@@ -125,7 +125,7 @@ void RaidFlow::showRun(std::shared_ptr<const RaidResult> result, std::size_t ind
 
 void RaidFlow::closeResults(const RaidResult& result) {
   Game& g = context_.game;
-  context_.layers.raid.allDelete();
+  context_.layers.raidGroup.allDelete();
   runs_.reset();
   resultsClosable_ = false;
   if (g.hooks.heroBadge) {

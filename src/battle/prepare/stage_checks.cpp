@@ -22,13 +22,13 @@ StartVerdict startVerdict(const StageInfo& stage, StageKind kind, int rules, con
   if (spentElite(stage)) return {.notice = text::eliteNoChance};
   const std::string kindName(stageKindName(kind));
   if (kind == StageKind::trial || kind == StageKind::timeRift || kind == StageKind::challenge)
-    return {.party = PartyPost{.kind = kindName, .stage = stage.stageno, .rules = rules}};
+    return {.party = PartyRequest{.kind = kindName, .stage = stage.stageno, .rules = rules}};
   if (stage.level > player.level)
     return {.notice = text::levelTooLow, .arguments = {std::to_string(stage.level)}, .noticeWidth = 280};
-  return {.party = PartyPost{.kind = kindName,
-                             .stage = stage.stageno,
-                             .heroNG = stage.heroNG.value_or(std::vector<int>{}),
-                             .heroForce = stage.heroForce.value_or(std::vector<int>{})}};
+  return {.party = PartyRequest{.kind = kindName,
+                                .stage = stage.stageno,
+                                .heroNG = stage.heroNG.value_or(std::vector<int>{}),
+                                .heroForce = stage.heroForce.value_or(std::vector<int>{})}};
 }
 
 RaidButtons raidButtons(const StageInfo& stage, int tickets, int vipLv) {

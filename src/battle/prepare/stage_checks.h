@@ -27,7 +27,7 @@ struct StartVerdict {
   double noticeWidth = 220;
   // Short of stamina: the refill the top bar sells follows the notice, so the player can go on at once.
   bool offerStamina = false;
-  std::optional<PartyPost> party;
+  std::optional<PartyRequest> party;
 };
 StartVerdict startVerdict(const StageInfo& stage, StageKind kind, int rules, const PlayerStanding& player);
 

@@ -67,12 +67,12 @@ void drawEnemies(PrepareContext& context, const StageInfo& stage, double rowY) {
     if (master.isNull()) continue;  // its place stays empty
     const double x = 160 + offsets[i];
     Thumbnail thumb = makeHeroThum(
-        kit, context.layers.info, enemy.no,
+        kit, context.layers.infoGroup, enemy.no,
         HeroThumbValues{.lv = enemy.lv, .rank = enemy.rank, .color = enemy.color, .type = master["atb"].integer()});
     thumb.group.at(x, rowY).scale(38 / kThumbSize);
     const std::string words =
         master["name"].text("") + " Lv:" + std::to_string(enemy.lv) + "\n" + master["talent"].text("");
-    holdToShow(thumb.group, balloonAbove(kit, context.layers.huki, x, rowY - 21, words, 10, 130));
+    holdToShow(thumb.group, balloonAbove(kit, context.layers.hukiGroup, x, rowY - 21, words, 10, 130));
   }
 }
 
@@ -85,11 +85,12 @@ void drawDrops(PrepareContext& context, const StageInfo& stage, double rowY) {
     const IconPlace& place = places[i];
     const int item = drop.pictureItem();
     const int grade = drop.soul() ? drop.soulRank : g.masters.getITEMMASTER(ItemId{item})["color"].integer(1);
-    Thumbnail thumb = makeItemThum(kit, context.layers.info, item, {.values = ItemThumbValues{.rank = grade}});
+    Thumbnail thumb = makeItemThum(kit, context.layers.infoGroup, item, {.values = ItemThumbValues{.rank = grade}});
     thumb.group.at(place.x, place.y).scale(place.size / kThumbSize);
     const std::string name = drop.soul() ? g.text(kSoulKinds[static_cast<std::size_t>(drop.soulKind - 1)])
                                          : g.masters.getITEMMASTER(ItemId{item})["name"].text("");
-    holdToShow(thumb.group, balloonAbove(kit, context.layers.huki, place.x, place.y - place.size / 2, name, 12, 0));
+    holdToShow(thumb.group,
+               balloonAbove(kit, context.layers.hukiGroup, place.x, place.y - place.size / 2, name, 12, 0));
   }
 }
 
@@ -103,11 +104,11 @@ StageLayout stageLayout(const StageInfo& stage) {
 void drawStageHeader(PrepareContext& context, const StageInfo& stage, const StageLayout& layout) {
   Game& g = context.game;
   Toolkit& kit = g.kit;
-  Node info = context.layers.info;
+  Node info = context.layers.infoGroup;
   Node strip = makeTitleWindow(kit, info, 160, layout.titleY, 250, {.color = {30, 20, 40, 220}});
   drawText(kit, strip, stage.name, {.size = 15, .color = color::white, .outline = Outline::full})
       .at(160, layout.titleY);
-  if (context.kind == StageKind::campaign && !stage.mini()) {
+  if (context.stage_type == StageKind::campaign && !stage.mini()) {
     for (int n = 0; n < 3; ++n) {
       const bool earned = n < stage.star;
       info.insert(setImage(kit, earned ? "image/ui/result/star.png" : "image/ui/result/star_b.png")
@@ -129,7 +130,7 @@ void drawStageHeader(PrepareContext& context, const StageInfo& stage, const Stag
 void drawStageLists(PrepareContext& context, const StageInfo& stage, const StageLayout& layout) {
   Game& g = context.game;
   Toolkit& kit = g.kit;
-  Node info = context.layers.info;
+  Node info = context.layers.infoGroup;
   info.insert(setImage(kit, "image/ui/stage_info/stagedata_window.png").at(160, layout.panelY).scale(0.5));
   heading(kit, info, layout.enemiesY, g.text(text::stageEnemies));
   drawEnemies(context, stage, layout.enemiesY + 27);

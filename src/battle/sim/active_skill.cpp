@@ -82,7 +82,7 @@ bool startActiveSkill(Battle& battle, BattleUnit& unit) {
   setRunning(battle, unit, true);
   emit(battle, {.kind = BattleEvent::Kind::skill, .unit = unit.id});
   changeMotion(battle, unit, "a.skill", [](Battle& b, BattleUnit& u) {
-    specialEnd(b, u);
+    specialEndFunc(b, u);
     changeMotion(b, u, "idle");
   });
   skillEditView(battle, unit, "a.skill");
@@ -91,7 +91,7 @@ bool startActiveSkill(Battle& battle, BattleUnit& unit) {
   return true;
 }
 
-void specialEnd(Battle& battle, BattleUnit& unit) {
+void specialEndFunc(Battle& battle, BattleUnit& unit) {
   setRunning(battle, unit, false);
   unit.actionMotion = false;
   if (skillFreezeActive(battle)) return;

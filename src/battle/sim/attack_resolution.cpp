@@ -34,43 +34,44 @@ void flinch(Battle& battle, const BattleUnit& attacker, BattleUnit& t, double dm
   if (t.has(StateKey::stop) || t.has(StateKey::noFlinch) || attacker.shadow()) return;
   t.ac = t.ac - 1;
   if (!(t.ac < 0 || critical)) return;
-  t.ac = std::floor(param(battle, t, Stat::maxac));
+  t.ac = std::floor(getCharaParams(battle, t, Stat::maxac));
   bool full = critical;
   if (dmg > kHeavyHitShare * t.maxhp) {
     const std::int64_t coin = battle.draw.draw(0, 1);
     full = full || coin == 1;
   }
   if (!full) {
-    const double r =
-        std::clamp((dmg + param(battle, attacker, Stat::STR)) / (kStaggerShare * t.maxhp), kStaggerMinFactor, 1.0);
-    battle.tweens.add(ObjectRef::unit(t.id), std::ceil(kStaggerMs * r), {}, TweenTag::none, [&battle, id = t.id] {
-      BattleUnit& u = battle.unit(id);
-      if (motionIs(u, "damage")) u.actionMotion = false;
-    });
+    const double r = std::clamp((dmg + getCharaParams(battle, attacker, Stat::STR)) / (kStaggerShare * t.maxhp),
+                                kStaggerMinFactor, 1.0);
+    battle.tweens.ownTransSet(ObjectRef::unit(t.id), std::ceil(kStaggerMs * r), {}, TweenTag::none,
+                              [&battle, id = t.id] {
+                                BattleUnit& u = battle.unit(id);
+                                if (motionIs(u, "damage")) u.actionMotion = false;
+                              });
   }
   if (!motionIs(t, "idle") && !motionIs(t, "walk")) {
-    t.atkInterval = t.atkInterval - param(battle, t, Stat::maxatkInterval) * dmg / (kStaggerShare * t.maxhp);
+    t.atkInterval = t.atkInterval - getCharaParams(battle, t, Stat::maxatkInterval) * dmg / (kStaggerShare * t.maxhp);
   }
   // Whatever it was doing is cut short, its skill effects with it.
   if (t.actionMotion) {
-    removeSkillEffects(battle, t);
-    if (skillRunning(battle, t)) specialEnd(battle, t);
+    removeSkillEffect(battle, t);
+    if (skillRunning(battle, t)) specialEndFunc(battle, t);
   }
   t.actionMotion = true;
   changeMotion(battle, t, "damage", [](Battle& b, BattleUnit& u) {
     u.actionMotion = false;
-    if (skillRunning(b, u)) specialEnd(b, u);
+    if (skillRunning(b, u)) specialEndFunc(b, u);
     changeMotion(b, u, "idle");
   });
 }
 
 // What a hit takes from the target's HP; the number and the statistics follow it.
 bool hit(Battle& battle, const BattleUnit& a, BattleUnit& t, double amount, const char* label, bool critical) {
-  const bool killed = queueHp(battle, t, -amount);
+  const bool killed = hpUpdateFunc(battle, t, -amount);
   BattleEvent event{.kind = BattleEvent::Kind::damage, .unit = t.id, .amount = amount, .critical = critical};
   if (label) event.name = label;
   emit(battle, std::move(event));
-  number(battle, t, -amount, label ? label : "", critical);
+  numEffFunc(battle, t, -amount, label ? label : "", critical);
   auto stat = std::find_if(battle.damageStats.begin(), battle.damageStats.end(),
                            [&](const DamageStat& s) { return s.side == a.side && s.dataIndex == a.entry.dataIndex; });
   if (stat == battle.damageStats.end()) stat = battle.damageStats.insert(stat, {a.side, a.entry.dataIndex, 0});
@@ -120,22 +121,23 @@ double modified(Battle& battle, const BattleUnit& a, BattleUnit& t, double dmg, 
 
 // A dodge with evaEnergy fills the gauge, less the more units stand on the attacker's side.
 void dodgeEnergy(Battle& battle, const BattleUnit& a, BattleUnit& t) {
-  double g = std::min(std::ceil(kDodgePlusShare * param(battle, t, Stat::energyRecoverPlus)), kDodgeCap);
-  const auto n = static_cast<double>(inRange(battle, a, SideWord::own, Area::all).size());
-  g = g + std::ceil(std::ceil(kDodgeRecoverShare * param(battle, t, Stat::energyRecover)) *
+  double g = std::min(std::ceil(kDodgePlusShare * getCharaParams(battle, t, Stat::energyRecoverPlus)), kDodgeCap);
+  const auto n = static_cast<double>(getInRangeTarget(battle, a, SideWord::own, Area::all).size());
+  g = g + std::ceil(std::ceil(kDodgeRecoverShare * getCharaParams(battle, t, Stat::energyRecover)) *
                     (kDodgeCrowdBase - kDodgeCrowdPerUnit * n));
-  queueEnergy(battle, t, g);
-  number(battle, t, g, "EN");
+  addEN(battle, t, g);
+  numEffFunc(battle, t, g, "EN");
 }
 
 }  // namespace
 
-void resolveAttack(Battle& battle, const AttackRecord& attack) {
+void attackResultFunc(Battle& battle, const AttackRecord& attack) {
   if (battle.phase != Phase::running) return;
   BattleUnit& a = battle.unit(attack.attacker);
   const HitType type = attack.type;
   const bool magic = type == HitType::magical;
-  const double raw = attack.damage ? *attack.damage : param(battle, a, magic ? Stat::matk : Stat::atk);
+  const double raw =
+      attack.damageMaster ? *attack.damageMaster : getCharaParams(battle, a, magic ? Stat::matk : Stat::atk);
   const double base = std::floor(raw);
   double total = 0;
   for (const int targetId : attack.targets) {
@@ -148,20 +150,22 @@ void resolveAttack(Battle& battle, const AttackRecord& attack) {
     }
     double dmg = base;
     bool killed = false, critical = false, dodged = false;
-    double c = magic ? param(battle, a, Stat::magicCritical) + kMagicCriticalPerInt * param(battle, a, Stat::INT) -
-                           kMagicCriticalPerInt * param(battle, t, Stat::INT)
-                     : param(battle, a, Stat::atkCritical) - kCriticalGuardPerAgi * param(battle, t, Stat::AGI);
+    double c = magic ? getCharaParams(battle, a, Stat::magicCritical) +
+                           kMagicCriticalPerInt * getCharaParams(battle, a, Stat::INT) -
+                           kMagicCriticalPerInt * getCharaParams(battle, t, Stat::INT)
+                     : getCharaParams(battle, a, Stat::atkCritical) -
+                           kCriticalGuardPerAgi * getCharaParams(battle, t, Stat::AGI);
     if (c < kCriticalChanceMin)
       c = kCriticalChanceMin;
     else if (c >= kCriticalChanceMax)
       c = kCriticalChanceMax;
     const std::int64_t r = battle.draw.draw(1, 100);
     if (r <= c) {
-      dmg = std::ceil(dmg * (kCriticalFactor + param(battle, a, Stat::criticalPlus)));
+      dmg = std::ceil(dmg * (kCriticalFactor + getCharaParams(battle, a, Stat::criticalPlus)));
       critical = true;
     }
-    dmg = magic ? dmg - param(battle, t, Stat::mr) + param(battle, a, Stat::passMatk)
-                : dmg - param(battle, t, Stat::def) + param(battle, a, Stat::passAtk);
+    dmg = magic ? dmg - getCharaParams(battle, t, Stat::mr) + getCharaParams(battle, a, Stat::passMatk)
+                : dmg - getCharaParams(battle, t, Stat::def) + getCharaParams(battle, a, Stat::passAtk);
     if (dmg < 1) dmg = static_cast<double>(battle.draw.draw(kGrazeMin, kGrazeMax));
     if (t.has(StateKey::invincible)) {
       dmg = 0;
@@ -172,8 +176,9 @@ void resolveAttack(Battle& battle, const AttackRecord& attack) {
       disabled(battle, t);
     } else {
       const std::int64_t roll = battle.draw.draw(1, 100);
-      const double evasion = param(battle, t, Stat::eva) + kDodgePerAgi * param(battle, t, Stat::AGI) -
-                             (param(battle, a, Stat::hit) + kDodgePerAgi * param(battle, a, Stat::AGI));
+      const double evasion =
+          getCharaParams(battle, t, Stat::eva) + kDodgePerAgi * getCharaParams(battle, t, Stat::AGI) -
+          (getCharaParams(battle, a, Stat::hit) + kDodgePerAgi * getCharaParams(battle, a, Stat::AGI));
       const bool fallHit = (t.entry.gender == "m" && a.has(StateKey{StateKind::fallHit, 0})) ||
                            (t.entry.gender == "f" && a.has(StateKey{StateKind::fallHit, 1}));
       if ((evasion >= static_cast<double>(roll) || fallHit) && !t.has(StateKey::stop)) {
@@ -226,43 +231,43 @@ void resolveAttack(Battle& battle, const AttackRecord& attack) {
       }
       if (t.barrierToEnergy) {
         const double e = std::ceil(absorbed / t.maxhp * t.maxenergy);
-        queueEnergy(battle, t, e);
-        number(battle, t, e, "EN", critical);
+        addEN(battle, t, e);
+        numEffFunc(battle, t, e, "EN", critical);
       }
     } else {
       killed = hit(battle, a, t, dmg, label, critical);
     }
     if (killed) {
-      if (attack.onHit) attack.onHit(t.id);
+      if (attack.hitFunc) attack.hitFunc(t.id);
       const double k = std::min(std::ceil(kFellGaugeShare * a.maxenergy +
-                                          kFellPlusShare * param(battle, a, Stat::energyRecoverPlus)),
+                                          kFellPlusShare * getCharaParams(battle, a, Stat::energyRecoverPlus)),
                                 kFellCap) +
-                       std::ceil(kFellRecoverShare * param(battle, a, Stat::energyRecover));
-      queueEnergy(battle, a, k);
-      number(battle, a, k, "EN");
+                       std::ceil(kFellRecoverShare * getCharaParams(battle, a, Stat::energyRecover));
+      addEN(battle, a, k);
+      numEffFunc(battle, a, k, "EN");
     } else if (dmg != 0) {
       t.damageCount += 1;
-      if (attack.onHit) attack.onHit(t.id);
+      if (attack.hitFunc) attack.hitFunc(t.id);
       flinch(battle, a, t, dmg, critical);
       const double h = std::min(std::ceil(dmg / t.maxhp * t.maxenergy * kHurtGaugeShare +
-                                          kHurtPlusShare * param(battle, t, Stat::energyRecoverPlus)),
+                                          kHurtPlusShare * getCharaParams(battle, t, Stat::energyRecoverPlus)),
                                 kHurtCap) +
-                       std::ceil(kHurtRecoverShare * param(battle, t, Stat::energyRecover));
-      queueEnergy(battle, t, h);
+                       std::ceil(kHurtRecoverShare * getCharaParams(battle, t, Stat::energyRecover));
+      addEN(battle, t, h);
     }
     total = total + dmg;
   }
-  battle.tweens.add(ObjectRef::unit(a.id), kAbsorbDelayMs, {}, TweenTag::none, [&battle, id = a.id, total] {
+  battle.tweens.ownTransSet(ObjectRef::unit(a.id), kAbsorbDelayMs, {}, TweenTag::none, [&battle, id = a.id, total] {
     BattleUnit& u = battle.unit(id);
-    if (total <= 0 || !u.aliveFlag || param(battle, u, Stat::hpAbsorption) <= 0 ||
-        u.hp >= param(battle, u, Stat::maxhp)) {
+    if (total <= 0 || !u.aliveFlag || getCharaParams(battle, u, Stat::hpAbsorption) <= 0 ||
+        u.hp >= getCharaParams(battle, u, Stat::maxhp)) {
       return;
     }
-    double heal =
-        std::ceil(param(battle, u, Stat::hpAbsorption) * kAbsorbPerPoint * (total + param(battle, u, Stat::hpRecover)));
+    double heal = std::ceil(getCharaParams(battle, u, Stat::hpAbsorption) * kAbsorbPerPoint *
+                            (total + getCharaParams(battle, u, Stat::hpRecover)));
     if (kAbsorbMostShare * total < heal) heal = std::ceil(kAbsorbMostShare * total);
-    queueHp(battle, u, heal);
-    number(battle, u, heal);
+    hpUpdateFunc(battle, u, heal);
+    numEffFunc(battle, u, heal);
   });
 }
 

@@ -121,7 +121,7 @@ const BattleEvents& Battle::step() {
   if (rescue && phase == Phase::scriptedDefeat) fight::stepRescue(*this);
   if (runsField(phase)) fight::stepUnits(*this);
   if (phase == Phase::running || static_cast<int>(phase) >= 90) {
-    tweens.play([this](ObjectRef object, TweenField field) -> double* {
+    tweens.ownTransPlay([this](ObjectRef object, TweenField field) -> double* {
       if (object.kind == ObjectRef::Kind::unit) {
         BattleUnit& u = unit(object.id);
         if (field == TweenField::x) return &u.x;
@@ -147,11 +147,11 @@ const BattleEvents& Battle::step() {
   }
   if (phase == Phase::running || static_cast<int>(phase) >= 90) fight::stepFlipBooks(*this);
   if (phase == Phase::running) {
-    flush(*this, clonQueue, [this](const ClonRequest& r) { fight::makeClon(*this, r); });
-    flush(*this, attackQueue, [this](const AttackRecord& r) { fight::resolveAttack(*this, r); });
-    flush(*this, hpQueue, [this](const HpRecord& r) { fight::applyHp(*this, unit(r.unit), r.delta); });
-    flush(*this, enQueue, [this](const EnergyRecord& r) { fight::applyEnergy(*this, unit(r.unit), r.amount); });
-    fight::winCheck(*this);
+    flush(*this, clonQueue, [this](const ClonRequest& r) { fight::createClon(*this, r); });
+    flush(*this, attackQueue, [this](const AttackRecord& r) { fight::attackResultFunc(*this, r); });
+    flush(*this, hpQueue, [this](const HpRecord& r) { fight::hpUpdateResultFunc(*this, unit(r.unit), r.delta); });
+    flush(*this, enQueue, [this](const EnergyRecord& r) { fight::addENResultFunc(*this, unit(r.unit), r.amount); });
+    fight::winCheckFunc(*this);
   }
   if (phase != Phase::loading) {
     fight::stepMotions(*this);
@@ -161,9 +161,9 @@ const BattleEvents& Battle::step() {
   timers.tick();
   // What the frame does with the phase.
   if (phase == Phase::nextWaveDue)
-    fight::nextWave(*this);
+    fight::nextWaveFunc(*this);
   else if (phase == Phase::victory)
-    phase = Phase::victoryPose;
+    phase = Phase::winInitFunc;
   else if (phase == Phase::defeat) {
     phase = Phase::defeatShown;
     fight::defeatShown(*this);

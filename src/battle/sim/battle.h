@@ -33,7 +33,7 @@ enum class Phase : int {
   nextWaveDue = 90,
   changingWave = 91,
   victory = 102,
-  victoryPose = 103,
+  winInitFunc = 103,
   defeat = 104,
   defeatShown = 105,
   defeatPause = 106,
@@ -47,10 +47,10 @@ enum class Outcome : std::uint8_t { undecided, won, lost };
 struct AttackRecord {
   int attacker;
   std::vector<int> targets;
-  std::optional<double> damage;
+  std::optional<double> damageMaster;
   HitType type;
   int attribute;
-  std::function<void(int target)> onHit;  // Called for each target damaged or killed, after its HP change is queued.
+  std::function<void(int target)> hitFunc;  // Called for each target damaged or killed, after its HP change is queued.
 };
 struct HpRecord {
   int unit;

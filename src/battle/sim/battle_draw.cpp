@@ -11,7 +11,7 @@ BattleDraw::BattleDraw(std::uint64_t seed, Form form) : form_(form), state_(seed
 
 BattleDraw BattleDraw::replaying(std::vector<std::optional<std::int64_t>> record, std::uint64_t seed) {
   BattleDraw source(seed, Form::replay);
-  source.record_ = std::move(record);
+  source.recordedRandoms_ = std::move(record);
   return source;
 }
 
@@ -53,29 +53,30 @@ std::int64_t BattleDraw::draw(double a, double b) {
     return low > high ? low : uniform(low, high);
   }
   const auto low = static_cast<std::int64_t>(std::ceil(a)), high = static_cast<std::int64_t>(std::ceil(b));
-  const std::size_t at = static_cast<std::size_t>(position_ - 1);
-  ++position_;
+  const std::size_t at = static_cast<std::size_t>(drawIndex_ - 1);
+  ++drawIndex_;
   if (low > high) {
     // Nothing to choose: the lower bound, at its own position, so that the record stays aligned.
-    if (form_ == Form::live) drawn_.push_back(low);
+    if (form_ == Form::live) drawnRandoms_.push_back(low);
     return low;
   }
-  if (form_ == Form::replay && at < record_.size() && record_[at] && low <= *record_[at] && *record_[at] <= high) {
-    return *record_[at];
+  if (form_ == Form::replay && at < recordedRandoms_.size() && recordedRandoms_[at] && low <= *recordedRandoms_[at] &&
+      *recordedRandoms_[at] <= high) {
+    return *recordedRandoms_[at];
   }
   const std::int64_t value = uniform(low, high);
   if (form_ == Form::replay)
     ++fresh_;
   else
-    drawn_.push_back(value);
+    drawnRandoms_.push_back(value);
   return value;
 }
 
 std::string BattleDraw::recordText() const {
   std::string text;
-  for (std::size_t i = 0; i < drawn_.size(); ++i) {
+  for (std::size_t i = 0; i < drawnRandoms_.size(); ++i) {
     if (i > 0) text += ',';
-    text += std::to_string(drawn_[i]);
+    text += std::to_string(drawnRandoms_[i]);
   }
   return text;
 }

@@ -33,8 +33,8 @@ class BattleDraw {
 
   Form form() const { return form_; }
   // Position of the next draw, from 1.
-  std::int64_t position() const { return position_; }
-  const std::vector<std::int64_t>& drawn() const { return drawn_; }
+  std::int64_t drawIndex() const { return drawIndex_; }
+  const std::vector<std::int64_t>& drawnRandoms() const { return drawnRandoms_; }
   std::string recordText() const;
   // Draws a replay had to take from its generator.
   std::int64_t freshDraws() const { return fresh_; }
@@ -45,9 +45,9 @@ class BattleDraw {
 
   Form form_;
   std::uint64_t state_;
-  std::int64_t position_ = 1;
-  std::vector<std::int64_t> drawn_;
-  std::vector<std::optional<std::int64_t>> record_;
+  std::int64_t drawIndex_ = 1;
+  std::vector<std::int64_t> drawnRandoms_;
+  std::vector<std::optional<std::int64_t>> recordedRandoms_;
   std::int64_t fresh_ = 0;
 };
 

@@ -12,7 +12,7 @@
 namespace hm::fight {
 
 // stat_lookup.cpp: a stat with the unit's buffs and debuffs.
-double param(const Battle& battle, const BattleUnit& unit, Stat stat);
+double getCharaParams(const Battle& battle, const BattleUnit& unit, Stat stat);
 
 // depth_order.cpp
 void stepUnits(Battle& battle);
@@ -34,7 +34,7 @@ void changeMotion(Battle& battle, BattleUnit& unit, std::string_view motion, Uni
 bool motionIs(const BattleUnit& unit, std::string_view motion);
 void stepMotions(Battle& battle);
 // Ends the effect stubs that the unit's motions spawned.
-void removeSkillEffects(Battle& battle, BattleUnit& unit);
+void removeSkillEffect(Battle& battle, BattleUnit& unit);
 ScriptHost& scriptHost(Battle& battle);
 // skill_effects.cpp
 void skillEditView(Battle& battle, BattleUnit& unit, std::string_view motion);
@@ -74,13 +74,14 @@ bool ruleStatesForOwnSide(const Battle& battle);
 void applyRuleStates(Battle& battle, BattleUnit& unit);
 
 // targeting.cpp
-std::vector<int> inRange(const Battle& battle, const BattleUnit& unit, SideWord side, Area area);
+std::vector<int> getInRangeTarget(const Battle& battle, const BattleUnit& unit, SideWord side, Area area);
 // `resolve`: the side as a script names it, turned round by confusion; a target side looks at that one unit.
-std::vector<int> inRange(const Battle& battle, const BattleUnit& unit, SideRef side, Area area, bool resolve = true);
-std::optional<int> nearTarget(Battle& battle, BattleUnit& unit);
+std::vector<int> getInRangeTarget(const Battle& battle, const BattleUnit& unit, SideRef side, Area area,
+                                  bool resolve = true);
+std::optional<int> getNearTarget(Battle& battle, BattleUnit& unit);
 
 // clones.cpp
-void makeClon(Battle& battle, const ClonRequest& request);
+void createClon(Battle& battle, const ClonRequest& request);
 void dismissClon(Battle& battle, int id);  // A quiet death, when the copy still lives.
 void followOwner(Battle& battle, BattleUnit& shadow);
 
@@ -94,31 +95,31 @@ void stepShot(Battle& battle, int id);
 bool checkLvPar(Battle& battle, double percent, double level, const BattleUnit& target, HitType type);
 
 // attack_resolution.cpp
-void resolveAttack(Battle& battle, const AttackRecord& attack);
+void attackResultFunc(Battle& battle, const AttackRecord& attack);
 
 // hp_change.cpp
-bool queueHp(Battle& battle, const BattleUnit& unit, double delta);
-bool applyHp(Battle& battle, BattleUnit& unit, double delta);
+bool hpUpdateFunc(Battle& battle, const BattleUnit& unit, double delta);
+bool hpUpdateResultFunc(Battle& battle, BattleUnit& unit, double delta);
 void unitDeath(Battle& battle, BattleUnit& unit, bool quiet);
 
 // skill_gauge.cpp
-void queueEnergy(Battle& battle, const BattleUnit& unit, double amount);
-void applyEnergy(Battle& battle, BattleUnit& unit, double amount);
+void addEN(Battle& battle, const BattleUnit& unit, double amount);
+void addENResultFunc(Battle& battle, BattleUnit& unit, double amount);
 void iconFlashCheck(Battle& battle, BattleUnit& unit);
 
 // active_skill.cpp
 bool startActiveSkill(Battle& battle, BattleUnit& unit);
-void specialEnd(Battle& battle, BattleUnit& unit);
+void specialEndFunc(Battle& battle, BattleUnit& unit);
 bool skillFreezeActive(const Battle& battle);
 bool skillRunning(const Battle& battle, const BattleUnit& unit);
 void setBattlePause(Battle& battle, bool pause);
 
 // win_check.cpp
-void winCheck(Battle& battle);
-void nextWave(Battle& battle);
+void winCheckFunc(Battle& battle);
+void nextWaveFunc(Battle& battle);
 void victoryStart(Battle& battle);
 void storyEnded(Battle& battle);
-void victoryPose(Battle& battle);
+void winInitFunc(Battle& battle);
 // The defeat shown: the field's sprites go, and a time-up freezes what still moves.
 void defeatShown(Battle& battle);
 // Every sprite on the field fades out and goes 500 ms later; units and chests stay.
@@ -129,7 +130,8 @@ void scriptedDefeat(Battle& battle);
 void stepRescue(Battle& battle);
 
 // floating_numbers.cpp: a number over the unit, shown at the pace of one per unit every 12 steps.
-void number(Battle& battle, const BattleUnit& unit, double value, std::string_view label = {}, bool critical = false);
+void numEffFunc(Battle& battle, const BattleUnit& unit, double value, std::string_view label = {},
+                bool critical = false);
 void paceNumbers(Battle& battle);
 
 // tutorial.cpp: scripted battles.

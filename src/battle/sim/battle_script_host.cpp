@@ -9,14 +9,14 @@ class BattleScriptHost final : public ScriptHost {
   explicit BattleScriptHost(Battle& battle) : battle_(battle) {}
 
   BattleUnit& unit(int id) override { return battle_.unit(id); }
-  double stat(const BattleUnit& unit, Stat which) const override { return param(battle_, unit, which); }
+  double stat(const BattleUnit& unit, Stat which) const override { return getCharaParams(battle_, unit, which); }
   bool checkAbn(const BattleUnit& unit, StateKey key) const override { return unit.has(key); }
 
-  std::vector<int> inRange(const BattleUnit& unit, SideWord side, Area area) const override {
-    return fight::inRange(battle_, unit, side, area);
+  std::vector<int> getInRangeTarget(const BattleUnit& unit, SideWord side, Area area) const override {
+    return fight::getInRangeTarget(battle_, unit, side, area);
   }
-  std::vector<int> inRange(const BattleUnit& unit, SideRef side, Area area) const override {
-    return fight::inRange(battle_, unit, side, area);
+  std::vector<int> getInRangeTarget(const BattleUnit& unit, SideRef side, Area area) const override {
+    return fight::getInRangeTarget(battle_, unit, side, area);
   }
   std::vector<int> aroundPoint(const BattleUnit& caster, SideRef side, double x, double aimY,
                                double width) const override {
@@ -38,7 +38,7 @@ class BattleScriptHost final : public ScriptHost {
     }
     return found;
   }
-  std::optional<int> nearTarget(BattleUnit& unit) override { return fight::nearTarget(battle_, unit); }
+  std::optional<int> getNearTarget(BattleUnit& unit) override { return fight::getNearTarget(battle_, unit); }
   void specialRange(BattleUnit& unit, bool widen) override {
     // The reach before the first widening is kept for good: every restore returns to it.
     if (!unit.rangeBeforeWidening) unit.rangeBeforeWidening = unit.stat(Stat::range);
@@ -50,15 +50,17 @@ class BattleScriptHost final : public ScriptHost {
     return fight::checkLvPar(battle_, percent, level, target, type);
   }
 
-  void attack(const BattleUnit& attacker, std::vector<int> targets, std::optional<double> damage, HitType type,
-              int attribute, OnHit onHit) override {
+  void attackFunc(const BattleUnit& attacker, std::vector<int> targets, std::optional<double> damage, HitType type,
+                  int attribute, OnHit onHit) override {
     battle_.attackQueue.push_back({attacker.id, std::move(targets), damage, type, attribute, std::move(onHit)});
   }
-  bool hpChange(const BattleUnit& unit, double delta) override { return queueHp(battle_, unit, delta); }
-  bool hpChangeNow(BattleUnit& unit, double delta) override { return applyHp(battle_, unit, delta); }
-  void energyChange(const BattleUnit& unit, double amount) override { queueEnergy(battle_, unit, amount); }
-  void number(const BattleUnit& unit, double amount, bool energy) override {
-    fight::number(battle_, unit, amount, energy ? "EN" : "");
+  bool hpUpdateFunc(const BattleUnit& unit, double delta) override { return fight::hpUpdateFunc(battle_, unit, delta); }
+  bool hpUpdateResultFunc(BattleUnit& unit, double delta) override {
+    return fight::hpUpdateResultFunc(battle_, unit, delta);
+  }
+  void addEN(const BattleUnit& unit, double amount) override { fight::addEN(battle_, unit, amount); }
+  void numEffFunc(const BattleUnit& unit, double amount, bool energy) override {
+    fight::numEffFunc(battle_, unit, amount, energy ? "EN" : "");
   }
   void healEffect(const BattleUnit& unit) override {
     emit(battle_, {.kind = BattleEvent::Kind::healEffect, .unit = unit.id});
@@ -102,16 +104,16 @@ class BattleScriptHost final : public ScriptHost {
   }
 
   void tween(ObjectRef object, TweenRequest request) override {
-    battle_.tweens.add(object, request.ms, std::move(request.moves), request.tag, std::move(request.done));
+    battle_.tweens.ownTransSet(object, request.ms, std::move(request.moves), request.tag, std::move(request.done));
   }
-  bool specialMoving() const override { return !skillFreezeActive(battle_); }
+  bool checkSpecialMoving() const override { return !skillFreezeActive(battle_); }
 
   void changeMotion(BattleUnit& unit, std::string_view motion, std::function<void(BattleUnit&)> end) override {
     UnitEnd onEnd;
     if (end) onEnd = [end = std::move(end)](Battle&, BattleUnit& u) { end(u); };
     fight::changeMotion(battle_, unit, motion, std::move(onEnd));
   }
-  void endActiveSkill(BattleUnit& unit) override { specialEnd(battle_, unit); }
+  void specialEndFunc(BattleUnit& unit) override { fight::specialEndFunc(battle_, unit); }
   void skillEditView(BattleUnit& unit, std::string_view motion) override {
     fight::skillEditView(battle_, unit, motion);
   }

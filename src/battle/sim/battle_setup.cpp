@@ -3,8 +3,8 @@
 namespace hm {
 namespace {
 
-std::vector<SoulSlot> slotsOf(const Json& slots) {
-  std::vector<SoulSlot> read;
+std::vector<DragonSoulSlot> slotsOf(const Json& slots) {
+  std::vector<DragonSoulSlot> read;
   for (const int key : {1, 2}) {
     const std::string name = std::to_string(key);
     if (slots.has(name)) read.push_back(readSoulSlot(slots[name], key));

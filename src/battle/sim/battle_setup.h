@@ -35,14 +35,14 @@ struct BattleSetup {
   bool autoForced = false;
   bool enemySkillBlackout = false;
   bool shownSideIsPlayer = true;
-  std::vector<SoulSlot> ownSouls;                 // Slot 1, then slot 2.
-  std::vector<std::vector<SoulSlot>> enemySouls;  // By wave, from the first; an empty list changes nothing.
-  std::vector<int> waveStartStories;              // Waves whose start plays a story not yet read.
-  std::vector<int> waveEndStories;                // Waves whose end plays a story not yet read.
-  bool autoTutorial = false;                      // The auto button is yet to be shown to this player.
-  std::optional<int> replayWinLose;               // A replayed guild-war battle's result: 1 counts time-up as won.
-  int requestType = 0;   // The battle request's type: 1 makes time-up a win in guild cooperation.
-  bool demo = false;     // The demo battle: its own draws, nothing recorded, skills on a timeline.
+  std::vector<DragonSoulSlot> ownSouls;                 // Slot 1, then slot 2.
+  std::vector<std::vector<DragonSoulSlot>> enemySouls;  // By wave, from the first; an empty list changes nothing.
+  std::vector<int> waveStartStories;                    // Waves whose start plays a story not yet read.
+  std::vector<int> waveEndStories;                      // Waves whose end plays a story not yet read.
+  bool autoTutorial = false;                            // The auto button is yet to be shown to this player.
+  std::optional<int> replayWinLose;  // A replayed guild-war battle's result: 1 counts time-up as won.
+  int requestType = 0;               // The battle request's type: 1 makes time-up a win in guild cooperation.
+  bool demo = false;                 // The demo battle: its own draws, nothing recorded, skills on a timeline.
   ScriptLookup scripts;  // Without one, or for a character it does not know, units strike plain melee blows.
 };
 

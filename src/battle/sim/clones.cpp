@@ -28,7 +28,7 @@ double placed(std::optional<double> absolute, std::optional<double> offset, doub
 
 }  // namespace
 
-void makeClon(Battle& battle, const ClonRequest& request) {
+void createClon(Battle& battle, const ClonRequest& request) {
   BattleUnit& owner = battle.unit(request.owner);
   const UnitEntry* stored = storedEntry(battle, owner.entry.dataIndex);
   if (!stored || owner.clon) return;
@@ -50,7 +50,7 @@ void makeClon(Battle& battle, const ClonRequest& request) {
   BattleUnit& master = battle.unit(request.owner);
   const bool right = master.facesRight();
   copy.x = std::clamp(placed(request.x, request.px, master.x, right, 160), 0.0, 320.0);
-  copy.y = std::clamp(placed(request.y, request.py, master.y, right, 240), kFieldMinY, kFieldMaxY);
+  copy.y = std::clamp(placed(request.y, request.py, master.y, right, 240), fieldMinY, fieldMaxY);
   copy.startXpos = 0;
   copy.clon = true;
   copy.clonType = request.type;
@@ -64,7 +64,8 @@ void makeClon(Battle& battle, const ClonRequest& request) {
   copy.offsetY = copy.y - master.y;
   copy.openSkill.reset();
   copy.deadSkill.reset();
-  battle.tweens.add(ObjectRef::unit(id), request.ms, {}, TweenTag::battle, [&battle, id] { dismissClon(battle, id); });
+  battle.tweens.ownTransSet(ObjectRef::unit(id), request.ms, {}, TweenTag::battle,
+                            [&battle, id] { dismissClon(battle, id); });
 }
 
 void dismissClon(Battle& battle, int id) {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kTiered = {"deadSkill", "openSkill", "startCycle", "loopCycle"};
 constexpr std::array<std::string_view, 7> kNeverApplied = {"id", "no", "name", "type", "color", "drop", "lv"};
-constexpr double kAtkIntervalMin = 50;
+constexpr double atkIntervalMin = 50;
 
 double changed(double field, const SoulNumber& change, Stat stat) {
   const bool factor = std::abs(change.value) <= 2 && !(change.field == SoulNumber::Field::stat && stat == Stat::ac);
@@ -25,7 +25,7 @@ void applyNumber(const SoulNumber& change, UnitEntry& e) {
     case SoulNumber::Field::hp: e.hp = changed(e.hp, change, Stat::maxhp); return;
     case SoulNumber::Field::atkInterval:
       e.atkInterval = changed(e.atkInterval, change, Stat::maxatkInterval);
-      if (e.atkInterval < kAtkIntervalMin) e.atkInterval = kAtkIntervalMin;
+      if (e.atkInterval < atkIntervalMin) e.atkInterval = atkIntervalMin;
       e.stats[slot(Stat::maxatkInterval)] = e.atkInterval;
       return;
     case SoulNumber::Field::stat: break;
@@ -34,7 +34,7 @@ void applyNumber(const SoulNumber& change, UnitEntry& e) {
   field = changed(field, change, change.stat);
   if (change.stat == Stat::maxhp) e.hp = changed(e.hp, change, Stat::maxhp);
   if (change.stat == Stat::ac) e.stats[slot(Stat::maxac)] = field;
-  if (change.stat == Stat::maxatkInterval && field < kAtkIntervalMin) field = kAtkIntervalMin;
+  if (change.stat == Stat::maxatkInterval && field < atkIntervalMin) field = atkIntervalMin;
 }
 
 // The part of a tiered value for the unit's colour: the third from colour 7, the second from 4, else the first; a
@@ -63,8 +63,8 @@ std::optional<std::vector<int>> cycleOf(const Json& value) {
 
 }  // namespace
 
-SoulSlot readSoulSlot(const Json& json, int key) {
-  SoulSlot slot;
+DragonSoulSlot readSoulSlot(const Json& json, int key) {
+  DragonSoulSlot slot;
   slot.key = key;
   slot.no = json["no"].integer(0);
   slot.lv = json["lv"].integer(0);
@@ -106,7 +106,7 @@ SoulSlot readSoulSlot(const Json& json, int key) {
   return slot;
 }
 
-bool soulAppliesTo(const SoulSlot& slot, const UnitEntry& entry) {
+bool soulAppliesTo(const DragonSoulSlot& slot, const UnitEntry& entry) {
   if (slot.usetype == 0) return true;
   if (slot.usetype >= 1 && slot.usetype <= 10)
     return entry.atb == slot.usetype || (slot.usetype == 10 && entry.atb == 0);
@@ -114,9 +114,9 @@ bool soulAppliesTo(const SoulSlot& slot, const UnitEntry& entry) {
   return false;
 }
 
-void applySouls(const std::vector<SoulSlot>& slots, std::vector<UnitEntry>& entries) {
+void applySouls(const std::vector<DragonSoulSlot>& slots, std::vector<UnitEntry>& entries) {
   for (UnitEntry& e : entries) {
-    for (const SoulSlot& slot : slots) {
+    for (const DragonSoulSlot& slot : slots) {
       if (!soulAppliesTo(slot, e)) continue;
       if (!e.beforeSouls) e.beforeSouls = std::make_shared<const UnitEntry>(e);
       if (slot.attackType) e.attackType = hitTypeNamed(*slot.attackType);

@@ -24,7 +24,7 @@ struct SoulNumber {
   bool factor() const { return std::abs(value) <= 2 && key != "ac"; }
 };
 
-struct SoulSlot {
+struct DragonSoulSlot {
   int key = 1;  // Slot "1" or "2": the bar's left or right end.
   int no = 0;
   int lv = 0;
@@ -38,9 +38,9 @@ struct SoulSlot {
 };
 
 // One slot as the server sends it, under its slot key. A value that is no number is left out.
-SoulSlot readSoulSlot(const Json& slot, int key = 1);
-bool soulAppliesTo(const SoulSlot& slot, const UnitEntry& entry);
+DragonSoulSlot readSoulSlot(const Json& slot, int key = 1);
+bool soulAppliesTo(const DragonSoulSlot& slot, const UnitEntry& entry);
 // Applies the slots in order to every entry they fit, keeping each entry as it was before its first soul.
-void applySouls(const std::vector<SoulSlot>& slots, std::vector<UnitEntry>& entries);
+void applySouls(const std::vector<DragonSoulSlot>& slots, std::vector<UnitEntry>& entries);
 
 }  // namespace hm

@@ -32,7 +32,7 @@ bool fireBlocked(const BattleUnit& unit) {
 // A change that would take the unit to 0 or below is left out: damage over time alone never kills.
 void notLethal(Battle& battle, BattleUnit& unit, double amount) {
   if (unit.hp - amount > 0) {
-    queueHp(battle, unit, -amount);
+    hpUpdateFunc(battle, unit, -amount);
     unit.hpGaugeAlpha = 1;
   }
 }
@@ -40,7 +40,7 @@ void notLethal(Battle& battle, BattleUnit& unit, double amount) {
 void aroundFire(Battle& battle, BattleUnit& carrier, double par) {
   const double own = carrier.stat(Stat::sizeWidth);
   carrier.stat(Stat::sizeWidth) = 240;
-  const std::vector<int> victims = inRange(battle, carrier, SideWord::opponent, Area::around);
+  const std::vector<int> victims = getInRangeTarget(battle, carrier, SideWord::opponent, Area::around);
   carrier.stat(Stat::sizeWidth) = own;
   for (const int id : victims) {
     BattleUnit& victim = battle.unit(id);
@@ -56,10 +56,10 @@ void aroundFire(Battle& battle, BattleUnit& carrier, double par) {
 
 void interruptUnit(Battle& battle, BattleUnit& unit, bool alwaysEndSkill) {
   if (unit.actionMotion) {
-    removeSkillEffects(battle, unit);
-    if (skillRunning(battle, unit)) specialEnd(battle, unit);
+    removeSkillEffect(battle, unit);
+    if (skillRunning(battle, unit)) specialEndFunc(battle, unit);
   } else if (alwaysEndSkill && skillRunning(battle, unit)) {
-    specialEnd(battle, unit);
+    specialEndFunc(battle, unit);
   }
 }
 
@@ -75,7 +75,7 @@ void knockBack(Battle& battle, BattleUnit& unit, const StateRequest& request) {
   const double target = std::clamp(unit.x + power, 5.0, 315.0);
   if (!noMove(unit.entry.no)) {
     // Untagged: a knock-back dealt by an active skill carries its target during the freeze.
-    battle.tweens.add(ObjectRef::unit(unit.id), ms, {{.field = TweenField::x, .target = target}});
+    battle.tweens.ownTransSet(ObjectRef::unit(unit.id), ms, {{.field = TweenField::x, .target = target}});
   }
 }
 
@@ -86,10 +86,11 @@ std::optional<Applied> launchBranch(Battle& battle, BattleUnit& unit, const Stat
   unit.actionMotion = true;
   const double ms = request.time.value_or(200);
   const double rest = unit.imageY;
-  battle.tweens.add(ObjectRef::unit(unit.id), ms / 2, {{.field = TweenField::imageY, .target = rest + *request.power}},
-                    TweenTag::none, [&battle, id = unit.id, ms, rest] {
-                      battle.tweens.add(ObjectRef::unit(id), ms / 2, {{.field = TweenField::imageY, .target = rest}});
-                    });
+  battle.tweens.ownTransSet(
+      ObjectRef::unit(unit.id), ms / 2, {{.field = TweenField::imageY, .target = rest + *request.power}},
+      TweenTag::none, [&battle, id = unit.id, ms, rest] {
+        battle.tweens.ownTransSet(ObjectRef::unit(id), ms / 2, {{.field = TweenField::imageY, .target = rest}});
+      });
   return Applied{{.key = StateKey::launch}, ms};
 }
 
@@ -217,7 +218,7 @@ void runStateEnd(Battle& battle, BattleUnit& unit, const AbnormalState& state) {
       unit.motionPlayFlag = true;
       changeMotion(battle, unit, "damage", [](Battle& b, BattleUnit& u) {
         u.actionMotion = false;
-        if (skillRunning(b, u)) specialEnd(b, u);
+        if (skillRunning(b, u)) specialEndFunc(b, u);
         changeMotion(b, u, "idle");
       });
       return;

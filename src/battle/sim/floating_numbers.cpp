@@ -18,10 +18,10 @@ NumberLane& laneOf(Battle& battle, const BattleUnit& unit) {
 
 }  // namespace
 
-void number(Battle& battle, const BattleUnit& unit, double value, std::string_view label, bool critical) {
+void numEffFunc(Battle& battle, const BattleUnit& unit, double value, std::string_view label, bool critical) {
   if (std::find(battle.field.begin(), battle.field.end(), ObjectRef::unit(unit.id)) == battle.field.end()) return;
   laneOf(battle, unit)
-      .waiting.push_back(
+      .numberQueue.push_back(
           {.x = unit.x, .y = unit.aimY() - 20, .number = value, .label = std::string(label), .critical = critical});
 }
 
@@ -29,7 +29,7 @@ void paceNumbers(Battle& battle) {
   if (battle.skip()) return;
   for (NumberLane& lane : battle.numberLanes) {
     // A lane that is due and has nothing waiting stays due: the countdown below 0 changes nothing.
-    if (lane.time <= 0 && lane.waiting.empty()) continue;
+    if (lane.time <= 0 && lane.numberQueue.empty()) continue;
     const BattleUnit* shownUnit = nullptr;
     for (const ObjectRef& object : battle.field) {
       if (object.kind != ObjectRef::Kind::unit) continue;
@@ -38,9 +38,9 @@ void paceNumbers(Battle& battle) {
     }
     if (!shownUnit) continue;
     lane.time -= 1;
-    if (lane.waiting.empty() || lane.time > 0) continue;
-    FloatingNumber shown = std::move(lane.waiting.front());
-    lane.waiting.erase(lane.waiting.begin());
+    if (lane.numberQueue.empty() || lane.time > 0) continue;
+    FloatingNumber shown = std::move(lane.numberQueue.front());
+    lane.numberQueue.erase(lane.numberQueue.begin());
     lane.time = kNumberInterval;
     // Heals are not shown where nothing heals.
     const bool unhealed =

@@ -21,7 +21,7 @@ struct NumberLane {
   bool player = true;
   int index = 0;
   int time = 0;
-  std::vector<FloatingNumber> waiting;  // Oldest first.
+  std::vector<FloatingNumber> numberQueue;  // Oldest first.
 };
 
 }  // namespace hm

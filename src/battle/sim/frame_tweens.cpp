@@ -6,21 +6,21 @@
 
 namespace hm {
 
-void FrameTweens::add(ObjectRef object, double ms, std::vector<Move> moves, TweenTag tag, Done done) {
-  entries_.push_back(
+void FrameTweens::ownTransSet(ObjectRef object, double ms, std::vector<Move> moves, TweenTag tag, Done done) {
+  transList_.push_back(
       {.object = object, .time = steps(ms), .moves = std::move(moves), .tag = tag, .done = std::move(done)});
 }
 
 void FrameTweens::addPaced(ObjectRef object, double ms, Done pass) {
-  entries_.push_back({.object = object, .time = steps(ms), .done = pass, .each = pass});
+  transList_.push_back({.object = object, .time = steps(ms), .done = pass, .each = pass});
 }
 
-void FrameTweens::play(const Resolve& resolve) {
+void FrameTweens::ownTransPlay(const Resolve& resolve) {
   // Completions may add tweens; those wait for the next pass, and the entries must not move under us meanwhile.
-  const std::size_t present = entries_.size();
+  const std::size_t present = transList_.size();
   for (std::size_t i = 0; i < present; ++i) {
-    if (entries_[i].dropped || held(entries_[i].tag)) continue;
-    Entry& entry = entries_[i];
+    if (transList_[i].dropped || held(transList_[i].tag)) continue;
+    Entry& entry = transList_[i];
     entry.now += 1;
     if (entry.now <= entry.time) {
       for (Move& move : entry.moves) {
@@ -46,11 +46,11 @@ void FrameTweens::play(const Resolve& resolve) {
     Done done = std::move(entry.done);
     if (done) done();
   }
-  std::erase_if(entries_, [](const Entry& entry) { return entry.dropped; });
+  std::erase_if(transList_, [](const Entry& entry) { return entry.dropped; });
 }
 
 void FrameTweens::clear() {
-  entries_.clear();
+  transList_.clear();
   battleHeld_ = specialHeld_ = false;
 }
 
@@ -69,8 +69,8 @@ std::uint64_t FrameTweens::hash(std::uint64_t h) const {
     std::memcpy(bytes, &value, sizeof value);
     h = hashBytes({bytes, sizeof bytes}, h);
   };
-  mix(entries_.size());
-  for (const Entry& entry : entries_) {
+  mix(transList_.size());
+  for (const Entry& entry : transList_) {
     mix(entry.object.id);
     mix(entry.time);
     mix(entry.now);

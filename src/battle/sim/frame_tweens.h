@@ -23,17 +23,17 @@ class FrameTweens {
   using Resolve = std::function<double*(ObjectRef, TweenField)>;
 
   // `ms` becomes steps at 0.06 a millisecond, fraction kept. A tween with no moves is a step timer.
-  void add(ObjectRef object, double ms, std::vector<Move> moves, TweenTag tag = TweenTag::none, Done done = {});
+  void ownTransSet(ObjectRef object, double ms, std::vector<Move> moves, TweenTag tag = TweenTag::none, Done done = {});
   // An untagged tween that moves nothing itself and calls `pass` on every one of its passes, the completing one
   // included: the blend of a rig into a motion, which the unit's clock carries out pass by pass.
   void addPaced(ObjectRef object, double ms, Done pass);
   // One pass: every entry present when the pass began, in registration order.
-  void play(const Resolve& resolve);
+  void ownTransPlay(const Resolve& resolve);
   void clear();
 
   void hold(TweenTag tag, bool held);
   bool held(TweenTag tag) const;
-  std::size_t size() const { return entries_.size(); }
+  std::size_t size() const { return transList_.size(); }
   std::uint64_t hash(std::uint64_t seed) const;
 
  private:
@@ -47,7 +47,7 @@ class FrameTweens {
     int now = 0;
     bool dropped = false;
   };
-  std::vector<Entry> entries_;
+  std::vector<Entry> transList_;
   bool battleHeld_ = false, specialHeld_ = false;
 };
 

@@ -56,14 +56,14 @@ void countKill(Battle& battle, const BattleUnit& unit) {
 
 }  // namespace
 
-bool queueHp(Battle& battle, const BattleUnit& unit, double delta) {
+bool hpUpdateFunc(Battle& battle, const BattleUnit& unit, double delta) {
   battle.hpQueue.push_back({unit.id, delta});
   double projected = unit.hp + delta;
   if (bossHeld(battle, unit) && projected <= 1) projected = 1;
   return unit.hp > 0 && projected <= 0;
 }
 
-bool applyHp(Battle& battle, BattleUnit& unit, double delta) {
+bool hpUpdateResultFunc(Battle& battle, BattleUnit& unit, double delta) {
   if (!unit.aliveFlag) return false;
   if (delta > 0 && (battle.setup.rule == 23 || unit.has(StateKey::NoRecovery))) delta = 0;
   unit.hp = unit.hp + delta;
@@ -87,14 +87,14 @@ void unitDeath(Battle& battle, BattleUnit& unit, bool quiet) {
   rebuildSideLists(battle);
   if (unit.aliveFlag) return;
   if (!quiet) sound(battle, "common/break");
-  if (unit.actionMotion) removeSkillEffects(battle, unit);
-  if (skillRunning(battle, unit)) specialEnd(battle, unit);
+  if (unit.actionMotion) removeSkillEffect(battle, unit);
+  if (skillRunning(battle, unit)) specialEndFunc(battle, unit);
   unit.actionMotion = true;
   endAllStates(battle, unit, false);
   for (const int id : std::vector<int>(unit.clonPointa)) dismissClon(battle, id);
   if (unit.clon) {
     changeMotion(battle, unit, "damage", [](Battle&, BattleUnit&) {});
-    battle.tweens.add(ObjectRef::unit(unit.id), 500, {{.field = TweenField::alpha, .target = 0}});
+    battle.tweens.ownTransSet(ObjectRef::unit(unit.id), 500, {{.field = TweenField::alpha, .target = 0}});
     return;
   }
   if (unit.side == Side::enemy) {
@@ -107,8 +107,8 @@ void unitDeath(Battle& battle, BattleUnit& unit, bool quiet) {
   emit(battle, {.kind = BattleEvent::Kind::death, .unit = unit.id});
   if (battle.setup.rule == 100 && unit.side == Side::player) {
     // The scripted loss: the fallen hero is thrown back and stays in sight.
-    battle.tweens.add(ObjectRef::unit(unit.id), 200, {{.field = TweenField::x, .target = unit.x - 80}},
-                      TweenTag::battle);
+    battle.tweens.ownTransSet(ObjectRef::unit(unit.id), 200, {{.field = TweenField::x, .target = unit.x - 80}},
+                              TweenTag::battle);
     changeMotion(battle, unit, "die");
     return;
   }

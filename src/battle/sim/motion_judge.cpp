@@ -76,7 +76,7 @@ void changeMotion(Battle& battle, BattleUnit& unit, std::string_view motion, Uni
   }
 }
 
-void removeSkillEffects(Battle& battle, BattleUnit& unit) {
+void removeSkillEffect(Battle& battle, BattleUnit& unit) {
   for (FieldSprite& sprite : battle.sprites) {
     if (sprite.effect && sprite.owner == unit.id) sprite.removed = true;
   }
@@ -93,7 +93,7 @@ void stepMotions(Battle& battle) {
     BattleUnit& unit = battle.unit(object.id);
     if (!unit.motionPlayFlag) continue;
     UnitMotionHost host(battle, unit);
-    unit.clock.step(host, param(battle, unit, Stat::animSpeed));
+    unit.clock.step(host, getCharaParams(battle, unit, Stat::animSpeed));
   }
 }
 

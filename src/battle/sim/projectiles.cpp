@@ -101,8 +101,8 @@ void land(Battle& battle, int id) {
   sprite.shot->flying = false;
   // A landed shot lies among the side's shots while it fades, and a pause or a freeze holds its fade as it holds
   // the battle's other waits.
-  battle.tweens.add(ObjectRef::sprite(id), kLandingFadeMs, {{.field = TweenField::alpha, .target = 0}},
-                    TweenTag::battle);
+  battle.tweens.ownTransSet(ObjectRef::sprite(id), kLandingFadeMs, {{.field = TweenField::alpha, .target = 0}},
+                            TweenTag::battle);
   battle.timers.add(kLandingFadeMs, true, [&battle, id] {
     FieldSprite& s = battle.sprites[static_cast<std::size_t>(id)];
     if (!s.removed) endShot(battle, s);

@@ -59,7 +59,7 @@ void burst(Battle& battle, std::size_t which) {
                   .y = unit.aimY() - 20});
     // They stay down while they fade.
     changeMotion(battle, unit, "die", noEnd);
-    battle.tweens.add(ObjectRef::unit(id), kFallFadeMs, {{.field = TweenField::alpha, .target = 0}});
+    battle.tweens.ownTransSet(ObjectRef::unit(id), kFallFadeMs, {{.field = TweenField::alpha, .target = 0}});
   }
 }
 
@@ -80,7 +80,8 @@ void arrived(Battle& battle) {
   BattleUnit& dragon = battle.unit(battle.rescue->dragon);
   changeMotion(battle, dragon, "idle");
   battle.timers.add(kShootSoundMs, true, [&battle] { sound(battle, "13/shoot"); });
-  battle.tweens.add(ObjectRef::unit(dragon.id), kSinkMs, {{.field = TweenField::y, .target = kDragonY + kSinkDepth}});
+  battle.tweens.ownTransSet(ObjectRef::unit(dragon.id), kSinkMs,
+                            {{.field = TweenField::y, .target = kDragonY + kSinkDepth}});
   battle.timers.add(kSinkMs, true, [&battle] { breathe(battle); });
   for (std::size_t i = 0; i < std::size(kBursts); ++i) {
     battle.timers.add(kBursts[i].ms, true, [&battle, i] { burst(battle, i); });

@@ -39,18 +39,18 @@ class ScriptHost {
   virtual bool checkAbn(const BattleUnit& unit, StateKey key) const = 0;
   double targetY(const BattleUnit& unit) const { return unit.aimY(); }
   int cd(const BattleUnit& unit) const { return unit.d * unit.direction; }
-  static constexpr double motionSizeMaster() { return kMotionSizeMaster; }
+  static constexpr double motionSizeMaster() { return hm::motionSizeMaster; }
 
   // Finding units. The units of a side inside an area around the unit, in side-list order ("all" keeps the dead).
-  virtual std::vector<int> inRange(const BattleUnit& unit, SideWord side, Area area) const = 0;
+  virtual std::vector<int> getInRangeTarget(const BattleUnit& unit, SideWord side, Area area) const = 0;
   // The same for a side as the scripts name it: the opponents, a side sign, or one pointed unit.
-  virtual std::vector<int> inRange(const BattleUnit& unit, SideRef side, Area area) const = 0;
+  virtual std::vector<int> getInRangeTarget(const BattleUnit& unit, SideRef side, Area area) const = 0;
   // The living units of a side whose x lies within half `width` of `x` and whose aim point within half `width` of
   // `aimY`: an area burst around a sprite. The side is taken as the caster's, without its confusion.
   virtual std::vector<int> aroundPoint(const BattleUnit& caster, SideRef side, double x, double aimY,
                                        double width) const = 0;
   // Sets the unit's target to the nearest living opponent and returns it.
-  virtual std::optional<int> nearTarget(BattleUnit& unit) = 0;
+  virtual std::optional<int> getNearTarget(BattleUnit& unit) = 0;
   // Widens the unit's reach by 40 for the area tests that follow, or gives it back.
   virtual void specialRange(BattleUnit& unit, bool widen) = 0;
 
@@ -60,14 +60,14 @@ class ScriptHost {
   // through invincibility, a matching disabling state or a barrier of that type.
   virtual bool checkLvPar(double percent, double level, const BattleUnit& target, HitType type) = 0;
 
-  // Damage and life. Attacks, HP and gauge changes wait for the next flush; `hpChangeNow` acts at once.
-  virtual void attack(const BattleUnit& attacker, std::vector<int> targets, std::optional<double> damage, HitType type,
-                      int attribute, OnHit onHit = {}) = 0;
-  virtual bool hpChange(const BattleUnit& unit, double delta) = 0;
-  virtual bool hpChangeNow(BattleUnit& unit, double delta) = 0;
-  virtual void energyChange(const BattleUnit& unit, double amount) = 0;
+  // Damage and life. Attacks, HP and gauge changes wait for the next flush; `hpUpdateResultFunc` acts at once.
+  virtual void attackFunc(const BattleUnit& attacker, std::vector<int> targets, std::optional<double> damage,
+                          HitType type, int attribute, OnHit onHit = {}) = 0;
+  virtual bool hpUpdateFunc(const BattleUnit& unit, double delta) = 0;
+  virtual bool hpUpdateResultFunc(BattleUnit& unit, double delta) = 0;
+  virtual void addEN(const BattleUnit& unit, double amount) = 0;
   // A floating number at the unit: HP, or the gauge when `energy`.
-  virtual void number(const BattleUnit& unit, double amount, bool energy) = 0;
+  virtual void numEffFunc(const BattleUnit& unit, double amount, bool energy) = 0;
   virtual void healEffect(const BattleUnit& unit) = 0;
 
   // States.
@@ -87,7 +87,7 @@ class ScriptHost {
   // Time.
   virtual void tween(ObjectRef object, TweenRequest request) = 0;
   // False while a skill freeze holds the battle.
-  virtual bool specialMoving() const = 0;
+  virtual bool checkSpecialMoving() const = 0;
 
   // Copies: queued for the next flush, made before its attacks.
   virtual void createClon(ClonRequest request) = 0;
@@ -95,7 +95,7 @@ class ScriptHost {
 
   // Motions and skills.
   virtual void changeMotion(BattleUnit& unit, std::string_view motion, std::function<void(BattleUnit&)> end = {}) = 0;
-  virtual void endActiveSkill(BattleUnit& unit) = 0;
+  virtual void specialEndFunc(BattleUnit& unit) = 0;
   // Spawns the unit's skill effects of a motion.
   virtual void skillEditView(BattleUnit& unit, std::string_view motion) = 0;
   virtual std::vector<int> effectsOf(const BattleUnit& unit) const = 0;

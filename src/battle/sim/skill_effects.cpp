@@ -38,7 +38,8 @@ void stepEffect(Battle& battle, FieldSprite& sprite) {
     // The effect starts with its owner's first motion frame after the blend.
     if (owner.clock.frame() <= 1) continue;
     // The step that reaches the last key ends the effect: its contents are never left standing.
-    if (stub.selectFrame < stub.length) stub.selectFrame = stub.selectFrame + param(battle, owner, Stat::animSpeed);
+    if (stub.selectFrame < stub.length)
+      stub.selectFrame = stub.selectFrame + getCharaParams(battle, owner, Stat::animSpeed);
     if (stub.selectFrame >= stub.length) sprite.removed = true;
   }
 }

@@ -3,9 +3,9 @@
 
 namespace hm::fight {
 
-void queueEnergy(Battle& battle, const BattleUnit& unit, double amount) { battle.enQueue.push_back({unit.id, amount}); }
+void addEN(Battle& battle, const BattleUnit& unit, double amount) { battle.enQueue.push_back({unit.id, amount}); }
 
-void applyEnergy(Battle& battle, BattleUnit& unit, double amount) {
+void addENResultFunc(Battle& battle, BattleUnit& unit, double amount) {
   const double before = unit.energy;
   unit.energy = unit.energy + amount;
   if (unit.energy >= unit.maxenergy)

@@ -6,7 +6,7 @@
 
 namespace hm::fight {
 
-double param(const Battle& battle, const BattleUnit& unit, Stat stat) {
+double getCharaParams(const Battle& battle, const BattleUnit& unit, Stat stat) {
   double value = unit.abn.add(stat, unit.stat(stat));
   if (stat == Stat::def && unit.has(StateKey::defAlone)) {
     int fallen = 0;

@@ -22,7 +22,7 @@ std::uint64_t Battle::hash() const {
   mix(timeLeft);
   mix(clockSteps);
   mix(starCount);
-  mix(draw.position());
+  mix(draw.drawIndex());
   mix(goldWon);
   mix(bulletCounter);
   mix(prompt ? prompt->wave : -1);

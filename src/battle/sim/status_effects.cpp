@@ -102,17 +102,17 @@ bool interruptedBy(const BattleUnit& unit, StateKey key) {
 
 // A sealed unit drops what it does after 10 ms and flinches.
 void interruptLater(Battle& battle, BattleUnit& unit) {
-  battle.tweens.add(ObjectRef::unit(unit.id), 10, {}, TweenTag::none, [&battle, id = unit.id] {
+  battle.tweens.ownTransSet(ObjectRef::unit(unit.id), 10, {}, TweenTag::none, [&battle, id = unit.id] {
     BattleUnit& u = battle.unit(id);
     if (!u.aliveFlag) return;
     if (u.actionMotion) {
-      removeSkillEffects(battle, u);
-      if (skillRunning(battle, u)) specialEnd(battle, u);
+      removeSkillEffect(battle, u);
+      if (skillRunning(battle, u)) specialEndFunc(battle, u);
     }
     u.actionMotion = true;
     changeMotion(battle, u, "damage", [](Battle& b, BattleUnit& v) {
       v.actionMotion = false;
-      if (skillRunning(b, v)) specialEnd(b, v);
+      if (skillRunning(b, v)) specialEndFunc(b, v);
       changeMotion(b, v, "idle");
     });
   });

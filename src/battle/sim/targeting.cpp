@@ -15,11 +15,11 @@ int sideOf(const BattleUnit& unit, SideWord word) {
 
 }  // namespace
 
-std::vector<int> inRange(const Battle& battle, const BattleUnit& unit, SideWord side, Area area) {
-  return inRange(battle, unit, SideRef::units(sideOf(unit, side)), area, false);
+std::vector<int> getInRangeTarget(const Battle& battle, const BattleUnit& unit, SideWord side, Area area) {
+  return getInRangeTarget(battle, unit, SideRef::units(sideOf(unit, side)), area, false);
 }
 
-std::vector<int> inRange(const Battle& battle, const BattleUnit& unit, SideRef side, Area area, bool resolve) {
+std::vector<int> getInRangeTarget(const Battle& battle, const BattleUnit& unit, SideRef side, Area area, bool resolve) {
   std::vector<int> found;
   // A unit that has left the field finds nobody.
   if (std::find(battle.field.begin(), battle.field.end(), ObjectRef::unit(unit.id)) == battle.field.end()) return found;
@@ -59,7 +59,7 @@ std::vector<int> inRange(const Battle& battle, const BattleUnit& unit, SideRef s
   return found;
 }
 
-std::optional<int> nearTarget(Battle& battle, BattleUnit& unit) {
+std::optional<int> getNearTarget(Battle& battle, BattleUnit& unit) {
   double best = kSearchBound;
   std::optional<int> chosen;
   const int d = unit.has(StateKey::confusion) ? unit.d : -unit.d;

@@ -42,7 +42,7 @@ std::optional<int> firstOwn(Battle& battle, std::optional<int> hero) {
 
 void makeReady(Battle& battle, int id) {
   BattleUnit& unit = battle.unit(id);
-  applyEnergy(battle, unit, unit.maxenergy);
+  addENResultFunc(battle, unit, unit.maxenergy);
   unit.specialFlag = true;
 }
 
@@ -80,12 +80,13 @@ void scheduleTutorial(Battle& battle) {
   const int rule = battle.setup.rule, wave = battle.wave;
   for (const PromptRow& row : kPrompts) {
     if (row.rule != rule || row.wave != wave) continue;
-    battle.tweens.add({}, row.delayMs, {}, TweenTag::battle, [&battle, row, wave] { showPrompt(battle, row, wave); });
+    battle.tweens.ownTransSet({}, row.delayMs, {}, TweenTag::battle,
+                              [&battle, row, wave] { showPrompt(battle, row, wave); });
   }
   // The scripted tutorials show nothing else; any other battle may still have to show the auto button.
   const bool scripted = (rule >= 95 && rule <= 98) || (rule == 100 && wave == 3);
   if (!scripted && battle.setup.autoTutorial && !battle.setup.autoForced) {
-    battle.tweens.add({}, kAutoPromptMs, {}, TweenTag::battle, [&battle, wave] {
+    battle.tweens.ownTransSet({}, kAutoPromptMs, {}, TweenTag::battle, [&battle, wave] {
       if (battle.wave != wave || battle.phase != Phase::running) return;
       battle.phase = Phase::paused;
       setBattlePause(battle, true);
@@ -94,7 +95,7 @@ void scheduleTutorial(Battle& battle) {
     });
   }
   if (rule == 100 && wave == 3) {
-    battle.tweens.add({}, kRule100FallMs, {}, TweenTag::battle, [&battle, wave] {
+    battle.tweens.ownTransSet({}, kRule100FallMs, {}, TweenTag::battle, [&battle, wave] {
       if (battle.wave != wave) return;
       for (const int id : std::vector<int>(sideList(battle, 1))) {
         BattleUnit& unit = battle.unit(id);
@@ -135,7 +136,7 @@ void skillCallUnderRule98(Battle& battle) {
 void scheduleDemo(Battle& battle) {
   // The timeline counts running steps but is no battle wait: the skills' own freezes do not hold it.
   for (const DemoSkill& skill : kDemoTimeline) {
-    battle.tweens.add({}, skill.ms, {}, TweenTag::none, [&battle, hero = skill.hero] {
+    battle.tweens.ownTransSet({}, skill.ms, {}, TweenTag::none, [&battle, hero = skill.hero] {
       const auto id = firstOwn(battle, hero);
       if (!id) return;
       makeReady(battle, *id);
@@ -144,7 +145,7 @@ void scheduleDemo(Battle& battle) {
   }
   // The closing fade is a battle wait begun while the last skill may still freeze the field: it runs on through
   // that freeze and is held only by a pause that comes after it began.
-  battle.tweens.add({}, kDemoFadeAtMs, {}, TweenTag::none, [&battle] {
+  battle.tweens.ownTransSet({}, kDemoFadeAtMs, {}, TweenTag::none, [&battle] {
     battle.demoFading = true;
     battle.timers.add(kDemoFadeMs, true, [&battle] {
       battle.phase = Phase::loading;

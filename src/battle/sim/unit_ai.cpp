@@ -47,8 +47,8 @@ std::optional<int> crowdingAlly(const Battle& battle, const BattleUnit& unit, do
 }
 
 void hold(BattleUnit& unit) {
-  unit.x = std::clamp(unit.x, kFieldMinX, kFieldMaxX);
-  unit.y = std::clamp(unit.y, kFieldMinY, kFieldMaxY);
+  unit.x = std::clamp(unit.x, fieldMinX, fieldMaxX);
+  unit.y = std::clamp(unit.y, fieldMinY, fieldMaxY);
 }
 
 bool sealed(const BattleUnit& unit, HitType type) {
@@ -64,7 +64,7 @@ void playCycleEntry(Battle& battle, BattleUnit& unit) {
   const int e = cycle.empty() ? 0 : cycle[static_cast<std::size_t>(unit.cycleIndex - 1) % cycle.size()];
   const double gain = kEnergyPerAction * unit.maxenergy;
   if (e == -1) {
-    unit.atkInterval = param(battle, unit, Stat::maxatkInterval);
+    unit.atkInterval = getCharaParams(battle, unit, Stat::maxatkInterval);
   } else {
     const bool skillSealed =
         e != 0 && (unit.has(StateKey::skillIntercept) ||
@@ -73,15 +73,15 @@ void playCycleEntry(Battle& battle, BattleUnit& unit) {
       if (sealed(unit, unit.entry.attackType.value_or(HitType::physical))) {
         changeMotion(battle, unit, "idle");
       } else {
-        unit.atkInterval = param(battle, unit, Stat::maxatkInterval);
-        queueEnergy(battle, unit, gain);
+        unit.atkInterval = getCharaParams(battle, unit, Stat::maxatkInterval);
+        addEN(battle, unit, gain);
         unit.actionMotion = true;
         changeMotion(battle, unit, "attack", clearAction);
         skillEditView(battle, unit, "attack");
       }
     } else {
-      unit.atkInterval = param(battle, unit, Stat::maxatkInterval);
-      queueEnergy(battle, unit, gain);
+      unit.atkInterval = getCharaParams(battle, unit, Stat::maxatkInterval);
+      addEN(battle, unit, gain);
       unit.actionMotion = true;
       const std::string motion = "skill" + std::to_string(e - 1);
       changeMotion(battle, unit, motion, clearAction);
@@ -105,7 +105,7 @@ void openingSkill(Battle& battle, BattleUnit& unit) {
   unit.actionMotion = true;
   const int skill = *unit.openSkill;
   changeMotion(battle, unit, "open", [skill](Battle& b, BattleUnit& u) {
-    queueEnergy(b, u, kEnergyPerAction * u.maxenergy);
+    addEN(b, u, kEnergyPerAction * u.maxenergy);
     const std::string motion = "skill" + std::to_string(skill - 1);
     changeMotion(b, u, motion, [](Battle& b2, BattleUnit& u2) {
       u2.actionMotion = false;
@@ -116,8 +116,8 @@ void openingSkill(Battle& battle, BattleUnit& unit) {
   });
   skillEditView(battle, unit, "open");
   const double length = unit.clock.tables().length("open");
-  battle.tweens.add(ObjectRef::unit(unit.id), length / 30 * 1000, {{.field = TweenField::x, .target = unit.startXpos}},
-                    TweenTag::battle);
+  battle.tweens.ownTransSet(ObjectRef::unit(unit.id), length / 30 * 1000,
+                            {{.field = TweenField::x, .target = unit.startXpos}}, TweenTag::battle);
   unit.cycleIndex = 1;
   unit.cycleType = CycleType::start;
   unit.openSkill.reset();
@@ -130,10 +130,10 @@ void runUnitAi(Battle& battle, BattleUnit& unit, bool frozen) {
   if (unit.actionMotion && motionIs(unit, "idle") && unit.clock.frame() > 0 && !unit.has(StateKey::stop)) {
     unit.actionMotion = false;
   }
-  const double animSpeed = param(battle, unit, Stat::animSpeed);
+  const double animSpeed = getCharaParams(battle, unit, Stat::animSpeed);
   if (battle.advanceRequested) {
     endAllStates(battle, unit, true);
-    removeSkillEffects(battle, unit);
+    removeSkillEffect(battle, unit);
     changeMotion(battle, unit, "walk");
     unit.x += kMarchSpeed * animSpeed;
     unit.imgScaleX = std::abs(unit.imgScaleX);
@@ -151,8 +151,8 @@ void runUnitAi(Battle& battle, BattleUnit& unit, bool frozen) {
     const BattleUnit& t = battle.unit(*target);
     unit.direction = unit.d > 0 ? (t.x > unit.x ? 1 : -1) : (t.x < unit.x ? 1 : -1);
   }
-  if (battle.phase == Phase::victoryPose) {
-    victoryPose(battle);
+  if (battle.phase == Phase::winInitFunc) {
+    winInitFunc(battle);
   } else if (battle.phase != Phase::defeatPause && !target) {
     changeMotion(battle, unit, "idle");
   } else if (battle.phase != Phase::defeatPause) {
@@ -165,7 +165,7 @@ void runUnitAi(Battle& battle, BattleUnit& unit, bool frozen) {
     enum class Move { approach, act, makeRoom, backOff } move = Move::approach;
     double allyGap = 0;
     std::optional<int> ally;
-    if (unit.x < kFieldMinX || unit.x > kFieldMaxX || unit.startXpos != 0) {
+    if (unit.x < fieldMinX || unit.x > fieldMaxX || unit.startXpos != 0) {
       move = Move::approach;
     } else if (std::abs(h) <= range && std::abs(v) <= 0.5 * range) {
       // A crowded back-line unit makes room before it acts, so the two branches that act stay apart.
@@ -183,7 +183,7 @@ void runUnitAi(Battle& battle, BattleUnit& unit, bool frozen) {
     }
     if (noMove(unit.entry.no)) move = Move::act;
 
-    const double speed = param(battle, unit, Stat::speed);
+    const double speed = getCharaParams(battle, unit, Stat::speed);
     if (unit.cycleType == CycleType::start && unit.openSkill) {
       openingSkill(battle, unit);
     } else if (move == Move::act) {
@@ -200,9 +200,9 @@ void runUnitAi(Battle& battle, BattleUnit& unit, bool frozen) {
       changeMotion(battle, unit, "walk");
       const bool walkingIn = unit.startXpos != 0;
       const double f = walkingIn ? kWalkInFactor : 1;
-      unit.x += speed * std::cos(theta) * kWalkStepFactor * animSpeed * f;
+      unit.x += speed * std::cos(theta) * walkStepFactor * animSpeed * f;
       if (!walkingIn) {
-        unit.y += speed * std::sin(theta) * kWalkStepFactor * animSpeed;
+        unit.y += speed * std::sin(theta) * walkStepFactor * animSpeed;
         hold(unit);
       }
     } else {
@@ -214,8 +214,8 @@ void runUnitAi(Battle& battle, BattleUnit& unit, bool frozen) {
         changeMotion(battle, unit, "walk");
         phi = unit.x <= t.x ? std::atan2(t.y - unit.y, unit.x - 20) : std::atan2(t.y - unit.y, unit.x - 300);
       }
-      unit.x += -speed * std::cos(phi) * kWalkStepFactor * animSpeed;
-      unit.y += -speed * std::sin(phi) * kWalkStepFactor * animSpeed;
+      unit.x += -speed * std::cos(phi) * walkStepFactor * animSpeed;
+      unit.y += -speed * std::sin(phi) * walkStepFactor * animSpeed;
       hold(unit);
     }
     if (unit.startXpos != 0 && ((unit.d > 0 && unit.x >= unit.startXpos) || (unit.d < 0 && unit.x <= unit.startXpos))) {

@@ -1,9 +1,11 @@
 // A UnitEntry becomes a BattleUnit at the start of each wave: off-screen on its side's edge, facing the other side.
+#include <algorithm>
+
 #include "battle/sim/battle_parts.h"
 
 namespace hm::fight {
 
-bool noMove(HeroId no) { return no.value == kFixedUnitNo; }
+bool noMove(HeroId no) { return std::ranges::find(fixedUnitNos, no.value) != fixedUnitNos.end(); }
 
 int buildBattleUnit(Battle& battle, Side side, const UnitEntry& source) {
   UnitEntry entry = source;
@@ -19,7 +21,7 @@ int buildBattleUnit(Battle& battle, Side side, const UnitEntry& source) {
   entry.motionFile = entry.scriptsId();
   entry.artFile = entry.artId();
   if (entry.voiceFile.value == 0) entry.voiceFile = entry.no;
-  if (entry.bigUnit) entry.stats[slot(Stat::sizeWidth)] = 2 * kUnitBaseWidth;
+  if (entry.bigUnit) entry.stats[slot(Stat::sizeWidth)] = 2 * unitBaseWidth;
   const CharaTables* tables = (*battle.tables)(entry.artFile);
   auto unit = std::make_unique<BattleUnit>(*tables, entry);
   BattleUnit& u = *unit;
@@ -28,7 +30,7 @@ int buildBattleUnit(Battle& battle, Side side, const UnitEntry& source) {
   u.index = index;
   u.wave = battle.wave;
   u.x = -200;
-  u.y = kFormationBaseY;
+  u.y = formationBaseY;
   u.d = 1;
   if (side == Side::enemy) {
     u.imgScaleX = -1;

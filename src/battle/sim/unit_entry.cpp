@@ -59,7 +59,7 @@ Result<UnitEntry> makeUnitEntry(const Json& record) {
   set(Stat::AGI, agi);
   set(Stat::INT, intel);
   set(Stat::animSpeed, 1);
-  set(Stat::sizeWidth, kUnitBaseWidth);
+  set(Stat::sizeWidth, unitBaseWidth);
   e.hp = number("maxhp");
   set(Stat::maxhp, number("maxhp"));
   set(Stat::hpRecover, std::floor(str * 0.3 + number("hpRecover")));
@@ -74,10 +74,10 @@ Result<UnitEntry> makeUnitEntry(const Json& record) {
                            Stat::hpAbsorption, Stat::range}) {
     set(plain, number(statName(plain)));
   }
-  const double speed = kSpeedBase + 0.015 * agi * 0.7;
-  set(Stat::speed, speed < kSpeedMax ? speed : kSpeedMax);
-  const double interval = kAtkIntervalBase - kAtkIntervalPerAgi * agi * 0.7;
-  e.atkInterval = interval > kAtkIntervalMin ? interval : kAtkIntervalMin;
+  const double speed = speedBase + 0.015 * agi * 0.7;
+  set(Stat::speed, speed < speedMax ? speed : speedMax);
+  const double interval = atkIntervalBase - atkIntervalPerAgi * agi * 0.7;
+  e.atkInterval = interval > atkIntervalMin ? interval : atkIntervalMin;
   set(Stat::maxatkInterval, e.atkInterval);
   e.startCycle = cycle(record["startCycle"]);
   e.loopCycle = cycle(record["loopCycle"]);
@@ -208,11 +208,11 @@ Result<UnitEntry> readEntry(const Json& in, bool withBefore) {
   e.fly = number("fly", 0) == 1;
   e.atb = whole("atb").value_or(0);
   e.stats[slot(Stat::animSpeed)] = 1;
-  e.stats[slot(Stat::sizeWidth)] = kUnitBaseWidth;
+  e.stats[slot(Stat::sizeWidth)] = unitBaseWidth;
   for (std::size_t i = 0; i < kStatCount; ++i) e.stats[i] = number(kStatNames[i], e.stats[i]);
   e.hp = number("hp", 0);
   e.energy = number("energy", 0);
-  e.maxenergy = number("maxenergy", kMaxEnergy);
+  e.maxenergy = number("maxenergy", maxEnergy);
   e.atkInterval = number("atkInterval", 0);
   if (in["maxac"].isNull()) e.stats[slot(Stat::maxac)] = e.stats[slot(Stat::ac)];
   if (in["maxatkInterval"].isNull()) e.stats[slot(Stat::maxatkInterval)] = e.atkInterval;

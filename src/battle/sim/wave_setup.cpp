@@ -35,7 +35,7 @@ void storyAtStart(Battle& battle) {
   if (story == stories.end()) return;
   stories.erase(story);
   const int wave = battle.wave;
-  battle.tweens.add({}, wave == 1 ? 10 : 1500, {}, TweenTag::battle, [&battle, wave] {
+  battle.tweens.ownTransSet({}, wave == 1 ? 10 : 1500, {}, TweenTag::battle, [&battle, wave] {
     if (battle.wave != wave || battle.phase != Phase::running) return;
     battle.phase = Phase::paused;
     setBattlePause(battle, true);
@@ -125,11 +125,11 @@ void formation(Battle& battle, int s) {
     const int k = ++count[static_cast<std::size_t>(unit.entry.line)];
     const double offset = lineOffset(unit.entry.line), range = unit.stat(Stat::range);
     unit.x = 160 - 180 * s - (offset + 0.2 * range + 10) * s;
-    unit.startXpos = std::clamp(160 - (offset + 0.2 * range) * s, kFieldMinX, kFieldMaxX);
+    unit.startXpos = std::clamp(160 - (offset + 0.2 * range) * s, fieldMinX, fieldMaxX);
     // Rows beyond the seventh have no offset of their own; they share the centre row.
     const int row = k <= 7 ? kRowOffsets[static_cast<std::size_t>(k - 1)] : 0;
     const double y = k % 2 == 1 ? 240 - row * 40 : 240 + row * 40;
-    unit.y = std::clamp(y, kFieldMinY, kFieldMaxY);
+    unit.y = std::clamp(y, fieldMinY, fieldMaxY);
     unit.atkInterval += (k - 1) * 40 - 40;
   }
   const bool noFront = count[0] == 0, noMiddle = count[1] == 0;

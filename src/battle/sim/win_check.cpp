@@ -21,12 +21,12 @@ bool crusade(const Battle& battle) { return battle.setup.kind == "crusade"; }
 // A crusade heals a tenth of the unit's HP and fills the gauge by 200 more; other battles heal a little.
 void waveAutoRecovery(Battle& battle, BattleUnit& unit) {
   const double heal = crusade(battle) ? std::ceil(0.1 * unit.maxhp) : unit.stat(Stat::hpRecover) + 5;
-  applyHp(battle, unit, heal);
-  number(battle, unit, heal);
-  const double gain = std::min(std::ceil(param(battle, unit, Stat::energyRecoverPlus)), 200.0) +
-                      (crusade(battle) ? 200 : std::ceil(1.5 * param(battle, unit, Stat::energyRecover)) + 5);
-  applyEnergy(battle, unit, gain);
-  number(battle, unit, gain, "EN");
+  hpUpdateResultFunc(battle, unit, heal);
+  numEffFunc(battle, unit, heal);
+  const double gain = std::min(std::ceil(getCharaParams(battle, unit, Stat::energyRecoverPlus)), 200.0) +
+                      (crusade(battle) ? 200 : std::ceil(1.5 * getCharaParams(battle, unit, Stat::energyRecover)) + 5);
+  addENResultFunc(battle, unit, gain);
+  numEffFunc(battle, unit, gain, "EN");
 }
 
 void decide(Battle& battle, Outcome outcome) {
@@ -69,16 +69,16 @@ void waveWon(Battle& battle) {
       BattleUnit& unit = battle.unit(id);
       if (unit.clon) {
         unit.aliveFlag = false;
-        battle.tweens.add(ObjectRef::unit(id), 500, {{.field = TweenField::alpha, .target = 0}});
+        battle.tweens.ownTransSet(ObjectRef::unit(id), 500, {{.field = TweenField::alpha, .target = 0}});
         continue;
       }
       waveAutoRecovery(battle, unit);
       const auto at = static_cast<std::size_t>(unit.index - 1);
       if (battle.carried.size() <= at) battle.carried.resize(at + 1, {0.0, 0.0});
       battle.carried[at] = {unit.hp, unit.energy};
-      removeSkillEffects(battle, unit);
+      removeSkillEffect(battle, unit);
       unit.actionMotion = false;
-      if (skillRunning(battle, unit)) specialEnd(battle, unit);
+      if (skillRunning(battle, unit)) specialEndFunc(battle, unit);
       unit.hpGaugeAlpha = 0;
     }
     afterStory(battle, Phase::nextWaveDue);
@@ -103,7 +103,7 @@ void victoryStart(Battle& battle) {
   });
 }
 
-void winCheck(Battle& battle) {
+void winCheckFunc(Battle& battle) {
   if (battle.phase != Phase::running) return;
   const bool enemyGone = !anyStanding(battle, -1);
   bool won = enemyGone, lost = false;
@@ -130,7 +130,7 @@ void winCheck(Battle& battle) {
       for (const int id : sideList(battle, d)) {
         BattleUnit& unit = battle.unit(id);
         unit.hpGaugeAlpha = 0;
-        if (unit.aliveFlag) removeSkillEffects(battle, unit);
+        if (unit.aliveFlag) removeSkillEffect(battle, unit);
       }
     }
   } else if (!skillFreezeActive(battle)) {
@@ -159,7 +159,7 @@ void storyEnded(Battle& battle) {
   battle.timers.add(10, true, [&battle] { setBattlePause(battle, false); });
 }
 
-void nextWave(Battle& battle) {
+void nextWaveFunc(Battle& battle) {
   battle.phase = Phase::changingWave;
   // The black fade of the wave change: 750 ms, then 300 ms to full black, where the next wave is set up.
   battle.timers.add(750, true, [&battle] { battle.timers.add(300, true, [&battle] { startWave(battle); }); });
@@ -185,7 +185,7 @@ void defeatShown(Battle& battle) {
   if (battle.timeLeft <= 0) setBattlePause(battle, true);
 }
 
-void victoryPose(Battle& battle) {
+void winInitFunc(Battle& battle) {
   for (const int id : sideList(battle, battle.setup.shownSideIsPlayer ? 1 : -1)) {
     BattleUnit& unit = battle.unit(id);
     if (!unit.actionMotion) changeMotion(battle, unit, "victory", [](Battle&, BattleUnit&) {});

@@ -31,13 +31,13 @@ struct BattleSettings {
   bool speedButtonShown = true;
   std::vector<double> speedList{1};
   int guestNo = 0;
-  bool mercenaryHired = false;  // Withdrawing warns first: the hire is not paid back.
+  bool hiredMercenary = false;  // Withdrawing warns first: the hire is not paid back.
   int timeLimit = 0;
   int ruleNo = 0;
   int maxwave = 0;
   std::string musicStem = "M2";
-  std::vector<std::string> backgrounds;  // One per wave; "@" before a name mirrors it.
-  bool iconPlayer = true;                // The own side is the side shown.
+  std::vector<std::string> backgroundList;  // One per wave; "@" before a name mirrors it.
+  bool iconPlayer = true;                   // The own side is the side shown.
   double arenaReplayID = 0;
   double timeOver = 0;
 };
@@ -45,7 +45,7 @@ struct BattleSettings {
 struct BattleContext {
   Game& game;
   Scene& scene;
-  BattlePost request;
+  BattleRequest request;
   const BattleKind* kind = nullptr;  // nullptr for a kind no screen sends: such a battle fails to start.
   BattleLayers layers;
   BattleSettings settings;

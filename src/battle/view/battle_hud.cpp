@@ -24,8 +24,8 @@ void BattleHud::startWave() {
   wave_ = battle_.wave;
   // A battle whose HUD stays hidden (the demo) shows neither the controls nor the counters.
   if (!c_.settings.hudShown) {
-    c_.layers.ui.alpha(0);
-    c_.layers.pauseButton.alpha(0);
+    c_.layers.uiGroup.alpha(0);
+    c_.layers.pauseButtonGroup.alpha(0);
   }
   banner_.startWave();
   cutIn_.coverBackground();
@@ -50,7 +50,7 @@ void BattleHud::draw() {
   tweens_.follow();
   banner_.draw();
   controls_.draw();
-  faces_.draw();
+  faces_.updateFaceGauges();
   chests_.draw(frameMs);
   marks_.draw();
   prompts_.draw();

@@ -4,16 +4,17 @@ namespace hm {
 
 BattleLayers BattleLayers::make(Display& display, Node parent) {
   BattleLayers layers;
-  layers.game = display.group();
-  parent.insert(layers.game);
-  for (Node* layer : {&layers.bg, &layers.catin, &layers.main, &layers.gauge, &layers.frontEffect, &layers.soul,
-                      &layers.face, &layers.ui, &layers.soulEff, &layers.pause, &layers.pauseButton, &layers.result,
-                      &layers.huki, &layers.statistics, &layers.popup, &layers.tuto}) {
+  layers.gameGroup = display.group();
+  parent.insert(layers.gameGroup);
+  for (Node* layer : {&layers.bgGroup, &layers.catinGroup, &layers.mainGroup, &layers.gaugeGroup,
+                      &layers.frontEffectGroup, &layers.soulGroup, &layers.faceGroup, &layers.uiGroup,
+                      &layers.soulEffGroup, &layers.pauseGroup, &layers.pauseButtonGroup, &layers.resultGroup,
+                      &layers.hukiGroup, &layers.statisticsGroup, &layers.popupGroup, &layers.tutoGroup}) {
     *layer = display.group();
-    layers.game.insert(*layer);
+    layers.gameGroup.insert(*layer);
   }
-  layers.face.y(-60);
-  layers.soul.y(60);
+  layers.faceGroup.y(-60);
+  layers.soulGroup.y(60);
   return layers;
 }
 

@@ -6,9 +6,9 @@
 namespace hm {
 
 struct BattleLayers {
-  Node game;  // holds all of them
-  Node bg, catin, main, gauge, frontEffect, soul, face, ui, soulEff, pause, pauseButton, result, huki, statistics,
-      popup, tuto;
+  Node gameGroup;  // holds all of them
+  Node bgGroup, catinGroup, mainGroup, gaugeGroup, frontEffectGroup, soulGroup, faceGroup, uiGroup, soulEffGroup,
+      pauseGroup, pauseButtonGroup, resultGroup, hukiGroup, statisticsGroup, popupGroup, tutoGroup;
 
   // Makes the groups in `parent`; the face bar starts 60 above its rest and the soul slots 60 below.
   static BattleLayers make(Display& display, Node parent);

@@ -65,9 +65,9 @@ void BattleResults::frame() {
   if (phase != Phase::victoryOver && phase != Phase::defeatOver) return;
   started_ = true;
   if (phase == Phase::victoryOver)
-    victory();
+    resultViewFunc();
   else
-    defeat();
+    loseResultViewFunc();
 }
 
 int BattleResults::stageNo() const { return toInt(c_.request.cid).value_or(0); }
@@ -83,8 +83,8 @@ ClearContext BattleResults::clearContext() const {
           .items = reportFacts(*c_.battle, 0).itemDrops};
 }
 
-void BattleResults::victory() {
-  if (c_.settings.ruleNo == kLossEventRule) return lossEvent();
+void BattleResults::resultViewFunc() {
+  if (c_.settings.ruleNo == kLossEventRule) return loseEventResult();
   const std::optional<std::string> payload =
       c_.kind ? victoryPayload(*c_.kind, c_.request, c_.game.player.aid, facts()) : std::nullopt;
   if (!payload) return showVictory(ClearResult{}, false);
@@ -104,7 +104,7 @@ void BattleResults::victory() {
         if (effects_->grandArenaWon) way_.endPost = BattleEndPost{.result = "win"};
         for (std::vector<std::string>& list : effects_->announcements) announce(c_.game, std::move(list));
         if (effects_->showBestRank && (*kept)->mybest)
-          showBestRank(c_.game, c_.layers.popup, *(*kept)->mybest, c_.scene.visit());
+          showBestRank(c_.game, c_.layers.popupGroup, *(*kept)->mybest, c_.scene.visit());
         showVictory(**kept, true);
       });
 }
@@ -122,10 +122,11 @@ void BattleResults::handOver(LeaveReason reason) {
     presentation_.present(effects_->staging, [this, reason] {
       if (effects_->rankUp && result_ && result_->heroRankUp) {
         showRankUpPopup(
-            c_.game, c_.layers.popup, *result_->heroRankUp, [this, reason] { leave(reason); }, c_.scene.visit());
+            c_.game, c_.layers.popupGroup, *result_->heroRankUp, [this, reason] { endSceneFunc(reason); },
+            c_.scene.visit());
         return;
       }
-      leave(reason);
+      endSceneFunc(reason);
     });
   };
   auto soulNews = [this, onward] {
@@ -136,14 +137,14 @@ void BattleResults::handOver(LeaveReason reason) {
   if (!kindIs(c_, "campaign")) return soulNews();
   std::optional<StoryRow> story = checkExistADV(c_.scene, StoryTrigger::stage(stageNo(), "battleEnd"));
   if (!story) return soulNews();
-  Node black = cover(game, c_.layers.result, {0, 0, 0, 255}, 0.01);
+  Node black = cover(game, c_.layers.resultGroup, {0, 0, 0, 255}, 0.01);
   game.kit.tweens.to(black, {.alpha = 1}, {.time = 300, .lifetime = c_.scene.visit()});
   game.bgm.stop(0);
   game.bgm.free();
   readCheckADV(c_.scene, std::move(story), soulNews);
 }
 
-void BattleResults::defeatBegins() {
+void BattleResults::loseInitFunc() {
   defeatBegun_ = true;
   Game& game = c_.game;
   game.bgm.stop(100);
@@ -151,7 +152,7 @@ void BattleResults::defeatBegins() {
   Toolkit& kit = game.kit;
   const LifetimeId visit = c_.scene.visit();
   Node banner = setImage(kit, kTimeUpBanner, Localised::game());
-  c_.layers.result.insert(banner);
+  c_.layers.resultGroup.insert(banner);
   // In the upper half of the screen, at the size of the other result banners.
   banner.at(160, 130).scale(0.5).alpha(0);
   kit.tweens.to(banner, {.alpha = 1}, {.time = kTimeUpFadeMs, .lifetime = visit});
@@ -162,20 +163,22 @@ void BattleResults::defeatBegins() {
                  .onComplete = [banner]() mutable { banner.remove(); }});
 }
 
-void BattleResults::defeat() {
+void BattleResults::loseResultViewFunc() {
   Game& game = c_.game;
   game.bgm.stop(0);
   game.bgm.free();
   jingle_ = game.sound.play(kDefeatJingle);
-  if (c_.settings.ruleNo == kLossEventRule) return lossEvent();
+  if (c_.settings.ruleNo == kLossEventRule) return loseEventResult();
   const std::optional<std::string> payload =
       c_.kind ? defeatPayload(*c_.kind, c_.request, c_.game.player.aid, facts()) : std::nullopt;
-  auto show = [this] { defeat_ = std::make_unique<DefeatScreen>(c_, [this](LeaveReason reason) { leave(reason); }); };
+  auto show = [this] {
+    defeat_ = std::make_unique<DefeatScreen>(c_, [this](LeaveReason reason) { endSceneFunc(reason); });
+  };
   if (!payload) return show();
   ReportOptions options{.reading = kindIs(c_, "grandArena") ? ReportReading::defeatRecord : ReportReading::defeat};
   if (kindIs(c_, "guildCooperation")) {
     options.giveUpNotice = text::guildWarReportFailed;
-    options.onGivenUp = [this] { leave(LeaveReason::none); };
+    options.onGivenUp = [this] { endSceneFunc(LeaveReason::none); };
   }
   const bool grand = kindIs(c_, "grandArena");
   auto next = std::make_shared<std::optional<std::string>>();
@@ -198,7 +201,7 @@ void BattleResults::defeat() {
       });
 }
 
-void BattleResults::lossEvent() {
+void BattleResults::loseEventResult() {
   started_ = true;
   Game& game = c_.game;
   fadeBattleLayers(c_, {.keepField = true});
@@ -210,7 +213,7 @@ void BattleResults::lossEvent() {
       },
       [this] {
         Game& g = c_.game;
-        Node red = cover(g, c_.layers.result, {90, 0, 0, 255}, 0.01);
+        Node red = cover(g, c_.layers.resultGroup, {90, 0, 0, 255}, 0.01);
         g.kit.tweens.to(red, {.alpha = 1}, {.time = 3000, .lifetime = c_.scene.visit()});
         g.kit.tweens.after(
             4000,
@@ -218,11 +221,11 @@ void BattleResults::lossEvent() {
               std::optional<StoryRow> story = kindIs(c_, "campaign")
                                                   ? checkExistADV(c_.scene, StoryTrigger::stage(stageNo(), "battleEnd"))
                                                   : std::nullopt;
-              if (!story) return leave(LeaveReason::end);
-              Node black = cover(c_.game, c_.layers.result, {0, 0, 0, 255}, 0.01);
+              if (!story) return endSceneFunc(LeaveReason::end);
+              Node black = cover(c_.game, c_.layers.resultGroup, {0, 0, 0, 255}, 0.01);
               c_.game.bgm.stop(10);
               c_.game.kit.tweens.to(black, {.alpha = 1}, {.time = 300, .lifetime = c_.scene.visit()});
-              readCheckADV(c_.scene, std::move(story), [this] { leave(LeaveReason::end); });
+              readCheckADV(c_.scene, std::move(story), [this] { endSceneFunc(LeaveReason::end); });
             },
             c_.scene.visit());
       });
@@ -230,12 +233,12 @@ void BattleResults::lossEvent() {
 
 void BattleResults::afterStep() {
   const Battle& battle = *c_.battle;
-  if (battle.phase == Phase::defeatShown && !defeatBegun_) defeatBegins();
+  if (battle.phase == Phase::defeatShown && !defeatBegun_) loseInitFunc();
   if (battle.demoFading && !battle.demoEnded && !battle.tweens.held(TweenTag::battle)) ++demoFadeSteps_;
   for (const BattleEvent& event : battle.events) {
     if (event.kind == BattleEvent::Kind::rescue) rescueStage(event.name);
     // The rescue is over: the scripted loss reports and leaves.
-    if (event.kind == BattleEvent::Kind::lossEvent && !started_) lossEvent();
+    if (event.kind == BattleEvent::Kind::lossEvent && !started_) loseEventResult();
   }
 }
 
@@ -247,17 +250,17 @@ void BattleResults::rescueStage(std::string_view stage) {
     fadeBattleLayers(c_, {.keepField = true});
     g.bgm.stop(60);
     // Over the whole screen, and so over the field, which alone stays.
-    rescueCover_ = cover(g, c_.layers.result, {90, 0, 0, 255}, 0.01);
+    rescueCover_ = cover(g, c_.layers.resultGroup, {90, 0, 0, 255}, 0.01);
     g.kit.tweens.to(rescueCover_, {.alpha = 0.9}, {.time = 3000, .lifetime = visit});
   } else if (stage == "dragon") {
     g.sound.play("sound/common/askill.wav");
     Node group = g.kit.display.group();
-    c_.layers.result.insert(group);
+    c_.layers.resultGroup.insert(group);
     riseCutIn(g.kit, group, cutInPicture(kRescueDragon.value), visit);
   } else if (stage == "lighten" && rescueCover_) {
     g.kit.tweens.to(rescueCover_, {.alpha = 0.2}, {.time = 6000, .lifetime = visit});
   } else if (stage == "frontEffects") {
-    c_.layers.frontEffect.alpha(1);
+    c_.layers.frontEffectGroup.alpha(1);
   }
 }
 
@@ -265,7 +268,7 @@ void BattleResults::coverDemo() {
   if (demoCover_) return;
   demoCover_ = c_.game.kit.display.rect(-50, -50, 420, 580);
   demoCover_.color({0, 0, 0, 255}).alpha(0);
-  c_.layers.result.insert(demoCover_);
+  c_.layers.resultGroup.insert(demoCover_);
 }
 
 void BattleResults::demoFrame() {
@@ -277,7 +280,7 @@ void BattleResults::demoFrame() {
   }
   if (!battle.demoFading) return;
   coverDemo();
-  demoCover_.alpha(std::min(1.0, demoFadeSteps_ / (kDemoFadeMs * kStepsPerMs)));
+  demoCover_.alpha(std::min(1.0, demoFadeSteps_ / (kDemoFadeMs * stepsPerMs)));
   if (battle.demoEnded) {
     started_ = true;
     demoCover_.alpha(1);
@@ -302,7 +305,7 @@ void BattleResults::demoOver() {
       2000, [this] { c_.game.scenes.setView(way_.endScene); }, c_.scene.visit());
 }
 
-void BattleResults::leave(LeaveReason reason) {
+void BattleResults::endSceneFunc(LeaveReason reason) {
   if (leaving_) return;
   leaving_ = true;
   Game& game = c_.game;

@@ -33,19 +33,19 @@ class BattleResults {
   bool holdsFight() const { return started_; }
 
   // Leaves the battle by its way out: the end scene, the repeat's stage screen or the grand arena's next team.
-  void leave(LeaveReason reason);
+  void endSceneFunc(LeaveReason reason);
   // The close of a scripted loss: the loss report, the dark cover, the stage's end story, the way out.
-  void lossEvent();
+  void loseEventResult();
 
   WayOutState& way() { return way_; }
 
  private:
   // What the rescue of the last tutorial battle shows, stage by stage, as the fight tells it.
   void rescueStage(std::string_view stage);
-  void victory();
+  void resultViewFunc();
   // The moment the fight is lost: the music fades, and a loss on time says so over the field.
-  void defeatBegins();
-  void defeat();
+  void loseInitFunc();
+  void loseResultViewFunc();
   // The demo's black cover while the fight fades it in, and its end once the fade is over.
   void demoFrame();
   void coverDemo();

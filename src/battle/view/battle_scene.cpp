@@ -27,8 +27,8 @@ BattleScene::~BattleScene() = default;
 
 void BattleScene::init(const Post& post) {
   Game& g = game();
-  BattlePost request;
-  if (const auto* battle = std::get_if<BattlePost>(&post)) request = *battle;
+  BattleRequest request;
+  if (const auto* battle = std::get_if<BattleRequest>(&post)) request = *battle;
   if (const auto* fight = std::get_if<FightPost>(&post)) return startFight(fight->setup);
   request = withDefaults(std::move(request));
   context_.emplace(BattleContext{.game = g, .scene = *this, .request = request});
@@ -49,7 +49,7 @@ void BattleScene::init(const Post& post) {
 
 void BattleScene::startFight(const std::string& text) {
   Game& g = game();
-  context_.emplace(BattleContext{.game = g, .scene = *this, .request = BattlePost{.mode = "fight", .cid = "1"}});
+  context_.emplace(BattleContext{.game = g, .scene = *this, .request = BattleRequest{.mode = "fight", .cid = "1"}});
   BattleContext& c = *context_;
   c.layers = BattleLayers::make(g.platform.display, g.scenes.layers().camera);
   // A developer's fight ends where it stands.
@@ -74,7 +74,7 @@ void BattleScene::startDemo() {
   settings.autoAllowed = false;
   settings.pauseAllowed = false;
   settings.maxwave = 1;
-  settings.backgrounds = {"final2", "@final2", "final2"};
+  settings.backgroundList = {"final2", "@final2", "final2"};
   const Result<std::string> text = readFile(g.platform.files.folder(Folder::resource) + "/data/demo");
   const Result<Json> json = text ? Json::parse(*text) : Result<Json>(text.failure());
   Result<BattleSetup> setup = json ? readSetup(*json) : Result<BattleSetup>(json.failure());
@@ -107,29 +107,30 @@ void BattleScene::begin(BattleSetup setup) {
   c.battle = std::move(*started);
   saveReplayRecord(c);
   c.field = std::make_unique<FieldView>(
-      g, g.cast, *c.battle, FieldLayers{.main = c.layers.main, .gauges = c.layers.gauge, .front = c.layers.frontEffect},
+      g, g.cast, *c.battle,
+      FieldLayers{.main = c.layers.mainGroup, .gauges = c.layers.gaugeGroup, .front = c.layers.frontEffectGroup},
       visit());
   hud_ = std::make_unique<BattleHud>(c);
   stories_ = std::make_unique<WaveStories>(c, firstWaveStory);
   // The end of the battle: its result screens and the way out. A developer's fight has no kind and stays.
   if (c.kind) {
     results_ = std::make_unique<BattleResults>(c);
-    c.leave = [this] { results_->leave(LeaveReason::end); };
-    c.lossEvent = [this] { results_->lossEvent(); };
+    c.leave = [this] { results_->endSceneFunc(LeaveReason::end); };
+    c.lossEvent = [this] { results_->loseEventResult(); };
   }
 }
 
 void BattleScene::play() {
   if (!context_ || !context_->battle || finished_) return;
   if (results_ && results_->holdsFight()) return;
-  stepFrame();
+  mainLoopFunc();
   if (results_)
     results_->frame();
   else if (context_->battle->demoEnded)
     finish();
 }
 
-void BattleScene::stepFrame() {
+void BattleScene::mainLoopFunc() {
   BattleContext& c = *context_;
   Battle& battle = *c.battle;
   c.field->beginFrame();
@@ -152,7 +153,7 @@ void BattleScene::stepFrame() {
 void BattleScene::finish() {
   if (finished_) return;
   finished_ = true;
-  const BattlePost& request = context_->request;
+  const BattleRequest& request = context_->request;
   const Route to = request.endScene.value_or(Route::mode_title);
   if (request.endScenePost == BattleEndPost{}) {
     game().scenes.setView(to);
@@ -173,7 +174,7 @@ void BattleScene::final() {
   hud_.reset();
   context_->field.reset();
   context_->battle.reset();
-  context_->layers.game.remove();
+  context_->layers.gameGroup.remove();
 }
 
 }  // namespace hm

@@ -28,14 +28,14 @@ class BattleScene : public Scene {
 
   // For tests and the driver.
   const Battle* battle() const { return context_ ? context_->battle.get() : nullptr; }
-  const BattlePost& request() const { return context_->request; }
+  const BattleRequest& request() const { return context_->request; }
 
  private:
   void startDemo();
   void startFight(const std::string& setup);
   // The fight is set up: the field is made and the first wave runs.
   void begin(BattleSetup setup);
-  void stepFrame();
+  void mainLoopFunc();
   void finish();
 
   std::optional<BattleContext> context_;

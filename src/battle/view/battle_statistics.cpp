@@ -49,7 +49,7 @@ void drawRow(Game& game, Node window, const DamageRow& row, bool own, double y, 
     values = HeroThumbValues{.lv = row.lv, .rank = row.rank, .color = row.color};
   } else if (row.dataIndex == kGuestIndex && kit.lookups.ownedHero) {
     // A guest hero stands at the level of the owned hero it copies.
-    if (const std::optional<OwnedHero> base = kit.lookups.ownedHero(kGuestBaseNo))
+    if (const std::optional<OwnedHero> base = kit.lookups.ownedHero(guestBaseNo))
       values = HeroThumbValues{.lv = base->lv, .rank = base->rank, .color = base->color};
   }
   Thumbnail thumb = makeHeroThum(kit, group, row.no, values);
@@ -97,7 +97,7 @@ DamageTable damageTable(const Battle& battle) {
 void openStatistics(BattleContext& c) {
   Game& game = c.game;
   Toolkit& kit = game.kit;
-  Node layer = c.layers.statistics;
+  Node layer = c.layers.statisticsGroup;
   layer.allDelete();
   // The window's own lifetime: closing it stops every count.
   auto window = std::make_shared<Lifetime>(game.platform.lifetimes);

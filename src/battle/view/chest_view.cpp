@@ -32,51 +32,51 @@ ChestView::ChestView(BattleContext& context, BattleTweens& tweens)
 
 void ChestView::startWave() {
   // Chests the last wave left lying count as gathered.
-  for (Lying& lying : wave_) {
+  for (Lying& lying : chestList_) {
     if (lying.picked) continue;
     lying.chest.remove();
-    ++collected_;
+    ++chestsCollected_;
   }
-  wave_.clear();
-  pending_ = true;
-  showChestCount(dropped_);
+  chestList_.clear();
+  chestsPending_ = true;
+  showChestCount(chestsDropped_);
   showGold(goldShown_);
 }
 
 void ChestView::afterStep() {
-  for (; seen_ < battle_.chests.size(); ++seen_) drop(battle_.chests[seen_]);
+  for (; seen_ < battle_.chests.size(); ++seen_) dropChests(battle_.chests[seen_]);
   // The units march on to the next wave, or the victory has begun: what still lies is gathered.
   const bool marching = battle_.advanceRequested && !battle_.nextArrowShown;
-  if (marching && pending_) collect();
+  if (marching && chestsPending_) collectChests();
   const bool won = battle_.outcome() == Outcome::won;
   if (won && !victorySeen_) {
     victorySeen_ = true;
     tweens_.after(
-        2000, [this] { collect(); }, Hold::held);
+        2000, [this] { collectChests(); }, Hold::held);
   }
 }
 
-void ChestView::drop(const Chest& fallen) {
+void ChestView::dropChests(const Chest& fallen) {
   Toolkit& kit = c_.game.kit;
-  const int n = static_cast<int>(wave_.size());
+  const int n = static_cast<int>(chestList_.size());
   Node chest = setImage(kit, "image/battle/chest70.png");
-  c_.layers.main.insert(chest);
+  c_.layers.mainGroup.insert(chest);
   const double full = kChestWidth / std::max(1.0, chest.width());
   chest.at(fallen.x, fallen.y + 0.1 * n).scale(0.2 * full).alpha(0);
   tweens_.to(chest, {.x = hud::chestLandingX(fallen.x, n), .y = kGroundY, .xScale = full, .yScale = full, .alpha = 1},
              300, Hold::held);
-  const std::size_t index = wave_.size();
+  const std::size_t index = chestList_.size();
   chest.onTap([this, index](const TapEvent&) {
-    pick(index, true);
+    pickChest(index, true);
     return true;
   });
-  wave_.push_back({chest, fallen.item.value});
-  ++dropped_;
+  chestList_.push_back({chest, fallen.item.value});
+  ++chestsDropped_;
 }
 
-void ChestView::pick(std::size_t index, bool reveal) {
-  if (index >= wave_.size() || wave_[index].picked) return;
-  Lying& lying = wave_[index];
+void ChestView::pickChest(std::size_t index, bool reveal) {
+  if (index >= chestList_.size() || chestList_[index].picked) return;
+  Lying& lying = chestList_[index];
   lying.picked = true;
   Node chest = lying.chest;
   const auto toIcon = [this](Node node) {
@@ -89,14 +89,14 @@ void ChestView::pick(std::size_t index, bool reveal) {
   if (!reveal) {
     // Out of the field's depth order, above the HUD, on its way to the counter.
     const Point at{chest.x(), chest.y()};
-    c_.layers.frontEffect.insert(chest);
+    c_.layers.frontEffectGroup.insert(chest);
     chest.at(at.x, at.y);
     toIcon(chest);
     return;
   }
   Toolkit& kit = c_.game.kit;
   c_.game.sound.play("sound/chest_tap.wav");
-  Thumbnail thumb = makeItemThum(kit, c_.layers.frontEffect, lying.item);
+  Thumbnail thumb = makeItemThum(kit, c_.layers.frontEffectGroup, lying.item);
   Node item = thumb.group;
   item.at(chest.x(), chest.y());
   tweens_.to(chest, {.alpha = 0}, 200, Hold::held, {.onComplete = [chest]() mutable { chest.remove(); }});
@@ -104,22 +104,22 @@ void ChestView::pick(std::size_t index, bool reveal) {
              {.easing = Easing::outCirc, .onComplete = [toIcon, item] { toIcon(item); }});
 }
 
-void ChestView::collect() {
-  if (!pending_ || wave_.empty()) return;
-  pending_ = false;
+void ChestView::collectChests() {
+  if (!chestsPending_ || chestList_.empty()) return;
+  chestsPending_ = false;
   int k = 0;
-  for (std::size_t i = 0; i < wave_.size(); ++i) {
-    if (wave_[i].picked) continue;
+  for (std::size_t i = 0; i < chestList_.size(); ++i) {
+    if (chestList_[i].picked) continue;
     tweens_.after(
-        300 + 150.0 * k++, [this, i] { pick(i, false); }, Hold::held);
+        300 + 150.0 * k++, [this, i] { pickChest(i, false); }, Hold::held);
   }
 }
 
 void ChestView::counted() {
-  ++collected_;
-  showChestCount(collected_);
+  ++chestsCollected_;
+  showChestCount(chestsCollected_);
   Node ring = setImage(c_.game.kit, "image/battle/ring.png");
-  c_.layers.frontEffect.insert(ring);
+  c_.layers.frontEffectGroup.insert(ring);
   ring.at(kChestIcon.x, kChestIcon.y).scale(0.1);
   tweens_.to(ring, {.xScale = 0.5, .yScale = 0.5, .alpha = 0}, 200, Hold::free,
              {.onComplete = [ring]() mutable { ring.remove(); }});
@@ -128,17 +128,17 @@ void ChestView::counted() {
 void ChestView::showChestCount(int n) {
   if (battle_.skip()) return;
   chestCount_ = removed(chestCount_);
-  chestCount_ = counterText(c_.game.kit, c_.layers.ui, n, kChestIcon);
+  chestCount_ = counterText(c_.game.kit, c_.layers.uiGroup, n, kChestIcon);
 }
 
 void ChestView::showGold(double value) {
   if (battle_.skip()) return;
   goldCount_ = removed(goldCount_);
-  goldCount_ = counterText(c_.game.kit, c_.layers.ui, value, kGoldIcon);
+  goldCount_ = counterText(c_.game.kit, c_.layers.uiGroup, value, kGoldIcon);
 }
 
 void ChestView::draw(double frameMs) {
-  for (const Lying& lying : wave_) {
+  for (const Lying& lying : chestList_) {
     if (!lying.picked) Node(lying.chest).toFront();
   }
   // The counter counts up every 10 ms of battle time, standing while the fight stands.

@@ -28,9 +28,9 @@ class ChestView {
     int item;
     bool picked = false;
   };
-  void drop(const Chest& chest);
-  void pick(std::size_t index, bool reveal);
-  void collect();
+  void dropChests(const Chest& chest);
+  void pickChest(std::size_t index, bool reveal);
+  void collectChests();
   void counted();
   void showChestCount(int n);
   void showGold(double value);
@@ -39,10 +39,10 @@ class ChestView {
   Battle& battle_;
   BattleTweens& tweens_;
   std::size_t seen_ = 0;
-  std::vector<Lying> wave_;
-  bool pending_ = true;
+  std::vector<Lying> chestList_;
+  bool chestsPending_ = true;
   bool victorySeen_ = false;
-  int dropped_ = 0, collected_ = 0;
+  int chestsDropped_ = 0, chestsCollected_ = 0;
   double goldShown_ = 0, goldClockMs_ = 0;
   Node chestCount_, goldCount_;
 };

@@ -31,7 +31,7 @@ CutIn::CutIn(BattleContext& context, BattleTweens& tweens) : c_(context), battle
 void CutIn::coverBackground() {
   black_ = c_.game.platform.display.rect(-50, -50, 420, 580);
   black_.color(Color{0, 0, 0, 150}).alpha(0);
-  c_.layers.bg.insert(black_);
+  c_.layers.bgGroup.insert(black_);
   keepPictures();
 }
 
@@ -99,7 +99,7 @@ void CutIn::keepPictures() {
     // Under the cover and all but transparent: drawn for one frame, it costs nothing to show later.
     Node picture = setImage(c_.game.kit, path);
     picture.at(160, 240).alpha(0.01);
-    c_.layers.bg.insert(picture);
+    c_.layers.bgGroup.insert(picture);
     keepers_.push_back(picture);
   }
   black_.toFront();
@@ -135,7 +135,7 @@ void CutIn::started(const BattleUnit& caster) {
     if (!frozen_) beginFreeze(caster);
     lit_.erase(caster.id);
   }
-  showPicture(caster.entry.no.value);
+  catinFunc(caster.entry.no.value);
   if (freezes) showName(caster);
 }
 
@@ -143,10 +143,10 @@ void CutIn::beginFreeze(const BattleUnit& caster) {
   frozen_ = true;
   casterSide_ = caster.d;
   if (c_.settings.hudShown) {
-    c_.layers.ui.alpha(0);
-    c_.layers.pauseButton.alpha(0);
+    c_.layers.uiGroup.alpha(0);
+    c_.layers.pauseButtonGroup.alpha(0);
   }
-  dimmed_ = c_.layers.main.children();
+  dimmed_ = c_.layers.mainGroup.children();
   if (!battle_.skip()) {
     for (Node node : dimmed_) tint(node, kDimGrey);
   }
@@ -155,8 +155,8 @@ void CutIn::beginFreeze(const BattleUnit& caster) {
 void CutIn::endFreeze() {
   frozen_ = false;
   if (c_.settings.hudShown) {
-    c_.layers.ui.alpha(1);
-    c_.layers.pauseButton.alpha(1);
+    c_.layers.uiGroup.alpha(1);
+    c_.layers.pauseButtonGroup.alpha(1);
   }
   for (Node node : dimmed_) tint(node, 255);
   dimmed_.clear();
@@ -165,13 +165,13 @@ void CutIn::endFreeze() {
   tweens_.to(black_, {.alpha = 0}, 100, BattleTweens::Hold::free);
 }
 
-void CutIn::showPicture(int no) {
+void CutIn::catinFunc(int no) {
   // Enemies and bosses have no cut-in.
   if (no >= kFirstMonster) {
-    c_.layers.catin.allDelete();
+    c_.layers.catinGroup.allDelete();
     return;
   }
-  riseCutIn(c_.game.kit, c_.layers.catin, picturePath(no), c_.scene.visit());
+  riseCutIn(c_.game.kit, c_.layers.catinGroup, picturePath(no), c_.scene.visit());
 }
 
 void CutIn::showName(const BattleUnit& caster) {
@@ -182,7 +182,7 @@ void CutIn::showName(const BattleUnit& caster) {
       g.db.selectOne({.table = "skillMasters", .columns = {"skill1name"}, .where = {{"no = ?", {rig.value}}}});
   const std::string name = row && *row ? (**row)["skill1name"].text("") : std::string();
   if (name.empty()) return;
-  Node text = drawText(g.kit, c_.layers.catin, name, {.size = 12, .outline = Outline::full});
+  Node text = drawText(g.kit, c_.layers.catinGroup, name, {.size = 12, .outline = Outline::full});
   text.at(160, 25);
   tweens_.to(text, {.alpha = 0}, 200, BattleTweens::Hold::free,
              {.delay = 1000, .onComplete = [text]() mutable { text.remove(); }});

@@ -38,7 +38,7 @@ class CutIn {
   // the fight while its pictures are read.
   void keepPictures();
   std::string picturePath(int no) const;
-  void showPicture(int no);
+  void catinFunc(int no);
   void showName(const BattleUnit& caster);
   void beginFreeze(const BattleUnit& caster);
   void endFreeze();

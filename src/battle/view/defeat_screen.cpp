@@ -33,7 +33,7 @@ DefeatScreen::DefeatScreen(BattleContext& c, std::function<void(LeaveReason)> on
   const LifetimeId visit = c_.scene.visit();
   fadeBattleLayers(c_);
   root_ = kit.display.group();
-  c_.layers.result.insert(root_);
+  c_.layers.resultGroup.insert(root_);
   Node shade = blocker(kit, root_, -50, -50, 420, 580, {0, 0, 0, 170});
   shade.alpha(0);
   kit.tweens.to(shade, {.alpha = 1}, {.time = 300, .lifetime = visit});

@@ -11,7 +11,7 @@
 namespace hm {
 namespace {
 
-constexpr double kHudScale = 0.5;
+constexpr double hudScale = 0.5;
 constexpr double kFaceY = 430, kHpY = 465, kEnY = 475;
 constexpr double kFaceWidth = 60;
 constexpr int kSparkleCount = 20;
@@ -27,7 +27,7 @@ FaceBar::FaceBar(BattleContext& context, BattleTweens& tweens)
     : c_(context), battle_(*context.battle), tweens_(tweens) {}
 
 void FaceBar::build() {
-  c_.layers.face.allDelete();
+  c_.layers.faceGroup.allDelete();
   faces_.clear();
   const bool ownSide = battle_.setup.shownSideIsPlayer;
   std::vector<const BattleUnit*> shown;
@@ -43,14 +43,14 @@ void FaceBar::build() {
   Toolkit& kit = c_.game.kit;
   for (int i = n; i >= 1; --i) {
     Node frame = setImage(kit, "image/battle/character_frame.png");
-    c_.layers.face.insert(frame);
-    frame.at(hud::faceIconX(i, n), kFaceY).scale(kHudScale * 1.05);
+    c_.layers.faceGroup.insert(frame);
+    frame.at(hud::faceIconX(i, n), kFaceY).scale(hudScale * 1.05);
   }
-  for (int i = 1; i <= n; ++i) makeFace(*shown[static_cast<std::size_t>(i - 1)], hud::faceIconX(i, n));
-  draw();
+  for (int i = 1; i <= n; ++i) makeFaceIcon(*shown[static_cast<std::size_t>(i - 1)], hud::faceIconX(i, n));
+  updateFaceGauges();
 }
 
-void FaceBar::makeFace(const BattleUnit& unit, double x) {
+void FaceBar::makeFaceIcon(const BattleUnit& unit, double x) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
   Face face{.unit = unit.id, .x = x};
@@ -60,25 +60,25 @@ void FaceBar::makeFace(const BattleUnit& unit, double x) {
     values = HeroThumbValues{.rank = unit.entry.rank.value_or(0), .color = unit.entry.color.value_or(1)};
     if (kit.lookups.heroType) values->type = kit.lookups.heroType(no);
   }
-  Thumbnail thumb = makeHeroThum(kit, c_.layers.face, no, values);
+  Thumbnail thumb = makeHeroThum(kit, c_.layers.faceGroup, no, values);
   face.icon = thumb.group;
   face.icon.at(x, kFaceY).scale(kFaceWidth / 50);
   if (!unit.aliveFlag) face.icon.alpha(0.35);
   const auto gauge = [&](double y, std::string_view bar, double& baseX) {
     Node frame = setImage(kit, "image/battle/gauge_frame.png");
-    c_.layers.face.insert(frame);
-    frame.at(x, y).scale(kHudScale);
+    c_.layers.faceGroup.insert(frame);
+    frame.at(x, y).scale(hudScale);
     Node fill = setImage(kit, bar);
-    c_.layers.face.insert(fill);
-    fill.at(x, y).scale(kHudScale);
-    baseX = x - fill.width() * 0.5 * kHudScale;
+    c_.layers.faceGroup.insert(fill);
+    fill.at(x, y).scale(hudScale);
+    baseX = x - fill.width() * 0.5 * hudScale;
     return fill;
   };
   face.hpBar = gauge(kHpY, "image/battle/gauge_hp.png", face.hpBaseX);
   face.enBar = gauge(kEnY, "image/battle/gauge_skill.png", face.enBaseX);
   face.flash = g.platform.display.group();
-  c_.layers.face.insert(face.flash);
-  face.flash.at(x, kFaceY).scale(kHudScale * 1.125).alpha(0);
+  c_.layers.faceGroup.insert(face.flash);
+  face.flash.at(x, kFaceY).scale(hudScale * 1.125).alpha(0);
   Node mark = setImage(kit, "image/battle/skill_max.png");
   face.flash.insert(mark);
   mark.effect(FillEffect{.kind = Effect::exposure});
@@ -96,7 +96,7 @@ void FaceBar::makeFace(const BattleUnit& unit, double x) {
   faces_.push_back(face);
 }
 
-void FaceBar::draw() {
+void FaceBar::updateFaceGauges() {
   const bool skipping = battle_.skip();
   for (Face& face : faces_) {
     const BattleUnit& u = battle_.unit(face.unit);
@@ -121,8 +121,8 @@ void FaceBar::sparkle(const Face& face) {
   // Real time: the burst plays out even while the fight pauses.
   for (int i = 1; i <= kSparkleCount; ++i) {
     Node spark = setImage(g.kit, "image/battle/skill_max.png");
-    c_.layers.face.insert(spark);
-    spark.at(face.x, kFaceY).scale(kHudScale * 1.125);
+    c_.layers.faceGroup.insert(spark);
+    spark.at(face.x, kFaceY).scale(hudScale * 1.125);
     g.kit.tweens.to(
         spark, {.y = kFaceY - 50, .alpha = 0},
         {.time = 30.0 * i, .easing = Easing::inQuint, .lifetime = c_.scene.visit(), .onComplete = [spark]() mutable {
@@ -133,7 +133,7 @@ void FaceBar::sparkle(const Face& face) {
 
 std::optional<Point> FaceBar::faceOf(int unit) const {
   for (const Face& face : faces_) {
-    if (face.unit == unit) return Point{face.x, kFaceY + c_.layers.face.y()};
+    if (face.unit == unit) return Point{face.x, kFaceY + c_.layers.faceGroup.y()};
   }
   return std::nullopt;
 }

@@ -19,7 +19,7 @@ class FaceBar {
   // At each wave: the bar of the wave's shown side.
   void build();
   // Once a frame: gauges, flashes and dimmed faces follow the fight.
-  void draw();
+  void updateFaceGauges();
   // Where the face of a unit stands, for the prompts that point at it.
   std::optional<Point> faceOf(int unit) const;
 
@@ -31,7 +31,7 @@ class FaceBar {
     double hpBaseX, enBaseX;
     bool armed = false;
   };
-  void makeFace(const BattleUnit& unit, double x);
+  void makeFaceIcon(const BattleUnit& unit, double x);
   void sparkle(const Face& face);
 
   BattleContext& c_;

@@ -100,7 +100,7 @@ const CharaRig* FieldView::rigOf(int unit) const {
 
 Node FieldView::shadowOf(int unit) const {
   const auto found = units_.find(unit);
-  return found == units_.end() ? Node() : found->second.shadow;
+  return found == units_.end() ? Node() : found->second.bottomShadow;
 }
 
 const EffectObject* FieldView::effectOf(int sprite) const {
@@ -129,7 +129,7 @@ void FieldView::remakeRig(UnitView& view, const BattleUnit& u) {
   if (!rig) return;
   view.rig = std::move(*rig);
   view.holder.insert(view.rig->node());
-  view.rig->setShadow(view.shadow, shadowFor(u));
+  view.rig->setShadow(view.bottomShadow, shadowFor(u));
 }
 
 void FieldView::makeUnit(int id) {
@@ -142,15 +142,15 @@ void FieldView::makeUnit(int id) {
   view.ring = setImage(game_.kit, u.side == Side::player ? kPlayerRing : kFoeRing);
   view.ring.alpha(0.85);
   view.body.insert(view.ring);
-  view.shadow = setImage(game_.kit, kShadowPicture);
-  view.body.insert(view.shadow);
+  view.bottomShadow = setImage(game_.kit, kShadowPicture);
+  view.body.insert(view.bottomShadow);
   view.holder = game_.platform.display.group();
   view.body.insert(view.holder);
   layers_.main.insert(view.body);
   if (rig) {
     view.rig = std::move(*rig);
     view.holder.insert(view.rig->node());
-    view.rig->setShadow(view.shadow, shadowFor(u));
+    view.rig->setShadow(view.bottomShadow, shadowFor(u));
   }
   view.gauge = game_.platform.display.group();
   Node back =
@@ -261,7 +261,7 @@ void FieldView::afterStep() {
 }
 
 void FieldView::playSound(std::string_view name) {
-  if (battle_.skip() || !soundsThisFrame_.emplace(name).second) return;
+  if (battle_.skip() || !seThisFrame_.emplace(name).second) return;
   game_.sound.play(fmt::format("sound/{}.wav", name));
 }
 
@@ -332,7 +332,7 @@ void FieldView::draw() {
         std::find(battle_.field.begin(), battle_.field.end(), ObjectRef::unit(id)) != battle_.field.end();
     const bool shown = current && onField;
     view.body.visible(shown);
-    view.shadow.visible(shown && !u.shadow());
+    view.bottomShadow.visible(shown && !u.shadow());
     view.ring.visible(shown && u.aliveFlag && !u.shadow());
     view.gauge.visible(shown && u.aliveFlag && u.hpGaugeAlpha > 0);
     if (!shown) continue;
@@ -348,7 +348,7 @@ void FieldView::draw() {
       const FillEffect tint = tintFor(u.tint);
       for (Node picture : view.rig->imgList()) picture.effect(tint);
     }
-    view.gauge.at(u.x, u.y - 80 * kMotionSizeMaster).alpha(u.hpGaugeAlpha);
+    view.gauge.at(u.x, u.y - 80 * motionSizeMaster).alpha(u.hpGaugeAlpha);
     view.gaugeFill.xScale(u.maxhp > 0 ? std::clamp(u.hp / u.maxhp, 0.0, 1.0) : 0);
   }
   for (auto it = sprites_.begin(); it != sprites_.end();) {

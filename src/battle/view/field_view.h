@@ -45,7 +45,7 @@ class FieldView {
   // Once a display frame: positions, tints, fades, gauges and the drawing order.
   void draw();
   // A display frame begins: each sound name may play once more.
-  void beginFrame() { soundsThisFrame_.clear(); }
+  void beginFrame() { seThisFrame_.clear(); }
   // "sound/" + name + ".wav", at most once a display frame and never above speed 5; the HUD's sounds come here too.
   void playSound(std::string_view name);
 
@@ -62,7 +62,7 @@ class FieldView {
     std::unique_ptr<CharaRig> rig;
     Node body;    // the unit itself: its place and opacity, its shadow behind the image group
     Node holder;  // the image group: facing, size and lift; the rig inside it
-    Node shadow;
+    Node bottomShadow;
     Node ring;  // the side's colour on the ground, so that two parties of the same heroes read apart
     Node gauge, gaugeFill;
     double fade = 1;  // the body's fade after its death
@@ -97,7 +97,7 @@ class FieldView {
   std::size_t spritesSeen_ = 0;
   bool paused_ = false;  // the battle's pause as the flip-books last saw it
   std::vector<Node> numbers_;
-  std::set<std::string, std::less<>> soundsThisFrame_;
+  std::set<std::string, std::less<>> seThisFrame_;
 };
 
 }  // namespace hm

@@ -48,16 +48,16 @@ HudControls::HudControls(BattleContext& context, BattleTweens& tweens)
 
 void HudControls::makeSpeedButton() {
   Game& g = c_.game;
-  speed_.index = hud::storedSpeedIndex(g.keys.dataLoadSys(kSpeedKey, KeyScope::perServer));
+  speed_.speedIndex = hud::storedSpeedIndex(g.keys.dataLoadSys(kSpeedKey, KeyScope::perServer));
   if (!c_.settings.speedButtonShown) {
     // Without the button the battle runs at speed 1 and the stored choice waits for the next battle.
     return;
   }
-  speedButton_ = g.platform.display.group();
-  c_.layers.pauseButton.insert(speedButton_);
-  speedButton_.at(kSpeedPlace.x, kSpeedPlace.y);
+  button_speed_ = g.platform.display.group();
+  c_.layers.pauseButtonGroup.insert(button_speed_);
+  button_speed_.at(kSpeedPlace.x, kSpeedPlace.y);
   applySpeed();
-  push(g.kit, speedButton_,
+  push(g.kit, button_speed_,
        [this] {
          if (c_.settings.speedList.size() < 2) {
            makeNoticeWindow(c_.game.kit, c_.game.text(text::battleSpeedFixed), {.y = 90, .width = 260});
@@ -70,26 +70,27 @@ void HudControls::makeSpeedButton() {
 }
 
 void HudControls::applySpeed() {
-  speed_ = hud::speedAt(c_.settings.speedList, speed_.index);
+  speed_ = hud::speedAt(c_.settings.speedList, speed_.speedIndex);
   battle_.command({.kind = BattleCommand::Kind::speed, .value = speed_.factor});
-  speedImage_ = removed(speedImage_);
-  speedImage_ = picture(c_.game.kit, speedButton_, fmt::format("image/battle/speed{}.png", speed_.index), 0.5);
-  (void)c_.game.keys.dataSaveSys(kSpeedKey, std::to_string(speed_.index), KeyScope::perServer);
+  button_speed_img_ = removed(button_speed_img_);
+  button_speed_img_ =
+      picture(c_.game.kit, button_speed_, fmt::format("image/battle/speed{}.png", speed_.speedIndex), 0.5);
+  (void)c_.game.keys.dataSaveSys(kSpeedKey, std::to_string(speed_.speedIndex), KeyScope::perServer);
 }
 
 void HudControls::makePauseButton() {
   Game& g = c_.game;
-  pauseButton_ = g.platform.display.group();
-  c_.layers.pauseButton.insert(pauseButton_);
-  pauseButton_.at(kPausePlace.x, kPausePlace.y);
-  pauseOff_ = picture(g.kit, pauseButton_, "image/battle/pause.png", 0.5);
-  pauseOn_ = picture(g.kit, pauseButton_, "image/battle/pause_on.png", 0.5);
+  button_pause_ = g.platform.display.group();
+  c_.layers.pauseButtonGroup.insert(button_pause_);
+  button_pause_.at(kPausePlace.x, kPausePlace.y);
+  pause_off_ = picture(g.kit, button_pause_, "image/battle/pause.png", 0.5);
+  pauseOn_ = picture(g.kit, button_pause_, "image/battle/pause_on.png", 0.5);
   pauseOn_.visible(false);
   if (!c_.settings.pauseAllowed) {
-    pauseButton_.visible(false);
+    button_pause_.visible(false);
     return;
   }
-  push(g.kit, pauseButton_, [this] { pauseTapped(); }, {.lifetime = c_.scene.visit()});
+  push(g.kit, button_pause_, [this] { pauseTapped(); }, {.lifetime = c_.scene.visit()});
 }
 
 void HudControls::pauseTapped() {
@@ -102,23 +103,23 @@ void HudControls::pauseTapped() {
   battle_.command({.kind = BattleCommand::Kind::pause});
   if (battle_.phase != Phase::paused) return;
   pauseOn_.visible(true);
-  pauseOff_.visible(false);
+  pause_off_.visible(false);
   showPauseScreen();
 }
 
 void HudControls::resume() {
-  pauseOff_.visible(true);
+  pause_off_.visible(true);
   pauseOn_.visible(false);
   battle_.command({.kind = BattleCommand::Kind::resume});
-  c_.layers.pause.allDelete();
-  soundOn_ = soundOff_ = Node();
+  c_.layers.pauseGroup.allDelete();
+  bgmOnButton_ = bgmOffButton_ = Node();
 }
 
 void HudControls::showPauseScreen() {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
   Node screen = g.platform.display.group();
-  c_.layers.pause.insert(screen);
+  c_.layers.pauseGroup.insert(screen);
   blocker(kit, screen, -50, -50, 420, 580, Color{0, 0, 0, 150});
   const auto button = [&](double x, std::string_view path, std::string_view label, std::function<void()> action) {
     Node face = picture(kit, screen, path, 0.5);
@@ -156,18 +157,18 @@ void HudControls::makeSoundButton(Node screen, double x, double y) {
          {.swallowTouches = true, .lifetime = c_.scene.visit()});
     return group;
   };
-  soundOn_ = pair(true);
-  soundOff_ = pair(false);
+  bgmOnButton_ = pair(true);
+  bgmOffButton_ = pair(false);
   showSoundState(g.bgm.volume > 0);
 }
 
 void HudControls::showSoundState(bool on) {
-  soundOn_.visible(on);
-  soundOff_.visible(!on);
+  bgmOnButton_.visible(on);
+  bgmOffButton_.visible(!on);
 }
 
 void HudControls::withdraw() {
-  if (c_.settings.mercenaryHired) {
+  if (c_.settings.hiredMercenary) {
     showMercenaryWarning();
     return;
   }
@@ -178,7 +179,7 @@ void HudControls::withdraw() {
 void HudControls::showMercenaryWarning() {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  Popup warning = openPopup(kit, c_.layers.popup,
+  Popup warning = openPopup(kit, c_.layers.popupGroup,
                             {.size = {280, 180},
                              // Opaque: the pause screen's buttons and words must not read through the question.
                              .window = {.color = {0, 0, 0, 255}},
@@ -212,16 +213,16 @@ void HudControls::showMercenaryWarning() {
 
 void HudControls::makeAutoButton() {
   Game& g = c_.game;
-  autoButton_ = g.platform.display.group();
-  c_.layers.ui.insert(autoButton_);
-  autoButton_.at(kAutoPlace.x, kAutoPlace.y);
-  autoOff_ = picture(g.kit, autoButton_, "image/battle/AUTO.png", 0.5);
-  autoOn_ = picture(g.kit, autoButton_, "image/battle/AUTO_on.png", 0.5);
+  button_auto_ = g.platform.display.group();
+  c_.layers.uiGroup.insert(button_auto_);
+  button_auto_.at(kAutoPlace.x, kAutoPlace.y);
+  auto_off_ = picture(g.kit, button_auto_, "image/battle/AUTO.png", 0.5);
+  auto_on_ = picture(g.kit, button_auto_, "image/battle/AUTO_on.png", 0.5);
   if (!c_.settings.autoAllowed) {
-    autoButton_.visible(false);
+    button_auto_.visible(false);
     return;
   }
-  push(g.kit, autoButton_, [this] { autoTapped(); }, {.lifetime = c_.scene.visit()});
+  push(g.kit, button_auto_, [this] { autoTapped(); }, {.lifetime = c_.scene.visit()});
 }
 
 void HudControls::autoTapped() {
@@ -236,29 +237,29 @@ void HudControls::autoTapped() {
 void HudControls::makeArrow() {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  arrow_ = g.platform.display.group();
-  c_.layers.ui.insert(arrow_);
+  nextMove_ = g.platform.display.group();
+  c_.layers.uiGroup.insert(nextMove_);
   // The whole width between 80 and 290 points from the top takes the tap, not only the arrow.
   Node area = g.platform.display.rect(0, 80, 320, 210);
   area.color(Color{255, 255, 255, 3});
-  arrow_.insert(area);
-  Node sign = picture(kit, arrow_, "image/battle/battle_arrow.png", 0.5);
+  nextMove_.insert(area);
+  Node sign = picture(kit, nextMove_, "image/battle/battle_arrow.png", 0.5);
   sign.at(285, 185);
   tweens_.pulse(sign, 400, {.x = 287, .xScale = 0.475, .yScale = 0.475});
   const auto advance = [this] {
     battle_.command({.kind = BattleCommand::Kind::advance});
-    arrow_.visible(false);
+    nextMove_.visible(false);
   };
   area.onTap([advance](const TapEvent&) {
     advance();
     return true;
   });
-  arrow_.visible(false);
+  nextMove_.visible(false);
 }
 
 void HudControls::makeIcons() {
   Toolkit& kit = c_.game.kit;
-  Node ui = c_.layers.ui;
+  Node ui = c_.layers.uiGroup;
   Node chest = picture(kit, ui, "image/battle/chest.png", 1);
   chest.scale(25 / std::max(1.0, chest.width())).at(20, 20);
   Node gold = picture(kit, ui, "image/battle/gold_mark.png", 0.5);
@@ -278,7 +279,7 @@ void HudControls::drawClock() {
   clockText_ = removed(clockText_);
   const int left = std::max(0, battle_.timeLeft);
   const bool warns = hud::clockWarns(left);
-  clockText_ = drawText(c_.game.kit, c_.layers.ui, makeCountDown(c_.game.kit, left),
+  clockText_ = drawText(c_.game.kit, c_.layers.uiGroup, makeCountDown(c_.game.kit, left),
                         {.size = 14, .color = warns ? kClockWarning : color::white, .outline = Outline::full});
   clockText_.at(kClockPlace.x, kClockPlace.y);
   if (warns) {
@@ -292,13 +293,13 @@ void HudControls::drawClock() {
 void HudControls::draw() {
   if (battle_.timeLeft != clockShown_) drawClock();
   const bool on = battle_.setup.autoOn;
-  autoOn_.visible(on);
-  autoOff_.visible(!on);
-  arrow_.visible(battle_.nextArrowShown && !battle_.advanceRequested);
+  auto_on_.visible(on);
+  auto_off_.visible(!on);
+  nextMove_.visible(battle_.nextArrowShown && !battle_.advanceRequested);
   // A resume from elsewhere (a prompt, the end of the fight) leaves the pause screen.
-  if (battle_.phase != Phase::paused && c_.layers.pause.childCount() > 0) {
-    c_.layers.pause.allDelete();
-    pauseOff_.visible(true);
+  if (battle_.phase != Phase::paused && c_.layers.pauseGroup.childCount() > 0) {
+    c_.layers.pauseGroup.allDelete();
+    pause_off_.visible(true);
     pauseOn_.visible(false);
   }
 }

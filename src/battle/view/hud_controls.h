@@ -21,7 +21,7 @@ class HudControls {
   void draw();
   // The clock from the fight's time left; a new wave redraws it even when it reads the same.
   void drawClock();
-  Node autoButton() const { return autoButton_; }
+  Node autoButton() const { return button_auto_; }
   // Runs first on a tap of the auto button while the auto prompt shows.
   std::function<bool()> autoTutorial;
 
@@ -45,11 +45,11 @@ class HudControls {
   Battle& battle_;
   BattleTweens& tweens_;
   hud::SpeedChoice speed_;
-  Node speedButton_, speedImage_;
-  Node pauseButton_, pauseOff_, pauseOn_;
-  Node autoButton_, autoOff_, autoOn_;
-  Node arrow_;
-  Node soundOn_, soundOff_;
+  Node button_speed_, button_speed_img_;
+  Node button_pause_, pause_off_, pauseOn_;
+  Node button_auto_, auto_off_, auto_on_;
+  Node nextMove_;
+  Node bgmOnButton_, bgmOffButton_;
   Node clockText_;
   int clockShown_ = -1;
 };

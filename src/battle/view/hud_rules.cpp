@@ -20,7 +20,7 @@ SpeedChoice speedAt(const std::vector<double>& speeds, int index) {
 }
 
 SpeedChoice nextSpeed(const std::vector<double>& speeds, const SpeedChoice& now) {
-  return speedAt(speeds, now.index + 1);
+  return speedAt(speeds, now.speedIndex + 1);
 }
 
 double chestLandingX(double x, int dropped) {

@@ -11,7 +11,7 @@ namespace hm::hud {
 
 // A place in the battle's list of speeds, from 1, and the factor it stands for.
 struct SpeedChoice {
-  int index = 1;
+  int speedIndex = 1;
   double factor = 1;
   bool operator==(const SpeedChoice&) const = default;
 };

@@ -18,8 +18,8 @@ PromptView::PromptView(BattleContext& context, BattleTweens& tweens, const FaceB
       battle_(*context.battle),
       tweens_(tweens),
       faces_(faces),
-      autoButton_(autoButton),
-      spot_(context.game.kit, context.layers.tuto) {}
+      button_auto_(autoButton),
+      spot_(context.game.kit, context.layers.tutoGroup) {}
 
 // The fight raises the auto prompt itself, once a wave, until the player has pressed the button once; this side
 // only tells it whether the player has yet to see it.
@@ -42,9 +42,9 @@ void PromptView::afterStep() {
 
 void PromptView::draw() {
   // A prompt closed by the fight (a skill started from it) goes from the screen.
-  if ((scripted_ || autoShowing_) && !battle_.prompt) {
+  if ((scripted_ || tutoFlag_) && !battle_.prompt) {
     scripted_ = false;
-    autoShowing_ = false;
+    tutoFlag_ = false;
     spot_.remove();
   }
 }
@@ -64,7 +64,7 @@ void PromptView::words(Node group, int text, double y) {
 void PromptView::showScripted(int text, std::optional<int> closer) {
   scripted_ = true;
   const bool firstOfRule98 = battle_.setup.rule == 98 && battle_.wave == 1;
-  const double y = firstOfRule98 ? 340 : 340 + c_.layers.face.y();
+  const double y = firstOfRule98 ? 340 : 340 + c_.layers.faceGroup.y();
   const auto shown = [this, text, y](Node group) { words(group, text, y); };
   const auto face = closer ? faces_.faceOf(*closer) : std::nullopt;
   if (face) {
@@ -81,19 +81,19 @@ void PromptView::showScripted(int text, std::optional<int> closer) {
 }
 
 void PromptView::showAuto() {
-  autoShowing_ = true;
-  const Point at{autoButton_.x(), autoButton_.y()};
+  tutoFlag_ = true;
+  const Point at{button_auto_.x(), button_auto_.y()};
   spot_.set(at, kMaskScale, [this](Node group) { words(group, text::promptAutoButton.value, 340); }, {},
             {.noMask = false, .alpha = 1});
 }
 
 bool PromptView::autoTapped() {
-  if (!autoShowing_) return false;
+  if (!tutoFlag_) return false;
   // The fight turns auto on, closes its prompt and runs on; the player has found the button for good.
   battle_.command({.kind = BattleCommand::Kind::autoOn});
   c_.game.platform.device.setIdleTimer(false);
   (void)c_.game.db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)", {Json(kAutoMark), Json(1)});
-  autoShowing_ = false;
+  tutoFlag_ = false;
   spot_.remove();
   return true;
 }

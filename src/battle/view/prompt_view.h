@@ -34,10 +34,10 @@ class PromptView {
   Battle& battle_;
   BattleTweens& tweens_;
   const FaceBar& faces_;
-  Node autoButton_;
+  Node button_auto_;
   TutorialSpot spot_;
   bool scripted_ = false;
-  bool autoShowing_ = false;
+  bool tutoFlag_ = false;
 };
 
 }  // namespace hm

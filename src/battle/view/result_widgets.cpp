@@ -19,7 +19,7 @@ constexpr std::string_view kSideButton = "image/ui/hero/list/button_sort.png";
 Node sideButton(BattleContext& c, double y, TextId label, std::function<void()> onTap) {
   Toolkit& kit = c.game.kit;
   Node group = kit.display.group();
-  c.layers.result.insert(group);
+  c.layers.resultGroup.insert(group);
   group.at(42, y).alpha(0);
   Node face = setImage(kit, kSideButton);
   group.insert(face);
@@ -71,8 +71,9 @@ void share(BattleContext& c, std::shared_ptr<bool> notShared) {
 
 void fadeBattleLayers(BattleContext& c, LayerFade options) {
   BattleLayers& l = c.layers;
-  for (Node layer : {l.main, l.gauge, l.frontEffect, l.face, l.soul, l.ui, l.pause, l.pauseButton}) {
-    if (options.keepField && layer == l.main) continue;
+  for (Node layer : {l.mainGroup, l.gaugeGroup, l.frontEffectGroup, l.faceGroup, l.soulGroup, l.uiGroup, l.pauseGroup,
+                     l.pauseButtonGroup}) {
+    if (options.keepField && layer == l.mainGroup) continue;
     c.game.kit.tweens.to(layer, {.alpha = 0}, {.time = 200, .lifetime = c.scene.visit()});
   }
 }

@@ -31,14 +31,14 @@ constexpr double kFirstLineY = 325, kLineGap = 13;
 constexpr double kLineSize = 10;
 constexpr Color kOwnLine{0, 255, 0, 255}, kEnemyLine{255, 0, 30, 255};
 
-std::optional<std::string> tieredValue(const SoulSlot& slot, std::string_view key) {
+std::optional<std::string> tieredValue(const DragonSoulSlot& slot, std::string_view key) {
   for (std::size_t i = 0; i < std::size(kTieredKeys); ++i) {
     if (kTieredKeys[i] == key) return slot.tiered[i];
   }
   return std::nullopt;
 }
 
-const SoulNumber* numberOf(const SoulSlot& slot, std::string_view key) {
+const SoulNumber* numberOf(const DragonSoulSlot& slot, std::string_view key) {
   for (const SoulNumber& number : slot.numbers) {
     if (number.key == key) return &number;
   }
@@ -47,11 +47,11 @@ const SoulNumber* numberOf(const SoulSlot& slot, std::string_view key) {
 
 }  // namespace
 
-std::vector<std::string> soulLines(const std::vector<SoulSlot>& slots, const std::vector<UnitEntry>& entries,
+std::vector<std::string> soulLines(const std::vector<DragonSoulSlot>& slots, const std::vector<UnitEntry>& entries,
                                    const TextTable& texts) {
   std::vector<std::string> lines;
   std::set<std::string> seen;
-  for (const SoulSlot& slot : slots) {
+  for (const DragonSoulSlot& slot : slots) {
     const bool applies =
         std::any_of(entries.begin(), entries.end(), [&](const UnitEntry& e) { return soulAppliesTo(slot, e); });
     if (!applies) continue;
@@ -79,7 +79,7 @@ std::vector<std::string> soulLines(const std::vector<SoulSlot>& slots, const std
   return lines;
 }
 
-std::string soulPicture(const SoulSlot& slot) {
+std::string soulPicture(const DragonSoulSlot& slot) {
   const int tier = slot.lv <= 1 ? 1 : slot.lv <= 3 ? 2 : 3;
   return fmt::format("image/document/soul/{}_{}.png", slot.no, tier);
 }
@@ -88,35 +88,35 @@ SoulView::SoulView(BattleContext& context, BattleTweens& tweens, const FaceBar& 
     : c_(context), battle_(*context.battle), tweens_(tweens), faces_(faces) {}
 
 void SoulView::startWave() {
-  Node layer = c_.layers.soul;
+  Node layer = c_.layers.soulGroup;
   layer.allDelete();
   layer.alpha(0);
   const BattleSetup& setup = battle_.setup;
   const auto wave = static_cast<std::size_t>(battle_.wave - 1);
   const bool ownShown = setup.shownSideIsPlayer;
-  static const std::vector<SoulSlot> kNone;
-  const std::vector<SoulSlot>& own = setup.ownSouls;
-  const std::vector<SoulSlot>& enemy = wave < setup.enemySouls.size() ? setup.enemySouls[wave] : kNone;
+  static const std::vector<DragonSoulSlot> kNone;
+  const std::vector<DragonSoulSlot>& own = setup.ownSouls;
+  const std::vector<DragonSoulSlot>& enemy = wave < setup.enemySouls.size() ? setup.enemySouls[wave] : kNone;
   const TextTable& texts = c_.game.texts;
   // Own souls change the party once, in the first wave, and say so then; an enemy wave's souls at its own start.
-  if (!own.empty() && battle_.wave == 1) showLines(soulLines(own, setup.players, texts), true);
-  if (!enemy.empty() && wave < setup.waves.size()) showLines(soulLines(enemy, setup.waves[wave], texts), false);
+  if (!own.empty() && battle_.wave == 1) showSoulLines(soulLines(own, setup.players, texts), true);
+  if (!enemy.empty() && wave < setup.waves.size()) showSoulLines(soulLines(enemy, setup.waves[wave], texts), false);
 
-  const std::vector<SoulSlot>& shown = ownShown ? own : enemy;
+  const std::vector<DragonSoulSlot>& shown = ownShown ? own : enemy;
   if (shown.empty()) return;
   layer.alpha(1);
   Node group = c_.game.platform.display.group();
   layer.insert(group);
   group.at(0, kSlotsY);
   std::vector<Node> pictures;
-  for (const SoulSlot& slot : shown) pictures.push_back(drawSlot(group, slot));
-  if (ownShown && battle_.wave == 1) flyToFaces(shown, pictures);
+  for (const DragonSoulSlot& slot : shown) pictures.push_back(drawSlot(group, slot));
+  if (ownShown && battle_.wave == 1) flySoulsToIcons(shown, pictures);
 }
 
-void SoulView::showLines(const std::vector<std::string>& lines, bool ownSide) {
+void SoulView::showSoulLines(const std::vector<std::string>& lines, bool ownSide) {
   Toolkit& kit = c_.game.kit;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    Node line = drawText(kit, c_.layers.soulEff, lines[i],
+    Node line = drawText(kit, c_.layers.soulEffGroup, lines[i],
                          {.size = kLineSize, .color = ownSide ? kOwnLine : kEnemyLine, .outline = Outline::shadow});
     if (!line.live()) continue;
     const double half = line.width() / 2;
@@ -132,7 +132,7 @@ void SoulView::showLines(const std::vector<std::string>& lines, bool ownSide) {
   }
 }
 
-Node SoulView::drawSlot(Node group, const SoulSlot& slot) {
+Node SoulView::drawSlot(Node group, const DragonSoulSlot& slot) {
   Toolkit& kit = c_.game.kit;
   const double d = slot.key == 2 ? -1 : 1;
   const double x = kSlotX + (slot.key == 2 ? kSecondSlotOffset : 0), y = kSlotY;
@@ -153,14 +153,14 @@ Node SoulView::drawSlot(Node group, const SoulSlot& slot) {
   return soul;
 }
 
-void SoulView::flyToFaces(const std::vector<SoulSlot>& slots, const std::vector<Node>& pictures) {
+void SoulView::flySoulsToIcons(const std::vector<DragonSoulSlot>& slots, const std::vector<Node>& pictures) {
   Toolkit& kit = c_.game.kit;
   bool flew = false;
   for (std::size_t i = 0; i < slots.size() && i < pictures.size(); ++i) {
-    const SoulSlot& slot = slots[i];
+    const DragonSoulSlot& slot = slots[i];
     if (!pictures[i].live()) continue;
-    const double fromX = c_.layers.soul.x() + pictures[i].x();
-    const double fromY = c_.layers.soul.y() + kSlotsY + pictures[i].y();
+    const double fromX = c_.layers.soulGroup.x() + pictures[i].x();
+    const double fromY = c_.layers.soulGroup.y() + kSlotsY + pictures[i].y();
     std::set<int> flown;
     for (const auto& u : battle_.units) {
       if (u->side != Side::player || u->clon || u->wave != battle_.wave) continue;
@@ -168,7 +168,7 @@ void SoulView::flyToFaces(const std::vector<SoulSlot>& slots, const std::vector<
       const std::optional<Point> face = faces_.faceOf(u->id);
       if (!face) continue;
       Node light = setImage(kit, "image/battle/dragonsoul/d_start2.png");
-      c_.layers.soulEff.insert(light);
+      c_.layers.soulEffGroup.insert(light);
       light.blend(BlendMode::add).at(fromX, fromY).scale(1).alpha(0);
       flew = true;
       // It gathers, flies to the face turning once, and bursts there.

@@ -18,11 +18,11 @@ class TextTable;
 // The lines of one side's souls over the entries they apply to, in slot and key order, each distinct usetype, key
 // and value once. A number reads as the attribute it is meant for, the joining word and the stat's name, then a
 // factor or an amount; a soul for every unit or for one hero begins with the stat's name.
-std::vector<std::string> soulLines(const std::vector<SoulSlot>& slots, const std::vector<UnitEntry>& entries,
+std::vector<std::string> soulLines(const std::vector<DragonSoulSlot>& slots, const std::vector<UnitEntry>& entries,
                                    const TextTable& texts);
 
 // The soul picture a slot shows for the soul's level: three tiers.
-std::string soulPicture(const SoulSlot& slot);
+std::string soulPicture(const DragonSoulSlot& slot);
 
 class SoulView {
  public:
@@ -32,10 +32,10 @@ class SoulView {
   void startWave();
 
  private:
-  void showLines(const std::vector<std::string>& lines, bool ownSide);
+  void showSoulLines(const std::vector<std::string>& lines, bool ownSide);
   // The slot's soul picture, placed on the canvas.
-  Node drawSlot(Node group, const SoulSlot& slot);
-  void flyToFaces(const std::vector<SoulSlot>& slots, const std::vector<Node>& pictures);
+  Node drawSlot(Node group, const DragonSoulSlot& slot);
+  void flySoulsToIcons(const std::vector<DragonSoulSlot>& slots, const std::vector<Node>& pictures);
 
   BattleContext& c_;
   const Battle& battle_;

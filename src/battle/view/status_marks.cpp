@@ -13,7 +13,7 @@
 namespace hm {
 namespace {
 
-constexpr double kMsm = kMotionSizeMaster;
+constexpr double kMsm = motionSizeMaster;
 
 struct Frames {
   std::string_view name;
@@ -105,7 +105,7 @@ std::vector<std::string> statusMarkPictures() {
 MarkLook markLook(StateKey key, const std::string& sprite) {
   const std::string name = stateName(key);
   MarkLook look{.lastFrame = lastFrameOf(sprite), .inRow = inRow(key, name)};
-  const double h = kUnitHeight;
+  const double h = unitHeight;
   const auto set = [&](double scale, double x, double y) {
     look.scale = scale;
     look.x = x;

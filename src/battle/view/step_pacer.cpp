@@ -6,12 +6,12 @@
 namespace hm {
 
 double StepPacer::correction(double seconds) {
-  if (lastReading_ == 0) lastReading_ = seconds;
-  double interval = seconds - lastReading_;
+  if (loopTimer_ == 0) loopTimer_ = seconds;
+  double interval = seconds - loopTimer_;
   if (interval == 0) interval = 0.1;
-  lastReading_ = seconds;
+  loopTimer_ = seconds;
   if (!options_.android) {
-    owed_ = 0;
+    stepAccumulator_ = 0;
     return 1;
   }
   const double ratio = std::floor(100 * (1 / interval) / 60) * 0.01;

@@ -17,7 +17,7 @@ class StepPacer {
   explicit StepPacer(Options options) : options_(options) {}
 
   // Forgets the last frame's time, so that the next frame is measured afresh (a wave's set-up, a resume).
-  void remeasure() { lastReading_ = 0; }
+  void remeasure() { loopTimer_ = 0; }
 
   // The frame began at `seconds` of processor time; returns how many steps it may run. `runStep` runs one and
   // tells whether the frame must end after it (a decided battle, or loading).
@@ -30,34 +30,34 @@ class StepPacer {
   double correction(double seconds);
 
   Options options_;
-  double lastReading_ = 0;
-  double owed_ = 0;
-  int capped_ = 0;
+  double loopTimer_ = 0;
+  double stepAccumulator_ = 0;
+  int loopSpeedCheck_ = 0;
 };
 
 template <class RunStep>
 int StepPacer::frame(double seconds, double speed, RunStep runStep) {
-  owed_ += speed * correction(seconds);
+  stepAccumulator_ += speed * correction(seconds);
   // After a stall the debt has no bound: each frame then runs the cap, until the reset below drops it.
-  const int n = static_cast<int>(std::min(owed_, std::ceil(3 * speed)));
+  const int n = static_cast<int>(std::min(stepAccumulator_, std::ceil(3 * speed)));
   int ran = 0;
   for (int i = 0; i < n; ++i) {
-    owed_ -= 1;
+    stepAccumulator_ -= 1;
     const After after = runStep();
     ++ran;
     if (ran >= 3 * speed || after == After::endFrame) {
-      ++capped_;
+      ++loopSpeedCheck_;
       break;
     }
     if (after == After::loading) {
-      owed_ = 0;
-      capped_ = 0;
+      stepAccumulator_ = 0;
+      loopSpeedCheck_ = 0;
       break;
     }
   }
-  if (capped_ >= 300) {
-    owed_ = 0;
-    capped_ = 0;
+  if (loopSpeedCheck_ >= 300) {
+    stepAccumulator_ = 0;
+    loopSpeedCheck_ = 0;
   }
   return ran;
 }

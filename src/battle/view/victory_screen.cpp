@@ -51,7 +51,7 @@ VictoryScreen::VictoryScreen(BattleContext& c, const ClearResult& result, bool r
   game.bgm.loadPlayABLoop({"sound/SE1_intro.wav"}, {"sound/SE1_Main.wav"});
   fadeBattleLayers(c_);
   root_ = game.kit.display.group();
-  c_.layers.result.insert(root_);
+  c_.layers.resultGroup.insert(root_);
   blocker(game.kit, root_, -50, -50, 420, 580, {0, 0, 0, 150});
   header();
   game.kit.tweens.after(
@@ -311,7 +311,7 @@ void VictoryScreen::itemRow() {
             if (name.empty()) return true;
             const Point at = g.toCanvas({0, -38});
             Node caption = kt.display.group();
-            c_.layers.huki.insert(caption);
+            c_.layers.hukiGroup.insert(caption);
             caption.at(at.x, at.y);
             Node back = kt.display.roundedRect(-60, -10, 120, 20, 6);
             back.color({110, 20, 20, 230});

@@ -25,7 +25,7 @@ class WaveBanner {
   BattleContext& c_;
   Battle& battle_;
   BattleTweens& tweens_;
-  Node label_, labelBar_;
+  Node label_, wave_bar_;
   bool bannerDue_ = false;
 };
 

@@ -141,6 +141,11 @@ bool makeMessage(Toolkit& kit, Node layer, std::vector<MessagePage> pages, Messa
                                            }});
   // The cover's listener holds the box only weakly; the last tween would otherwise be its only owner.
   box->cover.onTap([box](const TapEvent&) { return true; });
+  // A box that belongs to a visit goes with it: left standing (the back key pressed over a trade offer), its buttons
+  // would do nothing and it would keep every later box from opening.
+  kit.lifetimes.whenClosed(box->options.lifetime, [weak = std::weak_ptr<Box>(box)] {
+    if (auto open = weak.lock()) open->close();
+  });
   return true;
 }
 

@@ -1,28 +1,17 @@
 #include "motion/model/roster.h"
 
+#include <algorithm>
+
 namespace hm {
-namespace {
-
-struct Range {
-  int first, last;
-};
-
-constexpr Range kCast[] = {{13, 13}, {10001, 10056}, {20001, 20049}, {20500, 20514}, {100521, 100521}};
-
-}  // namespace
 
 bool isKnownCharacter(HeroId id) {
-  for (Range range : kCast) {
-    if (id.value >= range.first && id.value <= range.last) return true;
-  }
-  return false;
+  const std::vector<int>& numbers = castNumbers();
+  return std::binary_search(numbers.begin(), numbers.end(), id.value);
 }
 
 std::vector<HeroId> wholeCast() {
   std::vector<HeroId> cast;
-  for (Range range : kCast) {
-    for (int id = range.first; id <= range.last; ++id) cast.emplace_back(id);
-  }
+  for (int id : castNumbers()) cast.emplace_back(id);
   return cast;
 }
 

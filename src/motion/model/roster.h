@@ -1,4 +1,5 @@
-// The character numbers the game ships. Numbers come from servers as text, so nothing outside this list is loaded.
+// The character numbers the game ships: one for each sheet under data/chara/. Numbers come from servers as text, so
+// nothing outside this list is loaded.
 #pragma once
 
 #include <vector>
@@ -7,8 +8,11 @@
 
 namespace hm {
 
-// Heroes 10001 to 10056, the second form 100521, enemies 20001 to 20049, bosses 20500 to 20514 and the dragon 13.
+// The dragon 13, heroes from 10001, enemies from 20001, bosses from 20500 and second forms such as 100521.
 bool isKnownCharacter(HeroId id);
+// Every shipped number, lowest first.
 std::vector<HeroId> wholeCast();
+// The list the build writes from the sheets present, ascending.
+const std::vector<int>& castNumbers();
 
 }  // namespace hm

@@ -148,7 +148,7 @@ void MapProductions::step(std::size_t index) {
     case Kind::start:
       showTop(true);
       game.scenes.setView(Route::mode_battle_prepare,
-                          PreparePost{.kind = "campaign", .stage = std::to_string(now.value)}, Slide::up);
+                          PrepareRequest{.kind = "campaign", .stage = std::to_string(now.value)}, Slide::up);
       return;
     case Kind::play:
       showTop(true);
@@ -159,7 +159,7 @@ void MapProductions::step(std::size_t index) {
             game.menu.makeMenu(c_.scene, MenuMode::del);
             game.scenes.setView(
                 Route::mode_battle,
-                BattlePost{.mode = "campaign", .cid = std::to_string(stage), .endScene = Route::mode_map});
+                BattleRequest{.mode = "campaign", .cid = std::to_string(stage), .endScene = Route::mode_map});
           },
           c_.visit());
       return;

@@ -302,7 +302,7 @@ void MapScene::tapNode(int node) {
     const auto drawn = c.nodes.find(node);
     if (drawn != c.nodes.end() && drawn->second.node.type == 0) return c.viewPopup(node);
     game().scenes.setView(Route::mode_battle_prepare,
-                          PreparePost{.kind = "campaign", .stage = std::to_string(node), .mini = true}, Slide::up);
+                          PrepareRequest{.kind = "campaign", .stage = std::to_string(node), .mini = true}, Slide::up);
   });
 }
 
@@ -414,6 +414,9 @@ void MapScene::mapTutorial() {
 
 void MapScene::final() {
   if (context_.layers.root) context_.layers.root.remove();
+  // The chapter card and the map's production hide the top bar and the footer; a visit left before they end (the
+  // back key, a banner's way elsewhere) must not leave the next screen without them.
+  context_.showTopLayer(true);
 }
 
 }  // namespace hm

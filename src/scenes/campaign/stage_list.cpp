@@ -170,7 +170,7 @@ void StageList::enterStage(int stage) {
     }
   }
   g.scenes.setView(Route::mode_battle_prepare,
-                   PreparePost{.kind = "campaign", .stage = std::to_string(stage), .listStage = node}, Slide::up);
+                   PrepareRequest{.kind = "campaign", .stage = std::to_string(stage), .listStage = node}, Slide::up);
 }
 
 }  // namespace hm

@@ -91,10 +91,10 @@ void ArenaScene::drawFront(const ArenaFront& front) {
   team(text::logAttacked, front.attack, 99);
   team(text::logDefended, front.defence, 133);
 
-  const auto toParty = [this](PartyPost post) { game().scenes.setView(Route::mode_set_party, std::move(post)); };
+  const auto toParty = [this](PartyRequest post) { game().scenes.setView(Route::mode_set_party, std::move(post)); };
   captionButton(
       kit, body_, g.text(text::arenaDefenceParty), {62, 172}, {96, 30},
-      [toParty] { toParty(PartyPost{.kind = "arenaDefense"}); }, visit());
+      [toParty] { toParty(PartyRequest{.kind = "arenaDefense"}); }, visit());
   captionButton(
       kit, body_, g.text(text::rankingTitle), {160, 172}, {96, 30},
       [this] { game().scenes.setView(Route::mode_ranking, RankingPost{.def = "arena"}); }, visit());
@@ -144,7 +144,7 @@ void ArenaScene::drawOpponent(const ArenaOpponent& opponent, double y) {
   captionButton(
       kit, row, g.text(text::arenaFightButton), {116, 6}, {52, 32},
       [this, mid = opponent.mid] {
-        game().scenes.setView(Route::mode_set_party, PartyPost{.kind = "arena", .stage = std::to_string(mid)});
+        game().scenes.setView(Route::mode_set_party, PartyRequest{.kind = "arena", .stage = std::to_string(mid)});
       },
       visit(), "image/ui/general/button_104x61.png");
 }
@@ -159,7 +159,7 @@ void ArenaScene::openLog() {
     openBattleLog(
         g, popup_, log,
         [this](std::int64_t id) {
-          BattlePost replay{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_arena};
+          BattleRequest replay{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_arena};
           replay.replayID = id;
           // The fight is watched without the top bar and footer, which would cover its results' buttons.
           game().menu.makeMenu(*this, MenuMode::del);

@@ -94,7 +94,8 @@ void CaveScene::drawFront() {
   captionButton(
       kit, body_, g.text(text::caveEditParty), {264, 256}, {64, 30},
       [this] {
-        game().scenes.setView(Route::mode_set_party, PartyPost{.kind = "caveDefense", .stage = front_->defenceParty});
+        game().scenes.setView(Route::mode_set_party,
+                              PartyRequest{.kind = "caveDefense", .stage = front_->defenceParty});
       },
       visit());
 
@@ -271,7 +272,7 @@ void CaveScene::drawRaid(const RaidTarget& target) {
     captionButton(
         kit, raid_, g.text(text::caveRaidButton), {160, 330}, {130, 40},
         [this, eid = target.eid] {
-          game().scenes.setView(Route::mode_set_party, PartyPost{.kind = "cave", .stage = std::to_string(eid)});
+          game().scenes.setView(Route::mode_set_party, PartyRequest{.kind = "cave", .stage = std::to_string(eid)});
         },
         raidLife_->id(), "image/ui/general/button_104x61.png");
   } else if (target.state != "end" && target.raids > 0) {
@@ -289,7 +290,7 @@ void CaveScene::openLog() {
     openBattleLog(
         game(), popup_, log,
         [this](std::int64_t id) {
-          BattlePost replay{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_cave};
+          BattleRequest replay{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_cave};
           replay.replayID = id;
           // The fight is watched without the top bar and footer, which would cover its results' buttons.
           game().menu.makeMenu(*this, MenuMode::del);

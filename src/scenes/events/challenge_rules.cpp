@@ -129,11 +129,11 @@ MedalRays medalRays(std::string_view word) {
 
 bool difficultyLocked(const ChallengeDifficulty& difficulty, int teamLevel) { return teamLevel < difficulty.lv; }
 
-PreparePost preparePostFor(const ChallengeDifficulty& difficulty) {
-  return PreparePost{.kind = "challenge",
-                     .stage = std::to_string(difficulty.no) + "-" + std::to_string(difficulty.difficulty),
-                     .rules = difficulty.rules,
-                     .listStage = difficulty.no};
+PrepareRequest preparePostFor(const ChallengeDifficulty& difficulty) {
+  return PrepareRequest{.kind = "challenge",
+                        .stage = std::to_string(difficulty.no) + "-" + std::to_string(difficulty.difficulty),
+                        .rules = difficulty.rules,
+                        .listStage = difficulty.no};
 }
 
 void rememberStage(Navigation& navigation, int stage) {

@@ -111,7 +111,7 @@ MedalRays medalRays(std::string_view word);
 
 bool difficultyLocked(const ChallengeDifficulty& difficulty, int teamLevel);
 // The stage screen's post for a difficulty: "<stage>-<difficulty>", with its rules and the stage to reopen.
-PreparePost preparePostFor(const ChallengeDifficulty& difficulty);
+PrepareRequest preparePostFor(const ChallengeDifficulty& difficulty);
 // The way back from the stage screen reopens the stage's window: this screen's entry on the back stack remembers it.
 void rememberStage(Navigation& navigation, int stage);
 

@@ -23,9 +23,10 @@ constexpr FillEffect kGrey{.kind = Effect::grayscale};
 constexpr Color kAdvice{255, 90, 80, 255};
 constexpr Color kReward{255, 170, 40, 255};
 
-// The window spans the band between the bars; its left column is 150 points wide, its right one holds the preview.
-constexpr Point kWindowCentre{160, 230};
-constexpr Size kWindowSize{316, 376};
+// The window spans the band between the bars, its top low enough that the close button on it stands clear of the
+// top bar; its left column is 150 points wide, its right one holds the preview.
+constexpr Point kWindowCentre{160, 234};
+constexpr Size kWindowSize{316, 368};
 constexpr double kWindowTop = kWindowCentre.y - kWindowSize.height / 2;
 constexpr double kColumnLeft = 14;
 constexpr double kColumnWidth = 150;
@@ -36,8 +37,8 @@ constexpr double kIconRow = 74;
 constexpr RigScale kFigureScale{.motionSizeMaster = 1.4, .motionSizeImgMaster = 0.7};
 
 // The board: the tabs three to a line under its title, then its rows.
-constexpr Point kBoardCentre{160, 230};
-constexpr Size kBoardSize{300, 376};
+constexpr Point kBoardCentre{160, 234};
+constexpr Size kBoardSize{300, 368};
 constexpr double kBoardTop = kBoardCentre.y - kBoardSize.height / 2;
 constexpr double kTabLine = 26;
 constexpr double kWinnerRow = 54;
@@ -57,7 +58,7 @@ void ChallengeScene::showStage(const ChallengeStage& stage) {
                        .window = {.color = {0, 0, 0, 0}, .style = "1", .image = "image/ui/trial/window2.png"},
                        .dimArea = DimArea::band,
                        .closeOnDim = false,
-                       .closeButton = Point{kWindowCentre.x + kWindowSize.width / 2 - 16, kWindowTop},
+                       .closeButton = Point{kWindowCentre.x + kWindowSize.width / 2 - 16, kWindowTop + 4},
                        .onClosed = [this] { endPreview(); },
                        .lifetime = visit()});
   Node window = window_.window();

@@ -243,9 +243,10 @@ void CrusadeScene::drawEnemy(const CrusadeNode& node, const CrusadeEnemy& enemy)
          [this, node] {
            Game& g = game();
            if (!map_) return;
-           g.scenes.setView(Route::mode_set_party,
-                            PartyPost{.kind = "crusade", .stage = std::to_string(node.mid), .heroStates = map_->heroes},
-                            Slide::left);
+           g.scenes.setView(
+               Route::mode_set_party,
+               PartyRequest{.kind = "crusade", .stage = std::to_string(node.mid), .heroStates = map_->heroes},
+               Slide::left);
          },
          {.lifetime = visit()});
   } else {

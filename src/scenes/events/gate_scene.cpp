@@ -204,9 +204,9 @@ void GateScene::pickDifficulty(const RiftGate& gate, const GateDifficulty& diffi
     return;
   }
   g.scenes.setView(Route::mode_battle_prepare,
-                   PreparePost{.kind = std::string(kind_.stageKind),
-                               .stage = std::to_string(difficulty.no),
-                               .rules = ruleHandedOn(kind_, gate)},
+                   PrepareRequest{.kind = std::string(kind_.stageKind),
+                                  .stage = std::to_string(difficulty.no),
+                                  .rules = ruleHandedOn(kind_, gate)},
                    Slide::left);
 }
 

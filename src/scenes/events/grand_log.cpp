@@ -51,6 +51,8 @@ void GrandArenaScene::replayLogView(const std::vector<ReplayRow>& rows) {
   drawText(kit, window, g.text(text::replayLogTitle), {.size = 14, .outline = Outline::full}).at(160, 96);
 
   const std::vector<ReplayMatch> matches = formMatches(rows, aid);
+  // An empty log says so, as the arena's does, instead of standing as a bare window.
+  if (matches.empty()) drawText(kit, window, g.text(text::logEmpty), {.size = 12}).at(160, 250);
   double end = kFirstHeader;
   for (const ReplayMatch& match : matches)
     end += kHeaderStep + kWaveStep * static_cast<double>(match.waves.size()) + kMatchGap;
@@ -118,7 +120,7 @@ void GrandArenaScene::watch(std::int64_t replay) {
   g.menu.makeMenu(*this, MenuMode::del);
   g.scenes.setView(
       Route::mode_battle,
-      BattlePost{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_grandArena, .replayID = replay},
+      BattleRequest{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_grandArena, .replayID = replay},
       Slide::right);
 }
 

@@ -171,11 +171,11 @@ void GuildChat::openReplay(const ChatLine& line) {
   if (!scene) return;
   context_.dropKeyboard();
   g.menu.makeMenu(*scene, MenuMode::del);
-  g.scenes.setView(Route::mode_battle, BattlePost{.mode = "arena_replay",
-                                                  .cid = "0",
-                                                  .endScene = Route::mode_guild,
-                                                  .replayID = link->replayID,
-                                                  .lookID = link->lookID});
+  g.scenes.setView(Route::mode_battle, BattleRequest{.mode = "arena_replay",
+                                                     .cid = "0",
+                                                     .endScene = Route::mode_guild,
+                                                     .replayID = link->replayID,
+                                                     .lookID = link->lookID});
 }
 
 }  // namespace hm

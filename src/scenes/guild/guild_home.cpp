@@ -136,10 +136,10 @@ void GuildHome::drawMembers(const GuildStatus& status) {
                                      if (!scene) return;
                                      g.menu.makeMenu(*scene, MenuMode::del);
                                      g.scenes.setView(Route::mode_battle,
-                                                      BattlePost{.mode = "mock",
-                                                                 .cid = std::to_string(mid),
-                                                                 .endScene = Route::mode_guild,
-                                                                 .referencePt = practiceParty(g.db)});
+                                                      BattleRequest{.mode = "mock",
+                                                                    .cid = std::to_string(mid),
+                                                                    .endScene = Route::mode_guild,
+                                                                    .referencePt = practiceParty(g.db)});
                                    }),
                        {.lifetime = context_.visit()});
          },

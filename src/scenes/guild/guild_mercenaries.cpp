@@ -17,7 +17,8 @@ namespace {
 constexpr Point kWindow{160, 236};
 constexpr double kListTop = 142;
 constexpr double kListHeight = 250;
-constexpr Color kHint{170, 170, 170, 255};
+// A dark grey: the empty slot's hint stands on the cream bar.
+constexpr Color kHint{100, 96, 90, 255};
 
 Node leftLine(Toolkit& kit, Node parent, const std::string& words, double x, double y, double size = 10) {
   return drawText(kit, parent, words, {.size = size, .outline = Outline::full}).anchor(0, 0.5).at(x, y);

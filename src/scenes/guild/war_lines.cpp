@@ -290,13 +290,13 @@ void GvgScene::enterLineFight(const WarLine& line) {
   const GuildWarStatus& s = *status_;
   if (!s.id || !s.myGuild || !s.enemyGuild) return;
   g.menu.makeMenu(*this, MenuMode::del);
-  g.scenes.setView(Route::mode_battle, BattlePost{.mode = "guildCooperation",
-                                                  .cid = std::to_string(*s.id),
-                                                  .endScene = Route::mode_gvg,
-                                                  .did = s.myGuild->id,
-                                                  .eid = s.enemyGuild->id,
-                                                  .line = line.number,
-                                                  .type = s.sideA() ? 1 : 2});
+  g.scenes.setView(Route::mode_battle, BattleRequest{.mode = "guildCooperation",
+                                                     .cid = std::to_string(*s.id),
+                                                     .endScene = Route::mode_gvg,
+                                                     .did = s.myGuild->id,
+                                                     .eid = s.enemyGuild->id,
+                                                     .line = line.number,
+                                                     .type = s.sideA() ? 1 : 2});
 }
 
 void GvgScene::playReplay(const WarLine& line) {
@@ -305,7 +305,7 @@ void GvgScene::playReplay(const WarLine& line) {
   g.menu.makeMenu(*this, MenuMode::del);
   g.scenes.setView(
       Route::mode_battle,
-      BattlePost{
+      BattleRequest{
           .mode = "arena_replay", .cid = "0", .endScene = Route::mode_gvg, .replayID = line.replay, .gid = status_->id},
       Slide::right);
 }

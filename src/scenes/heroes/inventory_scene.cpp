@@ -377,8 +377,9 @@ void InventoryScene::makeInfoView(int itemNo) {
       const double rowY = y + 46 + 45.0 * static_cast<double>(at / 2);
       Node thumb = rows[at].thumb(content);
       thumb.at(x, rowY).scale(0.7);
+      // Black on the dark box would be lost: a white rim keeps each name readable.
       flexibleLengthText(kit, content, rows[at].name, 23,
-                         {.size = 9.5, .color = color::black, .outline = Outline::none})
+                         {.size = 9.5, .color = color::black, .outline = Outline::fullWhite})
           .anchor(0, 0.5)
           .at(x + 22, rowY);
     }

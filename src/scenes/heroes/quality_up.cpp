@@ -141,7 +141,7 @@ void HeroWindow::rankUpCheck(int heroNo) {
           return;
         }
         c_.game.scenes.setView(Route::mode_battle_prepare,
-                               PreparePost{.kind = "campaign", .stage = std::to_string(quest.stage)}, Slide::up);
+                               PrepareRequest{.kind = "campaign", .stage = std::to_string(quest.stage)}, Slide::up);
       },
       [](Trouble) {});
 }

@@ -88,7 +88,9 @@ void SoulStoneViews::showSources(int heroNo, const std::vector<StageRef>& campai
   const ItemId stones = soulStonesOf(HeroId{heroNo});
   Thumbnail thumb = makeItemThum(kit, window, stones.value);
   thumb.group.at(kCentre.x, kCentre.y - 105).scale(60.0 / 50.0);
-  drawText(kit, window, g.text(text::stoneSourcesTitle), {.size = 14, .color = color::black, .outline = Outline::none})
+  // Black on the dark window would be lost: a white rim keeps the title readable.
+  drawText(kit, window, g.text(text::stoneSourcesTitle),
+           {.size = 14, .color = color::black, .outline = Outline::fullWhite})
       .at(kCentre.x, kCentre.y - 62);
 
   const ItemCatalog catalog(g.masters);

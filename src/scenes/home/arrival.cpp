@@ -68,7 +68,7 @@ void HomeArrival::askNews() {
 
 void HomeArrival::drawButtons(const HomeStatus& status) {
   Toolkit& kit = game_.kit;
-  Node buttons = layers_.buttons;
+  Node buttons = layers_.buttonGroup;
   const auto button = [&](std::string_view image, std::string_view icon, double y, std::function<void()> onTap) {
     Node face = setImage(kit, image, Localised::as("tw"));
     buttons.insert(face);
@@ -109,7 +109,7 @@ void HomeArrival::drawBanners(const HomeStatus& status) {
   if (bannerCount_ == 0) return;
 
   Node group = kit.display.group();
-  layers_.buttons.insert(group);
+  layers_.buttonGroup.insert(group);
   Node frame = setImage(kit, "image/ui/home/banner/banner_bg.png");
   group.insert(frame);
   frame.at(kStripX, kStripY).scale(0.5);
@@ -142,18 +142,20 @@ void HomeArrival::drawBanners(const HomeStatus& status) {
   bannerIndex_ = 1;
   if (bannerCount_ < 2) return;
 
-  right_ = setImage(kit, "image/ui/home/banner/arrow.png");
-  group.insert(right_);
-  right_.at(kStripX + 58, kStripY).scale(0.5);
-  left_ = setImage(kit, "image/ui/home/banner/arrow.png");
-  group.insert(left_);
-  left_.at(kStripX - 58, kStripY).scale(-0.5, 0.5).visible(false);
-  for (auto [arrow, dx] : {std::pair{right_, 5.0}, std::pair{left_, -5.0}}) {
+  banner_right_ = setImage(kit, "image/ui/home/banner/arrow.png");
+  group.insert(banner_right_);
+  banner_right_.at(kStripX + 58, kStripY).scale(0.5);
+  banner_left_ = setImage(kit, "image/ui/home/banner/arrow.png");
+  group.insert(banner_left_);
+  banner_left_.at(kStripX - 58, kStripY).scale(-0.5, 0.5).visible(false);
+  for (auto [arrow, dx] : {std::pair{banner_right_, 5.0}, std::pair{banner_left_, -5.0}}) {
     roopMotion(kit, arrow, 500, {{.x = arrow.x() + dx}, {.x = arrow.x()}, {.x = arrow.x()}, {.x = arrow.x()}});
   }
-  push(kit, right_, [this] { moveBanners(BannerMove::right); }, {.swallowTouches = true, .lifetime = scene_.visit()});
-  push(kit, left_, [this] { moveBanners(BannerMove::left); }, {.swallowTouches = true, .lifetime = scene_.visit()});
-  bannerTween_ = kit.tweens.after(
+  push(kit, banner_right_, [this] { moveBanners(BannerMove::right); },
+       {.swallowTouches = true, .lifetime = scene_.visit()});
+  push(kit, banner_left_, [this] { moveBanners(BannerMove::left); },
+       {.swallowTouches = true, .lifetime = scene_.visit()});
+  banner_trans_ = kit.tweens.after(
       kBannerWaitMs, [this] { moveBanners(bannerIndex_ == bannerCount_ ? BannerMove::wrap : BannerMove::right); },
       scene_.visit());
 }
@@ -161,14 +163,14 @@ void HomeArrival::drawBanners(const HomeStatus& status) {
 void HomeArrival::moveBanners(BannerMove move) {
   Toolkit& kit = game_.kit;
   if (!strip_.live()) return;
-  kit.tweens.cancel(bannerTween_);
+  kit.tweens.cancel(banner_trans_);
   bannerIndex_ = movedBanner(bannerIndex_, bannerCount_, move);
-  right_.visible(bannerIndex_ < bannerCount_);
-  left_.visible(bannerIndex_ > 1);
-  bannerTween_ =
+  banner_right_.visible(bannerIndex_ < bannerCount_);
+  banner_left_.visible(bannerIndex_ > 1);
+  banner_trans_ =
       kit.tweens.to(strip_, {.x = -(bannerIndex_ - 1) * kSlideWidth},
                     {.time = 500, .easing = Easing::outCirc, .lifetime = scene_.visit(), .onComplete = [this] {
-                       bannerTween_ = game_.kit.tweens.after(
+                       banner_trans_ = game_.kit.tweens.after(
                            kBannerWaitMs,
                            [this] { moveBanners(bannerIndex_ == bannerCount_ ? BannerMove::wrap : BannerMove::right); },
                            scene_.visit());
@@ -180,7 +182,7 @@ void HomeArrival::tapBanner(const HomeBanner& banner, int index) {
   game_.kit.play(kClickSound);
   const BannerAction action = bannerAction(banner.link, banner.post);
   if (const auto* screen = std::get_if<OpenScreen>(&action)) {
-    game_.navigation.homeScroll = layers_.ground.x();
+    game_.navigation.homeScroll = layers_.bgGroup.x();
     game_.scenes.setView(screen->route, screen->post);
   } else if (std::holds_alternative<OpenGemShop>(action)) {
     if (game_.hooks.gemCharge) game_.hooks.gemCharge(scene_);
@@ -199,7 +201,7 @@ void HomeArrival::offerSurvey(const std::string& title) {
                                                            minienqueteFunc(scene_);
                                                          }),
                                             answerButton("image/ui/button_no.png", 220, [] {})}}};
-  makeMessage(game_.kit, layers_.window, std::move(ask), {.lifetime = scene_.visit()});
+  makeMessage(game_.kit, layers_.windowGroup, std::move(ask), {.lifetime = scene_.visit()});
 }
 
 void HomeArrival::startTips(const HomeStatus& status) {
@@ -210,9 +212,9 @@ void HomeArrival::startTips(const HomeStatus& status) {
 
 void HomeArrival::showTip(std::size_t index) {
   Toolkit& kit = game_.kit;
-  if (!layers_.tips.live()) return;
+  if (!layers_.tipsGroup.live()) return;
   Node tip = kit.display.group();
-  layers_.tips.insert(tip);
+  layers_.tipsGroup.insert(tip);
   Node bar = setImage(kit, "image/ui/home/tips.png");
   tip.insert(bar);
   bar.at(160, 0).scale(0.5, 0.4);
@@ -284,7 +286,7 @@ void HomeArrival::showHint(const FacilityHint& hint) {
   // The mark is written when the spot ends, however it ends: a tap on the facility, or on a footer tab.
   spot->set(
       {hint.holeX, hint.holeY}, {hint.scale, hint.scale},
-      [&kit, words, y = hint.textY](Node group) {
+      [&kit, words, y = hint.messeY](Node group) {
         drawSpotMessage(kit, group, words, {160, y}, 13);
       },
       [this, hint] {
@@ -322,7 +324,7 @@ void HomeArrival::offerReview(const HomeStatus& status) {
   const HomeReview review = *status.review;
   Toolkit& kit = game_.kit;
   // In the home screen's own top layer, so the prompt goes with the screen instead of standing over the next one.
-  Node layer = layers_.window;
+  Node layer = layers_.windowGroup;
   const LifetimeId visit = scene_.visit();
   std::vector<MessagePage> ask{
       {.text = review.text,

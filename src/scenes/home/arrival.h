@@ -73,10 +73,10 @@ class HomeArrival {
   HomeLayers& layers_;
   Hooks hooks_;
   Node loginBadge_;
-  Node strip_, left_, right_;
+  Node strip_, banner_left_, banner_right_;
   int bannerIndex_ = 1;
   int bannerCount_ = 0;
-  TweenId bannerTween_;
+  TweenId banner_trans_;
   std::vector<std::string> tips_;
   bool hintShown_ = false;
 };

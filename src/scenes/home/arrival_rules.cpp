@@ -132,7 +132,7 @@ std::optional<HintChoice> chooseHint(const HintInputs& inputs) {
                           .mapX = row.mapX(x),
                           .holeX = row.holeX(x),
                           .holeY = y + row.holeDy,
-                          .textY = y + row.textDy,
+                          .messeY = y + row.textDy,
                           .alsoInsert = row.alsoInsert};
     }
   }

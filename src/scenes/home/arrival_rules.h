@@ -40,7 +40,7 @@ struct FacilityHint {
   double mapX = 0;
   double holeX = 0;
   double holeY = 0;
-  double textY = 0;
+  double messeY = 0;
   std::optional<int> alsoInsert;  // a mark added with flag 0 unless it is there
 };
 

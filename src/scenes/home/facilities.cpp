@@ -2,11 +2,11 @@
 
 namespace hm {
 
-std::span<const Facility> facilities() {
+std::span<const FacilityIcon> facilities() {
   using enum FacilityView;
   constexpr double c = kMapCenter;
   // The campaign's two banners and the guild's pennants are the same flip-book.
-  static const std::vector<Facility> table{
+  static const std::vector<FacilityIcon> table{
       {"campaign",
        image,
        "campaign",

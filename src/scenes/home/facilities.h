@@ -30,21 +30,21 @@ struct FacilityTarget {
   std::string_view shop;  // "rare", "exchange"; empty for the screen's own start
 };
 
-struct Facility {
+struct FacilityIcon {
   std::string_view key;  // also the facility's key in the home status
-  FacilityView view = FacilityView::image;
+  FacilityView view_type = FacilityView::image;
   std::string_view image;  // a stem under image/ui/home/
   double x = 0;            // on the map, which scrolls
   double y = 0;
   double scale = 1;
   std::vector<FacilityPiece> pieces;
   FacilityTarget target;
-  TextId label;
+  TextId viewName;
 };
 
 // The map lays its facilities out about this x.
 inline constexpr double kMapCenter = 240;
 
-std::span<const Facility> facilities();
+std::span<const FacilityIcon> facilities();
 
 }  // namespace hm

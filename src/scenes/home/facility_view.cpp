@@ -34,18 +34,18 @@ std::string lockText(const Game& g, const LockText& lock) {
 
 }  // namespace
 
-void HomeScene::drawFacility(const Facility& facility, const HomeStatus& status) {
+void HomeScene::drawFacility(const FacilityIcon& facility, const HomeStatus& status) {
   Game& g = game();
   Toolkit& kit = g.kit;
   const auto entry = status.list.find(facility.key);
   const FacilityLook look = facilityLook(entry == status.list.end() ? nullptr : &entry->second, g.player.vipLv);
   const bool open = look.presence == FacilityPresence::open;
   const double scale = look.scale.value_or(facility.scale);
-  const bool assembled = facility.view == FacilityView::assemble && !look.image;
+  const bool assembled = facility.view_type == FacilityView::assemble && !look.image;
   const std::string stem(look.image.value_or(std::string(facility.image)));
 
   Node group = kit.display.group();
-  layers_.icons.insert(group);
+  layers_.iconGroup.insert(group);
   group.at(facility.x, facility.y);
   drawn_.emplace(std::string(facility.key), group);
 
@@ -121,7 +121,7 @@ void HomeScene::drawFacility(const Facility& facility, const HomeStatus& status)
   Node plate = kit.display.group();
   group.insert(plate);
   plate.at(centre.x, centre.y + 40);
-  const std::string label = look.name.value_or(g.text(facility.label));
+  const std::string label = look.name.value_or(g.text(facility.viewName));
   Node name = drawText(kit, plate, label, {.size = 10, .outline = Outline::full});
   const double half = std::clamp(name.contentBounds().width() / 2 + 12, kPlateHalf.front(), kPlateHalf.back());
   Node bar = setImage(kit, "image/battle/bar.png");
@@ -159,7 +159,7 @@ void HomeScene::drawMessenger(Node group) {
   });
 }
 
-void HomeScene::openFacility(const Facility& facility) {
+void HomeScene::openFacility(const FacilityIcon& facility) {
   Game& g = game();
   if (facility.target.shop.empty()) {
     g.scenes.setView(facility.target.route);

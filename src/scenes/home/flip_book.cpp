@@ -20,7 +20,7 @@ FlipTick advance(FlipState& state) {
   return tick;
 }
 
-void stepFlipBooks(std::vector<HomeFlipBook>& books) {
+void runHomeFlipBook(std::vector<HomeFlipBook>& books) {
   std::erase_if(books, [](const HomeFlipBook& book) { return !book.anim.node(); });
   for (HomeFlipBook& book : books) {
     const FlipTick tick = advance(book.state);

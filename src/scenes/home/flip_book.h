@@ -34,6 +34,6 @@ struct HomeFlipBook {
 };
 
 // Steps each live flip-book once and forgets those whose object is gone.
-void stepFlipBooks(std::vector<HomeFlipBook>& books);
+void runHomeFlipBook(std::vector<HomeFlipBook>& books);
 
 }  // namespace hm

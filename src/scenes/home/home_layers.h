@@ -10,16 +10,16 @@ namespace hm {
 
 struct HomeLayers {
   Node root;
-  Node far;      // the sky and the far shore; parallax 0.3
-  Node lake;     // the water; parallax 0.1
-  Node stars;    // the night sky's stars and meteors; parallax 0.1
-  Node surface;  // follows the map
-  Node ground;   // the map itself, with the cloud and the glints; it takes the drag, and its x is the scroll
-  Node icons;    // the facilities; follow the map
-  Node buttons;
-  Node tips;
-  Node popup;
-  Node window;
+  Node farGroup;      // the sky and the far shore; parallax 0.3
+  Node lakeGroup;     // the water; parallax 0.1
+  Node starGroup;     // the night sky's stars and meteors; parallax 0.1
+  Node surfaceGroup;  // follows the map
+  Node bgGroup;       // the map itself, with the cloud and the glints; it takes the drag, and its x is the scroll
+  Node iconGroup;     // the facilities; follow the map
+  Node buttonGroup;
+  Node tipsGroup;
+  Node popupGroup;
+  Node windowGroup;
 };
 
 }  // namespace hm

@@ -41,16 +41,16 @@ void HomeScene::init(const Post&) {
 
   // The greeting, the news and the player's corner exist before any status is drawn, so that a status taken from
   // the cache behaves as one that has just come.
-  news_ = std::make_unique<NewsView>(*this, layers_.popup);
+  news_ = std::make_unique<NewsView>(*this, layers_.popupGroup);
   menu_ = std::make_unique<PlayerMenu>(*this, layers_);
   arrival_ = std::make_unique<HomeArrival>(
       *this, layers_,
       HomeArrival::Hooks{.showNews = [this](const auto& entries) { news_->open(entries); },
                          .moveMap = [this](double x) { glideMap(x); },
-                         .freezeMap = [this](bool frozen) { mapFrozen_ = frozen; }});
+                         .freezeMap = [this](bool frozen) { tutoSclFlag_ = frozen; }});
   arrival_->loginBonus = [this](std::function<void()> next) {
-    showLoginBonus(*this, {.popup = layers_.popup,
-                           .window = layers_.window,
+    showLoginBonus(*this, {.popup = layers_.popupGroup,
+                           .window = layers_.windowGroup,
                            .onClaimed = [this] { arrival_->loginBadge().remove(); },
                            .done = std::move(next)});
   };
@@ -63,7 +63,7 @@ void HomeScene::init(const Post&) {
   menu_->drawHeader();
 
   scroll_.x = g.navigation.homeScroll;
-  layers_.ground.onTouch([this](const TouchEvent& event) { return dragMap(event); });
+  layers_.bgGroup.onTouch([this](const TouchEvent& event) { return dragMap(event); });
   play();
   requestHomeStatus(g, visit(), [this](const HomeStatus& status) { buildHomeView(status); });
 }
@@ -83,17 +83,17 @@ void HomeScene::makeLayers() {
   Toolkit& kit = game().kit;
   layers_.root = kit.display.group();
   game().scenes.layers().camera.insert(layers_.root);
-  kit.display.addGroups(layers_.root,
-                        {&layers_.far, &layers_.lake, &layers_.stars, &layers_.surface, &layers_.ground, &layers_.icons,
-                         &layers_.buttons, &layers_.tips, &layers_.popup, &layers_.window});
+  kit.display.addGroups(layers_.root, {&layers_.farGroup, &layers_.lakeGroup, &layers_.starGroup, &layers_.surfaceGroup,
+                                       &layers_.bgGroup, &layers_.iconGroup, &layers_.buttonGroup, &layers_.tipsGroup,
+                                       &layers_.popupGroup, &layers_.windowGroup});
 }
 
 bool HomeScene::dragMap(const TouchEvent& event) {
-  if (mapFrozen_) return true;
+  if (tutoSclFlag_) return true;
   switch (event.phase) {
     case TouchPhase::began:
       scroll_.began(event.x);
-      game().kit.display.setFocus(layers_.ground);
+      game().kit.display.setFocus(layers_.bgGroup);
       break;
     case TouchPhase::moved: scroll_.moved(event.x); break;
     case TouchPhase::ended:
@@ -109,18 +109,18 @@ void HomeScene::play() {
   if (!layers_.root.live()) return;
   scroll_.frame();
   const double x = scroll_.x;
-  layers_.ground.x(x);
-  layers_.far.x(0.3 * x);
-  layers_.lake.x(0.1 * x);
-  layers_.stars.x(0.1 * x);
-  layers_.icons.x(x);
-  layers_.surface.x(x);
+  layers_.bgGroup.x(x);
+  layers_.farGroup.x(0.3 * x);
+  layers_.lakeGroup.x(0.1 * x);
+  layers_.starGroup.x(0.1 * x);
+  layers_.iconGroup.x(x);
+  layers_.surfaceGroup.x(x);
   for (const Plate& plate : plates_) {
     if (!plate.node.live()) continue;
     const double under = plate.mapX - Node(plate.node).parent().x();
     Node(plate.node).x(under + plateSlide(x + plate.mapX, plate.halfWidth));
   }
-  stepFlipBooks(books_);
+  runHomeFlipBook(books_);
 }
 
 // Over 800 ms, easing out, and held there: the edge spring must not pull a facility near the end out of its hint's
@@ -128,7 +128,7 @@ void HomeScene::play() {
 void HomeScene::glideMap(double x) {
   const double from = scroll_.x;
   scroll_.held = true;
-  scroll_.delta = 0;
+  scroll_.move_delta = 0;
   auto step = std::make_shared<int>(0);
   constexpr int kSteps = 48;
   game().kit.tweens.every(
@@ -136,7 +136,7 @@ void HomeScene::glideMap(double x) {
       [this, from, x, step] {
         const double t = static_cast<double>(++*step) / kSteps;
         scroll_.x = from + (x - from) * (1 - (1 - t) * (1 - t));
-        scroll_.delta = 0;
+        scroll_.move_delta = 0;
       },
       kSteps, visit());
 }
@@ -147,9 +147,9 @@ void HomeScene::buildHomeView(const HomeStatus& status) {
   Game& g = game();
   g.scenes.loading().stopFunc();
   const bool newsShown = arrival_->newsCheck(status);
-  for (const Facility& facility : facilities()) drawFacility(facility, status);
+  for (const FacilityIcon& facility : facilities()) drawFacility(facility, status);
   // A facility lower on the map stands in front of the one behind it.
-  std::vector<Node> groups = layers_.icons.children();
+  std::vector<Node> groups = layers_.iconGroup.children();
   std::stable_sort(groups.begin(), groups.end(), [](Node a, Node b) { return a.y() < b.y(); });
   for (Node group : groups) group.toFront();
   drawLandscape({.kit = g.kit, .random = g.random, .layers = layers_, .books = books_, .visit = visit()}, sky_,
@@ -166,7 +166,7 @@ void HomeScene::buildHomeView(const HomeStatus& status) {
   // hint waits for a later visit.
   if (!newsShown && !status.review) {
     std::map<std::string, std::pair<double, double>, std::less<>> places;
-    for (const Facility& facility : facilities()) places[std::string(facility.key)] = {facility.x, facility.y};
+    for (const FacilityIcon& facility : facilities()) places[std::string(facility.key)] = {facility.x, facility.y};
     arrival_->offerHint(status, places);
   }
   arrival_->offerReview(status);

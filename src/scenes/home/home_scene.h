@@ -20,7 +20,7 @@
 
 namespace hm {
 
-struct Facility;
+struct FacilityIcon;
 
 class HomeScene : public Scene {
  public:
@@ -41,9 +41,9 @@ class HomeScene : public Scene {
  private:
   void makeLayers();
   bool dragMap(const TouchEvent& event);
-  void drawFacility(const Facility& facility, const HomeStatus& status);
+  void drawFacility(const FacilityIcon& facility, const HomeStatus& status);
   void drawMessenger(Node group);
-  void openFacility(const Facility& facility);
+  void openFacility(const FacilityIcon& facility);
   void glideMap(double x);
 
   HomeLayers layers_;
@@ -59,7 +59,7 @@ class HomeScene : public Scene {
   };
   std::vector<Plate> plates_;
   bool drawnOnce_ = false;
-  bool mapFrozen_ = false;
+  bool tutoSclFlag_ = false;
   std::unique_ptr<HomeArrival> arrival_;
   std::unique_ptr<PlayerMenu> menu_;
   std::unique_ptr<NewsView> news_;

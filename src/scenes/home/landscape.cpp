@@ -34,7 +34,7 @@ void meteorLater(const LandscapeParts& parts);
 
 void meteor(const LandscapeParts& parts) {
   Toolkit& kit = parts.kit;
-  Node stars = parts.layers.stars;
+  Node stars = parts.layers.starGroup;
   if (!stars.live()) return;
   FlipState state{.fps = 3, .frames = 4};
   FrameAnimation anim = homeFlipBook(kit, parts.books, fmt::format("{}meteor_", kAnim), 1, 4, state);
@@ -59,7 +59,7 @@ void meteorLater(const LandscapeParts& parts) {
 void thunderCloud(const LandscapeParts& parts) {
   Toolkit& kit = parts.kit;
   Node cloud = kit.display.group();
-  Node(parts.layers.ground).insert(cloud);
+  Node(parts.layers.bgGroup).insert(cloud);
   cloud.at(600, 60);
   Node body = setImage(kit, fmt::format("{}thundercloud_00.png", kAnim)).scale(0.5);
   cloud.insert(body);
@@ -79,7 +79,7 @@ void glints(const LandscapeParts& parts) {
   Random& random = parts.random;
   for (const Point at : kGlints) {
     Node glint = setImage(kit, fmt::format("{}particle.png", kAnim));
-    Node(parts.layers.ground).insert(glint);
+    Node(parts.layers.bgGroup).insert(glint);
     glint.at(at.x, at.y).scale(0.5).alpha(0.9);
     // A warm lantern tint over the white speck.
     glint.effect({.kind = Effect::polynomial, .params = {0, 1, 0, 0, 0, 0.85, 0, 0, 0, 0.45, 0, 0, 0, 1, 0, 0}});
@@ -103,12 +103,12 @@ FrameAnimation homeFlipBook(Toolkit& kit, std::vector<HomeFlipBook>& books, std:
 
 Node drawScenery(Toolkit& kit, HomeLayers layers) {
   // The far shore moves at a third of the map's pace; two pictures side by side cover every scroll.
-  layers.far.insert(setImage(kit, "image/ui/home/homebg0a.png").at(80, 240).scale(0.5));
-  layers.far.insert(setImage(kit, "image/ui/home/homebg0b.png").at(400, 240).scale(0.5));
-  layers.ground.insert(setImage(kit, "image/ui/home/home_back_1.png").at(0, 240).scale(0.5));
-  layers.ground.insert(setImage(kit, "image/ui/home/home_back_2.png").at(480, 240).scale(0.5));
+  layers.farGroup.insert(setImage(kit, "image/ui/home/homebg0a.png").at(80, 240).scale(0.5));
+  layers.farGroup.insert(setImage(kit, "image/ui/home/homebg0b.png").at(400, 240).scale(0.5));
+  layers.bgGroup.insert(setImage(kit, "image/ui/home/home_back_1.png").at(0, 240).scale(0.5));
+  layers.bgGroup.insert(setImage(kit, "image/ui/home/home_back_2.png").at(480, 240).scale(0.5));
   Node sky = setImage(kit, "image/ui/home/homebg1.png");
-  layers.stars.insert(sky);
+  layers.starGroup.insert(sky);
   sky.at(160, 90).scale(0.5).alpha(0);
   return sky;
 }
@@ -121,7 +121,7 @@ void drawLandscape(const LandscapeParts& parts, Node sky, const std::optional<Ho
   for (int half = 0; half < 2; ++half) {
     FrameAnimation water =
         homeFlipBook(kit, parts.books, fmt::format("{}{}{}_", kAnim, stem, half == 0 ? "a" : "b"), 1, 15, {.fps = 4});
-    Node(parts.layers.lake).insert(water.node());
+    Node(parts.layers.lakeGroup).insert(water.node());
     water.node().at(40 + half * 240, 150).scale(0.5);
   }
   meteorLater(parts);

@@ -1,7 +1,7 @@
 // The login bonus over the home screen: the month's calendar of daily gifts, the window of what a claim brought and
 // the detail of a cell. The home screen's arrival and its bonus button open it:
 //
-//   showLoginBonus(*this, {.popup = layers_.popup, .window = layers_.window,
+//   showLoginBonus(*this, {.popup = layers_.popupGroup, .window = layers_.windowGroup,
 //                          .onClaimed = [this] { loginBadge_.remove(); }, .done = [this] { next(); }});
 #pragma once
 

@@ -5,31 +5,31 @@
 namespace hm {
 
 void MapScroll::began(double fingerX) {
-  lastX = fingerX;
-  delta = 0;
+  move_vector = fingerX;
+  move_delta = 0;
   held = false;
 }
 
 void MapScroll::moved(double fingerX) {
-  delta = kFollow * (fingerX - lastX);
-  x = std::clamp(x + delta, kLeft, kRight);
-  lastX = fingerX;
+  move_delta = kFollow * (fingerX - move_vector);
+  x = std::clamp(x + move_delta, move_dump_limit, kRight);
+  move_vector = fingerX;
 }
 
 void MapScroll::frame() {
   if (held) return;
-  if (delta < -kRest || delta >= kRest) {
-    x += delta;
-    delta *= kInertia;
-    if (delta >= -kRest && delta < kRest) delta = 0;
+  if (move_delta < -kRest || move_delta >= kRest) {
+    x += move_delta;
+    move_delta *= move_inertia;
+    if (move_delta >= -kRest && move_delta < kRest) move_delta = 0;
   }
-  if (x > kRight - kSpring) {
-    delta = kEdgeDamping * (delta - kEdgePush);
+  if (x > kRight - move_dump_space) {
+    move_delta = move_inertia_dump * (move_delta - move_inertia_edge);
     x = std::min(x, kRight);
   }
-  if (x < kLeft + kSpring) {
-    delta = kEdgeDamping * (delta + kEdgePush);
-    x = std::max(x, kLeft);
+  if (x < move_dump_limit + move_dump_space) {
+    move_delta = move_inertia_dump * (move_delta + move_inertia_edge);
+    x = std::max(x, move_dump_limit);
   }
 }
 

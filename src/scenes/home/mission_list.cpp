@@ -8,8 +8,8 @@
 namespace hm {
 namespace {
 
-MissionEntry readEntry(std::string key, const Json& record) {
-  MissionEntry entry;
+DailyMission readEntry(std::string key, const Json& record) {
+  DailyMission entry;
   entry.no = record["no"].integer(0);
   entry.key = key.empty() ? std::to_string(entry.no) : std::move(key);
   entry.name = record["name"].text("");
@@ -35,8 +35,8 @@ bool isTicket(std::string_view key) {
 
 }  // namespace
 
-std::vector<MissionEntry> readMissionList(std::string_view reply) {
-  std::vector<MissionEntry> entries;
+std::vector<DailyMission> readMissionList(std::string_view reply) {
+  std::vector<DailyMission> entries;
   const Result<Json> json = Json::parse(reply);
   if (!json) return entries;
   if (json->isArray()) {
@@ -51,20 +51,20 @@ std::vector<MissionEntry> readMissionList(std::string_view reply) {
   return entries;
 }
 
-std::vector<MissionEntry> readyFirst(std::vector<MissionEntry> entries) {
-  std::stable_partition(entries.begin(), entries.end(), [](const MissionEntry& e) { return e.ready(); });
+std::vector<DailyMission> readyFirst(std::vector<DailyMission> entries) {
+  std::stable_partition(entries.begin(), entries.end(), [](const DailyMission& e) { return e.ready(); });
   return entries;
 }
 
-bool anyReady(const std::vector<MissionEntry>& entries) {
-  return std::any_of(entries.begin(), entries.end(), [](const MissionEntry& e) { return e.ready(); });
+bool anyReady(const std::vector<DailyMission>& entries) {
+  return std::any_of(entries.begin(), entries.end(), [](const DailyMission& e) { return e.ready(); });
 }
 
 double missionScrollExtent(std::size_t rows) {
   return rows <= 4 ? 0 : static_cast<double>(rows - 4) * kMissionRowSpacing - 30;
 }
 
-DailyTap dailyTap(const MissionEntry& mission) {
+DailyTap dailyTap(const DailyMission& mission) {
   if (mission.ready()) return DailyTap::claim;
   if (mission.key.find("stamina") == std::string::npos && !mission.store && !isTicket(mission.key))
     return DailyTap::jump;
@@ -91,18 +91,18 @@ std::optional<Route> dailyJump(std::string_view key) {
   return std::nullopt;
 }
 
-QuestTap questTap(const MissionEntry& quest) {
+QuestTap questTap(const DailyMission& quest) {
   if (quest.ready()) return QuestTap::collect;
   return quest.campno != 0 ? QuestTap::stageJump : QuestTap::none;
 }
 
-bool questShowsProgress(const MissionEntry& quest) {
+bool questShowsProgress(const DailyMission& quest) {
   if (!quest.now || !quest.max) return false;
   const bool stageKind = quest.type == "chapter" || quest.type == "eliteGem" || quest.type == "eliteHero";
   return !(stageKind && *quest.max == 1);
 }
 
-MissionCorner dailyCorner(const MissionEntry& mission) {
+MissionCorner dailyCorner(const DailyMission& mission) {
   if (mission.now && mission.max)
     return {.progress = std::to_string(*mission.now) + "/" + std::to_string(*mission.max)};
   if (mission.lastday) return {.lastday = mission.lastday};

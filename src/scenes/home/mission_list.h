@@ -15,7 +15,7 @@
 
 namespace hm {
 
-struct MissionEntry {
+struct DailyMission {
   std::string key;  // a daily mission's key ("campClear"); a quest's number as text
   int no = 0;       // a quest's number
   std::string name;
@@ -33,10 +33,10 @@ struct MissionEntry {
 };
 
 // The entries in the order the reply gives them; entries that are no record are left out.
-std::vector<MissionEntry> readMissionList(std::string_view reply);
+std::vector<DailyMission> readMissionList(std::string_view reply);
 // Ready entries first, each group in its own order.
-std::vector<MissionEntry> readyFirst(std::vector<MissionEntry> entries);
-bool anyReady(const std::vector<MissionEntry>& entries);
+std::vector<DailyMission> readyFirst(std::vector<DailyMission> entries);
+bool anyReady(const std::vector<DailyMission>& entries);
 
 // Rows stand this far apart; four fit the window.
 inline constexpr double kMissionRowSpacing = 70;
@@ -44,15 +44,15 @@ double missionScrollExtent(std::size_t rows);
 
 // The daily missions whose key is one of these rest on a purchase and never jump.
 enum class DailyTap { claim, jump, gemShop, none };
-DailyTap dailyTap(const MissionEntry& mission);
+DailyTap dailyTap(const DailyMission& mission);
 // Where a mission's jump leads; nothing for "goldCnt" (the gold window) and for keys that lead nowhere.
 std::optional<Route> dailyJump(std::string_view key);
 inline constexpr std::string_view kGoldMission = "goldCnt";
 
 enum class QuestTap { collect, stageJump, none };
-QuestTap questTap(const MissionEntry& quest);
+QuestTap questTap(const DailyMission& quest);
 // A stage quest done once shows no count.
-bool questShowsProgress(const MissionEntry& quest);
+bool questShowsProgress(const DailyMission& quest);
 
 // The corner of a row: "now/max", the bought period's end, or the purchase note with its button.
 struct MissionCorner {
@@ -60,7 +60,7 @@ struct MissionCorner {
   std::optional<std::string> lastday;
   bool purchaseNote = false;
 };
-MissionCorner dailyCorner(const MissionEntry& mission);
+MissionCorner dailyCorner(const DailyMission& mission);
 
 // The reply of a claim or a collect.
 struct MissionClaim {

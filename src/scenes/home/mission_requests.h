@@ -18,7 +18,7 @@ namespace hm {
 
 // A list reply that decodes to nothing is an empty list, never a failure.
 struct MissionListAsk {
-  using Reply = std::vector<MissionEntry>;
+  using Reply = std::vector<DailyMission>;
   int aid = 0;
   Language language = Language::ja;
   std::string payload() const;

@@ -52,7 +52,7 @@ const BoardLook& lookOf(Board board) {
   return board == Board::daily ? kDaily : kQuest;
 }
 
-std::string iconOf(Board board, const MissionEntry& mission) {
+std::string iconOf(Board board, const DailyMission& mission) {
   if (board == Board::daily) return "image/document/daily/" + mission.key + ".png";
   return "image/document/quest/" + (mission.type.empty() ? std::string("drop") : mission.type) + ".png";
 }
@@ -96,7 +96,7 @@ void MissionScene::final() {
 
 void MissionScene::askList() {
   Game& g = game();
-  auto show = [this](std::vector<MissionEntry> missions) { makeList(std::move(missions)); };
+  auto show = [this](std::vector<DailyMission> missions) { makeList(std::move(missions)); };
   if (board_ == Board::daily) {
     g.asker.ask(DailyCheck{{.aid = g.player.aid, .language = g.language.LangMaster}}, visit(), show, {}, kRetried);
   } else {
@@ -104,7 +104,7 @@ void MissionScene::askList() {
   }
 }
 
-void MissionScene::makeList(std::vector<MissionEntry> missions) {
+void MissionScene::makeList(std::vector<DailyMission> missions) {
   Game& g = game();
   Toolkit& kit = g.kit;
   list_.allDelete();
@@ -124,7 +124,7 @@ void MissionScene::makeList(std::vector<MissionEntry> missions) {
                                       .bar = ScrollBarStyle{.width = 3}});
   (void)scroll;
   double y = kFirstRowY;
-  for (const MissionEntry& mission : missions_) {
+  for (const DailyMission& mission : missions_) {
     Node row = kit.display.group();
     content.insert(row);
     row.at(160, y).scale(0.96);
@@ -133,7 +133,7 @@ void MissionScene::makeList(std::vector<MissionEntry> missions) {
   }
 }
 
-void MissionScene::drawRow(Node row, const MissionEntry& mission) {
+void MissionScene::drawRow(Node row, const DailyMission& mission) {
   Game& g = game();
   Toolkit& kit = g.kit;
   const std::string folder(lookOf(board_).folder);
@@ -209,7 +209,7 @@ void MissionScene::drawRow(Node row, const MissionEntry& mission) {
   push(kit, base, [this, mission] { tapRow(mission); }, {.pressEffect = false, .lifetime = visit()});
 }
 
-void MissionScene::tapRow(const MissionEntry& mission) {
+void MissionScene::tapRow(const DailyMission& mission) {
   Game& g = game();
   if (board_ == Board::quest) {
     switch (questTap(mission)) {
@@ -235,7 +235,7 @@ void MissionScene::tapRow(const MissionEntry& mission) {
   }
 }
 
-void MissionScene::claim(const MissionEntry& mission) {
+void MissionScene::claim(const DailyMission& mission) {
   if (claiming_) return;
   claiming_ = true;
   Game& g = game();

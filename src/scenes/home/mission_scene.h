@@ -27,14 +27,14 @@ class MissionScene : public Scene {
   void final() override;
 
   // For tests and the driver.
-  const std::vector<MissionEntry>& missions() const { return missions_; }
+  const std::vector<DailyMission>& missions() const { return missions_; }
 
  private:
   void askList();
-  void makeList(std::vector<MissionEntry> missions);
-  void drawRow(Node row, const MissionEntry& mission);
-  void tapRow(const MissionEntry& mission);
-  void claim(const MissionEntry& mission);
+  void makeList(std::vector<DailyMission> missions);
+  void drawRow(Node row, const DailyMission& mission);
+  void tapRow(const DailyMission& mission);
+  void claim(const DailyMission& mission);
   void makeReceiveView(const MissionClaim& claim);
   void announceStages(std::vector<int> stages, std::size_t next);
   void jumpToStage(int stage);
@@ -43,7 +43,7 @@ class MissionScene : public Scene {
   Node root_;
   Node list_;
   Node receive_;
-  std::vector<MissionEntry> missions_;
+  std::vector<DailyMission> missions_;
   // Set by a claim tap, cleared only by the receive scroll's button, so one claim runs at a time.
   bool claiming_ = false;
   std::unique_ptr<HeroPresentation> presentation_;

@@ -36,7 +36,7 @@ void PlayerMenu::drawHeader() {
   Toolkit& kit = game_.kit;
   const Player& player = game_.player;
   Node header = kit.display.group();
-  layers_.buttons.insert(header);
+  layers_.buttonGroup.insert(header);
   Node frame = setImage(kit, player.vipLv > 0 ? "image/ui/home/avatar_vip.png" : "image/ui/home/avatar.png");
   Node face = setImage(kit, "image/document/avatar/avatar_" +
                                 std::to_string(player.avatar == 0 ? kDefaultAvatar : player.avatar) + ".png");
@@ -99,8 +99,8 @@ void PlayerMenu::drawMenu(const PlayerData& record) {
   const double height = (tall ? 355 : 325) + extraRows * kLinkRowGap;
   const double top = centre - height / 2;
   menu_.remove();
-  layers_.popup.allDelete();
-  menu_ = openPopup(kit, layers_.popup,
+  layers_.popupGroup.allDelete();
+  menu_ = openPopup(kit, layers_.popupGroup,
                     {.centre = {160, centre},
                      .size = {275, height},
                      .dimArea = DimArea::band,

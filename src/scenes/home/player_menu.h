@@ -46,7 +46,7 @@ class PlayerMenu {
   void creditView();
 
   // For tests and the driver.
-  Node window() const { return layers_.window; }
+  Node window() const { return layers_.windowGroup; }
 
  private:
   void drawMenu(const PlayerData& record);

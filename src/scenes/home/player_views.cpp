@@ -31,7 +31,7 @@ Node labelledButton(Toolkit& kit, Node parent, std::string_view label, double x,
 
 Node PlayerMenu::openView(double width, double height, double y) {
   closeView();
-  view_ = openPopup(game_.kit, layers_.window,
+  view_ = openPopup(game_.kit, layers_.windowGroup,
                     {.centre = {160, y},
                      .size = {width, height},
                      // Opaque: the menu's buttons below would show through a window that lets light pass.

@@ -341,11 +341,11 @@ void GrandPartyScene::saveAttack() {
         if (!stored) return;
         Game& g = game();
         g.menu.makeMenu(*this, MenuMode::del);
-        g.scenes.setView(Route::mode_battle, BattlePost{.mode = "grandArena",
-                                                        .cid = std::to_string(opponent_),
-                                                        .endScene = Route::mode_grandArena,
-                                                        .referencePt = std::string(kColumn),
-                                                        .wave = 1});
+        g.scenes.setView(Route::mode_battle, BattleRequest{.mode = "grandArena",
+                                                           .cid = std::to_string(opponent_),
+                                                           .endScene = Route::mode_grandArena,
+                                                           .referencePt = std::string(kColumn),
+                                                           .wave = 1});
       },
       [this](Trouble trouble) {
         if (trouble == Trouble::refused) return notice(text::requestFailed);

@@ -44,7 +44,7 @@ void PartyScene::startBattle() {
   (void)writeSavedParty(g.db, context_.column, heroes, souls);
   std::optional<Mercenary> hired;
   if (context_.mercenary) hired = Mercenary{.mid = context_.mercenary->mid, .no = context_.mercenary->no};
-  const BattlePost battle = battlePostFor(kind, context_.stage, context_.column, hired);
+  const BattleRequest battle = battlePostFor(kind, context_.stage, context_.column, hired);
   // The battle goes on whatever the server made of the save.
   g.requests.getDBdata(
       g.requests.scriptUrl(PartySaveAsk::script), save.payload(),
@@ -80,7 +80,7 @@ void PartyScene::pressBack() {
     g.requests.getDBdata(g.requests.scriptUrl(PartySaveAsk::script), save.payload(), [](const ReplyEvent&) {});
   }
   if (kind.kind == PartyKind::campaign) {
-    g.scenes.setView(Route::mode_battle_prepare, PreparePost{.kind = "campaign", .stage = context_.stage},
+    g.scenes.setView(Route::mode_battle_prepare, PrepareRequest{.kind = "campaign", .stage = context_.stage},
                      kind.backSlide);
     return;
   }

@@ -101,9 +101,9 @@ bool womenOnly(const PartyKindRow& row, std::optional<int> rules) {
   return (row.kind == PartyKind::trial || row.kind == PartyKind::timeRift) && rules == 3;
 }
 
-BattlePost battlePostFor(const PartyKindRow& row, const std::string& stage, const std::string& column,
-                         std::optional<Mercenary> mercenary) {
-  BattlePost post{.mode = std::string(row.name), .cid = stage, .endScene = row.endScene, .referencePt = column};
+BattleRequest battlePostFor(const PartyKindRow& row, const std::string& stage, const std::string& column,
+                            std::optional<Mercenary> mercenary) {
+  BattleRequest post{.mode = std::string(row.name), .cid = stage, .endScene = row.endScene, .referencePt = column};
   if (row.mercenaries) post.mercenary = mercenary;
   if (row.kind == PartyKind::campaign) {
     post.endScenePost.replayMode = Route::mode_battle_prepare;

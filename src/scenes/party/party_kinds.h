@@ -51,7 +51,7 @@ std::string partyColumn(const PartyKindRow& row, std::optional<int> rules);
 bool womenOnly(const PartyKindRow& row, std::optional<int> rules);
 
 // The battle a start enters for the kind, with the party column it reads and the hired mercenary.
-BattlePost battlePostFor(const PartyKindRow& row, const std::string& stage, const std::string& column,
-                         std::optional<Mercenary> mercenary);
+BattleRequest battlePostFor(const PartyKindRow& row, const std::string& stage, const std::string& column,
+                            std::optional<Mercenary> mercenary);
 
 }  // namespace hm

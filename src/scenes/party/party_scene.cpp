@@ -44,8 +44,8 @@ PartyScene::~PartyScene() = default;
 
 void PartyScene::init(const Post& post) {
   Game& g = game();
-  PartyPost request;
-  if (const auto* given = std::get_if<PartyPost>(&post)) request = *given;
+  PartyRequest request;
+  if (const auto* given = std::get_if<PartyRequest>(&post)) request = *given;
   makeLayers();
   context_.terms.kind = partyKindNamed(request.kind);
   if (!context_.terms.kind) {
@@ -117,7 +117,7 @@ void PartyScene::buildTable(bool womenOnly) {
   }
 }
 
-void PartyScene::loadSaved(const PartyPost& post) {
+void PartyScene::loadSaved(const PartyRequest& post) {
   const SavedParty saved = readSavedParty(game().db, context_.column);
   if (!saved.heroes) {
     // The cave's defence, opened here for the first time, starts from the party the cave holds, in its order.

@@ -32,7 +32,7 @@ class PartyScene : public Scene {
  private:
   void makeLayers();
   void buildTable(bool womenOnly);
-  void loadSaved(const PartyPost& post);
+  void loadSaved(const PartyRequest& post);
   void showGuest();
   void drawFilters();
   void drawSlotFrames();

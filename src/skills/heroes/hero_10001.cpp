@@ -5,7 +5,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("attack");
     case 2: {
@@ -15,7 +15,7 @@ void attack(Cast c) {
 }
 
 // One crawling shot along the ground; only the first of the three strikes.
-void crawl(Cast c, bool strikes) {
+void crawl(SkillCall c, bool strikes) {
   const int shot =
       c.flipBook("darkcrawl", 0, 9, 3, {.x = c.x() + 30 * c.dir(), .y = c.aimY() + 10, .size = 1.2, .facing = true});
   c.tween(shot, 300, {to(TweenField::yScale, 0.5)});
@@ -34,7 +34,7 @@ void crawl(Cast c, bool strikes) {
   });
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: return c.sound("common/spell");
@@ -47,14 +47,14 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: c.sound("common/buff_up"); return c.buff(c.id(), Stat::mr, c.power(1), 20000);
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2: {
@@ -76,7 +76,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10001() {
   return {.id = HeroId(10001),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3, 4, 5}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "darkcrawl", .from = 0, .to = 9, .width = 96, .height = 40, .shape = Shape::streak},
                        {.name = "../16_LifelikeDouble/darkfiring",

@@ -5,7 +5,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   c.sound("common/spell");
@@ -21,7 +21,7 @@ void attack(Cast c) {
       });
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: {
@@ -38,7 +38,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   if (c.step != 1) return;
   c.voice("skill2");
   c.sound("common/buff_up");
@@ -46,7 +46,7 @@ void skill2(Cast c) {
 }
 
 // Each later step throws one more blade, from a little further behind her.
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   if (c.step == 1) {
     c.voice("skill3");
     return c.sound("common/spell");
@@ -68,7 +68,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10002() {
   return {.id = HeroId(10002),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2, 3}, {1}, {1, 2, 3, 4, 5}}},
           .pictures = {{.name = "tornade", .from = 0, .to = 2, .width = 64, .height = 96, .shape = Shape::cloud},
                        {.name = "charge", .width = 64, .height = 64, .shape = Shape::spark},

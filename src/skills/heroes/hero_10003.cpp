@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kLight = 5, kDark = 6;
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.sound(c.no() + "/attack");
   c.voice("attack");
@@ -20,7 +20,7 @@ void attack(Cast c) {
   c.sound("common/damage_magic");
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: return c.sound(c.no() + "/skill1");
@@ -34,20 +34,20 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: c.sound(c.no() + "/attack"); return c.voice("skill2");
     case 2: c.sound("common/buff_up"); return c.buff(c.id(), Stat::matk, c.power(1), 20000);
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2:
       c.sound("common/blow");
       c.sound("common/spell");
-      // One attack for each foe, weighed by what it is made of.
+      // One func_attack for each foe, weighed by what it is made of.
       for (const int foe : c.opponents(Area::all)) {
         const int atb = c.unit(foe).entry.atb;
         if (atb == kLight) continue;
@@ -62,7 +62,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10003() {
   return {.id = HeroId(10003),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "thunder", .from = 0, .to = 15, .width = 64, .height = 160, .shape = Shape::bolt}},
           .sounds = {"10003/attack", "10003/skill1"}};

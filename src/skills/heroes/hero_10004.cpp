@@ -5,7 +5,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("common/spell");
     case 2: {
@@ -23,7 +23,7 @@ void attack(Cast c) {
   }
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: return c.sound(c.no() + "/skill1");
@@ -31,7 +31,7 @@ void askill(Cast c) {
     case 4:
     case 5:
     case 6: {
-      // A volley: each foe takes its own attack.
+      // A volley: each foe takes its own func_attack.
       const std::vector<int> victims = c.opponents(Area::all);
       for (const int foe : victims) c.damage(foe, (c.matk() + c.power(1)) * 0.25);
       if (!victims.empty()) c.sound("common/damage_magic");
@@ -41,7 +41,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   if (c.step != 1) return;
   c.voice("skill2");
   const std::optional<int> weakest = c.weakestAlly();
@@ -58,7 +58,7 @@ void skill2(Cast c) {
   c.buff(*weakest, Stat::mr, c.power(2), 20000);
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2: {
@@ -78,7 +78,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10004() {
   return {.id = HeroId(10004),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3, 4, 5, 6, 7}, {1}, {1, 2}}},
           .pictures = {{.name = "light", .from = 0, .to = 14, .width = 64, .height = 64, .shape = Shape::orb},
                        {.name = "shield", .from = 0, .to = 11, .width = 64, .height = 64, .shape = Shape::shield}},

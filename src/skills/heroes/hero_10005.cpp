@@ -6,7 +6,7 @@ namespace hm::skills {
 namespace {
 
 // A rock that rises out of the ground at a unit's feet, stands a second and sinks away.
-void risingRock(Cast c, std::string_view name, double x, double y, double riseMs) {
+void risingRock(SkillCall c, std::string_view name, double x, double y, double riseMs) {
   const int rock = c.image(name, {.x = x, .y = y + 40, .alpha = 1});
   c.standing(rock);
   c.tween(rock, riseMs, {to(TweenField::y, y)}, true, [c, rock, y] {
@@ -17,7 +17,7 @@ void risingRock(Cast c, std::string_view name, double x, double y, double riseMs
   });
 }
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.sound("common/spell");
   c.voice("attack");
@@ -31,7 +31,7 @@ void attack(Cast c) {
   c.sound("common/blow");
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: {
@@ -46,7 +46,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: {
@@ -71,7 +71,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2: {
@@ -107,7 +107,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10005() {
   return {.id = HeroId(10005),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2, 3}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "rockA", .width = 40, .height = 64, .shape = Shape::rock},
                        {.name = "rockB", .width = 40, .height = 56, .shape = Shape::rock},

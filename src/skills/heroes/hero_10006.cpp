@@ -8,7 +8,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("attack");
     case 2: {
@@ -18,7 +18,7 @@ void attack(Cast c) {
 }
 
 // No end step: the freeze lasts as long as the motion.
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2:
@@ -28,7 +28,7 @@ void askill(Cast c) {
 }
 
 // The kick lands on the foe she chose; one that has died since takes nothing.
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: {
@@ -45,7 +45,7 @@ void skill2(Cast c) {
 }
 
 // Her own HP goes to the weakest friend, never her last point; when she is the weakest she heals herself.
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2: {
@@ -56,7 +56,7 @@ void skill3(Cast c) {
       if (*weakest != c.id()) {
         if (amount >= c.caster().hp) amount = c.caster().hp - 1;
         if (amount > 0) {
-          c.hpChange(c.id(), -amount);
+          c.hpUpdateFunc(c.id(), -amount);
           c.number(c.id(), -amount);
         }
       }
@@ -69,7 +69,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10006() {
   return {.id = HeroId(10006),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2}, {1, 2}, {1, 2}}},
           .pictures = {},
           .sounds = {"10006/skill2"}};

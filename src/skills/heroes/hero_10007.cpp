@@ -7,7 +7,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   c.sound("common/arrow");
@@ -25,7 +25,7 @@ void attack(Cast c) {
 }
 
 // One strike on step 2; the later steps only sound, and the last ends the skill.
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2:
@@ -44,7 +44,7 @@ void askill(Cast c) {
 
 // A column of three whirls at the foe's feet, 50 apart upwards and the middle one mirrored, grown up out of the
 // ground while rising, then faded.
-void whirl(Cast c, int foe) {
+void whirl(SkillCall c, int foe) {
   const BattleUnit& u = c.unit(foe);
   const double x = u.x, y = u.y;
   // The fight carries the column as one standing piece that shows nothing; the three whirls show it.
@@ -67,7 +67,7 @@ void whirl(Cast c, int foe) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: {
@@ -86,7 +86,7 @@ void skill2(Cast c) {
 
 // Off the far edge and back in from the near one, untouchable all the way; the foes left when she reaches the far
 // edge are the ones she weakens.
-void run(Cast c) {
+void run(SkillCall c) {
   BattleUnit& me = c.caster();
   const int dir = c.dir();
   const std::vector<int> foes = c.opponents(Area::all);
@@ -125,7 +125,7 @@ void run(Cast c) {
   });
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound(c.no() + "/skill2");
     case 2: c.voice("skill3"); return run(c);
@@ -136,7 +136,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10007() {
   return {.id = HeroId(10007),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "card", .from = 0, .to = 1, .width = 24, .height = 32, .shape = Shape::blade},
                        {.name = "99_effect", .from = 1, .to = 3, .width = 80, .height = 48, .shape = Shape::cloud}},

@@ -5,7 +5,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("attack");
     case 2: {
@@ -21,7 +21,7 @@ void attack(Cast c) {
 }
 
 // One crawling flame along the ground, striking each foe in its path once.
-void crawl(Cast c) {
+void crawl(SkillCall c) {
   const int flame =
       c.flipBook("firecrawl", 0, 9, 10, {.x = c.x() + 20 * c.dir(), .y = c.aimY(), .size = 1.5, .facing = true});
   c.tween(flame, 300, {to(TweenField::yScale, 0.5)});
@@ -35,7 +35,7 @@ void crawl(Cast c) {
       });
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2:
@@ -45,7 +45,7 @@ void askill(Cast c) {
 }
 
 // The fire burns the foes beside her, not herself.
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   if (c.step != 1) return;
   c.voice("skill2");
   c.sound("common/buff_up");
@@ -53,7 +53,7 @@ void skill2(Cast c) {
   c.dot(c.id(), DotType::aroundFire, c.power(2), 2000);
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   if (c.step != 1) return;
   c.voice("skill3");
   c.sound("common/buff_up");
@@ -64,7 +64,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10008() {
   return {.id = HeroId(10008),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3, 4}, {1}, {1}}},
           .pictures = {{.name = "fireslash", .from = 0, .to = 11, .width = 96, .height = 96, .shape = Shape::slash},
                        {.name = "firecrawl", .from = 0, .to = 9, .width = 96, .height = 40, .shape = Shape::streak}},

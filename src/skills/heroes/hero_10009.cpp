@@ -6,7 +6,7 @@ namespace hm::skills {
 namespace {
 
 // Aimed where the frame's target stands, alive or not; nothing flies without one on the field.
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   c.sound("common/spell");
@@ -21,7 +21,7 @@ void attack(Cast c) {
              });
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("10009/skill1");
     case 2: return c.voice("a.skill");
@@ -37,7 +37,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: {
@@ -49,7 +49,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2: {
@@ -72,7 +72,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10009() {
   return {.id = HeroId(10009),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "waterbullet", .from = 0, .to = 4, .width = 48, .height = 48, .shape = Shape::orb},
                        {.name = "mist", .from = 0, .to = 10, .width = 96, .height = 96, .shape = Shape::cloud}},

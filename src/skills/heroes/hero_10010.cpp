@@ -8,13 +8,13 @@ namespace hm::skills {
 namespace {
 
 // Sets a sprite's width and height scales apart, and sorts it afresh in front of the caster.
-void scaled(Cast c, int sprite, double xScale, double yScale) {
+void scaled(SkillCall c, int sprite, double xScale, double yScale) {
   c.sprite(sprite).xScale = xScale;
   c.sprite(sprite).yScale = yScale;
   c.inFrontOf(sprite, c.id());
 }
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   const std::optional<int> target = c.retarget();
@@ -36,7 +36,7 @@ void attack(Cast c) {
 }
 
 // A note that takes from its foe, without a chance, some of its magic and of its guard against magic.
-void note(Cast c, std::string_view name) {
+void note(SkillCall c, std::string_view name) {
   const std::optional<int> target = c.retarget();
   if (!target) return;
   const int shot = c.flipBook(name, 0, 2, 15, {.x = c.x() + 20 * c.dir(), .y = c.aimY() - 15});
@@ -57,7 +57,7 @@ void note(Cast c, std::string_view name) {
              });
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: return note(c, "noteA");
@@ -67,7 +67,7 @@ void askill(Cast c) {
 }
 
 // The wall's note bobs 30 up and down about its line while the wall lasts.
-void bob(Cast c, int wall, double line, int way) {
+void bob(SkillCall c, int wall, double line, int way) {
   c.tween(wall, 700, {to(TweenField::y, line + 30 * way)}, true, [c, wall, line, way] {
     if (c.exists(wall)) bob(c, wall, line, -way);
   });
@@ -75,7 +75,7 @@ void bob(Cast c, int wall, double line, int way) {
 
 // The wall flies slowly across the field and touches only the other side's shots: each that its owner fails to
 // keep (one chance on the owner) is broken, another wall two steps later. Shots their scripts keep are left alone.
-void bulletWall(Cast c) {
+void bulletWall(SkillCall c) {
   const double line = c.aimY() - 15;
   const int wall = c.flipBook("note", 0, 0, 1, {.x = c.x() + 20 * c.dir(), .y = line, .size = 0.75});
   c.sprite(wall).bulletBreak = true;
@@ -94,14 +94,14 @@ void bulletWall(Cast c) {
       });
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: return bulletWall(c);
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2: {
@@ -123,7 +123,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10010() {
   return {.id = HeroId(10010),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "sonic", .from = 0, .to = 4, .width = 32, .height = 48, .shape = Shape::wall},
                        {.name = "noteA", .from = 0, .to = 2, .width = 80, .height = 80, .shape = Shape::blade},

@@ -8,7 +8,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   c.sound("common/spell");
@@ -26,23 +26,23 @@ void attack(Cast c) {
 }
 
 // The beam burns on while she still pays for it: the drain holds and she is still in the motion.
-bool beamHolds(Cast c, int beam) {
+bool beamHolds(SkillCall c, int beam) {
   const BattleUnit& me = c.caster();
   return c.exists(beam) && onField(me) && c.has(c.id(), StateKey::dot(DotType::hpDecrease)) && me.clock.motion() &&
          me.clock.motion()->name == "a.skill";
 }
 
 // Ends the beam once, whichever of the pulse and the check finds it spent.
-void beamOut(Cast c, int beam) {
+void beamOut(SkillCall c, int beam) {
   if (!c.exists(beam)) return;
   if (c.alive(c.id())) {
-    c.host().endActiveSkill(c.caster());
+    c.host().specialEndFunc(c.caster());
     c.host().changeMotion(c.caster(), "idle", [](BattleUnit&) {});
   }
   c.remove(beam);
 }
 
-void pulse(Cast c, int beam) {
+void pulse(SkillCall c, int beam) {
   if (!beamHolds(c, beam)) return beamOut(c, beam);
   const double y = c.sprite(beam).y;
   const int carrier = c.image("14_coin1", {.x = c.x(), .y = y, .size = 0.001, .alpha = 0});
@@ -54,12 +54,12 @@ void pulse(Cast c, int beam) {
 }
 
 // The watch over the beam is never held: a skill freeze elsewhere does not keep a broken beam on the field.
-void check(Cast c, int beam) {
+void check(SkillCall c, int beam) {
   if (!beamHolds(c, beam)) return beamOut(c, beam);
   c.after(50, false, [c, beam] { check(c, beam); });
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   if (c.step != 1) return;
   c.voice("a.skill");
   c.sound(c.no() + "/askill");
@@ -76,7 +76,7 @@ void askill(Cast c) {
   c.after(50, false, [c, beam] { check(c, beam); });
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("skill2"); return c.sound("common/spell");
     case 2: c.sound("common/buff_up"); return c.state(c.id(), StateKey::magicDisabled, 10000 + c.power(1) * 1000);
@@ -84,7 +84,7 @@ void skill2(Cast c) {
 }
 
 // Into the midst of the foes, a little short of them and at a drawn height; with none she goes to the middle.
-void dash(Cast c) {
+void dash(SkillCall c) {
   BattleUnit& me = c.caster();
   double x = 160 + 80 * me.d, y = 280;
   const std::vector<int> foes = c.opponents(Area::all);
@@ -106,7 +106,7 @@ void dash(Cast c) {
   });
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound(c.no() + "/skill2");
     case 2: c.voice("skill3"); return dash(c);
@@ -122,7 +122,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10011() {
   return {.id = HeroId(10011),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1}, {1, 2}, {1, 2, 3}}},
           .pictures = {{.name = "14_coin1", .width = 32, .height = 32, .shape = Shape::spark},
                        {.name = "beam", .from = 0, .to = 1, .width = 128, .height = 40, .shape = Shape::beam}},

@@ -6,14 +6,14 @@ namespace hm::skills {
 namespace {
 
 // A seed loosed at the target; `struck` is what its touch does.
-void seed(Cast c, std::string_view picture, int last, double ticks, double scale, Touch struck) {
+void seed(SkillCall c, std::string_view picture, int last, double ticks, double scale, Touch struck) {
   const std::optional<int> target = c.retarget();
   if (!target) return;
   const int shot = c.flipBook(picture, 0, last, ticks, {.x = c.x() + 40 * c.dir(), .y = c.y() - 20, .scale = scale});
   c.lineShot(shot, SideRef::opponent(), towards(c, *target, 4, -90.0 * c.dir()), std::move(struck));
 }
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("attack"); return c.sound("10031/skill3");
     case 2:
@@ -26,7 +26,7 @@ void attack(Cast c) {
 }
 
 // The vines only show the way; the binding is tried on every opponent in the next step.
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2:
@@ -57,7 +57,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("skill2"); return c.sound("10031/skill3");
     case 2:
@@ -71,7 +71,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2:
@@ -85,7 +85,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10012() {
   return {.id = HeroId(10012),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "seed", .from = 0, .to = 0, .width = 40, .height = 40, .shape = Shape::orb},
                        {.name = "seedB", .from = 0, .to = 2, .width = 48, .height = 48, .shape = Shape::orb},

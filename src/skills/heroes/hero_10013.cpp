@@ -5,7 +5,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("common/spell");
     case 2: {
@@ -17,7 +17,7 @@ void attack(Cast c) {
 
 // One arrow of the shower: it picks its victim among the opponents alive when it comes, from where the caster
 // stands then.
-void arrow(Cast c, int k) {
+void arrow(SkillCall c, int k) {
   if (!stillShown(c.caster())) return;
   const std::optional<int> victim = c.randomOpponent();
   if (!victim) return;
@@ -29,7 +29,7 @@ void arrow(Cast c, int k) {
   });
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2:
@@ -41,7 +41,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2:
@@ -51,7 +51,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2: return c.sound("common/spell");
@@ -69,7 +69,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10013() {
   return {.id = HeroId(10013),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1, 2, 3}}},
           .pictures = {{.name = "waterspell", .from = 0, .to = 7, .width = 48, .height = 48, .shape = Shape::orb},
                        {.name = "waterarrow", .from = 0, .to = 1, .width = 72, .height = 24, .shape = Shape::arrow}},

@@ -5,14 +5,14 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("attack");
     case 2: return slashInRange(c, c.atk());
   }
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: c.sound(c.no() + "/skill1_1"); return c.voice("a.skill");
     case 2: {
@@ -28,7 +28,7 @@ void askill(Cast c) {
 }
 
 // The reverse of the active skill: power 1 is the chance, power 2 the extra damage.
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("skill2"); return c.sound("common/spell");
     case 2: {
@@ -46,7 +46,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("skill3"); return c.sound("common/spell");
     case 2:
@@ -60,7 +60,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10014() {
   return {.id = HeroId(10014),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "ice", .from = 0, .to = 2, .width = 96, .height = 96, .shape = Shape::spark}},
           .sounds = {"10014/skill1_1", "10014/skill1_2", "10014/skill2_2"}};

@@ -5,7 +5,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   c.sound(c.no() + "/attack");
@@ -19,7 +19,7 @@ void attack(Cast c) {
 }
 
 // Each of the three darts feeds the caster when it touches, whatever the damage comes to.
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: {
@@ -42,7 +42,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: {
@@ -62,7 +62,7 @@ void skill2(Cast c) {
 }
 
 // The cloud of five puffs where the pheromone touched; it harms nobody.
-void puffs(Cast c, double x, double y) {
+void puffs(SkillCall c, double x, double y) {
   struct Puff {
     double ms, dx, dy, size;
   };
@@ -76,7 +76,7 @@ void puffs(Cast c, double x, double y) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2: {
@@ -98,7 +98,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10015() {
   return {.id = HeroId(10015),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2, 3}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "beetle", .from = 0, .to = 0, .width = 48, .height = 40, .shape = Shape::figure},
                        {.name = "suckblood", .from = 0, .to = 1, .width = 48, .height = 24, .shape = Shape::arrow},

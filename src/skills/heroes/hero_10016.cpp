@@ -7,14 +7,14 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("attack");
     case 2: return slashInRange(c, c.matk());
   }
 }
 
-void darkBlast(const Cast& c, int at) {
+void darkBlast(const SkillCall& c, int at) {
   const int blast =
       c.flipBook("darkfiring", 0, 14, 2, {.x = c.unit(at).x, .y = c.aimY(at), .size = 1.5, .front = at, .loop = 1});
   mirrorBySide(c, blast);
@@ -23,7 +23,7 @@ void darkBlast(const Cast& c, int at) {
 }
 
 // A shadow lives as long as the second skill's first power says, whichever skill calls it up.
-void shadowAt(const Cast& c, double x, double y) {
+void shadowAt(const SkillCall& c, double x, double y) {
   BattleUnit& self = c.caster();
   c.host().createClon({.owner = self.id,
                        .type = ClonType::shadow,
@@ -36,7 +36,7 @@ void shadowAt(const Cast& c, double x, double y) {
 }
 
 // The living copies of the caster, in the order they were made.
-std::vector<int> livingCopies(const Cast& c) {
+std::vector<int> livingCopies(const SkillCall& c) {
   std::vector<int> living;
   for (const int id : c.caster().clonPointa) {
     if (c.alive(id)) living.push_back(id);
@@ -45,7 +45,7 @@ std::vector<int> livingCopies(const Cast& c) {
 }
 
 // A shadow plays this too, as its own caster, with no copies of its own to blow up.
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("a.skill"); return c.sound("10018/skill1");
     case 2: {
@@ -55,9 +55,9 @@ void askill(Cast c) {
       if (const std::optional<int> target = c.retarget()) c.damage(*target, amount);
       for (const int copy : livingCopies(c)) {
         BattleUnit& shadow = c.unit(copy);
-        const std::vector<int> victims = c.host().inRange(shadow, SideRef::opponent(), Area::around);
+        const std::vector<int> victims = c.host().getInRangeTarget(shadow, SideRef::opponent(), Area::around);
         // Each copy is the attacker of its own blast, with the caster's strength in it.
-        if (!victims.empty()) c.host().attack(shadow, victims, amount * 2, c.type(), shadow.entry.atb);
+        if (!victims.empty()) c.host().attackFunc(shadow, victims, amount * 2, c.type(), shadow.entry.atb);
         c.host().dismissClon(shadow);
         darkBlast(c, copy);
       }
@@ -68,7 +68,7 @@ void askill(Cast c) {
 }
 
 // She steps back, and a shadow takes the place she left, unless she fell on the way.
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("skill2"); return c.sound("common/spell");
     case 2: {
@@ -84,7 +84,7 @@ void skill2(Cast c) {
 
 // A first shadow for a caster that has made none yet; then every living one is hardened. A shadow made here is not
 // among them yet: it is built at the next step.
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("skill3"); return c.sound("common/spell");
     case 2: {
@@ -96,7 +96,7 @@ void skill3(Cast c) {
       for (const int copy : livingCopies(c)) {
         c.buff(copy, Stat::def, c.power(1), 90000);
         c.buff(copy, Stat::maxhp, c.power(2), 90000);
-        c.hpChange(copy, std::ceil(c.power(2)));
+        c.hpUpdateFunc(copy, std::ceil(c.power(2)));
         c.sound("common/buff_up");
       }
       return;
@@ -108,7 +108,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10016() {
   return {.id = HeroId(10016),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "darkfiring", .from = 0, .to = 14, .width = 96, .height = 96, .shape = Shape::burst}},
           .sounds = {"10016/skill1", "10017/skill1", "10018/skill1"}};

@@ -4,7 +4,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("attack");
     case 2: {
@@ -15,7 +15,7 @@ void attack(Cast c) {
 }
 
 // The opponent standing farthest back: the reverse of the front-most order, the first in list order on a tie.
-std::optional<int> rearMost(const Cast& c, const std::vector<int>& members) {
+std::optional<int> rearMost(const SkillCall& c, const std::vector<int>& members) {
   std::optional<int> rear;
   for (const int id : members) {
     if (!rear) {
@@ -30,7 +30,7 @@ std::optional<int> rearMost(const Cast& c, const std::vector<int>& members) {
 }
 
 // No end step: the freeze lasts to the end of the motion.
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: {
@@ -49,7 +49,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: {
@@ -70,7 +70,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2: c.sound("common/buff_up"); return c.buff(c.id(), Stat::matk, c.power(1), 20000);
@@ -81,7 +81,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10017() {
   return {.id = HeroId(10017),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2}, {1, 2}, {1, 2}}},
           .pictures =
               {{.name = "fireball", .from = 0, .to = 4, .width = 64, .height = 64, .shape = Shape::orb},

@@ -5,13 +5,13 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   slashInRange(c, c.atk());
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2:
@@ -26,7 +26,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   if (c.step != 1) return;
   c.voice("skill2");
   const std::optional<int> target = c.retarget();
@@ -37,7 +37,7 @@ void skill2(Cast c) {
   c.sound("common/buff_down");
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2:
@@ -54,7 +54,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10018() {
   return {.id = HeroId(10018),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2, 3}, {1}, {1, 2}}},
           .pictures = {},
           .sounds = {"10018/skill1"}};

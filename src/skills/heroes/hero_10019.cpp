@@ -8,7 +8,7 @@ namespace hm::skills {
 namespace {
 
 // The dagger comes down on the second beat, on whatever stands within reach.
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("attack");
     case 2: return slashInRange(c, c.atk());
@@ -17,7 +17,7 @@ void attack(Cast c) {
 
 // Into the middle of the opponents, or to a fixed point on her own half when there is no middle to find. She stays
 // there when the skill ends, and her effect objects come along.
-void vanish(Cast c) {
+void vanish(SkillCall c) {
   const std::vector<int> foes = c.opponents();
   double sumX = 0, sumY = 0;
   for (const int foe : foes) {
@@ -39,7 +39,7 @@ void vanish(Cast c) {
   }
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: c.sound("common/spell"); return vanish(c);
@@ -53,14 +53,14 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: c.sound("common/buff_up"); return c.buff(c.id(), Stat::atkCritical, c.power(1), 20000);
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2: c.sound("common/buff_up"); return c.buff(c.id(), Stat::eva, c.power(1), 20000);
@@ -71,7 +71,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10019() {
   return {.id = HeroId(10019),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
           .pictures = {},
           .sounds = {}};

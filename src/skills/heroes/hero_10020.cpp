@@ -5,7 +5,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("attack");
     case 2: return c.sound(c.no() + "/attack");
@@ -17,7 +17,7 @@ void attack(Cast c) {
   }
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2:
@@ -34,7 +34,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: {
@@ -56,7 +56,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   if (c.step != 1) return;
   c.voice("skill3");
   c.sound("13/roar");
@@ -67,7 +67,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10020() {
   return {.id = HeroId(10020),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2, 3}, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2}, {1}}},
           .pictures = {{.name = "shockwave", .from = 0, .to = 9, .width = 120, .height = 64, .shape = Shape::streak}},
           .sounds = {"10020/attack", "10020/skill2", "13/roar"}};

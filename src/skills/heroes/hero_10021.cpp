@@ -7,7 +7,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("common/spell");
     case 2: {
@@ -18,7 +18,7 @@ void attack(Cast c) {
 }
 
 // The counter-spell stands on the target and strikes it when it touches.
-void counterspell(Cast c, int target, double scale, Touch struck) {
+void counterspell(SkillCall c, int target, double scale, Touch struck) {
   const int seal = c.flipBook("counterspell", 0, 11, 3,
                               {.x = c.unit(target).x, .y = c.aimY(target), .scale = scale, .front = target, .loop = 1});
   c.lineShot(seal, SideRef::unit(target), {.speed = 0, .hits = 999, .rotation = 180}, std::move(struck));
@@ -26,7 +26,7 @@ void counterspell(Cast c, int target, double scale, Touch struck) {
 
 // Someone of the own side, as the damage lands: drawn again while the one drawn is unhurt, 30 draws at most. A side
 // with nobody left on it draws nothing and is mended by nobody.
-std::optional<int> hurtAlly(const Cast& c) {
+std::optional<int> hurtAlly(const SkillCall& c) {
   const std::vector<int> party = c.ownSide();
   if (party.empty()) return std::nullopt;
   const auto draw = [&] {
@@ -38,7 +38,7 @@ std::optional<int> hurtAlly(const Cast& c) {
   return drawn;
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("a.skill"); return c.sound("common/spell");
     case 2: {
@@ -56,7 +56,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: c.sound("common/spell"); return c.voice("skill2");
     case 2: {
@@ -72,7 +72,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: c.sound("common/spell"); return c.voice("skill3");
     case 2: {
@@ -96,7 +96,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10021() {
   return {.id = HeroId(10021),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "darkspell", .from = 0, .to = 7, .width = 48, .height = 48, .shape = Shape::orb},
                        {.name = "counterspell", .from = 0, .to = 11, .width = 64, .height = 64, .shape = Shape::ring}},

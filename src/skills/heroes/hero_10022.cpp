@@ -5,7 +5,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   c.sound("common/spell");
@@ -22,12 +22,12 @@ void attack(Cast c) {
   });
 }
 
-double mending(const Cast& c, int skill) {
+double mending(const SkillCall& c, int skill) {
   return std::ceil(c.matk() * 0.1 + c.stat(Stat::hpRecover) + c.power(skill, 1));
 }
 
 // No end step: the freeze lasts to the end of the motion.
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: {
@@ -41,7 +41,7 @@ void askill(Cast c) {
 }
 
 // The target is not used: the one with the lowest share of HP is mended.
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: {
@@ -52,7 +52,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   if (c.step != 1) return;
   c.voice("skill3");
   c.sound(c.no() + "/skill3");
@@ -65,7 +65,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10022() {
   return {.id = HeroId(10022),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2}, {1, 2}, {1}}},
           .pictures = {{.name = "light", .from = 0, .to = 14, .width = 64, .height = 64, .shape = Shape::orb}},
           .sounds = {"10022/skill3"}};

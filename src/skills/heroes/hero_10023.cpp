@@ -5,7 +5,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   c.sound("common/arrow");
@@ -14,12 +14,12 @@ void attack(Cast c) {
   const int arrow = c.flipBook("13_arrow", 1, 8, 3, {.x = c.x(), .y = c.aimY() + 5, .scale = 0.5});
   c.lineShot(arrow, SideRef::opponent(), towards(c, *target, 7, -90), [c](int hit) {
     // Plain arrows carry no element, whatever hers is.
-    c.host().attack(c.caster(), {hit}, (c.atk() + c.matk()) * 0.5, c.type(), 0, {});
+    c.host().attackFunc(c.caster(), {hit}, (c.atk() + c.matk()) * 0.5, c.type(), 0, {});
     c.sound("common/slash");
   });
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: return c.sound(c.no() + "/skill1");
@@ -39,7 +39,7 @@ void askill(Cast c) {
 }
 
 // The burning arrows set fire on what they touch with no damage roll: no dodge or chance stops them.
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2:
@@ -62,7 +62,7 @@ void skill2(Cast c) {
 }
 
 // Her own: drawn long on the first beat, loosed on the second; it strikes hard and may leave the foe burning.
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2: {
@@ -84,7 +84,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10023() {
   return {.id = HeroId(10023),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "13_arrow", .from = 1, .to = 8, .width = 72, .height = 24, .shape = Shape::arrow}},
           .sounds = {"10023/skill1", "10017/skill2"}};

@@ -5,7 +5,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("attack");
     case 2: {
@@ -18,7 +18,7 @@ void attack(Cast c) {
 }
 
 // Six light cuts, one heavier, five sweeping ones a little further out; every one sounds, found or not.
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   const double strength = c.atk() + c.power(1);
   if (c.step == 1) return c.voice("a.skill");
   if (c.step >= 2 && c.step <= 7) {
@@ -42,7 +42,7 @@ void askill(Cast c) {
   if (c.step == 14) c.end();
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: {
@@ -59,7 +59,7 @@ void skill2(Cast c) {
 }
 
 // The puppet hangs over the target; a second later it lets go and the charm is tried on the one it hung over.
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("skill3"); return c.sound("common/spell");
     case 2: {
@@ -86,7 +86,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10024() {
   return {.id = HeroId(10024),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "darklight", .from = 0, .to = 7, .width = 64, .height = 64, .shape = Shape::orb},
                        {.name = "puppet", .from = 0, .to = 1, .width = 64, .height = 96, .shape = Shape::figure}},

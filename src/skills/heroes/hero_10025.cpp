@@ -5,7 +5,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("attack");
     case 2: {
@@ -28,7 +28,7 @@ struct Throw {
 };
 constexpr Throw kThrows[] = {{60, -62}, {130, -60}, {140, -70}};
 
-void throwBomb(Cast c, const Throw& t) {
+void throwBomb(SkillCall c, const Throw& t) {
   const int bomb = c.flipBook("dynamight", 0, 1, 3,
                               {.x = c.x() + 20 * c.dir(), .y = c.aimY() - 20, .scale = 0.5, .rotation = 75.0 * c.step});
   c.arcShot(
@@ -52,7 +52,7 @@ void throwBomb(Cast c, const Throw& t) {
       });
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2:
@@ -63,10 +63,10 @@ void askill(Cast c) {
 }
 
 // A trap thrown from the caster, facing its way; its shot turns it against the heading.
-int trap(Cast c) { return c.flipBook("trap", 0, 0, 3, {.x = c.x(), .y = c.aimY(), .scale = 0.5, .facing = true}); }
+int trap(SkillCall c) { return c.flipBook("trap", 0, 0, 3, {.x = c.x(), .y = c.aimY(), .scale = 0.5, .facing = true}); }
 
 // The sprung trap on the unit, sinking and fading.
-void sprung(Cast c, int unit) {
+void sprung(SkillCall c, int unit) {
   // Half the size the unit itself is drawn at.
   const int shut = c.image(
       "trap1", {.x = c.unit(unit).x, .y = c.aimY(unit), .size = 0.5 * std::abs(c.unit(unit).imgScaleX), .front = unit});
@@ -74,7 +74,7 @@ void sprung(Cast c, int unit) {
           [c, shut] { c.remove(shut); });
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   if (c.step != 1) return;
   c.voice("skill2");
   const std::optional<int> target = c.retarget();
@@ -91,7 +91,7 @@ void skill2(Cast c) {
       });
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   if (c.step != 1) return;
   c.voice("skill3");
   for (const int victim : c.subset(c.opponents())) {
@@ -111,7 +111,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10025() {
   return {.id = HeroId(10025),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3, 4, 5}, {1}, {1}}},
           .pictures =
               {{.name = "soil5", .width = 40, .height = 32, .shape = Shape::rock},

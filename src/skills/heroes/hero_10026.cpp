@@ -7,7 +7,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   c.sound("common/spell");
@@ -31,7 +31,7 @@ void attack(Cast c) {
   });
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   if (c.step != 1) return;
   c.sound("common/spell");
   c.voice("a.skill");
@@ -40,9 +40,9 @@ void askill(Cast c) {
   if (!allies.empty()) c.sound("common/buff_up");
 }
 
-std::vector<int> frontTwo(const Cast& c) { return c.frontMost(c.ownSide(), 2); }
+std::vector<int> frontTwo(const SkillCall& c) { return c.frontMost(c.ownSide(), 2); }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: {
@@ -55,7 +55,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("common/spell");
     case 2: {
@@ -72,7 +72,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10026() {
   return {.id = HeroId(10026),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "../08_PurgatoryHolyKnight/firewall",
                         .from = 0,

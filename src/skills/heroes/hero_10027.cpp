@@ -7,7 +7,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("common/spell");
     case 2: {
@@ -32,7 +32,7 @@ void attack(Cast c) {
 constexpr std::array<Stat, 7> kLowered = {Stat::atk, Stat::matk, Stat::def,      Stat::mr,
                                           Stat::eva, Stat::hit,  Stat::animSpeed};
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2:
@@ -48,7 +48,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: c.sound("common/spell"); return c.voice("skill2");
     case 2: {
@@ -63,7 +63,7 @@ void skill2(Cast c) {
 // Light-born allies take the larger blessing.
 constexpr int kLight = 6;
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2:
@@ -79,7 +79,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10027() {
   return {.id = HeroId(10027),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "firing", .from = 0, .to = 8, .width = 96, .height = 96, .shape = Shape::burst}},
           .sounds = {}};

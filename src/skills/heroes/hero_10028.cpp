@@ -7,14 +7,14 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   c.strikeInReach("common/blow", c.atk());
 }
 
 // Puts the caster, and the skill effects it is playing, at a place at once.
-void jumpTo(Cast c, double x, double y) {
+void jumpTo(SkillCall c, double x, double y) {
   BattleUnit& me = c.caster();
   me.x = x;
   me.y = y;
@@ -25,7 +25,7 @@ void jumpTo(Cast c, double x, double y) {
   }
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   BattleUnit& me = c.caster();
   switch (c.step) {
     case 1: return c.voice("a.skill");
@@ -70,7 +70,7 @@ void askill(Cast c) {
 }
 
 // A double of the caster: half its HP and base atk, fighting with normal attacks until its time is out.
-void summonDouble(Cast c, double seconds, double x, double y) {
+void summonDouble(SkillCall c, double seconds, double x, double y) {
   const BattleUnit& me = c.caster();
   c.host().createClon(ClonRequest{.owner = me.id,
                                   .type = ClonType::clon,
@@ -83,7 +83,7 @@ void summonDouble(Cast c, double seconds, double x, double y) {
                                   .y = y});
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: {
       c.sound("common/spell");
@@ -95,7 +95,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: {
       c.sound("common/spell");
@@ -112,7 +112,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10028() {
   return {.id = HeroId(10028),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2, 3, 4, 5, 6, 7}, {1, 2}, {1, 2}}},
           .pictures = {},
           .sounds = {"10006/skill2"}};

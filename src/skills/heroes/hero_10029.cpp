@@ -8,7 +8,7 @@ namespace hm::skills {
 namespace {
 
 // A kick at the nearest foe in reach, the one standing furthest forward.
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   const std::vector<int> victims = c.frontMost(c.opponents(Area::range), 1);
@@ -17,7 +17,7 @@ void attack(Cast c) {
   c.damage(victims, c.atk());
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: {
@@ -39,14 +39,14 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: c.sound("common/buff_up"); return c.buff(c.id(), Stat::atk, c.power(1), 20000);
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2: {
@@ -67,7 +67,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10029() {
   return {.id = HeroId(10029),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2, 3}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "regain", .from = 0, .to = 14, .width = 96, .height = 96, .shape = Shape::spark}},
           .sounds = {"10029/skill1"}};

@@ -8,7 +8,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   const std::optional<int> target = c.retarget();
@@ -36,7 +36,7 @@ void attack(Cast c) {
   c.sound("common/damage_magic");
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: return c.sound("10030/10030_001");
@@ -60,7 +60,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: {
@@ -85,7 +85,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2: {
@@ -105,7 +105,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10030() {
   return {.id = HeroId(10030),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "watergun", .from = 0, .to = 3, .width = 128, .height = 48, .shape = Shape::beam},
                        {.name = "kirakira", .width = 32, .height = 32, .shape = Shape::blank},

@@ -6,13 +6,13 @@ namespace hm::skills {
 namespace {
 
 // One cut at whoever stands within the sword's reach.
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   c.strikeInReach("common/slash", c.atk());
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: return c.sound("10031/skill1");
@@ -25,14 +25,14 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: c.sound("common/buff_up"); return c.buff(c.id(), Stat::def, c.power(1), 20000);
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2: {
@@ -61,7 +61,7 @@ void skill3(Cast c) {
 CharaScripts hero10031() {
   return {
       .id = HeroId(10031),
-      .scripts = bind<attack, askill, skill2, skill3>(),
+      .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
       .steps = {{{1}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
       .pictures =
           {{.name = "../09_Evoker/00_effect1", .from = 1, .to = 9, .width = 120, .height = 80, .shape = Shape::cloud}},

@@ -8,7 +8,7 @@ namespace hm::skills {
 namespace {
 
 // The sword's cut leaves the blade as a small flame and strikes the first foe in its way.
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   const std::optional<int> target = c.retarget();
@@ -21,7 +21,7 @@ void attack(Cast c) {
              });
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: return c.sound("common/spell");
@@ -52,7 +52,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("skill2"); return c.sound("common/spell");
     case 2: {
@@ -82,7 +82,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2:
@@ -100,7 +100,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10032() {
   return {.id = HeroId(10032),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "fireball", .from = 0, .to = 4, .width = 64, .height = 64, .shape = Shape::orb},
                        {.name = "firing", .from = 0, .to = 8, .width = 96, .height = 96, .shape = Shape::flame}},

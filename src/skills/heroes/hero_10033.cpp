@@ -8,7 +8,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("attack");
     case 2: {
@@ -17,7 +17,7 @@ void attack(Cast c) {
   }
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: {
@@ -32,7 +32,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: {
@@ -41,14 +41,14 @@ void skill2(Cast c) {
       c.sound("common/slash");
       return c.damage(*c.target(), (c.atk() + c.power(1)) * 0.3, [c](int hit) {
         const double drained = std::ceil((c.atk() + c.power(1)) * 0.002 * c.power(2));
-        c.host().energyChange(c.unit(hit), -drained);
+        c.host().addEN(c.unit(hit), -drained);
         c.gauge(c.id(), drained);
       });
     }
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1:
       c.voice("skill3");
@@ -71,7 +71,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10033() {
   return {.id = HeroId(10033),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2}, {1, 2}, {1, 2}}},
           .pictures = {},
           .sounds = {}};

@@ -5,7 +5,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("attack"); return c.sound("common/spell");
     case 2: {
@@ -24,7 +24,7 @@ void attack(Cast c) {
   }
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2:
@@ -44,14 +44,14 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   if (c.step != 1) return;
   c.voice("skill2");
   c.sound("common/buff_up");
   c.buff(c.id(), Stat::matk, c.power(1), 20000);
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("skill3"); return c.sound("common/spell");
     case 2:
@@ -68,7 +68,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10034() {
   return {.id = HeroId(10034),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3, 4}, {1}, {1, 2}}},
           .pictures = {{.name = "shikigamifire", .from = 0, .to = 7, .width = 64, .height = 64, .shape = Shape::orb},
                        {.name = "ogre", .from = 0, .to = 19, .width = 160, .height = 192, .shape = Shape::figure}},

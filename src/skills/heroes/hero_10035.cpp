@@ -5,7 +5,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("attack");
     case 2: {
@@ -17,7 +17,7 @@ void attack(Cast c) {
 }
 
 // Every 600 ms while the hole is there, each unit of the other side may be pulled half-way to a point just below it.
-void pull(Cast c, int hole) {
+void pull(SkillCall c, int hole) {
   if (!c.exists(hole)) return;
   const FieldSprite& h = c.sprite(hole);
   const double holeX = h.x, holeY = h.y;
@@ -29,7 +29,7 @@ void pull(Cast c, int hole) {
   c.after(600, true, [c, hole] { pull(c, hole); });
 }
 
-void blackHole(Cast c) {
+void blackHole(SkillCall c) {
   const int hole = c.flipBook("blackhole", 0, 14, 3, {.x = 160.0 + 70 * c.dir(), .y = c.aimY(), .scale = 1});
   c.standing(hole);
   c.after(1000 + 400 * c.power(1), true, [c, hole] {
@@ -40,7 +40,7 @@ void blackHole(Cast c) {
   pull(c, hole);
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("a.skill"); return c.sound("common/spell");
     case 2:
@@ -52,12 +52,12 @@ void askill(Cast c) {
 }
 
 // Gives back the hit that the shear set aside, if it set one aside.
-void restoreHit(Cast c) {
+void restoreHit(SkillCall c) {
   BattleUnit& me = c.caster();
   if (me.scriptFields.defhit) me.stat(Stat::hit) = *me.scriptFields.defhit;
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   BattleUnit& me = c.caster();
   switch (c.step) {
     case 1: return c.sound("common/spell");
@@ -92,7 +92,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("skill3"); return c.sound("common/spell");
     case 2: c.sound("common/buff_up"); return c.state(c.id(), StateKey{StateKind::atbKiller, 5}, 1000 * c.power(1));
@@ -103,7 +103,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10035() {
   return {.id = HeroId(10035),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3}, {1, 2, 3}, {1, 2}}},
           .pictures = {{.name = "blackhole", .from = 0, .to = 14, .width = 160, .height = 160, .shape = Shape::hole},
                        {.name = "windshear", .from = 0, .to = 9, .width = 96, .height = 96, .shape = Shape::slash}},

@@ -7,7 +7,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   const std::vector<int> victims = c.opponents(Area::range);
@@ -17,7 +17,7 @@ void attack(Cast c) {
 }
 
 // Every 100 ms while the wall stands and he lives, the other side's units within 40 of it catch fire.
-void burn(Cast c, int wall) {
+void burn(SkillCall c, int wall) {
   if (!c.exists(wall) || !c.caster().aliveFlag) return;
   const double x = c.sprite(wall).x;
   for (const int unit : c.otherSide()) {
@@ -26,7 +26,7 @@ void burn(Cast c, int wall) {
   c.after(100, true, [c, wall] { burn(c, wall); });
 }
 
-void fireWall(Cast c) {
+void fireWall(SkillCall c) {
   const int wall = c.flipBook("firewall", 0, 11, 3, {.x = c.x() + 80 * c.dir(), .y = 200, .size = 1.5, .facing = true});
   c.standing(wall);
   c.after(5000, true, [c, wall] {
@@ -35,7 +35,7 @@ void fireWall(Cast c) {
   burn(c, wall);
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("a.skill"); return c.sound("common/spell");
     case 2:
@@ -52,7 +52,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1:
     case 2:
@@ -66,7 +66,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case kDeadSkillValue: {
@@ -85,7 +85,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10036() {
   return {.id = HeroId(10036),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1}}},
           .pictures = {{.name = "firewall", .from = 0, .to = 11, .width = 96, .height = 160, .shape = Shape::pillar}},
           .sounds = {"10017/skill2"}};

@@ -7,7 +7,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("common/spell");
     case 2: {
@@ -27,13 +27,13 @@ void attack(Cast c) {
 }
 
 // One unit of the own side by a draw, the caster among them; none when the side is empty.
-std::optional<int> randomAlly(const Cast& c) {
+std::optional<int> randomAlly(const SkillCall& c) {
   const std::vector<int> allies = c.ownSide();
   if (allies.empty()) return std::nullopt;
   return allies[static_cast<std::size_t>(c.random(1, static_cast<double>(allies.size())) - 1)];
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: return c.sound("10011/askill");
@@ -53,7 +53,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: {
@@ -82,14 +82,14 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2: {
       c.sound("common/buff_up");
       int n = 1;
       for (const int d : {-c.caster().d, c.caster().d}) {
-        for (const int unit : c.inRange(SideRef::units(d), Area::all)) {
+        for (const int unit : c.getInRangeTarget(SideRef::units(d), Area::all)) {
           BattleUnit& u = c.unit(unit);
           if (!u.clon || !u.aliveFlag) continue;
           c.host().dismissClon(u);
@@ -107,7 +107,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10037() {
   return {.id = HeroId(10037),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
           .pictures =
               {{.name = "kingmagic", .from = 0, .to = 7, .width = 64, .height = 64, .shape = Shape::orb},

@@ -8,7 +8,7 @@ namespace hm::skills {
 namespace {
 
 // The bolt's staff skips from the one it struck to a random friend of the fairy and heals it on landing.
-void healingHop(Cast c, int victim) {
+void healingHop(SkillCall c, int victim) {
   const double amount = std::ceil(c.matk() * 0.3 + c.stat(Stat::hpRecover));
   const std::vector<int> friends = c.ownSide();
   if (friends.empty()) return;
@@ -30,7 +30,7 @@ void healingHop(Cast c, int victim) {
   });
 }
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("common/spell");
     case 2: {
@@ -51,7 +51,7 @@ void attack(Cast c) {
   }
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("a.skill"); return c.sound("common/spell");
     case 2: return c.sound("10038/askill");
@@ -68,7 +68,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: c.sound("common/spell"); return c.voice("skill2");
     case 2:
@@ -78,7 +78,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("skill3"); return c.sound("common/spell");
     case 2:
@@ -95,7 +95,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10038() {
   return {.id = HeroId(10038),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "staff", .from = 0, .to = 14, .width = 64, .height = 64, .shape = Shape::spark},
                        {.name = "hani", .from = 0, .to = 14, .width = 160, .height = 120, .shape = Shape::spark}},

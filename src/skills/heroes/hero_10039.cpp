@@ -7,7 +7,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("common/spell");
     case 2: {
@@ -30,7 +30,7 @@ void attack(Cast c) {
 }
 
 // Whether the water reaches the unit at all: a ward that lets only another element through, or one against magic.
-bool shutOut(Cast c, int unit) {
+bool shutOut(SkillCall c, int unit) {
   if (c.has(unit, StateKey::magicDisabled)) return true;
   for (std::uint8_t element = 0; element <= 6; ++element) {
     if (element != 2 && c.has(unit, StateKey{StateKind::atbOnly, element})) return true;
@@ -38,7 +38,7 @@ bool shutOut(Cast c, int unit) {
   return false;
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: return c.sound("common/spell");
@@ -62,7 +62,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   if (c.step != 1) return;
   c.voice("skill2");
   const std::optional<int> ally = c.weakestAlly();
@@ -82,7 +82,7 @@ void skill2(Cast c) {
   c.buff(*ally, Stat::mr, c.power(2), 20000);
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2:
@@ -99,7 +99,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10039() {
   return {.id = HeroId(10039),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3, 4}, {1}, {1, 2}}},
           .pictures = {{.name = "bullet", .from = 0, .to = 0, .width = 32, .height = 32, .shape = Shape::orb},
                        {.name = "waterball", .from = 0, .to = 7, .width = 96, .height = 96, .shape = Shape::orb},

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kSunBorn = 6;
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("common/spell");
     case 2: {
@@ -32,7 +32,7 @@ void attack(Cast c) {
   }
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: {
@@ -57,7 +57,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("common/spell");
     case 2: {
@@ -75,7 +75,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("10040/skill3");
     case 2:
@@ -90,7 +90,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10040() {
   return {.id = HeroId(10040),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1, 2, 3}}},
           .pictures = {{.name = "firing", .from = 0, .to = 7, .width = 96, .height = 96, .shape = Shape::burst},
                        {.name = "blow", .from = 8, .to = 13, .width = 96, .height = 96, .shape = Shape::burst}},

@@ -16,7 +16,7 @@ bool inMotion(const BattleUnit& u, std::string_view motion, int lastFrame) {
 }
 
 // A fireball flying at one foe; where it lands, a burst and the damage of the skill.
-void strike(Cast c, int fireball, int foe, double amount) {
+void strike(SkillCall c, int fireball, int foe, double amount) {
   c.lineShot(fireball, SideRef::unit(foe), {.speed = 7, .hits = 1}, [c, amount](int hit) {
     c.standing(c.flipBook("../99_ZediD/firing", 0, 8, 3,
                           {.x = c.unit(hit).x, .y = c.aimY(hit), .scale = 0.75, .front = hit, .loop = 1}));
@@ -25,7 +25,7 @@ void strike(Cast c, int fireball, int foe, double amount) {
   });
 }
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   c.strikeInReach("common/slash", c.atk());
@@ -33,7 +33,7 @@ void attack(Cast c) {
 
 // One tick of the volley: every fifth, from the first, throws a fireball at a random foe. It runs on through the
 // active-skill motion, which goes on after the skill's freeze has ended.
-void volley(Cast c, int tick) {
+void volley(SkillCall c, int tick) {
   const BattleUnit& me = c.caster();
   if (!onField(me) || !me.aliveFlag || !inMotion(me, "a.skill", 226)) return;
   if (tick % 5 == 0) {
@@ -50,10 +50,10 @@ void volley(Cast c, int tick) {
       });
     }
   }
-  c.after(100, c.specialMoving(), [c, tick] { volley(c, tick + 1); });
+  c.after(100, c.checkSpecialMoving(), [c, tick] { volley(c, tick + 1); });
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("common/spell");
     case 2: {
@@ -75,7 +75,7 @@ void askill(Cast c) {
 constexpr std::array<std::array<double, 2>, 4> kOrbit = {{{40, -50}, {-40, -50}, {50, 0}, {-50, 0}}};
 
 // A fireball keeps to its place beside the mage while he lives; at his fall it flies at one of his foes.
-void circle(Cast c, int fireball, double dx, double dy) {
+void circle(SkillCall c, int fireball, double dx, double dy) {
   if (!c.exists(fireball)) return;
   if (!c.caster().aliveFlag) {
     if (const std::optional<int> foe = c.randomOpponent()) strike(c, fireball, *foe, c.matk() + c.power(1));
@@ -85,7 +85,7 @@ void circle(Cast c, int fireball, double dx, double dy) {
           [c, fireball, dx, dy] { circle(c, fireball, dx, dy); });
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: {
@@ -109,7 +109,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   if (c.step != 1) return;
   c.sound("common/spell");
   c.voice("skill3");
@@ -123,7 +123,7 @@ void skill3(Cast c) {
 CharaScripts hero10041() {
   return {
       .id = HeroId(10041),
-      .scripts = bind<attack, askill, skill2, skill3>(),
+      .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
       .steps = {{{1}, {1, 2, 3, 4}, {1, 2}, {1}}},
       .pictures = {{.name = "../99_ZediD/fireball", .from = 0, .to = 4, .width = 64, .height = 64, .shape = Shape::orb},
                    {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 96, .height = 96, .shape = Shape::flame},

@@ -6,7 +6,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("attack");
     case 2: {
@@ -33,7 +33,7 @@ void attack(Cast c) {
   }
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: c.sound("common/spell"); return c.state(c.id(), StateKey::defAlone, 1000 * c.power(1));
@@ -42,7 +42,7 @@ void askill(Cast c) {
 }
 
 // The wall breathes in and out for as long as it stands.
-void pulse(Cast c, int wall, double xScale, double yScale, bool out) {
+void pulse(SkillCall c, int wall, double xScale, double yScale, bool out) {
   const double grow = out ? 1.25 : 1;
   c.tween(wall, 1000, {to(TweenField::xScale, xScale * grow), to(TweenField::yScale, yScale * grow)}, true,
           [c, wall, xScale, yScale, out] {
@@ -52,7 +52,7 @@ void pulse(Cast c, int wall, double xScale, double yScale, bool out) {
 
 // A shield is raised, and a moment later a glowing wall stands in its place and stops the other side's shots,
 // each on a chance taken against its shooter, until its time is up.
-void bulletWall(Cast c) {
+void bulletWall(SkillCall c) {
   const Look look{.x = c.x() + 45 * c.dir(), .y = c.aimY() - 30, .size = 0.65, .facing = true, .loop = 1};
   const int raised = c.flipBook("shield", 0, 2, 3, look);
   c.sprite(raised).yScale = 0.75;
@@ -90,14 +90,14 @@ void bulletWall(Cast c) {
   });
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: c.sound("common/buff_up"); return bulletWall(c);
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2: {
@@ -121,7 +121,7 @@ void skill3(Cast c) {
 CharaScripts hero10043() {
   return {
       .id = HeroId(10043),
-      .scripts = bind<attack, askill, skill2, skill3>(),
+      .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
       .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1, 2}}},
       .pictures = {{.name = "../108_Tank/ball", .from = 0, .to = 0, .width = 48, .height = 48, .shape = Shape::orb},
                    {.name = "../99_ZediD/firing", .from = 0, .to = 8, .width = 96, .height = 96, .shape = Shape::flame},

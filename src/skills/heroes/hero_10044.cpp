@@ -9,7 +9,7 @@ namespace {
 
 // The blade flies back from the one it struck, as that unit's projectile, so that walls on the dancer's own side
 // leave it be; she catches it if she is free to.
-void returning(Cast c, int thrown, int struck) {
+void returning(SkillCall c, int thrown, int struck) {
   const int blade = c.flipBook("turn", 0, 5, 1, {.x = c.sprite(thrown).x, .y = c.sprite(thrown).y, .scale = 0.5});
   c.sprite(blade).noRemove = true;
   c.host().launch(c.unit(struck), SideRef::unit(c.id()), blade, ShotKind::liner,
@@ -24,7 +24,7 @@ void returning(Cast c, int thrown, int struck) {
                   });
 }
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   const std::optional<int> target = c.retarget();
@@ -37,7 +37,7 @@ void attack(Cast c) {
   });
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: {
@@ -53,7 +53,7 @@ void askill(Cast c) {
 constexpr double kShotSteps = 5400;
 
 // Off the field's edges the chakram turns back, and may then strike again the ones it struck before.
-void bounceOffEdges(Cast c, int chakram) {
+void bounceOffEdges(SkillCall c, int chakram) {
   if (!c.exists(chakram)) return;
   FieldSprite& s = c.sprite(chakram);
   if (s.shot) {
@@ -72,7 +72,7 @@ void bounceOffEdges(Cast c, int chakram) {
   c.after(10, true, [c, chakram] { bounceOffEdges(c, chakram); });
 }
 
-void chakram(Cast c) {
+void chakram(SkillCall c) {
   const auto ahead = static_cast<double>(c.random(10, 100));
   const auto lift = static_cast<double>(c.random(0, 100));
   const int blade = c.flipBook("turn", 0, 5, 1, {.x = c.x(), .y = c.aimY(), .scale = 0.5});
@@ -98,14 +98,14 @@ void chakram(Cast c) {
   });
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   if (c.step == 1) return c.voice("skill2");
   if (c.step < 2) return;
   c.sound("common/arrow");
   chakram(c);
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1:
       c.voice("skill3");
@@ -124,7 +124,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10044() {
   return {.id = HeroId(10044),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2, 3}, {1, 2, 3, 4}, {1, 2}}},
           .pictures = {{.name = "turn", .from = 0, .to = 5, .width = 48, .height = 48, .shape = Shape::blade}},
           .sounds = {}};

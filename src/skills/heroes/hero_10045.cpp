@@ -7,7 +7,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   const std::optional<int> target = c.retarget();
@@ -22,7 +22,7 @@ void attack(Cast c) {
 }
 
 // The blade forgets whom it has cut every half second, so it cuts a foe it still overlaps again.
-void forgetCuts(Cast c, int blade) {
+void forgetCuts(SkillCall c, int blade) {
   c.after(500, true, [c, blade] {
     if (!c.exists(blade)) return;
     if (c.sprite(blade).shot) c.sprite(blade).shot->hitIndex.clear();
@@ -30,7 +30,7 @@ void forgetCuts(Cast c, int blade) {
   });
 }
 
-void whirlwind(Cast c) {
+void whirlwind(SkillCall c) {
   double aimX = c.x() + 320 * c.dir(), aimY = c.aimY();
   if (const std::optional<int> target = c.retarget()) {
     aimX = c.unit(*target).x;
@@ -46,7 +46,7 @@ void whirlwind(Cast c) {
   forgetCuts(c, blade);
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: return whirlwind(c);
@@ -57,7 +57,7 @@ void askill(Cast c) {
 // Where the five caltrops land, ahead of the thrower (times its facing) and up or down the field.
 constexpr struct { double dx, dy; } kCaltrops[] = {{70, -10}, {130, 5}, {110, 15}, {100, -35}, {90, 45}};
 
-void caltrop(Cast c, double dx, double dy) {
+void caltrop(SkillCall c, double dx, double dy) {
   const int trap = c.image("maki1", {.x = c.x() + 30 * c.dir(), .y = c.y() - 90, .size = 0.5});
   c.standing(trap);
   const double landX = std::clamp(c.x() + dx * c.dir(), 10.0, 310.0);
@@ -80,7 +80,7 @@ void caltrop(Cast c, double dx, double dy) {
   });
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   if (c.step != 1) return;
   c.voice("skill2");
   c.sound("common/arrow");
@@ -88,7 +88,7 @@ void skill2(Cast c) {
   c.tweenUnit(c.id(), 200, {to(TweenField::x, std::clamp(c.x() - 30 * c.dir(), 10.0, 310.0))}, false);
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   if (c.step != 1) return;
   c.voice("skill3");
   c.sound("common/buff_up");
@@ -100,7 +100,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10045() {
   return {.id = HeroId(10045),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2, 3}, {1}, {1}}},
           .pictures = {{.name = "kunai", .from = 7, .to = 8, .width = 56, .height = 20, .shape = Shape::arrow},
                        {.name = "shy", .from = 16, .to = 17, .width = 120, .height = 120, .shape = Shape::blade},

@@ -5,14 +5,14 @@
 namespace hm::skills {
 namespace {
 
-void blow(Cast c, double amount) {
+void blow(SkillCall c, double amount) {
   const std::vector<int> victims = c.opponents(Area::range);
   if (victims.empty()) return;
   c.damage(victims, amount);
   c.sound("common/blow");
 }
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("attack");
     case 2: return blow(c, c.atk());
@@ -25,7 +25,7 @@ constexpr struct {
   bool mirrored;
 } kDecoys[] = {{0.9, 4.5, true}, {0.8, 4, false}, {0.7, 3.5, true}};
 
-void decoys(Cast c) {
+void decoys(SkillCall c) {
   for (const auto& [size, rise, mirrored] : kDecoys) {
     const double x = static_cast<double>(c.random(20, 300));
     const double y = static_cast<double>(c.random(160, 300)) + 5;
@@ -41,7 +41,7 @@ void decoys(Cast c) {
   }
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2:
@@ -53,7 +53,7 @@ void askill(Cast c) {
 }
 
 // A heavy palm strike that shoves the foes in reach back.
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: {
@@ -66,7 +66,7 @@ void skill2(Cast c) {
 }
 
 // The last trick, when he falls: every decoy still standing bursts among the other side, and if any did he rises.
-void lastTrick(Cast c) {
+void lastTrick(SkillCall c) {
   BattleUnit& me = c.caster();
   const std::vector<int> laid = me.scriptFields.sasaPointa;
   bool burst = false;
@@ -102,7 +102,7 @@ void lastTrick(Cast c) {
 
 // The leap from foe to foe: step 8 lists them, each pass of steps 7, 5 and 6 lands beside the last one listed,
 // strikes, and sends the motion back while foes remain.
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   ScriptFields& fields = c.caster().scriptFields;
   switch (c.step) {
     case 1: return c.voice("skill3");
@@ -131,7 +131,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10046() {
   return {.id = HeroId(10046),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1, 2, 5, 6, 7, 8}}},
           .pictures =
               {{.name = "sasa9", .width = 90, .height = 110, .shape = Shape::figure},

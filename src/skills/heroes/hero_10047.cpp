@@ -5,7 +5,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   c.sound("common/spell");
@@ -20,7 +20,7 @@ void attack(Cast c) {
              });
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: return c.sound("common/spell");
@@ -36,7 +36,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("skill2"); return c.sound("common/spell");
     case 2: {
@@ -54,7 +54,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2: {
@@ -76,7 +76,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10047() {
   return {.id = HeroId(10047),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2, 3, 4}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "magic", .from = 0, .to = 2, .width = 48, .height = 48, .shape = Shape::orb},
                        {.name = "askillhit", .from = 0, .to = 14, .width = 112, .height = 112, .shape = Shape::burst},

@@ -8,7 +8,7 @@ namespace hm::skills {
 namespace {
 
 // A burst at a fallen shell: flame on the spot, and the units of the other side around the hit.
-void burst(Cast c, int shell, int hit, double size, double width, double amount) {
+void burst(SkillCall c, int shell, int hit, double size, double width, double amount) {
   const double x = c.sprite(shell).x, y = c.sprite(shell).y;
   const int flame = c.flipBook("explosion", 0, 7, 2, {.x = x, .y = y, .scale = size, .loop = 1});
   c.sprite(flame).xScale *= c.caster().d;
@@ -22,7 +22,7 @@ void burst(Cast c, int shell, int hit, double size, double width, double amount)
   c.sound("10017/skill2");
 }
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("attack");
     case 2: {
@@ -48,7 +48,7 @@ struct Salvo {
   double muzzleX, muzzleY, landX, landY, ms;
 };
 
-void salvo(Cast c, const Salvo& s) {
+void salvo(SkillCall c, const Salvo& s) {
   c.sound("common/cannon");
   const double x = c.x(), y = c.y(), aimY = c.aimY(), dir = c.dir();
   const int flash = c.flipBook(
@@ -69,7 +69,7 @@ void salvo(Cast c, const Salvo& s) {
   });
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     // Each shell ends the freeze again, so the later ones fly while the fight goes on.
     case 2: c.end(); return salvo(c, {.muzzleX = 95, .muzzleY = -10, .landX = 120, .landY = 0, .ms = 100});
@@ -84,7 +84,7 @@ void askill(Cast c) {
 
 // The rear-most foe: the smallest x on the player side, the largest on the enemy side; the first in list order on a
 // tie.
-std::optional<int> rearMost(const Cast& c) {
+std::optional<int> rearMost(const SkillCall& c) {
   const std::vector<int> opponents = c.opponents();
   if (opponents.empty()) return std::nullopt;
   const bool playerSide = c.unit(opponents.front()).d == 1;
@@ -93,7 +93,7 @@ std::optional<int> rearMost(const Cast& c) {
   });
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: {
@@ -109,7 +109,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   if (c.step != 1) return;
   c.voice("skill3");
   c.sound("common/buff_up");
@@ -121,7 +121,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10048() {
   return {.id = HeroId(10048),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {2, 3, 4, 6, 7, 8, 9}, {1, 2}, {1}}},
           .pictures = {{.name = "shell", .width = 32, .height = 32, .shape = Shape::orb},
                        {.name = "shellB", .width = 40, .height = 40, .shape = Shape::orb},

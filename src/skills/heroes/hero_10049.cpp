@@ -9,7 +9,7 @@ namespace {
 constexpr double kAirborne = -100;
 
 // A two-handed hammer swing through the foes in reach.
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   const std::vector<int> victims = c.opponents(Area::range);
@@ -19,7 +19,7 @@ void attack(Cast c) {
 }
 
 // The victim reels unless nothing makes it flinch; it starts nothing else until the reel is over.
-void reel(Cast c, int victim) {
+void reel(SkillCall c, int victim) {
   BattleUnit& u = c.unit(victim);
   if (u.has(StateKey::noFlinch)) return;
   c.host().changeMotion(u, "damage");
@@ -27,7 +27,7 @@ void reel(Cast c, int victim) {
 }
 
 // Only the drawing rises: the victim's place, aim point and touch box stay on the ground.
-void lift(Cast c, int victim) {
+void lift(SkillCall c, int victim) {
   reel(c, victim);
   const auto rise = [c, victim](double height, double ms, std::function<void()> then) {
     c.tweenUnit(victim, ms, {to(TweenField::imageY, height)}, false, std::move(then));
@@ -46,7 +46,7 @@ void lift(Cast c, int victim) {
 
 // A follow-up blow on a victim still in the air, which knocks it a little higher; if nothing has moved it since, it
 // drops a second later.
-void juggle(Cast c) {
+void juggle(SkillCall c) {
   const std::optional<int> target = c.target();
   if (target && c.unit(*target).imageY <= kAirborne) {
     const double height = -(110.0 + c.step);
@@ -64,7 +64,7 @@ void juggle(Cast c) {
   c.sound(c.step == 3 ? "10049/10049_008" : "10049/10049_011");
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   const std::optional<int> target = c.target();
   switch (c.step) {
     case 1: return c.voice("a.skill");
@@ -89,7 +89,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: {
@@ -102,7 +102,7 @@ void skill2(Cast c) {
 }
 
 // The foe that drinks the most life from its blows (its own measure, before any buff).
-std::optional<int> deepestDrinker(const Cast& c) {
+std::optional<int> deepestDrinker(const SkillCall& c) {
   std::optional<int> found;
   for (const int id : c.opponents()) {
     if (!found || c.unit(id).stat(Stat::hpAbsorption) > c.unit(*found).stat(Stat::hpAbsorption)) found = id;
@@ -110,7 +110,7 @@ std::optional<int> deepestDrinker(const Cast& c) {
   return found;
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("common/spell");
     case 2: {
@@ -127,7 +127,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10049() {
   return {.id = HeroId(10049),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2, 3, 4, 5, 6}, {1, 2}, {1, 2, 3}}},
           .pictures = {},
           .sounds = {"10049/10049_009", "10049/10049_008", "10049/10049_011", "10029/skill1", "10006/skill2"}};

@@ -7,14 +7,14 @@
 namespace hm::skills {
 namespace {
 
-int fist(Cast c, double x, double y, bool returning) {
+int fist(SkillCall c, double x, double y, bool returning) {
   const int shot = c.flipBook("rocketpunch", 0, 3, 2, {.x = x, .y = y, .scale = 0.75, .facing = true});
   // Walls let the way back pass: it is only the fist coming home.
   c.sprite(shot).noRemove = returning;
   return shot;
 }
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   const std::optional<int> target = c.retarget();
@@ -53,7 +53,7 @@ constexpr StateKey kPowerUp[] = {StateKey::buff(Stat::matk, true), StateKey::buf
 
 // The overdrive lasts as long as the burn: once the burn is gone (run out, cleansed, or stopped low on HP), or she
 // is, the four gains end at the same look.
-void watchPowerUp(Cast c) {
+void watchPowerUp(SkillCall c) {
   BattleUnit& me = c.caster();
   if (onField(me) && c.has(c.id(), kSelfDrain)) {
     // The look goes on through every freeze, so the gains never outlast the burn.
@@ -67,7 +67,7 @@ void watchPowerUp(Cast c) {
   if (watching && --*watching <= 0) watching.reset();
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1:
       c.voice("a.skill");
@@ -89,7 +89,7 @@ void askill(Cast c) {
   }
 }
 
-void selfDestruct(Cast c) {
+void selfDestruct(SkillCall c) {
   const std::vector<int> victims = c.widened();
   if (!victims.empty()) {
     c.damage(victims, (c.matk() + c.power(2, 1)) * 2, c.type(2));
@@ -98,10 +98,10 @@ void selfDestruct(Cast c) {
   const int blast = c.flipBook("destruct", 9, 18, 3, {.x = c.x(), .y = c.y() - 30, .scale = 2, .loop = 1});
   c.sprite(blast).xScale *= c.caster().d;
   c.animate(blast);
-  c.host().hpChangeNow(c.caster(), -c.caster().maxhp);
+  c.host().hpUpdateResultFunc(c.caster(), -c.caster().maxhp);
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: return c.sound("13/shoot");
@@ -117,7 +117,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2: return c.sound("10006/skill2");
@@ -134,7 +134,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10050() {
   return {.id = HeroId(10050),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2}, {1, 2, 3}, {1, 2, 3}}},
           .pictures = {{.name = "rocketpunch", .from = 0, .to = 3, .width = 72, .height = 44, .shape = Shape::streak},
                        {.name = "destruct", .from = 9, .to = 18, .width = 160, .height = 160, .shape = Shape::burst}},

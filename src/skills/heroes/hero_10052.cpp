@@ -19,17 +19,17 @@ SkillScript skill2Of(HeroId form) {
   return row ? row->scripts[kSkill2] : nullptr;
 }
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("common/spell");
     case 2: c.voice("attack"); return catBolt(c);
   }
 }
 
-void endStance(Cast c);
+void endStance(SkillCall c);
 
 // A stance's countdown: one held call after another; a later stance has its own, and this one stops with its stance.
-void countdown(Cast c, int stance, int left) {
+void countdown(SkillCall c, int stance, int left) {
   c.after(10, true, [c, stance, left] {
     const ScriptFields& f = c.caster().scriptFields;
     if (!f.refFlag || f.refStance != stance) return;
@@ -38,9 +38,9 @@ void countdown(Cast c, int stance, int left) {
   });
 }
 
-void watch(Cast c);
+void watch(SkillCall c);
 
-void counterEnded(Cast c) {
+void counterEnded(SkillCall c) {
   BattleUnit& u = c.caster();
   ScriptFields& f = u.scriptFields;
   c.host().changeMotion(u, "idle");
@@ -53,7 +53,7 @@ void counterEnded(Cast c) {
 }
 
 // The counter watch: a hit counted while she stands idle is answered with the second form's beams.
-void watch(Cast c) {
+void watch(SkillCall c) {
   BattleUnit& u = c.caster();
   ScriptFields& f = u.scriptFields;
   if (!onField(u) || !u.aliveFlag || !f.refFlag) return;
@@ -80,7 +80,7 @@ void swapForms(BattleUnit& u, HeroId to) {
   u.scripts[kSkill2] = skill2Of(to);
 }
 
-void changeForm(Cast c) {
+void changeForm(SkillCall c) {
   BattleUnit& u = c.caster();
   ScriptFields& f = u.scriptFields;
   u.alpha = 0;
@@ -116,7 +116,7 @@ void changeForm(Cast c) {
   countdown(c, f.refStance, kStanceSteps);
 }
 
-void endStance(Cast c) {
+void endStance(SkillCall c) {
   BattleUnit& u = c.caster();
   ScriptFields& f = u.scriptFields;
   if (!onField(u) || !f.refFlag) return;
@@ -142,7 +142,7 @@ void endStance(Cast c) {
   });
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("common/spell");
     case 2: return c.sound("10052/10052_001");
@@ -156,7 +156,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("skill2"); return c.sound("common/spell");
     case 2: {
@@ -168,7 +168,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   if (c.step != 1) return;
   c.voice("skill3");
   c.sound("common/buff_up");
@@ -177,7 +177,7 @@ void skill3(Cast c) {
 
 }  // namespace
 
-void catBolt(Cast c) {
+void catBolt(SkillCall c) {
   const std::optional<int> target = c.retarget();
   if (!target) return;
   const int bolt = c.flipBook("../37_king/kingmagic", 0, 7, 2, {.x = c.x() + 30 * c.dir(), .y = c.aimY() + 12});
@@ -190,7 +190,7 @@ void catBolt(Cast c) {
 
 CharaScripts hero10052() {
   return {.id = kFirstForm,
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1}}},
           .pictures =
               {{.name = "../37_king/kingmagic", .from = 0, .to = 7, .width = 48, .height = 48, .shape = Shape::orb}},

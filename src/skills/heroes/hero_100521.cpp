@@ -7,13 +7,13 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   catBolt(c);
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("a.skill");
     case 2: return c.sound("common/spell");
@@ -32,7 +32,7 @@ void askill(Cast c) {
 }
 
 // The counter: three beams from three points of the swing. Its power is the active skill's.
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   struct Muzzle {
     double x, y;
   };
@@ -62,7 +62,7 @@ void skill2(Cast c) {
 
 CharaScripts hero100521() {
   return {.id = HeroId(100521),
-          .scripts = bind<attack, askill, skill2, none>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, none>(),
           // Its active-skill motion sends only 1 and 2: 3 would start the first form's change again. The blessing and
           // the end are for a unit built as this form itself, should a record ever name it.
           .steps = {{{1}, {1, 2}, {1, 2, 3, 4, 5}, {}}},

@@ -7,7 +7,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: {
       c.voice("attack");
@@ -23,7 +23,7 @@ void attack(Cast c) {
 }
 
 // One blow of the combo: stronger for every second skill used this wave; whom it hits attacks more slowly.
-void comboBlow(Cast c, std::string_view sound) {
+void comboBlow(SkillCall c, std::string_view sound) {
   const double factor = 0.5 + 0.1 * c.caster().scriptFields.skill2count.value_or(0);
   const std::vector<int> victims = c.opponents(Area::range);
   if (victims.empty()) return;
@@ -32,7 +32,7 @@ void comboBlow(Cast c, std::string_view sound) {
            [c](int hit) { c.buff(hit, Stat::maxatkInterval, 2 * c.level(), 10000); });
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: c.sound("common/spell"); return c.voice("a.skill");
     case 2: return comboBlow(c, "common/blow");
@@ -44,7 +44,7 @@ void askill(Cast c) {
 
 // The wall of jabs: it stands before her for a second and knocks the other side's shots out of the air on a chance
 // against each shooter; other walls are left standing.
-void jabWall(Cast c) {
+void jabWall(SkillCall c) {
   const int wall = c.image("jab", {.x = c.x() + 50 * c.dir(), .y = c.aimY(), .size = 1});
   c.sprite(wall).noRemove = true;
   c.wallShot(
@@ -60,7 +60,7 @@ void jabWall(Cast c) {
   c.after(1000, true, [c, wall] { c.remove(wall); });
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: {
@@ -73,7 +73,7 @@ void skill2(Cast c) {
 }
 
 // The dead skill: she stands again for a moment and spends it hastening her side, then falls for good.
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   if (c.step != kDeadSkillValue) return;
   BattleUnit& u = c.caster();
   c.voice("skill3");
@@ -89,7 +89,7 @@ void skill3(Cast c) {
       const double haste = std::max(50.0, c.stat(Stat::maxatkInterval) * c.power(1) * 0.3);
       c.debuff(ally, Stat::maxatkInterval, haste, 20000);
     }
-    c.host().hpChangeNow(hero, -hero.maxhp);
+    c.host().hpUpdateResultFunc(hero, -hero.maxhp);
   });
 }
 
@@ -97,7 +97,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10053() {
   return {.id = HeroId(10053),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3, 4, 5}, {1, 2}, {}}},
           .pictures = {{.name = "jab", .width = 64, .height = 96, .shape = Shape::wall}},
           .sounds = {"10053/10053_011", "10010/skill2"}};

@@ -5,7 +5,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   switch (c.step) {
     case 1: c.sound("common/spell"); return c.voice("attack");
     case 2: {
@@ -24,7 +24,7 @@ void attack(Cast c) {
 }
 
 // The hearts of her motion fly far ahead; whom they strike may be charmed for a while.
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("a.skill"); return c.sound("common/spell");
     case 2: {
@@ -39,7 +39,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("common/spell");
     case 2: {
@@ -63,7 +63,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill3");
     case 2:
@@ -77,7 +77,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10054() {
   return {.id = HeroId(10054),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1, 2}, {1, 2, 3}, {1, 2}, {1, 2}}},
           .pictures = {{.name = "fire", .from = 0, .to = 11, .width = 96, .height = 48, .shape = Shape::streak}},
           .sounds = {}};

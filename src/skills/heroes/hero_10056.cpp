@@ -11,18 +11,18 @@ namespace {
 constexpr int kHitsToCounter = 3;
 constexpr double kGuardGrowth = 0.0025;  // Of the counter's factor, for every battle step of guarding.
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.voice("attack");
   c.strikeInReach("common/slash", c.atk());
 }
 
-void clearEffects(Cast c) {
+void clearEffects(SkillCall c) {
   for (const int effect : c.effects()) c.remove(effect);
 }
 
 // One look of the guard, every battle step while it holds.
-void guard(Cast c) {
+void guard(SkillCall c) {
   BattleUnit& u = c.caster();
   ScriptFields& f = u.scriptFields;
   if (!onField(u) || !u.aliveFlag || !f.skill1CheckFlag) return;
@@ -48,7 +48,7 @@ void guard(Cast c) {
   c.after(10, false, [c] { guard(c); });
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: c.voice("a.skill"); return c.sound("common/spell");
     case 2: {
@@ -79,7 +79,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1: return c.voice("skill2");
     case 2: {
@@ -93,7 +93,7 @@ void skill2(Cast c) {
   }
 }
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   if (c.step != 1) return;
   c.voice("skill3");
   c.sound("common/spell");
@@ -105,7 +105,7 @@ void skill3(Cast c) {
 
 CharaScripts hero10056() {
   return {.id = HeroId(10056),
-          .scripts = bind<attack, askill, skill2, skill3>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2, 3, 101, 102, 103}, {1, 2}, {1}}},
           .pictures = {},
           .sounds = {}};

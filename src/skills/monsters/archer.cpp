@@ -19,10 +19,10 @@ constexpr std::array<Archer, 4> kArchers = {{
     {20025, "../106_Archer/11_arrow1", 9, false},
 }};
 
-const Archer& archer(const Cast& c) { return rowFor(c, kArchers); }
+const Archer& archer(const SkillCall& c) { return rowFor(c, kArchers); }
 
 // One arrow at the target; whom it touches first takes ATK x factor.
-void arrow(Cast c, double factor) {
+void arrow(SkillCall c, double factor) {
   const std::optional<int> target = c.retarget();
   if (!target) return;
   c.sound("common/arrow");
@@ -34,11 +34,11 @@ void arrow(Cast c, double factor) {
   });
 }
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step == 1) arrow(c, 1);
 }
 
-void heavyShaft(Cast c) {
+void heavyShaft(SkillCall c) {
   if (c.step != 1) return;
   const std::optional<int> target = c.retarget();
   if (!target) return;
@@ -54,7 +54,7 @@ void heavyShaft(Cast c) {
 }
 
 // Three arrows high into the air, each to fall somewhere 70 to 230 points ahead; the target does not matter.
-void volley(Cast c) {
+void volley(SkillCall c) {
   if (c.step != 1) return;
   c.sound("common/arrow");
   const double s = imageScale(c);
@@ -73,7 +73,7 @@ void volley(Cast c) {
   }
 }
 
-void drawnArrow(Cast c) {
+void drawnArrow(SkillCall c) {
   if (c.step == 1) arrow(c, 1.5);
 }
 
@@ -83,12 +83,12 @@ std::vector<CharaScripts> archers() {
   std::vector<CharaScripts> rows;
   for (const Archer& a : kArchers) {
     const bool ranger = a.id == 20012;
-    rows.push_back(
-        {.id = HeroId(a.id),
-         .scripts = ranger ? bind<attack, none, volley, drawnArrow>() : bind<attack, none, heavyShaft, drawnArrow>(),
-         .steps = {{{1}, {}, {1}, {1}}},
-         .pictures = {{.name = "11_arrow", .width = 12, .height = 39, .shape = Shape::arrow},
-                      {.name = std::string(a.shaft), .width = 12, .height = 39, .shape = Shape::arrow}}});
+    rows.push_back({.id = HeroId(a.id),
+                    .scripts = ranger ? bind<func_attack, none, volley, drawnArrow>()
+                                      : bind<func_attack, none, heavyShaft, drawnArrow>(),
+                    .steps = {{{1}, {}, {1}, {1}}},
+                    .pictures = {{.name = "11_arrow", .width = 12, .height = 39, .shape = Shape::arrow},
+                                 {.name = std::string(a.shaft), .width = 12, .height = 39, .shape = Shape::arrow}}});
   }
   return rows;
 }

@@ -5,15 +5,15 @@
 namespace hm::skills {
 namespace {
 
-void bite(Cast c) {
+void bite(SkillCall c) {
   if (c.step == 1) strikeInRange(c, 1, c.type(), "common/slash");
 }
 
-void hardBite(Cast c) {
+void hardBite(SkillCall c) {
   if (c.step == 1) strikeTarget(c, 1.5, c.type(), "common/slash");
 }
 
-void rush(Cast c) {
+void rush(SkillCall c) {
   if (c.step == 1) strikeInRange(c, 1.5, c.type(), "common/blow");
 }
 

@@ -7,7 +7,7 @@
 namespace hm::skills {
 namespace {
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   const std::vector<int> victims = c.opponents(Area::range);
   if (victims.empty()) return;
@@ -16,7 +16,7 @@ void attack(Cast c) {
 }
 
 // The blade flies straight ahead; the target only decides whether it is thrown.
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   if (c.step != 1) return;
   c.sound("common/spell");
   if (!c.retarget()) return;
@@ -30,7 +30,7 @@ void askill(Cast c) {
 }
 
 // Gone from sight and untouchable between the two steps; he lands among his foes.
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   switch (c.step) {
     case 1:
       c.sound("10006/skill2");
@@ -55,7 +55,7 @@ void skill2(Cast c) {
 }  // namespace
 
 // One foe at random loses blood that runs back to the caster along a red thread.
-void drainBlood(Cast c) {
+void drainBlood(SkillCall c) {
   if (c.step != 1) return;
   const std::optional<int> victim = c.randomOpponent();
   if (!victim) return;
@@ -84,7 +84,7 @@ CharaScripts boss20500() {
       {.name = "windshearB", .from = 0, .to = 0, .width = 96, .height = 96, .shape = Shape::slash}};
   for (ScriptPicture& picture : drainPictures()) pictures.push_back(std::move(picture));
   return {.id = HeroId(20500),
-          .scripts = bind<attack, askill, skill2, drainBlood>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, drainBlood>(),
           .steps = {{{1}, {1}, {1, 2}, {1}}},
           .pictures = std::move(pictures),
           .sounds = {"10006/skill2", "10017/skill2"}};

@@ -12,7 +12,7 @@ struct Flurry {
 
 constexpr Flurry kFlurries[] = {{HeroId(20501), 0.4}, {HeroId(20509), 0.5}};
 
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   if (c.step != 1) return;
   absorbingWard(c, StateKey::magicAbsorption, 3000);
 }
@@ -20,7 +20,7 @@ void skill3(Cast c) {
 }  // namespace
 
 // A wide cut on every call, whatever the step; the spider queen's claws cut a little deeper.
-void knightFlurry(Cast c) {
+void knightFlurry(SkillCall c) {
   const double share = rowOf(c, kFlurries).share;
   const std::vector<int> victims = c.widened(Area::range);
   if (victims.empty()) return;
@@ -28,7 +28,7 @@ void knightFlurry(Cast c) {
   c.sound("common/slash");
 }
 
-void knightSweep(Cast c) {
+void knightSweep(SkillCall c) {
   if (c.step != 1) return;
   const std::vector<int> victims = c.widened(Area::range);
   if (victims.empty()) return;
@@ -38,7 +38,7 @@ void knightSweep(Cast c) {
 
 CharaScripts boss20501() {
   return {.id = HeroId(20501),
-          .scripts = bind<bossCut, knightFlurry, knightSweep, skill3>(),
+          .scripts = bind<bossCut, knightFlurry, knightSweep, func_skill3>(),
           .steps = {{{1}, {1, 2, 3}, {1}, {1}}}};
 }
 

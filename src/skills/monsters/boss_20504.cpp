@@ -18,7 +18,7 @@ constexpr Fox kFoxes[] = {
 
 }  // namespace
 
-void foxRoarAndBite(Cast c) {
+void foxRoarAndBite(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("13/roar");
     case 2: {
@@ -31,7 +31,7 @@ void foxRoarAndBite(Cast c) {
 }
 
 // The smoke rolls along the ground through every foe ahead; only the skill's level makes it slow them.
-void foxBreath(Cast c) {
+void foxBreath(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("10011/skill2");
     case 2: {
@@ -48,7 +48,7 @@ void foxBreath(Cast c) {
 }
 
 // No damage: a foe in range whose chance fails is left untouched.
-void foxCloud(Cast c) {
+void foxCloud(SkillCall c) {
   if (c.step != 1) return;
   const Fox& fox = rowOf(c, kFoxes);
   c.sound("10011/askill");

@@ -19,7 +19,7 @@ constexpr Weaver kWeavers[] = {
 }  // namespace
 
 // Untouchable from the first step to the third: hits on her only count, states on her are refused.
-void webBeam(Cast c) {
+void webBeam(SkillCall c) {
   switch (c.step) {
     case 1: c.caster().noDamage = true; return;
     case 2: {
@@ -41,7 +41,7 @@ void webBeam(Cast c) {
 }
 
 // Two attacks, one after the other, on every foe in range.
-void doubleCut(Cast c) {
+void doubleCut(SkillCall c) {
   if (c.step != 1) return;
   const std::vector<int> victims = c.opponents(Area::range);
   if (victims.empty()) return;

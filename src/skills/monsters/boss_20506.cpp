@@ -23,12 +23,12 @@ bool galloping(const BattleUnit& beast) {
 }
 
 // One bound of 15 ahead over 100 ms; the counter strikes at 0 and runs 2, 1, 0 between strikes.
-void bound(Cast c, int counter) {
+void bound(SkillCall c, int counter) {
   if (!galloping(c.caster())) return;
   const double ahead = c.x() + 15 * c.dir();
   const double x = ahead < 10 || ahead > 310 ? c.x() : ahead;
   // Held by the freeze, unless the freeze had already lifted when this bound began.
-  const bool held = c.specialMoving();
+  const bool held = c.checkSpecialMoving();
   // Its skill effects keep up with it, a little lower.
   for (const int effect : c.effects()) {
     c.tween(effect, 100, {to(TweenField::x, x), to(TweenField::y, c.y() + 20)}, held);
@@ -44,7 +44,7 @@ void bound(Cast c, int counter) {
   c.sound("common/blow");
 }
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   if (c.step != 1) return;
   c.end();
   bound(c, 0);
@@ -52,16 +52,16 @@ void askill(Cast c) {
 
 }  // namespace
 
-void behemothButt(Cast c) { bossBlow(c); }
+void behemothButt(SkillCall c) { bossBlow(c); }
 
-void behemothRoar(Cast c) {
+void behemothRoar(SkillCall c) {
   if (c.step != 1) return;
   const Behemoth& beast = rowOf(c, kBehemoths);
   c.sound("common/buff_up");
   c.buff(c.id(), Stat::def, beast.hide * c.level(), beast.hideMs);
 }
 
-void behemothStamp(Cast c) {
+void behemothStamp(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("10011/skill2");
     case 2: {
@@ -74,7 +74,7 @@ void behemothStamp(Cast c) {
 
 CharaScripts boss20506() {
   return {.id = HeroId(20506),
-          .scripts = bind<behemothButt, askill, behemothRoar, behemothStamp>(),
+          .scripts = bind<behemothButt, func_askill, behemothRoar, behemothStamp>(),
           .steps = {{{1}, {1}, {1}, {1, 2}}},
           .sounds = {"10011/skill2"}};
 }

@@ -20,7 +20,7 @@ constexpr Sage kSages[] = {
 
 constexpr std::array kCursed = {Stat::atk, Stat::matk, Stat::def, Stat::mr, Stat::eva, Stat::hit, Stat::animSpeed};
 
-void meteor(Cast c) {
+void meteor(SkillCall c) {
   if (!onField(c.caster())) return;
   const std::optional<int> victim = c.randomOpponent();
   if (!victim) return;
@@ -35,7 +35,7 @@ void meteor(Cast c) {
 }  // namespace
 
 // The stat is drawn only once the chance is won; the speed of motion loses far less than the other stats.
-void sageCurse(Cast c) {
+void sageCurse(SkillCall c) {
   if (c.step != 1) return;
   c.sound("10011/askill");
   const std::vector<int> victims = c.opponents(Area::all);
@@ -53,7 +53,7 @@ void sageCurse(Cast c) {
 
 // Ten meteors, one every 200 ms while no freeze holds them; each picks its victim as it falls, and they keep
 // falling after the caster's death for as long as its body lies on the field.
-void meteorShower(Cast c) {
+void meteorShower(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("common/spell");
     case 2:
@@ -62,7 +62,7 @@ void meteorShower(Cast c) {
   }
 }
 
-void staffBlow(Cast c) {
+void staffBlow(SkillCall c) {
   if (c.step != 1) return;
   const std::vector<int> victims = c.opponents(Area::range);
   if (victims.empty()) return;

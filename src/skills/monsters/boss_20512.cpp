@@ -7,7 +7,7 @@ namespace {
 
 // Every foe is thrown back, flung up, stunned, set alight and laid open; the burn grows with the second skill's
 // level and the weakness with the third's.
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("common/spell");
     case 2: {
@@ -30,7 +30,7 @@ void askill(Cast c) {
   }
 }
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   const std::optional<int> target = c.retarget();
   if (!target) return;
@@ -42,7 +42,7 @@ void attack(Cast c) {
   c.sound("10017/skill2");
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   if (c.step != 1) return;
   const std::vector<int> victims = c.opponents(Area::vlong);
   if (!victims.empty()) {
@@ -58,7 +58,7 @@ void skill2(Cast c) {
 
 }  // namespace
 
-void warCry(Cast c) {
+void warCry(SkillCall c) {
   if (c.step != 1) return;
   c.buff(c.id(), Stat::atk, 30 * c.level(), 10000);
   c.buff(c.id(), Stat::matk, 30 * c.level(), 10000);
@@ -67,7 +67,7 @@ void warCry(Cast c) {
 
 CharaScripts boss20512() {
   return {.id = HeroId(20512),
-          .scripts = bind<attack, askill, skill2, warCry>(),
+          .scripts = bind<func_attack, func_askill, func_skill2, warCry>(),
           .steps = {{{1}, {1, 2, 3}, {1}, {1}}},
           .sounds = {"10017/skill1", "10017/skill2"}};
 }

@@ -5,7 +5,7 @@ namespace hm::skills {
 namespace {
 
 // The circle always stands at the field's middle, 70 ahead, wherever the foes are.
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("common/spell");
     case 2: {
@@ -20,7 +20,7 @@ void askill(Cast c) {
 }
 
 // Blessings on allies picked at random, all measured by the third skill's level.
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   if (c.step != 1) return;
   const double l3 = c.level(3);
   for (const int ally : c.subset(c.ownSide(Area::all))) {
@@ -35,7 +35,7 @@ void skill2(Cast c) {
 }  // namespace
 
 // A bolt that bursts on the first foe it meets and burns everyone around it.
-void burstingBolt(Cast c) {
+void burstingBolt(SkillCall c) {
   if (c.step != 1) return;
   c.sound("common/spell");
   const std::optional<int> target = c.retarget();
@@ -59,7 +59,7 @@ void burstingBolt(Cast c) {
 }
 
 // Hardens allies picked at random, then wards the caster, even when nobody was picked.
-void wardOfAllies(Cast c) {
+void wardOfAllies(SkillCall c) {
   if (c.step != 1) return;
   for (const int ally : c.subset(c.ownSide(Area::all))) {
     c.buff(ally, Stat::def, 30 * c.level(), 20000);
@@ -80,7 +80,7 @@ CharaScripts boss20513() {
   std::vector<ScriptPicture> pictures = boltPictures();
   pictures.push_back({.name = "magicB", .from = 0, .to = 14, .width = 256, .height = 128, .shape = Shape::ring});
   return {.id = HeroId(20513),
-          .scripts = bind<burstingBolt, askill, skill2, wardOfAllies>(),
+          .scripts = bind<burstingBolt, func_askill, func_skill2, wardOfAllies>(),
           .steps = {{{1}, {1, 2, 3}, {1}, {1}}},
           .pictures = std::move(pictures),
           .sounds = {"10011/askill"}};

@@ -6,7 +6,7 @@
 namespace hm::skills {
 namespace {
 
-void askill(Cast c) {
+void func_askill(SkillCall c) {
   switch (c.step) {
     case 1: return c.sound("common/spell");
     case 2: {
@@ -26,7 +26,7 @@ void askill(Cast c) {
   }
 }
 
-void skill2(Cast c) {
+void func_skill2(SkillCall c) {
   if (c.step != 1) return;
   const std::vector<int> victims = c.opponents(Area::range);
   if (victims.empty()) return;
@@ -38,7 +38,7 @@ void skill2(Cast c) {
 }
 
 // The heal grows with the active skill's level.
-void skill3(Cast c) {
+void func_skill3(SkillCall c) {
   if (c.step != 1) return;
   c.buff(c.id(), Stat::animSpeed, 0.5, 10000);
   c.buff(c.id(), Stat::speed, 1, 10000);
@@ -50,7 +50,7 @@ void skill3(Cast c) {
 
 CharaScripts boss20514() {
   return {.id = HeroId(20514),
-          .scripts = bind<bossCut, askill, skill2, skill3>(),
+          .scripts = bind<bossCut, func_askill, func_skill2, func_skill3>(),
           .steps = {{{1}, {1, 2, 3}, {1}, {1}}},
           .pictures = {{.name = "thunder", .from = 0, .to = 14, .width = 64, .height = 160, .shape = Shape::bolt}},
           .sounds = {"10003/skill1", "10003/attack"}};

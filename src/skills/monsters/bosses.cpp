@@ -8,7 +8,7 @@
 namespace hm::skills {
 namespace {
 
-void blow(Cast c, std::string_view sound) {
+void blow(SkillCall c, std::string_view sound) {
   if (c.step != 1) return;
   const std::vector<int> victims = c.opponents(Area::range);
   if (victims.empty()) return;
@@ -18,10 +18,10 @@ void blow(Cast c, std::string_view sound) {
 
 }  // namespace
 
-void bossCut(Cast c) { blow(c, "common/slash"); }
-void bossBlow(Cast c) { blow(c, "common/blow"); }
+void bossCut(SkillCall c) { blow(c, "common/slash"); }
+void bossBlow(SkillCall c) { blow(c, "common/blow"); }
 
-void stretchBetween(const Cast& c, int sprite, double fromX, double fromY, double toX, double toY, int front) {
+void stretchBetween(const SkillCall& c, int sprite, double fromX, double fromY, double toX, double toY, int front) {
   FieldSprite& s = c.sprite(sprite);
   const double dx = toX - fromX, dy = toY - fromY;
   s.x = (fromX + toX) / 2;
@@ -44,7 +44,7 @@ BarrierType barrierOf(HitType type) {
 
 }  // namespace
 
-void absorbingWard(const Cast& c, StateKey kind, double ms) {
+void absorbingWard(const SkillCall& c, StateKey kind, double ms) {
   c.state(c.id(), StateRequest{.kind = StateRequest::Kind::barrier,
                                .flag = kind,
                                .time = ms,

@@ -28,7 +28,7 @@ CharaScripts boss20514();
 // The row of a table of differences (each row starting with its `id`) that belongs to the caster's character; the
 // first row for any other.
 template <class Row, std::size_t n>
-const Row& rowOf(const Cast& c, const Row (&rows)[n]) {
+const Row& rowOf(const SkillCall& c, const Row (&rows)[n]) {
   for (const Row& row : rows) {
     if (row.id == c.caster().entry.motionFile) return row;
   }
@@ -37,46 +37,46 @@ const Row& rowOf(const Cast& c, const Row (&rows)[n]) {
 
 // A plain blow at the first step: every opponent in range takes ATK of the attack type; a cut rings "common/slash",
 // a club or a butt "common/blow".
-void bossCut(Cast c);
-void bossBlow(Cast c);
+void bossCut(SkillCall c);
+void bossBlow(SkillCall c);
 // Stretches a sprite from one point to another, turned along the line and sorted just in front of `front`; its
 // height keeps the scale it was made with.
-void stretchBetween(const Cast& c, int sprite, double fromX, double fromY, double toX, double toY, int front);
+void stretchBetween(const SkillCall& c, int sprite, double fromX, double fromY, double toX, double toY, int front);
 // A barrier on the caster of 100 x the own skill's level against hits of the own skill's type, for `ms`; what it
 // soaks fills the caster's gauge. `kind`: magicAbsorption or physicsAbsorption.
-void absorbingWard(const Cast& c, StateKey kind, double ms);
+void absorbingWard(const SkillCall& c, StateKey kind, double ms);
 // Whether the unit is still on the field: alive, or its body not yet faded.
 bool onField(const BattleUnit& unit);
 
 // --- Moves that other bosses run with their own numbers.
 
 // The vampire's blood drain (boss_20500.cpp).
-void drainBlood(Cast c);
+void drainBlood(SkillCall c);
 std::vector<ScriptPicture> drainPictures();
 // The black knight's wide cuts (boss_20501.cpp).
-void knightFlurry(Cast c);
-void knightSweep(Cast c);
+void knightFlurry(SkillCall c);
+void knightSweep(SkillCall c);
 // The fox's breath and smoke cloud (boss_20504.cpp).
-void foxRoarAndBite(Cast c);
-void foxBreath(Cast c);
-void foxCloud(Cast c);
+void foxRoarAndBite(SkillCall c);
+void foxBreath(SkillCall c);
+void foxCloud(SkillCall c);
 // Arachne's web beam and double cut (boss_20505.cpp).
-void webBeam(Cast c);
-void doubleCut(Cast c);
+void webBeam(SkillCall c);
+void doubleCut(SkillCall c);
 // The behemoth's butt, roar and stamp (boss_20506.cpp).
-void behemothButt(Cast c);
-void behemothRoar(Cast c);
-void behemothStamp(Cast c);
+void behemothButt(SkillCall c);
+void behemothRoar(SkillCall c);
+void behemothStamp(SkillCall c);
 // The star sage's curse, meteors and staff blow (boss_20507.cpp).
-void sageCurse(Cast c);
-void meteorShower(Cast c);
-void staffBlow(Cast c);
+void sageCurse(SkillCall c);
+void meteorShower(SkillCall c);
+void staffBlow(SkillCall c);
 ScriptPicture meteorPicture();
 // The colossus's war cry (boss_20512.cpp).
-void warCry(Cast c);
+void warCry(SkillCall c);
 // The sorceress's bursting bolt and her ward (boss_20513.cpp).
-void burstingBolt(Cast c);
-void wardOfAllies(Cast c);
+void burstingBolt(SkillCall c);
+void wardOfAllies(SkillCall c);
 std::vector<ScriptPicture> boltPictures();
 
 }  // namespace hm::skills

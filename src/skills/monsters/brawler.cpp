@@ -1,4 +1,4 @@
-// Bare-fisted brutes: a jab at whoever is in reach for the attack, a punch at the target for each skill; the
+// Bare-fisted brutes: a jab at whoever is in reach for the func_attack, a punch at the target for each skill; the
 // heavy ones knock their victim back.
 #include "skills/monsters/enemy_moves.h"
 
@@ -22,25 +22,25 @@ constexpr std::array<Brawler, 7> kBrawlers = {{
     {20046, 0.5, false},
 }};
 
-const Brawler& brawler(const Cast& c) { return rowFor(c, kBrawlers); }
+const Brawler& brawler(const SkillCall& c) { return rowFor(c, kBrawlers); }
 
-void punch(Cast c, double factor, HitType type) {
+void punch(SkillCall c, double factor, HitType type) {
   const double knock = brawler(c).knockBack;
   if (knock <= 0) return strikeTarget(c, factor, type, "common/blow");
   strikeTarget(c, factor, type, "common/blow", [c, knock](int hit) { c.knockBack(hit, knock); });
 }
 
-void jab(Cast c) {
+void jab(SkillCall c) {
   if (c.step == 1) strikeInRange(c, 1, c.type(), "common/blow");
 }
 
-void skillPunch(Cast c) {
+void skillPunch(SkillCall c) {
   if (c.step != 1) return;
   const Brawler& b = brawler(c);
   punch(c, b.punch, b.physical ? HitType::physical : c.type());
 }
 
-void drivingPunch(Cast c) {
+void drivingPunch(SkillCall c) {
   if (c.step == 1) punch(c, 1.5, c.type());
 }
 

@@ -18,11 +18,11 @@ constexpr std::array<Golem, 4> kGolems = {{
     {20048, "../105_Rock/rocketpunch", 0.6},
 }};
 
-void fistSwing(Cast c) {
+void fistSwing(SkillCall c) {
   if (c.step == 1) strikeInRange(c, 1, c.type(), "common/blow");
 }
 
-void rocketFist(Cast c) {
+void rocketFist(SkillCall c) {
   if (c.step != 1) return;
   const std::optional<int> target = c.retarget();
   if (!target) return;
@@ -38,7 +38,7 @@ void rocketFist(Cast c) {
   });
 }
 
-void slam(Cast c) {
+void slam(SkillCall c) {
   if (c.step == 1) strikeInRange(c, 1.5, c.type(), "common/blow");
 }
 

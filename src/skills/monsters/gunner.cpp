@@ -13,7 +13,7 @@ struct Gunner {
 constexpr std::array<Gunner, 3> kGunners = {{{20021, 7}, {20028, 8}, {20029, 9}}};
 
 // One bolt at the target's aim point lowered by `lower`; whom it touches first takes ATK x factor.
-void bolt(Cast c, double speed, double lower, double factor, HitType type) {
+void bolt(SkillCall c, double speed, double lower, double factor, HitType type) {
   const std::optional<int> target = c.retarget();
   if (!target) return;
   c.sound("common/arrow");
@@ -25,17 +25,17 @@ void bolt(Cast c, double speed, double lower, double factor, HitType type) {
   });
 }
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step == 1) bolt(c, 7, 0, 1, c.type());
 }
 
 // The step aims the bolt: 45 and 15 below the target, then 15 and 45 above; any other step at the target itself.
-void fan(Cast c) {
+void fan(SkillCall c) {
   const double lower = c.step == 1 ? 45 : c.step == 2 ? 15 : c.step == 3 ? -15 : c.step == 4 ? -45 : 0;
   bolt(c, rowFor(c, kGunners).fanSpeed, lower, 1, HitType::physical);
 }
 
-void fullDraw(Cast c) {
+void fullDraw(SkillCall c) {
   if (c.step == 1) bolt(c, 7, 0, 1.5, c.type());
 }
 
@@ -45,7 +45,7 @@ std::vector<CharaScripts> gunners() {
   std::vector<CharaScripts> rows;
   for (const Gunner& g : kGunners) {
     rows.push_back({.id = HeroId(g.id),
-                    .scripts = bind<attack, none, fan, fullDraw>(),
+                    .scripts = bind<func_attack, none, fan, fullDraw>(),
                     .steps = {{{1}, {}, {1, 2, 3, 4}, {1}}},
                     .pictures = {{.name = "09_arrow", .width = 12, .height = 39, .shape = Shape::arrow}}});
   }

@@ -1,5 +1,5 @@
 // Robed casters with a staff: a bolt at the target, the same bolt twice, and a blessing on some of their own side
-// (the fire mage raises their attack, the ice mage their ward against spells, the wind mage their evasion, the
+// (the fire mage raises their func_attack, the ice mage their ward against spells, the wind mage their evasion, the
 // priest heals them).
 #include "skills/monsters/enemy_moves.h"
 
@@ -19,10 +19,10 @@ constexpr std::array<Mage, 4> kMages = {{
     {20049, "bolt", std::nullopt},
 }};
 
-const Mage& mage(const Cast& c) { return rowFor(c, kMages); }
+const Mage& mage(const SkillCall& c) { return rowFor(c, kMages); }
 
 // One bolt flying at the target; whom it touches first takes MATK x factor.
-void bolt(Cast c, std::optional<int> target, double factor) {
+void bolt(SkillCall c, std::optional<int> target, double factor) {
   const int shot = c.flipBook(mage(c).bolt, 0, 7, 2, {.x = c.x(), .y = c.aimY()});
   const LineShot path{
       .speed = 3.5, .hits = 1, .towardsX = c.unit(*target).x, .towardsY = c.aimY(*target), .rotation = -90};
@@ -32,14 +32,14 @@ void bolt(Cast c, std::optional<int> target, double factor) {
   });
 }
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step != 1) return;
   c.sound("common/spell");
   const std::optional<int> target = c.retarget();
   if (target) bolt(c, target, 1);
 }
 
-void doubleBolt(Cast c) {
+void doubleBolt(SkillCall c) {
   if (c.step != 1) return;
   c.sound("common/spell");
   const std::optional<int> first = c.retarget();
@@ -49,13 +49,13 @@ void doubleBolt(Cast c) {
     if (!c.caster().aliveFlag) return;
     c.sound("common/spell");
     // The first bolt's target while it lives, else whoever is nearest now.
-    Cast again(c.host(), c.caster(), c.alive(*first) ? first : std::nullopt, c.step, c.kind);
+    SkillCall again(c.host(), c.caster(), c.alive(*first) ? first : std::nullopt, c.step, c.kind);
     const std::optional<int> target = c.alive(*first) ? first : again.retarget();
     if (target) bolt(again, target, 0.6);
   });
 }
 
-void blessing(Cast c) {
+void blessing(SkillCall c) {
   if (c.step != 1) return;
   const Mage& m = mage(c);
   const std::vector<int> blessed = c.subset(c.ownSide(Area::all));
@@ -77,7 +77,7 @@ std::vector<CharaScripts> mages() {
   for (const Mage& m : kMages) {
     rows.push_back(
         {.id = HeroId(m.id),
-         .scripts = bind<attack, none, doubleBolt, blessing>(),
+         .scripts = bind<func_attack, none, doubleBolt, blessing>(),
          .steps = {{{1}, {}, {1}, {1}}},
          .pictures = {
              {.name = std::string(m.bolt), .from = 0, .to = 7, .width = 48, .height = 48, .shape = Shape::orb}}});

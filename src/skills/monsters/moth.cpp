@@ -19,10 +19,10 @@ constexpr std::array<Moth, 5> kMoths = {{
     {20045, "../103_Moth/powder", Stat::atk},
 }};
 
-const Moth& moth(const Cast& c) { return rowFor(c, kMoths); }
+const Moth& moth(const SkillCall& c) { return rowFor(c, kMoths); }
 
 // A slow cloud of powder at the target; whom it touches first takes MATK x factor.
-void powderCloud(Cast c, double factor, Cast::OnHit each = {}) {
+void powderCloud(SkillCall c, double factor, SkillCall::OnHit each = {}) {
   const std::optional<int> target = c.retarget();
   if (!target) return;
   c.sound("common/spell");
@@ -34,11 +34,11 @@ void powderCloud(Cast c, double factor, Cast::OnHit each = {}) {
   });
 }
 
-void attack(Cast c) {
+void func_attack(SkillCall c) {
   if (c.step == 1) powderCloud(c, 1);
 }
 
-void weakeningPowder(Cast c) {
+void weakeningPowder(SkillCall c) {
   if (c.step != 1) return;
   powderCloud(c, 1, [c, weakens = moth(c).weakens](int hit) {
     if (!c.chance(33, hit)) return;
@@ -48,7 +48,7 @@ void weakeningPowder(Cast c) {
   });
 }
 
-void thickPowder(Cast c) {
+void thickPowder(SkillCall c) {
   if (c.step == 1) powderCloud(c, 1.5);
 }
 
@@ -59,7 +59,7 @@ std::vector<CharaScripts> moths() {
   for (const Moth& m : kMoths) {
     rows.push_back(
         {.id = HeroId(m.id),
-         .scripts = bind<attack, none, weakeningPowder, thickPowder>(),
+         .scripts = bind<func_attack, none, weakeningPowder, thickPowder>(),
          .steps = {{{1}, {}, {1}, {1}}},
          .pictures = {
              {.name = std::string(m.powder), .from = 0, .to = 22, .width = 96, .height = 96, .shape = Shape::cloud}}});

@@ -4,15 +4,15 @@
 namespace hm::skills {
 namespace {
 
-void bump(Cast c) {
+void bump(SkillCall c) {
   if (c.step == 1) strikeInRange(c, 1, c.type(), "common/blow");
 }
 
-void bite(Cast c) {
+void bite(SkillCall c) {
   if (c.step == 1) strikeTarget(c, 1.5, c.type(), "common/blow");
 }
 
-void leap(Cast c) {
+void leap(SkillCall c) {
   if (c.step == 1) strikeInRange(c, 1.5, c.type(), "common/blow");
 }
 

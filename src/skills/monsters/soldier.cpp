@@ -1,5 +1,5 @@
 // Foot soldiers with a blade or a club (the goblin and the skeleton fight as they do): one swing at whoever is in
-// reach for the attack, a heavier swing and a lunge at the target for the skills; some strike twice, stun, or
+// reach for the func_attack, a heavier swing and a lunge at the target for the skills; some strike twice, stun, or
 // quicken themselves.
 #include "skills/monsters/enemy_moves.h"
 
@@ -25,16 +25,16 @@ constexpr std::array<Soldier, 10> kSoldiers = {{
     {20044, "common/slash"},
 }};
 
-const Soldier& soldier(const Cast& c) { return rowFor(c, kSoldiers); }
+const Soldier& soldier(const SkillCall& c) { return rowFor(c, kSoldiers); }
 
-void swing(Cast c) {
+void swing(SkillCall c) {
   if (c.step == 1) strikeInRange(c, 1, c.type(), soldier(c).weapon);
 }
 
 // The goblin's and the skeleton's swing lands on every step its motion sends.
-void everyStepSwing(Cast c) { strikeInRange(c, 1, c.type(), soldier(c).weapon); }
+void everyStepSwing(SkillCall c) { strikeInRange(c, 1, c.type(), soldier(c).weapon); }
 
-void heavySwing(Cast c) {
+void heavySwing(SkillCall c) {
   if (c.step != 1) return;
   const double stunChance = soldier(c).stunChance;
   if (stunChance <= 0) return strikeInRange(c, 1.5, c.type(), soldier(c).weapon);
@@ -44,21 +44,21 @@ void heavySwing(Cast c) {
 }
 
 // A physical blow at the target, whatever the skill's own type.
-void targetBlow(Cast c) {
+void targetBlow(SkillCall c) {
   if (c.step == 1) strikeTarget(c, 1.5, HitType::physical, soldier(c).weapon);
 }
 
 // The lizardman's tail blow, on each of its two steps.
-void twoBlows(Cast c) {
+void twoBlows(SkillCall c) {
   if (c.step == 1 || c.step == 2) strikeTarget(c, 1, HitType::physical, "common/blow");
 }
 
-void lunge(Cast c) {
+void lunge(SkillCall c) {
   if (c.step == 1) strikeTarget(c, 1.5, c.type(), soldier(c).weapon);
 }
 
 // The swordsman's focus quickens his own motions.
-void focus(Cast c) {
+void focus(SkillCall c) {
   if (c.step != 1) return;
   c.sound("common/buff_up");
   c.buff(c.id(), Stat::animSpeed, 0.004 * c.level(), 10000);

@@ -12,10 +12,10 @@ struct Tank {
 
 constexpr std::array<Tank, 2> kTanks = {{{20008, "ball"}, {20036, "../108_Tank/ball"}}};
 
-const Tank& tank(const Cast& c) { return rowFor(c, kTanks); }
+const Tank& tank(const SkillCall& c) { return rowFor(c, kTanks); }
 
 // The ball bursts on the unit it touched: everyone of that side around it takes ATK x factor.
-Touch burst(Cast c, int ball, double factor, HitType type) {
+Touch burst(SkillCall c, int ball, double factor, HitType type) {
   return [c, ball, factor, type](int hit) {
     const double x = c.sprite(ball).x, y = c.sprite(ball).y;
     c.animate(c.flipBook("../99_ZediD/firing", 0, 8, 3, {.x = x, .y = y, .scale = 0.75, .front = hit, .loop = 1}));
@@ -31,7 +31,7 @@ Touch burst(Cast c, int ball, double factor, HitType type) {
 
 // Lobbed at the point 70 beyond the middle of the field, at the engine's own height, whatever the target: it
 // hurts only when a foe is in its way as it falls.
-void lob(Cast c) {
+void lob(SkillCall c) {
   if (c.step != 1) return;
   if (!c.retarget()) return;
   c.sound("common/cannon");
@@ -43,7 +43,7 @@ void lob(Cast c) {
 }
 
 // Fired flat across the whole field.
-void flatShot(Cast c) {
+void flatShot(SkillCall c) {
   if (c.step != 1) return;
   if (!c.retarget()) return;
   c.sound("common/cannon");

@@ -11,20 +11,20 @@ namespace {
 const BattleKind& kind(std::string_view mode) { return *battleKind(mode); }
 
 TEST(BattleRequestDefaults, AMissingStageOrEndSceneIsFilledIn) {
-  const BattlePost bare = withDefaults(BattlePost{.mode = "arena", .endScene = Route::mode_arena, .wave = 2});
-  EXPECT_EQ(bare, (BattlePost{.mode = "campaign", .cid = "1", .endScene = Route::mode_title}));
-  const BattlePost noEnd = withDefaults(BattlePost{.mode = "cave", .cid = "9", .endScenePost = {.view = "atk"}});
+  const BattleRequest bare = withDefaults(BattleRequest{.mode = "arena", .endScene = Route::mode_arena, .wave = 2});
+  EXPECT_EQ(bare, (BattleRequest{.mode = "campaign", .cid = "1", .endScene = Route::mode_title}));
+  const BattleRequest noEnd = withDefaults(BattleRequest{.mode = "cave", .cid = "9", .endScenePost = {.view = "atk"}});
   EXPECT_EQ(noEnd.endScene, Route::mode_title);
   EXPECT_EQ(noEnd.endScenePost, BattleEndPost{});
-  EXPECT_TRUE(isOpening(BattlePost{.cid = "1", .opening = true}));
-  EXPECT_FALSE(isOpening(BattlePost{.cid = "2", .opening = true}));
+  EXPECT_TRUE(isOpening(BattleRequest{.cid = "1", .opening = true}));
+  EXPECT_FALSE(isOpening(BattleRequest{.cid = "2", .opening = true}));
 }
 
 TEST(BattlePayloads, EachKindStartsWithItsOwnPairs) {
-  const BattlePost war{.cid = "7", .did = 3, .eid = 8, .line = 2, .type = 1};
+  const BattleRequest war{.cid = "7", .did = 3, .eid = 8, .line = 2, .type = 1};
   const struct {
     std::string_view mode;
-    BattlePost request;
+    BattleRequest request;
     std::string expected;
   } cases[] = {
       {"campaign", {.cid = "4"}, "t@start&mid@5&cid@4"},
@@ -54,7 +54,7 @@ ReportFacts endOfFight() {
 TEST(BattlePayloads, VictoryReportsAddWhatTheirKindCarries) {
   const ReportFacts facts = endOfFight();
   const std::string head = R"(t@clear&mid@5&cid@9&edata@{"20001":2,"20003":1}&idata@{"1004":1}&clear@1)";
-  const BattlePost stage{.cid = "9"};
+  const BattleRequest stage{.cid = "9"};
   EXPECT_EQ(victoryPayload(kind("campaign"), stage, 5, facts), head);
   EXPECT_EQ(victoryPayload(kind("guildDefense"), stage, 5, facts), head + "&dmg@1234");
   EXPECT_EQ(victoryPayload(kind("cave"), stage, 5, facts), head + "&random@5,1,7");
@@ -81,7 +81,7 @@ TEST(BattlePayloads, DefeatReportsAndTheGuildWarSides) {
   for (const char* mode : {"campaign", "challenge", "trial", "timeRift", "mock", "arena_replay"}) {
     EXPECT_FALSE(defeatPayload(kind(mode), {.cid = "1"}, 5, facts)) << mode;
   }
-  const BattlePost sideB{.cid = "7", .did = 3, .eid = 8, .line = 2, .type = 2};
+  const BattleRequest sideB{.cid = "7", .did = 3, .eid = 8, .line = 2, .type = 2};
   EXPECT_EQ(defeatPayload(kind("guildCooperation"), sideB, 5, facts),
             "t@clear&mid@5&gid@7&did@3&egid@8&edata@null&idata@null&clear@1&line@2&type@2&winlose@2&random@5,1,7"
             "&gb1@10031-1&gb2@10032-0&gb3@10031-1&ga1@20001-0&ga2@20002-1");

@@ -66,18 +66,18 @@ class ResultReportTest : public test::GameTest {
 TEST_F(ResultReportTest, FiveFailedReportsLeadToTheTitleWithNothingGranted) {
   http->answer = [](const HttpRequest&) { return test::ScriptedHttp::reply("MISS"); };
   report("t@clear&mid@7&cid@1", {.reading = ReportReading::victory});
-  for (int failure = 1; failure < kMostReportSends; ++failure) {
-    EXPECT_EQ(sender->failures(), failure);
+  for (int failure = 1; failure < resultCountMax; ++failure) {
+    EXPECT_EQ(sender->resultCount(), failure);
     closeNotice();
   }
-  EXPECT_EQ(sender->failures(), kMostReportSends);
+  EXPECT_EQ(sender->resultCount(), resultCountMax);
   EXPECT_EQ(sentTo("campaign_main.php").size(), 5u);
   closeNotice();
   settle();
   EXPECT_TRUE(log.has("init mode_title"));
   EXPECT_EQ(sentTo("campaign_main.php").size(), 5u);
   EXPECT_TRUE(accepted.empty());
-  EXPECT_FALSE(sender->delivered());
+  EXPECT_FALSE(sender->resultFlag());
 }
 
 TEST_F(ResultReportTest, ADefeatReportLostOnTheNetworkIsSentAgainAndAnEmptyReplyCounts) {
@@ -90,12 +90,12 @@ TEST_F(ResultReportTest, ADefeatReportLostOnTheNetworkIsSentAgainAndAnEmptyReply
   report("t@lose&mid@7&eid@3&lid@0&random@", {.reading = ReportReading::defeat});
   http->settle();
   step(20);
-  EXPECT_FALSE(sender->delivered());
-  EXPECT_EQ(sender->failures(), 1);
+  EXPECT_FALSE(sender->resultFlag());
+  EXPECT_EQ(sender->resultCount(), 1);
   closeNotice();
   http->settle();
   step(5);
-  EXPECT_TRUE(sender->delivered());
+  EXPECT_TRUE(sender->resultFlag());
   EXPECT_EQ(shown, 1);
 }
 

@@ -21,7 +21,7 @@ struct Applied {
   BattleSetup setup;
 };
 
-Applied apply(std::string_view json, std::string_view mode, const BattlePost& request = {}, int aid = 5) {
+Applied apply(std::string_view json, std::string_view mode, const BattleRequest& request = {}, int aid = 5) {
   Applied out{.settings = startingSettings(battleKind(mode))};
   applyStart(startOf(json), kind(mode), request, aid, out.settings, out.setup);
   return out;
@@ -30,7 +30,7 @@ Applied apply(std::string_view json, std::string_view mode, const BattlePost& re
 TEST(StartApply, TheShownSideFollowsTheRecordsOwnerWinnerAndLoser) {
   const struct {
     std::string_view reply;
-    BattlePost request;
+    BattleRequest request;
     bool ownShown;
   } cases[] = {
       {R"({"timeOver": 1, "mid": 9})", {}, true},                 // no record: always the own side
@@ -51,7 +51,7 @@ TEST(StartApply, OffersWavesAndPauseFollowTheReplyAndTheKind) {
                                         "3": {"1": {"no": 20003}}}})",
                            "campaign");
   EXPECT_EQ(campaign.settings.maxwave, 3);
-  EXPECT_EQ(campaign.settings.backgrounds, (std::vector<std::string>{"1", "1", "1"}));
+  EXPECT_EQ(campaign.settings.backgroundList, (std::vector<std::string>{"1", "1", "1"}));
   EXPECT_FALSE(campaign.settings.pauseAllowed);  // rule 98 hides it in any kind
   EXPECT_FALSE(campaign.settings.autoAllowed);
   EXPECT_FALSE(campaign.settings.starsShown);
@@ -75,14 +75,14 @@ TEST(StartApply, OffersWavesAndPauseFollowTheReplyAndTheKind) {
 
 TEST(StartApply, OnlyAHiredMercenaryMakesWithdrawingWarn) {
   EXPECT_TRUE(apply(R"({"timeOver": 1})", "campaign", {.mercenary = Mercenary{.mid = 77, .no = 10020}})
-                  .settings.mercenaryHired);
-  EXPECT_FALSE(apply(R"({"timeOver": 1, "heroAdd": 10020})", "campaign").settings.mercenaryHired);  // a guest is free
-  EXPECT_FALSE(apply(R"({"timeOver": 1})", "campaign", {.mercenary = Mercenary{}}).settings.mercenaryHired);
+                  .settings.hiredMercenary);
+  EXPECT_FALSE(apply(R"({"timeOver": 1, "heroAdd": 10020})", "campaign").settings.hiredMercenary);  // a guest is free
+  EXPECT_FALSE(apply(R"({"timeOver": 1})", "campaign", {.mercenary = Mercenary{}}).settings.hiredMercenary);
 }
 
 TEST(StartApply, NamesThatWouldLeaveTheirFolderAreNotTaken) {
   Applied applied = apply(R"({"timeOver": 1, "battleImg": "bg_1_a,../../x,@bg_1_b", "bgm": "../M9"})", "campaign");
-  EXPECT_EQ(applied.settings.backgrounds, (std::vector<std::string>{"bg_1_a", "bg_1_a", "@bg_1_b"}));
+  EXPECT_EQ(applied.settings.backgroundList, (std::vector<std::string>{"bg_1_a", "bg_1_a", "@bg_1_b"}));
   EXPECT_EQ(applied.settings.musicStem, "M2");
   // A wave the list names nothing for shows the last background.
   EXPECT_EQ(backgroundOfWave({"a", "b"}, 3), "b");

@@ -45,9 +45,9 @@ TEST(StartVerdict, HandsOnTheRuleOrTheHeroListsByKind) {
   campaign.heroForce = std::vector<int>{10031};
   const StartVerdict forCampaign = startVerdict(campaign, StageKind::campaign, 0, {.stamina = 10, .level = 10});
   EXPECT_EQ(*forCampaign.party,
-            (PartyPost{.kind = "campaign", .stage = "12", .heroNG = {10001}, .heroForce = {10031}}));
+            (PartyRequest{.kind = "campaign", .stage = "12", .heroNG = {10001}, .heroForce = {10031}}));
   const StartVerdict forTrial = startVerdict(stage(0, 5, 1), StageKind::trial, 3, {.stamina = 10, .level = 10});
-  EXPECT_EQ(*forTrial.party, (PartyPost{.kind = "trial", .stage = "12", .rules = 3}));
+  EXPECT_EQ(*forTrial.party, (PartyRequest{.kind = "trial", .stage = "12", .rules = 3}));
   const StartVerdict low = startVerdict(stage(0, 5, 40), StageKind::campaign, 0, {.stamina = 10, .level = 1});
   EXPECT_EQ(low.arguments, std::vector<std::string>{"40"});
   EXPECT_EQ(low.noticeWidth, 280);

@@ -12,8 +12,8 @@ TEST(BattleDraw, RaisesFractionalBoundsAndRecordsEveryValue) {
     ASSERT_GE(value, 1);
     ASSERT_LE(value, 3);
   }
-  EXPECT_EQ(draw.drawn().size(), 200u);
-  EXPECT_EQ(draw.position(), 201);
+  EXPECT_EQ(draw.drawnRandoms().size(), 200u);
+  EXPECT_EQ(draw.drawIndex(), 201);
 }
 
 TEST(BattleDraw, ReplayTakesFittingEntriesAndSkipsMisfitsByPosition) {
@@ -37,7 +37,7 @@ TEST(BattleDraw, ReplayTakesFittingEntriesAndSkipsMisfitsByPosition) {
       }
     }
     EXPECT_EQ(replay.freshDraws(), c.fresh);
-    EXPECT_TRUE(replay.drawn().empty());
+    EXPECT_TRUE(replay.drawnRandoms().empty());
   }
 }
 
@@ -47,7 +47,7 @@ TEST(BattleDraw, AnEmptyRangeGivesItsLowerBoundAndKeepsTheRecordAligned) {
   live.draw(1, 100);
   BattleDraw replay = BattleDraw::replaying(BattleDraw::parseRecord(live.recordText()), 4);
   EXPECT_EQ(replay.draw(5, 2), 5);
-  EXPECT_EQ(replay.draw(1, 100), live.drawn()[1]);
+  EXPECT_EQ(replay.draw(1, 100), live.drawnRandoms()[1]);
   EXPECT_EQ(replay.freshDraws(), 0);
 }
 

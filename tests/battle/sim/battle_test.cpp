@@ -97,11 +97,11 @@ TEST_P(OneHit, LandsAsItsRulesSay) {
   }
   battle->events.clear();
   battle->draw = BattleDraw::replaying({c.draws.begin(), c.draws.end()}, 1);
-  fight::resolveAttack(
-      *battle, {.attacker = 0, .targets = {1}, .damage = std::nullopt, .type = c.type, .attribute = c.attribute});
+  fight::attackResultFunc(
+      *battle, {.attacker = 0, .targets = {1}, .damageMaster = std::nullopt, .type = c.type, .attribute = c.attribute});
   // Every draw given was taken, and no other.
   EXPECT_EQ(battle->draw.freshDraws(), 0);
-  EXPECT_EQ(battle->draw.position() - 1, static_cast<std::int64_t>(c.draws.size()));
+  EXPECT_EQ(battle->draw.drawIndex() - 1, static_cast<std::int64_t>(c.draws.size()));
   double lost = 0;
   for (const HpRecord& change : battle->hpQueue) {
     if (change.unit == 1) lost -= change.delta;
@@ -201,7 +201,7 @@ TEST(Replay, EqualsTheFightStepByStepWithoutFreshDraws) {
   std::vector<std::uint64_t> liveTrace, replayTrace;
   fightOut(*live, 60 * 600, &liveTrace);
   ASSERT_TRUE(live->decided());
-  ASSERT_GT(live->draw.drawn().size(), 0u);
+  ASSERT_GT(live->draw.drawnRandoms().size(), 0u);
   BattleSetup again = setup;
   again.draws = live->draw.recordText();
   again.seed = 12345;
@@ -289,7 +289,8 @@ TEST(WinCheck, AWaveStartStoryHoldsItsOwnWaveOnly) {
     auto battle = *Battle::start(*readSetup(json), cast.lookup);
     while (!(battle->wave == 2 && battle->phase == Phase::running) && battle->steps() < 60 * 100) battle->step();
     // The last wave decided before its story comes due: nothing is shown, and the victory goes on.
-    if (decidedFirst) fight::applyHp(*battle, battle->unit(static_cast<int>(battle->units.size()) - 1), -1e9);
+    if (decidedFirst)
+      fight::hpUpdateResultFunc(*battle, battle->unit(static_cast<int>(battle->units.size()) - 1), -1e9);
     const std::int64_t running = battle->steps();
     while (!battle->storyPending && battle->steps() < running + 300) battle->step();
     if (decidedFirst) {
@@ -320,7 +321,7 @@ TEST(ActiveSkills, ARigWithoutTheSkillsMotionNeverStartsIt) {
   auto battle = *Battle::start(setupOf({record(10002)}, {record(20001)}), cast.lookup);
   while (battle->phase != Phase::running) battle->step();
   BattleUnit& hero = battle->unit(0);
-  fight::applyEnergy(*battle, hero, hero.maxenergy);
+  fight::addENResultFunc(*battle, hero, hero.maxenergy);
   hero.specialFlag = true;
   EXPECT_FALSE(fight::startActiveSkill(*battle, hero));
   EXPECT_FALSE(fight::skillFreezeActive(*battle));
@@ -334,7 +335,7 @@ TEST(SkillGauge, AFullGaugeLightsTheFaceAndLeavesTheChimeToTheFaceBar) {
   while (battle->phase != Phase::running) battle->step();
   BattleUnit& hero = battle->unit(0);
   battle->events.clear();
-  fight::applyEnergy(*battle, hero, hero.maxenergy);
+  fight::addENResultFunc(*battle, hero, hero.maxenergy);
   ASSERT_TRUE(hero.specialFlag);
   for (const BattleEvent& event : battle->events) {
     EXPECT_FALSE(event.kind == BattleEvent::Kind::sound && event.name == "common/enmax");
@@ -376,7 +377,7 @@ TEST(WinCheck, RecoveryBetweenWavesDependsOnTheKind) {
     auto battle = *Battle::start(*readSetup(json), cast.lookup);
     while (battle->phase != Phase::running) battle->step();
     battle->unit(0).hp = 1000;
-    fight::applyHp(*battle, battle->unit(1), -1e9);
+    fight::hpUpdateResultFunc(*battle, battle->unit(1), -1e9);
     while (!battle->carriedSet) battle->step();
     EXPECT_DOUBLE_EQ(battle->carried[0].first, c.hp) << c.kind;
   }

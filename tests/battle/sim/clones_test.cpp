@@ -21,7 +21,7 @@ struct Owner {
   BattleUnit& owner() { return battle->unit(0); }
   BattleUnit& make(ClonRequest request) {
     request.owner = 0;
-    fight::makeClon(*battle, request);
+    fight::createClon(*battle, request);
     return battle->unit(static_cast<int>(battle->units.size()) - 1);
   }
 };
@@ -58,7 +58,7 @@ TEST(Clones, TakeTheirOwnersEntryAndNameAndNoCopyOfACopy) {
   EXPECT_DOUBLE_EQ(first.stat(Stat::hpRecover), 0);
   EXPECT_EQ(first.special, 0);
   const std::size_t before = owner.battle->units.size();
-  fight::makeClon(*owner.battle, {.owner = first.id, .hp = 100, .ms = 1000});
+  fight::createClon(*owner.battle, {.owner = first.id, .hp = 100, .ms = 1000});
   EXPECT_EQ(owner.battle->units.size(), before);
 }
 
@@ -66,7 +66,7 @@ TEST(Clones, DieWithTheirOwnerAndCountForNothing) {
   Owner owner;
   const BattleUnit& a = owner.make({.hp = 100, .ms = 50000});
   const BattleUnit& b = owner.make({.type = ClonType::shadow, .hp = 100, .ms = 50000});
-  fight::applyHp(*owner.battle, owner.owner(), -5000);
+  fight::hpUpdateResultFunc(*owner.battle, owner.owner(), -5000);
   EXPECT_FALSE(a.aliveFlag);
   EXPECT_FALSE(b.aliveFlag);
   EXPECT_EQ(owner.battle->starCount, 2);

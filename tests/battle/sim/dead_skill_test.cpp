@@ -43,14 +43,14 @@ TEST(DeadSkill, EachNumberFiresItsSkillOnceAndRevives) {
   for (const int n : {1, 2, 3}) {
     Dying dying(n);
     // The change still reports the fall to 0; the script undid it.
-    EXPECT_TRUE(fight::applyHp(*dying.battle, dying.hero(), -5000)) << n;
+    EXPECT_TRUE(fight::hpUpdateResultFunc(*dying.battle, dying.hero(), -5000)) << n;
     EXPECT_EQ(calls, 1) << n;
     EXPECT_TRUE(dying.hero().aliveFlag) << n;
     EXPECT_EQ(dying.battle->starCount, 3) << n;
     EXPECT_EQ(dying.battle->sideLists[0].size(), 2u) << n;
     EXPECT_FALSE(dying.battle->setup.players[0].deadSkill) << n;
     // The second death is final.
-    EXPECT_TRUE(fight::applyHp(*dying.battle, dying.hero(), -5000)) << n;
+    EXPECT_TRUE(fight::hpUpdateResultFunc(*dying.battle, dying.hero(), -5000)) << n;
     EXPECT_EQ(calls, 1) << n;
     EXPECT_EQ(dying.battle->starCount, 2) << n;
   }
@@ -64,7 +64,7 @@ TEST(DeadSkill, ASealOfItsTypeHoldsItAndItStaysArmed) {
   for (const Case& c : cases) {
     Dying dying(c.n);
     fight::setAbnormal(*dying.battle, dying.hero(), StateRequest::flagOf(*stateNamed(c.seal), 10000));
-    EXPECT_TRUE(fight::applyHp(*dying.battle, dying.hero(), -5000)) << c.seal;
+    EXPECT_TRUE(fight::hpUpdateResultFunc(*dying.battle, dying.hero(), -5000)) << c.seal;
     EXPECT_EQ(calls, 0) << c.seal;
     EXPECT_TRUE(dying.hero().deadSkill) << c.seal;
     EXPECT_TRUE(dying.battle->setup.players[0].deadSkill) << c.seal;
@@ -81,7 +81,7 @@ TEST(Death, AnEnemyCountsItsKillDropsItsChestsAndGold) {
       Json::array({Json::array({record(20001, {{"masterNo", 31}, {"gold", 30}, {"drop", Json::array({5, 6})}})})}));
   auto battle = std::move(*Battle::start(*readSetup(json), cast.lookup));
   while (battle->phase != Phase::running) battle->step();
-  fight::applyHp(*battle, battle->unit(1), -5000);
+  fight::hpUpdateResultFunc(*battle, battle->unit(1), -5000);
   EXPECT_EQ(battle->killCounts, (std::vector<std::pair<int, int>>{{31, 1}}));
   EXPECT_EQ(battle->chests.size(), 2u);
   EXPECT_DOUBLE_EQ(battle->goldWon, 30);

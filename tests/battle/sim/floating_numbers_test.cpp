@@ -14,7 +14,7 @@ TEST(FloatingNumbers, ABurstShowsOneEveryTwelveStepsWhereTheUnitStood) {
   BattleUnit& own = battle->unit(0);
   for (const double x : {50.0, 60.0, 70.0}) {
     own.x = x;
-    fight::number(*battle, own, -x);
+    fight::numEffFunc(*battle, own, -x);
   }
   std::vector<std::pair<std::int64_t, double>> shown;
   for (int i = 0; i < 40; ++i) {
@@ -30,8 +30,8 @@ TEST(FloatingNumbers, ABurstShowsOneEveryTwelveStepsWhereTheUnitStood) {
 TEST(FloatingNumbers, HealsStayUnshownUnderRuleTwentyThreeButGainsShow) {
   testing::FixtureCast cast;
   auto battle = testing::runningDuel(cast, 23);
-  fight::number(*battle, battle->unit(0), 300);
-  fight::number(*battle, battle->unit(0), 50, "EN");
+  fight::numEffFunc(*battle, battle->unit(0), 300);
+  fight::numEffFunc(*battle, battle->unit(0), 50, "EN");
   std::vector<std::string> labels;
   for (int i = 0; i < 30; ++i) {
     fight::paceNumbers(*battle);

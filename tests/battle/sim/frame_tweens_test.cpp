@@ -21,9 +21,10 @@ TEST(FrameTweens, CountSteps) {
   Target t;
   FrameTweens tweens;
   int doneOn = 0, step = 0;
-  tweens.add(ObjectRef::unit(0), 500, {{.field = TweenField::x, .target = 30}}, TweenTag::none, [&] { doneOn = step; });
+  tweens.ownTransSet(ObjectRef::unit(0), 500, {{.field = TweenField::x, .target = 30}}, TweenTag::none,
+                     [&] { doneOn = step; });
   for (step = 1; step <= 31; ++step) {
-    tweens.play(t.resolve());
+    tweens.ownTransPlay(t.resolve());
     if (step == 1) {
       EXPECT_EQ(t.x, 1);
     }
@@ -36,14 +37,14 @@ TEST(FrameTweens, AFractionalTweenStopsShortOfItsTarget) {
   Target t;
   FrameTweens tweens;
   bool done = false;
-  tweens.add(ObjectRef::unit(0), 40, {{.field = TweenField::rotation, .target = 12}}, TweenTag::none,
-             [&] { done = true; });
-  tweens.play(t.resolve());
+  tweens.ownTransSet(ObjectRef::unit(0), 40, {{.field = TweenField::rotation, .target = 12}}, TweenTag::none,
+                     [&] { done = true; });
+  tweens.ownTransPlay(t.resolve());
   EXPECT_EQ(t.rotation, 5);
-  tweens.play(t.resolve());
+  tweens.ownTransPlay(t.resolve());
   EXPECT_EQ(t.rotation, 10);
   EXPECT_FALSE(done);
-  tweens.play(t.resolve());
+  tweens.ownTransPlay(t.resolve());
   EXPECT_TRUE(done);
   EXPECT_EQ(t.rotation, 10);
 }
@@ -51,20 +52,20 @@ TEST(FrameTweens, AFractionalTweenStopsShortOfItsTarget) {
 TEST(FrameTweens, AScaleNeverReachesZero) {
   Target t;
   FrameTweens tweens;
-  tweens.add(ObjectRef::unit(0), 100, {{.field = TweenField::xScale, .target = 0}});
-  for (int i = 0; i < 6; ++i) tweens.play(t.resolve());
+  tweens.ownTransSet(ObjectRef::unit(0), 100, {{.field = TweenField::xScale, .target = 0}});
+  for (int i = 0; i < 6; ++i) tweens.ownTransPlay(t.resolve());
   EXPECT_EQ(t.xScale, 0.0001);
 }
 
 TEST(FrameTweens, HeldTagsKeepTheirProgressWhileOthersRun) {
   Target held;
   FrameTweens tweens;
-  tweens.add(ObjectRef::unit(0), 100, {{.field = TweenField::x, .target = 6}}, TweenTag::battle);
+  tweens.ownTransSet(ObjectRef::unit(0), 100, {{.field = TweenField::x, .target = 6}}, TweenTag::battle);
   tweens.hold(TweenTag::battle, true);
-  for (int i = 0; i < 3; ++i) tweens.play(held.resolve());
+  for (int i = 0; i < 3; ++i) tweens.ownTransPlay(held.resolve());
   EXPECT_EQ(held.x, 0);
   tweens.hold(TweenTag::battle, false);
-  tweens.play(held.resolve());
+  tweens.ownTransPlay(held.resolve());
   EXPECT_EQ(held.x, 1);
 }
 
@@ -72,11 +73,11 @@ TEST(FrameTweens, ATweenAddedByACompletionWaitsForTheNextPass) {
   Target t;
   FrameTweens tweens;
   int second = 0;
-  tweens.add(ObjectRef::unit(0), 0, {}, TweenTag::none,
-             [&] { tweens.add(ObjectRef::unit(0), 0, {}, TweenTag::none, [&] { ++second; }); });
-  tweens.play(t.resolve());
+  tweens.ownTransSet(ObjectRef::unit(0), 0, {}, TweenTag::none,
+                     [&] { tweens.ownTransSet(ObjectRef::unit(0), 0, {}, TweenTag::none, [&] { ++second; }); });
+  tweens.ownTransPlay(t.resolve());
   EXPECT_EQ(second, 0);
-  tweens.play(t.resolve());
+  tweens.ownTransPlay(t.resolve());
   EXPECT_EQ(second, 1);
 }
 

@@ -15,7 +15,7 @@ constexpr int kFrameOneJudge = 7;
 
 // The second skill's script: key 1 of "skill1" costs its unit 100 HP, through the queue.
 void payAtFrameOne(ScriptHost& host, BattleUnit& unit, std::optional<int>, int value) {
-  if (value == kFrameOneJudge) host.hpChange(unit, -100);
+  if (value == kFrameOneJudge) host.hpUpdateFunc(unit, -100);
 }
 
 struct BlendFight {

@@ -96,24 +96,24 @@ TEST(Shots, AnArcOfNoLengthLandsAtOnceAndFadesInSteps) {
 TEST(Areas, ConfusionTurnsTheSidesAndATargetSideLooksAtOneUnit) {
   Range range;
   BattleUnit& hero = range.battle->unit(0);
-  std::vector<int> enemies = fight::inRange(*range.battle, hero, SideRef::opponent(), Area::all);
+  std::vector<int> enemies = fight::getInRangeTarget(*range.battle, hero, SideRef::opponent(), Area::all);
   std::sort(enemies.begin(), enemies.end());
   EXPECT_EQ(enemies, (std::vector<int>{1, 2}));
   fight::setAbnormal(*range.battle, hero, StateRequest::flagOf(StateKey::confusion, 1000));
-  EXPECT_EQ(fight::inRange(*range.battle, hero, SideRef::opponent(), Area::all), std::vector<int>{0});
-  EXPECT_EQ(fight::inRange(*range.battle, hero, SideRef::unit(2), Area::all), std::vector<int>{2});
+  EXPECT_EQ(fight::getInRangeTarget(*range.battle, hero, SideRef::opponent(), Area::all), std::vector<int>{0});
+  EXPECT_EQ(fight::getInRangeTarget(*range.battle, hero, SideRef::unit(2), Area::all), std::vector<int>{2});
 }
 
 TEST(SideEffects, LevelWinsWithoutLuckAndImmunityAlwaysBars) {
   Range range;
   BattleUnit& enemy = range.battle->unit(1);
-  const auto before = range.battle->draw.position();
+  const auto before = range.battle->draw.drawIndex();
   EXPECT_TRUE(fight::checkLvPar(*range.battle, 0, 5, enemy, HitType::physical));
   EXPECT_FALSE(fight::checkLvPar(*range.battle, 0, 4, enemy, HitType::physical));
   fight::setAbnormal(*range.battle, enemy, StateRequest::flagOf(StateKey::physicsDisabled, 1000));
   EXPECT_FALSE(fight::checkLvPar(*range.battle, 100, 5, enemy, HitType::physical));
   EXPECT_TRUE(fight::checkLvPar(*range.battle, 0, 5, enemy, HitType::magical));
-  EXPECT_EQ(range.battle->draw.position(), before + 4);
+  EXPECT_EQ(range.battle->draw.drawIndex(), before + 4);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace hm {
 namespace {
 
 std::optional<int> living(ScriptHost& host, BattleUnit& unit) {
-  const std::optional<int> target = host.nearTarget(unit);
+  const std::optional<int> target = host.getNearTarget(unit);
   if (!target || !host.unit(*target).aliveFlag) return std::nullopt;
   return target;
 }
@@ -37,7 +37,7 @@ void busyAttack(ScriptHost& host, BattleUnit& unit, std::optional<int>, int valu
       host.launch(unit, SideRef::opponent(), shot, ShotKind::liner,
                   {.hp = 2, .speed = 6, .x = t.x, .y = host.targetY(t)}, [&host, id](ObjectRef hit) {
                     BattleUnit& caster = host.unit(id);
-                    host.attack(caster, {hit.id}, std::nullopt, HitType::physical, caster.entry.atb);
+                    host.attackFunc(caster, {hit.id}, std::nullopt, HitType::physical, caster.entry.atb);
                   });
       break;
     }
@@ -60,7 +60,7 @@ void busyAttack(ScriptHost& host, BattleUnit& unit, std::optional<int>, int valu
       const int arc = host.addSprite(unit, {.x = unit.x, .y = host.targetY(unit), .width = 16, .height = 16});
       host.launch(unit, SideRef::opponent(), arc, ShotKind::parabola,
                   {.hp = 1, .x = t.x, .y = host.targetY(t), .angle = -45},
-                  [&host, id](ObjectRef hit) { host.attack(host.unit(id), {hit.id}, 50.0, HitType::magical, 1); });
+                  [&host, id](ObjectRef hit) { host.attackFunc(host.unit(id), {hit.id}, 50.0, HitType::magical, 1); });
       host.setAbnormal(unit, {.kind = StateRequest::Kind::barrier,
                               .flag = StateKey::magicAbsorption,
                               .time = 1500,
@@ -70,7 +70,7 @@ void busyAttack(ScriptHost& host, BattleUnit& unit, std::optional<int>, int valu
     }
     case 6: host.removeDebuffs(unit); break;
   }
-  host.attack(unit, {*target}, std::nullopt, HitType::physical, unit.entry.atb, [&host, id](int hit) {
+  host.attackFunc(unit, {*target}, std::nullopt, HitType::physical, unit.entry.atb, [&host, id](int hit) {
     if (host.random(1, 4) == 1) host.setAbnormal(host.unit(hit), StateRequest::flagOf(StateKey::confusion, 600));
     (void)id;
   });

@@ -38,7 +38,8 @@ struct Duel {
   // The HP the enemy would lose to one blow of the own unit, or nothing when none is queued.
   std::optional<double> blow(int attribute) {
     battle->hpQueue.clear();
-    fight::resolveAttack(*battle, {.attacker = 0, .targets = {1}, .type = HitType::physical, .attribute = attribute});
+    fight::attackResultFunc(*battle,
+                            {.attacker = 0, .targets = {1}, .type = HitType::physical, .attribute = attribute});
     for (const HpRecord& r : battle->hpQueue) {
       if (r.unit == 1) return -r.delta;
     }
@@ -66,14 +67,15 @@ TEST(Buffs, AWeakerOneIsRefusedAndAStrongerOneRefreshes) {
     Duel duel;
     duel.set(duel.own(), StateRequest::buffOf(Stat::atk, c.held, 1000));
     duel.set(duel.own(), StateRequest::buffOf(Stat::atk, c.next, 2000));
-    EXPECT_DOUBLE_EQ(fight::param(*duel.battle, duel.own(), Stat::atk), 101 + c.expected) << c.held << " " << c.next;
+    EXPECT_DOUBLE_EQ(fight::getCharaParams(*duel.battle, duel.own(), Stat::atk), 101 + c.expected)
+        << c.held << " " << c.next;
   }
 }
 
 TEST(Buffs, RuleTwoHundredTenMakesThemTenTimesStronger) {
   Duel duel({}, {}, 210);
   duel.set(duel.own(), StateRequest::buffOf(Stat::atk, 5, 1000));
-  EXPECT_DOUBLE_EQ(fight::param(*duel.battle, duel.own(), Stat::atk), 151);
+  EXPECT_DOUBLE_EQ(fight::getCharaParams(*duel.battle, duel.own(), Stat::atk), 151);
 }
 
 TEST(Resistance, IntAndStrChangeHowLongStatesLast) {
@@ -200,7 +202,7 @@ TEST(KnockBack, AttributeFourTakesHalfAndTheFieldEdgeHolds) {
   duel.own().x = 300;
   duel.set(duel.own(), {.kind = StateRequest::Kind::knockBack, .power = 100});
   for (int i = 0; i < 20; ++i)
-    duel.battle->tweens.play(
+    duel.battle->tweens.ownTransPlay(
         [&](ObjectRef, TweenField field) -> double* { return field == TweenField::x ? &duel.own().x : nullptr; });
   EXPECT_DOUBLE_EQ(duel.own().x, 315);
 }
@@ -211,7 +213,7 @@ TEST(KnockBack, CarriesItsTargetThroughASkillFreeze) {
   fight::setBattlePause(*duel.battle, true);
   duel.set(duel.enemy(), {.kind = StateRequest::Kind::knockBack, .power = 60});
   for (int i = 0; i < 20; ++i)
-    duel.battle->tweens.play(
+    duel.battle->tweens.ownTransPlay(
         [&](ObjectRef, TweenField field) -> double* { return field == TweenField::x ? &duel.enemy().x : nullptr; });
   EXPECT_DOUBLE_EQ(duel.enemy().x, 260);
 }
@@ -274,11 +276,11 @@ TEST(Barriers, SoakWhatTheyCanAndPassTheRest) {
 TEST(Rules, TwoHundredNineDrainsAnEnemyThatHitsAnOwnUnit) {
   Duel duel({}, {}, 209);
   duel.battle->hpQueue.clear();
-  fight::resolveAttack(*duel.battle, {.attacker = 1, .targets = {0}, .type = HitType::physical, .attribute = 0});
+  fight::attackResultFunc(*duel.battle, {.attacker = 1, .targets = {0}, .type = HitType::physical, .attribute = 0});
   const AbnormalState* drain = duel.enemy().abn.find(StateKey::dot(DotType::hpDecrease209));
   ASSERT_TRUE(drain);
   EXPECT_DOUBLE_EQ(drain->time, 6);
-  EXPECT_DOUBLE_EQ(fight::param(*duel.battle, duel.enemy(), Stat::def), 9999999);
+  EXPECT_DOUBLE_EQ(fight::getCharaParams(*duel.battle, duel.enemy(), Stat::def), 9999999);
 }
 
 }  // namespace

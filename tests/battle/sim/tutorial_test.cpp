@@ -42,7 +42,7 @@ TEST(Demo, FiresItsHeroesSkillsOnItsTimelineAndFadesOut) {
   // The view's black cover starts with the closing fade, 12.5 s in.
   EXPECT_EQ(fading, 751);
   EXPECT_TRUE(battle->demoEnded);
-  EXPECT_EQ(battle->draw.drawn().size(), 0u);
+  EXPECT_EQ(battle->draw.drawnRandoms().size(), 0u);
 }
 
 struct Tutorial {
@@ -63,7 +63,7 @@ struct Tutorial {
     until([&] { return battle->prompt.has_value(); });
     battle->command({.kind = BattleCommand::Kind::promptTap});
     for (const auto& unit : battle->units)
-      if (unit->side != Side::player) fight::applyHp(*battle, *unit, -1e9);
+      if (unit->side != Side::player) fight::hpUpdateResultFunc(*battle, *unit, -1e9);
     until([&] { return battle->nextArrowShown; });
     battle->command({.kind = BattleCommand::Kind::advance});
     until([&] { return battle->wave == 2 && battle->prompt.has_value(); });
@@ -101,7 +101,7 @@ TEST(Tutorial, RuleNinetyEightClosesItsSecondPromptOnlyByTheHighlightedSkill) {
   t.until([&] { return t.battle->prompt.has_value(); });
   t.battle->command({.kind = BattleCommand::Kind::promptTap});
   // Wave 1 done by hand: the enemy falls at once.
-  fight::applyHp(*t.battle, t.battle->unit(2), -1e9);
+  fight::hpUpdateResultFunc(*t.battle, t.battle->unit(2), -1e9);
   t.until([&] { return t.battle->nextArrowShown; });
   t.battle->command({.kind = BattleCommand::Kind::advance});
   t.until([&] { return t.battle->wave == 2 && t.battle->prompt.has_value(); });
@@ -166,7 +166,7 @@ void intoTheThirdWave(Tutorial& t) {
   t.battle->setup.autoOn = true;
   for (int w = 1; w < 3; ++w) {
     t.until([&] { return t.battle->phase == Phase::running && t.battle->wave == w; });
-    fight::applyHp(*t.battle, t.battle->unit(static_cast<int>(t.battle->units.size()) - 1), -1e9);
+    fight::hpUpdateResultFunc(*t.battle, t.battle->unit(static_cast<int>(t.battle->units.size()) - 1), -1e9);
   }
   t.until([&] { return t.battle->wave == 3 && t.battle->phase == Phase::running; });
 }
@@ -177,9 +177,9 @@ TEST(Tutorial, TheThirdWavesFirstEnemyIsABossWhoseFlinchCounterReloadsToTen) {
   const BattleUnit& boss = t.battle->unit(static_cast<int>(t.battle->units.size()) - 1);
   ASSERT_EQ(boss.index, 1);
   EXPECT_DOUBLE_EQ(boss.maxhp, 9000000);
-  EXPECT_DOUBLE_EQ(fight::param(*t.battle, boss, Stat::atk), 100);
+  EXPECT_DOUBLE_EQ(fight::getCharaParams(*t.battle, boss, Stat::atk), 100);
   EXPECT_DOUBLE_EQ(boss.ac, 10);
-  EXPECT_DOUBLE_EQ(fight::param(*t.battle, boss, Stat::maxac), 10);
+  EXPECT_DOUBLE_EQ(fight::getCharaParams(*t.battle, boss, Stat::maxac), 10);
 }
 
 TEST(Tutorial, RuleHundredFellsTheOwnSideTwoSecondsIntoTheThirdWave) {

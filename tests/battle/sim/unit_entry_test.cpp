@@ -87,13 +87,13 @@ Json recordOf(Random& chance, HeroId no, int place) {
 
 TEST(UnitEntryRecord, EveryCharacterOfTheCastComesBackAsTheSameEntry) {
   Random chance(11);
-  const SoulSlot soul = readSoulSlot(Json::object({{"no", 30001},
-                                                   {"atk", 1.25},
-                                                   {"ac", 2},
-                                                   {"atkInterval", 0.9},
-                                                   {"hp", 300},
-                                                   {"attackType", "p"},
-                                                   {"startCycle", "[0]/[2,0]/[3,0,2]"}}));
+  const DragonSoulSlot soul = readSoulSlot(Json::object({{"no", 30001},
+                                                         {"atk", 1.25},
+                                                         {"ac", 2},
+                                                         {"atkInterval", 0.9},
+                                                         {"hp", 300},
+                                                         {"attackType", "p"},
+                                                         {"startCycle", "[0]/[2,0]/[3,0,2]"}}));
   int place = 0;
   for (const HeroId no : wholeCast()) {
     Result<UnitEntry> made = makeUnitEntry(recordOf(chance, no, ++place));

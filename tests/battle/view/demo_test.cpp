@@ -28,7 +28,7 @@ DemoRun playDemo() {
   (*app)->http().recording = true;
   Game& game = (*app)->game();
   EXPECT_TRUE(game.scenes.setView(Route::mode_battle,
-                                  BattlePost{.mode = "demo", .cid = "1", .endScene = Route::mode_title_name}));
+                                  BattleRequest{.mode = "demo", .cid = "1", .endScene = Route::mode_title_name}));
   (*app)->http().takeRecord();
   bool entered = false;
   int endedAt = 0;

@@ -57,7 +57,7 @@ class ArenaReplay : public ::testing::Test {
   }
 
   // Enters the battle and plays it at the pace of the frames until it is decided.
-  Ended fight(const BattlePost& post) {
+  Ended fight(const BattleRequest& post) {
     Game& game = app->game();
     EXPECT_TRUE(game.scenes.setView(Route::mode_battle, post));
     Ended ended;
@@ -104,7 +104,7 @@ TEST_F(ArenaReplay, TheRecordReplaysToTheSameEndAndTheOpponentSeesItFromHisSide)
   ASSERT_TRUE(opened) << opened.error();
   ASSERT_TRUE(game.db.execute("parties", "UPDATE parties SET arena = ? WHERE id = 1", {Json("10031,10032")}));
 
-  const BattlePost live{.mode = "arena", .cid = std::to_string(veteran), .endScene = Route::mode_home};
+  const BattleRequest live{.mode = "arena", .cid = std::to_string(veteran), .endScene = Route::mode_home};
   const Ended fought = fight(live);
   ASSERT_NE(fought.outcome, Outcome::undecided);
   ASSERT_TRUE(fought.ownSideShown);
@@ -131,7 +131,7 @@ TEST_F(ArenaReplay, TheRecordReplaysToTheSameEndAndTheOpponentSeesItFromHisSide)
   ASSERT_FALSE(facts.draws.empty());
   ASSERT_NE(ask("arena.php", *report, kPlayerDevice), "error");
 
-  const BattlePost replay{
+  const BattleRequest replay{
       .mode = "arena_replay", .cid = "0", .endScene = Route::mode_home, .replayID = static_cast<std::int64_t>(*logID)};
   const Ended mine = fight(replay);
   EXPECT_EQ(mine.steps, fought.steps);

@@ -74,7 +74,7 @@ TEST(ResultRules, TheWayOut) {
       {{.endScene = Route::mode_map, .endPost = fromStage},
        LeaveReason::replay,
        Route::mode_battle_prepare,
-       PreparePost{.kind = "campaign", .stage = "4"}},
+       PrepareRequest{.kind = "campaign", .stage = "4"}},
       {{.endScene = Route::mode_map, .endPost = fromStage}, LeaveReason::end, Route::mode_map, fromStage},
       // The grand arena's series end is carried in the post.
       {{.endScene = Route::mode_grandArena, .endPost = {.result = "lose"}},
@@ -93,11 +93,11 @@ TEST(ResultRules, TheWayOut) {
   for (LeaveReason reason : {LeaveReason::end, LeaveReason::replay}) {
     const WayOut out = wayOut(grand, reason);
     EXPECT_EQ(out.route, Route::mode_battle);
-    EXPECT_EQ(out.post, Post(BattlePost{.mode = "grandArena",
-                                        .cid = "900009",
-                                        .endScene = Route::mode_grandArena,
-                                        .referencePt = "garena",
-                                        .wave = 2}));
+    EXPECT_EQ(out.post, Post(BattleRequest{.mode = "grandArena",
+                                           .cid = "900009",
+                                           .endScene = Route::mode_grandArena,
+                                           .referencePt = "garena",
+                                           .wave = 2}));
   }
 }
 

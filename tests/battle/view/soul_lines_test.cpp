@@ -55,7 +55,7 @@ TEST(SoulLines, OneLinePerDistinctEffectOnTheUnitsTheSoulsApplyTo) {
   const std::vector<UnitEntry> party = {unit(10003, 3), unit(10007, 3), unit(10001, 1)};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    std::vector<SoulSlot> slots;
+    std::vector<DragonSoulSlot> slots;
     for (const Json& slot : k.slots) slots.push_back(readSoulSlot(slot, static_cast<int>(slots.size()) + 1));
     EXPECT_EQ(soulLines(slots, party, lineTexts()), k.lines);
   }
@@ -65,7 +65,7 @@ TEST(SoulLines, TheSlotsPictureFollowsTheSoulsLevelInThreeTiers) {
   const std::pair<int, std::string> tiers[] = {{0, "30004_1"}, {1, "30004_1"}, {2, "30004_2"},
                                                {3, "30004_2"}, {4, "30004_3"}, {5, "30004_3"}};
   for (const auto& [lv, picture] : tiers) {
-    EXPECT_EQ(soulPicture(SoulSlot{.no = 30004, .lv = lv}), "image/document/soul/" + picture + ".png") << lv;
+    EXPECT_EQ(soulPicture(DragonSoulSlot{.no = 30004, .lv = lv}), "image/document/soul/" + picture + ".png") << lv;
   }
 }
 

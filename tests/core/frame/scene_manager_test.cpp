@@ -86,7 +86,7 @@ TEST_F(SceneChangeTest, SlideTakesThreeHundredMillisecondsEachWayAndRefusesMeanw
 
 TEST_F(SceneChangeTest, TheLastVisitKeepsThePostWhole) {
   enter(Route::mode_home);
-  const Post post = PreparePost{.kind = "challenge", .stage = "3-2"};
+  const Post post = PrepareRequest{.kind = "challenge", .stage = "3-2"};
   ASSERT_TRUE(game->scenes.setView(Route::mode_map, post));
   // The back stack returns to this visit, so its post must still hold the texts the scene was given.
   EXPECT_EQ(game->navigation.lastVisit->post, post);

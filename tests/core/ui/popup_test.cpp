@@ -99,6 +99,20 @@ TEST_F(MessageTest, ClosingClearsOtherPopupsOnTheLayer) {
   EXPECT_FALSE(other.live());
 }
 
+// Left standing after its visit, the box's buttons were dead and it kept every later box from opening.
+TEST_F(MessageTest, ABoxGoesWithItsVisitAndFreesTheLayerForTheNext) {
+  std::optional<Lifetime> visit(std::in_place, lifetimes);
+  ASSERT_TRUE(makeMessage(kit, layer, confirmPage("sure?", [&] { log.push_back("yes"); }),
+                          {.onClose = [&] { log.push_back("closed"); }, .lifetime = visit->id()}));
+  until(250);
+  visit.reset();
+  EXPECT_FALSE(kit.messageOpen());
+  until(800);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(layer.childCount(), 0u);
+  EXPECT_TRUE(makeMessage(kit, layer, {{.text = "next"}}));
+}
+
 class ToastTest : public UiTest {};
 
 TEST_F(ToastTest, ANewToastReplacesTheOldAtOnceAndLastsTwoSeconds) {

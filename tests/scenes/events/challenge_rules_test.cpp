@@ -89,7 +89,7 @@ TEST(ChallengeRules, AnOpenDifficultyGoesToTheStageScreenAndTheWayBackReopensIt)
   EXPECT_FALSE(difficultyLocked(levels[1], 30));
   EXPECT_TRUE(difficultyLocked(levels[2], 30));
   EXPECT_EQ(preparePostFor(levels[1]),
-            (PreparePost{.kind = "challenge", .stage = "12-2", .rules = 4, .listStage = 12}));
+            (PrepareRequest{.kind = "challenge", .stage = "12-2", .rules = 4, .listStage = 12}));
 
   Navigation navigation;
   rememberStage(navigation, 12);  // no stack: nothing to remember in

@@ -44,7 +44,7 @@ TEST_F(GreetingRules, TheFirstPendingMarkGivesTheHintAndItsPlace) {
   auto hint = std::get<FacilityHint>(*chooseHint(inputs));
   EXPECT_EQ(hint.mark, 100);
   EXPECT_DOUBLE_EQ(hint.mapX, 40);
-  EXPECT_DOUBLE_EQ(hint.textY, 310);
+  EXPECT_DOUBLE_EQ(hint.messeY, 310);
   inputs.marks[100] = 1;
   // The rare shop's hint waits until the shop is open; the arena's comes next and adds mark 1001.
   hint = std::get<FacilityHint>(*chooseHint(inputs));

@@ -26,11 +26,11 @@ TEST(MapScroll, AFlingGlidesSlowerAndTheEdgeSpringPushesBack) {
   scroll.frame();
   EXPECT_DOUBLE_EQ(scroll.x, afterDrag - 14);
   for (int i = 0; i < 200; ++i) scroll.frame();
-  EXPECT_EQ(scroll.delta, 0);
+  EXPECT_EQ(scroll.move_delta, 0);
   EXPECT_LT(scroll.x, afterDrag - 100);
 
   // A fling into the last points of the left end is turned back, and never passes the end.
-  MapScroll fling{.x = -360, .delta = -30};
+  MapScroll fling{.x = -360, .move_delta = -30};
   double lowest = fling.x;
   for (int i = 0; i < 120; ++i) {
     fling.frame();

@@ -91,7 +91,7 @@ TEST(MissionList, QuestRowsCollectJumpOrShowTheirCount) {
   };
   for (const Case& c : {Case{"chapter", 1, false}, Case{"eliteHero", 1, false}, Case{"eliteGem", 2, true},
                         Case{"level", 1, true}, Case{"level", std::nullopt, false}}) {
-    MissionEntry quest{.type = c.type};
+    DailyMission quest{.type = c.type};
     if (c.max) quest.now = 0, quest.max = c.max;
     EXPECT_EQ(questShowsProgress(quest), c.shown) << c.type;
   }

@@ -47,7 +47,7 @@ TEST(PartyKinds, EachKindNamesItsColumnAndAnUnknownKindIsRefused) {
 
 TEST(PartyKinds, TheBattleReadsTheSavedColumnAndReturnsWhereTheKindSays) {
   const Mercenary hired{.mid = 900001, .no = 10050};
-  const BattlePost campaign = battlePostFor(*partyKindNamed("campaign"), "12", "campaign", hired);
+  const BattleRequest campaign = battlePostFor(*partyKindNamed("campaign"), "12", "campaign", hired);
   EXPECT_EQ(campaign.mode, "campaign");
   EXPECT_EQ(campaign.cid, "12");
   EXPECT_EQ(campaign.referencePt, "campaign");
@@ -56,7 +56,7 @@ TEST(PartyKinds, TheBattleReadsTheSavedColumnAndReturnsWhereTheKindSays) {
   EXPECT_EQ(campaign.endScenePost.replayStage, 12);
   EXPECT_EQ(campaign.mercenary, hired);
 
-  const BattlePost trial = battlePostFor(*partyKindNamed("trial"), "3", "trial2", std::nullopt);
+  const BattleRequest trial = battlePostFor(*partyKindNamed("trial"), "3", "trial2", std::nullopt);
   EXPECT_EQ(trial.referencePt, "trial2");
   EXPECT_EQ(trial.endScene, Route::mode_trial);
   // The arena takes no mercenary even when one is handed over.

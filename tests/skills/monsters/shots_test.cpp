@@ -46,7 +46,7 @@ TEST(EnemyShots, TheSecondBoltFindsANewTargetWhenTheFirstHasFallen) {
   fight.place(mage, 250);
   mage.attackTarget = first.id;
   fight.run(mage, SkillKind::second, 1);
-  fight.host().hpChangeNow(first, -first.hp);
+  fight.host().hpUpdateResultFunc(first, -first.hp);
   fight.settle(120);
   EXPECT_EQ(picturesEnding(fight, "109_FireMage/blfire"), 2);
   EXPECT_EQ(mage.attackTarget, second.id);
@@ -59,7 +59,7 @@ TEST(EnemyShots, TheSecondBoltIsNotFiredByAFallenMage) {
   fight.place(fight.player(0), 150);
   fight.place(mage, 250);
   fight.run(mage, SkillKind::second, 1);
-  fight.host().hpChangeNow(mage, -mage.hp);
+  fight.host().hpUpdateResultFunc(mage, -mage.hp);
   fight.settle(60);
   EXPECT_EQ(picturesEnding(fight, "109_FireMage/blfire"), 1);
 }

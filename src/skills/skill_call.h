@@ -5,7 +5,7 @@
 //     if (c.chance(c.power(2), hit)) c.stun(hit, 4000);
 //   });
 //
-// A Cast is small and is copied into the callbacks it queues; the battle outlives all of them.
+// A SkillCall is small and is copied into the callbacks it queues; the battle outlives all of them.
 #pragma once
 
 #include <cstdint>
@@ -50,9 +50,9 @@ struct ArcShot {
 
 using Touch = std::function<void(int unit)>;
 
-class Cast {
+class SkillCall {
  public:
-  Cast(ScriptHost& host, BattleUnit& caster, std::optional<int> target, int step, SkillKind kind)
+  SkillCall(ScriptHost& host, BattleUnit& caster, std::optional<int> target, int step, SkillKind kind)
       : step(step), kind(kind), host_(&host), caster_(&caster), target_(target) {}
 
   int step;
@@ -97,7 +97,9 @@ class Cast {
   std::vector<int> opponents(Area area = Area::all) const;
   std::vector<int> ownSide(Area area = Area::all) const;
   std::vector<int> otherSide(Area area = Area::all) const;
-  std::vector<int> inRange(SideRef side, Area area) const { return host_->inRange(*caster_, side, area); }
+  std::vector<int> getInRangeTarget(SideRef side, Area area) const {
+    return host_->getInRangeTarget(*caster_, side, area);
+  }
   // The opponents in reach of a range widened by 40 for this one search.
   std::vector<int> widened(Area area = Area::range) const;
   // Up to 101 passes; each takes every member on a coin draw; the first pass that takes anyone is the subset.
@@ -129,8 +131,8 @@ class Cast {
   void heal(int unit, double amount) const;
   // Queued gauge change and its number.
   void gauge(int unit, double amount) const;
-  bool hpChange(int unit, double delta) const { return host_->hpChange(host_->unit(unit), delta); }
-  void number(int unit, double amount) const { host_->number(host_->unit(unit), amount, false); }
+  bool hpUpdateFunc(int unit, double delta) const { return host_->hpUpdateFunc(host_->unit(unit), delta); }
+  void number(int unit, double amount) const { host_->numEffFunc(host_->unit(unit), amount, false); }
 
   // --- States, refused by the battle where its rules say so.
   void stun(int unit, double ms) const { stop(unit, StopType::stun, ms); }
@@ -170,7 +172,7 @@ class Cast {
              std::function<void()> then = {}) const;
   void tweenUnit(int unit, double ms, std::vector<FrameTweens::Move> moves, bool held = true,
                  std::function<void()> then = {}) const;
-  bool specialMoving() const { return host_->specialMoving(); }
+  bool checkSpecialMoving() const { return host_->checkSpecialMoving(); }
 
   // --- Sound.
   void voice(std::string_view key) const { host_->voice(*caster_, key); }

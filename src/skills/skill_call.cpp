@@ -1,4 +1,4 @@
-#include "skills/cast.h"
+#include "skills/skill_call.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@ const SkillSlot* slotOf(const BattleUnit& unit, int skill) {
 
 }  // namespace
 
-int Cast::ownSkill() const {
+int SkillCall::ownSkill() const {
   switch (kind) {
     case SkillKind::active: return 1;
     case SkillKind::second: return 2;
@@ -28,49 +28,53 @@ int Cast::ownSkill() const {
   return 0;
 }
 
-double Cast::power(int skill, int k) const {
+double SkillCall::power(int skill, int k) const {
   // The server's lists are short as often as not: what it did not send is no power at all.
   const SkillSlot* slot = slotOf(*caster_, skill);
   if (!slot || k < 1 || static_cast<std::size_t>(k) > slot->power.size()) return 0;
   return slot->power[static_cast<std::size_t>(k - 1)];
 }
 
-double Cast::level(int skill) const {
+double SkillCall::level(int skill) const {
   const SkillSlot* slot = slotOf(*caster_, skill);
   return slot ? slot->lv : 0;
 }
 
-HitType Cast::type(int skill) const {
+HitType SkillCall::type(int skill) const {
   const SkillSlot* slot = slotOf(*caster_, skill);
   return slot ? slot->type : attackType();
 }
 
-HitType Cast::attackType() const { return caster_->entry.attackType.value_or(HitType::physical); }
+HitType SkillCall::attackType() const { return caster_->entry.attackType.value_or(HitType::physical); }
 
-std::string Cast::no() const { return std::to_string(caster_->entry.no.value); }
+std::string SkillCall::no() const { return std::to_string(caster_->entry.no.value); }
 
-std::optional<int> Cast::retarget() {
-  if (!target_ || !host_->unit(*target_).aliveFlag) host_->nearTarget(*caster_);
+std::optional<int> SkillCall::retarget() {
+  if (!target_ || !host_->unit(*target_).aliveFlag) host_->getNearTarget(*caster_);
   // Read afresh from the caster: the argument may be stale.
   target_ = caster_->attackTarget;
   if (target_ && !host_->unit(*target_).aliveFlag) target_.reset();
   return target_;
 }
 
-std::vector<int> Cast::opponents(Area area) const { return host_->inRange(*caster_, SideRef::opponent(), area); }
-std::vector<int> Cast::ownSide(Area area) const { return host_->inRange(*caster_, SideRef::units(caster_->d), area); }
-std::vector<int> Cast::otherSide(Area area) const {
-  return host_->inRange(*caster_, SideRef::units(-caster_->d), area);
+std::vector<int> SkillCall::opponents(Area area) const {
+  return host_->getInRangeTarget(*caster_, SideRef::opponent(), area);
+}
+std::vector<int> SkillCall::ownSide(Area area) const {
+  return host_->getInRangeTarget(*caster_, SideRef::units(caster_->d), area);
+}
+std::vector<int> SkillCall::otherSide(Area area) const {
+  return host_->getInRangeTarget(*caster_, SideRef::units(-caster_->d), area);
 }
 
-std::vector<int> Cast::widened(Area area) const {
+std::vector<int> SkillCall::widened(Area area) const {
   host_->specialRange(*caster_, true);
   std::vector<int> found = opponents(area);
   host_->specialRange(*caster_, false);
   return found;
 }
 
-std::vector<int> Cast::subset(const std::vector<int>& members) const {
+std::vector<int> SkillCall::subset(const std::vector<int>& members) const {
   for (int pass = 0; pass < 101; ++pass) {
     std::vector<int> taken;
     for (const int member : members) {
@@ -81,14 +85,14 @@ std::vector<int> Cast::subset(const std::vector<int>& members) const {
   return {};
 }
 
-std::optional<int> Cast::randomOpponent() const {
+std::optional<int> SkillCall::randomOpponent() const {
   const std::vector<int> all = opponents(Area::all);
   if (all.empty()) return std::nullopt;
   const std::int64_t pick = host_->random(1, static_cast<double>(all.size()));
   return all[static_cast<std::size_t>(std::clamp<std::int64_t>(pick, 1, static_cast<std::int64_t>(all.size())) - 1)];
 }
 
-std::optional<int> Cast::weakestAlly() const {
+std::optional<int> SkillCall::weakestAlly() const {
   std::optional<int> weakest;
   double lowest = 0;
   for (const int id : ownSide(Area::all)) {
@@ -103,7 +107,7 @@ std::optional<int> Cast::weakestAlly() const {
   return weakest;
 }
 
-std::vector<int> Cast::frontMost(std::vector<int> members, std::size_t k) const {
+std::vector<int> SkillCall::frontMost(std::vector<int> members, std::size_t k) const {
   // The side as resolved: a confused caster's opponents are its own side.
   const bool playerSide = !members.empty() && host_->unit(members.front()).d == 1;
   std::stable_sort(members.begin(), members.end(), [&](int a, int b) {
@@ -113,64 +117,64 @@ std::vector<int> Cast::frontMost(std::vector<int> members, std::size_t k) const 
   return members;
 }
 
-std::vector<int> Cast::around(int sprite, double width, SideRef side) const {
+std::vector<int> SkillCall::around(int sprite, double width, SideRef side) const {
   const FieldSprite& s = host_->sprite(sprite);
   return host_->aroundPoint(*caster_, side, s.x, s.y - 32, width);
 }
 
-bool Cast::chance(double percent, double level, int victim, HitType type) const {
+bool SkillCall::chance(double percent, double level, int victim, HitType type) const {
   return host_->checkLvPar(percent, level, host_->unit(victim), type);
 }
 
-void Cast::damage(std::vector<int> victims, double amount, HitType type, OnHit each) const {
-  host_->attack(*caster_, std::move(victims), amount, type, atb(), std::move(each));
+void SkillCall::damage(std::vector<int> victims, double amount, HitType type, OnHit each) const {
+  host_->attackFunc(*caster_, std::move(victims), amount, type, atb(), std::move(each));
 }
 
-void Cast::strikeInReach(std::string_view sound, double amount, OnHit each) const {
+void SkillCall::strikeInReach(std::string_view sound, double amount, OnHit each) const {
   const std::vector<int> victims = opponents(Area::range);
   if (victims.empty()) return;
   host_->sound(sound);
   damage(victims, amount, std::move(each));
 }
 
-void Cast::heal(int unit, double amount) const {
+void SkillCall::heal(int unit, double amount) const {
   BattleUnit& u = host_->unit(unit);
-  host_->hpChange(u, amount);
-  host_->number(u, amount, false);
+  host_->hpUpdateFunc(u, amount);
+  host_->numEffFunc(u, amount, false);
   host_->healEffect(u);
 }
 
-void Cast::gauge(int unit, double amount) const {
+void SkillCall::gauge(int unit, double amount) const {
   BattleUnit& u = host_->unit(unit);
-  host_->energyChange(u, amount);
-  host_->number(u, amount, true);
+  host_->addEN(u, amount);
+  host_->numEffFunc(u, amount, true);
 }
 
-void Cast::stop(int unit, StopType type, double ms) const {
+void SkillCall::stop(int unit, StopType type, double ms) const {
   state(unit, StateRequest{.kind = StateRequest::Kind::stop, .time = ms, .stop = type});
 }
 
-void Cast::knockBack(int unit, double distance, double ms) const {
+void SkillCall::knockBack(int unit, double distance, double ms) const {
   state(unit, StateRequest{.kind = StateRequest::Kind::knockBack, .power = distance * dir(), .time = ms});
 }
 
-void Cast::launch(int unit, double power, double ms) const {
+void SkillCall::launch(int unit, double power, double ms) const {
   state(unit, StateRequest{.kind = StateRequest::Kind::launch, .power = power, .time = ms});
 }
 
-void Cast::buff(int unit, Stat stat, double power, double ms) const {
+void SkillCall::buff(int unit, Stat stat, double power, double ms) const {
   state(unit, StateRequest::buffOf(stat, power, ms));
 }
 
-void Cast::dot(int unit, DotType type, double par, double ms) const {
+void SkillCall::dot(int unit, DotType type, double par, double ms) const {
   state(unit, StateRequest{.kind = StateRequest::Kind::continuedDamage, .time = ms, .dot = type, .par = par});
 }
 
-void Cast::state(int unit, StateKey key, double ms) const { state(unit, StateRequest::flagOf(key, ms)); }
+void SkillCall::state(int unit, StateKey key, double ms) const { state(unit, StateRequest::flagOf(key, ms)); }
 
 namespace {
 
-FieldSprite spriteFor(const Cast& c, std::string_view name, const Look& look) {
+FieldSprite spriteFor(const SkillCall& c, std::string_view name, const Look& look) {
   const BattleUnit& caster = c.caster();
   const ScriptPicture* picture = pictureOf(caster.entry.motionFile, name);
   FieldSprite s;
@@ -189,7 +193,7 @@ FieldSprite spriteFor(const Cast& c, std::string_view name, const Look& look) {
 
 }  // namespace
 
-int Cast::flipBook(std::string_view name, int from, int to, double ticks, const Look& look) const {
+int SkillCall::flipBook(std::string_view name, int from, int to, double ticks, const Look& look) const {
   FieldSprite s = spriteFor(*this, name, look);
   s.firstImage = std::min(from, to);
   s.flipBook = FlipBook{.frame = 1, .maxFrame = std::abs(to - from) + 1, .loop = look.loop, .fps = ticks};
@@ -198,18 +202,18 @@ int Cast::flipBook(std::string_view name, int from, int to, double ticks, const 
   return id;
 }
 
-int Cast::image(std::string_view name, const Look& look) const {
+int SkillCall::image(std::string_view name, const Look& look) const {
   const int id = host_->addSprite(*caster_, spriteFor(*this, name, look));
   inFrontOf(id, look.front.value_or(caster_->id));
   return id;
 }
 
-void Cast::inFrontOf(int sprite, int unit) const {
+void SkillCall::inFrontOf(int sprite, int unit) const {
   FieldSprite& s = host_->sprite(sprite);
   s.adjY = aimY(unit) - s.y - s.height * std::abs(s.yScale) / 2;
 }
 
-void Cast::standing(int sprite) const {
+void SkillCall::standing(int sprite) const {
   host_->launch(*caster_, SideRef{}, sprite, ShotKind::stop, ShotParams{.hp = 1});
 }
 
@@ -224,7 +228,7 @@ std::function<void(ObjectRef)> onUnits(Touch touched) {
 
 }  // namespace
 
-void Cast::lineShot(int sprite, SideRef side, const LineShot& shot, Touch touched) const {
+void SkillCall::lineShot(int sprite, SideRef side, const LineShot& shot, Touch touched) const {
   host_->launch(
       *caster_, side, sprite, ShotKind::liner,
       ShotParams{
@@ -232,7 +236,7 @@ void Cast::lineShot(int sprite, SideRef side, const LineShot& shot, Touch touche
       onUnits(std::move(touched)));
 }
 
-void Cast::arcShot(int sprite, SideRef side, const ArcShot& shot, Touch touched) const {
+void SkillCall::arcShot(int sprite, SideRef side, const ArcShot& shot, Touch touched) const {
   host_->launch(*caster_, side, sprite, ShotKind::parabola,
                 ShotParams{.hp = shot.hits,
                            .speed = shot.speed,
@@ -243,7 +247,7 @@ void Cast::arcShot(int sprite, SideRef side, const ArcShot& shot, Touch touched)
                 onUnits(std::move(touched)));
 }
 
-void Cast::wallShot(int sprite, const LineShot& shot, std::function<bool(int shot)> breaks) const {
+void SkillCall::wallShot(int sprite, const LineShot& shot, std::function<bool(int shot)> breaks) const {
   ScriptHost& host = *host_;
   host_->launch(
       *caster_, SideRef::bullets(-caster_->d), sprite, ShotKind::liner,
@@ -260,29 +264,29 @@ void Cast::wallShot(int sprite, const LineShot& shot, std::function<bool(int sho
       });
 }
 
-void Cast::after(double ms, bool held, std::function<void()> then) const {
+void SkillCall::after(double ms, bool held, std::function<void()> then) const {
   host_->tween(ObjectRef::unit(caster_->id),
                TweenRequest{.ms = ms, .tag = held ? TweenTag::battle : TweenTag::none, .done = std::move(then)});
 }
 
-void Cast::tween(int sprite, double ms, std::vector<FrameTweens::Move> moves, bool held,
-                 std::function<void()> then) const {
+void SkillCall::tween(int sprite, double ms, std::vector<FrameTweens::Move> moves, bool held,
+                      std::function<void()> then) const {
   host_->tween(ObjectRef::sprite(sprite), TweenRequest{.ms = ms,
                                                        .moves = std::move(moves),
                                                        .tag = held ? TweenTag::battle : TweenTag::none,
                                                        .done = std::move(then)});
 }
 
-void Cast::tweenUnit(int unit, double ms, std::vector<FrameTweens::Move> moves, bool held,
-                     std::function<void()> then) const {
+void SkillCall::tweenUnit(int unit, double ms, std::vector<FrameTweens::Move> moves, bool held,
+                          std::function<void()> then) const {
   host_->tween(ObjectRef::unit(unit), TweenRequest{.ms = ms,
                                                    .moves = std::move(moves),
                                                    .tag = held ? TweenTag::battle : TweenTag::none,
                                                    .done = std::move(then)});
 }
 
-void Cast::end() const {
-  host_->endActiveSkill(*caster_);
+void SkillCall::end() const {
+  host_->specialEndFunc(*caster_);
   caster_->actionMotion = true;
 }
 
