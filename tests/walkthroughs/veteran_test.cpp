@@ -35,7 +35,7 @@ TEST_F(VeteranTest, BeginsOnTheLateGameAccountsHomeScreen) {
       EXPECT_EQ(image.find("close_button"), std::string::npos) << image;
       EXPECT_EQ(image.find("button_no"), std::string::npos) << image;
     }
-    EXPECT_EQ(state["player"]["NAME"].text(""), "湖光の旅人");
+    EXPECT_EQ(state["player"]["NAME"].text(""), "湖光旅人");
     EXPECT_EQ(state["player"]["LEVEL"].integer(0), 58);
     EXPECT_EQ(state["player"]["MONEY"].int64(0), 3000000);
     EXPECT_EQ(state["player"]["VIPLV"].integer(0), 6);
