@@ -3,10 +3,10 @@
 namespace hm::assets {
 
 Painter findPainter(std::string_view name) {
-  for (const auto family :
-       {framePainters(), buttonPainters(), emblemPainters(), titlePainters(), digitPainters(), thumbnailPainters(),
-        presentationPainters(), announcementPainters(), stageInfoPainters(), battlePainters(), soulSlotPainters(),
-        resultPainters(), homeSceneryPainters(), homeBuildingPainters(), mapPainters(), crusadePainters()}) {
+  for (const auto family : {framePainters(), buttonPainters(), emblemPainters(), titlePainters(), digitPainters(),
+                            thumbnailPainters(), presentationPainters(), announcementPainters(), stageInfoPainters(),
+                            battlePainters(), battleFieldPainters(), soulSlotPainters(), resultPainters(),
+                            homeSceneryPainters(), homeBuildingPainters(), mapPainters(), crusadePainters()}) {
     for (const PainterEntry& entry : family)
       if (entry.name == name) return entry.paint;
   }

@@ -31,6 +31,7 @@ std::span<const PainterEntry> presentationPainters();
 std::span<const PainterEntry> announcementPainters();
 std::span<const PainterEntry> stageInfoPainters();
 std::span<const PainterEntry> battlePainters();
+std::span<const PainterEntry> battleFieldPainters();
 std::span<const PainterEntry> soulSlotPainters();
 std::span<const PainterEntry> resultPainters();
 std::span<const PainterEntry> homeSceneryPainters();
