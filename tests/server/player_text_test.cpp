@@ -51,7 +51,7 @@ TEST_F(PlayerTextTest, ANameThatFoldsToATakenNameOrAReplyWordIsRefused) {
   ASSERT_EQ(askJson("init.php", "proc@changeName&mid@" + first + "&name@" + escape("Lina"))["afterName"].text(""),
             "Lina");
   const std::string other = std::to_string(signUp(kOtherDevice));
-  for (const char* name : {"湖光の旅人", "湖光の旅人\u3000", "\ufeff湖光の旅人", "\uff2c\uff49\uff4e\uff41", " Lina ",
+  for (const char* name : {"湖光旅人", "湖光旅人\u3000", "\ufeff湖光旅人", "\uff2c\uff49\uff4e\uff41", " Lina ",
                            "\uff45\uff52\uff52\uff4f\uff52", "\uff22\uff21\uff2e"}) {
     EXPECT_EQ(ask("init.php", "proc@changeName&mid@" + other + "&name@" + escape(name), kOtherDevice), "name") << name;
   }
