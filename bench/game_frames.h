@@ -26,6 +26,7 @@
 #include "base/json.h"
 #include "core/game.h"
 #include "core/routes.h"
+#include "core/scene_manager.h"
 #include "platform/gl_offscreen.h"
 #include "platform/renderer.h"
 #include "server/local_server.h"

@@ -6,6 +6,7 @@
 // the screens whose line holds WORD.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "game_frames.h"
@@ -82,6 +83,13 @@ int main() {
   double worstChange = 0, worstGameP99 = 0, worstRatio = 0, cpuSum = 0, floorSum = 0;
   int slowFrames = 0, frames = 0, changesOver = 0, changes = 0;
   std::string worstRatioScreen, worstChangeScreen;
+  // Each screen's changes over every run, in the order first entered: how many, how many over 50 ms, the longest.
+  struct Changes {
+    std::string screen;
+    int count = 0, over = 0;
+    double longestIn = 0, longestBack = 0;
+  };
+  std::vector<Changes> perScreen;
   for (int run = 0; run < runs; ++run) {
     for (const char* screen : kScreens) {
       if (const char* only = std::getenv("HM_BENCH_ONLY");
@@ -125,11 +133,20 @@ int main() {
           bench::percentile(drawing, 0.99), cpu, floor->cpuMs, ratio, most, slow, told(changeIn), told(backHome),
           shown.pictures, shown.bytes >> 20);
       for (const double change : {changeIn.total(), backHome.total()}) {
+        if (change == 0) continue;  // home is not entered again from home
         if (change > worstChange) worstChangeScreen = name;
         worstChange = std::max(worstChange, change);
         changesOver += change > 50;
       }
-      changes += 2;
+      const bool home = std::string_view(screen) == "mode_home";
+      changes += home ? 1 : 2;
+      auto kept =
+          std::find_if(perScreen.begin(), perScreen.end(), [&](const Changes& c) { return c.screen == screen; });
+      if (kept == perScreen.end()) kept = perScreen.insert(perScreen.end(), {.screen = screen});
+      kept->count += home ? 1 : 2;
+      kept->over += (changeIn.total() > 50) + (!home && backHome.total() > 50);
+      kept->longestIn = std::max(kept->longestIn, changeIn.total());
+      kept->longestBack = std::max(kept->longestBack, backHome.total());
       if (ratio > worstRatio) worstRatioScreen = name;
       worstRatio = std::max(worstRatio, ratio);
       cpuSum += cpu;
@@ -144,6 +161,13 @@ int main() {
              cpuSum / floorSum, worstRatio, worstRatioScreen, bench::loadAverage());
   fmt::print("scene-change frames over 50 ms: {} of {} changes; the longest {:.1f} ms ({})\n", changesOver, changes,
              worstChange, worstChangeScreen);
+  fmt::print(
+      "scene changes by screen over {} run(s): changes, frames over 50 ms, the longest frame entering and "
+      "coming back home (ms)\n",
+      runs);
+  for (const Changes& c : perScreen) {
+    fmt::print("  {:<32} {:>3} {:>3} {:>8.1f} {:>8.1f}\n", c.screen, c.count, c.over, c.longestIn, c.longestBack);
+  }
   fmt::print("peak memory: {} KiB before the game, {} KiB at the end\n", before, bench::memoryKiB("VmHWM"));
   return 0;
 }

@@ -1,6 +1,7 @@
 // The real window: the game's own window, loop and renderer, paced at 60 frames a second, on the veteran account at
 // the title, at home and in a five-against-five fight at speed 3, each standing five seconds. Prints for each the
-// whole process's processor time a frame and its resident memory (now and at its peak) and heap in use, beside the
+// whole process's processor time a frame, its resident memory (now and at its peak), its heaps (and how much of
+// it is in use), the large blocks mapped outside it, and the bytes of the textures it holds, beside the
 // floor (frame_floor.cpp) in a window of its own at 60 frames a second. Run under Xvfb for a window on a display, or
 // with SDL_VIDEODRIVER=offscreen for one with none.
 #include <fmt/core.h>
@@ -16,6 +17,7 @@
 #include "base/file_io.h"
 #include "core/game.h"
 #include "core/routes.h"
+#include "core/scene_manager.h"
 #include "game_frames.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
@@ -29,7 +31,10 @@ struct Stand {
   double cpuMs = 0;  // a frame
   long residentKiB = 0;
   long peakKiB = 0;
-  double heapMiB = 0;  // the main heap's blocks in use and free, as the allocator counts them
+  double heapMiB = 0;      // the heaps' blocks (every thread's) in use and free, as the allocator counts them
+  double heapUsedMiB = 0;  // of which in use
+  double mappedMiB = 0;    // large blocks the allocator mapped each alone, outside every heap
+  double texturesMiB = 0;  // the textures the renderer holds, the idle ones it keeps included
 };
 
 }  // namespace
@@ -126,7 +131,10 @@ int main() {
                       .cpuMs = (bench::processCpuMs() - cpu) / kStandFrames,
                       .residentKiB = bench::memoryKiB("VmRSS"),
                       .peakKiB = bench::memoryKiB("VmHWM"),
-                      .heapMiB = static_cast<double>(heap.arena) / (1 << 20)});
+                      .heapMiB = static_cast<double>(heap.arena) / (1 << 20),
+                      .heapUsedMiB = static_cast<double>(heap.uordblks) / (1 << 20),
+                      .mappedMiB = static_cast<double>(heap.hblkhd) / (1 << 20),
+                      .texturesMiB = static_cast<double>((*app)->game().events.textureBytes()) / (1 << 20)});
     frame = 0;
     reached = false;
     return ++stage < static_cast<int>(stages.size());
@@ -138,11 +146,12 @@ int main() {
   const char* driverName = std::getenv("SDL_VIDEODRIVER");
   fmt::print("the real window ({}), 60 frames a second, {} frames each; load {:.1f}\n",
              driverName ? driverName : "a display", kStandFrames, bench::loadAverage());
-  fmt::print("{:<22} {:>12} {:>8} {:>13} {:>10} {:>14}\n", "", "CPU a frame", "ratio", "resident MiB", "peak MiB",
-             "main heap MiB");
+  fmt::print("{:<22} {:>12} {:>8} {:>13} {:>10} {:>14} {:>8} {:>11} {:>13}\n", "", "CPU a frame", "ratio",
+             "resident MiB", "peak MiB", "heaps MiB", "in use", "mapped MiB", "textures MiB");
   for (const Stand& s : stands) {
-    fmt::print("{:<22} {:>9.2f} ms {:>8.2f} {:>13.1f} {:>10.1f} {:>14.1f}\n", s.name, s.cpuMs, s.cpuMs / floor->cpuMs,
-               s.residentKiB / 1024.0, s.peakKiB / 1024.0, s.heapMiB);
+    fmt::print("{:<22} {:>9.2f} ms {:>8.2f} {:>13.1f} {:>10.1f} {:>14.1f} {:>8.1f} {:>11.1f} {:>13.1f}\n", s.name,
+               s.cpuMs, s.cpuMs / floor->cpuMs, s.residentKiB / 1024.0, s.peakKiB / 1024.0, s.heapMiB, s.heapUsedMiB,
+               s.mappedMiB, s.texturesMiB);
   }
   fmt::print("{:<22} {:>9.2f} ms {:>8} {:>13} {:>10.1f}   (unpaced: its CPU a frame drawn back to back)\n", "the floor",
              floor->cpuMs, "", "", floor->peakKiB / 1024.0);

@@ -7,8 +7,13 @@
 
 #include "app/local_transport.h"
 #include "base/install.h"
+#include "core/app_events.h"
+#include "core/game_settings.h"
 #include "core/net/net_settings.h"
+#include "core/routes.h"
+#include "core/scene_manager.h"
 #include "core/store/store_info.h"
+#include "platform/heap.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
 #include "server/local_server.h"
@@ -79,6 +84,7 @@ Result<std::string> worldVeteranDevice() {
 }  // namespace
 
 Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen screen) {
+  if (screen == Screen::window) returnLargeBlocksWhenFreed();
   const std::string resources = install::resourceFolder();
   Result<Settings> settings = loadSettings(resources + "/setting.json", options.settingsFile);
   if (!settings) return settings.failure();

@@ -1,6 +1,8 @@
 #include "app/app.h"
 #include "battle/prepare/prepare_scene.h"
 #include "battle/view/battle_scene.h"
+#include "core/loading_indicator.h"
+#include "core/scene_registry.h"
 #include "core/ui/scroll_test_page.h"
 #include "panels/level_up_view.h"
 #include "scenes/campaign/map_scene.h"

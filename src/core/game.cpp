@@ -2,7 +2,37 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
+#include <utility>
+
+#include "base/random.h"
+#include "core/app_events.h"
+#include "core/audio/bgm_player.h"
+#include "core/audio/se_player.h"
+#include "core/game_settings.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/net/net_settings.h"
+#include "core/net/request_layer.h"
+#include "core/net/table_service.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/scene_registry.h"
+#include "core/session.h"
+#include "core/store/asset_download.h"
+#include "core/store/key_files.h"
+#include "core/store/local_db.h"
+#include "core/store/masters.h"
+#include "core/store/store_info.h"
+#include "core/store/table_rebuild.h"
+#include "core/store/text_table.h"
+#include "core/ui/toolkit.h"
+#include "motion/model/chara_library.h"
+#include "platform/platform.h"
+
 #include "core/audio/volume.h"
+#include "core/loading_indicator.h"
 #include "core/net/wire_form.h"
 #include "core/scene.h"
 #include "core/store/asset_list.h"
@@ -52,9 +82,54 @@ std::unique_ptr<Scene> SceneRegistry::make(Route route, Game& game) const {
   return found == factories_.end() ? nullptr : found->second(game);
 }
 
+// Everything the game owns, in the order it is made; the game's references are bound to these once they are all made.
+struct GameParts {
+  GameParts(Platform& platform, GameSetup setup, Game& game);
+  ~GameParts();
+  GameParts(const GameParts&) = delete;
+  GameParts& operator=(const GameParts&) = delete;
+
+  std::string text(TextId id, const std::vector<std::string>& values = {}) const {
+    return texts.getTextData(id, values);
+  }
+
+  Platform& platform;
+  GameSettings settings;
+  LanguageChoice language;
+  Random& random;
+  Player player;
+  Session session;
+  Navigation navigation;
+  TextTable texts;
+  KeyFiles keys;
+  LocalDb db;
+  Masters masters;
+  CharaLibrary charas;
+  Toolkit kit;
+  SePlayer sound;
+  SeSensor sound_sensor;
+  BgmPlayer bgm;
+  RequestLayer requests;
+  TableService tables;
+  SceneRegistry registry;
+  SceneManager scenes;
+  Asker asker;
+  TableRebuild rebuilds;
+  StoreInfo store;
+  AssetDownload download;
+  Hooks hooks;
+  Menu menu;
+  AppEvents events;
+  std::set<std::string> missing;
+
+  Node gameFrontFrame;
+  std::uint64_t frameListener_ = 0;
+  std::uint64_t monitorListener_ = 0;
+};
+
 Scene::Scene(Game& game) : game_(game), visit_(game.platform.lifetimes) {}
 
-Game::Game(Platform& platform, GameSetup setup)
+GameParts::GameParts(Platform& platform, GameSetup setup, Game& game)
     : platform(platform),
       settings(GameSettings::fromJson(setup.settings)),
       language(languageFor(platform, setup, settings.autoTraditional)),
@@ -62,7 +137,7 @@ Game::Game(Platform& platform, GameSetup setup)
       texts(openTexts(platform.files, language.LangMaster)),
       keys(platform.files, session),
       db(platform.files, session, language.LangMaster),
-      cast(platform.files.folder(Folder::resource) + "/data"),
+      charas(platform.files.folder(Folder::resource) + "/data"),
       // The key files are reachable from the start: the asset download below keeps its own copy of these.
       kit{.display = platform.display,
           .tweens = platform.tweens,
@@ -81,7 +156,7 @@ Game::Game(Platform& platform, GameSetup setup)
               .alerts = platform.alerts,
               .random = random,
               .navigation = navigation,
-              .make = [this](Route route) { return registry.make(route, *this); },
+              .make = [this, &game](Route route) { return registry.make(route, game); },
               .has = [this](Route route) { return registry.has(route); },
               .loadingTexts =
                   [this] {
@@ -223,7 +298,7 @@ Game::Game(Platform& platform, GameSetup setup)
   if (platform.device.isSimulator()) monitorListener_ = platform.frameListeners.add([this] { events.monitorMem(); });
 }
 
-Game::~Game() {
+GameParts::~GameParts() {
   platform.frameListeners.remove(frameListener_);
   if (monitorListener_) platform.frameListeners.remove(monitorListener_);
   platform.display.onUnconsumedTouch({});
@@ -232,5 +307,40 @@ Game::~Game() {
   platform.onKey({});
   gameFrontFrame.remove();
 }
+
+Game::Game(Platform& platform, GameSetup setup)
+    : parts_(std::make_unique<GameParts>(platform, std::move(setup), *this)),
+      platform(platform),
+      settings(parts_->settings),
+      language(parts_->language),
+      random(parts_->random),
+      player(parts_->player),
+      session(parts_->session),
+      navigation(parts_->navigation),
+      texts(parts_->texts),
+      keys(parts_->keys),
+      db(parts_->db),
+      masters(parts_->masters),
+      charas(parts_->charas),
+      kit(parts_->kit),
+      sound(parts_->sound),
+      sound_sensor(parts_->sound_sensor),
+      bgm(parts_->bgm),
+      requests(parts_->requests),
+      tables(parts_->tables),
+      registry(parts_->registry),
+      scenes(parts_->scenes),
+      asker(parts_->asker),
+      rebuilds(parts_->rebuilds),
+      store(parts_->store),
+      download(parts_->download),
+      hooks(parts_->hooks),
+      menu(parts_->menu),
+      events(parts_->events),
+      missing(parts_->missing) {}
+
+Game::~Game() = default;
+
+std::string Game::text(TextId id, const std::vector<std::string>& values) const { return parts_->text(id, values); }
 
 }  // namespace hm

@@ -6,10 +6,13 @@
 #include <functional>
 
 #include "core/net/loading_cover.h"
-#include "core/ui/toolkit.h"
 #include "platform/alert.h"
+#include "platform/display.h"
+#include "platform/tween.h"
 
 namespace hm {
+
+struct Toolkit;
 
 inline constexpr int kLoadingTimeoutTicks = 600;
 inline constexpr double kLoadingTickMs = 50;

@@ -2,8 +2,11 @@
 
 #include "base/json.h"
 #include "core/back_stack.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
 #include "core/net/table_service.h"
 #include "core/net/wire_form.h"
+#include "core/player.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/store/local_db.h"
@@ -11,7 +14,10 @@
 #include "core/ui/message_box.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
+#include "core/ui/push.h"
+#include "core/ui/spotlight.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 
 namespace hm {

@@ -12,14 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "core/navigation.h"
 #include "core/routes.h"
 #include "core/top_bar.h"
-#include "core/ui/push.h"
-#include "core/ui/spotlight.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
 #include "text/ids.h"
 
 namespace hm {
+
+class TutorialSpot;
+struct Navigation;
 
 class LocalDb;
 class RequestLayer;

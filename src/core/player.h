@@ -5,15 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace hm {
+#include "core/wallet.h"
 
-struct Wallet {
-  std::int64_t money = 0;  // gold
-  std::int64_t gem = 0;
-  int stamina = 0;
-  int staminaMax = 0;
-  std::int64_t staminaTime = 0;  // server time from which the next recovery is counted
-};
+namespace hm {
 
 struct Player {
   int aid = 0;  // the account id; 0 until the title knows it

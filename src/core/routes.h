@@ -187,15 +187,15 @@ struct GuildPost {
 
 // The grand arena's three teams: the defence teams ("defense", with the server's texts of them) or the teams that
 // attack one opponent (any other type, with his account). Absent texts come from the device's saved teams.
-struct GrandPartyPost {
+struct GrandPartyRequest {
   std::string type = "defense";
   std::int64_t mid = 0;
   std::optional<std::string> party;
   std::optional<std::string> ds;
-  bool operator==(const GrandPartyPost&) const = default;
+  bool operator==(const GrandPartyRequest&) const = default;
 };
 
 using Post = std::variant<NoPost, ServerChoicePost, BattleRequest, BattleEndPost, FightPost, PrepareRequest,
-                          PartyRequest, ShopPost, MapPost, RankingPost, GuildPost, GrandPartyPost, ChallengePost>;
+                          PartyRequest, ShopPost, MapPost, RankingPost, GuildPost, GrandPartyRequest, ChallengePost>;
 
 }  // namespace hm

@@ -3,9 +3,17 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/random.h"
+#include "core/loading_indicator.h"
+#include "core/navigation.h"
+#include "core/scene.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "platform/easing.h"
+#include "platform/frame_loop.h"
+#include "platform/tween.h"
 
 namespace hm {
 namespace {

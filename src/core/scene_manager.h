@@ -7,14 +7,22 @@
 #include <memory>
 #include <optional>
 
-#include "base/random.h"
 #include "core/fade.h"
-#include "core/loading_indicator.h"
 #include "core/navigation.h"
-#include "core/scene.h"
-#include "core/ui/toolkit.h"
+#include "core/routes.h"
+#include "platform/alert.h"
+#include "platform/display.h"
+#include "platform/events.h"
+#include "platform/lifetime.h"
 
 namespace hm {
+
+class LoadingIndicator;
+class Random;
+class Scene;
+struct LoadingTexts;
+struct Navigation;
+struct Toolkit;
 
 enum class Slide { left, right, up, down, downUp };
 

@@ -5,11 +5,17 @@
 #include <vector>
 
 #include "base/json.h"
+#include "core/net/ask.h"
 #include "core/net/reply_words.h"
 #include "core/net/table_service.h"
 #include "core/net/wire_form.h"
+#include "core/player.h"
+#include "core/session.h"
 #include "core/ui/countdown.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
+#include "platform/easing.h"
+#include "platform/tween.h"
 #include "text/ids.h"
 
 namespace hm {

@@ -8,14 +8,17 @@
 #include <string_view>
 #include <vector>
 
-#include "core/net/ask.h"
 #include "core/net/request.h"
-#include "core/player.h"
-#include "core/session.h"
 #include "core/ui/countdown.h"
-#include "core/ui/toolkit.h"
+#include "core/wallet.h"
+#include "platform/display.h"
 
 namespace hm {
+
+class Asker;
+struct Player;
+struct Session;
+struct Toolkit;
 
 class TableService;
 

@@ -3,6 +3,12 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene.h"
+#include "core/scene_manager.h"
+#include "core/store/store_info.h"
 #include "core/ui/announcement.h"
 #include "core/ui/message_box.h"
 #include "core/ui/pictures.h"
@@ -10,6 +16,7 @@
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "panels/charge_requests.h"
 #include "text/ids.h"
 

@@ -5,9 +5,14 @@
 
 #include "base/json.h"
 #include "base/numbers.h"
+#include "base/random.h"
+#include "core/audio/se_player.h"
 #include "core/game.h"
 #include "core/net/wire_form.h"
+#include "core/store/text_table.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
+#include "motion/model/chara_library.h"
 #include "rules/stats.h"
 
 namespace hm {
@@ -40,10 +45,10 @@ Node leftText(Toolkit& kit, Node parent, const std::string& words, double x, dou
 
 }  // namespace
 
-std::optional<HeroNumbers> readHeroParams(std::string_view reply) {
+std::optional<HeroParams> readHeroParams(std::string_view reply) {
   Result<Json> r = Json::parse(reply);
   if (!r || !r->isObject() || !(*r)["sum"].isObject()) return std::nullopt;
-  HeroNumbers numbers;
+  HeroParams numbers;
   for (const StatKey& stat : kStats) {
     if (const std::optional<double> value = (*r)["sum"][stat.key].number()) numbers.sum.emplace(stat.key, *value);
     if (const std::optional<double> value = (*r)["add"][stat.key].number()) numbers.add.emplace(stat.key, *value);
@@ -55,7 +60,7 @@ std::optional<HeroNumbers> readHeroParams(std::string_view reply) {
   return numbers;
 }
 
-std::vector<AbilityLine> abilityLines(const HeroNumbers& numbers) {
+std::vector<AbilityLine> abilityLines(const HeroParams& numbers) {
   std::vector<AbilityLine> lines;
   for (const std::string_view key : kAbilityStats) {
     const auto sum = numbers.sum.find(key);
@@ -69,7 +74,7 @@ std::vector<AbilityLine> abilityLines(const HeroNumbers& numbers) {
 }
 
 AbilityColumn drawAbilityColumn(Game& game, const std::string& talent, const std::string& intro,
-                                const HeroNumbers& numbers, AbilityColumnPlace place) {
+                                const HeroParams& numbers, AbilityColumnPlace place) {
   Toolkit& kit = game.kit;
   Node content = kit.display.group();
   double y = place.top;
@@ -112,7 +117,7 @@ AbilityColumn drawAbilityColumn(Game& game, const std::string& talent, const std
 
 std::optional<int> playHeroVoice(Game& game, int voice, std::optional<int> channel) {
   const std::string_view kind = kVoiceKinds[static_cast<std::size_t>(game.random.between(0, kVoiceKinds.size() - 1))];
-  const Result<const CharaTables*> tables = game.cast.load(HeroId{voice});
+  const Result<const CharaTables*> tables = game.charas.load(HeroId{voice});
   if (!tables) return channel;
   const std::vector<std::string>& stems = (*tables)->voices.stems(kind);
   if (stems.empty()) return channel;

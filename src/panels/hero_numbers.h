@@ -12,19 +12,21 @@
 #include <vector>
 
 #include "core/net/request.h"
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
 
 namespace hm {
+
+struct Toolkit;
 
 struct Game;
 
 // The total of each stat, the part equipment and the like add, and the growths as the server writes them.
-struct HeroNumbers {
+struct HeroParams {
   std::map<std::string, double, std::less<>> sum, add;
   std::string strGrowth, intGrowth, agiGrowth;
 };
 
-std::optional<HeroNumbers> readHeroParams(std::string_view reply);
+std::optional<HeroParams> readHeroParams(std::string_view reply);
 struct HeroParamsAsk : Request<"heropage.php", readHeroParams> {
   int aid = 0;  // the hero's owner
   int hero = 0;
@@ -43,7 +45,7 @@ struct AbilityLine {
   std::string value;
   std::optional<std::string> added;
 };
-std::vector<AbilityLine> abilityLines(const HeroNumbers& numbers);
+std::vector<AbilityLine> abilityLines(const HeroParams& numbers);
 
 struct AbilityColumnPlace {
   double top = 0;    // the first heading's centre
@@ -55,7 +57,7 @@ struct AbilityColumn {
   double end = 0;
 };
 AbilityColumn drawAbilityColumn(Game& game, const std::string& talent, const std::string& intro,
-                                const HeroNumbers& numbers, AbilityColumnPlace place);
+                                const HeroParams& numbers, AbilityColumnPlace place);
 
 // The voice kinds the sound button draws from, each with the same chance.
 inline constexpr std::array<std::string_view, 6> kVoiceKinds{"decide", "a.skill", "skill2", "skill3", "die", "attack"};

@@ -1,6 +1,11 @@
 #include "panels/hero_presentation.h"
 
+#include "core/audio/bgm_player.h"
+#include "core/audio/se_player.h"
 #include "core/game.h"
+#include "core/scene_manager.h"
+#include "core/store/masters.h"
+#include "core/ui/toolkit.h"
 
 namespace hm {
 

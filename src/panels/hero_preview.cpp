@@ -1,7 +1,9 @@
 #include "panels/hero_preview.h"
 
 #include "core/ui/pictures.h"
+#include "core/ui/toolkit.h"
 #include "motion/model/chara_library.h"
+#include "platform/lifetime.h"
 
 namespace hm {
 namespace {
@@ -12,7 +14,7 @@ constexpr double kTapRise = 25;
 
 }  // namespace
 
-bool HeroPreview::show(Node stage, HeroId hero, LifetimeId lifetime) {
+bool HeroPreview::createPreviewUnit(Node stage, HeroId hero, LifetimeId lifetime) {
   clear();
   stage_ = stage;
   Result<std::unique_ptr<CharaRig>> rig = loadCharaRig(kit_, cast_, hero, kBattleScale);
@@ -22,7 +24,7 @@ bool HeroPreview::show(Node stage, HeroId hero, LifetimeId lifetime) {
   stage.insert((*rig)->node());
   (*rig)->setShadow(shadow);
   actor_ = std::make_unique<RigActor>(kit_, std::move(*rig), ActorOptions{.effectLayer = stage});
-  index_ = 0;
+  motionIndex_ = 0;
   actor_->change(kPreviewCycle[0]);
 
   Node target = kit_.display.circle(0, -kTapRise, kTapRadius);
@@ -35,17 +37,17 @@ bool HeroPreview::show(Node stage, HeroId hero, LifetimeId lifetime) {
   return true;
 }
 
-void HeroPreview::step() {
+void HeroPreview::mainLoopFunc() {
   if (actor_) actor_->step();
 }
 
 void HeroPreview::tap() {
   if (!actor_) return;
-  index_ = nextPreviewMotion(index_);
-  actor_->change(kPreviewCycle[static_cast<std::size_t>(index_)]);
+  motionIndex_ = nextPreviewMotion(motionIndex_);
+  actor_->change(kPreviewCycle[static_cast<std::size_t>(motionIndex_)]);
 }
 
-void HeroPreview::play(std::string_view motion) {
+void HeroPreview::setPreviewMotion(std::string_view motion) {
   if (actor_) actor_->change(motion);
 }
 

@@ -1,6 +1,6 @@
 // The animated hero of the hero window (and of the guild's mercenary popup): the hero's rig plays its motions with
 // their skill effects on the battle's fixed step, and every tap on it moves on to the next motion of the cycle.
-// The host makes the stage group, places it where the hero's feet stand and calls `step` once a frame while the
+// The host makes the stage group, places it where the hero's feet stand and calls `mainLoopFunc` once a frame while the
 // preview shows, so the hero stands still while its tab is hidden.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "motion/view/rig_actor.h"
+#include "platform/lifetime.h"
 
 namespace hm {
 
@@ -25,13 +26,13 @@ class HeroPreview {
 
   // The hero in `stage`, its feet at the stage's origin, in idle at the start of the cycle; a hero shown before goes.
   // False for a hero without a figure, which leaves the stage empty. Taps end with `lifetime`.
-  bool show(Node stage, HeroId hero, LifetimeId lifetime);
+  bool createPreviewUnit(Node stage, HeroId hero, LifetimeId lifetime);
   // One pass of the loop.
-  void step();
+  void mainLoopFunc();
   // The next motion of the cycle, with its effects; those of the motion it breaks off end.
   void tap();
   // A motion out of the cycle (the victory after an item is worn), back to idle when it ends.
-  void play(std::string_view motion);
+  void setPreviewMotion(std::string_view motion);
   void clear();
 
   bool shown() const { return actor_ != nullptr; }
@@ -43,7 +44,7 @@ class HeroPreview {
   CharaLibrary& cast_;
   Node stage_;
   std::unique_ptr<RigActor> actor_;
-  int index_ = 0;
+  int motionIndex_ = 0;
 };
 
 }  // namespace hm

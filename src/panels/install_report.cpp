@@ -1,7 +1,11 @@
 #include "panels/install_report.h"
 
 #include "core/game.h"
+#include "core/game_settings.h"
+#include "core/net/ask.h"
 #include "core/net/request.h"
+#include "core/player.h"
+#include "core/store/key_files.h"
 
 namespace hm {
 namespace {

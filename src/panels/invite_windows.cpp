@@ -4,12 +4,19 @@
 
 #include "base/strings.h"
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene.h"
+#include "core/scene_manager.h"
 #include "core/ui/announcement.h"
 #include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "panels/charge_requests.h"
+#include "platform/platform.h"
 #include "text/ids.h"
 
 namespace hm {

@@ -5,9 +5,14 @@
 #include <memory>
 
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 #include "text/ids.h"
 

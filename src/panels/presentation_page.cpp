@@ -8,6 +8,8 @@
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
+#include "platform/easing.h"
 
 namespace hm {
 namespace {

@@ -6,6 +6,8 @@
 #include "base/strings.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
+#include "platform/lifetime.h"
 
 namespace hm {
 namespace {

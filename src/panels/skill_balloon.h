@@ -7,9 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
 
 namespace hm {
+
+struct Toolkit;
 
 // The effect template with its numbers: each "(j)" becomes (E - 1) x the j-th growth, for j up to the number of
 // `def` values (which are otherwise unused), written in their shortest form; then "(Lv)" becomes E.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ui/popup.h"
+#include "platform/lifetime.h"
 
 namespace hm {
 

@@ -4,10 +4,12 @@
 
 #include <optional>
 
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
 #include "platform/lifetime.h"
 
 namespace hm {
+
+struct Toolkit;
 
 struct VictoryOptions {
   Point at{160, 200};  // the flip-book's centre

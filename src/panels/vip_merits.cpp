@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "core/app_events.h"
 #include "core/game.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene.h"
+#include "core/scene_manager.h"
 #include "core/ui/announcement.h"
 #include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "panels/charge_requests.h"
 #include "text/ids.h"
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/ui/popup.h"
+#include "platform/lifetime.h"
 
 namespace hm {
 

@@ -1,7 +1,14 @@
 #include "panels/web_pages.h"
 
 #include "core/game.h"
+#include "core/navigation.h"
 #include "core/net/wire_form.h"
+#include "core/player.h"
+#include "core/scene.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/ui/toolkit.h"
+#include "platform/platform.h"
 #include "text/ids.h"
 
 namespace hm {

@@ -46,6 +46,11 @@ std::unique_ptr<MixerSound> MixerDevice::decode(std::string_view wav) {
   if (!bytes) return nullptr;
   Mix_Chunk* chunk = Mix_LoadWAV_RW(bytes, 1);
   if (!chunk) return nullptr;
+  // The mixer converts a sound to the device's rate in a buffer sized for the worst case, several times what the
+  // samples take (a 4 MiB track at 22 kHz held 32 MiB), and keeps it whole. Only the samples are kept.
+  if (chunk->allocated && chunk->alen > 0) {
+    if (auto* shrunk = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = shrunk;
+  }
   return std::make_unique<Chunk>(chunk);
 }
 

@@ -73,8 +73,44 @@ Result<std::unique_ptr<Renderer>> Renderer::create(Resources& resources, std::si
 Renderer::~Renderer() {
   if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
   if (copyBuffer_) glDeleteBuffers(1, &copyBuffer_);
-  if (layer_.framebuffer) glDeleteFramebuffers(1, &layer_.framebuffer);
-  if (layer_.texture) glDeleteTextures(1, &layer_.texture);
+  layer_.release();
+  kept_.release();
+}
+
+bool Renderer::Target::prepare(const Viewport& viewport) {
+  // A size the driver refused once is not tried again.
+  if (width == viewport.framebufferWidth && height == viewport.framebufferHeight) return framebuffer != 0;
+  release();
+  width = viewport.framebufferWidth;
+  height = viewport.framebufferHeight;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  // Copied texel for pixel: nothing to filter.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glGenFramebuffers(1, &framebuffer);
+  GLint bound = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+  if (complete) return true;
+  // A driver that cannot draw into such a texture gets every layer drawn every frame.
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteTextures(1, &texture);
+  framebuffer = texture = 0;
+  return false;
+}
+
+void Renderer::Target::release() {
+  if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+  if (texture) glDeleteTextures(1, &texture);
+  framebuffer = texture = 0;
+  width = height = 0;
 }
 
 int Renderer::maxTextureSize() const {
@@ -138,8 +174,14 @@ void Renderer::render(const DisplayModel& model, std::uint32_t root, const Affin
     RenderPass(model, textures_, shapes_, resources_, viewport.scale, shown, pass_).run(root, toPixels);
   }
   stats_.drawCalls = 0;
-  stats_.stillVertices = canvas ? drawStill(viewport, shown, *canvas) : 0;
-  submit(viewport, pass_, stats_.stillVertices, pass_.vertices.size());
+  stats_.stillVertices = 0;
+  stats_.redrawnPixels = 0;
+  if (canvas) {
+    stats_.stillVertices = chooseStill(viewport, shown);
+    drawCanvas(viewport, *canvas, stats_.stillVertices);
+  } else {
+    submit(viewport, pass_, 0, pass_.vertices.size());
+  }
   shapes_.endFrame();
   textures_.collect();
   // Pictures read ahead for a frame that did not show them are not kept for later.
@@ -155,7 +197,7 @@ bool Renderer::layerHolds(const Viewport& viewport) {
   return commonStart(pass_, layer_.part.pass) == layer_.part.vertices();
 }
 
-std::size_t Renderer::drawStill(const Viewport& viewport, const Bounds& shown, const std::array<int, 4>& canvas) {
+std::size_t Renderer::chooseStill(const Viewport& viewport, const Bounds& shown) {
   if (previousViewport_ == viewport) {
     stillStart_.saw(commonStart(pass_, previous_));
   } else {
@@ -171,36 +213,15 @@ std::size_t Renderer::drawStill(const Viewport& viewport, const Bounds& shown, c
                        (!holds || pixels >= layer_.part.pixels + StillStart::kGrowthScreens * screen);
     if (worth) holds = buildLayer(viewport, still, shown);
   }
-  if (!holds) return 0;
-  copyLayer(viewport, canvas);
-  return layer_.part.vertices();
+  return holds ? layer_.part.vertices() : 0;
 }
 
 bool Renderer::buildLayer(const Viewport& viewport, std::size_t vertices, const Bounds& shown) {
-  if (layer_.width != viewport.framebufferWidth || layer_.height != viewport.framebufferHeight) {
-    if (layer_.framebuffer) glDeleteFramebuffers(1, &layer_.framebuffer);
-    if (layer_.texture) glDeleteTextures(1, &layer_.texture);
-    layer_ = Layer{.width = viewport.framebufferWidth, .height = viewport.framebufferHeight};
-    glGenTextures(1, &layer_.texture);
-    glBindTexture(GL_TEXTURE_2D, layer_.texture);
-    // Copied texel for pixel: nothing to filter.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, layer_.width, layer_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &layer_.framebuffer);
-  }
+  layer_.ready = false;
+  if (!layer_.prepare(viewport)) return false;
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   glBindFramebuffer(GL_FRAMEBUFFER, layer_.framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer_.texture, 0);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    // A driver that cannot draw into such a texture draws every layer every frame, as before.
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    layer_.ready = false;
-    return false;
-  }
   // The same black beneath, and the same scissor, as the frame's own.
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
@@ -215,7 +236,7 @@ bool Renderer::buildLayer(const Viewport& viewport, std::size_t vertices, const 
   return true;
 }
 
-void Renderer::copyLayer(const Viewport& viewport, const std::array<int, 4>& canvas) {
+void Renderer::copyTexture(const Viewport& viewport, const std::array<int, 4>& canvas, unsigned texture) {
   const ShaderProgram* program = shaders_.get({.source = Source::picture});
   if (!program) return;
   const auto [left, top, width, height] = canvas;
@@ -240,11 +261,74 @@ void Renderer::copyLayer(const Viewport& viewport, const std::array<int, 4>& can
   const float toClip[4] = {2.0f / w, -2.0f / h, -1.0f, 1.0f};
   glUniform4fv(program->pixelToClip, 1, toClip);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, layer_.texture);
-  // Every pixel replaced, nothing blended: what lay beneath was black, as in the layer.
+  glBindTexture(GL_TEXTURE_2D, texture);
+  // Every pixel replaced, nothing blended: what lay beneath was black, as in the texture.
   glDisable(GL_BLEND);
   glDrawArrays(GL_TRIANGLES, 0, 6);
   ++stats_.drawCalls;
+}
+
+namespace {
+
+// Frames that change in no more than this share of the canvas are drawn only where they changed, into the frame kept
+// from before, which is then copied whole: drawing every layer on more than that costs more than the copy saves.
+constexpr double kRedrawShare = 0.5;
+// Each box drawn anew walks every triangle of the frame again.
+constexpr std::size_t kMostBoxes = 6;
+
+}  // namespace
+
+void Renderer::drawCanvas(const Viewport& viewport, const std::array<int, 4>& canvas, std::size_t still) {
+  const auto [left, top, width, height] = canvas;
+  const PixelBox whole = PixelBox{left, top, left + width, top + height}.within(
+      {0, 0, viewport.framebufferWidth, viewport.framebufferHeight});
+  std::vector<PixelBox> boxes{whole};
+  if (previousViewport_ == viewport) {
+    boxes = changedBoxes(
+        previous_, pass_, [this](unsigned texture) { return textures_.changedSince(texture, drawnGeneration_); }, whole,
+        kMostBoxes);
+  }
+  std::int64_t changed = 0;
+  for (const PixelBox& box : boxes) changed += box.area();
+  const bool little = static_cast<double>(changed) <= kRedrawShare * static_cast<double>(whole.area());
+  littleChanges_ = little ? littleChanges_ + 1 : 0;
+  if (little && kept_.ready && kept_.viewport == viewport) {
+    redraw(viewport, canvas, still, boxes);
+  } else if (little && littleChanges_ >= StillStart::kStillFrames && kept_.prepare(viewport)) {
+    // Kept from now on: drawn whole once.
+    kept_.viewport = viewport;
+    redraw(viewport, canvas, still, {whole});
+  } else {
+    kept_.ready = false;
+    if (still) copyTexture(viewport, canvas, layer_.texture);
+    submit(viewport, pass_, still, pass_.vertices.size());
+    stats_.redrawnPixels = whole.area();
+  }
+  drawnGeneration_ = textures_.generation();
+}
+
+void Renderer::redraw(const Viewport& viewport, const std::array<int, 4>& canvas, std::size_t still,
+                      const std::vector<PixelBox>& boxes) {
+  GLint target = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
+  upload(pass_, still, pass_.vertices.size());
+  const std::optional<std::array<int, 4>> frame = frameClip_;
+  for (const PixelBox& box : boxes) {
+    // Each box as the whole frame would draw it: black, the still layer, then every layer above it.
+    frameClip_ = std::array<int, 4>{box.left, box.top, box.right, box.bottom};
+    applyClip(viewport, {});
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (still) copyTexture(viewport, canvas, layer_.texture);
+    drawUploaded(viewport, pass_, still, pass_.vertices.size());
+    stats_.redrawnPixels += box.area();
+  }
+  frameClip_ = frame;
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  applyClip(viewport, {});
+  copyTexture(viewport, canvas, kept_.texture);
+  kept_.ready = true;
 }
 
 void Renderer::applyClip(const Viewport& viewport, const std::array<int, 4>& clip) {
@@ -266,15 +350,26 @@ void Renderer::applyClip(const Viewport& viewport, const std::array<int, 4>& cli
 }
 
 void Renderer::submit(const Viewport& viewport, const PassOutput& pass, std::size_t from, std::size_t to) {
-  stats_.vertices = to - from;
-  if (to <= from) return;
+  upload(pass, from, to);
+  drawUploaded(viewport, pass, from, to);
+}
 
-  glEnable(GL_BLEND);
+void Renderer::upload(const PassOutput& pass, std::size_t from, std::size_t to) {
+  stats_.vertices = to > from ? to - from : 0;
+  if (to <= from) return;
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   // One upload for what is drawn; the batches are ranges of it.
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>((to - from) * sizeof(Vertex)), pass.vertices.data() + from,
                GL_STREAM_DRAW);
+}
+
+void Renderer::drawUploaded(const Viewport& viewport, const PassOutput& pass, std::size_t from, std::size_t to) {
+  if (to <= from) return;
+  glEnable(GL_BLEND);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   pointAttributes(true);
+  // The frame's own limit, which batches without a clip of their own keep.
+  applyClip(viewport, {});
 
   // Pixels (y down) to clip space (y up).
   const float toClip[4] = {2.0f / static_cast<float>(viewport.framebufferWidth),

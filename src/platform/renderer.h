@@ -36,6 +36,8 @@ struct FrameStats {
   int drawCalls = 0;
   std::size_t vertices = 0;       // drawn this frame, beside those of the still layer
   std::size_t stillVertices = 0;  // the frame's start drawn from the still layer (see still_layer.h)
+  // The canvas's pixels drawn anew; the rest were kept from the frame before (see still_layer.h).
+  std::int64_t redrawnPixels = 0;
   TextureStats textures;
 };
 
@@ -67,22 +69,35 @@ class Renderer {
   // `canvas`: the framebuffer pixels of the canvas, where the frame draws, as left, top, width, height.
   void render(const DisplayModel& model, std::uint32_t root, const Affine& toPixels, const Viewport& viewport,
               const Bounds& shown, const std::array<int, 4>* canvas);
-  // Draws vertices [from, to) of `pass`.
+  // Draws vertices [from, to) of `pass`: uploads them, then draws them.
   void submit(const Viewport& viewport, const PassOutput& pass, std::size_t from, std::size_t to);
+  void upload(const PassOutput& pass, std::size_t from, std::size_t to);
+  void drawUploaded(const Viewport& viewport, const PassOutput& pass, std::size_t from, std::size_t to);
   // Limits drawing to a batch's clip within the frame's own limit, or to the frame's limit alone (all 0).
   void applyClip(const Viewport& viewport, const std::array<int, 4>& clip);
 
-  // The still layer: the first vertices of this frame that it stands for, drawn already; 0 when there is none.
-  std::size_t drawStill(const Viewport& viewport, const Bounds& shown, const std::array<int, 4>& canvas);
+  // The still layer: the first vertices of this frame that it stands for, drawn into it already; 0 when there is none.
+  std::size_t chooseStill(const Viewport& viewport, const Bounds& shown);
   bool layerHolds(const Viewport& viewport);
   bool buildLayer(const Viewport& viewport, std::size_t vertices, const Bounds& shown);
-  void copyLayer(const Viewport& viewport, const std::array<int, 4>& canvas);
+  // A texture of the framebuffer's size copied over the canvas, texel for pixel, within the scissor set now.
+  void copyTexture(const Viewport& viewport, const std::array<int, 4>& canvas, unsigned texture);
+  // The frame on the canvas, from the still layer's `still` vertices on: drawn whole, or only where it changed from
+  // the last one when that is kept.
+  void drawCanvas(const Viewport& viewport, const std::array<int, 4>& canvas, std::size_t still);
+  void redraw(const Viewport& viewport, const std::array<int, 4>& canvas, std::size_t still,
+              const std::vector<PixelBox>& boxes);
 
-  struct Layer {
+  struct Target {
     unsigned texture = 0;
     unsigned framebuffer = 0;
     int width = 0;
     int height = 0;
+    // A texture of the viewport's framebuffer's size to draw into; false when the driver cannot.
+    bool prepare(const Viewport& viewport);
+    void release();
+  };
+  struct Layer : Target {
     bool ready = false;
     StillPart part;
     std::uint64_t generation = 0;  // the texture cache's when it was drawn
@@ -101,6 +116,15 @@ class Renderer {
   std::optional<Viewport> previousViewport_;
   StillStart stillStart_;
   Layer layer_;
+  // The last frame whole, kept while frames change little (see still_layer.h); it shows `previous_` when ready.
+  struct Kept : Target {
+    bool ready = false;
+    Viewport viewport;
+  } kept_;
+  // Frames in a row that changed little from the one before.
+  int littleChanges_ = 0;
+  // The texture cache's generation when the last frame was drawn.
+  std::uint64_t drawnGeneration_ = 0;
   unsigned copyBuffer_ = 0;
   // The frame's own limit, left, top, right, bottom in pixels; nothing for none.
   std::optional<std::array<int, 4>> frameClip_;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include "platform/frame_loop.h"
@@ -35,6 +36,7 @@ struct Window::State {
   SDL_GLContext context = nullptr;
   Suspension suspension;
   Finger finger;
+  bool displayless = false;  // the offscreen video driver
 
   ~State() {
     if (context) SDL_GL_DeleteContext(context);
@@ -155,6 +157,8 @@ Result<std::unique_ptr<Window>> Window::open(const WindowOptions& options) {
   // Late-swap vsync where the driver has it, plain vsync otherwise. The pacer, not vsync, decides how many frames
   // run, so a 144 Hz monitor still plays 60 a second.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  const char* video = SDL_GetCurrentVideoDriver();
+  state->displayless = video && std::string_view(video) == "offscreen";
   return std::unique_ptr<Window>(new Window(std::move(state)));
 }
 
@@ -190,6 +194,10 @@ void Window::run(Platform& platform, const FrameHooks& hooks) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     if (hooks.render) hooks.render(box);
+    // The software driver draws a frame only once its pixels are asked for. A swap to a display asks; with no
+    // display a swap shows nothing and asks nothing, and the drawing of frame after frame piled up in the driver
+    // unrasterised, some 60 MiB of it at home. There each frame is finished here, as a swap to a display finishes it.
+    if (state_->displayless) glFinish();
     SDL_GL_SwapWindow(state_->window);
     if (hooks.presented && !hooks.presented()) {
       platform.system(SystemEvent::applicationExit);

@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 
 namespace hm {
 namespace {

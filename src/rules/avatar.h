@@ -6,9 +6,11 @@
 #include <string>
 
 #include "core/player_data.h"
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
 
 namespace hm {
+
+struct Toolkit;
 
 class Json;
 

@@ -4,7 +4,7 @@
 
 namespace hm {
 
-int heroRankUpSoul(int rank) {
+int _heroRankUpSoul(int rank) {
   constexpr std::array<int, kTopRank - 1> kStones{20, 50, 100, 150};
   if (rank < 1 || rank >= kTopRank) return kNoRankUp;
   return kStones[static_cast<std::size_t>(rank - 1)];

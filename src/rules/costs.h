@@ -11,7 +11,7 @@ inline constexpr int kNoRankUp = 99999;
 inline constexpr int kTopSoulLevel = 5;
 
 // Soul stones for the rank-up from `rank`: 20, 50, 100, 150 from ranks 1 to 4.
-int heroRankUpSoul(int rank);
+int _heroRankUpSoul(int rank);
 // Pieces for the level after `level`: 10 to 50 from levels 0 to 4; nothing at the top or outside.
 std::optional<int> dragonSoulLvUpNum(int level);
 

@@ -30,7 +30,7 @@ bool canFillASlot(const OwnedHeroRow& hero, const ItemCatalog& catalog, const Sl
 bool canRankUp(const OwnedHeroRow& hero, const Holdings& holdings) {
   if (hero.rank >= kTopRank) return false;
   const std::optional<std::int64_t> stones = holdings.held(soulStonesOf(hero.no));
-  return stones && heroRankUpSoul(hero.rank) <= *stones;
+  return stones && _heroRankUpSoul(hero.rank) <= *stones;
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <functional>
 
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
 
 namespace hm {
+
+struct Toolkit;
 
 class ItemCatalog;
 class LocalDb;

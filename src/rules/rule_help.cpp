@@ -4,6 +4,7 @@
 #include "core/net/ask.h"
 #include "core/net/wire_form.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 
 namespace hm {
 namespace {

@@ -12,9 +12,12 @@
 #include "core/net/request.h"
 #include "core/ui/popup.h"
 #include "core/ui/scroll_view.h"
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
 
 namespace hm {
+
+struct Toolkit;
 
 class Asker;
 

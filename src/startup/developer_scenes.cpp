@@ -4,10 +4,16 @@
 
 #include "base/json.h"
 #include "core/game.h"
+#include "core/net/request_layer.h"
 #include "core/net/wire_form.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
+#include "core/ui/toolkit.h"
+#include "platform/platform.h"
 #include "startup/first_party.h"
 #include "text/ids.h"
 

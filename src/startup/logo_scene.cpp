@@ -1,8 +1,11 @@
 #include "startup/logo_scene.h"
 
 #include "core/game.h"
+#include "core/game_settings.h"
+#include "core/scene_manager.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 #include "text/ids.h"
 

@@ -1,10 +1,20 @@
 #include "startup/naming_scene.h"
 
+#include "base/random.h"
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
+#include "core/loading_indicator.h"
+#include "core/menu.h"
+#include "core/net/request_layer.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/store/local_db.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "platform/platform.h"
 #include "text/ids.h"
 
 namespace hm {

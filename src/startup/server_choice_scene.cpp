@@ -3,10 +3,20 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/game_settings.h"
+#include "core/loading_indicator.h"
+#include "core/menu.h"
+#include "core/net/request_layer.h"
+#include "core/net/table_service.h"
 #include "core/net/wire_form.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/key_files.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "platform/platform.h"
 #include "startup/server_clock.h"
 #include "text/ids.h"
 

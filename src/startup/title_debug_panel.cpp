@@ -4,9 +4,14 @@
 
 #include "base/strings.h"
 #include "core/game.h"
+#include "core/net/table_service.h"
+#include "core/scene_manager.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
+#include "platform/platform.h"
 #include "startup/title_scene.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {

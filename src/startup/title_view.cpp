@@ -6,6 +6,10 @@
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
+#include "platform/easing.h"
+#include "platform/lifetime.h"
+#include "platform/tween.h"
 #include "text/ids.h"
 
 namespace hm {

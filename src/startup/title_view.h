@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "base/ids.h"
 #include "base/random.h"
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
 
 namespace hm {
+
+struct Toolkit;
 
 inline constexpr int kSparks = 50;
 inline constexpr double kTitleFallMs = 3000;

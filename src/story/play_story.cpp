@@ -1,6 +1,14 @@
 #include "story/play_story.h"
 
+#include "core/app_events.h"
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
+#include "core/loading_indicator.h"
+#include "core/player.h"
+#include "core/scene.h"
+#include "core/scene_manager.h"
+#include "core/store/local_db.h"
+#include "core/ui/toolkit.h"
 #include "story/story_player.h"
 
 namespace hm {

@@ -7,6 +7,8 @@
 #include "core/audio/bgm_player.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
+#include "platform/tween.h"
 #include "story/story_text.h"
 
 namespace hm {

@@ -12,12 +12,14 @@
 
 #include "base/language.h"
 #include "core/net/loading_cover.h"
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
 #include "platform/events.h"
 #include "platform/lifetime.h"
 #include "story/story_steps.h"
 
 namespace hm {
+
+struct Toolkit;
 
 class BgmPlayer;
 

@@ -3,7 +3,14 @@
 #include <fmt/core.h>
 
 #include "core/game.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/asset_download.h"
+#include "core/store/local_db.h"
 #include "core/ui/push.h"
+#include "core/ui/toolkit.h"
+#include "platform/platform.h"
 #include "story/play_story.h"
 
 namespace hm {

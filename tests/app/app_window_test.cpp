@@ -9,6 +9,8 @@
 
 #include "app/app.h"
 #include "base/file_io.h"
+#include "core/game_settings.h"
+#include "core/net/request_layer.h"
 #include "server/local_server.h"
 #include "startup/title_account.h"
 

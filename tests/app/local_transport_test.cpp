@@ -5,6 +5,7 @@
 
 #include "base/random.h"
 #include "core/net/loading_cover.h"
+#include "core/net/net_settings.h"
 #include "core/net/request_layer.h"
 #include "core/net/table_service.h"
 #include "core/net/wire_form.h"

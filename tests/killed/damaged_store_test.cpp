@@ -12,6 +12,7 @@
 
 #include "app/app.h"
 #include "base/file_io.h"
+#include "core/player.h"
 #include "core/store/sqlite_tool.h"
 #include "server/local_server.h"
 #include "text/ids.h"

@@ -4,8 +4,13 @@
 
 #include <algorithm>
 
+#include "core/audio/bgm_player.h"
+#include "core/scene_manager.h"
+#include "core/store/masters.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "panels/presentation_fixture.h"
+#include "text/ids.h"
 
 namespace hm::test {
 namespace {

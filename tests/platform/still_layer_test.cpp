@@ -1,6 +1,8 @@
 #include "platform/still_layer.h"
 
+#include <algorithm>
 #include <functional>
+#include <set>
 
 #include "render_fixture.h"
 
@@ -70,6 +72,184 @@ TEST_F(StillLayerTest, DrawsExactlyWhatEveryLayerWouldUntilTheBackdropChanges) {
   }
   // The backdrop stood still long enough to be drawn from the layer.
   EXPECT_GT(renderer_->lastFrame().stillVertices, 0u);
+}
+
+// A small picture beneath the half transparent layers, as home's lake lies beneath its buildings and signs.
+TEST_F(StillLayerTest, DrawsAnewOnlyWhereSomethingBeneathChangedAndTheRestAsBefore) {
+  const auto paint = [](std::uint8_t tone) {
+    return [tone](int x, int y) {
+      return Color{tone, static_cast<std::uint8_t>(x * 20), static_cast<std::uint8_t>(y * 20), 180};
+    };
+  };
+  // Too large to share a texture with others, so written again it may come back as the same texture, drawn by the
+  // same vertices: only the texture's own change tells the frame apart from the last.
+  constexpr int kSide = 300;
+  const PicturePath spark = writePicture("spark.png", kSide, kSide, paint(40));
+  NodeData sparkNode = image(spark, 200, 300);
+  sparkNode.width = sparkNode.height = 12;
+  const std::uint32_t slot = add(sparkNode);
+  // Beneath both mists.
+  auto& children = node(DisplayModel::kStage).children;
+  children.erase(std::find(children.begin(), children.end(), slot));
+  children.insert(children.begin() + 1, slot);
+
+  const struct {
+    const char* change;
+    std::function<void(int)> apply;
+  } cases[] = {
+      {"it pulses", [&](int i) { node(slot).alpha = 0.3 + 0.1 * (i % 5); }},
+      {"it drifts", [&](int i) { node(slot).x = 200 + i * 0.6; }},
+      {"its picture is written again",
+       [&](int i) {
+         writePicture("spark.png", kSide, kSide, paint(static_cast<std::uint8_t>(60 + i * 30)));
+         resources_->forget(spark);
+       }},
+      {"it comes and goes", [&](int i) { node(slot).visible = i % 2 == 0; }},
+  };
+  int frame = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    for (int i = 0; i < 6; ++i) {
+      c.apply(i);
+      expectSameAsAFreshRenderer(frame++);
+    }
+    // The spark and the square are a sliver of the canvas.
+    EXPECT_LT(renderer_->lastFrame().redrawnPixels, static_cast<std::int64_t>(kCanvasWidth * kCanvasHeight / 8));
+  }
+}
+
+// Passes of quads made by hand, a batch for each run of alike keys, as a render pass cuts them.
+struct Quad {
+  float x, y, size;
+  unsigned texture = 1;
+  std::uint8_t alpha = 255;
+  std::array<int, 4> clip{};
+};
+
+PassOutput passOf(const std::vector<Quad>& quads) {
+  PassOutput out;
+  for (const Quad& q : quads) {
+    const BatchKey key{.shader = {.source = Source::picture}, .texture = q.texture, .clip = q.clip};
+    if (out.batches.empty() || !(out.batches.back().key == key)) {
+      out.batches.push_back({.key = key, .first = out.vertices.size(), .count = 0});
+    }
+    out.batches.back().count += 6;
+    const float xs[] = {q.x, q.x + q.size, q.x + q.size, q.x, q.x + q.size, q.x};
+    const float ys[] = {q.y, q.y, q.y + q.size, q.y, q.y + q.size, q.y + q.size};
+    for (int i = 0; i < 6; ++i) {
+      out.vertices.push_back(
+          Vertex{.x = xs[i], .y = ys[i], .u = 0, .v = 0, .mask = {}, .color = {q.alpha, q.alpha, q.alpha, q.alpha}});
+    }
+  }
+  return out;
+}
+
+bool inAny(const std::vector<PixelBox>& boxes, int x, int y) {
+  return std::any_of(boxes.begin(), boxes.end(),
+                     [&](const PixelBox& b) { return x >= b.left && x < b.right && y >= b.top && y < b.bottom; });
+}
+
+TEST(ChangedBoxes, CoverWhatChangedAndLittleElse) {
+  const PixelBox canvas{0, 0, 640, 960};
+  // A row of quads 40 pixels apart, and one over all of them at the end, as a top bar lies over the lake.
+  std::vector<Quad> base;
+  for (int i = 0; i < 10; ++i) base.push_back({.x = 20.0f + 60 * i, .y = 100, .size = 40, .texture = i == 5 ? 3u : 1u});
+  base.push_back({.x = 0, .y = 400, .size = 600, .texture = 2});
+
+  const auto with = [&](auto change) {
+    std::vector<Quad> quads = base;
+    change(quads);
+    return quads;
+  };
+  const struct {
+    const char* change;
+    std::vector<Quad> now;
+    std::set<unsigned> changedTextures;
+    std::vector<std::array<float, 4>> mustCover;  // left, top, right, bottom
+  } cases[] = {
+      {"nothing", base, {}, {}},
+      {"one moved", with([](auto& q) { q[3].x += 5; }), {}, {{200, 100, 245, 140}}},
+      {"one faded", with([](auto& q) { q[6].alpha = 100; }), {}, {{380, 100, 420, 140}}},
+      {"one left out", with([](auto& q) { q.erase(q.begin() + 4); }), {}, {{260, 100, 300, 140}}},
+      {"one put in",
+       with([](auto& q) { q.insert(q.begin() + 2, Quad{.x = 500, .y = 700, .size = 30}); }),
+       {},
+       {{500, 700, 530, 730}}},
+      {"two far apart",
+       with([](auto& q) { q[0].alpha = q[9].alpha = 9; }),
+       {},
+       {{20, 100, 60, 140}, {560, 100, 600, 140}}},
+      {"another picture", with([](auto& q) { q[5].texture = 4; }), {}, {{320, 100, 360, 140}}},
+      {"its picture written again", base, {3}, {{320, 100, 360, 140}}},
+      {"clipped",
+       with([](auto& q) {
+         q[1].clip = {80, 100, 100, 140};
+       }),
+       {},
+       {{80, 100, 100, 140}}},
+      {"off the canvas", with([](auto& q) { q[9].x = 700; }), {}, {{560, 100, 600, 140}}},
+      {"every one",
+       with([](auto& q) {
+         for (int i = 0; i < 10; ++i) q[static_cast<std::size_t>(i)].alpha = 7;
+       }),
+       {},
+       {{20, 100, 60, 140},
+        {80, 100, 120, 140},
+        {140, 100, 180, 140},
+        {200, 100, 240, 140},
+        {260, 100, 300, 140},
+        {320, 100, 360, 140},
+        {380, 100, 420, 140},
+        {440, 100, 480, 140},
+        {500, 100, 540, 140},
+        {560, 100, 600, 140}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    const PassOutput before = passOf(base);
+    const PassOutput now = passOf(c.now);
+    const std::vector<PixelBox> boxes = changedBoxes(
+        before, now, [&](unsigned texture) { return c.changedTextures.contains(texture); }, canvas, 4);
+    EXPECT_LE(boxes.size(), 4u);
+    std::int64_t area = 0;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      area += boxes[i].area();
+      EXPECT_EQ(boxes[i], boxes[i].within(canvas));
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_TRUE(boxes[i].within(boxes[j]).empty());
+    }
+    for (const auto& r : c.mustCover) {
+      for (int y = static_cast<int>(r[1]); y < static_cast<int>(r[3]); ++y) {
+        for (int x = static_cast<int>(r[0]); x < static_cast<int>(r[2]); ++x) {
+          ASSERT_TRUE(inAny(boxes, x, y)) << x << ", " << y;
+        }
+      }
+    }
+    // Only what changed, with a little to spare; never the bar over them all.
+    double needed = 0;
+    for (const auto& r : c.mustCover) needed += (r[2] - r[0]) * (r[3] - r[1]);
+    EXPECT_LE(static_cast<double>(area), needed * 1.5 + 2000) << boxes.size() << " boxes";
+    EXPECT_FALSE(inAny(boxes, 300, 500));
+  }
+}
+
+TEST(ChangedBoxes, AFrameUnlikeTheLastIsCoveredInFewBoxes) {
+  std::vector<Quad> before, now;
+  for (int i = 0; i < 400; ++i) {
+    before.push_back({.x = static_cast<float>(i % 20) * 30, .y = static_cast<float>(i / 20) * 45, .size = 20});
+    now.push_back({.x = static_cast<float>(i % 20) * 30 + 3, .y = static_cast<float>(i / 20) * 45, .size = 20});
+  }
+  const PixelBox canvas{0, 0, 640, 960};
+  const auto boxes = changedBoxes(
+      passOf(before), passOf(now), [](unsigned) { return false; }, canvas, 6);
+  ASSERT_LE(boxes.size(), 6u);
+  for (int y = 0; y < 900; y += 7) {
+    for (int x = 0; x < 600; x += 5) {
+      const bool drawn = (x % 30) < 23 && (y % 45) < 20;
+      if (drawn) {
+        ASSERT_TRUE(inAny(boxes, x, y)) << x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST(CommonStart, CountsWholeTrianglesOfBatchesThatMatch) {

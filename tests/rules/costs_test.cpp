@@ -9,7 +9,7 @@ namespace {
 TEST(HeroRankUpSoul, EachRankBelowTheTopHasItsCostAndEveryOtherRankCannotRise) {
   const std::vector<std::pair<int, int>> cases{{1, 20},        {2, 50},        {3, 100},       {4, 150},
                                                {5, kNoRankUp}, {6, kNoRankUp}, {0, kNoRankUp}, {-1, kNoRankUp}};
-  for (const auto& [rank, stones] : cases) EXPECT_EQ(heroRankUpSoul(rank), stones) << "rank " << rank;
+  for (const auto& [rank, stones] : cases) EXPECT_EQ(_heroRankUpSoul(rank), stones) << "rank " << rank;
 }
 
 TEST(DragonSoulLvUpNum, LevelsZeroToFourCostTenToFiftyAndTheTopNothing) {

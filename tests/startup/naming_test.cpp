@@ -1,5 +1,6 @@
 // The naming and the developers' battle test against a scripted server: refusals keep the form, an accepted name
 // records the first steps in order and starts the first campaign battle.
+#include "core/player.h"
 #include "startup/developer_scenes.h"
 #include "startup/naming_scene.h"
 #include "startup/startup_fixture.h"

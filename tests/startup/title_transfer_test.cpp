@@ -4,6 +4,8 @@
 
 #include "base/strings.h"
 #include "core/frame/game_fixture.h"
+#include "core/session.h"
+#include "core/store/key_files.h"
 #include "core/store/local_db.h"
 #include "startup/title_account.h"
 #include "startup/title_transfer.h"

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "core/frame/game_fixture.h"
+#include "core/loading_indicator.h"
+#include "core/store/key_files.h"
+#include "platform/platform.h"
 #include "story/story_player.h"
 
 namespace hm::test {

@@ -1,6 +1,9 @@
 // Stories are shown once: which story a trigger gives, its read mark, and the music before and after it.
 #include <gtest/gtest.h>
 
+#include "core/audio/bgm_player.h"
+#include "core/session.h"
+#include "core/store/local_db.h"
 #include "story/play_story.h"
 #include "story_fixture.h"
 

@@ -2,6 +2,7 @@
 // take from those they replace, and how the story ends.
 #include <gtest/gtest.h>
 
+#include "core/loading_indicator.h"
 #include "story_fixture.h"
 
 namespace hm::test {

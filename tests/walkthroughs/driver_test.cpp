@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/file_io.h"
+#include "core/session.h"
 #include "tools/drive/command.h"
 
 namespace hm::drive {

@@ -12,6 +12,11 @@
 #include "app/app.h"
 #include "base/file_io.h"
 #include "base/strings.h"
+#include "core/player.h"
+#include "core/routes.h"
+#include "core/scene_manager.h"
+#include "core/store/local_db.h"
+#include "core/ui/toolkit.h"
 #include "tools/drive/new_player.h"
 #include "walkthroughs/game_run.h"
 

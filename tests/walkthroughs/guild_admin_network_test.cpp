@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/file_io.h"
+#include "core/player.h"
 #include "walkthroughs/game_run.h"
 
 namespace hm::drive {

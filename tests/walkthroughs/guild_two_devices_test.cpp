@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "base/file_io.h"
+#include "core/net/ask.h"
+#include "core/player.h"
 #include "scenes/guild/guild_requests.h"
 #include "scenes/party/mercenary_requests.h"
 #include "walkthroughs/game_run.h"

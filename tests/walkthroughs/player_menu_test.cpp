@@ -7,6 +7,13 @@
 #include <regex>
 
 #include "base/file_io.h"
+#include "core/audio/bgm_player.h"
+#include "core/audio/se_player.h"
+#include "core/navigation.h"
+#include "core/player.h"
+#include "core/session.h"
+#include "core/store/key_files.h"
+#include "text/ids.h"
 #include "walkthroughs/game_run.h"
 
 namespace hm::drive {

@@ -9,6 +9,8 @@
 
 #include "app/app.h"
 #include "base/file_io.h"
+#include "core/player.h"
+#include "core/store/store_info.h"
 #include "walkthroughs/game_run.h"
 
 namespace hm::drive {

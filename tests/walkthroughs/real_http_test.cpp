@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/file_io.h"
+#include "core/player.h"
 #include "server/local_server.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"

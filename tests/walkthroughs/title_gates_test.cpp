@@ -9,6 +9,12 @@
 
 #include "app/app.h"
 #include "base/file_io.h"
+#include "core/net/request_layer.h"
+#include "core/net/table_service.h"
+#include "core/player.h"
+#include "core/routes.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
 #include "core/store/key_files.h"
 #include "server/local_server.h"
 #include "text/ids.h"

@@ -14,6 +14,7 @@
 
 #include "base/file_io.h"
 #include "core/game.h"
+#include "text/ids.h"
 #include "tools/drive/state.h"
 #include "walkthroughs/game_run.h"
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/strings.h"
+#include "core/scene_manager.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/state.h"
 

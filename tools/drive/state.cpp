@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "battle/view/battle_scene.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
 
 namespace hm::drive {
 namespace {

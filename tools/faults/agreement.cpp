@@ -10,6 +10,8 @@
 
 #include "app/app.h"
 #include "core/game.h"
+#include "core/player.h"
+#include "core/store/local_db.h"
 #include "tools/faults/faults.h"
 
 namespace hm::faults {

@@ -16,6 +16,8 @@
 #include "base/json.h"
 #include "base/strings.h"
 #include "core/game.h"
+#include "core/loading_indicator.h"
+#include "core/scene_manager.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/state.h"

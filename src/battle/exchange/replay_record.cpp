@@ -3,6 +3,9 @@
 #include "battle/exchange/battle_payloads.h"
 #include "battle/view/battle_context.h"
 #include "core/game.h"
+#include "core/net/request_layer.h"
+#include "core/player.h"
+#include "core/scene.h"
 
 namespace hm {
 

@@ -2,8 +2,13 @@
 
 #include "base/json.h"
 #include "core/game.h"
+#include "core/loading_indicator.h"
 #include "core/net/reply_words.h"
+#include "core/net/request_layer.h"
+#include "core/scene_manager.h"
 #include "core/ui/message_box.h"
+#include "core/ui/toolkit.h"
+#include "platform/platform.h"
 #include "text/ids.h"
 
 namespace hm {

@@ -5,8 +5,17 @@
 #include "battle/exchange/battle_payloads.h"
 #include "battle/exchange/start_apply.h"
 #include "battle/view/battle_context.h"
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
+#include "core/loading_indicator.h"
+#include "core/navigation.h"
+#include "core/net/request_layer.h"
+#include "core/player.h"
+#include "core/scene.h"
+#include "core/scene_manager.h"
+#include "core/store/local_db.h"
 #include "core/ui/message_box.h"
+#include "core/ui/toolkit.h"
 #include "text/ids.h"
 
 namespace hm {

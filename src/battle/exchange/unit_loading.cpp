@@ -160,7 +160,7 @@ UnitAsk guestAsk(int aid, int guestNo, const Json& baseRecord) {
 
 std::optional<UnitRecord> readUnitRecord(std::string_view reply) {
   if (reply.empty() || reply == "MISS" || reply == "null" || replySays(reply, "error")) return std::nullopt;
-  Result<HeroParams> parsed = Json::parse(reply);
+  Result<Json> parsed = Json::parse(reply);
   if (!parsed || !parsed->isObject()) return std::nullopt;
   UnitRecord sum = (*parsed)["sum"].decoded();
   if (!sum.isObject()) return std::nullopt;

@@ -54,9 +54,8 @@ std::optional<LoadPlan> planUnits(const BattleKind& kind, const BattleRequest& r
 // The guest hero's ask, at the base's level, grade and stars.
 UnitAsk guestAsk(int aid, int guestNo, const Json& baseRecord);
 
-// A parameter request's decoded reply, whose `sum` is the unit record: the fighter's final numbers as the server
-// sends them, which makeUnitEntry turns into a UnitEntry.
-using HeroParams = Json;
+// The fighter's final numbers as the server sends them, the `sum` of a parameter request's reply (the screens read
+// the same reply as HeroParams), which makeUnitEntry turns into a UnitEntry.
 using UnitRecord = Json;
 
 // The `sum` of a parameter reply, or nothing for "MISS", "null", "error" or a reply without one.

@@ -1,8 +1,13 @@
 #include "battle/prepare/elite_retry.h"
 
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/top_bar.h"
 #include "core/ui/announcement.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 
 namespace hm {
 namespace {

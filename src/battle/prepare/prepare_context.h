@@ -8,6 +8,7 @@
 
 #include "battle/prepare/stage_info.h"
 #include "core/game.h"
+#include "platform/platform.h"
 #include "rules/grant_records.h"
 
 namespace hm {

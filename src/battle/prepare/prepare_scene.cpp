@@ -2,11 +2,18 @@
 
 #include "battle/prepare/stage_checks.h"
 #include "battle/prepare/stage_view.h"
+#include "core/audio/bgm_player.h"
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "panels/vip_sales.h"
 
 namespace hm {

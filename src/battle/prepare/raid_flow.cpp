@@ -1,11 +1,17 @@
 #include "battle/prepare/raid_flow.h"
 
 #include "battle/prepare/raid_rewards.h"
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/store/key_files.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "rules/credit_rewards.h"
 
 namespace hm {

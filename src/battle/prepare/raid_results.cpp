@@ -4,11 +4,17 @@
 
 #include "battle/prepare/raid_flow.h"
 #include "battle/prepare/raid_rewards.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/top_bar.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/reward_row.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 
 namespace hm {

@@ -4,9 +4,11 @@
 #include <array>
 
 #include "battle/prepare/stage_checks.h"
+#include "core/store/masters.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 
 namespace hm {

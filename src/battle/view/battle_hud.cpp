@@ -1,6 +1,9 @@
 #include "battle/view/battle_hud.h"
 
 #include "core/game.h"
+#include "core/scene.h"
+#include "core/ui/toolkit.h"
+#include "platform/platform.h"
 
 namespace hm {
 

@@ -9,10 +9,21 @@
 #include "battle/view/result_popups.h"
 #include "battle/view/result_widgets.h"
 #include "battle/view/victory_screen.h"
+#include "core/audio/bgm_player.h"
+#include "core/audio/se_player.h"
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/player.h"
+#include "core/scene.h"
+#include "core/scene_manager.h"
+#include "core/store/key_files.h"
+#include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "motion/model/chara_library.h"
 #include "story/play_story.h"
 #include "text/ids.h"
 
@@ -50,7 +61,7 @@ void announce(Game& game, std::vector<std::string> keys, std::size_t at = 0) {
 }  // namespace
 
 BattleResults::BattleResults(BattleContext& context)
-    : c_(context), report_(context.game, context.scene.visit()), presentation_(context.game, context.game.cast) {
+    : c_(context), report_(context.game, context.scene.visit()), presentation_(context.game, context.game.charas) {
   way_.endScene = c_.request.endScene.value_or(Route::mode_title);
   way_.endPost = c_.request.endScenePost;
   way_.cid = c_.request.cid;

@@ -10,8 +10,13 @@
 #include "battle/exchange/battle_payloads.h"
 #include "battle/exchange/replay_record.h"
 #include "battle/exchange/start_apply.h"
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
+#include "core/scene_manager.h"
 #include "core/ui/pictures.h"
+#include "core/ui/toolkit.h"
+#include "motion/model/chara_library.h"
+#include "platform/platform.h"
 #include "skills/script_art.h"
 
 namespace hm {
@@ -96,7 +101,7 @@ void BattleScene::begin(BattleSetup setup) {
   const std::vector<int>& atStart = setup.waveStartStories;
   const bool firstWaveStory = std::find(atStart.begin(), atStart.end(), 1) != atStart.end();
   c.tables = [&g](HeroId id) -> const CharaTables* {
-    Result<const CharaTables*> loaded = g.cast.load(id);
+    Result<const CharaTables*> loaded = g.charas.load(id);
     return loaded ? *loaded : nullptr;
   };
   auto started = Battle::start(std::move(setup), c.tables);
@@ -107,7 +112,7 @@ void BattleScene::begin(BattleSetup setup) {
   c.battle = std::move(*started);
   saveReplayRecord(c);
   c.field = std::make_unique<FieldView>(
-      g, g.cast, *c.battle,
+      g, g.charas, *c.battle,
       FieldLayers{.main = c.layers.mainGroup, .gauges = c.layers.gaugeGroup, .front = c.layers.frontEffectGroup},
       visit());
   hud_ = std::make_unique<BattleHud>(c);

@@ -12,7 +12,9 @@
 #include "core/ui/popup.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "platform/platform.h"
 #include "text/ids.h"
 
 namespace hm {

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "battle/view/hud_rules.h"
+#include "core/audio/se_player.h"
 #include "core/game.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
+#include "core/ui/toolkit.h"
 
 namespace hm {
 namespace {

@@ -5,11 +5,16 @@
 #include <algorithm>
 
 #include "battle/view/status_marks.h"
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
+#include "core/scene.h"
+#include "core/store/local_db.h"
 #include "core/store/masters.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "motion/model/chara_pictures.h"
+#include "platform/platform.h"
 #include "skills/script_art.h"
 
 namespace hm {

@@ -4,10 +4,13 @@
 
 #include <memory>
 
+#include "base/random.h"
 #include "battle/view/result_widgets.h"
 #include "core/game.h"
+#include "core/scene.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 #include "text/ids.h"
 

@@ -4,9 +4,12 @@
 
 #include "battle/view/hud_rules.h"
 #include "core/game.h"
+#include "core/scene.h"
 #include "core/store/masters.h"
 #include "core/ui/pictures.h"
 #include "core/ui/thumbnails.h"
+#include "core/ui/toolkit.h"
+#include "platform/platform.h"
 
 namespace hm {
 namespace {

@@ -8,9 +8,11 @@
 
 #include "battle/view/battle_context.h"
 #include "battle/view/battle_tweens.h"
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
 
 namespace hm {
+
+struct Toolkit;
 
 class FaceBar {
  public:

@@ -8,11 +8,14 @@
 #include <set>
 
 #include "base/numbers.h"
+#include "core/audio/se_player.h"
 #include "core/game.h"
 #include "core/ui/digits.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "platform/clock.h"
+#include "platform/platform.h"
 
 namespace hm {
 namespace {

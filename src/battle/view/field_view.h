@@ -15,6 +15,7 @@
 #include "motion/view/chara_rig.h"
 #include "motion/view/rig_actor.h"
 #include "motion/view/skill_effect.h"
+#include "platform/lifetime.h"
 
 namespace hm {
 

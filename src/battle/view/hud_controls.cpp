@@ -2,13 +2,19 @@
 
 #include <fmt/core.h>
 
+#include "core/audio/bgm_player.h"
+#include "core/audio/se_player.h"
 #include "core/game.h"
+#include "core/scene.h"
+#include "core/store/key_files.h"
 #include "core/ui/countdown.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "platform/platform.h"
 #include "text/ids.h"
 
 namespace hm {

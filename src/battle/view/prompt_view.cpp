@@ -1,8 +1,11 @@
 #include "battle/view/prompt_view.h"
 
 #include "core/game.h"
+#include "core/store/local_db.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "platform/platform.h"
 #include "text/ids.h"
 
 namespace hm {

@@ -4,11 +4,18 @@
 
 #include "battle/exchange/battle_payloads.h"
 #include "battle/view/battle_statistics.h"
+#include "core/app_events.h"
 #include "core/game.h"
+#include "core/loading_indicator.h"
 #include "core/net/reply_words.h"
+#include "core/net/request_layer.h"
+#include "core/player.h"
+#include "core/scene.h"
+#include "core/scene_manager.h"
 #include "core/ui/message_box.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "text/ids.h"
 
 namespace hm {

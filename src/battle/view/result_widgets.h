@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "battle/view/battle_context.h"
+#include "platform/lifetime.h"
 
 namespace hm {
 

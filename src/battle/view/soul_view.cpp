@@ -7,8 +7,11 @@
 
 #include "base/numbers.h"
 #include "core/game.h"
+#include "core/store/text_table.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
+#include "platform/platform.h"
 #include "rules/stats.h"
 
 namespace hm {

@@ -9,6 +9,8 @@
 #include "battle/sim/sim_constants.h"
 #include "core/game.h"
 #include "core/ui/frame_animation.h"
+#include "core/ui/toolkit.h"
+#include "platform/platform.h"
 
 namespace hm {
 namespace {

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 
 namespace hm {
 namespace {

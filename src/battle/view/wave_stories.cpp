@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/numbers.h"
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
 #include "core/scene.h"
 #include "story/play_story.h"

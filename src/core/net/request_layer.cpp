@@ -4,8 +4,10 @@
 
 #include "base/random.h"
 #include "base/strings.h"
+#include "core/net/net_settings.h"
 #include "core/net/reply_words.h"
 #include "core/net/wire_form.h"
+#include "core/session.h"
 #include "core/store/text_table.h"
 #include "text/ids.h"
 
@@ -49,6 +51,10 @@ std::string RequestLayer::rewriteHost(std::string url) {
       hosts[static_cast<std::size_t>(parts_.random.between(1, static_cast<int>(hosts.size())) - 1)];
   if (replaced.empty()) return url;
   return replaceAll(url, replaced, drawn);
+}
+
+std::string RequestLayer::scriptUrl(std::string_view script) const {
+  return parts_.settings.urlPhp + std::string(script);
 }
 
 void RequestLayer::getDBdata(std::string url, std::string payload, ReplyHandler onReply, LifetimeId lifetime) {

@@ -9,12 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "core/net/net_settings.h"
-#include "core/session.h"
+#include "base/ids.h"
 #include "platform/alert.h"
 #include "platform/http.h"
 
 namespace hm {
+
+struct NetSettings;
+struct Session;
 
 class Random;
 class TextTable;
@@ -74,7 +76,7 @@ class RequestLayer {
   // url_<kind><suffix>, the kind being the settings row's `server` entry for the table, "main" by default.
   std::string getServerURL(std::string_view table, std::string_view suffix = "") const;
   // A game script in the scripts' folder of the chosen server.
-  std::string scriptUrl(std::string_view script) const { return parts_.settings.urlPhp + std::string(script); }
+  std::string scriptUrl(std::string_view script) const;
   // The statement endpoint: on the chosen server's statement host once there is one.
   std::string statementUrl() const;
 

@@ -7,6 +7,8 @@
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
+#include "platform/lifetime.h"
 #include "text/ids.h"
 
 namespace hm {

@@ -6,9 +6,13 @@
 
 #include "base/ids.h"
 #include "base/random.h"
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
+#include "platform/tween.h"
 
 namespace hm {
+
+struct Toolkit;
 
 enum class TipsMode { none, orderedFirst, random };
 

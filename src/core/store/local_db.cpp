@@ -257,6 +257,17 @@ Result<std::optional<Json>> LocalDb::selectOne(Query query) const {
   return std::optional<Json>(std::move(rows->front()));
 }
 
+Result<> LocalDb::skipDiskWaits(std::string_view table) {
+  SQLite::Database* database = impl_->find(table);
+  if (!database) return Failure{fmt::format("the table {} is not open", table)};
+  try {
+    database->exec("PRAGMA synchronous=OFF");
+  } catch (const SQLite::Exception& failure) {
+    return Failure{fmt::format("writing {}: {}", table, failure.what())};
+  }
+  return {};
+}
+
 Result<> LocalDb::execute(std::string_view table, const std::string& sql, const std::vector<Json>& values) {
   return transaction(table, {{sql, values}});
 }

@@ -81,6 +81,9 @@ class LocalDb {
   // The name a read of `table` uses: its open language copy, else itself.
   std::string readName(std::string_view table) const;
 
+  // Writes to the table no longer wait for the disk to hold them; a crash of the system may lose the latest or
+  // damage the file, which `open` then sets aside. For a table that is only a copy of the server's.
+  Result<> skipDiskWaits(std::string_view table);
   // A statement with bound values ("UPDATE items SET qty = ? WHERE id = ?"), for the routines that change tables.
   Result<> execute(std::string_view table, const std::string& sql, const std::vector<Json>& values = {});
   // The statements run in one transaction: all are written or none.

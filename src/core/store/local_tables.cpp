@@ -54,6 +54,10 @@ std::string createStatement(OwnedTable table) {
 Result<> openOwnedTable(LocalDb& db, OwnedTable table) {
   const std::string_view name = tableName(table);
   if (Result<> opened = db.open(name, TableHome::server); !opened) return opened;
+  // The table is the server's list kept on the device and is made anew from it at every rebuild, which the screens
+  // do as they open: a write that a crash of the system loses is asked for again, so nothing waits for the disk.
+  // Waiting for it held the frame that opened the soul compound for 929 ms once, on a machine busy writing.
+  if (Result<> unsynced = db.skipDiskWaits(name); !unsynced) return unsynced;
   const std::string create = createStatement(table);
   const std::string ifMissing = "CREATE TABLE IF NOT EXISTS" + create.substr(std::string_view("CREATE TABLE").size());
   return db.execute(name, ifMissing);

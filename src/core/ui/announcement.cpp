@@ -9,7 +9,12 @@
 #include "base/strings.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "platform/display.h"
+#include "platform/easing.h"
+#include "platform/lifetime.h"
+#include "platform/tween.h"
 #include "text/ids.h"
 
 namespace hm {

@@ -7,9 +7,12 @@
 #include <string_view>
 
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
 
 namespace hm {
+
+struct Toolkit;
 
 struct Announcement {
   std::string picture;  // empty for a key that names nothing: the white stand-in shows

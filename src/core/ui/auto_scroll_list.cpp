@@ -1,4 +1,7 @@
 #include "core/ui/auto_scroll_list.h"
+#include "core/ui/toolkit.h"
+#include "platform/lifetime.h"
+#include "platform/tween.h"
 
 #include <cmath>
 

@@ -5,9 +5,12 @@
 
 #include <memory>
 
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
 
 namespace hm {
+
+struct Toolkit;
 
 struct AutoScrollLimits {
   double top = 0;         // the largest y the content may take, where it starts

@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include "core/ui/toolkit.h"
+#include "platform/tween.h"
 #include "text/ids.h"
 
 namespace hm {

@@ -8,9 +8,12 @@
 #include <string>
 
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
 
 namespace hm {
+
+struct Toolkit;
 
 std::string makeCountDown(const Toolkit& kit, double seconds);
 // The largest unit that fits, the rest dropped: "3<hours>".

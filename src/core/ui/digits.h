@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
 
 namespace hm {
+
+struct Toolkit;
 
 enum class DigitAlign {
   center,

@@ -1,4 +1,8 @@
 #include "core/ui/drag_window.h"
+#include "core/ui/toolkit.h"
+#include "platform/easing.h"
+#include "platform/lifetime.h"
+#include "platform/tween.h"
 
 #include <algorithm>
 #include <cmath>

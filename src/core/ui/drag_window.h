@@ -6,9 +6,12 @@
 #include <memory>
 #include <optional>
 
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
 
 namespace hm {
+
+struct Toolkit;
 
 enum class DragAxes { x, y, both };
 

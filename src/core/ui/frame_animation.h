@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
 
 namespace hm {
+
+struct Toolkit;
 
 struct AnimPlay {
   std::optional<int> startFrame;

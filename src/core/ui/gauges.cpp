@@ -1,6 +1,7 @@
 #include "core/ui/gauges.h"
 
 #include "core/ui/pictures.h"
+#include "core/ui/toolkit.h"
 
 namespace hm {
 namespace {

@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
 
 namespace hm {
+
+struct Toolkit;
 
 struct Gauge {
   Node bar;

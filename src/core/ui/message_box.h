@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
 
 namespace hm {
+
+struct Toolkit;
 
 struct MessageButton {
   std::string image;

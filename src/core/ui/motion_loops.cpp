@@ -1,4 +1,8 @@
 #include "core/ui/motion_loops.h"
+#include "core/ui/toolkit.h"
+#include "platform/clock.h"
+#include "platform/lifetime.h"
+#include "platform/tween.h"
 
 #include <cmath>
 #include <numbers>

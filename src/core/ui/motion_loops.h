@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "core/ui/frame_animation.h"
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
 
 namespace hm {
+
+struct Toolkit;
 
 // What a loop moves; a field left empty keeps the value the object had when the loop started.
 struct Pose {

@@ -1,7 +1,9 @@
 #include "core/ui/pictures.h"
 
+#include "base/language.h"
 #include "base/safe_path.h"
 #include "base/strings.h"
+#include "core/ui/toolkit.h"
 
 namespace hm {
 

@@ -6,9 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/ui/toolkit.h"
+#include "base/language.h"
+#include "platform/display.h"
 
 namespace hm {
+
+struct Toolkit;
 
 inline constexpr std::string_view kWhitePicture = "image/ui/white.png";
 

@@ -12,10 +12,13 @@
 #include <optional>
 #include <string>
 
-#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
 
 namespace hm {
+
+struct Toolkit;
 
 enum class DimArea {
   canvas,    // the whole screen

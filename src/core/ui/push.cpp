@@ -1,6 +1,8 @@
 #include "core/ui/push.h"
 
 #include "core/ui/pictures.h"
+#include "core/ui/toolkit.h"
+#include "platform/tween.h"
 
 namespace hm {
 

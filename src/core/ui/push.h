@@ -7,9 +7,12 @@
 #include <string_view>
 
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
 
 namespace hm {
+
+struct Toolkit;
 
 struct PushOptions {
   bool pressEffect = true;  // false: no growing while pressed

@@ -2,6 +2,7 @@
 
 #include "core/ui/pictures.h"
 #include "core/ui/thumbnails.h"
+#include "core/ui/toolkit.h"
 #include "text/ids.h"
 
 namespace hm {

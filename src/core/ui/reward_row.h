@@ -7,9 +7,11 @@
 
 #include "core/reward.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
 
 namespace hm {
+
+struct Toolkit;
 
 inline constexpr double kRewardIconSize = 50;
 

@@ -1,6 +1,7 @@
 #include "core/ui/scroll_test_page.h"
 
 #include "core/ui/pictures.h"
+#include "core/ui/toolkit.h"
 
 namespace hm {
 

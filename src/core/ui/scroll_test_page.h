@@ -7,9 +7,11 @@
 #include "core/net/loading_cover.h"
 #include "core/scene.h"
 #include "core/ui/drag_window.h"
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
 
 namespace hm {
+
+struct Toolkit;
 
 class ScrollTestPage {
  public:

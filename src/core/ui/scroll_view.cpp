@@ -1,4 +1,7 @@
 #include "core/ui/scroll_view.h"
+#include "core/ui/toolkit.h"
+#include "platform/easing.h"
+#include "platform/tween.h"
 
 #include <algorithm>
 #include <cmath>

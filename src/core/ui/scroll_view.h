@@ -8,9 +8,11 @@
 #include <memory>
 #include <optional>
 
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
 
 namespace hm {
+
+struct Toolkit;
 
 struct ScrollBarStyle {
   double dx = 1.5;  // from the visible area's left edge

@@ -7,6 +7,7 @@
 
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "core/ui/toolkit.h"
 
 namespace hm {
 namespace {

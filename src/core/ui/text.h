@@ -4,9 +4,11 @@
 
 #include <string_view>
 
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
 
 namespace hm {
+
+struct Toolkit;
 
 enum class Outline {
   shadow,     // one dark copy down and to the right

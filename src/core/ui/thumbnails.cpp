@@ -6,6 +6,7 @@
 #include "core/ui/digits.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
+#include "core/ui/toolkit.h"
 
 namespace hm {
 namespace {

@@ -4,9 +4,11 @@
 
 #include <optional>
 
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
 
 namespace hm {
+
+struct Toolkit;
 
 struct ItemThumbValues {
   int rank = 1;  // the frame grade, or a soul's tier

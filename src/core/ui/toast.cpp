@@ -4,6 +4,7 @@
 
 #include "core/ui/motion_loops.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 
 namespace hm {

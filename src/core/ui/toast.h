@@ -4,9 +4,11 @@
 
 #include <string_view>
 
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
 
 namespace hm {
+
+struct Toolkit;
 
 struct ToastOptions {
   double x = 160;

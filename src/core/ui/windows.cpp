@@ -2,6 +2,9 @@
 
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
+#include "core/ui/toolkit.h"
+#include "platform/easing.h"
+#include "platform/lifetime.h"
 
 namespace hm {
 namespace {

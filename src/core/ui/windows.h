@@ -5,9 +5,12 @@
 #include <functional>
 #include <string>
 
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
 
 namespace hm {
+
+struct Toolkit;
 
 struct WindowOptions {
   Color color{0, 0, 0, 200};

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/ui/pictures.h"
+#include "core/ui/toolkit.h"
 #include "motion/model/chara_pictures.h"
 
 namespace hm {

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "base/result.h"
-#include "core/ui/toolkit.h"
 #include "motion/model/chara_library.h"
 #include "motion/model/motion_clock.h"
+#include "platform/display.h"
 
 namespace hm {
+
+struct Toolkit;
 
 // A screen's character scale: the rig is drawn at half of `motionSizeMaster`, and part pictures at their layer scale
 // over `motionSizeImgMaster`. The battle and the previews use 0.8, the cave, the challenge and the presentation 1.4.

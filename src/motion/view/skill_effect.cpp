@@ -1,4 +1,5 @@
 #include "motion/view/skill_effect.h"
+#include "core/ui/toolkit.h"
 
 namespace hm {
 

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "core/ui/frame_animation.h"
-#include "core/ui/toolkit.h"
 #include "motion/model/chara_pictures.h"
 #include "motion/model/chara_tables.h"
 #include "motion/view/effect_playback.h"
+#include "platform/display.h"
 
 namespace hm {
+
+struct Toolkit;
 
 // Where an effect stands: the owner's position at the moment it is made, half the owner's scale, mirrored with its
 // facing. The effect never moves after that.

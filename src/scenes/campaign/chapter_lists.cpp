@@ -1,12 +1,18 @@
 #include "scenes/campaign/chapter_lists.h"
 
+#include "base/json.h"
+#include "core/net/ask.h"
+#include "core/player.h"
 #include "core/scene.h"
+#include "core/scene_manager.h"
+#include "core/store/local_db.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
 #include "story/play_story.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -32,9 +38,9 @@ void ChapterLists::askSpinoffs() {
 
 Node ChapterLists::frame(std::string_view title, Color window, double width, double height) {
   Toolkit& kit = c_.game.kit;
-  c_.layers.popup.allDelete();
+  c_.layers.popupGroup.allDelete();
   const double top = 235 - height / 2;
-  list_ = openPopup(kit, c_.layers.popup,
+  list_ = openPopup(kit, c_.layers.popupGroup,
                     {.centre = {160, 235},
                      .size = {width, height},
                      .growFrom = Point{160, 240},
@@ -53,7 +59,7 @@ Node ChapterLists::frame(std::string_view title, Color window, double width, dou
 }
 
 void ChapterLists::chapterSelectView(const std::vector<ChapterEntry>& list) {
-  if (!c_.layers.popup.live()) return;
+  if (!c_.layers.popupGroup.live()) return;
   Game& g = c_.game;
   Toolkit& kit = g.kit;
   Node group = frame(g.text(text::chapterListTitle), {30, 40, 60, 255}, 300, 350);
@@ -94,7 +100,7 @@ void ChapterLists::chapterSelectView(const std::vector<ChapterEntry>& list) {
 }
 
 void ChapterLists::spinoffListView(const std::vector<int>& open) {
-  if (!c_.layers.popup.live()) return;
+  if (!c_.layers.popupGroup.live()) return;
   Game& g = c_.game;
   Toolkit& kit = g.kit;
   Node group = frame(g.text(text::spinoffButton), {96, 28, 30, 255}, 310, 370);

@@ -19,13 +19,13 @@ class Scene;
 
 struct MapLayers {
   Node root;
-  Node map;       // the strip: pictures, nodes, marker; the only layer that scrolls
-  Node drag;      // the band that takes the drags
-  Node overlay;   // the name bar and the two buttons
-  Node popup;     // the stage, chapter and spin-off lists
-  Node tutorial;  // the map tutorial's spot
-  Node title;     // the chapter's title card
-  Node cover;     // the cover that holds touches while an event plays
+  Node bgGroup;       // the strip: pictures, nodes, marker; the only layer that scrolls
+  Node sclGroup;      // the band that takes the drags
+  Node overlayGroup;  // the name bar and the two buttons
+  Node popupGroup;    // the stage, chapter and spin-off lists
+  Node tutorial;      // the map tutorial's spot
+  Node title;         // the chapter's title card
+  Node noopGroup;     // the cover that holds touches while an event plays
 };
 
 struct DrawnNode {
@@ -45,7 +45,7 @@ struct MapContext {
 
   int nowChapter = 0;
   int mapImgNum = 0;
-  double maxOpenX = 0;
+  double max_open_x = 0;
   std::optional<MapProduction> mapInit;
   std::map<int, MapProduction> mapSelect;
   std::map<int, std::vector<int>> yetList;
@@ -58,11 +58,11 @@ struct MapContext {
   bool scrolledToTarget = false;
 
   // The strip's scroll: the limit, the offset with the last move, and whether a finger holds it.
-  double limit = 0;
+  double scl_disable_x_down = 0;  // the limit
   Glide scroll;
   bool touching = false;
-  Point lastPoint;
-  bool dragLocked = false;  // while the map tutorial shows
+  Point scl_vector;
+  bool tutoSclFlag = false;  // while the map tutorial shows
   std::unique_ptr<TutorialSpot> tutorial;
 
   // The stage list of a node (the stage list piece fills it), and a tap on a node through its event.

@@ -2,10 +2,22 @@
 
 #include <algorithm>
 
+#include "base/json.h"
 #include "base/strings.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/player.h"
 #include "core/scene.h"
+#include "core/scene_manager.h"
+#include "core/store/asset_download.h"
+#include "core/store/download_screen.h"
+#include "core/store/local_db.h"
+#include "core/store/local_tables.h"
+#include "core/store/table_rebuild.h"
 #include "core/ui/announcement.h"
 #include "core/ui/windows.h"
+#include "platform/platform.h"
 #include "story/play_story.h"
 
 namespace hm {
@@ -56,11 +68,11 @@ struct MapProductions::Run {
   std::vector<int> openNo;
 };
 
-MapProductions::MapProductions(MapContext& context) : c_(context), presentation_(context.game, context.game.cast) {}
+MapProductions::MapProductions(MapContext& context) : c_(context), presentation_(context.game, context.game.charas) {}
 
 MapProductions::~MapProductions() = default;
 
-void MapProductions::play(std::string_view timing, int node, std::function<void()> done) {
+void MapProductions::playMapProduction(std::string_view timing, int node, std::function<void()> done) {
   const MapProduction* production = nullptr;
   if (timing == "mapInit" && c_.mapInit) production = &*c_.mapInit;
   if (timing == "mapSelect") {
@@ -71,10 +83,10 @@ void MapProductions::play(std::string_view timing, int node, std::function<void(
     return;
   }
   run_ = std::make_unique<Run>(Run{.production = *production, .done = std::move(done)});
-  saved_ = false;
+  productionSaveState_ = false;
   report();
   showTop(false);
-  blocker(c_.game.kit, c_.layers.cover, 0, 0, 320, 480, {0, 0, 0, 0});
+  blocker(c_.game.kit, c_.layers.noopGroup, 0, 0, 320, 480, {0, 0, 0, 0});
   step(0);
 }
 
@@ -112,15 +124,15 @@ void MapProductions::reported(const std::vector<int>& heroes) {
   // The new menu stays hidden only while the event still hides it: its last step may already have shown it, and a
   // hero presented meanwhile is drawn there.
   c_.showTopLayer(!topHidden_);
-  saved_ = true;
-  if (!heroes.empty()) grantedHero_ = heroes.back();
+  productionSaveState_ = true;
+  if (!heroes.empty()) grantedHeroNo_ = heroes.back();
   if (!heroesReloading_)
     for (auto& then : std::exchange(waiting_, {})) then();
 }
 
 void MapProductions::whenReported(std::function<void()> then) {
-  if (saved_ && !heroesReloading_) return then();
-  if (saved_) return waiting_.push_back(std::move(then));
+  if (productionSaveState_ && !heroesReloading_) return then();
+  if (productionSaveState_) return waiting_.push_back(std::move(then));
   report();
   c_.game.kit.tweens.after(
       kRetestMs, [this, then = std::move(then)]() mutable { whenReported(std::move(then)); }, c_.visit());
@@ -136,7 +148,7 @@ void MapProductions::step(std::size_t index) {
   switch (now.kind) {
     case Kind::map:
       if (const auto drawn = c_.nodes.find(now.value); drawn != c_.nodes.end()) {
-        c_.maxOpenX = std::max(c_.maxOpenX, drawn->second.at.x);
+        c_.max_open_x = std::max(c_.max_open_x, drawn->second.at.x);
         run_->openNo.push_back(now.value);
         c_.blindMapDisable();
       }
@@ -217,9 +229,9 @@ void MapProductions::story(int no, std::size_t index) {
 void MapProductions::endOnMap() {
   whenReported([this] {
     if (!run_) return;
-    saved_ = false;
+    productionSaveState_ = false;
     showTop(true);
-    c_.layers.cover.allDelete();
+    c_.layers.noopGroup.allDelete();
     for (const int node : run_->production.nextPos) {
       if (const auto drawn = c_.nodes.find(node); drawn != c_.nodes.end()) c_.addArrow(drawn->second);
     }
@@ -240,9 +252,9 @@ void MapProductions::clear() {
   showTop(true);
   if (pendingUnlockStory_ != 0) showUnlockView(std::exchange(pendingUnlockStory_, 0));
   whenReported([this] {
-    if (!grantedHero_) return enterMapAfresh();
-    joinCampaignParty(c_.game.db, *grantedHero_);
-    presentation_.present({{.type = StagingKind::newHero, .no = HeroId(*grantedHero_)}}, [this] {
+    if (!grantedHeroNo_) return enterMapAfresh();
+    joinCampaignParty(c_.game.db, *grantedHeroNo_);
+    presentation_.present({{.type = StagingKind::newHero, .no = HeroId(*grantedHeroNo_)}}, [this] {
       makeRareShopView(c_.game.kit, c_.game.scenes.layers().front_message, kGrantedAnnouncement);
       enterMapAfresh();
     });

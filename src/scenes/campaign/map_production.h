@@ -21,7 +21,7 @@ class MapProductions {
 
   // Runs the event filed for the timing (and the node, for "mapSelect"), else calls `done` at once. `done` runs
   // only when the event ends on the map.
-  void play(std::string_view timing, int node, std::function<void()> done);
+  void playMapProduction(std::string_view timing, int node, std::function<void()> done);
   // Announces the facility a story opens and leaves the home screen its tutorial mark.
   void showUnlockView(int story);
 
@@ -43,8 +43,8 @@ class MapProductions {
   std::unique_ptr<Run> run_;
   HeroPresentation presentation_;
   // The answer to the last event's report: whether it came, the hero it granted, whether that hero is in the table.
-  bool saved_ = false;
-  std::optional<int> grantedHero_;
+  bool productionSaveState_ = false;
+  std::optional<int> grantedHeroNo_;
   bool heroesReloading_ = false;
   std::vector<std::function<void()>> waiting_;
   int pendingUnlockStory_ = 0;

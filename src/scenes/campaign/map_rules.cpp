@@ -18,9 +18,9 @@ NodeLook nodeLook(int open, int flag) {
   return {.played = false, .grey = flag != -1, .tappable = false};
 }
 
-double scrollLimit(double maxOpenX, int images) {
+double scrollLimit(double max_open_x, int images) {
   const double width = images * kScreenWidth;
-  if (maxOpenX + kRightMargin < width) return std::min(0.0, -(maxOpenX + kRightMargin - kScreenWidth));
+  if (max_open_x + kRightMargin < width) return std::min(0.0, -(max_open_x + kRightMargin - kScreenWidth));
   return std::min(0.0, -(width - kScreenWidth));
 }
 
@@ -28,11 +28,11 @@ double centreOffset(double x) { return std::clamp(-(x - kScreenWidth / 2), -960.
 
 Glide glide(Glide now, double limit, bool released) {
   if (released) {
-    if (now.delta < -kGlideRest || now.delta >= kGlideRest) {
-      now.offset += now.delta;
-      now.delta *= kInertia;
+    if (now.scl_delta < -kGlideRest || now.scl_delta >= kGlideRest) {
+      now.offset += now.scl_delta;
+      now.scl_delta *= scl_inertia;
     } else {
-      now.delta = 0;
+      now.scl_delta = 0;
     }
   }
   now.offset = std::clamp(now.offset, std::min(limit, 0.0), 0.0);

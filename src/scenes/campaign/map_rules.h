@@ -17,7 +17,7 @@ namespace hm {
 inline constexpr double kScreenWidth = 320;
 // How far right of the farthest node the strip may scroll.
 inline constexpr double kRightMargin = 60;
-inline constexpr double kInertia = 0.9;
+inline constexpr double scl_inertia = 0.9;
 inline constexpr double kGlideRest = 0.2;
 
 struct NodeLook {
@@ -29,7 +29,7 @@ NodeLook nodeLook(int open, int flag);
 
 // The leftmost offset of the strip: the point right of the farthest node reaches the screen's right edge, never
 // past the last picture, and the strip does not move while that point lies on the first screen.
-double scrollLimit(double maxOpenX, int images);
+double scrollLimit(double max_open_x, int images);
 // The offset that centres x, held between -960 and 0 as the marker and the target are.
 double centreOffset(double x);
 
@@ -37,7 +37,7 @@ double centreOffset(double x);
 // offset is held between the limit and 0.
 struct Glide {
   double offset = 0;
-  double delta = 0;
+  double scl_delta = 0;
 };
 Glide glide(Glide now, double limit, bool released);
 

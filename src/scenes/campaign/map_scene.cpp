@@ -2,6 +2,16 @@
 
 #include <algorithm>
 
+#include "base/json.h"
+#include "core/audio/bgm_player.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/key_files.h"
+#include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
@@ -11,7 +21,9 @@
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
+#include "platform/platform.h"
 #include "story/play_story.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -44,10 +56,10 @@ void MapContext::notice(const std::string& text) const { makeNoticeWindow(game.k
 
 void MapContext::setOffset(double offset) {
   scroll.offset = offset;
-  layers.map.x(offset);
+  layers.bgGroup.x(offset);
 }
 
-void MapContext::blindMapDisable() { limit = scrollLimit(maxOpenX, mapImgNum); }
+void MapContext::blindMapDisable() { scl_disable_x_down = scrollLimit(max_open_x, mapImgNum); }
 
 void MapContext::showTopLayer(bool shown) { game.scenes.layers().front_ui.alpha(shown ? 1 : 0); }
 
@@ -62,7 +74,7 @@ void MapContext::placeMarker(Point at) {
   for (int i = 0; i < 4; ++i) frames.push_back("image/ui/map/me" + std::to_string(i) + ".png");
   auto book = std::make_shared<FlipBook>(FlipBook{.anim = newAnim(kit, frames), .fps = 8, .maxFrame = 4, .loop = 0});
   marker = book->anim.node();
-  layers.map.insert(marker);
+  layers.bgGroup.insert(marker);
   marker.at(at.x, at.y - 10).scale(0.5);
   transSimpleAnimationFunc(kit, book, {}, visit());
 }
@@ -70,7 +82,7 @@ void MapContext::placeMarker(Point at) {
 void MapContext::addArrow(DrawnNode& node) {
   if (node.arrow.live()) return;
   node.arrow = setImage(game.kit, "image/ui/map/arrow.png");
-  layers.map.insert(node.arrow);
+  layers.bgGroup.insert(node.arrow);
   node.arrow.at(node.at.x, node.at.y - 60).scale(0.5);
   repeatMotionB(game.kit, node.arrow, 500, {.y = node.at.y - 70, .alpha = 0.1});
 }
@@ -78,7 +90,7 @@ void MapContext::addArrow(DrawnNode& node) {
 void MapContext::addHitArea(DrawnNode& node, Point centre, double radius) {
   node.hit.remove();
   node.hit = game.kit.display.circle(centre.x, centre.y, radius);
-  layers.map.insert(node.hit);
+  layers.bgGroup.insert(node.hit);
   node.hit.alpha(0).hitTestable(true);
   node.hit.onTap([this, no = node.node.no](const TapEvent&) {
     game.kit.play(kClickSound);
@@ -108,8 +120,8 @@ void MapScene::init(const Post& post) {
   MapLayers& layers = c.layers;
   layers.root = kit.display.group();
   g.scenes.layers().camera.insert(layers.root);
-  kit.display.addGroups(layers.root, {&layers.map, &layers.drag, &layers.overlay, &layers.popup, &layers.tutorial,
-                                      &layers.title, &layers.cover});
+  kit.display.addGroups(layers.root, {&layers.bgGroup, &layers.sclGroup, &layers.overlayGroup, &layers.popupGroup,
+                                      &layers.tutorial, &layers.title, &layers.noopGroup});
   c.tutorial = std::make_unique<TutorialSpot>(kit, layers.tutorial);
   c.viewPopup = [this](int node) { stageList_.open(node); };
   c.tapNode = [this](int node) { tapNode(node); };
@@ -211,7 +223,7 @@ void MapScene::chapterTitleView(int chapter, std::function<void()> done) {
 
 void MapScene::buildChapterMap(const ChapterMap& map) {
   MapContext& c = context_;
-  if (!c.layers.overlay.live()) return;
+  if (!c.layers.overlayGroup.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
   for (const MapProduction& production : map.productions) {
@@ -222,13 +234,13 @@ void MapScene::buildChapterMap(const ChapterMap& map) {
   (void)g.keys.dataSaveSys(kLastChapter, std::to_string(map.chapter), KeyScope::perServer);
   c.yetList = map.unplayed;
 
-  makeTitleWindow(kit, c.layers.overlay, 110, 58, 200);
-  drawText(kit, c.layers.overlay, map.name, {.size = 14, .outline = Outline::full}).at(110, 58);
+  makeTitleWindow(kit, c.layers.overlayGroup, 110, 58, 200);
+  drawText(kit, c.layers.overlayGroup, map.name, {.size = 14, .outline = Outline::full}).at(110, 58);
 
   c.mapImgNum = 0;
   for (const std::string& image : map.images) {
     Node picture = setImage(kit, mapPicture(image));
-    c.layers.map.insert(picture);
+    c.layers.bgGroup.insert(picture);
     picture.at((c.mapImgNum + 0.5) * kScreenWidth, 240).scale(0.5);
     ++c.mapImgNum;
   }
@@ -236,7 +248,7 @@ void MapScene::buildChapterMap(const ChapterMap& map) {
     if (node.position && node.mapState <= map.mapState) drawNode(node, map);
   }
   c.blindMapDisable();
-  productions_.play("mapInit", 0, {});
+  productions_.playMapProduction("mapInit", 0, {});
   stack();
   drawButtons(map);
   mapTutorial();
@@ -246,13 +258,13 @@ void MapScene::drawNode(const MapNode& node, const ChapterMap& map) {
   MapContext& c = context_;
   Toolkit& kit = game().kit;
   const Point at = *node.position;
-  c.maxOpenX = std::max(c.maxOpenX, at.x);
+  c.max_open_x = std::max(c.max_open_x, at.x);
   const NodeLook look = nodeLook(node.open, node.flag);
   const bool mini = node.type == -1;
   DrawnNode& drawn = c.nodes[node.no];
   drawn = {.node = node, .at = at};
   drawn.picture = setImage(kit, mapPicture(node.img, look.played));
-  c.layers.map.insert(drawn.picture);
+  c.layers.bgGroup.insert(drawn.picture);
   const double scale = mini ? 0.48 : 0.6;
   drawn.picture.at(at.x, at.y).scale(scale);
   drawn.halfHeight = drawn.picture.height() * scale / 2;
@@ -266,12 +278,12 @@ void MapScene::drawNode(const MapNode& node, const ChapterMap& map) {
     if (entry.find("dsoul") != std::string::npos) continue;
     const std::optional<int> item = Json(entry).integer();
     if (!item) continue;
-    Thumbnail thumb = makeItemThum(kit, c.layers.map, *item);
+    Thumbnail thumb = makeItemThum(kit, c.layers.bgGroup, *item);
     thumb.group.at(rewardX(at.x, k, n), at.y - 30).scale(0.5);
   }
   if (const auto unplayed = map.unplayed.find(node.no); unplayed != map.unplayed.end() && !unplayed->second.empty()) {
     drawn.badge = kit.display.group();
-    c.layers.map.insert(drawn.badge);
+    c.layers.bgGroup.insert(drawn.badge);
     drawn.badge.at(at.x, at.y + 35);
     Node dot = kit.display.circle(0, 0, 9);
     drawn.badge.insert(dot);
@@ -284,10 +296,10 @@ void MapScene::drawNode(const MapNode& node, const ChapterMap& map) {
   }
   if (c.targetStage != 0 && c.targetPos && c.targetPos->x == at.x && c.targetPos->y == at.y) {
     c.ring = setImage(kit, "image/ui/map/ring.png");
-    c.layers.map.insert(c.ring);
+    c.layers.bgGroup.insert(c.ring);
     c.ring.at(at.x, at.y).scale(0.5);
     repeatMotionB(kit, c.ring, 700, {.xScale = 0.55, .yScale = 0.55, .alpha = 0.8});
-    c.finger = makeTutorialFinger(kit, c.layers.map, {at.x + 22, at.y + 28});
+    c.finger = makeTutorialFinger(kit, c.layers.bgGroup, {at.x + 22, at.y + 28});
     c.setOffset(centreOffset(at.x));
     c.scrolledToTarget = true;
   }
@@ -296,7 +308,7 @@ void MapScene::drawNode(const MapNode& node, const ChapterMap& map) {
 
 // A node's event plays first; then a node opens its list and a mini node its stage.
 void MapScene::tapNode(int node) {
-  productions_.play("mapSelect", node, [this, node] {
+  productions_.playMapProduction("mapSelect", node, [this, node] {
     MapContext& c = context_;
     if (c.tutorial && c.tutorial->shown()) c.tutorial->remove();
     const auto drawn = c.nodes.find(node);
@@ -308,7 +320,7 @@ void MapScene::tapNode(int node) {
 
 void MapScene::stack() {
   MapContext& c = context_;
-  for (Node child : c.layers.map.children()) {
+  for (Node child : c.layers.bgGroup.children()) {
     if (child.kind() == NodeKind::group && child != c.marker) {
       bool badge = false;
       for (const auto& [no, drawn] : c.nodes) badge = badge || drawn.badge == child;
@@ -331,7 +343,7 @@ void MapScene::drawButtons(const ChapterMap& map) {
   double y = 58;
   const auto button = [&](TextId caption, std::function<void()> action) {
     GeneralButton made =
-        makeGeneralButton(kit, context_.layers.overlay, kButton, {268, y}, game().text(caption), {.size = 13});
+        makeGeneralButton(kit, context_.layers.overlayGroup, kButton, {268, y}, game().text(caption), {.size = 13});
     push(kit, made.group, std::move(action), {.lifetime = visit()});
     y += 38;
   };
@@ -339,7 +351,7 @@ void MapScene::drawButtons(const ChapterMap& map) {
   // A chapter whose road is walked points on to the next one, which only the chapter list opens.
   if (pointsOnToNextChapter(map)) {
     Node arrow = setImage(kit, "image/ui/map/arrow.png");
-    context_.layers.overlay.insert(arrow);
+    context_.layers.overlayGroup.insert(arrow);
     arrow.at(268, y).scale(0.5).rotation(180);
     repeatMotionB(kit, arrow, 500, {.y = y - 10, .alpha = 0.1});
     // The spin-off button steps down out of the arrow's way.
@@ -351,7 +363,7 @@ void MapScene::drawButtons(const ChapterMap& map) {
 void MapScene::installDrag() {
   Toolkit& kit = game().kit;
   Node band = kit.display.rect(0, 90, 320, 340);
-  context_.layers.drag.insert(band);
+  context_.layers.sclGroup.insert(band);
   band.alpha(0).hitTestable(true);
   band.onTouch([this](const TouchEvent& event) { return dragTouch(event); });
 }
@@ -359,13 +371,13 @@ void MapScene::installDrag() {
 bool MapScene::dragTouch(const TouchEvent& event) {
   MapContext& c = context_;
   Display& display = game().kit.display;
-  if (c.dragLocked) return true;
+  if (c.tutoSclFlag) return true;
   switch (event.phase) {
     case TouchPhase::began:
-      display.setFocus(c.layers.drag.child(0));
+      display.setFocus(c.layers.sclGroup.child(0));
       c.touching = true;
-      c.lastPoint = {event.x, event.y};
-      c.scroll.delta = 0;
+      c.scl_vector = {event.x, event.y};
+      c.scroll.scl_delta = 0;
       return true;
     case TouchPhase::moved:
       if (!(event.x > 0 && event.x <= 320 && event.y > 80 && event.y <= 420)) {
@@ -373,9 +385,9 @@ bool MapScene::dragTouch(const TouchEvent& event) {
         c.touching = false;
         return false;
       }
-      c.scroll.delta = event.x - c.lastPoint.x;
-      c.setOffset(std::clamp(c.scroll.offset + c.scroll.delta, std::min(c.limit, 0.0), 0.0));
-      c.lastPoint = {event.x, event.y};
+      c.scroll.scl_delta = event.x - c.scl_vector.x;
+      c.setOffset(std::clamp(c.scroll.offset + c.scroll.scl_delta, std::min(c.scl_disable_x_down, 0.0), 0.0));
+      c.scl_vector = {event.x, event.y};
       return true;
     case TouchPhase::ended:
     case TouchPhase::cancelled:
@@ -388,25 +400,25 @@ bool MapScene::dragTouch(const TouchEvent& event) {
 
 void MapScene::play() {
   MapContext& c = context_;
-  if (c.dragLocked || !c.layers.map.live()) return;
-  c.scroll = glide(c.scroll, c.limit, !c.touching);
-  c.layers.map.x(c.scroll.offset);
+  if (c.tutoSclFlag || !c.layers.bgGroup.live()) return;
+  c.scroll = glide(c.scroll, c.scl_disable_x_down, !c.touching);
+  c.layers.bgGroup.x(c.scroll.offset);
 }
 
 void MapScene::mapTutorial() {
   MapContext& c = context_;
   Game& g = game();
   if (markFlag(g.db, kTutorialMark) != 0) return;
-  c.dragLocked = true;
+  c.tutoSclFlag = true;
   c.scroll = {};
-  g.kit.tweens.to(c.layers.map, {.x = 0}, {.time = 1000, .lifetime = visit()});
+  g.kit.tweens.to(c.layers.bgGroup, {.x = 0}, {.time = 1000, .lifetime = visit()});
   c.tutorial->set(
       kTutorialHole, {2, 2},
       [this](Node group) {
         drawSpotMessage(game().kit, group, game().text(text::mapTutorial), {160, 330}, 13);
       },
       [this] {
-        context_.dragLocked = false;
+        context_.tutoSclFlag = false;
         (void)game().db.execute("tutoChecks", "UPDATE tutoChecks SET flag = ? WHERE no = ?",
                                 {Json(1), Json(kTutorialMark)});
       });

@@ -1,7 +1,13 @@
 #include "scenes/campaign/stage_list.h"
 
+#include "base/json.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/player.h"
 #include "core/reward.h"
 #include "core/scene.h"
+#include "core/scene_manager.h"
+#include "core/store/local_db.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -11,6 +17,7 @@
 #include "core/ui/thumbnails.h"
 #include "core/ui/windows.h"
 #include "story/play_story.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -25,7 +32,7 @@ void StageList::open(int node) {
   g.asker.ask(
       NodeStagesAsk{.aid = g.player.aid, .node = node}, c_.visit(),
       [this, node](NodeStages stages) {
-        if (!c_.layers.popup.live()) return;
+        if (!c_.layers.popupGroup.live()) return;
         if (stages.notOpen || stages.list.empty()) return c_.notice(c_.game.text(text::nodeNotOpen));
         show(node, stages);
       },
@@ -34,7 +41,7 @@ void StageList::open(int node) {
 
 void StageList::show(int node, const NodeStages& stages) {
   Toolkit& kit = c_.game.kit;
-  Node popup = c_.layers.popup;
+  Node popup = c_.layers.popupGroup;
   popup.allDelete();
   openNode_ = node;
   blocker(kit, popup, 0, 35, 320, 390, {0, 0, 0, 150});

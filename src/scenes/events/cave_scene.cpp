@@ -1,15 +1,24 @@
 #include "scenes/events/cave_scene.h"
 
 #include "base/strings.h"
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
 #include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/key_files.h"
+#include "core/store/local_db.h"
 #include "core/ui/countdown.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/reward_row.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "motion/model/chara_library.h"
 #include "motion/view/chara_rig.h"
 #include "motion/view/rig_actor.h"
 #include "rules/credit_rewards.h"
@@ -247,7 +256,7 @@ void CaveScene::drawRaid(const RaidTarget& target) {
   // Each hero plays the raid's outcome from where its frame stands, posed every 17 ms while the view stands.
   if (const std::optional<std::string_view> motion = raidMotion(target.state)) {
     for (std::size_t k = 0; k < target.heroes.size(); ++k) {
-      Result<std::unique_ptr<CharaRig>> rig = loadCharaRig(kit, g.cast, HeroId(target.heroes[k].no), kRaidRigScale);
+      Result<std::unique_ptr<CharaRig>> rig = loadCharaRig(kit, g.charas, HeroId(target.heroes[k].no), kRaidRigScale);
       if (!rig) continue;
       Node holder = kit.display.group();
       raid_.insert(holder);

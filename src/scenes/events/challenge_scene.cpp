@@ -1,13 +1,21 @@
 #include "scenes/events/challenge_scene.h"
 
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
 #include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "motion/view/rig_actor.h"
+#include "platform/platform.h"
 #include "rules/rule_help.h"
 
 namespace hm {
@@ -35,9 +43,9 @@ void ChallengeScene::init(const Post& post) {
   g.menu.makeMenu(*this, MenuMode::set);
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
   g.bgm.checkBGM(g.session.appMasters, kKey);
-  root_ = kit.display.group();
-  g.scenes.layers().camera.insert(root_);
-  kit.display.addGroups(root_, {&back_, &list_, &difficulty_, &winners_});
+  gameGroup_ = kit.display.group();
+  g.scenes.layers().camera.insert(gameGroup_);
+  kit.display.addGroups(gameGroup_, {&bgGroup_, &listGroup_, &difficultyGroup_, &winMemberGroup_});
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
 
   // Coming back from a difficulty's stage screen reopens its window. The back stack then holds this screen twice:
@@ -54,39 +62,39 @@ void ChallengeScene::final() {
   game().navigation.buttonCase = std::string();
   endPreview();
   if (help_) help_->close();
-  root_ = del(root_);
+  gameGroup_ = del(gameGroup_);
 }
 
 void ChallengeScene::askList(std::optional<int> sort) {
   Game& g = game();
   // A refusal gets the standard notice and keeps what is shown; the back button still works.
   g.asker.ask(ChallengeListAsk{.aid = g.player.aid, .sort = sort}, visit(),
-              [this](const ChallengeList& list) { showList(list); });
+              [this](const ChallengeList& list) { setStageListView(list); });
 }
 
 void ChallengeScene::askStage(int no) {
   Game& g = game();
   g.asker.ask(ChallengeSelectAsk{.aid = g.player.aid, .no = no}, visit(),
-              [this](const ChallengeStage& stage) { showStage(stage); });
+              [this](const ChallengeStage& stage) { setStageView(stage); });
 }
 
 void ChallengeScene::askWinners(int no, int difficulty) {
   Game& g = game();
   g.asker.ask(WinMemberAsk{.aid = g.player.aid, .no = no, .difficulty = difficulty}, visit(),
-              [this](const WinMemberList& board) { showWinners(board); });
+              [this](const WinMemberList& board) { setWinMemberView(board); });
 }
 
-void ChallengeScene::showList(const ChallengeList& list) {
-  if (!list_.live()) return;
+void ChallengeScene::setStageListView(const ChallengeList& list) {
+  if (!listGroup_.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
-  back_.allDelete();
-  list_.allDelete();
-  placeImage(kit, back_, "image/ui/general/base.png", 160, 240);
-  placeImage(kit, back_, "image/ui/trial/window.png", 160, 262);
-  placeImage(kit, back_, "image/ui/trial/title.png", 160, 70);
-  drawText(kit, back_, list.title, {.size = 15, .color = color::yellow, .outline = Outline::full}).at(160, 70);
-  Node help = placeImage(kit, back_, "image/ui/general/help_button.png", 34, 70, 0.45);
+  bgGroup_.allDelete();
+  listGroup_.allDelete();
+  placeImage(kit, bgGroup_, "image/ui/general/base.png", 160, 240);
+  placeImage(kit, bgGroup_, "image/ui/trial/window.png", 160, 262);
+  placeImage(kit, bgGroup_, "image/ui/trial/title.png", 160, 70);
+  drawText(kit, bgGroup_, list.title, {.size = 15, .color = color::yellow, .outline = Outline::full}).at(160, 70);
+  Node help = placeImage(kit, bgGroup_, "image/ui/general/help_button.png", 34, 70, 0.45);
   push(kit, help, [this] { help_->makeHelpView(kKey, game().player.aid); }, {.lifetime = visit()});
 
   if (!list.list) {
@@ -96,7 +104,7 @@ void ChallengeScene::showList(const ChallengeList& list) {
       drawText(kit, content, line, {.size = 12}).at(160, y);
       y += kTextLine;
     }
-    makeScrollList(kit, list_,
+    makeScrollList(kit, listGroup_,
                    {.content = content,
                     .centreX = 160,
                     .centreY = kListTop + kListHeight / 2,
@@ -117,7 +125,7 @@ void ChallengeScene::drawTabs(const ChallengeList& list) {
   for (std::size_t i = 0; i < list.sort.size(); ++i) {
     const int position = static_cast<int>(i) + 1;
     Node tab = kit.display.group();
-    back_.insert(tab);
+    bgGroup_.insert(tab);
     tab.at(left + step * static_cast<double>(i), kTabsY);
     Node face = setImage(kit, "image/ui/general/button_120x40.png");
     tab.insert(face);
@@ -160,7 +168,7 @@ void ChallengeScene::drawRows(const std::vector<ChallengeRow>& rows) {
     });
     y += kRowHeight;
   }
-  makeScrollList(kit, list_,
+  makeScrollList(kit, listGroup_,
                  {.content = content,
                   .centreX = 160,
                   .centreY = kListTop + kListHeight / 2,

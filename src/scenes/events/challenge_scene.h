@@ -27,9 +27,9 @@ class ChallengeScene : public Scene {
   void final() override;
 
   // Each draws what its reply tells, and nothing once the layer it draws into has gone.
-  void showList(const ChallengeList& list);
-  void showStage(const ChallengeStage& stage);
-  void showWinners(const WinMemberList& board);
+  void setStageListView(const ChallengeList& list);
+  void setStageView(const ChallengeStage& stage);
+  void setWinMemberView(const WinMemberList& board);
 
  private:
   void askList(std::optional<int> sort);
@@ -43,7 +43,7 @@ class ChallengeScene : public Scene {
   void endPreview();
   void drawWinner(Node content, const WinMemberList& board, const WinMember& winner, double y);
 
-  Node root_, back_, list_, difficulty_, winners_;
+  Node gameGroup_, bgGroup_, listGroup_, difficultyGroup_, winMemberGroup_;
   Popup window_, board_;
   // The figures of the open window, ticked while it stands.
   std::unique_ptr<Lifetime> previewLife_;

@@ -2,6 +2,9 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/navigation.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -9,12 +12,16 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "motion/model/chara_library.h"
 #include "motion/model/roster.h"
 #include "motion/view/chara_rig.h"
 #include "motion/view/rig_actor.h"
+#include "platform/platform.h"
 #include "scenes/events/challenge_scene.h"
 #include "scenes/events/event_views.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -46,13 +53,13 @@ constexpr double kBoardBottom = kBoardCentre.y + kBoardSize.height / 2 - 10;
 
 }  // namespace
 
-void ChallengeScene::showStage(const ChallengeStage& stage) {
-  if (!difficulty_.live()) return;
+void ChallengeScene::setStageView(const ChallengeStage& stage) {
+  if (!difficultyGroup_.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
   endPreview();
   window_.remove();
-  window_ = openPopup(kit, difficulty_,
+  window_ = openPopup(kit, difficultyGroup_,
                       {.centre = kWindowCentre,
                        .size = kWindowSize,
                        .window = {.color = {0, 0, 0, 0}, .style = "1", .image = "image/ui/trial/window2.png"},
@@ -65,7 +72,7 @@ void ChallengeScene::showStage(const ChallengeStage& stage) {
 
   // The column is laid out outside the growing window, where the wrapped texts measure at their own size.
   Node column = kit.display.group();
-  difficulty_.insert(column);
+  difficultyGroup_.insert(column);
   drawText(kit, column, stage.name, {.size = 13, .color = color::yellow, .outline = Outline::full})
       .anchor(0, 0.5)
       .at(kColumnLeft, kWindowTop + 22);
@@ -161,7 +168,7 @@ void ChallengeScene::drawPreview(Node window, const std::string& viewUnit) {
   previewLife_ = std::make_unique<Lifetime>(kit.lifetimes);
   for (const PreviewFigure& figure : readFigures(viewUnit)) {
     if (!isKnownCharacter(HeroId(figure.no))) continue;
-    Result<std::unique_ptr<CharaRig>> rig = loadCharaRig(kit, g.cast, HeroId(figure.no), kFigureScale);
+    Result<std::unique_ptr<CharaRig>> rig = loadCharaRig(kit, g.charas, HeroId(figure.no), kFigureScale);
     if (!rig) continue;
     const FigurePlacement place = placeFigure(figure, box);
     Node shadow = setImage(kit, kShadowPicture);
@@ -185,14 +192,14 @@ void ChallengeScene::endPreview() {
   figures_.clear();
 }
 
-void ChallengeScene::showWinners(const WinMemberList& board) {
-  if (!winners_.live()) return;
+void ChallengeScene::setWinMemberView(const WinMemberList& board) {
+  if (!winMemberGroup_.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
   // A tab redraws the board where it stands.
   const bool redraw = board_.open();
   board_.remove();
-  board_ = openPopup(kit, winners_,
+  board_ = openPopup(kit, winMemberGroup_,
                      {.centre = kBoardCentre,
                       .size = kBoardSize,
                       .window = {.color = {24, 30, 44, 245}, .style = "1"},

@@ -10,7 +10,7 @@
 namespace hm {
 namespace {
 
-constexpr double kGlideInertia = 0.9;
+constexpr double move_inertia = 0.9;
 constexpr double kGlideRest = 0.2;
 constexpr double kDragPace = 0.75;
 constexpr double kFogGap = 50;
@@ -108,13 +108,13 @@ void MapDrag::began(double x, double y) {
   touching = true;
   lastX = x;
   lastY = y;
-  step = 0;
+  scl_delta = 0;
 }
 
 void MapDrag::moved(double x, double y) {
   if (!touching) return;
-  step = kDragPace * (x - lastX);
-  offset = std::max(bottom, std::min(top, offset + step));
+  scl_delta = kDragPace * (x - lastX);
+  offset = std::max(scl_disable_x_down, std::min(scl_disable_x_top, offset + scl_delta));
   lastX = x;
   lastY = y;
 }
@@ -126,13 +126,13 @@ void MapDrag::released(double x, double y) {
 }
 
 void MapDrag::frame() {
-  if (!touching && (step < -kGlideRest || step >= kGlideRest)) {
-    offset += step;
-    step *= kGlideInertia;
-    if (step >= -kGlideRest && step < kGlideRest) step = 0;
+  if (!touching && (scl_delta < -kGlideRest || scl_delta >= kGlideRest)) {
+    offset += scl_delta;
+    scl_delta *= move_inertia;
+    if (scl_delta >= -kGlideRest && scl_delta < kGlideRest) scl_delta = 0;
   }
-  if (offset > top) offset = top;
-  if (offset < bottom) offset = bottom;
+  if (offset > scl_disable_x_top) offset = scl_disable_x_top;
+  if (offset < scl_disable_x_down) offset = scl_disable_x_down;
 }
 
 }  // namespace hm

@@ -78,8 +78,8 @@ FogPlan fogPlan(int current, double x);
 struct MapDrag {
   bool touching = false;
   double lastX = 0, lastY = 0;
-  double step = 0;
-  double top = 0, bottom = -950;  // the largest and smallest x offsets
+  double scl_delta = 0;
+  double scl_disable_x_top = 0, scl_disable_x_down = -950;  // the largest and smallest x offsets
   double offset = 0;
 
   void began(double x, double y);

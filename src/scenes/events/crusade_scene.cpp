@@ -4,8 +4,16 @@
 
 #include "base/json.h"
 #include "base/strings.h"
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
 #include "core/net/reply_words.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/gauges.h"
 #include "core/ui/motion_loops.h"
@@ -15,6 +23,8 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
+#include "platform/platform.h"
 #include "rules/avatar.h"
 #include "rules/credit_rewards.h"
 #include "rules/rule_help.h"
@@ -52,9 +62,9 @@ void CrusadeScene::init(const Post&) {
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
   g.bgm.checkBGM(g.session.appMasters, "crusade");
   map_.reset();
-  root_ = kit.display.group();
-  g.scenes.layers().camera.insert(root_);
-  kit.display.addGroups(root_, {&mapGroup_, &surface_, &overlay_, &popups_});
+  gameGroup_ = kit.display.group();
+  g.scenes.layers().camera.insert(gameGroup_);
+  kit.display.addGroups(gameGroup_, {&mapGroup_, &sclGroup_, &overlayGroup_, &popupGroup_});
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
   loadCrusadeMap();
   drag_ = MapDrag{};
@@ -62,15 +72,15 @@ void CrusadeScene::init(const Post&) {
   // Nearly clear, it takes the touches; taps go on to the places beneath.
   Node area = kit.display.rect(-150, -160, 300, 320);
   area.color({0, 0, 0, 1});
-  surface_.insert(area);
-  surface_.at(160, 230);
+  sclGroup_.insert(area);
+  sclGroup_.at(160, 230);
   area.onTouch([this](const TouchEvent& event) { return dragTouch(event); });
 }
 
 void CrusadeScene::final() {
   game().navigation.buttonCase = std::string();
   if (help_) help_->close();
-  root_ = del(root_);
+  gameGroup_ = del(gameGroup_);
 }
 
 void CrusadeScene::play() {
@@ -83,7 +93,7 @@ bool CrusadeScene::dragTouch(const TouchEvent& event) {
   Toolkit& kit = game().kit;
   switch (event.phase) {
     case TouchPhase::began:
-      kit.display.setFocus(surface_.child(0));
+      kit.display.setFocus(sclGroup_.child(0));
       focused_ = true;
       drag_.began(event.x, event.y);
       return true;
@@ -158,28 +168,30 @@ void CrusadeScene::drawCrusadeMap(const CrusadeMap& map) {
     Node cloud = placeImage(kit, mapGroup_, "image/document/map/blind.png", 0, 240);
     cloud.anchor(0, 0.5).at(fog.left, 240);
   }
-  drag_.bottom = fog.lowerBound;
+  drag_.scl_disable_x_down = fog.lowerBound;
 }
 
 void CrusadeScene::drawCrusadeMenu(const CrusadeMap& map) {
-  if (!overlay_.live()) return;
+  if (!overlayGroup_.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
-  overlay_.allDelete();
-  placeImage(kit, overlay_, "image/ui/crusade/title.png", 160, 66);
-  drawText(kit, overlay_, g.text(text::crusadeTitle), {.size = 15, .color = color::yellow, .outline = Outline::full})
+  overlayGroup_.allDelete();
+  placeImage(kit, overlayGroup_, "image/ui/crusade/title.png", 160, 66);
+  drawText(kit, overlayGroup_, g.text(text::crusadeTitle),
+           {.size = 15, .color = color::yellow, .outline = Outline::full})
       .at(160, 66);
-  placeImage(kit, overlay_, "image/ui/crusade/menu_bar.png", 160, 402);
+  placeImage(kit, overlayGroup_, "image/ui/crusade/menu_bar.png", 160, 402);
   const GeneralButtonOptions small{.size = 13.5, .xScale = 0.5, .yScale = 0.5};
-  GeneralButton helpButton = makeGeneralButton(kit, overlay_, kButton, {52, 402}, g.text(text::crusadeHelp), small);
+  GeneralButton helpButton =
+      makeGeneralButton(kit, overlayGroup_, kButton, {52, 402}, g.text(text::crusadeHelp), small);
   push(kit, helpButton.group, [this] { help_->makeHelpView("crusade", game().player.aid); }, {.lifetime = visit()});
-  GeneralButton shop = makeGeneralButton(kit, overlay_, kButton, {128, 402}, g.text(text::crusadeShopTitle),
+  GeneralButton shop = makeGeneralButton(kit, overlayGroup_, kButton, {128, 402}, g.text(text::crusadeShopTitle),
                                          {.size = 10.5, .xScale = 0.5, .yScale = 0.5});
   push(kit, shop.group, [this] { game().scenes.setView(Route::mode_shop, ShopPost{.counter = "crusade"}); },
        {.lifetime = visit()});
-  drawText(kit, overlay_, g.text(text::crusadeResetsLeft), {.size = 10}).at(196, 392);
-  drawText(kit, overlay_, std::to_string(map.chance), {.size = 20}).at(196, 412);
-  GeneralButton reset = makeGeneralButton(kit, overlay_, kButton, {266, 402}, g.text(text::crusadeReset),
+  drawText(kit, overlayGroup_, g.text(text::crusadeResetsLeft), {.size = 10}).at(196, 392);
+  drawText(kit, overlayGroup_, std::to_string(map.chance), {.size = 20}).at(196, 412);
+  GeneralButton reset = makeGeneralButton(kit, overlayGroup_, kButton, {266, 402}, g.text(text::crusadeReset),
                                           {.size = 12, .xScale = 0.5, .yScale = 0.5});
   if (map.chance > 0) {
     push(kit, reset.group, [this, left = map.chance] { confirmCrusadeReset(left); }, {.lifetime = visit()});
@@ -195,11 +207,11 @@ void CrusadeScene::openCrusadeEnemy(const CrusadeNode& node) {
 }
 
 void CrusadeScene::drawEnemy(const CrusadeNode& node, const CrusadeEnemy& enemy) {
-  if (!popups_.live()) return;
+  if (!popupGroup_.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
   popup_.remove();
-  popup_ = openPopup(kit, popups_,
+  popup_ = openPopup(kit, popupGroup_,
                      {.centre = {160, 230},
                       .size = {300, 170},
                       .picture = "image/ui/crusade/window.png",
@@ -273,14 +285,14 @@ void CrusadeScene::openCrusadeTreasure(const CrusadeNode& node) {
 }
 
 void CrusadeScene::drawTreasure(const CrusadeTreasure& treasure) {
-  if (!popups_.live()) return;
+  if (!popupGroup_.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
   const std::size_t rows = std::min<std::size_t>(treasure.rows(), 3);
   const double height = 130 + 40 * static_cast<double>(rows);
   popup_.remove();
   // A tap on the dim closes it without a sound; the OK button clicks.
-  popup_ = openPopup(kit, popups_,
+  popup_ = openPopup(kit, popupGroup_,
                      {.centre = {160, 230},
                       .size = {250, height},
                       .dimArea = DimArea::band,
@@ -323,11 +335,11 @@ void CrusadeScene::drawTreasure(const CrusadeTreasure& treasure) {
 }
 
 void CrusadeScene::confirmCrusadeReset(int left) {
-  if (!popups_.live()) return;
+  if (!popupGroup_.live()) return;
   Game& g = game();
   popup_.remove();
   popup_ =
-      openConfirm(g.kit, popups_,
+      openConfirm(g.kit, popupGroup_,
                   {.popup = {.centre = {160, 230}, .size = {250, 150}, .dimArea = DimArea::band, .lifetime = visit()},
                    .question = g.text(text::crusadeResetQuestion, {std::to_string(left)}),
                    .okText = g.text(text::ok),

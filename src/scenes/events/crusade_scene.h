@@ -66,7 +66,7 @@ class CrusadeScene : public Scene {
   void drawTreasure(const CrusadeTreasure& treasure);
   bool dragTouch(const TouchEvent& event);
 
-  Node root_, mapGroup_, surface_, overlay_, popups_;
+  Node gameGroup_, mapGroup_, sclGroup_, overlayGroup_, popupGroup_;
   std::optional<CrusadeMap> map_;
   MapDrag drag_;
   bool focused_ = false;

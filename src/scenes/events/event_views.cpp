@@ -7,6 +7,7 @@
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/thumbnails.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 #include "rules/avatar.h"
 #include "rules/holdings.h"

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
 #include "scenes/events/event_rules.h"
 
 namespace hm {
+
+struct Toolkit;
 
 struct Game;
 

@@ -2,13 +2,23 @@
 
 #include <algorithm>
 
+#include "core/app_events.h"
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
+#include "platform/platform.h"
 #include "rules/rule_help.h"
 
 namespace hm {
@@ -31,18 +41,19 @@ void GateScene::init(const Post&) {
   g.bgm.checkBGM(g.session.appMasters, kind_.key);
   gates_.clear();
   waitEnds_.clear();
-  root_ = kit.display.group();
-  g.scenes.layers().camera.insert(root_);
-  kit.display.addGroups(root_, {&back_, &list_, &popups_});
-  placeImage(kit, back_, "image/ui/general/base.png", 160, 240);
-  placeImage(kit, back_, "image/ui/trial/window.png", 160, 262);
-  placeImage(kit, back_, "image/ui/trial/title.png", 160, 70);
-  drawText(kit, back_, g.text(kind_.title), {.size = 15, .color = color::yellow, .outline = Outline::full}).at(160, 70);
+  gameGroup_ = kit.display.group();
+  g.scenes.layers().camera.insert(gameGroup_);
+  kit.display.addGroups(gameGroup_, {&bgGroup_, &listGroup_, &difficultyGroup_});
+  placeImage(kit, bgGroup_, "image/ui/general/base.png", 160, 240);
+  placeImage(kit, bgGroup_, "image/ui/trial/window.png", 160, 262);
+  placeImage(kit, bgGroup_, "image/ui/trial/title.png", 160, 70);
+  drawText(kit, bgGroup_, g.text(kind_.title), {.size = 15, .color = color::yellow, .outline = Outline::full})
+      .at(160, 70);
   g.menu.makeMenu(*this, MenuMode::set);
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
 
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
-  Node help = placeImage(kit, back_, "image/ui/general/help_button.png", 34, 70, 0.45);
+  Node help = placeImage(kit, bgGroup_, "image/ui/general/help_button.png", 34, 70, 0.45);
   push(kit, help, [this] { help_->makeHelpView(kind_.help, game().player.aid); }, {.lifetime = visit()});
 
   const auto show = [this](std::vector<RiftGate> gates) { showGates(std::move(gates)); };
@@ -56,9 +67,9 @@ void GateScene::init(const Post&) {
 
 void GateScene::final() {
   game().navigation.buttonCase = std::string();
-  ticker_.stop();
+  countDownTimer_.stop();
   if (help_) help_->close();
-  root_ = del(root_);
+  gameGroup_ = del(gameGroup_);
 }
 
 std::int64_t GateScene::waitLeft(int gate) {
@@ -68,8 +79,8 @@ std::int64_t GateScene::waitLeft(int gate) {
 }
 
 void GateScene::showGates(std::vector<RiftGate> gates) {
-  if (!list_.live()) return;
-  list_.allDelete();
+  if (!listGroup_.live()) return;
+  listGroup_.allDelete();
   gates_ = std::move(gates);
   const std::int64_t now = game().session.timeMaster;
   for (const RiftGate& gate : gates_) {
@@ -88,7 +99,7 @@ void GateScene::drawRow(const RiftGate& gate, double y) {
   Game& g = game();
   Toolkit& kit = g.kit;
   Node row = kit.display.group();
-  list_.insert(row);
+  listGroup_.insert(row);
   Node bar = placeImage(kit, row, "image/ui/trial/bar.png", 160, y);
   Node frame = placeImage(kit, row, "image/ui/trial/icon.png", 62, y - 8);
   placeImage(kit, row, gate.thum + ".png", 62, y - 8, 0.42);
@@ -125,19 +136,19 @@ void GateScene::drawRow(const RiftGate& gate, double y) {
     g.kit.play(kClickSound);
     flashing(g.kit, bar);
     for (const RiftGate& each : gates_) {
-      if (each.no == no) openGate(each);
+      if (each.no == no) setDifficultyView(each);
     }
     return true;
   });
 }
 
-void GateScene::openGate(const RiftGate& gate) {
-  if (!popups_.live()) return;
+void GateScene::setDifficultyView(const RiftGate& gate) {
+  if (!difficultyGroup_.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
-  ticker_.stop();
+  countDownTimer_.stop();
   window_.remove();
-  window_ = openPopup(kit, popups_,
+  window_ = openPopup(kit, difficultyGroup_,
                       {.centre = {160, 250},
                        .size = {280, 200},
                        .picture = "image/ui/trial/window2.png",
@@ -159,17 +170,17 @@ void GateScene::openGate(const RiftGate& gate) {
       .at(40, y);
   if (waitLeft(gate.no) > 0) {
     const std::int64_t end = waitEnds_[gate.no];
-    ticker_ = makeTicker(kit, g.session.timeMaster,
-                         {.parent = window,
-                          .at = {160, y + 20},
-                          .style = {.size = 10, .color = {255, 120, 90, 255}},
-                          .moment = [end] { return end; },
-                          .words = [this](std::int64_t left) -> std::string {
-                            if (left <= 0) return {};
-                            return game().text(text::coolLabel) + "：" + game().text(text::timeLeftLabel) +
-                                   makeCountDown(game().kit, static_cast<double>(left));
-                          },
-                          .lifetime = visit()});
+    countDownTimer_ = makeTicker(kit, g.session.timeMaster,
+                                 {.parent = window,
+                                  .at = {160, y + 20},
+                                  .style = {.size = 10, .color = {255, 120, 90, 255}},
+                                  .moment = [end] { return end; },
+                                  .words = [this](std::int64_t left) -> std::string {
+                                    if (left <= 0) return {};
+                                    return game().text(text::coolLabel) + "：" + game().text(text::timeLeftLabel) +
+                                           makeCountDown(game().kit, static_cast<double>(left));
+                                  },
+                                  .lifetime = visit()});
   }
   const double left = 90, step = 70;
   for (std::size_t i = 0; i < gate.data.size(); ++i) {

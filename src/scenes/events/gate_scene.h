@@ -45,10 +45,10 @@ class GateScene : public Scene {
 
   // For tests and the driver.
   const std::vector<RiftGate>& gates() const { return gates_; }
-  Node list() const { return list_; }
+  Node list() const { return listGroup_; }
   const Popup& window() const { return window_; }
   void showGates(std::vector<RiftGate> gates);
-  void openGate(const RiftGate& gate);
+  void setDifficultyView(const RiftGate& gate);
   void pickDifficulty(const RiftGate& gate, const GateDifficulty& difficulty);
 
  private:
@@ -57,12 +57,12 @@ class GateScene : public Scene {
   std::int64_t waitLeft(int gate);
 
   const GateKind& kind_;
-  Node root_, back_, list_, popups_;
+  Node gameGroup_, bgGroup_, listGroup_, difficultyGroup_;
   std::vector<RiftGate> gates_;
   // The moment each gate's wait ends, kept from the load while tries are left.
   std::map<int, std::int64_t> waitEnds_;
   Popup window_;
-  Ticker ticker_;
+  Ticker countDownTimer_;
   std::unique_ptr<RuleHelp> help_;
 };
 

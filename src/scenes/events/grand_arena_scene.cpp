@@ -1,6 +1,14 @@
 #include "scenes/events/grand_arena_scene.h"
 
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/digits.h"
 #include "core/ui/pictures.h"
@@ -8,9 +16,11 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 #include "panels/victory_production.h"
 #include "panels/vip_sales.h"
+#include "platform/platform.h"
 #include "rules/rule_help.h"
 #include "scenes/events/grand_requests.h"
 
@@ -40,25 +50,27 @@ void GrandArenaScene::init(const Post& post) {
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
   g.bgm.checkBGM(g.session.appMasters, kMusicKey);
   if (const auto* end = std::get_if<BattleEndPost>(&post)) victoryPending_ = end->result == "win";
-  layers_.root = kit.display.group();
-  g.scenes.layers().camera.insert(layers_.root);
+  layers_.gameGroup = kit.display.group();
+  g.scenes.layers().camera.insert(layers_.gameGroup);
   Node back = kit.display.group();
-  layers_.root.insert(back);
+  layers_.gameGroup.insert(back);
   placeImage(kit, back, "image/ui/general/base.png", 160, 240);
-  kit.display.addGroups(layers_.root, {&layers_.front, &layers_.opponents, &layers_.popup, &layers_.confirm});
+  kit.display.addGroups(layers_.gameGroup,
+                        {&layers_.bgGroup, &layers_.opponentGroup, &layers_.popupGroup, &layers_.cooldownGroup});
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
-  loadStatus();
+  loadGrandStatus();
 }
 
 void GrandArenaScene::final() {
   game().navigation.buttonCase = std::string();
-  ticker_.stop();
+  countDownTimer_.stop();
   if (help_) help_->close();
-  if (layers_.root) layers_.root.remove();
+  if (layers_.gameGroup) layers_.gameGroup.remove();
 }
 
 void GrandArenaScene::emptyLayers() {
-  for (Node layer : {layers_.front, layers_.opponents, layers_.popup, layers_.confirm}) layer.allDelete();
+  for (Node layer : {layers_.bgGroup, layers_.opponentGroup, layers_.popupGroup, layers_.cooldownGroup})
+    layer.allDelete();
   rows_ = {};
 }
 
@@ -74,15 +86,15 @@ void GrandArenaScene::offerVip(const std::string& text, int level) {
   makeVipSales(g.kit, g.scenes.layers().front_message, text, level, std::move(options));
 }
 
-void GrandArenaScene::loadStatus() {
+void GrandArenaScene::loadGrandStatus() {
   Game& g = game();
-  ticker_.stop();
+  countDownTimer_.stop();
   emptyLayers();
   g.asker.ask(
       GrandStatusAsk{.aid = g.player.aid}, visit(),
-      [this](GrandStatus status) {
+      [this](GrandArenaStatus status) {
         status_ = std::move(status);
-        buildFront();
+        buildGrandFront();
         // Once a visit, after the first front that follows a won match.
         if (victoryPending_) {
           victoryPending_ = false;
@@ -96,13 +108,13 @@ void GrandArenaScene::loadStatus() {
 }
 
 void GrandArenaScene::playVictory() {
-  if (!layers_.popup.live()) return;
-  playVictoryProduction(game().kit, layers_.popup, {.at = {160, 200}, .scale = 0.6, .lifetime = visit()});
+  if (!layers_.popupGroup.live()) return;
+  playVictoryProduction(game().kit, layers_.popupGroup, {.at = {160, 200}, .scale = 0.6, .lifetime = visit()});
 }
 
-void GrandArenaScene::buildFront() {
-  if (!layers_.front.live() || !status_) return;
-  layers_.front.allDelete();
+void GrandArenaScene::buildGrandFront() {
+  if (!layers_.bgGroup.live() || !status_) return;
+  layers_.bgGroup.allDelete();
   const FrontButtons buttons = frontButtons(*status_);
   drawRank();
   drawLinks();
@@ -110,13 +122,13 @@ void GrandArenaScene::buildFront() {
   drawMatches(buttons);
   drawCool(buttons);
   drawCoins();
-  placeImage(game().kit, layers_.front, "image/ui/grandArena/frame.png", 160, 103);
+  placeImage(game().kit, layers_.bgGroup, "image/ui/grandArena/frame.png", 160, 103);
 }
 
 void GrandArenaScene::drawRank() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  Node front = layers_.front;
+  Node front = layers_.bgGroup;
   makeGeneralWindow(kit, front, 78, 72, 140, 56, {.color = {20, 16, 40, 220}});
   drawText(kit, front, g.text(text::grandRankLabel), {.size = 11, .color = color::yellow, .outline = Outline::full})
       .at(78, 56);
@@ -126,7 +138,7 @@ void GrandArenaScene::drawRank() {
 void GrandArenaScene::drawLinks() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  Node front = layers_.front;
+  Node front = layers_.bgGroup;
   struct Link {
     TextId label;
     Point at;
@@ -155,7 +167,7 @@ void GrandArenaScene::drawLinks() {
 void GrandArenaScene::drawTeams() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  Node front = layers_.front;
+  Node front = layers_.bgGroup;
   Node panel = setImage(kit, "image/ui/grandArena/unitselectionback.png", Localised::game());
   front.insert(panel);
   panel.at(160, 202).scale(0.5);
@@ -165,7 +177,7 @@ void GrandArenaScene::drawTeams() {
   push(kit, edit.group,
        [this] {
          game().scenes.setView(Route::mode_set_grandparty,
-                               GrandPartyPost{.type = "defense", .party = status_->party, .ds = status_->partyDS},
+                               GrandPartyRequest{.type = "defense", .party = status_->party, .ds = status_->partyDS},
                                Slide::left);
        },
        {.lifetime = visit()});
@@ -199,7 +211,7 @@ void GrandArenaScene::drawTeams() {
 void GrandArenaScene::drawMatches(const FrontButtons& buttons) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  Node front = layers_.front;
+  Node front = layers_.bgGroup;
   drawText(
       kit, front,
       g.text(text::matchesLeftLabel) + "  " + std::to_string(buttons.left) + "/" + std::to_string(status_->allowed),
@@ -227,7 +239,7 @@ void GrandArenaScene::drawCool(const FrontButtons& buttons) {
   if (!buttons.cooling) return;
   Game& g = game();
   Toolkit& kit = g.kit;
-  Node front = layers_.front;
+  Node front = layers_.bgGroup;
   Node cool = kit.display.group();
   front.insert(cool);
   GeneralButton button = makeGeneralButton(kit, cool, kGemButton, {240, 338}, g.text(text::coolButton),
@@ -235,7 +247,7 @@ void GrandArenaScene::drawCool(const FrontButtons& buttons) {
   if (buttons.coolGreyed) button.changeEffect();
   push(kit, button.group, [this, what = buttons.coolTap] { tap(what, kCool); }, {.lifetime = visit()});
   const std::int64_t until = g.session.timeMaster + *status_->cool;
-  ticker_ = makeTicker(
+  countDownTimer_ = makeTicker(
       kit, g.session.timeMaster,
       {.parent = cool,
        .at = {92, 322},
@@ -245,10 +257,10 @@ void GrandArenaScene::drawCool(const FrontButtons& buttons) {
            [this](std::int64_t left) { return game().text(text::coolLabel) + "  " + makeCountDown(game().kit, left); },
        .onZero =
            [this, cool]() mutable {
-             ticker_.stop();
+             countDownTimer_.stop();
              cool.remove();
-             layers_.confirm.allDelete();
-             loadStatus();
+             layers_.cooldownGroup.allDelete();
+             loadGrandStatus();
            },
        .lifetime = visit()});
 }
@@ -256,7 +268,7 @@ void GrandArenaScene::drawCool(const FrontButtons& buttons) {
 void GrandArenaScene::drawCoins() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  Node front = layers_.front;
+  Node front = layers_.bgGroup;
   makeGeneralWindow(kit, front, 160, 390, 300, 52, {.color = {20, 16, 40, 220}});
   const TextOptions label{.size = 11, .outline = Outline::full};
   drawText(kit, front, g.text(text::coinIncomeLabel), label).at(58, 378);
@@ -264,8 +276,8 @@ void GrandArenaScene::drawCoins() {
   drawText(kit, front, status_->fee + "/" + g.text(text::hoursSuffix), label).at(150, 378);
   drawText(kit, front, g.text(text::storedCoinsLabel), label).at(58, 400);
   placeImage(kit, front, kCoinIcon, 108, 400, 0.28);
-  coinFigure_ = drawText(kit, front, status_->coin, label);
-  coinFigure_.at(150, 400);
+  coinNum_ = drawText(kit, front, status_->coin, label);
+  coinNum_.at(150, 400);
   GeneralButton take = makeGeneralButton(kit, front, kButton, {265, 390}, g.text(text::mailReceiveButton),
                                          {.size = 11, .xScale = 0.6, .yScale = 0.6});
   push(kit, take.group, [this] { collect(); }, {.lifetime = visit()});
@@ -288,16 +300,16 @@ void GrandArenaScene::checkOffer(std::string_view kind) {
   Game& g = game();
   g.asker.ask(GrandOfferAsk{.aid = g.player.aid, .kind = kind}, visit(), [this, kind](GrandOffer offer) {
     if (offer.over) return notice(game().text(kind == kMatches ? text::noMatchPurchase : text::noCoolPurchase));
-    if (layers_.confirm.live()) openOffer(kind, offer);
+    if (layers_.cooldownGroup.live()) openOffer(kind, offer);
   });
 }
 
 void GrandArenaScene::openOffer(std::string_view kind, const GrandOffer& offer) {
   Game& g = game();
-  layers_.confirm.allDelete();
+  layers_.cooldownGroup.allDelete();
   const std::string question = kind == kMatches ? g.text(text::matchOffer, {std::to_string(offer.gems), offer.count})
                                                 : g.text(text::coolOffer, {std::to_string(offer.gems)});
-  openConfirm(g.kit, layers_.confirm,
+  openConfirm(g.kit, layers_.cooldownGroup,
               {.popup = {.centre = kConfirmCentre, .size = {250, 150}, .dimArea = DimArea::band, .lifetime = visit()},
                .question = question,
                .okText = g.text(text::ok),
@@ -321,8 +333,8 @@ void GrandArenaScene::buy(std::string_view kind, std::int64_t gems) {
         wallet.gem = gem;
         g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::gem});
         if (!g.platform.lifetimes.alive(visit)) return;
-        if (kind == kCool) ticker_.stop();
-        loadStatus();
+        if (kind == kCool) countDownTimer_.stop();
+        loadGrandStatus();
       },
       [this, visit = visit()](Trouble trouble) {
         if (trouble == Trouble::network) return game().asker.tell(trouble);
@@ -337,11 +349,11 @@ void GrandArenaScene::collect() {
       [this](std::string coins) {
         game().kit.play("sound/sell.wav");
         coinResultView(coins);
-        if (!coinFigure_.live()) return;
-        const Point at{coinFigure_.x(), coinFigure_.y()};
-        coinFigure_.remove();
-        coinFigure_ = drawText(game().kit, layers_.front, "0", {.size = 11, .outline = Outline::full});
-        coinFigure_.at(at.x, at.y);
+        if (!coinNum_.live()) return;
+        const Point at{coinNum_.x(), coinNum_.y()};
+        coinNum_.remove();
+        coinNum_ = drawText(game().kit, layers_.bgGroup, "0", {.size = 11, .outline = Outline::full});
+        coinNum_.at(at.x, at.y);
       },
       [this](Trouble trouble) {
         if (trouble == Trouble::network) return game().asker.tell(trouble);

@@ -18,11 +18,11 @@ namespace hm {
 class RuleHelp;
 
 struct GrandLayers {
-  Node root;
-  Node front;      // the front, rebuilt with each status
-  Node opponents;  // the opponent list
-  Node popup;      // a profile, the coin result, the log, the victory flourish
-  Node confirm;    // the two purchases' confirmations
+  Node gameGroup;
+  Node bgGroup;        // the front, rebuilt with each status
+  Node opponentGroup;  // the opponent list
+  Node popupGroup;     // a profile, the coin result, the log, the victory flourish
+  Node cooldownGroup;  // the two purchases' confirmations
 };
 
 class GrandArenaScene : public Scene {
@@ -35,8 +35,8 @@ class GrandArenaScene : public Scene {
 
  private:
   void emptyLayers();
-  void loadStatus();
-  void buildFront();
+  void loadGrandStatus();
+  void buildGrandFront();
   void drawRank();
   void drawLinks();
   void drawTeams();
@@ -59,17 +59,17 @@ class GrandArenaScene : public Scene {
 
   // The log and the coin result.
   void openReplayLog();
-  void replayLogView(const std::vector<ReplayRow>& rows);
+  void replayLogView(const std::vector<GrandReplayRow>& rows);
   void coinResultView(const std::string& coins);
   void watch(std::int64_t replay);
 
   GrandLayers layers_;
   Node rows_;  // the opponent rows, above their panel
-  Node coinFigure_;
+  Node coinNum_;
   Node logBadge_;
-  Ticker ticker_;
+  Ticker countDownTimer_;
   std::unique_ptr<RuleHelp> help_;
-  std::optional<GrandStatus> status_;
+  std::optional<GrandArenaStatus> status_;
   // Entered after a won match: the flourish waits for the first front.
   bool victoryPending_ = false;
 };

@@ -1,11 +1,18 @@
 // The match log, grouped into matches with each wave's replay, and the coin result.
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
 #include "core/ui/announcement.h"
 #include "core/ui/countdown.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 #include "rules/avatar.h"
 #include "scenes/events/grand_arena_scene.h"
@@ -27,20 +34,20 @@ constexpr double kListEnd = 420;
 void GrandArenaScene::openReplayLog() {
   Game& g = game();
   g.asker.ask(
-      GrandReplayAsk{.aid = g.player.aid}, visit(), [this](std::vector<ReplayRow> rows) { replayLogView(rows); },
+      GrandReplayAsk{.aid = g.player.aid}, visit(), [this](std::vector<GrandReplayRow> rows) { replayLogView(rows); },
       [this](Trouble trouble) {
         if (trouble == Trouble::network) return game().asker.tell(trouble);
         notice(game().text(text::requestFailed));
       });
 }
 
-void GrandArenaScene::replayLogView(const std::vector<ReplayRow>& rows) {
-  if (!layers_.popup.live()) return;
+void GrandArenaScene::replayLogView(const std::vector<GrandReplayRow>& rows) {
+  if (!layers_.popupGroup.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
   const std::int64_t aid = g.player.aid;
-  layers_.popup.allDelete();
-  Popup popup = openPopup(kit, layers_.popup,
+  layers_.popupGroup.allDelete();
+  Popup popup = openPopup(kit, layers_.popupGroup,
                           {.centre = {160, 250},
                            .size = {280, 340},
                            .dimArea = DimArea::band,
@@ -125,11 +132,11 @@ void GrandArenaScene::watch(std::int64_t replay) {
 }
 
 void GrandArenaScene::coinResultView(const std::string& coins) {
-  if (!layers_.popup.live()) return;
+  if (!layers_.popupGroup.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.popup.allDelete();
-  Popup popup = openPopup(kit, layers_.popup,
+  layers_.popupGroup.allDelete();
+  Popup popup = openPopup(kit, layers_.popupGroup,
                           {.centre = {160, 230},
                            .size = {246, 129},
                            .picture = "image/ui/grandArena/r_frame.png",

@@ -1,14 +1,19 @@
 // The three opponents: their panel with a refresh, one row each with the attack, and the profile of one with his
 // three defence teams.
 #include "core/game.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "rules/avatar.h"
 #include "scenes/events/grand_arena_scene.h"
 #include "scenes/events/grand_requests.h"
 #include "scenes/events/opponent_profile.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -32,10 +37,10 @@ void GrandArenaScene::opponentListView() {
   g.asker.ask(
       GrandOpponentsAsk{.aid = g.player.aid, .verb = "select"}, visit(),
       [this](std::optional<std::vector<GrandOpponent>> list) {
-        if (!layers_.opponents.live()) return;
+        if (!layers_.opponentGroup.live()) return;
         Game& g = game();
         Toolkit& kit = g.kit;
-        Node layer = layers_.opponents;
+        Node layer = layers_.opponentGroup;
         layer.allDelete();
         Node cover = bandCover(kit, layer, 0.6);
         cover.onTap([layer](const TapEvent&) mutable {
@@ -103,7 +108,8 @@ void GrandArenaScene::drawOpponentRows(const std::vector<GrandOpponent>& list) {
                                              g.text(text::attackButton), {.size = 12, .xScale = 0.55, .yScale = 0.6});
     push(kit, attack.group,
          [this, mid = rival.mid] {
-           game().scenes.setView(Route::mode_set_grandparty, GrandPartyPost{.type = "attack", .mid = mid}, Slide::left);
+           game().scenes.setView(Route::mode_set_grandparty, GrandPartyRequest{.type = "attack", .mid = mid},
+                                 Slide::left);
          },
          {.lifetime = visit()});
   }
@@ -118,7 +124,7 @@ void GrandArenaScene::opponentProfileView(const GrandOpponent& rival) {
                           .wins = rival.wins,
                           .power = rival.power};
   if (rival.teams) profile.teams.assign(rival.teams->begin(), rival.teams->end());
-  openOpponentProfile(game(), layers_.popup, profile, visit());
+  openOpponentProfile(game(), layers_.popupGroup, profile, visit());
 }
 
 }  // namespace hm

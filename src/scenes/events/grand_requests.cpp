@@ -19,7 +19,7 @@ std::optional<std::string> readGrandCoin(std::string_view reply) {
   return coin.isText() ? coin.text("0") : coin.dump();
 }
 
-std::optional<std::vector<ReplayRow>> readGrandReplay(std::string_view reply) {
+std::optional<std::vector<GrandReplayRow>> readGrandReplay(std::string_view reply) {
   const Result<Json> parsed = Json::parse(reply);
   if (!parsed || !(parsed->isObject() || parsed->isArray())) return std::nullopt;
   return readReplayRows(reply);

@@ -39,7 +39,7 @@ struct GrandCoinAsk : Request<"grandArena.php", readGrandCoin> {
   std::string payload() const { return hm::payload({{"t", "coin"}, {"mid", aid}}); }
 };
 
-std::optional<std::vector<ReplayRow>> readGrandReplay(std::string_view reply);
+std::optional<std::vector<GrandReplayRow>> readGrandReplay(std::string_view reply);
 struct GrandReplayAsk : Request<"grandArena.php", readGrandReplay> {
   int aid = 0;
   std::string payload() const { return hm::payload({{"t", "replay"}, {"mid", aid}}); }

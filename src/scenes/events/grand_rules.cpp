@@ -20,11 +20,11 @@ std::optional<int> numberOf(const Json& value) {
 
 }  // namespace
 
-std::optional<GrandStatus> readGrandStatus(std::string_view reply) {
+std::optional<GrandArenaStatus> readGrandStatus(std::string_view reply) {
   const Result<Json> parsed = Json::parse(reply);
   if (!parsed || !parsed->isObject()) return std::nullopt;
   const Json& json = *parsed;
-  GrandStatus status;
+  GrandArenaStatus status;
   status.rank = json["gmyrank"].integer(0);
   status.replayNew = json["replayLog"].integer(0) == 1;
   status.party = json["garenaParty"].text("");
@@ -48,7 +48,7 @@ std::optional<GrandStatus> readGrandStatus(std::string_view reply) {
   return status;
 }
 
-FrontButtons frontButtons(const GrandStatus& status) {
+FrontButtons frontButtons(const GrandArenaStatus& status) {
   FrontButtons buttons;
   buttons.left = status.allowed - status.fought;
   if (buttons.left <= 0) {
@@ -115,8 +115,8 @@ std::optional<std::vector<GrandOpponent>> readOpponents(std::string_view reply) 
   return list;
 }
 
-std::vector<ReplayRow> readReplayRows(std::string_view reply) {
-  std::vector<ReplayRow> rows;
+std::vector<GrandReplayRow> readReplayRows(std::string_view reply) {
+  std::vector<GrandReplayRow> rows;
   const Result<Json> parsed = Json::parse(reply);
   if (!parsed || !parsed->isObject()) return rows;
   for (const Json& row : (*parsed)["replay"].items()) {
@@ -139,14 +139,15 @@ std::vector<ReplayRow> readReplayRows(std::string_view reply) {
   return rows;
 }
 
-std::vector<ReplayMatch> formMatches(std::vector<ReplayRow> rows, std::int64_t aid) {
-  std::stable_sort(rows.begin(), rows.end(), [](const ReplayRow& a, const ReplayRow& b) { return a.id > b.id; });
+std::vector<ReplayMatch> formMatches(std::vector<GrandReplayRow> rows, std::int64_t aid) {
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const GrandReplayRow& a, const GrandReplayRow& b) { return a.id > b.id; });
   std::vector<bool> taken(rows.size(), false);
   std::vector<ReplayMatch> matches;
   for (std::size_t h = 0; h < rows.size(); ++h) {
     if (taken[h]) continue;
     taken[h] = true;
-    const ReplayRow& head = rows[h];
+    const GrandReplayRow& head = rows[h];
     const bool attacked = head.mid == aid;
     ReplayMatch match{.mid = attacked ? head.eid : head.mid,
                       .name = attacked ? head.ename : head.mname,
@@ -160,7 +161,7 @@ std::vector<ReplayMatch> formMatches(std::vector<ReplayRow> rows, std::int64_t a
     // match joins a newer one whose own first wave is missing.
     for (std::size_t k = 0; k < rows.size(); ++k) {
       if (taken[k] || k == h) continue;
-      const ReplayRow& row = rows[k];
+      const GrandReplayRow& row = rows[k];
       if (row.mid != head.mid || row.eid != head.eid || row.wave >= head.wave) continue;
       taken[k] = true;
       match.waves[row.wave] = {row.winid, row.id};

@@ -14,7 +14,7 @@
 
 namespace hm {
 
-struct GrandStatus {
+struct GrandArenaStatus {
   int rank = 0;
   bool replayNew = false;
   std::string party;    // the defence teams as a team text
@@ -31,7 +31,7 @@ struct GrandStatus {
   std::string fee = "0";
   std::string coin = "0";
 };
-std::optional<GrandStatus> readGrandStatus(std::string_view reply);
+std::optional<GrandArenaStatus> readGrandStatus(std::string_view reply);
 
 // What a tap on a button of the front does.
 enum class FrontTap { opponents, notice, purchase, vipOffer, nothing };
@@ -46,7 +46,7 @@ struct FrontButtons {
   bool coolGreyed = false;
   FrontTap coolTap = FrontTap::nothing;
 };
-FrontButtons frontButtons(const GrandStatus& status);
+FrontButtons frontButtons(const GrandArenaStatus& status);
 
 // A gem offer: its price and, for matches, how many it adds; or none left.
 struct GrandOffer {
@@ -75,7 +75,7 @@ struct GrandOpponent {
 // Only the first three of `list`; none when the reply has no list.
 std::optional<std::vector<GrandOpponent>> readOpponents(std::string_view reply);
 
-struct ReplayRow {
+struct GrandReplayRow {
   std::int64_t id = 0, mid = 0, eid = 0, winid = 0, battleTime = 0;
   int wave = 0, rankUp = 0;
   std::string mname, ename;
@@ -83,7 +83,7 @@ struct ReplayRow {
   bool mvip = false, evip = false;
 };
 // The rows of `replay`; none when it is missing or empty.
-std::vector<ReplayRow> readReplayRows(std::string_view reply);
+std::vector<GrandReplayRow> readReplayRows(std::string_view reply);
 
 struct ReplayWave {
   std::int64_t winid = 0;
@@ -100,7 +100,7 @@ struct ReplayMatch {
   std::map<int, ReplayWave> waves;
 };
 // Newest first; each head gathers the lower waves of the same two players until a first wave.
-std::vector<ReplayMatch> formMatches(std::vector<ReplayRow> rows, std::int64_t aid);
+std::vector<ReplayMatch> formMatches(std::vector<GrandReplayRow> rows, std::int64_t aid);
 MatchOutcome matchOutcome(const ReplayMatch& match, std::int64_t aid);
 
 }  // namespace hm

@@ -6,7 +6,9 @@
 #include "core/ui/popup.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
+#include "core/ui/toolkit.h"
 #include "rules/avatar.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {

@@ -1,5 +1,6 @@
 #include "scenes/guild/guild_admin.h"
 
+#include "core/net/ask.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
@@ -21,7 +22,7 @@ void GuildAdmin::setAdminMenuView(int viewflag, const std::string& manifest, con
                                   const std::string& name) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node popups = context_.layers.popup;
+  Node popups = context_.layers.popupGroup;
   if (!popups.live()) return;
   popups.allDelete();
   const std::vector<AdminEntry> entries = adminEntries(context_.myClass, viewflag, gvgAuto);
@@ -73,7 +74,7 @@ void GuildAdmin::setRequestListView() {
 void GuildAdmin::drawRequests(const JoinRequestList& requests) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  if (!context_.layers.admin.live()) return;
+  if (!context_.layers.adminGroup.live()) return;
   Popup window = openAdminWindow(context_, {.closeOnDim = false, .closeButton = true});
   Node w = window.window();
   adminTitle(context_, w, g.text(text::adminRequests), 72);

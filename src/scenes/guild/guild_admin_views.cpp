@@ -1,5 +1,6 @@
 #include "scenes/guild/guild_admin_views.h"
 
+#include "core/session.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
 #include "rules/avatar.h"
@@ -8,7 +9,7 @@
 namespace hm {
 
 Popup openAdminWindow(GuildContext& context, const AdminWindowOptions& options) {
-  Node layer = context.layers.admin;
+  Node layer = context.layers.adminGroup;
   layer.allDelete();
   const double top = 232 - options.size.height / 2;
   const double right = 160 + options.size.width / 2;

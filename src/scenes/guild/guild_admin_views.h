@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/ui/popup.h"
+#include "core/ui/text.h"
+#include "platform/display.h"
 #include "scenes/guild/guild_admin_requests.h"
 #include "scenes/guild/guild_context.h"
 

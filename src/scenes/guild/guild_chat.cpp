@@ -1,10 +1,15 @@
 #include "scenes/guild/guild_chat.h"
 
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/scene_manager.h"
+#include "core/store/key_files.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "rules/avatar.h"
 #include "scenes/guild/guild_front.h"
 #include "scenes/guild/guild_rules.h"
@@ -23,7 +28,7 @@ constexpr double kLinesWidth = 290;
 void GuildChat::setChatView() {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node layer = context_.layers.chat;
+  Node layer = context_.layers.chatGroup;
   if (!layer.live()) return;
   layer.allDelete();
   window_ = openPopup(kit, layer,
@@ -36,7 +41,7 @@ void GuildChat::setChatView() {
                        .onClosed =
                            [this] {
                              context_.dropKeyboard();
-                             if (context_.layers.chat.live()) context_.layers.chat.allDelete();
+                             if (context_.layers.chatGroup.live()) context_.layers.chatGroup.allDelete();
                            },
                        .lifetime = context_.visit()});
   Node w = window_.window();
@@ -141,7 +146,7 @@ void GuildChat::post() {
 
 void GuildChat::askToDelete(const std::string& id) {
   Game& g = context_.game;
-  Node layer = context_.layers.popup;
+  Node layer = context_.layers.popupGroup;
   if (!layer.live()) return;
   layer.allDelete();
   openConfirm(g.kit, layer,

@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "core/routes.h"
+#include "platform/platform.h"
 #include "scenes/guild/guild_requests.h"
 #include "scenes/guild/guild_text_box.h"
 
@@ -19,18 +20,18 @@ namespace hm {
 class RuleHelp;
 class Scene;
 
-// Bottom to top, all inside `root`.
+// Bottom to top, all inside `gameGroup`.
 struct GuildLayers {
-  Node root;
-  Node bg;         // the backdrop
-  Node contact;    // the front window with its tabs
-  Node list;       // the front tab's content: the join list, the founding form or the search
-  Node home;       // the guild home
-  Node mercenary;  // the mercenary screen
-  Node mstatus;    // a lent hero's status; a reload leaves it
-  Node admin;      // the management editors and lists
-  Node chat;       // the chat
-  Node popup;      // the small popups of every screen
+  Node gameGroup;
+  Node bgGroup;         // the backdrop
+  Node contactGroup;    // the front window with its tabs
+  Node listGroup;       // the front tab's content: the join list, the founding form or the search
+  Node homeGroup;       // the guild home
+  Node mercenaryGroup;  // the mercenary screen
+  Node mstatusGroup;    // a lent hero's status; a reload leaves it
+  Node adminGroup;      // the management editors and lists
+  Node chatGroup;       // the chat
+  Node popupGroup;      // the small popups of every screen
 };
 
 enum class FrontTab { join, estab, search };

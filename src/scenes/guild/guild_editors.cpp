@@ -1,5 +1,7 @@
 #include "scenes/guild/guild_editors.h"
 
+#include "core/net/ask.h"
+#include "core/player.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
@@ -32,7 +34,7 @@ void GuildEditors::setAnnounceView(const std::string& announce) { openEditor(Gui
 void GuildEditors::openEditor(GuildText which, const std::string& text) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  if (!context_.layers.admin.live()) return;
+  if (!context_.layers.adminGroup.live()) return;
   context_.dropKeyboard();
   const EditorLook look = editorLook(which);
   Popup editor = openAdminWindow(
@@ -69,7 +71,7 @@ void GuildEditors::setSettingView(int viewflag) {
 void GuildEditors::drawSettings(const GuildSettings& settings, int viewflag) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  if (!context_.layers.admin.live()) return;
+  if (!context_.layers.adminGroup.live()) return;
   Popup view = openAdminWindow(
       context_,
       {.size = {290, 300}, .closeOnDim = false, .closeButton = true, .picture = "image/ui/guild/setting_frame.png"});
@@ -131,11 +133,11 @@ void GuildEditors::drawSettings(const GuildSettings& settings, int viewflag) {
 void GuildEditors::placeLogo(const std::string& stem) {
   if (!settings_.live()) return;
   const SettingsLogo logo = settingsLogo(stem);
-  if (logoIcon_) logoIcon_.remove();
-  logoIcon_ = setImage(context_.game.kit, logo.picture);
-  settings_.insert(logoIcon_);
-  logoIcon_.at(130, 150);
-  fitLogo(logoIcon_, 50);
+  if (est_icon_) est_icon_.remove();
+  est_icon_ = setImage(context_.game.kit, logo.picture);
+  settings_.insert(est_icon_);
+  est_icon_.at(130, 150);
+  fitLogo(est_icon_, 50);
   logo_ = logo.value;
 }
 

@@ -2,12 +2,17 @@
 
 #include <cmath>
 
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/top_bar.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "platform/text_field.h"
 #include "scenes/guild/guild_front.h"
 #include "scenes/guild/guild_rules.h"
@@ -30,7 +35,7 @@ void label(Toolkit& kit, Node parent, const std::string& words, double y) {
 void GuildFounding::setEstablishView() {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node layer = context_.layers.list;
+  Node layer = context_.layers.listGroup;
   if (!layer.live()) return;
   layer.allDelete();
   placeImage(kit, layer, "image/ui/guild/list_frame.png", 160, kFrameY);
@@ -68,11 +73,11 @@ void GuildFounding::setEstablishView() {
 }
 
 void GuildFounding::placeLogo(Node layer, const std::string& stem) {
-  if (logoIcon_) logoIcon_.remove();
-  logoIcon_ = setImage(context_.game.kit, guildLogoPicture(stem));
-  layer.insert(logoIcon_);
-  logoIcon_.at(logoX_, logoY_);
-  fitLogo(logoIcon_);
+  if (est_icon_) est_icon_.remove();
+  est_icon_ = setImage(context_.game.kit, guildLogoPicture(stem));
+  layer.insert(est_icon_);
+  est_icon_.at(logoX_, logoY_);
+  fitLogo(est_icon_);
   logo_ = logoValue(stem);
 }
 
@@ -96,7 +101,7 @@ void GuildFounding::found() {
 void GuildFounding::setSearchView() {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node layer = context_.layers.list;
+  Node layer = context_.layers.listGroup;
   if (!layer.live()) return;
   layer.allDelete();
   placeImage(kit, layer, "image/ui/guild/list_frame.png", 160, kFrameY);
@@ -134,7 +139,7 @@ void GuildFounding::setLogoSelectView(Node layer) {
 void GuildFounding::setLogoSelectView(std::function<void(const std::string& stem)> chosen) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node popups = context_.layers.popup;
+  Node popups = context_.layers.popupGroup;
   popups.allDelete();
   const std::vector<std::string> stems = logoStems(g.platform.files.list(Folder::documents, kLogoFolder));
   Popup popup = openPopup(kit, popups,

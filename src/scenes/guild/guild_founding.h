@@ -28,7 +28,7 @@ class GuildFounding {
 
   GuildContext& context_;
   GuildTextBox name_, manifest_, searchId_;
-  Node logoIcon_;
+  Node est_icon_;
   double logoX_ = 0, logoY_ = 0;
   std::string logo_;
   Node result_;

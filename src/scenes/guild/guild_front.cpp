@@ -1,10 +1,12 @@
 #include "scenes/guild/guild_front.h"
 
+#include "core/net/ask.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 #include "rules/avatar.h"
 #include "scenes/guild/guild_founding.h"
@@ -21,8 +23,8 @@ constexpr Color kDarkInk{48, 30, 16, 255};
 void askToJoin(GuildContext& context, const GuildListing& card) {
   Game& g = context.game;
   const JoinQuestion asked = joinQuestion(card);
-  context.layers.popup.allDelete();
-  openConfirm(g.kit, context.layers.popup,
+  context.layers.popupGroup.allDelete();
+  openConfirm(g.kit, context.layers.popupGroup,
               {.popup = {.size = {240, 140}, .dimArea = DimArea::band, .lifetime = context.visit()},
                .question = g.text(asked.question, {card.name}),
                .okText = g.text(asked.action),
@@ -39,12 +41,12 @@ void askToJoin(GuildContext& context, const GuildListing& card) {
                }});
 }
 
-void showMaster(GuildContext& context, const std::string& guildId) {
+void setMasterInfoView(GuildContext& context, const std::string& guildId) {
   Game& g = context.game;
   g.asker.ask(
       GuildMasterAsk{.aid = g.player.aid, .id = guildId}, context.visit(),
       [&context, guildId](GuildMasterProfile master) {
-        Node layer = context.layers.popup;
+        Node layer = context.layers.popupGroup;
         if (!layer.live()) return;
         layer.allDelete();
         Toolkit& kit = context.game.kit;
@@ -96,7 +98,7 @@ void drawGuildRow(GuildContext& context, Node parent, const GuildListing& card, 
   parent.insert(row);
   Node base = placeImage(kit, row, "image/ui/general/base_5.png", 160, top + 54);
   if (options.opensMaster) {
-    push(kit, base, [&context, id = card.id] { showMaster(context, id); },
+    push(kit, base, [&context, id = card.id] { setMasterInfoView(context, id); },
          {.pressEffect = false, .lifetime = context.visit()});
   }
   placeImage(kit, row, "image/ui/guild/name_bar.png", 122, top + 14);
@@ -128,7 +130,7 @@ void drawGuildRow(GuildContext& context, Node parent, const GuildListing& card, 
 void GuildFront::setFrontView() {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node layer = context_.layers.contact;
+  Node layer = context_.layers.contactGroup;
   if (!layer.live()) return;
   layer.allDelete();
   makeGeneralWindow(kit, layer, 160, 232, 306, 372, {.color = {24, 30, 44, 235}});
@@ -151,8 +153,8 @@ void GuildFront::setFrontView() {
     Node close = placeImage(kit, layer, "image/ui/general/close_button.png", 32, 62, 0.4);
     push(kit, close,
          [this] {
-           context_.layers.contact.allDelete();
-           context_.layers.list.allDelete();
+           context_.layers.contactGroup.allDelete();
+           context_.layers.listGroup.allDelete();
            context_.reloadGuild();
          },
          {.lifetime = context_.visit()});
@@ -187,14 +189,14 @@ void GuildFront::pickTab(FrontTab tab) {
 void GuildFront::setJoinListView() {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node layer = context_.layers.list;
+  Node layer = context_.layers.listGroup;
   if (!layer.live()) return;
   layer.allDelete();
   GeneralButton reload =
       guildButton(kit, layer, "image/ui/general/button_120x40.png", 160, 400, g.text(text::refreshButton), 11, 0.6);
   push(kit, reload.group, [this] { setJoinListView(); }, {.lifetime = context_.visit()});
   g.asker.ask(JoinListAsk{.aid = g.player.aid}, context_.visit(), [this](std::vector<GuildListing> cards) {
-    Node layer = context_.layers.list;
+    Node layer = context_.layers.listGroup;
     if (!layer.live()) return;
     Toolkit& kit = context_.game.kit;
     placeImage(kit, layer, "image/ui/guild/list_frame.png", 160, kListTop + kListHeight / 2);

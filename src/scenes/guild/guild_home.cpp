@@ -1,6 +1,10 @@
 #include "scenes/guild/guild_home.h"
 
 #include "base/strings.h"
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/scene_manager.h"
+#include "core/store/key_files.h"
 #include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/message_box.h"
@@ -9,6 +13,7 @@
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 #include "rules/avatar.h"
 #include "scenes/guild/guild_front.h"
@@ -40,7 +45,7 @@ Node line(Toolkit& kit, Node parent, const std::string& words, double x, double 
 void GuildHome::setGuildHomeView(const GuildStatus& status) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node layer = context_.layers.home;
+  Node layer = context_.layers.homeGroup;
   if (!layer.live()) return;
   layer.allDelete();
   makeGeneralWindow(kit, layer, 160, 232, 305, 372, {.color = {24, 30, 44, 235}});
@@ -88,7 +93,7 @@ void GuildHome::setGuildHomeView(const GuildStatus& status) {
 void GuildHome::drawCard(const GuildStatus& status) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node layer = context_.layers.home;
+  Node layer = context_.layers.homeGroup;
   placeImage(kit, layer, "image/ui/guild/dis_base.png", 108, 124);
   flexibleLengthText(kit, layer, status.name, 30, {.size = 13, .outline = Outline::full}).at(108, 96);
   fitLogo(placeImage(kit, layer, guildLogoPicture(status.logo), 45, 132), 50);
@@ -100,7 +105,7 @@ void GuildHome::drawCard(const GuildStatus& status) {
 void GuildHome::drawMembers(const GuildStatus& status) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node layer = context_.layers.home;
+  Node layer = context_.layers.homeGroup;
   placeImage(kit, layer, "image/ui/guild/member_frame.png", 108, kMembersTop + kMembersHeight / 2);
   if (status.list.empty()) return;
   const std::vector<GuildMember> members = sortedMembers(status.list);
@@ -150,7 +155,7 @@ void GuildHome::drawMembers(const GuildStatus& status) {
 void GuildHome::drawSideButtons(const GuildStatus& status) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node layer = context_.layers.home;
+  Node layer = context_.layers.homeGroup;
   const WarButton war = warButton(status);
   struct Side {
     std::string icon;
@@ -178,7 +183,7 @@ void GuildHome::drawSideButtons(const GuildStatus& status) {
        [this] { context_.game.scenes.setView(Route::mode_shop, ShopPost{.counter = "guild"}); }},
       {"", g.text(text::guildList),
        [this] {
-         context_.layers.home.allDelete();
+         context_.layers.homeGroup.allDelete();
          context_.showFront();
        }},
   };
@@ -208,8 +213,8 @@ void GuildHome::drawSideButtons(const GuildStatus& status) {
 
 void GuildHome::askToLeave(const std::string& name) {
   Game& g = context_.game;
-  context_.layers.popup.allDelete();
-  openConfirm(g.kit, context_.layers.popup,
+  context_.layers.popupGroup.allDelete();
+  openConfirm(g.kit, context_.layers.popupGroup,
               {.popup = {.size = {240, 140}, .dimArea = DimArea::band, .lifetime = context_.visit()},
                .question = g.text(text::guildLeaveConfirm, {name}),
                .okText = g.text(text::guildLeave),

@@ -1,5 +1,6 @@
 #include "scenes/guild/guild_leadership.h"
 
+#include "core/player.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
@@ -20,7 +21,7 @@ void GuildLeadership::question(const std::string& title, const std::string& word
                                const std::string& action, std::function<void()> onAction) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  if (!context_.layers.admin.live()) return;
+  if (!context_.layers.adminGroup.live()) return;
   Popup window = openAdminWindow(context_, {.size = {260, 170}});
   Node w = window.window();
   double y = 178;
@@ -34,7 +35,7 @@ void GuildLeadership::question(const std::string& title, const std::string& word
   push(kit, act.group, [onAction] { onAction(); }, {.lifetime = context_.visit()});
   GeneralButton cancel =
       guildButton(kit, w, "image/ui/general/button_123x55_b.png", 210, 290, g.text(text::cancel), 10, 0.6);
-  push(kit, cancel.group, [this] { context_.layers.admin.allDelete(); }, {.lifetime = context_.visit()});
+  push(kit, cancel.group, [this] { context_.layers.adminGroup.allDelete(); }, {.lifetime = context_.visit()});
 }
 
 void GuildLeadership::setMasterChangeView() {
@@ -51,13 +52,13 @@ void GuildLeadership::setMasterChangeViewAgain() {
 
 void GuildLeadership::setMasterSelectView() {
   Game& g = context_.game;
-  if (!context_.layers.admin.live()) return;
+  if (!context_.layers.adminGroup.live()) return;
   Popup window = openAdminWindow(context_, {.size = {305, 370}, .closeOnDim = false, .closeButton = true});
   adminTitle(context_, window.window(), g.text(text::adminChooseMaster), 70);
-  loadOfficers(window.window());
+  loadFunc(window.window());
 }
 
-void GuildLeadership::loadOfficers(Node window) {
+void GuildLeadership::loadFunc(Node window) {
   Game& g = context_.game;
   g.asker.ask(
       OfficerListAsk{.aid = g.player.aid}, context_.visit(),
@@ -87,9 +88,9 @@ void GuildLeadership::loadOfficers(Node window) {
 
 void GuildLeadership::confirmMaster(const ListedMember& officer) {
   Game& g = context_.game;
-  if (!context_.layers.popup.live()) return;
-  context_.layers.popup.allDelete();
-  openConfirm(g.kit, context_.layers.popup,
+  if (!context_.layers.popupGroup.live()) return;
+  context_.layers.popupGroup.allDelete();
+  openConfirm(g.kit, context_.layers.popupGroup,
               {.popup = {.size = {240, 140}, .dimArea = DimArea::band, .lifetime = context_.visit()},
                .question = "「" + officer.member.name + "」" + g.text(text::adminHandOverConfirm),
                .okText = g.text(text::adminHandOver),
@@ -109,7 +110,7 @@ void GuildLeadership::confirmMaster(const ListedMember& officer) {
 void GuildLeadership::setNameChangeView(const std::string& name) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  if (!context_.layers.admin.live()) return;
+  if (!context_.layers.adminGroup.live()) return;
   context_.dropKeyboard();
   Popup editor = openAdminWindow(
       context_, {.size = {290, 160}, .picture = "image/ui/guild/manifest_frame.png", .holdsTextField = true});

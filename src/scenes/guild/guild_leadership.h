@@ -25,7 +25,7 @@ class GuildLeadership {
   // A warning or question with its action on the left and cancel on the right, in the admin layer.
   void question(const std::string& title, const std::string& words, Color wordsColor, const std::string& action,
                 std::function<void()> onAction);
-  void loadOfficers(Node window);
+  void loadFunc(Node window);
   void confirmMaster(const ListedMember& officer);
 
   GuildContext& context_;

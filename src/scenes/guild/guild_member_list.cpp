@@ -1,9 +1,12 @@
 #include "scenes/guild/guild_member_list.h"
 
+#include "core/net/ask.h"
+#include "core/player.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "scenes/guild/guild_admin_rules.h"
 #include "scenes/guild/guild_admin_views.h"
 #include "scenes/guild/guild_front.h"
@@ -18,8 +21,8 @@ constexpr double kListHeight = 250;
 
 void GuildMemberList::setMemberListView() {
   Game& g = context_.game;
-  if (!context_.layers.admin.live()) return;
-  tab_ = MemberTab::login;
+  if (!context_.layers.adminGroup.live()) return;
+  memberTab_ = MemberTab::login;
   Popup window = openAdminWindow(context_, {.closeOnDim = false, .closeButton = true});
   window_ = window.window();
   adminTitle(context_, window_, g.text(text::adminMemberListTitle), 72);
@@ -36,13 +39,13 @@ void GuildMemberList::drawTabs() {
     const MemberTab tab = static_cast<MemberTab>(i);
     tabs_[i] = guildButton(g.kit, window_, "image/ui/general/button_123x55.png", 70 + 90 * i, 116, g.text(labels[i]),
                            10, 0.55);
-    if (tab == tab_) tabs_[i].changeEffect();
+    if (tab == memberTab_) tabs_[i].changeEffect();
     push(g.kit, tabs_[i].group,
          [this, tab] {
-           if (tab == tab_) return;
-           tab_ = tab;
+           if (tab == memberTab_) return;
+           memberTab_ = tab;
            for (int j = 0; j < 3; ++j) {
-             if (static_cast<MemberTab>(j) == tab_)
+             if (static_cast<MemberTab>(j) == memberTab_)
                tabs_[j].changeEffect();
              else
                tabs_[j].cancelEffect();
@@ -98,8 +101,8 @@ void GuildMemberList::drawRows(const MemberList& members) {
 
 void GuildMemberList::confirmExile(const ListedMember& row) {
   Game& g = context_.game;
-  context_.layers.popup.allDelete();
-  openConfirm(g.kit, context_.layers.popup,
+  context_.layers.popupGroup.allDelete();
+  openConfirm(g.kit, context_.layers.popupGroup,
               {.popup = {.size = {240, 140}, .dimArea = DimArea::band, .lifetime = context_.visit()},
                .question = g.text(text::adminExileConfirm, {row.member.name}),
                .okText = g.text(text::adminExile),
@@ -121,8 +124,8 @@ void GuildMemberList::confirmOfficerChange(const ListedMember& row, int cadreCnt
       g.text(text::adminAboutMember, {row.member.name}) +
       (change.promotes ? g.text(text::adminPromoteConfirm, {std::to_string(cadreMax - cadreCnt)})
                        : g.text(text::adminDemoteConfirm));
-  context_.layers.popup.allDelete();
-  openConfirm(g.kit, context_.layers.popup,
+  context_.layers.popupGroup.allDelete();
+  openConfirm(g.kit, context_.layers.popupGroup,
               {.popup = {.size = {240, 140}, .dimArea = DimArea::band, .lifetime = context_.visit()},
                .question = question,
                .okText = g.text(change.button),

@@ -27,7 +27,7 @@ class GuildMemberList {
   void afterChange(const std::string& notice);
 
   GuildContext& context_;
-  MemberTab tab_ = MemberTab::login;
+  MemberTab memberTab_ = MemberTab::login;
   Node window_;
   Node rows_;
   GeneralButton tabs_[3];

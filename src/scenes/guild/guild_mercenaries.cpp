@@ -1,5 +1,8 @@
 #include "scenes/guild/guild_mercenaries.h"
 
+#include "core/menu.h"
+#include "core/player.h"
+#include "core/top_bar.h"
 #include "core/ui/announcement.h"
 #include "core/ui/countdown.h"
 #include "core/ui/pictures.h"
@@ -7,9 +10,11 @@
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
+#include "core/ui/toolkit.h"
 #include "scenes/guild/guild_front.h"
 #include "scenes/guild/guild_troubles.h"
 #include "scenes/guild/member_rules.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -36,7 +41,7 @@ Thumbnail heroFace(Toolkit& kit, Node parent, const MercenaryFace& hero, double 
 void GuildMercenaries::setMercenaryView() {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node layer = context_.layers.mercenary;
+  Node layer = context_.layers.mercenaryGroup;
   if (!layer.live()) return;
   layer.allDelete();
   window_ = openPopup(kit, layer,
@@ -132,7 +137,7 @@ void GuildMercenaries::openLendPicker() {
   g.asker.ask(
       LendCandidatesAsk{.aid = g.player.aid}, context_.visit(),
       [this](std::vector<MercenaryFace> heroes) {
-        Node layer = context_.layers.mercenary;
+        Node layer = context_.layers.mercenaryGroup;
         if (!layer.live()) return;
         Toolkit& kit = context_.game.kit;
         Popup picker = openPopup(
@@ -177,7 +182,7 @@ void GuildMercenaries::recall(const LentSlot& slot) {
   Game& g = context_.game;
   g.asker.ask(
       RecallAsk{.aid = g.player.aid, .id = slot.hero.id}, context_.visit(),
-      [this, slot](RecallAnswer answer) {
+      [this, slot](RecallResult answer) {
         Game& g = context_.game;
         Toolkit& kit = g.kit;
         if (answer.waitSeconds) {
@@ -188,7 +193,7 @@ void GuildMercenaries::recall(const LentSlot& slot) {
         g.menu.drawTopValue(g.player.wallet.money, g.player.wallet.gem, g.player.wallet.stamina,
                             g.player.wallet.staminaMax, {TopValue::money});
         setMercenaryView();
-        Node popup = context_.layers.popup;
+        Node popup = context_.layers.popupGroup;
         if (!popup.live()) return;
         popup.allDelete();
         Popup result =

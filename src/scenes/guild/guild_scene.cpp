@@ -1,7 +1,15 @@
 #include "scenes/guild/guild_scene.h"
 
+#include "core/audio/bgm_player.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
 #include "core/ui/pictures.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "platform/text_field.h"
 #include "rules/rule_help.h"
 
@@ -59,10 +67,11 @@ void GuildScene::init(const Post& post) {
   g.bgm.checkBGM(g.session.appMasters, kMusicKey);
 
   GuildLayers& layers = context_.layers;
-  layers.root = g.kit.display.group();
-  g.scenes.layers().camera.insert(layers.root);
-  g.kit.display.addGroups(layers.root, {&layers.bg, &layers.contact, &layers.list, &layers.home, &layers.mercenary,
-                                        &layers.mstatus, &layers.admin, &layers.chat, &layers.popup});
+  layers.gameGroup = g.kit.display.group();
+  g.scenes.layers().camera.insert(layers.gameGroup);
+  g.kit.display.addGroups(layers.gameGroup, {&layers.bgGroup, &layers.contactGroup, &layers.listGroup,
+                                             &layers.homeGroup, &layers.mercenaryGroup, &layers.mstatusGroup,
+                                             &layers.adminGroup, &layers.chatGroup, &layers.popupGroup});
   context_.help = std::make_shared<RuleHelp>(g.kit, g.asker, g.scenes.layers().front_message, visit());
   context_.frontTab = FrontTab::join;
   context_.myClass = 0;
@@ -73,7 +82,7 @@ void GuildScene::init(const Post& post) {
     front_.setFrontView();
     front_.setJoinListView();
   };
-  layers.bg.insert(setImage(g.kit, "image/ui/general/base.png").at(160, 240).scale(0.5));
+  layers.bgGroup.insert(setImage(g.kit, "image/ui/general/base.png").at(160, 240).scale(0.5));
   reloadGuild();
 }
 
@@ -86,16 +95,16 @@ void GuildScene::final() {
   game().navigation.buttonCase = std::string();
   context_.dropKeyboard();
   context_.boxes.clear();
-  if (context_.layers.root) context_.layers.root.remove();
+  if (context_.layers.gameGroup) context_.layers.gameGroup.remove();
 }
 
 void GuildScene::reloadGuild() {
   GuildLayers& layers = context_.layers;
-  if (!layers.root.live()) return;
+  if (!layers.gameGroup.live()) return;
   context_.dropKeyboard();
   context_.boxes.clear();
-  for (Node* layer :
-       {&layers.contact, &layers.list, &layers.home, &layers.mercenary, &layers.admin, &layers.chat, &layers.popup}) {
+  for (Node* layer : {&layers.contactGroup, &layers.listGroup, &layers.homeGroup, &layers.mercenaryGroup,
+                      &layers.adminGroup, &layers.chatGroup, &layers.popupGroup}) {
     layer->allDelete();
   }
   context_.frontTab = FrontTab::join;

@@ -1,7 +1,10 @@
 #include "scenes/guild/guild_text_box.h"
 
+#include "core/audio/se_player.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "platform/platform.h"
 #include "platform/text_field.h"
 
 namespace hm {

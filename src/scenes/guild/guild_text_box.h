@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/game.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
 
 namespace hm {
 

@@ -71,14 +71,14 @@ std::optional<LendAnswer> readLend(std::string_view reply) {
 
 std::string RecallAsk::payload() const { return mercenaryPayload(aid, {{"m", "end"}, {"id", escape(id)}}); }
 
-std::optional<RecallAnswer> readRecall(std::string_view reply) {
+std::optional<RecallResult> readRecall(std::string_view reply) {
   if (replySays(reply, "time30minutes")) {
     const std::vector<std::string> pieces = split(trim(reply), " ");
-    return RecallAnswer{.waitSeconds = pieces.size() > 1 ? toInt64(pieces[1]).value_or(0) : 0};
+    return RecallResult{.waitSeconds = pieces.size() > 1 ? toInt64(pieces[1]).value_or(0) : 0};
   }
   const std::optional<Json> r = replyObject(reply);
   if (!r || !(*r)["money"].int64()) return std::nullopt;
-  return RecallAnswer{.money = (*r)["money"].int64(0), .pasttime = (*r)["pasttime"].int64(0)};
+  return RecallResult{.money = (*r)["money"].int64(0), .pasttime = (*r)["pasttime"].int64(0)};
 }
 
 std::string GuildMercenariesAsk::payload() const { return mercenaryPayload(aid, {{"m", "other"}}); }

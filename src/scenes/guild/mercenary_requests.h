@@ -61,13 +61,13 @@ struct LendAsk : Request<"guild.php", readLend> {
   std::string payload() const;
 };
 
-struct RecallAnswer {
+struct RecallResult {
   std::optional<std::int64_t> waitSeconds;  // refused for time: how long yet
   std::int64_t money = 0;                   // the player's gold after the payout
   std::int64_t pasttime = 0;                // how long the hero was lent
 };
 
-std::optional<RecallAnswer> readRecall(std::string_view reply);
+std::optional<RecallResult> readRecall(std::string_view reply);
 struct RecallAsk : Request<"guild.php", readRecall> {
   int aid = 0;
   std::string id;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/numbers.h"
+#include "core/scene_manager.h"
 #include "core/store/level_tables.h"
 #include "core/store/local_db.h"
 #include "core/store/masters.h"
@@ -11,6 +12,7 @@
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 #include "panels/hero_numbers.h"
 #include "panels/skill_balloon.h"
@@ -43,18 +45,18 @@ double widthOf(Node drawn) { return drawn.contentBounds().width(); }
 }  // namespace
 
 MercenaryStatus::MercenaryStatus(GuildContext& context)
-    : context_(context), preview_(context.game.kit, context.game.cast) {}
+    : context_(context), motionPreview_(context.game.kit, context.game.charas) {}
 
 MercenaryStatus::~MercenaryStatus() = default;
 
 void MercenaryStatus::step() {
-  if (context_.charaMoveFlag) preview_.step();
+  if (context_.charaMoveFlag) motionPreview_.mainLoopFunc();
 }
 
 void MercenaryStatus::setMercenaryStatusView(const MercenaryRecord& record, const std::string& name) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
-  Node layer = context_.layers.mstatus;
+  Node layer = context_.layers.mstatusGroup;
   if (!layer.live()) return;
   close();
   record_ = record;
@@ -135,7 +137,7 @@ void MercenaryStatus::drawTabBar() {
 }
 
 void MercenaryStatus::drawStatusTab() {
-  preview_.clear();
+  motionPreview_.clear();
   context_.charaMoveFlag = false;
   if (!content_.live()) return;
   content_.allDelete();
@@ -165,7 +167,7 @@ void MercenaryStatus::drawEquip() {
   Node stage = kit.display.group();
   content_.insert(stage);
   stage.at(kFeet.x, kFeet.y).scale(kPreviewScale);
-  preview_.show(stage, HeroId{record_.no}, context_.visit());
+  motionPreview_.createPreviewUnit(stage, HeroId{record_.no}, context_.visit());
 
   placeImage(kit, content_, "image/ui/hero/equip/lv_pow_exp.png", 266, 290);
   const TextOptions white{.size = 10, .outline = Outline::full};
@@ -182,7 +184,7 @@ void MercenaryStatus::drawEquip() {
     placeImage(kit, content_, k < record_.rank ? "image/ui/general/star.png" : "image/ui/general/star_dark.png",
                kFeet.x - 40 + 20.0 * k, kFeet.y + 16, 0.25);
   }
-  context_.charaMoveFlag = preview_.shown();
+  context_.charaMoveFlag = motionPreview_.shown();
 }
 
 void MercenaryStatus::drawSkills() {
@@ -250,7 +252,7 @@ void MercenaryStatus::drawAbility() {
   push(kit, sound, [this] { playVoice(); }, {.lifetime = context_.visit()});
   g.asker.ask(
       HeroParamsAsk{.aid = record_.mid, .hero = record_.no}, context_.visit(),
-      [this, shownOn = content_](HeroNumbers numbers) {
+      [this, shownOn = content_](HeroParams numbers) {
         // The reply may come after the player moved on to another tab.
         if (tab_ != Tab::ability || !shownOn.live()) return;
         showAbility(numbers);
@@ -258,7 +260,7 @@ void MercenaryStatus::drawAbility() {
       failedNotice(g.asker));
 }
 
-void MercenaryStatus::showAbility(const HeroNumbers& numbers) {
+void MercenaryStatus::showAbility(const HeroParams& numbers) {
   Game& g = context_.game;
   const Json& master = g.masters.getHEROMASTER(HeroId{record_.no});
   constexpr double kViewTop = 258;
@@ -306,10 +308,10 @@ void MercenaryStatus::playVoice() {
 }
 
 void MercenaryStatus::close() {
-  preview_.clear();
+  motionPreview_.clear();
   context_.charaMoveFlag = false;
   if (illustration_.live() && illustration_.childCount() > 0) context_.game.scenes.layers().front_ui.visible(true);
-  if (context_.layers.mstatus.live()) context_.layers.mstatus.allDelete();
+  if (context_.layers.mstatusGroup.live()) context_.layers.mstatusGroup.allDelete();
   header_ = content_ = tabBar_ = balloons_ = illustration_ = Node();
 }
 

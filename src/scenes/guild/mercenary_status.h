@@ -33,13 +33,13 @@ class MercenaryStatus {
   void drawEquip();
   void drawSkills();
   void drawAbility();
-  void showAbility(const HeroNumbers& numbers);
+  void showAbility(const HeroParams& numbers);
   void showIllustration();
   void playVoice();
   void close();
 
   GuildContext& context_;
-  HeroPreview preview_;
+  HeroPreview motionPreview_;
   MercenaryRecord record_;
   std::string name_;
   std::map<std::string, std::string, std::less<>> skillRow_;

@@ -1,6 +1,8 @@
 // The last guild war: its view with the outcome and both guilds' teams on every line, a member's card from any hero
 // in it, and the victory production that greets a won war once.
 #include "core/game.h"
+#include "core/net/ask.h"
+#include "core/player.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
@@ -8,6 +10,7 @@
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 #include "panels/victory_production.h"
 #include "rules/avatar.h"
@@ -45,7 +48,7 @@ void GvgScene::askLastBattle() {
 void GvgScene::showLastBattle(const LastWarResult& lastWar) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  Node layer = layers_.result;
+  Node layer = layers_.resultGroup;
   if (!layer.live()) return;
   layer.allDelete();
   // Only the close button takes the view down; the dim swallows every other tap.
@@ -152,9 +155,9 @@ void GvgScene::askPlayerCard(std::int64_t mid) {
 void GvgScene::showWarPlayerInfo(const WarMemberCard& card) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  if (!layers_.popup.live()) return;
-  layers_.popup.allDelete();
-  Popup popup = openPopup(kit, layers_.popup,
+  if (!layers_.popupGroup.live()) return;
+  layers_.popupGroup.allDelete();
+  Popup popup = openPopup(kit, layers_.popupGroup,
                           {.centre = {160, 240},
                            .size = {220, 120},
                            .dimArea = DimArea::band,
@@ -171,7 +174,7 @@ void GvgScene::showWarPlayerInfo(const WarMemberCard& card) {
 void GvgScene::playVictoryProduction(const LastWarResult& lastWar) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  Node layer = layers_.production;
+  Node layer = layers_.productionGroup;
   if (!layer.live() || lastWar.error) return;
   hm::playVictoryProduction(kit, layer,
                             {.at = {160, 112},

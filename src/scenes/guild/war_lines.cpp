@@ -1,6 +1,11 @@
 // The guild war's battle lines: their slots and buttons by phase, the hero picker, a line's detail with taking back
 // and kicking, the battle check that starts a line's fight, and a decided line's replay.
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/store/local_db.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
@@ -8,6 +13,7 @@
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
+#include "core/ui/toolkit.h"
 #include "rules/avatar.h"
 #include "scenes/guild/guild_troubles.h"
 #include "scenes/guild/war_scene.h"
@@ -39,7 +45,7 @@ void swingMark(Toolkit& kit, Node mark) { repeatMotionB(kit, mark, 500, Pose{.al
 void GvgScene::drawBattleLines() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  Node layer = layers_.team;
+  Node layer = layers_.teamGroup;
   if (!layer.live() || !status_->showsWar()) return;
   const std::vector<WarLine> noLines;
   const std::vector<WarLine>& lines = status_->myGuild ? status_->myGuild->lines : noLines;
@@ -122,9 +128,9 @@ void GvgScene::tapSlot(const WarLine& line, int placed) {
 void GvgScene::openHeroPicker(const WarLine& line) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  if (!layers_.hero.live()) return;
-  layers_.hero.allDelete();
-  Popup popup = openPopup(kit, layers_.hero,
+  if (!layers_.heroGroup.live()) return;
+  layers_.heroGroup.allDelete();
+  Popup popup = openPopup(kit, layers_.heroGroup,
                           {.centre = {160, 240},
                            .size = {290, 360},
                            .dimArea = DimArea::band,
@@ -192,9 +198,9 @@ void GvgScene::askLineInfo(const WarLine& line) {
 void GvgScene::openLineDetail(const WarLine& line, const LineInfo& info) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  if (!layers_.detail.live()) return;
-  layers_.detail.allDelete();
-  Popup popup = openPopup(kit, layers_.detail,
+  if (!layers_.detailGroup.live()) return;
+  layers_.detailGroup.allDelete();
+  Popup popup = openPopup(kit, layers_.detailGroup,
                           {.centre = {160, 240},
                            .size = {290, 370},
                            .dimArea = DimArea::band,
@@ -244,8 +250,8 @@ void GvgScene::openLineDetail(const WarLine& line, const LineInfo& info) {
 
 void GvgScene::confirmRemoval(const WarLine& line, const LineHero& hero, bool own) {
   Game& g = game();
-  if (!layers_.popup.live()) return;
-  openConfirm(g.kit, layers_.popup,
+  if (!layers_.popupGroup.live()) return;
+  openConfirm(g.kit, layers_.popupGroup,
               {.popup = {.centre = {160, 240}, .size = {240, 140}, .dimArea = DimArea::band, .lifetime = visit()},
                .question = g.text(own ? text::warTakeBackAsk : text::warKickAsk),
                .okText = g.text(text::ok),

@@ -1,6 +1,14 @@
 #include "scenes/guild/war_scene.h"
 
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/key_files.h"
 #include "core/ui/announcement.h"
 #include "core/ui/countdown.h"
 #include "core/ui/digits.h"
@@ -8,6 +16,7 @@
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 #include "rules/rule_help.h"
 #include "scenes/guild/guild_front.h"
@@ -34,12 +43,13 @@ void GvgScene::init(const Post&) {
   g.navigation.buttonCase = kButtonCase;
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
   g.bgm.checkBGM(g.session.appMasters, kMusicKey);
-  layers_.root = g.kit.display.group();
-  g.scenes.layers().camera.insert(layers_.root);
-  g.kit.display.addGroups(layers_.root, {&layers_.bg, &layers_.pairing, &layers_.team, &layers_.result, &layers_.hero,
-                                         &layers_.detail, &layers_.production, &layers_.popup});
+  layers_.gameGroup = g.kit.display.group();
+  g.scenes.layers().camera.insert(layers_.gameGroup);
+  g.kit.display.addGroups(layers_.gameGroup,
+                          {&layers_.bgGroup, &layers_.pairingGroup, &layers_.teamGroup, &layers_.resultGroup,
+                           &layers_.heroGroup, &layers_.detailGroup, &layers_.productionGroup, &layers_.popupGroup});
   // Every touch stops here; what the screen offers answers taps.
-  layers_.root.onTouch([](const TouchEvent&) { return true; });
+  layers_.gameGroup.onTouch([](const TouchEvent&) { return true; });
   help_ = std::make_unique<RuleHelp>(g.kit, g.asker, g.scenes.layers().front_message, visit());
   guildClass_ = 0;
   reloadWar();
@@ -51,7 +61,7 @@ void GvgScene::final() {
   openTime_.reset();
   g.navigation.buttonCase = std::string();
   if (help_) help_->close();
-  if (layers_.root) layers_.root.remove();
+  if (layers_.gameGroup) layers_.gameGroup.remove();
 }
 
 void GvgScene::notice(TextId text, const std::vector<std::string>& values) {
@@ -61,8 +71,8 @@ void GvgScene::notice(TextId text, const std::vector<std::string>& values) {
 }
 
 void GvgScene::reloadWar() {
-  for (Node layer :
-       {layers_.bg, layers_.pairing, layers_.team, layers_.result, layers_.hero, layers_.detail, layers_.production}) {
+  for (Node layer : {layers_.bgGroup, layers_.pairingGroup, layers_.teamGroup, layers_.resultGroup, layers_.heroGroup,
+                     layers_.detailGroup, layers_.productionGroup}) {
     if (layer.live()) layer.allDelete();
   }
   openTimeText_ = {};
@@ -74,9 +84,9 @@ void GvgScene::loadWarStatus() {
   g.asker.ask(
       WarCheckAsk{.aid = g.player.aid}, visit(),
       [this](GuildWarStatus status) {
-        if (!layers_.root.live()) return;
+        if (!layers_.gameGroup.live()) return;
         status_ = std::move(status);
-        for (Node layer : {layers_.bg, layers_.pairing, layers_.team}) layer.allDelete();
+        for (Node layer : {layers_.bgGroup, layers_.pairingGroup, layers_.teamGroup}) layer.allDelete();
         drawWarFrame();
         drawPairing();
         drawBattleLines();
@@ -93,7 +103,7 @@ void GvgScene::loadWarStatus() {
 void GvgScene::drawWarFrame() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  Node bg = layers_.bg;
+  Node bg = layers_.bgGroup;
   if (!bg.live()) return;
   placeImage(kit, bg, "image/document/map/c2-1.png", 160, 240);
   Node veil = kit.display.rect(0, 0, 320, 480);
@@ -128,7 +138,7 @@ void GvgScene::drawWarFrame() {
 void GvgScene::drawPairing() {
   Game& g = game();
   Toolkit& kit = g.kit;
-  Node header = layers_.pairing;
+  Node header = layers_.pairingGroup;
   if (!header.live()) return;
   const GuildWarStatus& s = *status_;
   if (!s.showsWar()) {
@@ -150,7 +160,7 @@ void GvgScene::drawGuildSide(bool left, const std::string& logo, const std::stri
                              bool defending) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  Node header = layers_.pairing;
+  Node header = layers_.pairingGroup;
   const double logoX = left ? 46 : 274, rankX = left ? 110 : 210;
   fitLogo(placeImage(kit, header, guildLogoPicture(logo), logoX, 100), 55);
   flexibleLengthText(kit, header, name, 23, {.size = 9, .outline = Outline::full}).at(logoX, 136);
@@ -164,11 +174,12 @@ void GvgScene::startCountdown(std::int64_t limit) {
   Toolkit& kit = g.kit;
   const TextId label = status_->phase() == WarPhase::battle ? text::warUntilEnd : text::warUntilNext;
   const auto draw = [this, label](std::int64_t count) {
-    if (!layers_.pairing.live()) return;
+    if (!layers_.pairingGroup.live()) return;
     if (openTimeText_.live()) openTimeText_.remove();
     const std::string words =
         game().text(label) + " " + makeCountDown(game().kit, static_cast<double>(std::max<std::int64_t>(count, 0)));
-    openTimeText_ = drawText(game().kit, layers_.pairing, words, {.size = 10, .outline = Outline::full}).at(160, 46);
+    openTimeText_ =
+        drawText(game().kit, layers_.pairingGroup, words, {.size = 10, .outline = Outline::full}).at(160, 46);
   };
   draw(limit);
   if (openTime_) kit.tweens.cancel(*openTime_);

@@ -15,17 +15,17 @@ namespace hm {
 
 class RuleHelp;
 
-// Bottom to top, all inside `root`.
+// Bottom to top, all inside `gameGroup`.
 struct WarLayers {
-  Node root;
-  Node bg;          // the backdrop, the frame and its buttons
-  Node pairing;     // the header
-  Node team;        // the battle lines
-  Node result;      // the last war's view
-  Node hero;        // the hero picker
-  Node detail;      // a line's detail
-  Node production;  // the victory production
-  Node popup;       // confirmations and a member's card
+  Node gameGroup;
+  Node bgGroup;          // the backdrop, the frame and its buttons
+  Node pairingGroup;     // the header
+  Node teamGroup;        // the battle lines
+  Node resultGroup;      // the last war's view
+  Node heroGroup;        // the hero picker
+  Node detailGroup;      // a line's detail
+  Node productionGroup;  // the victory production
+  Node popupGroup;       // confirmations and a member's card
 };
 
 class GvgScene : public Scene {

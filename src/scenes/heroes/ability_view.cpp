@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "base/numbers.h"
+#include "core/net/ask.h"
+#include "core/player.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
@@ -30,11 +32,11 @@ void AbilityView::open(int index) {
   Toolkit& kit = g.kit;
   c_.viewType = ViewType::ability;
   c_.makeWindow(index);
-  c_.layers.topMenu.allDelete();
-  makeGeneralWindow(kit, c_.layers.topMenu, 160, 323, 300, 165, {.color = {20, 24, 40, 220}});
+  c_.layers.topMenuGroup.allDelete();
+  makeGeneralWindow(kit, c_.layers.topMenuGroup, 160, 323, 300, 165, {.color = {20, 24, 40, 220}});
 
   Node sound = setImage(kit, "image/ui/hero/equip/sound.png");
-  c_.layers.topMenu.insert(sound);
+  c_.layers.topMenuGroup.insert(sound);
   // In the window's corner, left of where the lines begin, so that no line scrolls under it.
   sound.at(22, 250).scale(0.5);
   push(kit, sound, [this, voice = hero.master.voice] { playVoice(voice); }, {.lifetime = c_.visit()});
@@ -43,7 +45,7 @@ void AbilityView::open(int index) {
 
   g.asker.ask(
       HeroParamsAsk{.aid = g.player.aid, .hero = hero.master.no}, c_.visit(),
-      [this, hero](HeroNumbers numbers) {
+      [this, hero](HeroParams numbers) {
         // The reply may come after the player moved on to another tab or hero.
         if (c_.viewType != ViewType::ability) return;
         show(hero, numbers);
@@ -57,12 +59,12 @@ void AbilityView::open(int index) {
       {.retries = 5});
 }
 
-void AbilityView::show(const HeroRecord& hero, const HeroNumbers& numbers) {
+void AbilityView::show(const HeroRecord& hero, const HeroParams& numbers) {
   const AbilityColumn column =
       drawAbilityColumn(c_.game, hero.master.talent, hero.master.intro, numbers, {.top = kListTop, .left = 40});
   const double reach = std::max(0.0, column.end - kListBottom);
   makeScrollList(
-      c_.game.kit, c_.layers.topMenu,
+      c_.game.kit, c_.layers.topMenuGroup,
       {.content = column.content, .centreX = 160, .centreY = 323, .width = 300, .height = 150, .scrollHeight = reach});
 }
 

@@ -21,7 +21,7 @@ class AbilityView {
   void open(int index);
 
  private:
-  void show(const HeroRecord& hero, const HeroNumbers& numbers);
+  void show(const HeroRecord& hero, const HeroParams& numbers);
   void playVoice(int voice);
 
   HeroContext& c_;

@@ -4,7 +4,13 @@
 
 #include "base/json.h"
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
+#include "core/store/table_rebuild.h"
+#include "core/store/text_table.h"
 #include "core/ui/gauges.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -12,7 +18,9 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "platform/platform.h"
 #include "rules/costs.h"
 #include "rules/descriptions.h"
 #include "rules/rule_help.h"
@@ -48,7 +56,7 @@ CompoundScene::~CompoundScene() = default;
 
 void CompoundScene::init(const Post&) {
   filter_ = 0;
-  base_.reset();
+  baseSoul_.reset();
   help_ = openWorkshop(*this, "dscomp", kMusicKey, layers_.root,
                        {&layers_.bg, &layers_.panel, &layers_.ticker, &layers_.filters, &layers_.list, &layers_.gauge,
                         &layers_.price, &layers_.fly, &layers_.confirm});
@@ -72,8 +80,8 @@ void CompoundScene::init(const Post&) {
 void CompoundScene::final() { closeWorkshop(game(), layers_.root); }
 
 std::optional<int> CompoundScene::base() const {
-  if (!base_) return std::nullopt;
-  return base_->soul.no;
+  if (!baseSoul_) return std::nullopt;
+  return baseSoul_->soul.no;
 }
 
 void CompoundScene::drawBackground() {
@@ -100,8 +108,8 @@ void CompoundScene::drawBasePanel() {
   Toolkit& kit = g.kit;
   layers_.panel.allDelete();
   layers_.panel.insert(setImage(kit, "image/ui/dragonsoul/dragonsoul_base.png").at(kPanelX, kPanelY).scale(0.44));
-  if (!base_) return;
-  const HeldSoul& soul = base_->soul;
+  if (!baseSoul_) return;
+  const HeldSoul& soul = baseSoul_->soul;
   layers_.panel.insert(setImage(kit, "image/document/soul/" + std::to_string(soul.no) + "_" +
                                          std::to_string(soulAnnounceTier(soul.lv)) + ".png")
                            .at(kPanelX, kPanelY)
@@ -111,7 +119,8 @@ void CompoundScene::drawBasePanel() {
                         g.text(text::changeTarget), {.size = 10, .xScale = 0.6, .yScale = 0.55});
   push(kit, change.group, [this] { dropBase(); }, {.lifetime = visit()});
   layers_.panel.insert(setImage(kit, "image/ui/dragonsoul/name_bar.png").at(kInfoX, 58).scale(0.34, 0.5));
-  flexibleLengthText(kit, layers_.panel, base_->master.name, 32, {.size = 11, .outline = Outline::full}).at(kInfoX, 58);
+  flexibleLengthText(kit, layers_.panel, baseSoul_->master.name, 32, {.size = 11, .outline = Outline::full})
+      .at(kInfoX, 58);
   const std::string level = soul.lv > 0 ? "Lv：" + std::to_string(soul.lv) : g.text(text::soulPiecesOnly);
   const Result<std::string> effects = makeDSdescription(g.db, soul.no, g.texts);
   drawText(kit, layers_.panel, level + "\n" + (effects ? *effects : std::string()),
@@ -131,12 +140,12 @@ void CompoundScene::drawTicker() {
   strip.color({0, 0, 0, 150});
   strip.at(160, kTickerY);
   band.insert(strip);
-  Node line = drawText(kit, band, g.text(base_ ? text::compoundTickerFeed : text::compoundTickerChoose),
+  Node line = drawText(kit, band, g.text(baseSoul_ ? text::compoundTickerFeed : text::compoundTickerChoose),
                        {.size = 10, .outline = Outline::none});
   line.anchor(0, 0.5);
   maskToArea(band, 160, kTickerY, 306, 18);
-  const double past = base_ ? 400 : 200;
-  const double ms = base_ ? 8000 : 6000;
+  const double past = baseSoul_ ? 400 : 200;
+  const double ms = baseSoul_ ? 8000 : 6000;
   auto run = std::make_shared<std::function<void()>>();
   *run = [this, line, past, ms, weak = std::weak_ptr<std::function<void()>>(run)]() mutable {
     line.at(320, kTickerY);
@@ -216,7 +225,7 @@ void CompoundScene::drawBaseList(int filter) {
 
 void CompoundScene::chooseBase(const SoulListEntry& entry) {
   layers_.list.allDelete();
-  base_ = entry;
+  baseSoul_ = entry;
   picker_.clear();
   const HeldSoul& soul = entry.soul;
   gauge_.setTarget(
@@ -234,7 +243,7 @@ void CompoundScene::dropBase() {
   picker_.clear();
   gauge_.clear();
   layers_.price.allDelete();
-  base_.reset();
+  baseSoul_.reset();
   drawBasePanel();
   drawTicker();
   drawBaseList(0);
@@ -246,9 +255,9 @@ void CompoundScene::drawMaterials() {
   std::vector<HeldSoul> sources = held_;
   std::stable_sort(sources.begin(), sources.end(), [](const HeldSoul& a, const HeldSoul& b) { return a.qty > b.qty; });
   for (const HeldSoul& soul : sources) {
-    if (soul.qty <= 0 || soul.no == base_->soul.no) continue;
+    if (soul.qty <= 0 || soul.no == baseSoul_->soul.no) continue;
     const std::optional<SoulNaming> master = masterOf(soul.no, 1);
-    if (!master || master->usetype != base_->master.usetype) continue;
+    if (!master || master->usetype != baseSoul_->master.usetype) continue;
     materials.push_back({.no = soul.no, .qty = soul.qty, .name = master->name});
   }
   picker_.build({.layout = MaterialPickerSetup::Layout::bars,
@@ -274,7 +283,7 @@ void CompoundScene::drawPrice() {
   Game& g = game();
   Toolkit& kit = g.kit;
   layers_.price.allDelete();
-  if (!base_) return;
+  if (!baseSoul_) return;
   const std::int64_t price = kUnitPrice * unitsOf(picker_.use());
   layers_.price.insert(setImage(kit, "image/ui/general/icon_gold.png").at(150, 172).scale(0.4));
   drawText(kit, layers_.price, std::to_string(price), {.size = 11, .outline = Outline::full})
@@ -310,7 +319,7 @@ void CompoundScene::confirmCompound() {
 
 void CompoundScene::compound(Popup popup) {
   Game& g = game();
-  const int baseNo = base_->soul.no;
+  const int baseNo = baseSoul_->soul.no;
   const UseList use = picker_.use();
   const std::int64_t price = kUnitPrice * unitsOf(use);
   g.asker.ask(CompoundAsk{.aid = g.player.aid, .base = baseNo, .gold = price, .use = use}, kGameLifetime,

@@ -54,7 +54,7 @@ class CompoundScene : public Scene {
   double point_ = 0;
   int filter_ = 0;
   std::vector<HeldSoul> held_;
-  std::optional<SoulListEntry> base_;
+  std::optional<SoulListEntry> baseSoul_;
   bool reloading_ = false;
 };
 

@@ -41,15 +41,15 @@ std::optional<Crafted> readCraft(std::string_view reply) {
 std::optional<SkillPointState> readSkillPointCheck(std::string_view reply) {
   const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
-  SkillPointState state{.points = (*r)["skillPoint"].integer(0),
-                        .nextAt = (*r)["skillTime"].int64(-1),
-                        .openLevel = (*r)["openLv"].integer(7),
+  SkillPointState state{.skillPoint = (*r)["skillPoint"].integer(0),
+                        .skillTime = (*r)["skillTime"].int64(-1),
+                        .skillOpen = (*r)["openLv"].integer(7),
                         .canBuy = (*r)["skillBuy"].integer(0) != 0};
   const std::optional<int> vip = (*r)["skillvip"].integer();
   const std::optional<std::string> text = (*r)["skillviptxt"].text();
   if (vip && text) {
-    state.vipLevel = vip;
-    state.vipText = text;
+    state.skillVipLv = vip;
+    state.skillVipTxt = text;
   }
   return state;
 }

@@ -30,12 +30,12 @@ struct CraftAsk : Request<"item.php", readCraft> {
 };
 
 struct SkillPointState {
-  int points = 0;
-  std::int64_t nextAt = -1;  // the server's moment of the next point; -1: none comes
-  int openLevel = 7;
+  int skillPoint = 0;
+  std::int64_t skillTime = -1;  // the server's moment of the next point; -1: none comes
+  int skillOpen = 7;
   bool canBuy = false;
-  std::optional<int> vipLevel;         // the VIP level that opens buying,
-  std::optional<std::string> vipText;  // with its offer, both or neither
+  std::optional<int> skillVipLv;           // the VIP level that opens buying,
+  std::optional<std::string> skillVipTxt;  // with its offer, both or neither
 };
 
 std::optional<SkillPointState> readSkillPointCheck(std::string_view reply);

@@ -14,6 +14,8 @@
 #include "core/game.h"
 #include "core/store/level_tables.h"
 #include "core/ui/spotlight.h"
+#include "core/ui/toolkit.h"
+#include "platform/platform.h"
 #include "scenes/heroes/hero_records.h"
 #include "scenes/heroes/hero_requests.h"
 
@@ -24,21 +26,21 @@ class Scene;
 // What the screen shows: the list alone, or the hero window over it on one of its three tabs.
 enum class ViewType { list, equip, skill, ability };
 
-// Made in this order inside `root`, so that each lies above the ones before.
+// Made in this order inside `gameGroup`, so that each lies above the ones before.
 struct HeroLayers {
-  Node root;
-  Node bg;       // the backdrop
-  Node sort;     // the sort tabs and the dragon-soul button
-  Node list;     // the hero list
-  Node chara;    // the hero window
-  Node skillpt;  // the skill points, shown on the skills tab only
-  Node topMenu;  // the open tab of the hero window
-  Node status;   // floating stat gains
-  Node general;  // the item popup
-  Node recipe;   // the crafting and drop-source panels
-  Node rankup;   // the quality-up result
-  Node popup;    // small confirmation popups
-  Node tuto;     // the tutorial spot
+  Node gameGroup;
+  Node bgGroup;       // the backdrop
+  Node sortGroup;     // the sort tabs and the dragon-soul button
+  Node listGroup;     // the hero list
+  Node charaGroup;    // the hero window
+  Node skillptGroup;  // the skill points, shown on the skills tab only
+  Node topMenuGroup;  // the open tab of the hero window
+  Node statusGroup;   // floating stat gains
+  Node generalGroup;  // the item popup
+  Node recipeGroup;   // the crafting and drop-source panels
+  Node rankupGroup;   // the quality-up result
+  Node popupGroup;    // small confirmation popups
+  Node tutoGroup;     // the tutorial spot
 };
 
 // The latest opening of the item popup, so that crafting can open it again where it was.

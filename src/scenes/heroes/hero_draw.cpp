@@ -15,7 +15,7 @@ constexpr double kGainRiseMs = 800;
 constexpr Color kGainGreen{60, 220, 90, 255};
 
 void floatGain(HeroContext& c, std::shared_ptr<const StatGains> gains, std::size_t at) {
-  Node status = c.layers.status;
+  Node status = c.layers.statusGroup;
   if (!status.live() || at >= gains->size()) return;
   const auto& [key, gain] = (*gains)[at];
   const std::optional<TextId> name = statText(key);

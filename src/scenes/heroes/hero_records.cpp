@@ -100,7 +100,7 @@ UnownedLook unownedLook(std::int64_t held, std::int64_t needed) {
           .gauge = std::min(percent, 100)};
 }
 
-QualityGrade qualityGrade(int color) {
+QualityGrade qualityTable(int color) {
   constexpr Color white{255, 255, 255, 255}, green{0, 128, 0, 255}, blue{0, 0, 255, 255}, purple{128, 0, 128, 255},
       orange{160, 80, 0, 255};
   const auto plus = [](int n) { return n > 0 ? " +" + std::to_string(n) : std::string(); };
@@ -148,7 +148,7 @@ bool qualityUpReady(const std::array<SlotState, kSlotCount>& slots, int color) {
 
 StarGauge starGauge(int rank, std::int64_t stones) {
   if (rank >= kTopRank) return {.top = true, .held = stones, .needed = kNoRankUp, .percent = 100};
-  const int needed = heroRankUpSoul(rank);
+  const int needed = _heroRankUpSoul(rank);
   return {.held = stones, .needed = needed, .percent = std::min(stonePercent(stones, needed), 100)};
 }
 

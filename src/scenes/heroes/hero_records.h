@@ -112,7 +112,7 @@ struct QualityGrade {
   Color color;
 };
 // Grades 1 to 12; a grade outside them is the first.
-QualityGrade qualityGrade(int color);
+QualityGrade qualityTable(int color);
 
 // The hero window's card frame and the plus after the name.
 struct QualityFrame {

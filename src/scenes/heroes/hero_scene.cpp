@@ -4,6 +4,13 @@
 
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "core/audio/bgm_player.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/key_files.h"
+#include "core/store/local_db.h"
 #include "core/ui/gauges.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
@@ -82,7 +89,7 @@ void HeroScene::init(const Post&) {
   makeLayers();
   context_.listScrollY = 0;
   window_.setUpPreview();
-  context_.layers.bg.insert(setImage(g.kit, "image/ui/general/base.png").at(160, 240).scale(0.5));
+  context_.layers.bgGroup.insert(setImage(g.kit, "image/ui/general/base.png").at(160, 240).scale(0.5));
   context_.heroData.clear();
   context_.lists = {};
   context_.nowSortType = SortTab::all;
@@ -96,7 +103,7 @@ void HeroScene::init(const Post&) {
 }
 
 void HeroScene::play() {
-  context_.layers.skillpt.visible(context_.viewType == ViewType::skill);
+  context_.layers.skillptGroup.visible(context_.viewType == ViewType::skill);
   if (context_.viewType == ViewType::equip) window_.stepPreview();
 }
 
@@ -105,26 +112,26 @@ void HeroScene::touch(const TouchEvent&) {}
 
 void HeroScene::final() {
   game().navigation.buttonCase = std::string();
-  if (scrollPoll_) game().kit.tweens.cancel(std::exchange(scrollPoll_, TweenId{}));
+  if (scrollPosTr_) game().kit.tweens.cancel(std::exchange(scrollPosTr_, TweenId{}));
   window_.close();
-  if (context_.layers.root) context_.layers.root.remove();
+  if (context_.layers.gameGroup) context_.layers.gameGroup.remove();
 }
 
 void HeroScene::makeLayers() {
   Toolkit& kit = game().kit;
   HeroLayers& l = context_.layers;
-  l.root = kit.display.group();
-  game().scenes.layers().camera.insert(l.root);
-  for (Node* layer : {&l.bg, &l.sort, &l.list, &l.chara, &l.skillpt, &l.topMenu, &l.status, &l.general, &l.recipe,
-                      &l.rankup, &l.popup, &l.tuto}) {
-    *layer = layer == &l.tuto ? spot_.group() : kit.display.group();
-    l.root.insert(*layer);
+  l.gameGroup = kit.display.group();
+  game().scenes.layers().camera.insert(l.gameGroup);
+  for (Node* layer : {&l.bgGroup, &l.sortGroup, &l.listGroup, &l.charaGroup, &l.skillptGroup, &l.topMenuGroup,
+                      &l.statusGroup, &l.generalGroup, &l.recipeGroup, &l.rankupGroup, &l.popupGroup, &l.tutoGroup}) {
+    *layer = layer == &l.tutoGroup ? spot_.group() : kit.display.group();
+    l.gameGroup.insert(*layer);
   }
 }
 
 void HeroScene::drawSortTabs() {
   Toolkit& kit = game().kit;
-  Node sort = context_.layers.sort;
+  Node sort = context_.layers.sortGroup;
   sortButtons_.clear();
   sortLabels_.clear();
   for (std::size_t k = 0; k < kSortTabs.size(); ++k) {
@@ -172,7 +179,7 @@ void HeroScene::drawSoulButton() {
   context_.soulButtonShown = anySoul && *anySoul && slots >= 1;
   if (!context_.soulButtonShown) return;
   soulButton_ = setImage(g.kit, "image/ui/dragonsoul/dorasobutton.png", Localised::as("tw"));
-  context_.layers.sort.insert(soulButton_);
+  context_.layers.sortGroup.insert(soulButton_);
   // Square enough for its label to keep its size in the narrow strip.
   soulButton_.at(kTabX, 62 + 34.0 * 4 + 6).scale(0.5);
   push(g.kit, soulButton_,
@@ -197,7 +204,7 @@ void HeroScene::sortList(SortTab tab) {
 
 void HeroScene::makeHeroList(double scrollY) {
   Toolkit& kit = game().kit;
-  Node list = context_.layers.list;
+  Node list = context_.layers.listGroup;
   list.allDelete();
   firstCell_ = Node();
   Result<std::map<int, std::int64_t>> held = readItemCounts(game().db);
@@ -222,7 +229,7 @@ void HeroScene::makeHeroList(double scrollY) {
       drawUnownedCell(content, context_.lists.notOwned[k], layout.notOwnedY(k));
   }
   scroll_.setYpos(std::clamp(scrollY, 0.0, reach), 0);
-  keepScrollPosition();
+  scrollPosFunc();
   listHints();
 }
 
@@ -319,10 +326,10 @@ void HeroScene::drawUnownedCell(Node content, const HeroRecord& hero, double y) 
   }
 }
 
-void HeroScene::keepScrollPosition() {
+void HeroScene::scrollPosFunc() {
   Toolkit& kit = game().kit;
-  if (scrollPoll_) kit.tweens.cancel(scrollPoll_);
-  scrollPoll_ = kit.tweens.every(
+  if (scrollPosTr_) kit.tweens.cancel(scrollPosTr_);
+  scrollPosTr_ = kit.tweens.every(
       kScrollPollMs, [this] { context_.listScrollY = scroll_.getYpos(); }, 0, visit());
 }
 

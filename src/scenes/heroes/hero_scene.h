@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/scene.h"
+#include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/spotlight.h"
 #include "scenes/heroes/ability_view.h"
@@ -43,7 +44,7 @@ class HeroScene : public Scene {
   void makeHeroList(double scrollY);
   void drawOwnedCell(Node content, const HeroRecord& hero, double y);
   void drawUnownedCell(Node content, const HeroRecord& hero, double y);
-  void keepScrollPosition();
+  void scrollPosFunc();
   void listHints();
 
   HeroContext context_;
@@ -58,7 +59,7 @@ class HeroScene : public Scene {
   ScrollView scroll_;
   Node firstCell_;
   std::map<int, std::int64_t> held_;  // the items held, as the list was last drawn
-  TweenId scrollPoll_;
+  TweenId scrollPosTr_;
 };
 
 }  // namespace hm

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "base/json.h"
+#include "core/scene_manager.h"
+#include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/gauges.h"
 #include "core/ui/motion_loops.h"
@@ -46,21 +49,21 @@ HeroWindow::HeroWindow(HeroContext& context) : c_(context) {
   c_.setTopView = [this](ViewType type, int index) { setTopView(type, index); };
   c_.makeEquipView = [this](int index) { makeEquipView(index); };
   c_.cheerPreview = [this] {
-    if (!preview_) return;
-    preview_->play("victory");
+    if (!motionPreview_) return;
+    motionPreview_->setPreviewMotion("victory");
   };
 }
 
 HeroWindow::~HeroWindow() = default;
 
-void HeroWindow::setUpPreview() { preview_ = std::make_unique<HeroPreview>(c_.game.kit, c_.game.cast); }
+void HeroWindow::setUpPreview() { motionPreview_ = std::make_unique<HeroPreview>(c_.game.kit, c_.game.charas); }
 
 void HeroWindow::stepPreview() {
-  if (preview_) preview_->step();
+  if (motionPreview_) motionPreview_->mainLoopFunc();
 }
 
 void HeroContext::drawWindowClose() {
-  Node close = placeImage(game.kit, layers.chara, "image/ui/general/close_button.png", 300, 50);
+  Node close = placeImage(game.kit, layers.charaGroup, "image/ui/general/close_button.png", 300, 50);
   push(game.kit, close,
        [this] {
          if (closeWindow) closeWindow();
@@ -70,10 +73,10 @@ void HeroContext::drawWindowClose() {
 
 void HeroWindow::close() {
   flightCover_ = del(flightCover_);
-  if (preview_) preview_->clear();
-  c_.layers.chara.allDelete();
-  c_.layers.topMenu.allDelete();
-  c_.layers.status.allDelete();
+  if (motionPreview_) motionPreview_->clear();
+  c_.layers.charaGroup.allDelete();
+  c_.layers.topMenuGroup.allDelete();
+  c_.layers.statusGroup.allDelete();
   c_.viewType = ViewType::list;
 }
 
@@ -84,7 +87,7 @@ void HeroWindow::makeWindow(int index) {
   Toolkit& kit = g.kit;
   index_ = index;
   ownedCount_ = static_cast<int>(c_.lists.owned.size());
-  Node chara = c_.layers.chara;
+  Node chara = c_.layers.charaGroup;
   chara.allDelete();
   Node back = setImage(kit, "image/ui/hero/equip/back.png");
   chara.insert(back);
@@ -134,7 +137,7 @@ void HeroWindow::drawTabs() {
   for (std::size_t k = 0; k < kTabs.size(); ++k) {
     const Tab tab = kTabs[k];
     GeneralButton button =
-        makeGeneralButton(kit, c_.layers.chara, tab.picture, {90 + 70.0 * static_cast<double>(k), kTabsY},
+        makeGeneralButton(kit, c_.layers.charaGroup, tab.picture, {90 + 70.0 * static_cast<double>(k), kTabsY},
                           g.text(tab.label), {.size = 11, .xScale = 0.5, .yScale = 0.5});
     if (tab.type == ViewType::skill) skillTab_ = button.group;
     if (tab.type == c_.viewType) {
@@ -143,7 +146,7 @@ void HeroWindow::drawTabs() {
     }
     button.group.onTap([this, tab](const TapEvent&) {
       c_.click();
-      c_.layers.status.allDelete();
+      c_.layers.statusGroup.allDelete();
       if (tab.type == ViewType::skill) c_.removeSpot();
       setTopView(tab.type, index_);
       return true;
@@ -155,11 +158,11 @@ void HeroWindow::drawArrows() {
   Toolkit& kit = c_.game.kit;
   for (const int step : {-1, 1}) {
     Node arrow = setImage(kit, "image/ui/hero/equip/arrow.png");
-    c_.layers.chara.insert(arrow);
+    c_.layers.charaGroup.insert(arrow);
     arrow.at(step < 0 ? 24 : 296, kTabsY).scale(step < 0 ? -0.5 : 0.5, 0.5);
     arrow.onTap([this, step](const TapEvent&) {
       c_.click();
-      c_.layers.status.allDelete();
+      c_.layers.statusGroup.allDelete();
       setTopView(c_.viewType, stepIndex(index_, ownedCount_, step));
       return true;
     });
@@ -186,7 +189,7 @@ void HeroWindow::showIllustration(const HeroRecord& hero) {
   Node front = g.scenes.layers().front_ui;
   front.visible(false);
   Node layer = kit.display.group();
-  c_.layers.topMenu.insert(layer);
+  c_.layers.topMenuGroup.insert(layer);
   blocker(kit, layer, 0, 35, 320, 480 - 90, kDim);
   Node picture = setImage(kit, thumbPath("illust", "il_" + std::to_string(hero.master.no)));
   layer.insert(picture);
@@ -227,8 +230,8 @@ void HeroWindow::makeEquipView(int index) {
   const HeroRecord hero = *found;
   c_.viewType = ViewType::equip;
   makeWindow(index);
-  c_.layers.topMenu.allDelete();
-  if (preview_) preview_->clear();
+  c_.layers.topMenuGroup.allDelete();
+  if (motionPreview_) motionPreview_->clear();
   mainGroup_ = c_.game.kit.display.group();
 
   std::array<SlotState, kSlotCount> states{};
@@ -237,9 +240,9 @@ void HeroWindow::makeEquipView(int index) {
   const bool ready = qualityUpReady(states, hero.owned->color);
   drawQualityUpButton(hero, ready);
 
-  c_.layers.topMenu.insert(mainGroup_);
+  c_.layers.topMenuGroup.insert(mainGroup_);
   mainGroup_.at(kFeet.x, kFeet.y).scale(kPreviewScale);
-  if (preview_) preview_->show(mainGroup_, HeroId{hero.master.no}, c_.visit());
+  if (motionPreview_) motionPreview_->createPreviewUnit(mainGroup_, HeroId{hero.master.no}, c_.visit());
   drawPanel(hero);
   drawStars(hero);
 
@@ -250,7 +253,7 @@ void HeroWindow::makeEquipView(int index) {
 void HeroWindow::drawSlots(const HeroRecord& hero, std::array<SlotState, kSlotCount>& states, int& lastEquipSlot) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  Node tab = c_.layers.topMenu;
+  Node tab = c_.layers.topMenuGroup;
   const Result<std::map<int, std::int64_t>> held = readItemCounts(g.db);
   const ItemCatalog catalog(g.masters);
   for (int i = 0; i < kSlotCount; ++i) {
@@ -290,7 +293,7 @@ void HeroWindow::sparkles(Node around, double width, double height) {
   Random& random = c_.game.random;
   for (int k = 0; k < 6; ++k) {
     Node sparkle = setImage(kit, "image/effect/fever_screenB.png");
-    c_.layers.topMenu.insert(sparkle);
+    c_.layers.topMenuGroup.insert(sparkle);
     const double angle = k * 3.14159265358979 / 3;
     sparkle.at(around.x() + std::cos(angle) * width / 2, around.y() + std::sin(angle) * height / 2).scale(0.2);
     repeatMotionB(kit, sparkle, 300 + random.between(0, 300), {.xScale = 0.1, .yScale = 0.1, .alpha = 0.1});
@@ -301,7 +304,7 @@ void HeroWindow::drawQualityUpButton(const HeroRecord& hero, bool ready) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
   GeneralButton button =
-      makeGeneralButton(kit, c_.layers.topMenu, "image/ui/general/button_178x80.png", kQualityButtonAt,
+      makeGeneralButton(kit, c_.layers.topMenuGroup, "image/ui/general/button_178x80.png", kQualityButtonAt,
                         g.text(text::heroQualityUp), {.size = 11, .xScale = 0.36, .yScale = 0.36});
   qualityButton_ = button.group;
   if (ready) {
@@ -316,10 +319,10 @@ void HeroWindow::drawQualityUpButton(const HeroRecord& hero, bool ready) {
     button.changeEffect();
   }
   Node outlook = setImage(kit, "image/ui/general/button_47x47.png");
-  c_.layers.topMenu.insert(outlook);
+  c_.layers.topMenuGroup.insert(outlook);
   outlook.at(kQualityButtonAt.x - 56, kQualityButtonAt.y).scale(0.6);
   Node icon = setImage(kit, "image/ui/hero/equip/eqicon.png");
-  c_.layers.topMenu.insert(icon);
+  c_.layers.topMenuGroup.insert(icon);
   icon.at(kQualityButtonAt.x - 56, kQualityButtonAt.y).scale(0.4);
   push(kit, outlook,
        [this, hero] {
@@ -331,7 +334,7 @@ void HeroWindow::drawQualityUpButton(const HeroRecord& hero, bool ready) {
 void HeroWindow::drawPanel(const HeroRecord& hero) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  Node tab = c_.layers.topMenu;
+  Node tab = c_.layers.topMenuGroup;
   Node panel = setImage(kit, "image/ui/hero/equip/lv_pow_exp.png");
   tab.insert(panel);
   panel.at(kPanelX, 272).scale(0.5);
@@ -378,7 +381,7 @@ void HeroWindow::drawStars(const HeroRecord& hero) {
   Toolkit& kit = c_.game.kit;
   for (int k = 0; k < kTopRank; ++k) {
     Node star = setImage(kit, k < hero.owned->rank ? "image/ui/general/star.png" : "image/ui/general/star_dark.png");
-    c_.layers.topMenu.insert(star);
+    c_.layers.topMenuGroup.insert(star);
     star.at(kFeet.x - 40 + 14.0 * k, kFeet.y + 12).scale(0.25);
   }
 }

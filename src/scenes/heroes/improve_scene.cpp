@@ -5,7 +5,13 @@
 #include "base/json.h"
 #include "base/numbers.h"
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
+#include "core/store/masters.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -13,7 +19,9 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "platform/platform.h"
 #include "rules/item_master.h"
 #include "rules/rule_help.h"
 #include "rules/stats.h"
@@ -148,7 +156,7 @@ void ImproveScene::loadHero() {
       makeGeneralButton(kit, layers_.change, "image/ui/general/button_120x40.png", {kFrameAt.x, kFrameAt.y + 48},
                         g.text(text::changeTarget), {.size = 10, .xScale = 0.55, .yScale = 0.55});
   push(kit, change.group, [this] { dropHero(); }, {.lifetime = visit()});
-  g.asker.ask(ImproveChoiceAsk{.aid = g.player.aid, .hero = hero_}, visit(), [this](ImproveChoice reply) {
+  g.asker.ask(ImproveChoiceAsk{.aid = g.player.aid, .hero = hero_}, visit(), [this](ChoiceReply reply) {
     choice_ = std::move(reply);
     drawFrame();
     drawSlots();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/ids.h"
 #include "core/scene.h"
 #include "core/ui/popup.h"
 #include "scenes/heroes/improve_rules.h"
@@ -61,7 +62,7 @@ class ImproveScene : public Scene {
   MaterialPicker picker_;
   int hero_ = 0;
   std::optional<int> slot_;  // 1 to 6
-  std::optional<ImproveChoice> choice_;
+  std::optional<ChoiceReply> choice_;
   std::vector<MaterialFacts> materials_;
 };
 

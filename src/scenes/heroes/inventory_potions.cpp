@@ -9,13 +9,20 @@
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
+#include "core/store/masters.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "platform/platform.h"
 #include "rules/descriptions.h"
 #include "rules/item_master.h"
 #include "text/ids.h"
@@ -50,20 +57,20 @@ void InventoryScene::makeCharaList(int itemNo) {
     makeNoticeWindow(kit, g.text(text::potionNoHero));
     return;
   }
-  layers_.herolist.allDelete();
+  layers_.herolistGroup.allDelete();
   listedHeroes_.clear();
   heroThumbs_.clear();
   heroGauges_.clear();
   Node cover = kit.display.rect(0, 50, 320, 380);
   cover.color({0, 0, 0, 150});
-  layers_.herolist.insert(cover);
+  layers_.herolistGroup.insert(cover);
   cover.onTouch([](const TouchEvent&) { return true; });
   cover.onTap([this](const TapEvent&) {
     game().kit.play(kClickSound);
-    layers_.herolist.allDelete();
+    layers_.herolistGroup.allDelete();
     return true;
   });
-  Node window = makeGeneralWindow(kit, layers_.herolist, 160, 240, 270, 340, {});
+  Node window = makeGeneralWindow(kit, layers_.herolistGroup, 160, 240, 270, 340, {});
   window.onTouch([](const TouchEvent&) { return true; });
   window.onTap([](const TapEvent&) { return true; });
   Node content = kit.display.group();
@@ -71,7 +78,7 @@ void InventoryScene::makeCharaList(int itemNo) {
                             ? (static_cast<double>(heroes->size()) - kHeroRowsShown) * kHeroRowHeight - 12
                             : 0;
   ScrollList list = makeScrollList(
-      kit, layers_.herolist,
+      kit, layers_.herolistGroup,
       {.content = content, .centreX = 160, .centreY = 245, .width = 260, .height = 310, .scrollHeight = extent});
   heroScroll_ = list.view;
   content.y(90);
@@ -112,9 +119,9 @@ void InventoryScene::makeCharaList(int itemNo) {
     });
   }
   Node close = setImage(kit, "image/ui/general/close_button.png");
-  layers_.herolist.insert(close);
+  layers_.herolistGroup.insert(close);
   close.at(288, 76).scale(0.5);
-  push(kit, close, [this] { layers_.herolist.allDelete(); }, {.lifetime = visit()});
+  push(kit, close, [this] { layers_.herolistGroup.allDelete(); }, {.lifetime = visit()});
 }
 
 void InventoryScene::usePotionView(int itemNo, int heroNo) {
@@ -126,10 +133,10 @@ void InventoryScene::usePotionView(int itemNo, int heroNo) {
   const InventoryEntry& entry = itemTable_[*place];
   if (potion_) potion_->popup.remove();
   stopHold();
-  layers_.lvup.allDelete();
+  layers_.lvupGroup.allDelete();
   potion_.emplace(
       PotionUse{.item = itemNo, .hero = heroNo, .level = (**hero)["lv"].integer(1), .exp = (**hero)["exp"].int64(0)});
-  potion_->popup = openPopup(kit, layers_.lvup,
+  potion_->popup = openPopup(kit, layers_.lvupGroup,
                              {.centre = {160, 240},
                               .size = {250, 320},
                               .dimArea = DimArea::band,
@@ -282,12 +289,12 @@ void InventoryScene::potionUsed(int itemNo, int heroNo, const PotionUsed& reply,
     if (left) {
       clearDetail();
     } else {
-      setDetail(itemTable_[*place].index, true);
+      set_detail(itemTable_[*place].index, true);
     }
   }
   if (potion_) potion_->popup.close();
   makeCharaList(itemNo);
-  sortItem(viewType_);
+  sortItem(view_type_);
   viewList();
   bool levelled = false;
   for (const HeroLevelChange& change : reply.heroes) {

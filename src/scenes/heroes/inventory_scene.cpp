@@ -5,14 +5,28 @@
 #include "base/json.h"
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
+#include "core/loading_indicator.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/key_files.h"
+#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
+#include "core/store/masters.h"
+#include "core/store/text_table.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "platform/platform.h"
 #include "rules/descriptions.h"
 #include "rules/item_master.h"
 #include "text/ids.h"
@@ -41,23 +55,24 @@ void InventoryScene::init(const Post&) {
   g.navigation.buttonCase = "inventory";
   g.scenes.loading().stopFunc();
   g.bgm.checkBGM(g.session.appMasters, kMusicKey);
-  viewType_ = ItemKind::all;
+  view_type_ = ItemKind::all;
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
   heroExpTable_ = csv_to_keyedArray(g.keys, LevelTable::heroLevels).value_or(KeyedRows{});
 
   Toolkit& kit = g.kit;
-  layers_.root = kit.display.group();
-  g.scenes.layers().camera.insert(layers_.root);
-  kit.display.addGroups(layers_.root, {&layers_.bg, &layers_.list, &layers_.sort, &layers_.detail, &layers_.sell,
-                                       &layers_.info, &layers_.herolist, &layers_.lvup});
+  layers_.gameGroup = kit.display.group();
+  g.scenes.layers().camera.insert(layers_.gameGroup);
+  kit.display.addGroups(layers_.gameGroup,
+                        {&layers_.bgGroup, &layers_.listGroup, &layers_.sortGroup, &layers_.detailGroup,
+                         &layers_.sellGroup, &layers_.infoGroup, &layers_.herolistGroup, &layers_.lvupGroup});
   readItems();
-  layers_.bg.insert(setImage(kit, "image/ui/general/base.png").at(160, 240).scale(0.5));
+  layers_.bgGroup.insert(setImage(kit, "image/ui/general/base.png").at(160, 240).scale(0.5));
   for (std::size_t k = 0; k < kKinds.size(); ++k) {
     const double y = 250 + 40.0 * static_cast<double>(k);
     Node button = setImage(kit, "image/ui/inventory/button_sort.png");
-    layers_.sort.insert(button);
+    layers_.sortGroup.insert(button);
     button.at(kSortX, y).scale(0.42);
-    Node label = drawText(kit, layers_.sort, g.text(kKindTexts[k]), {.size = 10, .outline = Outline::full});
+    Node label = drawText(kit, layers_.sortGroup, g.text(kKindTexts[k]), {.size = 10, .outline = Outline::full});
     label.at(kSortX, y);
     sortButtons_.push_back(button);
     sortLabels_.push_back(label);
@@ -79,7 +94,7 @@ void InventoryScene::touch(const TouchEvent&) {}
 void InventoryScene::final() {
   stopHold();
   game().navigation.buttonCase = std::string();
-  if (layers_.root) layers_.root.remove();
+  if (layers_.gameGroup) layers_.gameGroup.remove();
 }
 
 void InventoryScene::readItems() {
@@ -104,14 +119,14 @@ void InventoryScene::readItems() {
 }
 
 void InventoryScene::sortItem(ItemKind kind) {
-  viewType_ = kind;
+  view_type_ = kind;
   viewItem_ = entriesOfKind(itemTable_, kind);
 }
 
 void InventoryScene::viewList() {
   Toolkit& kit = game().kit;
-  layers_.list.allDelete();
-  ScrollList grid = makeScrollList(kit, layers_.list,
+  layers_.listGroup.allDelete();
+  ScrollList grid = makeScrollList(kit, layers_.listGroup,
                                    {.centreX = kGridX - 30 + kGridWidth / 2,
                                     .centreY = kGridTop + kGridRowHeight * kGridVisibleRows / 2,
                                     .width = kGridWidth,
@@ -127,7 +142,7 @@ void InventoryScene::viewList() {
     thumb.group.at(x, y);
     thumb.group.onTap([this, no = entry.no](const TapEvent&) {
       game().kit.play(kClickSound);
-      if (const auto place = placeOf(no)) setDetail(itemTable_[*place].index);
+      if (const auto place = placeOf(no)) set_detail(itemTable_[*place].index);
       return true;
     });
   }
@@ -135,7 +150,7 @@ void InventoryScene::viewList() {
 
 void InventoryScene::buttonColorFunc() {
   for (std::size_t k = 0; k < kKinds.size(); ++k) {
-    const Color tint = kKinds[k] == viewType_ ? kGrey : color::white;
+    const Color tint = kKinds[k] == view_type_ ? kGrey : color::white;
     sortButtons_[k].color(tint);
     sortLabels_[k].color(tint);
   }
@@ -149,19 +164,19 @@ std::optional<std::size_t> InventoryScene::placeOf(int itemNo) const {
 }
 
 void InventoryScene::clearDetail() {
-  layers_.detail.allDelete();
+  layers_.detailGroup.allDelete();
   detailItem_.reset();
 }
 
-void InventoryScene::setDetail(int index, bool noPop) {
+void InventoryScene::set_detail(int index, bool noPop) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  layers_.detail.allDelete();
+  layers_.detailGroup.allDelete();
   if (index < 1 || index > static_cast<int>(itemTable_.size())) return;
   const InventoryEntry& entry = itemTable_[static_cast<std::size_t>(index - 1)];
   detailItem_ = entry.no;
   Node panel = kit.display.group();
-  layers_.detail.insert(panel);
+  layers_.detailGroup.insert(panel);
   panel.at(160, kPanelY);
   panel.insert(setImage(kit, "image/ui/inventory/back.png").scale(0.5));
   makeItemThum(kit, panel, entry.no, {.values = ItemThumbValues{.rank = entry.rank}}).group.at(-112, -40);
@@ -225,12 +240,12 @@ void InventoryScene::afterTaken(int itemNo, std::int64_t taken) {
   const std::optional<std::size_t> place = placeOf(itemNo);
   if (!place) return;
   const bool left = takeFromList(itemTable_, *place, taken);
-  sortItem(viewType_);
+  sortItem(view_type_);
   viewList();
   if (left) {
     clearDetail();
   } else {
-    setDetail(itemTable_[*place].index, true);
+    set_detail(itemTable_[*place].index, true);
   }
 }
 
@@ -242,10 +257,10 @@ void InventoryScene::makeSellView(int itemNo, TradeMode mode) {
   const std::optional<std::size_t> place = placeOf(itemNo);
   if (!place) return;
   if (sale_) sale_->popup.remove();
-  layers_.sell.allDelete();
+  layers_.sellGroup.allDelete();
   const InventoryEntry& entry = itemTable_[*place];
   sale_.emplace(Sale{.item = itemNo, .mode = mode});
-  sale_->popup = openPopup(kit, layers_.sell,
+  sale_->popup = openPopup(kit, layers_.sellGroup,
                            {.centre = {160, 240},
                             .size = {250, 290},
                             .dimArea = DimArea::band,
@@ -350,9 +365,9 @@ void InventoryScene::makeInfoView(int itemNo) {
   Game& g = game();
   Toolkit& kit = g.kit;
   info_.remove();
-  layers_.info.allDelete();
+  layers_.infoGroup.allDelete();
   const Json& master = g.masters.getITEMMASTER(ItemId{itemNo});
-  info_ = openPopup(kit, layers_.info,
+  info_ = openPopup(kit, layers_.infoGroup,
                     {.centre = {160, 240},
                      .size = {270, 330},
                      .dimArea = DimArea::band,

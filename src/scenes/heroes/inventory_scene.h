@@ -29,14 +29,14 @@ class InventoryScene : public Scene {
 
  private:
   struct Layers {
-    Node root, bg, list, sort, detail, sell, info, herolist, lvup;
+    Node gameGroup, bgGroup, listGroup, sortGroup, detailGroup, sellGroup, infoGroup, herolistGroup, lvupGroup;
   };
 
   void readItems();
   void sortItem(ItemKind kind);
   void viewList();
   void buttonColorFunc();
-  void setDetail(int index, bool noPop = false);
+  void set_detail(int index, bool noPop = false);
   void clearDetail();
   std::optional<std::size_t> placeOf(int itemNo) const;
   // After a reply took `taken` of the entry: the list, the grid and the panel.
@@ -62,7 +62,7 @@ class InventoryScene : public Scene {
   Layers layers_;
   std::vector<InventoryEntry> itemTable_;
   std::vector<std::size_t> viewItem_;
-  ItemKind viewType_ = ItemKind::all;
+  ItemKind view_type_ = ItemKind::all;
   std::vector<Node> sortButtons_, sortLabels_;
   std::optional<int> detailItem_;
   KeyedRows heroExpTable_;

@@ -1,6 +1,8 @@
 #include "scenes/heroes/item_popup.h"
 
 #include "base/numbers.h"
+#include "core/net/ask.h"
+#include "core/player.h"
 #include "core/store/local_tables.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
@@ -38,8 +40,8 @@ ItemPopup::ItemPopup(HeroContext& context) : c_(context) {
 
 void ItemPopup::close() {
   popup_.remove();
-  c_.layers.general.allDelete();
-  c_.layers.recipe.allDelete();
+  c_.layers.generalGroup.allDelete();
+  c_.layers.recipeGroup.allDelete();
 }
 
 void ItemPopup::open(ItemId item, int slot, const HeroRecord& hero) {
@@ -47,7 +49,7 @@ void ItemPopup::open(ItemId item, int slot, const HeroRecord& hero) {
   Toolkit& kit = g.kit;
   close();
   c_.popupItemInfo = PopupItemInfo{.item = item, .slot = slot, .heroNo = hero.master.no};
-  popup_ = openPopup(kit, c_.layers.general,
+  popup_ = openPopup(kit, c_.layers.generalGroup,
                      {.centre = kCentre,
                       .size = {300, 270},
                       .window = {.color = {245, 232, 205, 250}, .style = "2"},
@@ -55,7 +57,7 @@ void ItemPopup::open(ItemId item, int slot, const HeroRecord& hero) {
                       .dimArea = DimArea::band,
                       .closeOnDim = false,
                       .closeButton = Point{kCentre.x + 142, kCentre.y - 128},
-                      .onClosed = [recipe = c_.layers.recipe]() mutable { recipe.allDelete(); },
+                      .onClosed = [recipe = c_.layers.recipeGroup]() mutable { recipe.allDelete(); },
                       .lifetime = c_.visit()});
   const ItemCatalog catalog(g.masters);
   const ItemMaster* master = catalog.find(item);
@@ -135,7 +137,7 @@ void ItemPopup::equip(int slot, int heroNo, int color) {
 
 void ItemPopup::equipped(const Equipped& reply, int heroNo) {
   Game& g = c_.game;
-  c_.layers.status.allDelete();
+  c_.layers.statusGroup.allDelete();
   g.kit.play("sound/common/enmax.wav");
   if (!reply.status.empty()) floatGains(c_, reply.status);
   close();

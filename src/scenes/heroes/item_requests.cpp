@@ -60,13 +60,13 @@ std::optional<PotionUsed> readPotion(std::string_view reply) {
   return used;
 }
 
-std::optional<ImproveChoice> readImproveChoice(std::string_view reply) {
+std::optional<ChoiceReply> readImproveChoice(std::string_view reply) {
   const std::optional<Json> r = replyObjectOrText(reply);
   if (!r || !(*r)["slot"].isObject()) return std::nullopt;
-  ImproveChoice choice{.no = (*r)["no"].integer(0),
-                       .lv = (*r)["lv"].integer(1),
-                       .rank = (*r)["rank"].integer(1),
-                       .color = (*r)["color"].integer(1)};
+  ChoiceReply choice{.no = (*r)["no"].integer(0),
+                     .lv = (*r)["lv"].integer(1),
+                     .rank = (*r)["rank"].integer(1),
+                     .color = (*r)["color"].integer(1)};
   if (choice.no <= 0) return std::nullopt;
   for (std::size_t at = 0; at < choice.slots.size(); ++at) {
     const Json& slot = (*r)["slot"][std::to_string(at + 1)];

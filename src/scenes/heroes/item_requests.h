@@ -78,13 +78,13 @@ struct ExpTables {
   std::map<int, double> type10;              // material colour: exp of one unit of type 10
 };
 
-struct ImproveChoice {
+struct ChoiceReply {
   int no = 0, lv = 1, rank = 1, color = 1;
   std::array<SlotEntry, 6> slots{};
   ExpTables exp;
 };
 
-std::optional<ImproveChoice> readImproveChoice(std::string_view reply);
+std::optional<ChoiceReply> readImproveChoice(std::string_view reply);
 struct ImproveChoiceAsk : Request<"equipimprove.php", readImproveChoice> {
   int aid = 0;
   int hero = 0;

@@ -10,10 +10,13 @@
 
 #include "core/ui/gauges.h"
 #include "core/ui/scroll_view.h"
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
 #include "scenes/heroes/gauge_rules.h"
 
 namespace hm {
+
+struct Toolkit;
 
 struct Game;
 

@@ -2,6 +2,11 @@
 // the result; and the rank-up check that leads to the hero's quest.
 #include <cmath>
 
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/routes.h"
+#include "core/scene_manager.h"
+#include "core/store/local_tables.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
@@ -22,10 +27,10 @@ constexpr Color kDim{10, 10, 10, 200};
 void HeroWindow::qualityUpPrompt(const HeroRecord& hero) {
   Game& g = c_.game;
   c_.removeSpot();
-  c_.layers.popup.allDelete();
-  const QualityGrade next = qualityGrade(hero.owned->color + 1);
+  c_.layers.popupGroup.allDelete();
+  const QualityGrade next = qualityTable(hero.owned->color + 1);
   const int no = hero.master.no;
-  openConfirm(g.kit, c_.layers.popup,
+  openConfirm(g.kit, c_.layers.popupGroup,
               {.popup = {.size = {240, 110},
                          .window = {.image = "image/ui/general/base_4.png"},
                          .dim = kDim,
@@ -69,7 +74,7 @@ void HeroWindow::qualityUpShown(int heroNo, std::int64_t before, std::int64_t af
                                 const QualityUp& reply) {
   Game& g = c_.game;
   g.kit.play("sound/common/draso.wav");
-  c_.layers.status.allDelete();
+  c_.layers.statusGroup.allDelete();
   if (!reply.upparam.empty()) floatGains(c_, reply.upparam);
   // Nothing is touched while the slots fly and the burst plays.
   flightCover_ = del(flightCover_);
@@ -86,7 +91,7 @@ void HeroWindow::flySlots(int heroNo, std::int64_t before, std::int64_t after, s
   auto next = [this, heroNo, before, after, kind, reply, slot, target]() mutable {
     Toolkit& k = c_.game.kit;
     Node ring = setImage(k, "image/battle/ring.png");
-    c_.layers.topMenu.insert(ring);
+    c_.layers.topMenuGroup.insert(ring);
     ring.at(target.x, target.y).scale(0.2);
     k.tweens.to(ring, {.xScale = 1, .yScale = 1, .alpha = 0},
                 {.time = 150,
@@ -109,7 +114,7 @@ void HeroWindow::burst(int heroNo, std::int64_t before, std::int64_t after, std:
   for (int k = 1; k <= 5; ++k) frames.push_back("image/battle/dragonsoul/d_emission" + std::to_string(k) + ".png");
   auto book = std::make_shared<FlipBook>(FlipBook{.anim = newAnim(kit, frames), .fps = 8, .maxFrame = 5, .loop = 1});
   Node sprite = book->anim.node();
-  c_.layers.topMenu.insert(sprite);
+  c_.layers.topMenuGroup.insert(sprite);
   sprite.at(kTarget.x, kTarget.y).scale(0.5);
   transSimpleAnimationFunc(kit, book, {}, c_.visit());
   kit.tweens.to(

@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 #include "base/numbers.h"
+#include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
@@ -48,7 +49,7 @@ void QualityViews::slotOutlookView(const HeroRecord& hero) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
   Node outlook = kit.display.group();
-  c_.layers.topMenu.insert(outlook);
+  c_.layers.topMenuGroup.insert(outlook);
   Node panel = setImage(kit, "image/ui/event/events_d.png");
   outlook.insert(panel);
   panel.at(kOutlook.x, kOutlook.y).size(kOutlookWidth + 6, kOutlookHeight + 40);
@@ -76,7 +77,7 @@ void QualityViews::slotOutlookView(const HeroRecord& hero) {
   for (std::size_t n = 0; n < grades.size(); ++n) {
     const Json& grade = grades[n];
     const double y = top + 15 + kGradeStep * static_cast<double>(n);
-    const QualityGrade name = qualityGrade(grade["color"].integer(1));
+    const QualityGrade name = qualityTable(grade["color"].integer(1));
     drawText(kit, list.content, g.text(name.word) + name.suffix,
              {.size = 11, .color = name.color, .outline = Outline::full})
         .at(kOutlook.x, y);
@@ -103,7 +104,7 @@ void QualityViews::qualityUpResultView(const HeroRecord& hero, std::int64_t powe
                                        std::function<void()> closed) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  Node layer = c_.layers.rankup;
+  Node layer = c_.layers.rankupGroup;
   if (!layer.live()) return;
   kit.play("sound/SE3.wav");
   layer.allDelete();
@@ -218,8 +219,8 @@ void QualityViews::gainContent(Node parent, const HeroRecord& hero, const std::s
 void QualityViews::showDusts(const QualityUp& reply) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  c_.layers.popup.allDelete();
-  dusts_ = openPopup(kit, c_.layers.popup,
+  c_.layers.popupGroup.allDelete();
+  dusts_ = openPopup(kit, c_.layers.popupGroup,
                      {.centre = {160, 240}, .size = {260, 220}, .dimArea = DimArea::band, .lifetime = c_.visit()});
   Node window = dusts_.window();
   drawText(kit, window, g.text(text::qualityDustsTitle),

@@ -1,7 +1,14 @@
 #include "scenes/heroes/recipe_panels.h"
 
 #include "base/json.h"
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/routes.h"
+#include "core/scene_manager.h"
+#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
+#include "core/top_bar.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -123,7 +130,7 @@ void RecipePanels::openDropSources(ItemId item) {
 
 Node RecipePanels::panelBase() {
   Toolkit& kit = c_.game.kit;
-  Node layer = c_.layers.recipe;
+  Node layer = c_.layers.recipeGroup;
   layer.allDelete();
   slots_.clear();
   Node base = setImage(kit, "image/ui/hero/recipe/window1.png");
@@ -138,7 +145,7 @@ Node RecipePanels::panelBase() {
 
 void RecipePanels::miniIconView() {
   Toolkit& kit = c_.game.kit;
-  Node layer = c_.layers.recipe;
+  Node layer = c_.layers.recipeGroup;
   for (std::size_t k = 0; k < path_.size(); ++k) {
     const double x = kPathX + static_cast<double>(k) * kPathStep;
     Thumbnail thumb = makeItemThum(kit, layer, path_[k].item.value);
@@ -281,7 +288,7 @@ void RecipePanels::crafted(const Crafted& reply) {
     Slot& shown = slot->second;
     shown.count.remove();
     shown.count =
-        drawText(kit, c_.layers.recipe, std::to_string(shown.held - used.qty) + "/" + std::to_string(used.qty),
+        drawText(kit, c_.layers.recipeGroup, std::to_string(shown.held - used.qty) + "/" + std::to_string(used.qty),
                  {.size = 11, .color = kDarkRed, .outline = Outline::none});
     shown.count.at(shown.thumb.x(), kIngredientY + 27);
     Node flown = shown.thumb;
@@ -291,7 +298,7 @@ void RecipePanels::crafted(const Crafted& reply) {
                      k.play("sound/sell.wav");
                      flown.visible(false);
                      Node flash = setImage(k, "image/battle/skill_max.png");
-                     c_.layers.recipe.insert(flash);
+                     c_.layers.recipeGroup.insert(flash);
                      flash.at(target.x, target.y).scale(0.45).alpha(0);
                      k.tweens.to(flash, {.alpha = 1},
                                  {.time = 100, .lifetime = c_.visit(), .onComplete = [this, flash]() mutable {
@@ -302,7 +309,7 @@ void RecipePanels::crafted(const Crafted& reply) {
                                   }});
                    }});
   }
-  blocker(kit, c_.layers.recipe, 0, 0, 320, 480, {0, 0, 0, 1});
+  blocker(kit, c_.layers.recipeGroup, 0, 0, 320, 480, {0, 0, 0, 1});
   c_.updateCharaData();
   c_.makeHeroList(c_.listScrollY);
   kit.tweens.after(
@@ -311,7 +318,7 @@ void RecipePanels::crafted(const Crafted& reply) {
         Toolkit& k = c_.game.kit;
         k.play("sound/ok.wav");
         Node words =
-            drawText(k, c_.layers.recipe, c_.game.text(text::craftDone), {.size = 14, .outline = Outline::full});
+            drawText(k, c_.layers.recipeGroup, c_.game.text(text::craftDone), {.size = 14, .outline = Outline::full});
         words.at(target.x, target.y + 30).alpha(0);
         k.tweens.to(words, {.y = target.y - 10, .alpha = 1},
                     {.time = kDoneRiseMs, .lifetime = c_.visit(), .onComplete = [this] {
@@ -329,7 +336,7 @@ void RecipePanels::afterCraft() {
     return step.kind == PanelKind::recipe ? recipeView(step.item) : infoView(step.item);
   }
   path_.clear();
-  c_.layers.recipe.allDelete();
+  c_.layers.recipeGroup.allDelete();
   slots_.clear();
   if (!c_.popupItemInfo) return;
   const PopupItemInfo info = *c_.popupItemInfo;

@@ -3,6 +3,12 @@
 #include <ctime>
 
 #include "base/json.h"
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/store/local_db.h"
+#include "core/top_bar.h"
 #include "core/ui/announcement.h"
 #include "core/ui/countdown.h"
 #include "core/ui/pictures.h"
@@ -54,7 +60,7 @@ SkillView::~SkillView() = default;
 void SkillView::check() {
   Game& g = c_.game;
   g.asker.ask(
-      SkillPointCheckAsk{.aid = g.player.aid}, c_.visit(), [this](SkillPointState state) { pointsReply(state); },
+      SkillPointCheckAsk{.aid = g.player.aid}, c_.visit(), [this](SkillPointState state) { skillpointListener(state); },
       [this](Trouble) { c_.notice(text::requestFailed); }, {.cover = Cover::invisible});
 }
 
@@ -68,7 +74,7 @@ void SkillView::makeSkillView(int index) {
   heroNo_ = hero.master.no;
   c_.viewType = ViewType::skill;
   c_.makeWindow(index);
-  Node tab = c_.layers.topMenu;
+  Node tab = c_.layers.topMenuGroup;
   tab.allDelete();
   underWay_.clear();
   drawPanel();
@@ -149,7 +155,7 @@ void SkillView::drawRow(Node cell, const HeroRecord& hero, Row& row, const Maste
     if (at >= rows_.size() || rows_[at].balloonShown) return true;
     rows_[at].balloonShown = true;
     const int skill = static_cast<int>(at) + 1;
-    Node panel = c_.layers.topMenu;
+    Node panel = c_.layers.topMenuGroup;
     const double scrolled = list_.view.getYpos();
     showSkillBalloon(c_.game.kit, {.panel = panel, .rowX = kList.x, .rowY = y - 25, .scrolled = scrolled},
                      {.dis = field(master, skill, "dis"),
@@ -169,7 +175,7 @@ void SkillView::drawRow(Node cell, const HeroRecord& hero, Row& row, const Maste
 // The tab's panel lies with the window's frame, under the skill-point line that stands in its top strip; the frame's
 // redraw takes it, so it is laid again with it.
 void SkillView::drawPanel() {
-  makeGeneralWindow(c_.game.kit, c_.layers.chara, 160, 323, 300, 165, {.color = {20, 24, 40, 220}});
+  makeGeneralWindow(c_.game.kit, c_.layers.charaGroup, 160, 323, 300, 165, {.color = {20, 24, 40, 220}});
 }
 
 SkillUpFacts SkillView::facts(const HeroRecord& hero, const Row& row) const {
@@ -180,9 +186,9 @@ SkillUpFacts SkillView::facts(const HeroRecord& hero, const Row& row) const {
           .heroLevel = hero.owned->lv,
           .money = g.player.wallet.money,
           .cost = skillCost(costs_, row.skill, row.level).value_or(0),
-          .points = state_.points,
+          .points = state_.skillPoint,
           .playerLevel = g.player.level,
-          .openLevel = state_.openLevel};
+          .openLevel = state_.skillOpen};
 }
 
 void SkillView::tapLevelUp(int heroNo, std::size_t at) {
@@ -194,7 +200,7 @@ void SkillView::tapLevelUp(int heroNo, std::size_t at) {
       case SkillRefusal::quality: return c_.notice(text::skillNeedsQuality, {}, 280);
       case SkillRefusal::gold: return c_.notice(text::goldShort);
       case SkillRefusal::points:
-        if (state_.vipLevel && state_.vipText) return showVipOffer();
+        if (state_.skillVipLv && state_.skillVipTxt) return showVipOffer();
         return c_.notice(text::skillPointsShort);
       case SkillRefusal::cap: return c_.notice(text::skillAtCap);
     }
@@ -255,7 +261,7 @@ void SkillView::raised(int heroNo, std::size_t at, const SkillRaised& reply) {
   if (hero && row.button.live()) {
     const bool capped = atCap(row.skill, reply.level, hero->owned->lv);
     // The points are still the count before this level-up.
-    if (capped || state_.points <= 1) {
+    if (capped || state_.skillPoint <= 1) {
       row.button.effect({.kind = Effect::grayscale});
     } else {
       row.button.clearEffect();
@@ -271,43 +277,43 @@ void SkillView::raised(int heroNo, std::size_t at, const SkillRaised& reply) {
   check();
 }
 
-void SkillView::pointsReply(const SkillPointState& state) {
-  if (!c_.layers.skillpt.live()) return;
-  const std::optional<int> vip = state_.vipLevel;
-  const std::optional<std::string> vipText = state_.vipText;
+void SkillView::skillpointListener(const SkillPointState& state) {
+  if (!c_.layers.skillptGroup.live()) return;
+  const std::optional<int> vip = state_.skillVipLv;
+  const std::optional<std::string> vipText = state_.skillVipTxt;
   state_ = state;
   // An answer without an offer keeps the one known before.
-  if (!state.vipLevel) {
-    state_.vipLevel = vip;
-    state_.vipText = vipText;
+  if (!state.skillVipLv) {
+    state_.skillVipLv = vip;
+    state_.skillVipTxt = vipText;
   }
   // The countdown first, so that the line is drawn with the reply's time and not the one before it.
   startCountdown();
   drawPointLine();
-  c_.layers.skillpt.visible(c_.viewType == ViewType::skill);
+  c_.layers.skillptGroup.visible(c_.viewType == ViewType::skill);
 }
 
 void SkillView::drawPointLine() {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  Node layer = c_.layers.skillpt;
+  Node layer = c_.layers.skillptGroup;
   layer.allDelete();
-  std::string words = g.text(text::skillPointsLabel) + ":" + std::to_string(state_.points);
+  std::string words = g.text(text::skillPointsLabel) + ":" + std::to_string(state_.skillPoint);
   if (timer_ && secondsLeft_ > 0) words += "(" + makeCountDown(kit, secondsLeft_) + ")";
-  pointText_ =
+  sp_txt_ =
       leftText(kit, layer, words, 24, kLineY, {.size = 13, .color = kPointsColour, .outline = Outline::fullWhite});
-  buyButton_ = setImage(kit, "image/ui/hero/skill/plus_button.png");
-  layer.insert(buyButton_);
-  buyButton_.at(40 + pointText_.contentBounds().width(), kLineY).scale(0.4);
-  buyButton_.visible(false);
+  sp_btn_ = setImage(kit, "image/ui/hero/skill/plus_button.png");
+  layer.insert(sp_btn_);
+  sp_btn_.at(40 + sp_txt_.contentBounds().width(), kLineY).scale(0.4);
+  sp_btn_.visible(false);
   if (state_.canBuy) {
-    buyButton_.visible(state_.points <= 0);
-    push(kit, buyButton_, [this] { buy(); }, {.lifetime = c_.visit()});
+    sp_btn_.visible(state_.skillPoint <= 0);
+    push(kit, sp_btn_, [this] { buy(); }, {.lifetime = c_.visit()});
   } else {
-    buyButton_.effect({.kind = Effect::grayscale});
-    buyButton_.visible(state_.points <= 0);
-    buyButton_.onTap([this](const TapEvent&) {
-      if (state_.vipLevel && state_.vipText) {
+    sp_btn_.effect({.kind = Effect::grayscale});
+    sp_btn_.visible(state_.skillPoint <= 0);
+    sp_btn_.onTap([this](const TapEvent&) {
+      if (state_.skillVipLv && state_.skillVipTxt) {
         c_.click();
         showVipOffer();
       }
@@ -319,29 +325,29 @@ void SkillView::drawPointLine() {
 void SkillView::startCountdown() {
   Toolkit& kit = c_.game.kit;
   if (timer_) kit.tweens.cancel(std::exchange(timer_, TweenId{}));
-  if (state_.nextAt == -1) return;
-  secondsLeft_ = skillCountdownSeconds(state_.nextAt, deviceSeconds_());
+  if (state_.skillTime == -1) return;
+  secondsLeft_ = skillCountdownSeconds(state_.skillTime, deviceSeconds_());
   timer_ = kit.tweens.every(
       1000, [this] { tick(); }, 0, c_.visit());
 }
 
 void SkillView::tick() {
   Game& g = c_.game;
-  if (state_.canBuy && buyButton_.live()) buyButton_.visible(state_.points <= 0);
+  if (state_.canBuy && sp_btn_.live()) sp_btn_.visible(state_.skillPoint <= 0);
   secondsLeft_ -= 1;
   if (secondsLeft_ <= 0) {
     if (timer_) g.kit.tweens.cancel(std::exchange(timer_, TweenId{}));
-    if (pointText_.live()) {
-      for (Node copy : pointText_.children())
-        copy.text(g.text(text::skillPointsLabel) + ":" + std::to_string(state_.points));
+    if (sp_txt_.live()) {
+      for (Node copy : sp_txt_.children())
+        copy.text(g.text(text::skillPointsLabel) + ":" + std::to_string(state_.skillPoint));
     }
     check();
     return;
   }
-  if (pointText_.live()) {
-    const std::string words = g.text(text::skillPointsLabel) + ":" + std::to_string(state_.points) + "(" +
+  if (sp_txt_.live()) {
+    const std::string words = g.text(text::skillPointsLabel) + ":" + std::to_string(state_.skillPoint) + "(" +
                               makeCountDown(g.kit, secondsLeft_) + ")";
-    for (Node copy : pointText_.children()) copy.text(words);
+    for (Node copy : sp_txt_.children()) copy.text(words);
   }
 }
 
@@ -352,7 +358,7 @@ void SkillView::buy() {
       [this](SkillPointOffer offer) {
         Game& game = c_.game;
         offer_ =
-            openConfirm(game.kit, c_.layers.popup,
+            openConfirm(game.kit, c_.layers.popupGroup,
                         {.popup = {.size = {250, 150}, .lifetime = c_.visit()},
                          .question = game.text(text::skillPointsBuyAsk,
                                                {std::to_string(offer.gems), std::to_string(offer.points), offer.third}),
@@ -375,7 +381,7 @@ void SkillView::buy() {
                                  if (timer_) ga.kit.tweens.cancel(std::exchange(timer_, TweenId{}));
                                  const Wallet& w = ga.player.wallet;
                                  ga.menu.drawTopValue(w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
-                                 state_.points = bought.points;
+                                 state_.skillPoint = bought.points;
                                  check();
                                  if (c_.viewType == ViewType::skill && skillViewIndex_ > 0)
                                    makeSkillView(skillViewIndex_);
@@ -391,10 +397,10 @@ void SkillView::buy() {
 
 void SkillView::showVipOffer() {
   Game& g = c_.game;
-  vipOffer_ = makeVipSales(g.kit, g.scenes.layers().front_message, *state_.vipText, *state_.vipLevel,
+  vipOffer_ = makeVipSales(g.kit, g.scenes.layers().front_message, *state_.skillVipTxt, *state_.skillVipLv,
                            {.onMerits =
                                 [this] {
-                                  if (c_.game.hooks.vipMerits) c_.game.hooks.vipMerits(c_.scene, *state_.vipLevel);
+                                  if (c_.game.hooks.vipMerits) c_.game.hooks.vipMerits(c_.scene, *state_.skillVipLv);
                                 },
                             .lifetime = c_.visit()});
 }

@@ -45,7 +45,7 @@ class SkillView {
   void drawPanel();
   void tapLevelUp(int heroNo, std::size_t rowIndex);
   void raised(int heroNo, std::size_t rowIndex, const SkillRaised& reply);
-  void pointsReply(const SkillPointState& state);
+  void skillpointListener(const SkillPointState& state);
   void drawPointLine();
   void startCountdown();
   void tick();
@@ -54,14 +54,14 @@ class SkillView {
 
   HeroContext& c_;
   std::function<std::int64_t()> deviceSeconds_;
-  SkillPointState state_{.points = 0, .nextAt = 0, .openLevel = 7};
+  SkillPointState state_{.skillPoint = 0, .skillTime = 0, .skillOpen = 7};
   int skillViewIndex_ = 0;
   int heroNo_ = 0;
   std::vector<Row> rows_;
   ScrollList list_;
   std::set<std::size_t> underWay_;
   KeyedRows costs_;
-  Node pointText_, buyButton_;
+  Node sp_txt_, sp_btn_;
   TweenId timer_;
   int secondsLeft_ = 0;
   Popup offer_;

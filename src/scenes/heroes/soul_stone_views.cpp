@@ -1,6 +1,11 @@
 #include "scenes/heroes/soul_stone_views.h"
 
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/routes.h"
+#include "core/scene_manager.h"
 #include "core/store/local_tables.h"
+#include "core/store/masters.h"
 #include "core/ui/pictures.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/thumbnails.h"
@@ -56,7 +61,7 @@ void SoulStoneViews::summoned(const Summoned& reply) {
   const std::optional<int> later = reply.laterStory;
   auto reenter = [this] { c_.game.scenes.setView(Route::mode_hero); };
   auto present = [this, entries, later, reenter] {
-    if (!presentation_) presentation_ = std::make_unique<HeroPresentation>(c_.game, c_.game.cast);
+    if (!presentation_) presentation_ = std::make_unique<HeroPresentation>(c_.game, c_.game.charas);
     presentation_->present(entries, [this, later, reenter] {
       if (!later || !playStory(c_.scene, StoryTrigger::story(*later), reenter)) reenter();
     });
@@ -65,7 +70,7 @@ void SoulStoneViews::summoned(const Summoned& reply) {
 }
 
 void SoulStoneViews::soulSourceView(int heroNo) {
-  if (!c_.layers.topMenu.live()) return;
+  if (!c_.layers.topMenuGroup.live()) return;
   Game& g = c_.game;
   sources_.remove();
   g.asker.ask(
@@ -76,7 +81,7 @@ void SoulStoneViews::soulSourceView(int heroNo) {
 void SoulStoneViews::showSources(int heroNo, const std::vector<StageRef>& campaign) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  sources_ = openPopup(kit, c_.layers.topMenu,
+  sources_ = openPopup(kit, c_.layers.topMenuGroup,
                        {.centre = kCentre,
                         .size = {240, 300},
                         .window = {.image = "image/ui/general/base_4.png"},

@@ -4,6 +4,7 @@
 #include "core/store/local_db.h"
 #include "core/ui/gauges.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 
 namespace hm {
 

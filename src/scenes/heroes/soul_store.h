@@ -5,10 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
 #include "scenes/heroes/soul_list_rules.h"
 
 namespace hm {
+
+struct Toolkit;
 
 class LocalDb;
 

@@ -2,7 +2,14 @@
 
 #include <string>
 
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/ui/toolkit.h"
 #include "rules/rule_help.h"
 
 namespace hm {

@@ -2,15 +2,29 @@
 
 #include <algorithm>
 
+#include "base/random.h"
+#include "core/app_events.h"
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/asset_download.h"
+#include "core/store/local_db.h"
 #include "core/ui/message_box.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
+#include "core/ui/spotlight.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 #include "panels/web_pages.h"
+#include "platform/platform.h"
 #include "scenes/home/home_requests.h"
 
 namespace hm {

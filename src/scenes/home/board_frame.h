@@ -4,9 +4,11 @@
 
 #include <string_view>
 
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
 
 namespace hm {
+
+struct Toolkit;
 
 // A new root group in `camera`, with the frame drawn into it.
 Node makeBoardFrame(Toolkit& kit, Node camera, std::string_view title);

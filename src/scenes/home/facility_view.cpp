@@ -4,11 +4,20 @@
 
 #include <array>
 
+#include "base/random.h"
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/key_files.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
+#include "core/ui/spotlight.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "scenes/home/facilities.h"
 #include "scenes/home/home_rules.h"
 #include "scenes/home/home_scene.h"

@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "base/random.h"
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
+#include "core/loading_indicator.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
+#include "core/ui/toolkit.h"
 #include "panels/install_report.h"
 #include "panels/invite_windows.h"
 #include "panels/web_pages.h"
+#include "platform/platform.h"
 #include "scenes/home/facilities.h"
 #include "scenes/home/home_rules.h"
 #include "scenes/home/home_status_ask.h"

@@ -1,9 +1,18 @@
 #include "scenes/home/home_status_ask.h"
 
+#include "core/app_events.h"
 #include "core/game.h"
+#include "core/game_settings.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
 #include "core/net/wire_form.h"
+#include "core/player.h"
 #include "core/player_data.h"
+#include "core/session.h"
+#include "core/store/key_files.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
+#include "platform/platform.h"
 #include "scenes/home/home_rules.h"
 
 namespace hm {

@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
+#include "core/ui/toolkit.h"
 
 namespace hm {
 namespace {

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "core/home_status.h"
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
 #include "scenes/home/flip_book.h"
 #include "scenes/home/home_layers.h"
 
 namespace hm {
+
+struct Toolkit;
 
 class Random;
 

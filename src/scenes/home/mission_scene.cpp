@@ -1,8 +1,16 @@
 #include "scenes/home/mission_scene.h"
 
 #include "base/numbers.h"
+#include "core/app_events.h"
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
 #include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
@@ -12,7 +20,9 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "motion/model/chara_library.h"
 #include "panels/level_up_view.h"
 #include "panels/stage_open.h"
 #include "rules/credit_rewards.h"
@@ -76,7 +86,7 @@ void MissionScene::init(const Post&) {
   g.navigation.buttonCase = std::string(look.buttonCase);
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
   g.bgm.checkBGM(g.session.appMasters, std::string(look.music));
-  presentation_ = std::make_unique<HeroPresentation>(g, g.cast);
+  presentation_ = std::make_unique<HeroPresentation>(g, g.charas);
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
 
   root_ = makeBoardFrame(kit, g.scenes.layers().camera, g.text(look.title));

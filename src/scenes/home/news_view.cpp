@@ -2,11 +2,21 @@
 
 #include <ctime>
 
+#include "core/app_events.h"
 #include "core/game.h"
+#include "core/loading_indicator.h"
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene.h"
+#include "core/scene_manager.h"
+#include "core/store/asset_download.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "platform/platform.h"
 #include "scenes/home/home_requests.h"
 
 namespace hm {

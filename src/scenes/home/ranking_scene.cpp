@@ -2,14 +2,23 @@
 
 #include <algorithm>
 
+#include "core/app_events.h"
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
 #include "core/net/wire_form.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
 #include "core/ui/digits.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "rules/avatar.h"
 #include "rules/rule_help.h"
 

@@ -4,7 +4,9 @@
 #include "core/ui/push.h"
 #include "core/ui/reward_row.h"
 #include "core/ui/text.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "platform/lifetime.h"
 
 namespace hm {
 namespace {

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "core/reward.h"
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
+#include "platform/lifetime.h"
 
 namespace hm {
+
+struct Toolkit;
 
 struct ReceiveScrollContent {
   std::string name;

@@ -1,9 +1,14 @@
 #include "scenes/party/decide_voice.h"
 
+#include "base/random.h"
+#include "base/result.h"
+#include "core/audio/se_player.h"
+#include "motion/model/chara_library.h"
+
 namespace hm {
 
 void playDecideVoice(Game& game, const Candidate& hero, std::map<int, int>& channels) {
-  const Result<const CharaTables*> tables = game.cast.load(HeroId{hero.voice});
+  const Result<const CharaTables*> tables = game.charas.load(HeroId{hero.voice});
   if (!tables) return;
   const std::vector<std::string>& stems = (*tables)->voices.stems("decide");
   if (stems.empty()) return;

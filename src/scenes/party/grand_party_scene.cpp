@@ -2,14 +2,23 @@
 
 #include <algorithm>
 
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/net/ask.h"
 #include "core/net/request.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/local_db.h"
+#include "core/store/masters.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 #include "scenes/party/candidate_grid.h"
 #include "scenes/party/decide_voice.h"
@@ -59,8 +68,8 @@ GrandPartyScene::~GrandPartyScene() = default;
 
 void GrandPartyScene::init(const Post& post) {
   Game& g = game();
-  GrandPartyPost request;
-  if (const auto* given = std::get_if<GrandPartyPost>(&post)) request = *given;
+  GrandPartyRequest request;
+  if (const auto* given = std::get_if<GrandPartyRequest>(&post)) request = *given;
   attack_ = request.type != "defense";
   opponent_ = request.mid;
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_grandArena);
@@ -72,15 +81,15 @@ void GrandPartyScene::init(const Post& post) {
   buildTable();
   drawFrame();
   drawFilters();
-  drawGrid();
-  drawStrip();
+  drawHeroGrid();
+  drawTeamStrip();
   lendSouls();
   // No prompt of the party screen's here.
   soulSlots_.setUp(true);
 }
 
 void GrandPartyScene::lendSouls() {
-  context_.team.souls = souls_[static_cast<std::size_t>(current_)];
+  context_.team.nowDragonSoul = souls_[static_cast<std::size_t>(current_)];
   context_.soulsElsewhere.clear();
   for (std::size_t k = 0; k < souls_.size(); ++k) {
     if (static_cast<int>(k) == current_) continue;
@@ -90,7 +99,7 @@ void GrandPartyScene::lendSouls() {
 
 void GrandPartyScene::keepSouls() {
   // Without a soul to take the slots are not shown, and the sets stay as they came.
-  if (context_.soulSlots > 0) souls_[static_cast<std::size_t>(current_)] = context_.team.souls;
+  if (context_.soulSlots > 0) souls_[static_cast<std::size_t>(current_)] = context_.team.nowDragonSoul;
 }
 
 void GrandPartyScene::final() {
@@ -167,13 +176,13 @@ void GrandPartyScene::drawFilters() {
          [this, filter] {
            filter_ = filter.line;
            drawFilters();
-           drawGrid();
+           drawHeroGrid();
          },
          {.lifetime = visit()});
   }
 }
 
-void GrandPartyScene::drawGrid() {
+void GrandPartyScene::drawHeroGrid() {
   Toolkit& kit = game().kit;
   grid_.allDelete();
   gridThumbs_.clear();
@@ -204,7 +213,7 @@ void GrandPartyScene::drawGrid() {
   }
 }
 
-void GrandPartyScene::drawStrip() {
+void GrandPartyScene::drawTeamStrip() {
   Game& g = game();
   Toolkit& kit = g.kit;
   strip_.allDelete();
@@ -273,8 +282,8 @@ void GrandPartyScene::moveTeam(int step) {
   game().kit.play(kClickSound);
   keepSouls();
   current_ = next;
-  drawGrid();
-  drawStrip();
+  drawHeroGrid();
+  drawTeamStrip();
   lendSouls();
   if (context_.soulSlots > 0) soulSlots_.drawSoulSlots();
 }
@@ -295,7 +304,7 @@ void GrandPartyScene::tapHero(int no) {
   if (toggle == GrandToggle::added) playDecide(no);
   // The grid shows the ring on or off; the slots move while the tap lock holds.
   const double scrolled = scroll_.getYpos();
-  drawGrid();
+  drawHeroGrid();
   scroll_.setYpos(scrolled, 0);
   moveSlots(toggle == GrandToggle::removed ? std::optional<int>(no) : std::nullopt);
   drawPower();

@@ -35,8 +35,8 @@ class GrandPartyScene : public Scene {
   void buildTable();
   void drawFrame();
   void drawFilters();
-  void drawGrid();
-  void drawStrip();
+  void drawHeroGrid();
+  void drawTeamStrip();
   void drawPower();
   Node makeSlotThumb(int no);
   void moveSlots(std::optional<int> removed);

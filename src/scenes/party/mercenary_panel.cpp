@@ -1,5 +1,11 @@
 #include "scenes/party/mercenary_panel.h"
 
+#include "base/json.h"
+#include "core/loading_indicator.h"
+#include "core/menu.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/store/masters.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
 #include "core/ui/push.h"
@@ -24,12 +30,12 @@ void MercenaryPanel::ask(bool womenOnly) {
           const Json& master = c_.game.masters.getHEROMASTER(HeroId{offer.no});
           if (master.isNull() || (womenOnly && maleHero(master["gender"].text(""), master["gender"].integer(0))))
             continue;
-          c_.table.push_back({.no = offer.no,
-                              .power = offer.power,
-                              .line = PartyLine::mercenary,
-                              .range = master["defRange"].integer(0),
-                              .voice = master["voice"].integer(offer.no)});
-          c_.table.back().offer = std::move(offer);
+          c_.heroTable.push_back({.no = offer.no,
+                                  .power = offer.power,
+                                  .line = PartyLine::mercenary,
+                                  .range = master["defRange"].integer(0),
+                                  .voice = master["voice"].integer(offer.no)});
+          c_.heroTable.back().offer = std::move(offer);
         }
       },
       [this](Trouble trouble) {
@@ -43,7 +49,7 @@ bool MercenaryPanel::chosen(const MercenaryOffer& offer) const {
   return c_.mercenary && c_.mercenary->mid == offer.mid && c_.mercenary->no == offer.no;
 }
 
-void MercenaryPanel::toggle(const MercenaryOffer& offer, Point from) {
+void MercenaryPanel::toggleMercenary(const MercenaryOffer& offer, Point from) {
   Toolkit& kit = c_.game.kit;
   c_.click();
   const TweenOptions fly{.time = kFlyMs, .easing = Easing::outQuart, .lifetime = c_.visit()};
@@ -70,7 +76,7 @@ void MercenaryPanel::toggle(const MercenaryOffer& offer, Point from) {
   flown_.at(from.x, from.y);
   kit.tweens.to(flown_, {.x = kGuestX, .y = kSlotY}, fly);
   flown_.onTap([this, offer](const TapEvent&) {
-    toggle(offer, {160, 130});
+    toggleMercenary(offer, {160, 130});
     return true;
   });
   if (c_.redrawGrid) c_.redrawGrid();

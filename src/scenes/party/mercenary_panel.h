@@ -16,7 +16,7 @@ class MercenaryPanel {
   void ask(bool womenOnly);
   bool chosen(const MercenaryOffer& offer) const;
   // Chooses the offer, or drops the chosen one; `from` is the offer's place on the canvas.
-  void toggle(const MercenaryOffer& offer, Point from);
+  void toggleMercenary(const MercenaryOffer& offer, Point from);
   // The hire window; `start` runs once the server has made the hire.
   void openHire(std::function<void()> start);
 

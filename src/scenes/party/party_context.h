@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/ui/toolkit.h"
+#include "platform/platform.h"
 #include "scenes/party/party_rules.h"
 
 namespace hm {
@@ -33,9 +35,9 @@ struct PartyContext {
   Scene& scene;
   PartyLayers layers;
   PartyTerms terms;
-  std::string stage;   // the stage, the entry or the opponent
-  std::string column;  // the saved column
-  std::vector<Candidate> table;
+  std::string stage_no;        // the stage, the entry or the opponent
+  std::string referenceParty;  // the saved column
+  std::vector<Candidate> heroTable;
   Team team;
   // The souls the team may take, 0 when the player has no soul to take.
   int soulSlots = 0;
@@ -50,7 +52,7 @@ struct PartyContext {
 
   LifetimeId visit() const;
   bool visiting() const { return game.platform.lifetimes.alive(visit()); }
-  const PartyKindRow& kind() const { return *terms.kind; }
+  const PartyKindRow& kind() const { return *terms.stage_type; }
   void notice(TextId text, const std::vector<std::string>& arguments = {}) const;
   void click() const { game.kit.play(kClickSound); }
 };

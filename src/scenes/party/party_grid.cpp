@@ -1,6 +1,9 @@
 // The grid of heroes under the current filter, its marks and taps, and the party tutorial over it.
 #include <algorithm>
 
+#include "base/json.h"
+#include "core/store/local_db.h"
+#include "core/store/masters.h"
 #include "core/ui/gauges.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
@@ -31,14 +34,14 @@ void PartyScene::drawList() {
   gridThumbs_.clear();
   rings_.clear();
   std::vector<Candidate> view;
-  for (const Candidate* entry : filtered(context_.table, filter_)) view.push_back(*entry);
+  for (const Candidate* entry : filtered(context_.heroTable, sort_type_)) view.push_back(*entry);
   const std::vector<int>& forced = context_.terms.heroForce;
-  if (!filter_ && !forced.empty()) {
+  if (!sort_type_ && !forced.empty()) {
     std::vector<const Candidate*> shown;
     for (const Candidate& entry : view) shown.push_back(&entry);
-    view = forcedFirst(shown, forced, context_.table);
+    view = forcedFirst(shown, forced, context_.heroTable);
   }
-  const double step = filter_ == PartyLine::mercenary ? kOfferRowStep : kHeroRowStep;
+  const double step = sort_type_ == PartyLine::mercenary ? kOfferRowStep : kHeroRowStep;
   ScrollList list = makeCandidateGrid(kit, grid, view.size(), step);
   scroll_ = list.view;
   for (std::size_t k = 0; k < view.size(); ++k) {
@@ -72,7 +75,7 @@ void PartyScene::drawGridEntry(Node content, const Candidate& entry, double x, d
     gridThumbs_[entry.no] = holder;
     Node ring = setImage(kit, kHighlight).scale(0.25).color(kChosenTint);
     holder.insert(ring);
-    const auto& members = context_.team.members;
+    const auto& members = context_.team.nowMember;
     ring.visible(std::find(members.begin(), members.end(), entry.no) != members.end());
     rings_[entry.no] = ring;
   }
@@ -108,7 +111,7 @@ void PartyScene::tapEntry(const Candidate& entry, Node tapped) {
   const std::optional<MercenaryOffer>& chosen = context_.mercenary;
   if (chosen && chosen->no != entry.no) return;
   // The hired hero flies from the offer tapped, where the grid has scrolled it, and flies back there when dropped.
-  mercenaries_.toggle(*entry.offer, tapped.toCanvas({0, 0}));
+  mercenaries_.toggleMercenary(*entry.offer, tapped.toCanvas({0, 0}));
 }
 
 void PartyScene::partyTutorial() {
@@ -122,7 +125,7 @@ void PartyScene::partyTutorial() {
     (void)game().db.execute("tutoChecks", "UPDATE tutoChecks SET flag = ? WHERE no = ?",
                             {Json(1), Json(kTutorialMark)});
   };
-  if (context_.table.size() > kTutorialHeroLimit) return markDone();
+  if (context_.heroTable.size() > kTutorialHeroLimit) return markDone();
   tutorialPending_ = true;
   Node target = hero->second;
   g.kit.tweens.after(

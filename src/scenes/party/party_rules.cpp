@@ -13,8 +13,8 @@ constexpr int kPairSecond = 10041;
 
 bool holds(const std::vector<int>& list, int no) { return std::find(list.begin(), list.end(), no) != list.end(); }
 
-bool campaign(const PartyTerms& terms) { return terms.kind && terms.kind->kind == PartyKind::campaign; }
-bool crusade(const PartyTerms& terms) { return terms.kind && terms.kind->kind == PartyKind::crusade; }
+bool campaign(const PartyTerms& terms) { return terms.stage_type && terms.stage_type->kind == PartyKind::campaign; }
+bool crusade(const PartyTerms& terms) { return terms.stage_type && terms.stage_type->kind == PartyKind::crusade; }
 
 bool fallen(const PartyTerms& terms, int no) {
   const auto state = terms.crusade.find(no);

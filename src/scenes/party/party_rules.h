@@ -47,15 +47,15 @@ struct Candidate {
 
 // What the opener said of the battle, as the rules read it.
 struct PartyTerms {
-  const PartyKindRow* kind = nullptr;
+  const PartyKindRow* stage_type = nullptr;
   std::vector<int> heroNG;     // campaign: may not join
   std::vector<int> heroForce;  // campaign: must join
   std::map<int, CrusadeHeroState> crusade;
 };
 
 struct Team {
-  std::vector<int> members;  // in slot order
-  std::vector<int> souls;
+  std::vector<int> nowMember;  // in slot order
+  std::vector<int> nowDragonSoul;
   int limit = 5;
 };
 

@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "base/json.h"
 #include "base/numbers.h"
+#include "core/audio/bgm_player.h"
+#include "core/menu.h"
+#include "core/player.h"
+#include "core/session.h"
+#include "core/store/local_db.h"
+#include "core/store/masters.h"
 #include "core/ui/gauges.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -47,16 +54,16 @@ void PartyScene::init(const Post& post) {
   PartyRequest request;
   if (const auto* given = std::get_if<PartyRequest>(&post)) request = *given;
   makeLayers();
-  context_.terms.kind = partyKindNamed(request.kind);
-  if (!context_.terms.kind) {
+  context_.terms.stage_type = partyKindNamed(request.kind);
+  if (!context_.terms.stage_type) {
     // The kind names the column the party is kept in; one outside the table has none.
     g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
     context_.notice(text::requestFailed);
     return;
   }
   const PartyKindRow& kind = context_.kind();
-  context_.stage = request.stage;
-  context_.column = partyColumn(kind, request.rules);
+  context_.stage_no = request.stage;
+  context_.referenceParty = partyColumn(kind, request.rules);
   context_.terms.heroNG = request.heroNG;
   context_.terms.heroForce = kind.kind == PartyKind::campaign ? request.heroForce : std::vector<int>{};
   context_.terms.crusade = request.heroStates;
@@ -73,7 +80,7 @@ void PartyScene::init(const Post& post) {
   loadSaved(request);
   drawSlotFrames();
   drawButtons();
-  filter_.reset();
+  sort_type_.reset();
   drawList();
   placeMembers();
   writePower();
@@ -109,30 +116,31 @@ void PartyScene::buildTable(bool womenOnly) {
     const Json& master = g.masters.getHEROMASTER(HeroId{no});
     if (no <= 0 || master.isNull()) continue;
     if (womenOnly && maleHero(master["gender"].text(""), master["gender"].integer(0))) continue;
-    context_.table.push_back({.no = no,
-                              .power = row["power"].int64(0),
-                              .line = partyLineNamed(master["line"].text("front")),
-                              .range = master["defRange"].integer(0),
-                              .voice = master["voice"].integer(no)});
+    context_.heroTable.push_back({.no = no,
+                                  .power = row["power"].int64(0),
+                                  .line = partyLineNamed(master["line"].text("front")),
+                                  .range = master["defRange"].integer(0),
+                                  .voice = master["voice"].integer(no)});
   }
 }
 
 void PartyScene::loadSaved(const PartyRequest& post) {
-  const SavedParty saved = readSavedParty(game().db, context_.column);
+  const SavedParty saved = readSavedParty(game().db, context_.referenceParty);
   if (!saved.heroes) {
     // The cave's defence, opened here for the first time, starts from the party the cave holds, in its order.
     if (context_.kind().kind == PartyKind::caveDefense) {
       for (const int no : numberList(post.stage)) {
-        if (findCandidate(context_.table, no) && static_cast<int>(context_.team.members.size()) < context_.team.limit)
-          context_.team.members.push_back(no);
+        if (findCandidate(context_.heroTable, no) &&
+            static_cast<int>(context_.team.nowMember.size()) < context_.team.limit)
+          context_.team.nowMember.push_back(no);
       }
     }
   } else {
-    context_.team.members = admittedMembers(numberList(*saved.heroes), context_.terms, context_.table);
-    if (static_cast<int>(context_.team.members.size()) > context_.team.limit)
-      context_.team.members.resize(context_.team.limit);
+    context_.team.nowMember = admittedMembers(numberList(*saved.heroes), context_.terms, context_.heroTable);
+    if (static_cast<int>(context_.team.nowMember.size()) > context_.team.limit)
+      context_.team.nowMember.resize(context_.team.limit);
   }
-  if (saved.souls) context_.team.souls = numberList(*saved.souls);
+  if (saved.souls) context_.team.nowDragonSoul = numberList(*saved.souls);
 }
 
 void PartyScene::showGuest() {
@@ -140,7 +148,7 @@ void PartyScene::showGuest() {
   const Result<std::optional<Json>> row =
       g.db.selectOne({.table = "campaignMasters",
                       .columns = {"heroAdd"},
-                      .where = {{"no = ?", {Json(toInt(context_.stage).value_or(0))}}}});
+                      .where = {{"no = ?", {Json(toInt(context_.stage_no).value_or(0))}}}});
   const int guest = row && *row ? (**row)["heroAdd"].integer(0) : 0;
   if (guest <= 0) return;
   context_.guestShown = true;
@@ -180,10 +188,10 @@ void PartyScene::drawFilters() {
     button.at(276, 60 + 38.0 * static_cast<double>(k)).scale(0.5);
     Node label = drawText(kit, filters, g.text(filter.label), {.size = 11, .outline = Outline::full});
     label.at(276, 60 + 38.0 * static_cast<double>(k));
-    if (filter.line != filter_) {
+    if (filter.line != sort_type_) {
       push(kit, button,
            [this, filter] {
-             filter_ = filter.line;
+             sort_type_ = filter.line;
              drawFilters();
              drawList();
            },
@@ -218,7 +226,7 @@ void PartyScene::writePower() {
   Node power = context_.layers.power;
   power.allDelete();
   const std::string line =
-      g.text(text::power) + "：" + std::to_string(partyPower(context_.team.members, context_.table));
+      g.text(text::power) + "：" + std::to_string(partyPower(context_.team.nowMember, context_.heroTable));
   drawText(g.kit, power, line, {.size = 13, .color = color::yellow, .outline = Outline::full}).at(160, 306);
 }
 
@@ -250,23 +258,23 @@ void PartyScene::drawHealth(Node holder, int no, double width, double y) {
 void PartyScene::placeMembers() {
   for (auto& [no, thumb] : slotThumbs_) thumb.remove();
   slotThumbs_.clear();
-  const std::vector<int>& members = context_.team.members;
+  const std::vector<int>& members = context_.team.nowMember;
   for (std::size_t i = 0; i < members.size(); ++i)
     slotThumbs_[members[i]] = makeSlotThumb(members[i]).at(slotX(static_cast<int>(i)), kSlotY);
 }
 
 void PartyScene::playDecide(int no) {
-  if (const Candidate* entry = findCandidate(context_.table, no)) playDecideVoice(game(), *entry, voiceChannels_);
+  if (const Candidate* entry = findCandidate(context_.heroTable, no)) playDecideVoice(game(), *entry, voiceChannels_);
 }
 
 void PartyScene::partyOrder(int no) {
   if (context_.tapLocked) return;
   context_.click();
-  const std::vector<int> before = context_.team.members;
-  const std::optional<std::vector<int>> after = toggled(before, no, context_.team.limit, context_.table);
+  const std::vector<int> before = context_.team.nowMember;
+  const std::optional<std::vector<int>> after = toggled(before, no, context_.team.limit, context_.heroTable);
   if (!after) return;
   const bool removed = after->size() < before.size();
-  context_.team.members = *after;
+  context_.team.nowMember = *after;
   if (const auto ring = rings_.find(no); ring != rings_.end()) ring->second.visible(!removed);
   if (!removed) playDecide(no);
   context_.tapLocked = true;
@@ -284,7 +292,7 @@ void PartyScene::moveSlots(std::optional<int> removed) {
                   .gridMiddle = {118, 135},
                   .newcomerFrom = {160, 130},
                   .lifetime = visit()},
-                 context_.team.members, removed);
+                 context_.team.nowMember, removed);
 }
 
 }  // namespace hm

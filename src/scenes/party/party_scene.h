@@ -51,13 +51,13 @@ class PartyScene : public Scene {
   void partyTutorial();
   void pressStart();
   void pressBack();
-  void startBattle();
+  void startPartyBattle();
 
   PartyContext context_;
   TutorialSpot spot_;
   MercenaryPanel mercenaries_;
   SoulSlots souls_;
-  std::optional<PartyLine> filter_;
+  std::optional<PartyLine> sort_type_;
   ScrollView scroll_;
   std::map<int, Node> gridThumbs_;  // own heroes drawn in the grid
   std::map<int, Node> rings_;

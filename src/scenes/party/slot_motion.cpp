@@ -1,5 +1,7 @@
 #include "scenes/party/slot_motion.h"
 
+#include "core/ui/toolkit.h"
+#include "platform/tween.h"
 #include "scenes/party/party_rules.h"
 
 namespace hm {

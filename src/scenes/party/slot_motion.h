@@ -8,10 +8,12 @@
 #include <optional>
 #include <vector>
 
-#include "core/ui/toolkit.h"
+#include "platform/display.h"
 #include "platform/lifetime.h"
 
 namespace hm {
+
+struct Toolkit;
 
 struct SlotMotion {
   std::map<int, Node>& slotThumbs;        // by hero number, as they stand in the strip

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "base/json.h"
+#include "core/store/key_files.h"
+#include "core/store/local_db.h"
 #include "core/ui/gauges.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
@@ -89,12 +92,12 @@ void SoulSlots::drawSlotRow(Node parent, bool inPicker) {
       slot.onTap([this](const TapEvent&) {
         c_.click();
         if (spot_.shown()) spot_.remove(0);
-        openPicker();
+        soulPickerView();
         return true;
       });
     }
   }
-  const std::vector<int>& souls = c_.team.souls;
+  const std::vector<int>& souls = c_.team.nowDragonSoul;
   for (std::size_t i = 0; i < souls.size() && static_cast<int>(i) < std::max(c_.soulSlots, 0); ++i) {
     const int no = souls[i];
     Node picture = kit.display.group();
@@ -111,7 +114,7 @@ void SoulSlots::drawSlotRow(Node parent, bool inPicker) {
   }
 }
 
-void SoulSlots::openPicker() {
+void SoulSlots::soulPickerView() {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
   c_.layers.popup.allDelete();
@@ -131,14 +134,14 @@ void SoulSlots::openPicker() {
     Node button = setImage(kit, "image/ui/general/button_120x40.png").at(x, 58).scale(0.33, 0.6);
     popup.insert(button);
     drawText(kit, popup, g.text(kFilterLabels[f]), {.size = 9, .outline = Outline::full}).at(x, 58);
-    if (f == filter_) {
+    if (f == soulFilter_) {
       button.effect({.kind = Effect::grayscale});
       continue;
     }
     push(kit, button,
          [this, f] {
-           filter_ = f;
-           openPicker();
+           soulFilter_ = f;
+           soulPickerView();
          },
          {.lifetime = c_.visit()});
   }
@@ -156,7 +159,7 @@ void SoulSlots::openPicker() {
 
 void SoulSlots::drawListing(Node parent) {
   Toolkit& kit = c_.game.kit;
-  const std::vector<SoulListing> listing = listOwnedSouls(owned_, masters_, filter_);
+  const std::vector<SoulListing> listing = listOwnedSouls(owned_, masters_, soulFilter_);
   const int rows = static_cast<int>((listing.size() + 3) / 4);
   const double excess = rows > 4 ? std::max(0.0, (rows - 4) * kStep - 30) : 0;
   Node content = makeScrollList(kit, parent,
@@ -177,7 +180,7 @@ void SoulSlots::drawListing(Node parent) {
     picture.group.scale(52.0 / 50);
     Node ring = setImage(kit, kHighlight).scale(0.26).color({255, 215, 90, 255});
     holder.insert(ring);
-    const auto& souls = c_.team.souls;
+    const auto& souls = c_.team.nowDragonSoul;
     ring.visible(std::find(souls.begin(), souls.end(), entry.owned.no) != souls.end());
     rings_[entry.owned.no] = ring;
     const auto& elsewhere = c_.soulsElsewhere;
@@ -188,26 +191,26 @@ void SoulSlots::drawListing(Node parent) {
     }
     picture.group.onTap([this, entry, holder](const TapEvent&) {
       c_.click();
-      tapListed(entry, holder);
+      toggleSoul(entry, holder);
       return true;
     });
     Node help = setImage(kit, "image/ui/party/help.png").at(20, -20).scale(0.3);
     holder.insert(help);
-    push(kit, help, [this, entry] { openDetail(entry); }, {.lifetime = c_.visit()});
+    push(kit, help, [this, entry] { soulDetailView(entry); }, {.lifetime = c_.visit()});
   }
 }
 
-void SoulSlots::tapListed(const SoulListing& entry, Node picture) {
+void SoulSlots::toggleSoul(const SoulListing& entry, Node picture) {
   const int no = entry.owned.no;
   const auto& elsewhere = c_.soulsElsewhere;
   if (std::find(elsewhere.begin(), elsewhere.end(), no) != elsewhere.end()) return c_.notice(text::grandSoulElsewhere);
-  std::vector<int> souls = c_.team.souls;
+  std::vector<int> souls = c_.team.nowDragonSoul;
   switch (pickSoul(souls, no, c_.soulSlots)) {
     case SoulPick::full: return;
     case SoulPick::removed: return takeOut(no);
     case SoulPick::added: break;
   }
-  c_.team.souls = souls;
+  c_.team.nowDragonSoul = souls;
   Toolkit& kit = c_.game.kit;
   const int index = static_cast<int>(souls.size()) - 1;
   Node flying = kit.display.group();
@@ -227,7 +230,7 @@ void SoulSlots::tapListed(const SoulListing& entry, Node picture) {
 }
 
 void SoulSlots::takeOut(int no) {
-  std::vector<int>& souls = c_.team.souls;
+  std::vector<int>& souls = c_.team.nowDragonSoul;
   const auto at = std::find(souls.begin(), souls.end(), no);
   if (at == souls.end()) return;
   Toolkit& kit = c_.game.kit;
@@ -248,7 +251,7 @@ void SoulSlots::takeOut(int no) {
   if (const auto ring = rings_.find(no); ring != rings_.end()) ring->second.visible(false);
 }
 
-void SoulSlots::openDetail(const SoulListing& entry) {
+void SoulSlots::soulDetailView(const SoulListing& entry) {
   detail_ =
       openSoulDetail(c_.game, c_.layers.detail,
                      {.no = entry.owned.no, .lv = entry.owned.lv, .qty = entry.owned.qty, .name = entry.master.name},

@@ -20,21 +20,21 @@ class SoulSlots {
   // tutorial, unless another prompt already shows.
   void setUp(bool otherPromptShown);
   void drawSoulSlots();
-  void openPicker();
+  void soulPickerView();
 
  private:
   void drawSlotRow(Node parent, bool inPicker);
   void drawListing(Node parent);
-  void tapListed(const SoulListing& entry, Node picture);
+  void toggleSoul(const SoulListing& entry, Node picture);
   void takeOut(int no);
-  void openDetail(const SoulListing& entry);
+  void soulDetailView(const SoulListing& entry);
   void soulTutorial();
 
   PartyContext& c_;
   TutorialSpot& spot_;
   std::vector<OwnedSoul> owned_;
   std::vector<SoulMasterRow> masters_;
-  int filter_ = 0;
+  int soulFilter_ = 0;
   std::map<int, Node> slotPictures_;  // in the picker, by soul
   std::map<int, Node> rings_;         // on the picker's grid, by soul
   Popup picker_;

@@ -2,7 +2,16 @@
 
 #include <algorithm>
 
+#include "core/audio/bgm_player.h"
 #include "core/game.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/net/ask.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/local_db.h"
+#include "core/store/table_rebuild.h"
 #include "core/ui/announcement.h"
 #include "core/ui/countdown.h"
 #include "core/ui/pictures.h"
@@ -10,7 +19,10 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "motion/model/chara_library.h"
+#include "platform/platform.h"
 #include "rules/credit_rewards.h"
 
 namespace hm {
@@ -40,7 +52,7 @@ std::string_view walletIcon(std::string_view currency) {
 }  // namespace
 
 SummonScene::SummonScene(Game& game, Route route)
-    : Scene(game), hall_(summonHallFor(route)), presentation_(game, game.cast) {}
+    : Scene(game), hall_(summonHallFor(route)), presentation_(game, game.charas) {}
 
 void SummonScene::init(const Post&) {
   Game& g = game();

@@ -5,7 +5,14 @@
 #include "battle/exchange/clear_rewards.h"
 #include "battle/exchange/result_report.h"
 #include "core/frame/game_fixture.h"
+#include "core/net/request_layer.h"
+#include "core/player.h"
+#include "core/session.h"
+#include "core/store/key_files.h"
+#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
+#include "core/ui/toolkit.h"
+#include "platform/platform.h"
 
 namespace hm {
 namespace {

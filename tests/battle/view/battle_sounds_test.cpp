@@ -9,7 +9,9 @@
 #include "base/file_io.h"
 #include "base/install.h"
 #include "battle/view/battle_scene.h"
+#include "core/audio/se_player.h"
 #include "core/game.h"
+#include "core/scene_manager.h"
 
 namespace hm {
 namespace {

@@ -6,6 +6,7 @@
 #include "base/file_io.h"
 #include "battle/view/battle_scene.h"
 #include "core/game.h"
+#include "core/scene_manager.h"
 
 namespace hm {
 namespace {

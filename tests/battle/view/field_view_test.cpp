@@ -14,6 +14,9 @@
 #include "battle/view/battle_scene.h"
 #include "battle/view/field_view.h"
 #include "core/game.h"
+#include "core/scene_manager.h"
+#include "motion/model/chara_library.h"
+#include "platform/platform.h"
 #include "skills/script_art.h"
 #include "tools/drive/state.h"
 
@@ -155,7 +158,7 @@ class FieldDrawing : public ::testing::Test {
     setup->autoForced = true;
     if (change) change(*setup);
     tables_ = [this](HeroId id) -> const CharaTables* {
-      Result<const CharaTables*> loaded = game().cast.load(id);
+      Result<const CharaTables*> loaded = game().charas.load(id);
       return loaded ? *loaded : nullptr;
     };
     Result<std::unique_ptr<Battle>> started = Battle::start(std::move(*setup), tables_);
@@ -167,7 +170,7 @@ class FieldDrawing : public ::testing::Test {
     FieldLayers layers{.main = display.group(), .gauges = display.group(), .front = display.group()};
     for (Node node : {layers.main, layers.gauges, layers.front}) layer_.insert(node);
     main = layers.main;
-    field = std::make_unique<FieldView>(game(), game().cast, *battle, layers, kGameLifetime);
+    field = std::make_unique<FieldView>(game(), game().charas, *battle, layers, kGameLifetime);
   }
 
   // One display frame: as many steps as the speed runs, the field's work after each, then the frame's drawing.
@@ -241,7 +244,7 @@ TEST_F(FieldDrawing, PartFlipBooksRunAtTheirPaceOverTheBattleSpeed) {
     SCOPED_TRACE(speed);
     start(fighter(10038, 1), fighter(20001, 1));
     battle->masterSpeed = speed;
-    const CharaTables& tables = **game().cast.load(HeroId(10038));
+    const CharaTables& tables = **game().charas.load(HeroId(10038));
     const PartIndex wing = tables.LoadData.find("01_wing").value();
     // The walk-in starts the book once its blend is over.
     for (int n = 0; n < 20 && !(field->rigOf(0) && field->rigOf(0)->flipBookRunning(wing)); ++n) frame();

@@ -11,6 +11,11 @@
 #include "battle/view/battle_scene.h"
 #include "core/game.h"
 #include "core/net/wire_form.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/local_db.h"
+#include "platform/platform.h"
 #include "server/local_server.h"
 #include "startup/title_tables.h"
 

@@ -14,7 +14,13 @@
 #include "battle/view/battle_results.h"
 #include "battle/view/battle_statistics.h"
 #include "core/game.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
+#include "motion/model/chara_library.h"
+#include "platform/platform.h"
 #include "skills/script_table.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
@@ -84,7 +90,7 @@ class ResultShots : public ::testing::Test {
     c.layers = BattleLayers::make(game.platform.display, game.scenes.layers().camera);
     c.settings.repeatOffered = true;
     c.tables = [&game](HeroId id) -> const CharaTables* {
-      auto loaded = game.cast.load(id);
+      auto loaded = game.charas.load(id);
       return loaded ? *loaded : nullptr;
     };
     Json setup = Json::object({{"seed", 3}, {"timeLimit", timeUp ? 2 : 60}, {"auto", true}});

@@ -10,7 +10,10 @@
 #include "base/file_io.h"
 #include "base/install.h"
 #include "battle/view/battle_scene.h"
+#include "core/audio/se_player.h"
 #include "core/game.h"
+#include "core/scene_manager.h"
+#include "text/ids.h"
 #include "tools/drive/state.h"
 
 namespace hm {

@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/frame/game_fixture.h"
+#include "core/loading_indicator.h"
+#include "core/session.h"
+#include "core/store/local_db.h"
+#include "motion/model/chara_library.h"
+#include "platform/platform.h"
+#include "text/ids.h"
 
 namespace hm::test {
 namespace {
@@ -177,8 +183,8 @@ TEST_F(AppEventsTest, TheMemoryMonitorShowsTheRenderersTextureBytes) {
 
 // The characters' sheets ship beside the other resources, so a screen can build any of the cast without the sources.
 TEST_F(AppEventsTest, TheGameLoadsItsCastFromTheShippedData) {
-  for (const int no : {10031, 10032, 20001, 13}) EXPECT_TRUE(game->cast.load(HeroId(no))) << no;
-  EXPECT_FALSE(game->cast.load(HeroId(99999)));
+  for (const int no : {10031, 10032, 20001, 13}) EXPECT_TRUE(game->charas.load(HeroId(no))) << no;
+  EXPECT_FALSE(game->charas.load(HeroId(99999)));
 }
 
 }  // namespace

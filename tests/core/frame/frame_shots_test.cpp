@@ -6,8 +6,13 @@
 #include <iostream>
 
 #include "core/frame/game_fixture.h"
+#include "core/loading_indicator.h"
+#include "core/menu.h"
+#include "core/navigation.h"
+#include "core/session.h"
 #include "platform/capture.h"
 #include "platform/gl_offscreen.h"
+#include "platform/platform.h"
 #include "platform/renderer.h"
 
 namespace hm::test {

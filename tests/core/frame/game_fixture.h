@@ -10,9 +10,15 @@
 
 #include "base/file_io.h"
 #include "base/install.h"
+#include "base/json.h"
 #include "core/game.h"
+#include "core/game_settings.h"
+#include "core/net/request_layer.h"
 #include "core/net/scripted_http.h"
 #include "core/scene.h"
+#include "core/scene_manager.h"
+#include "core/scene_registry.h"
+#include "platform/platform.h"
 
 namespace hm::test {
 

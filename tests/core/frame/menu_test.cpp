@@ -4,7 +4,11 @@
 
 #include "core/back_stack.h"
 #include "core/frame/game_fixture.h"
+#include "core/player.h"
+#include "core/session.h"
 #include "core/ui/push.h"
+#include "core/ui/toolkit.h"
+#include "platform/platform.h"
 
 namespace hm::test {
 namespace {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/frame/game_fixture.h"
+#include "core/store/key_files.h"
+#include "core/ui/toolkit.h"
 
 namespace hm::test {
 namespace {

@@ -6,6 +6,11 @@
 #include <cmath>
 
 #include "core/frame/game_fixture.h"
+#include "core/loading_indicator.h"
+#include "core/navigation.h"
+#include "core/ui/toolkit.h"
+#include "platform/platform.h"
+#include "text/ids.h"
 
 namespace hm::test {
 namespace {

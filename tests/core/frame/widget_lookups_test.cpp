@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "core/frame/game_fixture.h"
+#include "core/navigation.h"
+#include "core/session.h"
+#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
+#include "core/store/masters.h"
 #include "core/ui/thumbnails.h"
+#include "platform/platform.h"
 
 namespace hm::test {
 namespace {

@@ -35,19 +35,19 @@ TEST(MapRules, TheStripScrollsToJustPastTheFarthestNodeAndNeverPastItsLastPictur
 }
 
 TEST(MapRules, AReleasedDragGlidesSlowerEachFrameAndStaysInsideTheLimit) {
-  Glide g{.offset = -100, .delta = -10};
+  Glide g{.offset = -100, .scl_delta = -10};
   g = glide(g, -240, true);
   EXPECT_DOUBLE_EQ(g.offset, -110);
-  EXPECT_DOUBLE_EQ(g.delta, -9);
+  EXPECT_DOUBLE_EQ(g.scl_delta, -9);
   // A held finger moves nothing by itself; the offset is still held inside.
-  EXPECT_DOUBLE_EQ(glide({.offset = -300, .delta = -5}, -240, false).offset, -240);
-  EXPECT_DOUBLE_EQ(glide({.offset = 20, .delta = 0}, -240, true).offset, 0);
+  EXPECT_DOUBLE_EQ(glide({.offset = -300, .scl_delta = -5}, -240, false).offset, -240);
+  EXPECT_DOUBLE_EQ(glide({.offset = 20, .scl_delta = 0}, -240, true).offset, 0);
   // Under the rest speed the glide stops; 0.2 itself still moves.
-  EXPECT_DOUBLE_EQ(glide({.offset = -50, .delta = 0.19}, -240, true).delta, 0);
-  EXPECT_DOUBLE_EQ(glide({.offset = -50, .delta = 0.2}, -240, true).offset, -49.8);
-  Glide long_{.offset = 0, .delta = -30};
+  EXPECT_DOUBLE_EQ(glide({.offset = -50, .scl_delta = 0.19}, -240, true).scl_delta, 0);
+  EXPECT_DOUBLE_EQ(glide({.offset = -50, .scl_delta = 0.2}, -240, true).offset, -49.8);
+  Glide long_{.offset = 0, .scl_delta = -30};
   for (int frame = 0; frame < 200; ++frame) long_ = glide(long_, -240, true);
-  EXPECT_EQ(long_.delta, 0);
+  EXPECT_EQ(long_.scl_delta, 0);
   EXPECT_GE(long_.offset, -240);
 }
 

@@ -67,16 +67,16 @@ TEST(CrusadeRules, PlacesFogAndBounds) {
 }
 
 TEST(CrusadeRules, TheDragFollowsGlidesAndStopsHard) {
-  MapDrag drag{.bottom = -640};
+  MapDrag drag{.scl_disable_x_down = -640};
   drag.began(200, 200);
   drag.moved(160, 200);
   EXPECT_DOUBLE_EQ(drag.offset, -30);  // three quarters of the finger's way
   drag.released(160, 200);
   drag.frame();
   EXPECT_DOUBLE_EQ(drag.offset, -60);
-  EXPECT_DOUBLE_EQ(drag.step, -27);
+  EXPECT_DOUBLE_EQ(drag.scl_delta, -27);
   for (int i = 0; i < 200; ++i) drag.frame();
-  EXPECT_DOUBLE_EQ(drag.step, 0);
+  EXPECT_DOUBLE_EQ(drag.scl_delta, 0);
   const double rest = drag.offset;
 
   // A tap without a move leaves no glide; a bound stops the map without spring.

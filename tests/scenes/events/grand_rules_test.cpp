@@ -37,7 +37,7 @@ TEST(GrandFront, ButtonsFollowTheMatchesLeftThePauseAndTheOffers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::optional<GrandStatus> status = readGrandStatus(c.reply);
+    const std::optional<GrandArenaStatus> status = readGrandStatus(c.reply);
     ASSERT_TRUE(status);
     const FrontButtons b = frontButtons(*status);
     EXPECT_EQ(b.chance, c.chance);
@@ -81,16 +81,16 @@ TEST(GrandFront, OffersAndOpponentsAreReadLeniently) {
   EXPECT_FALSE(list->at(1).power);
 }
 
-ReplayRow row(std::int64_t id, std::int64_t mid, std::int64_t eid, int wave, std::int64_t winid, int up = 0) {
+GrandReplayRow row(std::int64_t id, std::int64_t mid, std::int64_t eid, int wave, std::int64_t winid, int up = 0) {
   return {.id = id, .mid = mid, .eid = eid, .winid = winid, .wave = wave, .rankUp = up, .mname = "A", .ename = "E"};
 }
 
 TEST(GrandLog, RowsFormMatchesNewestFirst) {
   constexpr std::int64_t me = 1;
   // An older match against 5 as attacker, a newer one, then a defence against 6; ids 9 and 10 order as numbers.
-  const std::vector<ReplayRow> rows{row(3, me, 5, 1, me), row(4, me, 5, 2, 5),  row(5, me, 5, 3, me, 4),
-                                    row(10, me, 5, 3, 5), row(9, me, 5, 2, 5),  row(8, me, 5, 1, 5),
-                                    row(11, 6, me, 1, 6), row(12, 6, me, 2, me)};
+  const std::vector<GrandReplayRow> rows{row(3, me, 5, 1, me), row(4, me, 5, 2, 5),  row(5, me, 5, 3, me, 4),
+                                         row(10, me, 5, 3, 5), row(9, me, 5, 2, 5),  row(8, me, 5, 1, 5),
+                                         row(11, 6, me, 1, 6), row(12, 6, me, 2, me)};
   const std::vector<ReplayMatch> matches = formMatches(rows, me);
   ASSERT_EQ(matches.size(), 3u);
   // A defence shows the attacker; two waves, one each, is a draw.
@@ -109,7 +109,7 @@ TEST(GrandLog, RowsFormMatchesNewestFirst) {
 
 TEST(GrandLog, AStrayFirstWaveJoinsTheNewerMatchWhoseOwnIsMissing) {
   constexpr std::int64_t me = 1;
-  const std::vector<ReplayRow> rows{row(2, me, 5, 1, me), row(7, me, 5, 3, me), row(6, me, 5, 2, me)};
+  const std::vector<GrandReplayRow> rows{row(2, me, 5, 1, me), row(7, me, 5, 3, me), row(6, me, 5, 2, me)};
   const std::vector<ReplayMatch> matches = formMatches(rows, me);
   ASSERT_EQ(matches.size(), 1u);
   EXPECT_EQ(matches[0].waves.at(1).repid, 2);

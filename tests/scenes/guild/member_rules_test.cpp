@@ -79,10 +79,10 @@ TEST(MemberReplies, RefusalsAreReadBeforeTheRecordAndFreeTextSaysNothing) {
   EXPECT_EQ(LendAsk::parse("countover"), LendAnswer::full);
   EXPECT_EQ(LendAsk::parse(R"({"result":"ok"})"), LendAnswer::lent);
   EXPECT_EQ(LendAsk::parse(R"({"result":"no"})"), LendAnswer::other);
-  const std::optional<RecallAnswer> wait = RecallAsk::parse("time30minutes 1500");
+  const std::optional<RecallResult> wait = RecallAsk::parse("time30minutes 1500");
   ASSERT_TRUE(wait && wait->waitSeconds);
   EXPECT_EQ(*wait->waitSeconds, 1500);
-  const std::optional<RecallAnswer> back = RecallAsk::parse(R"({"money":"5200","pasttime":3600})");
+  const std::optional<RecallResult> back = RecallAsk::parse(R"({"money":"5200","pasttime":3600})");
   ASSERT_TRUE(back);
   EXPECT_FALSE(back->waitSeconds);
   EXPECT_EQ(back->money, 5200);

@@ -95,8 +95,8 @@ TEST(Quality, GradesNameTheirBandAndFramesCarryThePlus) {
        {Case{1, text::qualityWhite, "", "1", 0}, Case{3, text::qualityGreen, " +1", "green", 1},
         Case{7, text::qualityPurple, "", "purple", 0}, Case{8, text::qualityPurple, " +1", "purple", 1},
         Case{11, text::qualityPurple, " +4", "purple", 4}, Case{12, text::qualityOrange, "", "orange", 0}}) {
-    EXPECT_EQ(qualityGrade(c.color).word, c.word) << c.color;
-    EXPECT_EQ(qualityGrade(c.color).suffix, c.suffix) << c.color;
+    EXPECT_EQ(qualityTable(c.color).word, c.word) << c.color;
+    EXPECT_EQ(qualityTable(c.color).suffix, c.suffix) << c.color;
     EXPECT_EQ(qualityFrame(c.color).style, c.style) << c.color;
     EXPECT_EQ(qualityFrame(c.color).plus, c.plus) << c.color;
   }

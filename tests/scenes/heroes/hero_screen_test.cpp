@@ -6,6 +6,11 @@
 
 #include "core/game.h"
 #include "core/net/wire_form.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/session.h"
+#include "core/store/local_db.h"
+#include "core/store/masters.h"
 #include "scenes/heroes/hero_scene.h"
 #include "server/local_server.h"
 #include "tools/drive/new_player.h"

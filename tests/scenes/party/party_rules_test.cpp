@@ -88,12 +88,12 @@ TEST(PartyOrder, ATapTakesOutAMemberAddsAnotherAndAFullPartyIgnoresIt) {
 TEST(SavedParty, EachKindKeepsWhatItAdmits) {
   EXPECT_EQ(numberList("10031, 10032,,x,-4,0,10041"), (std::vector<int>{10031, 10032, 10041}));
   EXPECT_EQ(joinNumbers({10031, 10032}), "10031,10032");
-  PartyTerms campaign{.kind = partyKindNamed("campaign"), .heroNG = {10041}};
+  PartyTerms campaign{.stage_type = partyKindNamed("campaign"), .heroNG = {10041}};
   EXPECT_EQ(admittedMembers({10031, 10041, 10032, 10031}, campaign, table()), (std::vector<int>{10032, 10031}));
-  PartyTerms crusade{.kind = partyKindNamed("crusade"), .crusade = {{10032, {.hp = 0}}, {10031, {.hp = 40}}}};
+  PartyTerms crusade{.stage_type = partyKindNamed("crusade"), .crusade = {{10032, {.hp = 0}}, {10031, {.hp = 40}}}};
   EXPECT_EQ(admittedMembers({10031, 10032}, crusade, table()), std::vector<int>{10031});
   // The arena keeps barred heroes: only campaign stages bar any.
-  PartyTerms arena{.kind = partyKindNamed("arena"), .heroNG = {10041}};
+  PartyTerms arena{.stage_type = partyKindNamed("arena"), .heroNG = {10041}};
   EXPECT_EQ(admittedMembers({10041}, arena, table()), std::vector<int>{10041});
 }
 
@@ -107,7 +107,7 @@ TEST(PartyGrid, RequiredHeroesComeFirstAndMissingOnesStandLastAsStandIns) {
   EXPECT_EQ(numbers, (std::vector<int>{10041, 10031, 10032, 77777}));
   EXPECT_EQ(ordered.back().line, PartyLine::none);
 
-  PartyTerms terms{.kind = partyKindNamed("campaign"), .heroNG = {10032}, .heroForce = {77777}};
+  PartyTerms terms{.stage_type = partyKindNamed("campaign"), .heroNG = {10032}, .heroForce = {77777}};
   EXPECT_FALSE(entryVerdict(ordered.back(), terms).tappable);
   EXPECT_TRUE(entryVerdict(ordered.back(), terms).forced);
   const EntryVerdict barred = entryVerdict(heroes[1], terms);

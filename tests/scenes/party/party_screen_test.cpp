@@ -6,6 +6,10 @@
 
 #include "base/file_io.h"
 #include "core/game.h"
+#include "core/player.h"
+#include "core/scene_manager.h"
+#include "core/store/key_files.h"
+#include "core/store/local_db.h"
 #include "platform/files.h"
 #include "scenes/party/party_scene.h"
 #include "tools/drive/new_player.h"
@@ -79,10 +83,10 @@ TEST_F(PartyScreenTest, TheBattleFieldsThePartyFormedAndARestartKeepsIt) {
   toNaming();
   openParty("campaign 2");
   // The back hero (10032) stands before the front one, whatever order they were saved in.
-  EXPECT_EQ(party().team.members, (std::vector<int>{10032, 10031}));
+  EXPECT_EQ(party().team.nowMember, (std::vector<int>{10032, 10031}));
   play({kFirstHero, "step 30"});
-  EXPECT_EQ(party().team.members, std::vector<int>{10032});
-  EXPECT_TRUE(shows("戦力：" + std::to_string(partyPower({10032}, party().table))));
+  EXPECT_EQ(party().team.nowMember, std::vector<int>{10032});
+  EXPECT_TRUE(shows("戦力：" + std::to_string(partyPower({10032}, party().heroTable))));
   (void)takeRequests();
   play({kStart, "until scene mode_battle", "until idle"});
   EXPECT_EQ(savedColumn("campaign"), "10032");
@@ -101,7 +105,7 @@ TEST_F(PartyScreenTest, TheBattleFieldsThePartyFormedAndARestartKeepsIt) {
   play({"until scene mode_title_message", "tap 160 240", "until scene mode_title", "until idle", "step 300",
         "tap 160 300", "until scene mode_battle"});
   openParty("campaign 2");
-  EXPECT_EQ(party().team.members, std::vector<int>{10032});
+  EXPECT_EQ(party().team.nowMember, std::vector<int>{10032});
 }
 
 TEST_F(PartyScreenTest, AHiredMercenaryAndTheChosenSoulsGoWithThePartyIntoTheBattle) {
@@ -122,7 +126,7 @@ TEST_F(PartyScreenTest, AHiredMercenaryAndTheChosenSoulsGoWithThePartyIntoTheBat
 
   // The soul tutorial lets the first slot through; the picker lists the two usable souls.
   play({"tap 126 385", "step 30", "tap 74 108", "step 20"});
-  EXPECT_EQ(party().team.souls, std::vector<int>{30001});
+  EXPECT_EQ(party().team.nowDragonSoul, std::vector<int>{30001});
   play({"tap 94 89", "step 30", "tap 20 470", "step 20", "tap 52 385", "step 20"});
 
   // The mercenary flies to the guest's place and the start opens the hire.
@@ -147,7 +151,7 @@ TEST_F(PartyScreenTest, ADefenceWhoseSaveFailsStaysAndKeepsTheStoredParty) {
   toNaming();
   openParty("arenaDefense");
   // A column the title made but nobody filled starts empty.
-  EXPECT_TRUE(party().team.members.empty());
+  EXPECT_TRUE(party().team.nowMember.empty());
   play({kFirstHero, "step 30", "reply party.php error", kStart, "step 30"});
   EXPECT_EQ(game().scenes.currentRoute(), Route::mode_set_party);
   EXPECT_TRUE(shows(game().text(text::requestFailed)));
@@ -163,7 +167,7 @@ TEST_F(PartyScreenTest, AKindOutsideTheTableIsRefusedAndAddsNoColumn) {
   toNaming();
   openParty("campaign);");
   EXPECT_TRUE(shows(game().text(text::requestFailed)));
-  EXPECT_TRUE(party().table.empty());
+  EXPECT_TRUE(party().heroTable.empty());
   play({kStart, "step 30"});
   EXPECT_EQ(game().scenes.currentRoute(), Route::mode_set_party);
 }

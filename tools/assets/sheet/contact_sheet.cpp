@@ -12,16 +12,19 @@
 
 #include "base/file_io.h"
 #include "core/ui/pictures.h"
+#include "core/ui/toolkit.h"
 #include "motion/model/chara_library.h"
 #include "motion/model/chara_pictures.h"
 #include "motion/view/rig_actor.h"
 #include "platform/capture.h"
 #include "platform/clock.h"
 #include "platform/gl_offscreen.h"
+#include "platform/lifetime.h"
 #include "platform/picture_file.h"
 #include "platform/renderer.h"
 #include "platform/resources.h"
 #include "platform/text_engine.h"
+#include "platform/tween.h"
 
 namespace hm::assets {
 
