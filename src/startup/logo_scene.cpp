@@ -6,6 +6,7 @@
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
 #include "core/ui/toolkit.h"
+#include "core/ui/windows.h"
 #include "text/ids.h"
 
 namespace hm {
@@ -71,10 +72,14 @@ void NoticeScene::init(const Post&) {
   Toolkit& kit = game().kit;
   root_ = kit.display.group();
   game().scenes.layers().camera.insert(root_);
-  Node lines = kit.display.group();
-  root_.insert(lines);
   const std::vector<std::optional<TextId>> shown = noticeLines(game().settings.values["flag_ausp"].flag());
   const int count = static_cast<int>(shown.size());
+  // The lake at dusk, as the title shows it, under a framed dark panel round the block of lines that keeps the white
+  // words easy to read.
+  root_.insert(setImage(kit, "image/title/title_1.png").at(160, 240).scale(0.5));
+  makeGeneralWindow(kit, root_, 160, 247.5, 306, 15.0 * count + 35, {.color = {10, 24, 34, 225}});
+  Node lines = kit.display.group();
+  root_.insert(lines);
   for (int i = 1; i <= count; ++i) {
     const std::optional<TextId>& line = shown[static_cast<std::size_t>(i - 1)];
     if (!line) continue;

@@ -62,7 +62,7 @@ void ChapterLists::chapterSelectView(const std::vector<ChapterEntry>& list) {
   if (!c_.layers.popupGroup.live()) return;
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  Node group = frame(g.text(text::chapterListTitle), {30, 40, 60, 235}, 300, 350);
+  Node group = frame(g.text(text::chapterListTitle), {30, 40, 60, 255}, 300, 350);
   const std::string separator = g.text(text::chapterSeparator);
   const std::vector<ChapterEntry> rows = newestFirst(list);
   Node content = makeScrollList(kit, group,
@@ -103,7 +103,7 @@ void ChapterLists::spinoffListView(const std::vector<int>& open) {
   if (!c_.layers.popupGroup.live()) return;
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  Node group = frame(g.text(text::spinoffButton), {96, 28, 30, 240}, 310, 370);
+  Node group = frame(g.text(text::spinoffButton), {96, 28, 30, 255}, 310, 370);
   int highest = 0;
   for (const int no : open) highest = std::max(highest, no);
   std::vector<Json> stories;

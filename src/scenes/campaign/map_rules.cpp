@@ -87,4 +87,10 @@ std::optional<Unlock> unlockFor(int story) {
   return std::nullopt;
 }
 
+bool pointsOnToNextChapter(const ChapterMap& map) {
+  const bool walked =
+      std::all_of(map.unplayed.begin(), map.unplayed.end(), [](const auto& node) { return node.second.empty(); });
+  return map.nextPos.empty() && walked && map.newChapNo > map.chapter;
+}
+
 }  // namespace hm

@@ -46,6 +46,10 @@ Point hitCentre(Point node, double halfHeight, double radius);
 // The x of the k-th of n reward thumbnails under a node, k from 1.
 double rewardX(double nodeX, int k, int n);
 
+// Whether the chapter button gets an arrow: no node here is pointed at or has a stage left unplayed, and a later
+// chapter is open. While a stage here still waits (its badge shows), the arrow would send the player away from it.
+bool pointsOnToNextChapter(const ChapterMap& map);
+
 // The bar of a stage's row, and its kind.
 bool hardStage(int type);
 bool wantedStage(int type);

@@ -173,21 +173,21 @@ void MapScene::chapterTitleView(int chapter, std::function<void()> done) {
         Node white = blocker(kit, card, 0, 0, 320, 480, {255, 255, 255, 255});
         white.alpha(0.01);
         const std::vector<std::string> lines = titleLines(name);
+        // The chapter's name on a page of the storybook, between two flourishes, over the white. The page comes in
+        // with the white and stays until the card goes, so the white is never seen bare.
+        const double middle = 220 + 20.0 * static_cast<double>(lines.size() - 1);
+        const double tall = 40.0 * static_cast<double>(lines.size()) + 96;
+        Node page = kit.display.group();
+        card.insert(page);
+        page.insert(setImage(kit, kChapterPage).at(160, middle).scale(0.5, tall / 320));
+        page.insert(setImage(kit, kFlourish).at(160, middle - tall / 2 + 26).scale(0.5));
+        page.insert(setImage(kit, kFlourish).at(160, middle + tall / 2 - 26).scale(0.5, -0.5));
+        page.alpha(0.01);
+        kit.tweens.to(page, {.alpha = 1}, {.time = 500, .lifetime = visit()});
         kit.tweens.to(
             white, {.alpha = 1},
             {.time = 500, .lifetime = visit(), .onComplete = [this, card, lines, chapter, done] {
                Toolkit& kit = game().kit;
-               // The chapter's name on a page of the storybook, between two flourishes, over the white.
-               const double middle = 220 + 20.0 * static_cast<double>(lines.size() - 1);
-               const double tall = 40.0 * static_cast<double>(lines.size()) + 96;
-               Node page = kit.display.group();
-               Node(card).insert(page);
-               page.insert(setImage(kit, kChapterPage).at(160, middle).scale(0.5, tall / 320));
-               page.insert(setImage(kit, kFlourish).at(160, middle - tall / 2 + 26).scale(0.5));
-               page.insert(setImage(kit, kFlourish).at(160, middle + tall / 2 - 26).scale(0.5, -0.5));
-               // The page stays until the card goes, so the white is never seen bare behind the name.
-               page.alpha(0);
-               kit.tweens.to(page, {.alpha = 1}, {.time = 500, .lifetime = visit()});
                for (std::size_t i = 0; i < lines.size(); ++i) {
                  Node line =
                      drawText(kit, card, lines[i], {.size = 24, .color = {96, 34, 22, 255}, .outline = Outline::none});
@@ -349,7 +349,7 @@ void MapScene::drawButtons(const ChapterMap& map) {
   };
   if (map.newChapNo > 1) button(text::chapterButton, [this] { lists_.askChapters(); });
   // A chapter whose road is walked points on to the next one, which only the chapter list opens.
-  if (map.nextPos.empty() && map.newChapNo > map.chapter) {
+  if (pointsOnToNextChapter(map)) {
     Node arrow = setImage(kit, "image/ui/map/arrow.png");
     context_.layers.overlayGroup.insert(arrow);
     arrow.at(268, y).scale(0.5).rotation(180);

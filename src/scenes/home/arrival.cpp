@@ -33,12 +33,12 @@ namespace {
 
 constexpr double kSlideWidth = 100;
 constexpr double kSlideHeight = 40;
-constexpr double kStripX = 70;  // far enough in for the left arrow to show whole
-constexpr double kStripY = 150;
+constexpr double kStripX = 70;   // far enough in for the left arrow to show whole
+constexpr double kStripY = 157;  // low enough that a tip rising into place stays clear of it
 constexpr double kBannerWaitMs = 5000;
 // The tips run along the top of the map, between the player header and the banner strip: above the footer they
 // would cover the labels of the buildings that stand lowest.
-constexpr double kTipsY = 118;
+constexpr double kTipsY = 115;
 constexpr std::string_view kSurveySlide = "image/home/enquete_banner.png";
 
 std::optional<std::int64_t> rowFlag(const Result<std::optional<Json>>& row) {
@@ -232,7 +232,7 @@ void HomeArrival::showTip(std::size_t index) {
   layers_.tipsGroup.insert(tip);
   Node bar = setImage(kit, "image/ui/home/tips.png");
   tip.insert(bar);
-  bar.at(160, 0).scale(0.5, 0.4);
+  bar.at(160, 0).scale(0.5, 0.34);
   Node line = drawText(kit, tip, tips_[index], {.size = 11, .outline = Outline::full});
   // A long tip is narrowed to stay on its bar.
   constexpr double kTipWidth = 290;

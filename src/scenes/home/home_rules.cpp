@@ -154,8 +154,16 @@ double plateSlide(double screenX, double halfWidth) {
   double slide = 0;
   if (screenX - halfWidth < kEdge) slide = kEdge - (screenX - halfWidth);
   if (screenX + halfWidth > kCanvasWidth - kEdge) slide = kCanvasWidth - kEdge - (screenX + halfWidth);
-  const double furthest = std::max(0.0, kBuildingHalf + kPlateOverhang - halfWidth);
+  // Far enough that the plate is still whole when only its building's last sliver shows; past that it rides just
+  // beside the building and leaves with it.
+  const double furthest = kBuildingHalf + kEdge + halfWidth;
   return std::clamp(slide, -furthest, furthest);
+}
+
+double plateAlpha(double screenX) {
+  constexpr double kFadeWidth = 24;
+  const double shown = std::min(screenX + kBuildingHalf, kCanvasWidth) - std::max(screenX - kBuildingHalf, 0.0);
+  return std::clamp(shown / kFadeWidth, 0.0, 1.0);
 }
 
 }  // namespace hm

@@ -55,10 +55,12 @@ bool versionCheckDue(std::optional<std::string_view> lastCheck, std::int64_t now
 bool updateWanted(std::optional<double> latest, std::string_view running);
 
 // How far a facility's name plate, centred at `screenX` on the canvas and `halfWidth` either side, slides from under
-// its building to stay whole on the screen while the map is scrolled. It goes no further than a little past the
-// building's own edge, so a building mostly beyond the screen takes its plate with it.
+// its building to stay whole on the screen while the map is scrolled. It stays whole as long as any of the building
+// shows; once the building is beyond the edge the plate goes with it.
 inline constexpr double kBuildingHalf = 46;
-inline constexpr double kPlateOverhang = 12;
 double plateSlide(double screenX, double halfWidth);
+// How opaque that plate is: whole while a good piece of its building shows, fading out as the building's last
+// sliver leaves the screen, so a plate never hangs at the edge beside a building that has gone.
+double plateAlpha(double screenX);
 
 }  // namespace hm

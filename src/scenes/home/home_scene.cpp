@@ -127,7 +127,7 @@ void HomeScene::play() {
   for (const Plate& plate : plates_) {
     if (!plate.node.live()) continue;
     const double under = plate.mapX - Node(plate.node).parent().x();
-    Node(plate.node).x(under + plateSlide(x + plate.mapX, plate.halfWidth));
+    Node(plate.node).x(under + plateSlide(x + plate.mapX, plate.halfWidth)).alpha(plateAlpha(x + plate.mapX));
   }
   runHomeFlipBook(books_);
 }

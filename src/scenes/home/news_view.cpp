@@ -131,12 +131,12 @@ void NewsView::drawBody(const std::vector<NewsBlock>& blocks, bool fetchMissing)
                   .width = 280,
                   .height = 230,
                   .scrollHeight = newsBodyScroll(y - 110)});
-  // The title bar stays over the page as it scrolls.
-  makeTitleWindow(kit, body_, 160, 62, 250);
+  // The title bar stays over the page as it scrolls, inside the window's frame rather than on its corners.
+  makeTitleWindow(kit, body_, 160, 72, 240);
   const std::string dates = newsDateRange(current_, currentYear());
   flexibleLengthText(kit, body_, current_.title, 40, {.size = 13, .outline = Outline::full})
-      .at(160, current_.startTime > 0 ? 57 : 62);
-  if (!dates.empty()) drawText(kit, body_, dates, {.size = 9}).at(160, 78);
+      .at(160, current_.startTime > 0 ? 67 : 72);
+  if (!dates.empty()) drawText(kit, body_, dates, {.size = 9}).at(160, 92);
   // A picture that is not here yet is fetched, and the page drawn again once it has come; only once.
   if (missing && fetchMissing) {
     g.download.networkFileDL(

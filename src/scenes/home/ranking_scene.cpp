@@ -265,25 +265,32 @@ void RankingScene::drawPlayerProfile(const PlayerProfile& profile) {
   Game& g = game();
   Toolkit& kit = g.kit;
   const bool grand = profile.teams.has_value();
-  Node window = openProfile(grand ? 300 : 230);
-  const double top = grand ? 100 : 135;
+  Node window = openProfile(grand ? 300 : 200);
+  const double top = grand ? 100 : 140;
   placeImage(kit, window, profile.vip ? "image/ui/mystatus/icon_vip.png" : "image/ui/mystatus/icon.png", 70, top + 30,
              0.3);
   Node face = setImage(kit, "image/document/avatar/avatar_" + std::to_string(profile.avatar) + ".png");
   window.insert(face);
   face.at(70, top + 30).scale(0.45);
+  // The name and every line under it start at one edge beside the portrait, so they read as one column.
+  constexpr double kLeft = 120;
   const TextOptions line{.size = 11};
-  drawText(kit, window, profile.name, {.size = 14}).at(190, top + 5);
-  drawText(kit, window, g.text(text::levelLabel) + " : " + std::to_string(profile.lv), line).at(190, top + 28);
-  drawText(kit, window, g.text(text::rankLabel) + " : ", line).at(170, top + 50);
-  drawPlace(kit, window, profile.place, 215, top + 50, PlaceDigits{20, 0.5});
+  const auto left = [&](const std::string& text, const TextOptions& options, double y) {
+    Node said = drawText(kit, window, text, options);
+    said.anchor(0, 0.5).at(kLeft, y);
+    return said;
+  };
+  left(profile.name, {.size = 14}, top + 5);
+  left(g.text(text::levelLabel) + " : " + std::to_string(profile.lv), line, top + 28);
+  const Node rank = left(g.text(text::rankLabel) + " : ", line, top + 50);
+  drawPlace(kit, window, profile.place, kLeft + rank.width() + 8, top + 50, PlaceDigits{20, 0.5});
   double y = top + 72.5;
   if (profile.wins) {
-    drawText(kit, window, g.text(text::winsLabel) + " : " + *profile.wins, line).at(190, y);
+    left(g.text(text::winsLabel) + " : " + *profile.wins, line, y);
     y += 22.5;
   }
   if (profile.power) {
-    drawText(kit, window, g.text(text::power) + " : " + *profile.power, line).at(190, y);
+    left(g.text(text::power) + " : " + *profile.power, line, y);
     y += 22.5;
   }
   const auto row = [&](const std::vector<HeroFace>& heroes, double rowY, double x0, bool typed) {
@@ -302,7 +309,7 @@ void RankingScene::drawPlayerProfile(const PlayerProfile& profile) {
     }
   };
   // The heroes stand under the last line, however many lines the profile holds.
-  if (profile.heroes) row(*profile.heroes, std::max(top + 115, y + 20), 85, false);
+  if (profile.heroes) row(*profile.heroes, std::max(top + 115, y + 22), 85, false);
   if (profile.teams) {
     for (std::size_t n = 0; n < 3; ++n) {
       const double rowY = top + 130 + 36.0 * static_cast<double>(n);

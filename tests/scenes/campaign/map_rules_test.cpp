@@ -108,5 +108,19 @@ TEST(MapRules, OnlyTheUnlockStoriesOpenAFacility) {
   EXPECT_FALSE(unlockFor(1003));
 }
 
+TEST(MapRules, TheChapterButtonPointsOnOnlyFromAChapterWithNothingLeftToPlay) {
+  struct Case {
+    std::vector<int> nextPos;
+    std::map<int, std::vector<int>> unplayed;
+    int chapter, newest;
+    bool arrow;
+  };
+  for (const Case& c : {Case{{}, {}, 1, 6, true}, Case{{}, {{3, {}}}, 2, 3, true}, Case{{}, {}, 6, 6, false},
+                        Case{{4}, {}, 1, 6, false}, Case{{}, {{3, {12}}}, 1, 6, false}}) {
+    const ChapterMap map{.chapter = c.chapter, .unplayed = c.unplayed, .nextPos = c.nextPos, .newChapNo = c.newest};
+    EXPECT_EQ(pointsOnToNextChapter(map), c.arrow) << c.chapter << " of " << c.newest;
+  }
+}
+
 }  // namespace
 }  // namespace hm

@@ -2,6 +2,7 @@
 // the version check's timing and the update prompt.
 #include <gtest/gtest.h>
 
+#include "platform/geometry.h"
 #include "scenes/home/home_rules.h"
 
 namespace hm {
@@ -115,13 +116,29 @@ TEST(HomeRules, TheVersionIsAskedForEveryThreeHoursAndComparedAsANumber) {
 namespace hm {
 namespace {
 
-TEST(HomeRules, ANamePlateSlidesToStayWholeOnTheScreenButNeverLeavesItsBuilding) {
+TEST(HomeRules, ANamePlateStaysWholeOnTheScreenWhileAnyOfItsBuildingShows) {
   struct Case {
     double x, half, slide;
   };
-  for (const Case& c : {Case{160, 45, 0}, Case{47, 45, 0}, Case{40, 45, 7}, Case{-30, 30, 28}, Case{300, 30, -12},
-                        Case{400, 45, -13}, Case{273, 45, 0}}) {
+  // x is the building's centre; the building is 92 wide, so at -45 and 365 one point of it still shows.
+  for (const Case& c :
+       {Case{160, 45, 0}, Case{47, 45, 0}, Case{40, 45, 7}, Case{-30, 30, 62}, Case{300, 30, -12}, Case{-45, 60, 107},
+        Case{365, 45, -92}, Case{273, 45, 0}, Case{-200, 30, 78}, Case{500, 45, -93}}) {
     EXPECT_DOUBLE_EQ(plateSlide(c.x, c.half), c.slide) << c.x << " " << c.half;
+    if (c.x > -kBuildingHalf && c.x < kCanvasWidth + kBuildingHalf) {
+      EXPECT_GE(c.x + c.slide - c.half, 0) << c.x;
+      EXPECT_LE(c.x + c.slide + c.half, kCanvasWidth) << c.x;
+    }
+  }
+}
+
+TEST(HomeRules, APlateFadesOnlyAsTheLastOfItsBuildingLeavesTheScreen) {
+  struct Case {
+    double x, alpha;
+  };
+  for (const Case& c : {Case{160, 1}, Case{-22, 1}, Case{-34, 0.5}, Case{-46, 0}, Case{-300, 0}, Case{342, 1},
+                        Case{360, 0.25}, Case{366, 0}, Case{900, 0}}) {
+    EXPECT_DOUBLE_EQ(plateAlpha(c.x), c.alpha) << c.x;
   }
 }
 

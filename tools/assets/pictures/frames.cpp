@@ -193,16 +193,17 @@ void paintDivider(Canvas& canvas, const Picture& picture) {
   (void)picture;
 }
 
-// The story's speech window: a dark glass plate in a slim brass rim, under white text. The band along its top is
-// left clear, so the window's dark back shows there behind the first line (the speaker's name), and the pale tails
-// that lie under the window rise into it towards whoever speaks. The glass starts thin at the band's lower edge, so
-// a tail shows faintly where it runs on beneath it.
+// The story's speech window: a dark glass plate in a slim brass rim, under white text. The picture is drawn at half
+// size centred a little above the screen's foot, taller than the screen leaves room for, so that its top covers the
+// whole of the window's dark back (no brown strip above the rim); the rim is drawn short of the picture's foot, so
+// its lower edge stays on the screen.
 void paintStoryWindow(Canvas& canvas, const Picture& picture) {
   cairo_t* context = canvas.context();
   const double w = canvas.width();
   const double h = canvas.height();
   (void)picture;
-  const Box rim{3, 3, w - 6, h - 6};
+  constexpr double kBelowScreen = 18;
+  const Box rim{3, 3, w - 6, h - 6 - kBelowScreen};
 
   // Solid glass from rim to rim: the speech tails stand behind the window, so any see-through part would show their
   // legs, and a band across the top would cut whatever line of the story falls on it. The tail's tip shows above

@@ -149,10 +149,13 @@ void paintMapNode(Canvas& canvas, const Picture& picture) {
   }
 }
 
-// The player's marker: a small hero with a large head and a lantern, bobbing as it walks, facing right.
+// The player's marker: a small hero with a large head and a lantern, bobbing as it walks, facing right. The picture
+// is taller than it is wide and the hero stands at its foot: the marker is centred just above its stage, and the
+// stage's loot icons sit above that, so the hero's head must stay under them.
 void paintMapMarker(Canvas& canvas, const Picture& picture) {
   cairo_t* context = canvas.context();
   const double w = canvas.width();
+  cairo_translate(context, 0, canvas.height() - w);
   const int frame = picture.params["frame"].integer(0);
   const double bob = std::array{0.0, -0.04, -0.06, -0.03}[static_cast<std::size_t>(frame % 4)] * w;
   cairo_save(context);

@@ -198,13 +198,16 @@ void paintRays(Canvas& canvas, const Picture& picture) {
     return;
   }
   const int count = picture.params["count"].integer(12);
+  // How far the rays reach, as a share of the picture's width: short of its edge where the glow must stay inside a
+  // frame close by.
+  const double reach = picture.params["reach"].number(0.5);
   for (int ray = 0; ray < count; ++ray) {
     const double a = kTau * ray / count;
-    cairo_pattern_t* fade = cairo_pattern_create_radial(w / 2, w / 2, 0, w / 2, w / 2, w * 0.5);
+    cairo_pattern_t* fade = cairo_pattern_create_radial(w / 2, w / 2, 0, w / 2, w / 2, w * reach);
     cairo_pattern_add_color_stop_rgba(fade, 0, tint.r, tint.g, tint.b, 0.8);
     cairo_pattern_add_color_stop_rgba(fade, 1, tint.r, tint.g, tint.b, 0);
     cairo_move_to(context, w / 2, w / 2);
-    cairo_arc(context, w / 2, w / 2, w * 0.5, a - 0.09, a + 0.09);
+    cairo_arc(context, w / 2, w / 2, w * reach, a - 0.09, a + 0.09);
     cairo_close_path(context);
     cairo_set_source(context, fade);
     cairo_fill(context);
