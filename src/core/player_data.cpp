@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "core/net/reply_object.h"
 #include "core/net/wire_form.h"
+#include "core/player.h"
 
 namespace hm {
 

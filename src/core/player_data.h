@@ -8,9 +8,10 @@
 
 #include "base/language.h"
 #include "core/net/request.h"
-#include "core/player.h"
 
 namespace hm {
+
+struct Player;
 
 // Shown for an avatar number of 0, which is what a player who never chose one has: the player's own hero.
 inline constexpr int kDefaultAvatar = 10031;

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "base/random.h"
+#include "core/fade.h"
 #include "core/loading_indicator.h"
 #include "core/navigation.h"
 #include "core/scene.h"
@@ -31,7 +32,8 @@ Point slideOffset(Slide slide) {
 
 }  // namespace
 
-SceneManager::SceneManager(Parts parts) : parts_(std::move(parts)), fade_(parts_.kit.display) {
+SceneManager::SceneManager(Parts parts)
+    : parts_(std::move(parts)), fade_(std::make_unique<ScreenFade>(parts_.kit.display)) {
   Display& display = parts_.kit.display;
   Node stage = display.stage();
   // Each layer goes on top as it is made, so the order here is the order on screen.
@@ -42,8 +44,8 @@ SceneManager::SceneManager(Parts parts) : parts_(std::move(parts)), fade_(parts_
   };
   layers_.back_ui = layer();
   layers_.camera = layer();
-  stage.insert(fade_.group());
-  layers_.fade = fade_.group();
+  stage.insert(fade_->group());
+  layers_.fade = fade_->group();
   layers_.front_ui = layer();
   layers_.status_view = layer();
   layers_.button_ui = layer();
@@ -70,7 +72,7 @@ SceneManager::~SceneManager() {
 
 bool SceneManager::changing() const {
   if (phase_ == Phase::idle) return false;
-  return !(phase_ == Phase::fadingIn && fade_.state() == FadeState::complete);
+  return !(phase_ == Phase::fadingIn && fade_->state() == FadeState::complete);
 }
 
 bool SceneManager::setView(Route route, std::optional<Post> post, std::optional<Slide> slide) {
@@ -101,34 +103,34 @@ void SceneManager::play() {
     setView(held.route, std::move(held.post));
   }
   const bool sliding = phase_ == Phase::slidingOut || phase_ == Phase::slidingIn;
-  if (!fadeCase && !sliding) fade_.fadePlay();
+  if (!fadeCase && !sliding) fade_->fadePlay();
   if (nowView) nowView->play();
   if (nextView) {
     layers_.status_view.allDelete();
     // A change asked for on a fade's last frame: that fade is over, and the new change starts from nothing.
-    if (phase_ == Phase::fadingIn && fade_.state() == FadeState::complete) {
-      fade_.fadeOn();
-      fade_.fadeStop();
+    if (phase_ == Phase::fadingIn && fade_->state() == FadeState::complete) {
+      fade_->fadeOn();
+      fade_->fadeStop();
       phase_ = Phase::idle;
     }
     if (!fadeCase) {
-      if (phase_ == Phase::fadingOut && fade_.state() == FadeState::complete) {
+      if (phase_ == Phase::fadingOut && fade_->state() == FadeState::complete) {
         swap();
-        fade_.setFade(1, 0, kFadeFrames);
+        fade_->setFade(1, 0, kFadeFrames);
         phase_ = Phase::fadingIn;
         if (afterFadeSwap) afterFadeSwap();
       } else if (phase_ == Phase::idle) {
-        fade_.setFade(0, 1, kFadeFrames);
+        fade_->setFade(0, 1, kFadeFrames);
         phase_ = Phase::fadingOut;
       }
-    } else if (phase_ == Phase::idle && fade_.state() == FadeState::stop) {
+    } else if (phase_ == Phase::idle && fade_->state() == FadeState::stop) {
       startSlide(*fadeCase);
     }
   }
   const bool slidingNow = phase_ == Phase::slidingOut || phase_ == Phase::slidingIn;
-  if (!slidingNow && fade_.state() == FadeState::complete) {
-    fade_.fadeOn();
-    fade_.fadeStop();
+  if (!slidingNow && fade_->state() == FadeState::complete) {
+    fade_->fadeOn();
+    fade_->fadeStop();
     if (phase_ == Phase::fadingIn) phase_ = Phase::idle;
   }
 }
@@ -210,7 +212,7 @@ void SceneManager::onSystem(SystemEvent event) {
 void SceneManager::final() {
   if (nowView) nowView->final();
   layers_.camera.allDelete();
-  fade_.group().allDelete();
+  fade_->group().allDelete();
 }
 
 }  // namespace hm

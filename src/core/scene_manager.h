@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 
-#include "core/fade.h"
 #include "core/navigation.h"
 #include "core/routes.h"
 #include "platform/alert.h"
@@ -20,6 +19,7 @@ namespace hm {
 class LoadingIndicator;
 class Random;
 class Scene;
+class ScreenFade;
 struct LoadingTexts;
 struct Navigation;
 struct Toolkit;
@@ -92,7 +92,7 @@ class SceneManager {
 
   const Layers& layers() const { return layers_; }
   Layers& layers() { return layers_; }
-  ScreenFade& fade() { return fade_; }
+  ScreenFade& fade() { return *fade_; }
   LoadingIndicator& loading() { return *loading_; }
 
   // After the swap of a white fade: the footer re-tints its tabs.
@@ -109,7 +109,7 @@ class SceneManager {
 
   Parts parts_;
   Layers layers_;
-  ScreenFade fade_;
+  std::unique_ptr<ScreenFade> fade_;
   std::unique_ptr<LoadingIndicator> loading_;
   Node slideCover_;
   std::unique_ptr<Scene> nowView;

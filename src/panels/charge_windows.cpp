@@ -6,6 +6,7 @@
 #include "core/menu.h"
 #include "core/net/ask.h"
 #include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/store/store_info.h"
@@ -17,6 +18,7 @@
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
 #include "core/ui/toolkit.h"
+#include "core/wallet.h"
 #include "panels/charge_requests.h"
 #include "text/ids.h"
 
@@ -38,14 +40,14 @@ void tellTrade(Game& g, const TradeReply& reply) {
 void buyTrade(Scene& scene, TradeKind kind, std::int64_t useGem) {
   Game& g = scene.game();
   g.asker.ask(
-      TradeAsk{.aid = g.player.aid, .kind = kind, .buy = true}, scene.visit(),
+      TradeAsk{.aid = playerAid(g), .kind = kind, .buy = true}, scene.visit(),
       [&g, &scene, kind, useGem](TradeReply reply) {
-        if (reply.says == TradeReply::Says::refused && g.player.wallet.gem < useGem) {
+        if (reply.says == TradeReply::Says::refused && playerWallet(g).gem < useGem) {
           makeNoticeWindow(g.kit, g.text(text::gemShort));
           return makeGemChargeView(scene);
         }
         if (reply.says != TradeReply::Says::offer) return tellTrade(g, reply);
-        Wallet& wallet = g.player.wallet;
+        Wallet& wallet = playerWallet(g);
         if (reply.gem) wallet.gem = *reply.gem;
         if (reply.money) wallet.money = *reply.money;
         if (reply.stamina) wallet.stamina = *reply.stamina;
@@ -58,7 +60,7 @@ void buyTrade(Scene& scene, TradeKind kind, std::int64_t useGem) {
 void openTrade(Scene& scene, TradeKind kind, std::function<void()> onClose) {
   Game& g = scene.game();
   g.asker.ask(
-      TradeAsk{.aid = g.player.aid, .kind = kind}, scene.visit(),
+      TradeAsk{.aid = playerAid(g), .kind = kind}, scene.visit(),
       [&g, &scene, kind, onClose = std::move(onClose)](TradeReply reply) {
         if (reply.says != TradeReply::Says::offer) return tellTrade(g, reply);
         Node layer = g.scenes.layers().front_message;
@@ -82,13 +84,13 @@ void sendTransaction(Game& g, const Transaction& transaction, std::function<void
                      std::function<void(Trouble)> onTrouble, AskOptions options) {
   if (!g.store.sending.insert(transaction.id).second) return;
   g.asker.ask(
-      GemPurchaseAsk{.aid = g.player.aid, .product = transaction.productId, .receipt = transaction.receipt},
+      GemPurchaseAsk{.aid = playerAid(g), .product = transaction.productId, .receipt = transaction.receipt},
       kGameLifetime,
       [&g, id = transaction.id, credited = std::move(credited)](GemPurchaseAsk::Reply reply) {
         g.store.sending.erase(id);
         g.store.store().finish(id);
-        g.player.wallet.gem = reply.gem;
-        g.player.vipLv = std::max(g.player.vipLv, reply.vipLevel);
+        playerWallet(g).gem = reply.gem;
+        g.player.vipLv = std::max(playerVipLv(g), reply.vipLevel);
         credited(reply.gem);
       },
       [&g, id = transaction.id, onTrouble = std::move(onTrouble)](Trouble trouble) {
@@ -190,7 +192,7 @@ void makeGemChargeView(Scene& scene) {
   g.scenes.layers().front_message.allDelete();
   g.store.onTransaction = [&g](const Transaction& transaction) { recordTransaction(g, transaction); };
   resendPendingPurchases(g);
-  g.asker.ask(GemProductsAsk{.aid = g.player.aid}, scene.visit(),
+  g.asker.ask(GemProductsAsk{.aid = playerAid(g)}, scene.visit(),
               [&scene](GemProducts products) { drawGemShop(scene, products); });
 }
 

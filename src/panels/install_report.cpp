@@ -4,7 +4,7 @@
 #include "core/game_settings.h"
 #include "core/net/ask.h"
 #include "core/net/request.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/store/key_files.h"
 
 namespace hm {
@@ -30,13 +30,13 @@ bool installReportDue(std::string_view deviceCase, const std::optional<std::stri
 
 void publisherRewardsphp(Game& game, std::function<void()> done) {
   const std::string flavour = game.settings.values["deviceCase"].text("tester");
-  if (!installReportDue(flavour, game.keys.dataLoadSys(kInstallReportedKey)) || game.player.aid == 0) {
+  if (!installReportDue(flavour, game.keys.dataLoadSys(kInstallReportedKey)) || playerAid(game) == 0) {
     if (done) done();
     return;
   }
   // A report lost now is sent again on a later visit home; the player is never told.
   game.asker.ask(
-      InstallReportAsk{.aid = game.player.aid}, kGameLifetime,
+      InstallReportAsk{.aid = playerAid(game)}, kGameLifetime,
       [&game, done = std::move(done)](bool) {
         (void)game.keys.dataSaveSys(kInstallReportedKey, "true");
         if (done) done();

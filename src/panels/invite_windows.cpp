@@ -6,7 +6,7 @@
 #include "core/game.h"
 #include "core/menu.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/ui/announcement.h"
@@ -15,6 +15,7 @@
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
 #include "core/ui/toolkit.h"
+#include "core/wallet.h"
 #include "panels/charge_requests.h"
 #include "platform/platform.h"
 #include "text/ids.h"
@@ -73,13 +74,13 @@ void sendCode(Scene& scene, std::string_view typed, Popup popup) {
   const std::string code(trimTyped(typed));
   if (code.empty()) return makeNoticeWindow(g.kit, g.text(text::codeInputHint));
   const LifetimeId here = scene.visit();
-  g.asker.ask(CodeEntryAsk{.aid = g.player.aid, .code = code}, kGameLifetime,
+  g.asker.ask(CodeEntryAsk{.aid = playerAid(g), .code = code}, kGameLifetime,
               [&g, here, popup](CodeEntry entry) mutable {
                 if (entry.says != CodeEntry::Says::accepted) {
                   if (g.platform.lifetimes.alive(here)) makeNoticeWindow(g.kit, g.text(refusalText(entry.says)));
                   return;
                 }
-                Wallet& wallet = g.player.wallet;
+                Wallet& wallet = playerWallet(g);
                 wallet.gem = entry.gem;
                 g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::gem});
                 makeNoticeWindow(g.kit, g.text(text::codeAccepted, {std::to_string(entry.gem)}));
@@ -91,7 +92,7 @@ void sendCode(Scene& scene, std::string_view typed, Popup popup) {
 
 void makeInviteView(Scene& scene) {
   Game& g = scene.game();
-  g.asker.ask(InviteAsk{.aid = g.player.aid}, scene.visit(),
+  g.asker.ask(InviteAsk{.aid = playerAid(g)}, scene.visit(),
               [&scene](InviteStatus status) { drawInvite(scene, status); });
 }
 

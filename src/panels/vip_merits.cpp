@@ -5,7 +5,7 @@
 #include "core/app_events.h"
 #include "core/game.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/ui/announcement.h"
@@ -57,7 +57,7 @@ void drawMerits(Scene& scene, const VipStatus& status, int vipLevel) {
 
 void makeVipMeritsView(Scene& scene, int vipLevel) {
   Game& g = scene.game();
-  g.asker.ask(VipMeritsAsk{.aid = g.player.aid, .language = std::string(languageCode(g.language.LangMaster))},
+  g.asker.ask(VipMeritsAsk{.aid = playerAid(g), .language = std::string(languageCode(g.language.LangMaster))},
               scene.visit(), [&scene, vipLevel](VipStatus status) { drawMerits(scene, status, vipLevel); });
 }
 

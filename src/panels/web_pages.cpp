@@ -3,7 +3,7 @@
 #include "core/game.h"
 #include "core/navigation.h"
 #include "core/net/wire_form.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
@@ -63,7 +63,7 @@ void minienqueteFunc(Scene& scene) {
   if (!g.session.appMasters) return;
   const std::string base = (*g.session.appMasters)["menqurl"].text("");
   if (base.empty() || g.session.udid.empty()) return;
-  webViewFunc(scene, surveyAddress(base, g.player.aid, g.session.udid), g.text(text::surveyTitle));
+  webViewFunc(scene, surveyAddress(base, playerAid(g), g.session.udid), g.text(text::surveyTitle));
 }
 
 }  // namespace hm

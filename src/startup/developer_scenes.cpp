@@ -6,7 +6,7 @@
 #include "core/game.h"
 #include "core/net/request_layer.h"
 #include "core/net/wire_form.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/store/local_db.h"
 #include "core/ui/announcement.h"
@@ -52,7 +52,7 @@ Node DeveloperScene::makeGroup() {
 void RequestTestScene::init(const Post&) {
   Node group = makeGroup();
   Toolkit& kit = game().kit;
-  for (DeveloperRequest& request : developerRequests(game().player.aid)) {
+  for (DeveloperRequest& request : developerRequests(playerAid(game()))) {
     GeneralButton button = makeGeneralButton(kit, group, kSmallButton, request.at, kit.lookup(request.label),
                                              {.size = 9, .color = color::white});
     push(kit, button.group, [this, request = std::move(request)] { send(request); }, {.lifetime = visit()});
@@ -98,7 +98,7 @@ void BattleTestScene::init(const Post&) {
   (void)storeFirstParty(g.db);
   // The button comes only once the server has the party, whatever it answered.
   g.requests.getDBdata(
-      g.requests.scriptUrl("party.php"), saveCampaignPartyPayload(g.player.aid),
+      g.requests.scriptUrl("party.php"), saveCampaignPartyPayload(playerAid(g)),
       [this](const ReplyEvent&) { offerBattle(); }, visit());
 }
 

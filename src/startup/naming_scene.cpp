@@ -7,6 +7,7 @@
 #include "core/menu.h"
 #include "core/net/request_layer.h"
 #include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/store/local_db.h"
 #include "core/ui/pictures.h"
@@ -116,7 +117,7 @@ void NamingScene::sendName(const std::string& name) {
   // The cover takes every touch until the answer; the device leaves every rule on names to the server.
   g.scenes.loading().playFunc();
   g.requests.getDBdata(
-      g.requests.scriptUrl("init.php"), changeNamePayload(g.player.aid, name),
+      g.requests.scriptUrl("init.php"), changeNamePayload(playerAid(g), name),
       [this](const ReplyEvent& reply) { onName(reply); }, visit());
 }
 
@@ -149,7 +150,7 @@ void NamingScene::recordFirstSteps() {
   g.scenes.loading().playFunc();
   closeKeyboard();
   (void)storeFirstParty(g.db);
-  const int aid = g.player.aid;
+  const int aid = playerAid(g);
   // Neither answer is read: the road goes on whatever the server says.
   g.requests.getDBdata(
       g.requests.scriptUrl("party.php"), saveCampaignPartyPayload(aid),

@@ -9,12 +9,12 @@
 
 #include "base/json.h"
 #include "core/net/request.h"
-#include "core/player.h"
 #include "core/player_data.h"
 
 namespace hm {
 
 class KeyFiles;
+struct Player;
 
 // "3F2A…-1700000000": the random id in upper case with the second it was made, so two devices never share one.
 std::string makeDeviceId(std::string_view uuid, std::int64_t unixSeconds);

@@ -14,6 +14,7 @@
 #include "core/net/request_layer.h"
 #include "core/net/table_service.h"
 #include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/scene_registry.h"
 #include "core/session.h"
@@ -142,7 +143,7 @@ void TitleScene::initFunc() {
   if (!migrateOldLayout(g.platform.files, g.keys, server) || !ensureServerFolder(g.platform.files, server)) {
     return storeFailed();
   }
-  const int aid = g.player.aid;
+  const int aid = playerAid(g);
   const Json& settings = g.settings.values;
   PlayerDataAsk data{.aid = aid,
                      .device = deviceWord(settings["deviceCase"].text("tester"), g.platform.device.platformName()),
@@ -177,13 +178,13 @@ void TitleScene::initFunc() {
 
 void TitleScene::openTables() {
   Game& g = game();
-  if (!openDeviceTables(g.db, g.player.aid)) return storeFailed();
+  if (!openDeviceTables(g.db, playerAid(g))) return storeFailed();
   const std::pair<OwnedTable, bool*> rebuilt[] = {
       {OwnedTable::items, &load_item}, {OwnedTable::heroes, &load_hero}, {OwnedTable::dragonSouls, &load_ds}};
   for (const auto& [table, mark] : rebuilt) {
     if (!openOwnedTable(g.db, table)) return storeFailed();
     g.rebuilds.localDBreload(
-        table, g.player.aid, [mark = mark](bool) { *mark = true; }, visit());
+        table, playerAid(g), [mark = mark](bool) { *mark = true; }, visit());
   }
   // A damaged table was made anew: the player is told, and the title goes on meanwhile.
   if (!g.db.takeDamaged().empty()) {
@@ -289,7 +290,7 @@ void TitleScene::startGate() {
   g.scenes.loading().playFunc();
   const Json& settings = g.settings.values;
   const GateAnswer answer = passGate(*g.session.appMasters, settings["deviceCase"].text("tester"),
-                                     settings["AppVersion"].text("1.0"), g.player.aid);
+                                     settings["AppVersion"].text("1.0"), playerAid(g));
   if (answer.gate == Gate::pass) return download();
   g.scenes.loading().stopFunc();
   const bool update = answer.gate == Gate::update;

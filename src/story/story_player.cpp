@@ -5,6 +5,7 @@
 
 #include "base/strings.h"
 #include "core/audio/bgm_player.h"
+#include "core/net/loading_cover.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
 #include "core/ui/toolkit.h"

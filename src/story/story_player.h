@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "base/language.h"
-#include "core/net/loading_cover.h"
 #include "platform/display.h"
 #include "platform/events.h"
 #include "platform/lifetime.h"
@@ -22,6 +21,7 @@ namespace hm {
 struct Toolkit;
 
 class BgmPlayer;
+class LoadingCover;
 
 // What a story plays over: the story layer, the music, the scene's loading cover (stopped once the story is up) and
 // the player's language and name. The frame routine belongs to `lifetime`: when that ends, the story is taken down

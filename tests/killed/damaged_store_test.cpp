@@ -12,7 +12,7 @@
 
 #include "app/app.h"
 #include "base/file_io.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/store/sqlite_tool.h"
 #include "server/local_server.h"
 #include "text/ids.h"
@@ -99,7 +99,7 @@ TEST_F(DamagedStoreTest, ADamagedTableIsSetAsideAndMadeAnewWithThePlayerTold) {
   launch();
   reachTitle();
   ASSERT_EQ(alertMessage(), "");
-  const int account = app_->game().player.aid;
+  const int account = playerAid(app_->game());
   ASSERT_GT(account, 0);
   const std::string heroes = rows("heroes", "SELECT count(*) FROM heroes;");
   ASSERT_NE(heroes, "0\n");
@@ -114,7 +114,7 @@ TEST_F(DamagedStoreTest, ADamagedTableIsSetAsideAndMadeAnewWithThePlayerTold) {
     EXPECT_EQ(alertMessage(), says(text::storeRepaired));
     ok("answer 1");
     ok("until idle");
-    EXPECT_EQ(app_->game().player.aid, account);
+    EXPECT_EQ(playerAid(app_->game()), account);
     // The damaged file is kept beside the new one, which is whole; what the server holds came back, and the party
     // table has its first row again.
     EXPECT_TRUE(fs::exists(table(name) + ".damaged"));
@@ -183,7 +183,7 @@ TEST_F(DamagedStoreTest, AFullDiskDuringTheDownloadsSaysSoAndKeepsTheAccount) {
                                        R"(/hmrlogin/app/webroot/hmrphp/"})"));
   launch();
   reachTitle();
-  const int account = app_->game().player.aid;
+  const int account = playerAid(app_->game());
   ASSERT_GT(account, 0);
   {
     const FullDisk full;
@@ -205,7 +205,7 @@ TEST_F(DamagedStoreTest, AFullDiskDuringTheDownloadsSaysSoAndKeepsTheAccount) {
   launch();
   reachTitle();
   EXPECT_EQ(alertMessage(), "");
-  EXPECT_EQ(app_->game().player.aid, account);
+  EXPECT_EQ(playerAid(app_->game()), account);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "base/file_io.h"
 #include "base/random.h"
 #include "core/net/ask.h"
+#include "core/net/loading_cover.h"
 #include "core/net/net_settings.h"
 #include "core/net/request_layer.h"
 #include "core/net/wire_form.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/player.h"
 #include "startup/developer_files.h"
 #include "startup/title_account.h"
 #include "startup/title_gate.h"

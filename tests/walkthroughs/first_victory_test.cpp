@@ -12,11 +12,12 @@
 #include "app/app.h"
 #include "base/file_io.h"
 #include "base/strings.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/routes.h"
 #include "core/scene_manager.h"
 #include "core/store/local_db.h"
 #include "core/ui/toolkit.h"
+#include "core/wallet.h"
 #include "tools/drive/new_player.h"
 #include "walkthroughs/game_run.h"
 
@@ -108,14 +109,14 @@ class FirstVictoryTest : public ::testing::Test, protected GameRun {
 TEST_F(FirstVictoryTest, TheVictoryIsReportedAppliedAndKeptAfterARestart) {
   launch();
   intoTheFirstBattle();
-  const std::int64_t moneyBefore = app_->game().player.wallet.money;
+  const std::int64_t moneyBefore = playerWallet(app_->game()).money;
   ASSERT_TRUE(stepUntil([&] { return showing("image/ui/result/next.png"); }));
 
   ASSERT_EQ(reports_.size(), 1u);
   ASSERT_TRUE(reports_[0].reply);
   std::map<std::string, std::string> sent = pairsOf(reports_[0].payload);
   EXPECT_EQ(sent["cid"], "1");
-  EXPECT_EQ(sent["mid"], std::to_string(app_->game().player.aid));
+  EXPECT_EQ(sent["mid"], std::to_string(playerAid(app_->game())));
   // Every kill goes under an enemy's own number.
   const Result<Json> kills = Json::parse(sent["edata"]);
   ASSERT_TRUE(kills && kills->isObject()) << sent["edata"];
@@ -128,8 +129,8 @@ TEST_F(FirstVictoryTest, TheVictoryIsReportedAppliedAndKeptAfterARestart) {
   const std::int64_t money = (*reply)["money"].int64(0);
   const int stamina = (*reply)["stamina"].integer(0);
   EXPECT_GT(money, moneyBefore);
-  EXPECT_EQ(app_->game().player.wallet.money, money);
-  EXPECT_EQ(app_->game().player.wallet.stamina, stamina);
+  EXPECT_EQ(playerWallet(app_->game()).money, money);
+  EXPECT_EQ(playerWallet(app_->game()).stamina, stamina);
   const Result<Json> chests = Json::parse(sent["idata"]);
   ASSERT_TRUE(chests && chests->isObject()) << sent["idata"];
   EXPECT_FALSE(chests->members().empty());
@@ -140,16 +141,16 @@ TEST_F(FirstVictoryTest, TheVictoryIsReportedAppliedAndKeptAfterARestart) {
 
   // Back from the start: the server kept it all.
   restart();
-  EXPECT_EQ(app_->game().player.wallet.money, money);
-  EXPECT_EQ(app_->game().player.wallet.stamina, stamina);
+  EXPECT_EQ(playerWallet(app_->game()).money, money);
+  EXPECT_EQ(playerWallet(app_->game()).stamina, stamina);
   EXPECT_EQ(items(), after);
 }
 
 TEST_F(FirstVictoryTest, FiveFailedReportsLeadToTheTitleWithNothingGranted) {
   launch();
   intoTheFirstBattle();
-  const std::int64_t moneyBefore = app_->game().player.wallet.money;
-  const int staminaBefore = app_->game().player.wallet.stamina;
+  const std::int64_t moneyBefore = playerWallet(app_->game()).money;
+  const int staminaBefore = playerWallet(app_->game()).stamina;
   for (int failure = 0; failure < 5; ++failure) {
     run(Command{.verb = Verb::reply, .text = "MISS", .script = std::string(kReportScript)});
   }
@@ -163,12 +164,12 @@ TEST_F(FirstVictoryTest, FiveFailedReportsLeadToTheTitleWithNothingGranted) {
   ASSERT_TRUE(stepUntil([&] { return scene() == "mode_title"; }));
   EXPECT_EQ(reports_.size(), 5u);
   for (const WatchedRequest& report : reports_) EXPECT_EQ(report.reply.value_or(""), "MISS");
-  EXPECT_EQ(app_->game().player.wallet.money, moneyBefore);
+  EXPECT_EQ(playerWallet(app_->game()).money, moneyBefore);
   EXPECT_EQ(items(), itemsBefore_);
 
   restart();
-  EXPECT_EQ(app_->game().player.wallet.money, moneyBefore);
-  EXPECT_EQ(app_->game().player.wallet.stamina, staminaBefore);
+  EXPECT_EQ(playerWallet(app_->game()).money, moneyBefore);
+  EXPECT_EQ(playerWallet(app_->game()).stamina, staminaBefore);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "base/file_io.h"
 #include "core/player.h"
+#include "core/player_fields.h"
 #include "walkthroughs/game_run.h"
 
 namespace hm::drive {
@@ -60,7 +61,7 @@ TEST_F(GuildAdminNetworkTest, AChangeThatNeverArrivedLeavesThePlayerInHisGuild) 
     ASSERT_TRUE(run("until alert")["ok"].flag());
     const Json state = run("state");
     EXPECT_FALSE(shows(state, change.doneNotice));
-    EXPECT_EQ(app_->game().player.guildId, 5);
+    EXPECT_EQ(playerGuildId(app_->game()), 5);
     EXPECT_EQ(app_->game().player.guildName, kGuildName);
   }
 }

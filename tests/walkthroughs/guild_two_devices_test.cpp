@@ -9,7 +9,8 @@
 
 #include "base/file_io.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
+#include "core/wallet.h"
 #include "scenes/guild/guild_requests.h"
 #include "scenes/party/mercenary_requests.h"
 #include "walkthroughs/game_run.h"
@@ -49,7 +50,7 @@ class GuildDevicesTest : public ::testing::Test, protected GameRun {
   void joinGuild() {
     std::optional<JoinAnswer> answer;
     Game& g = app_->game();
-    g.asker.ask(GuildJoinAsk{.aid = g.player.aid, .id = "3"}, kGameLifetime, [&](JoinAnswer a) { answer = a; });
+    g.asker.ask(GuildJoinAsk{.aid = playerAid(g), .id = "3"}, kGameLifetime, [&](JoinAnswer a) { answer = a; });
     ok("until idle");
     ASSERT_EQ(answer, JoinAnswer::joined);
   }
@@ -138,7 +139,7 @@ TEST_F(GuildDevicesTest, AHeroLentOnOneDeviceIsHiredOnTheOtherAndEarnsForItsOwne
   device(second.path());
 
   start(first.path(), true);
-  const int owner = app_->game().player.aid;
+  const int owner = playerAid(app_->game());
   joinGuild();
   openGuild();
   ok("tap text " + says(text::guildMercenaries));
@@ -160,7 +161,7 @@ TEST_F(GuildDevicesTest, AHeroLentOnOneDeviceIsHiredOnTheOtherAndEarnsForItsOwne
   openGuild();
   Game& g = app_->game();
   std::optional<std::vector<MercenaryOffer>> offers;
-  g.asker.ask(MercenaryListAsk{.aid = g.player.aid, .kind = "campaign"}, kGameLifetime,
+  g.asker.ask(MercenaryListAsk{.aid = playerAid(g), .kind = "campaign"}, kGameLifetime,
               [&](std::vector<MercenaryOffer> got) { offers = std::move(got); });
   ok("until idle");
   ASSERT_TRUE(offers);
@@ -238,12 +239,12 @@ TEST_F(GuildDevicesTest, AHeroLentOnOneDeviceIsHiredOnTheOtherAndEarnsForItsOwne
   ok("until text " + app_->game().text(text::mercenaryRecallWait, {"30" + says(text::minutesSuffix)}));
   ok("clock 1800");
   ok("step 200");
-  const std::int64_t before = app_->game().player.wallet.money;
+  const std::int64_t before = playerWallet(app_->game()).money;
   ok("tap text " + says(text::mercenaryRecall));
   ok("step 30");
   ok("until idle");
   ok("until text " + says(text::mercenaryBack));
-  EXPECT_EQ(app_->game().player.wallet.money, before + cost);
+  EXPECT_EQ(playerWallet(app_->game()).money, before + cost);
 }
 
 }  // namespace

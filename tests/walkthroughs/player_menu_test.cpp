@@ -10,7 +10,7 @@
 #include "core/audio/bgm_player.h"
 #include "core/audio/se_player.h"
 #include "core/navigation.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/session.h"
 #include "core/store/key_files.h"
 #include "text/ids.h"
@@ -78,7 +78,7 @@ TEST_F(PlayerMenuTest, ATransferCodeMadeInTheMenuOpensTheAccountOnASecondDevice)
   device(first.path());
   launch(first.path());
   reachHome();
-  const int owner = app_->game().player.aid;
+  const int owner = playerAid(app_->game());
   ASSERT_GT(owner, 0);
   openFromMenu(text::menuTransfer);
   ok("tap text " + says(text::transferIssue));
@@ -94,7 +94,7 @@ TEST_F(PlayerMenuTest, ATransferCodeMadeInTheMenuOpensTheAccountOnASecondDevice)
   device(second.path());
   launch(second.path());
   reachTitle();
-  ASSERT_NE(app_->game().player.aid, owner);
+  ASSERT_NE(playerAid(app_->game()), owner);
   ok("tap text " + says(text::transferButton));
   run("step 30");
   run("tap 100 320");
@@ -110,7 +110,7 @@ TEST_F(PlayerMenuTest, ATransferCodeMadeInTheMenuOpensTheAccountOnASecondDevice)
   run("answer 1");
   ok("until idle");
   run("step 60");
-  EXPECT_EQ(app_->game().player.aid, owner);
+  EXPECT_EQ(playerAid(app_->game()), owner);
 }
 
 TEST_F(PlayerMenuTest, TheOptionsSwitchesHoldAfterARestart) {

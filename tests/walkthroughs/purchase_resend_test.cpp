@@ -9,8 +9,9 @@
 
 #include "app/app.h"
 #include "base/file_io.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/store/store_info.h"
+#include "core/wallet.h"
 #include "walkthroughs/game_run.h"
 
 namespace hm::drive {
@@ -42,7 +43,7 @@ class PurchaseResendTest : public ::testing::Test, protected GameRun {
     play({"tap 150 15", "until text ダイヤショップ", "step 30", trouble, "tap 255 132", "until alert", "answer 2"});
   }
   Store& store() { return app_->platform().store; }
-  std::int64_t gems() { return app_->game().player.wallet.gem; }
+  std::int64_t gems() { return playerWallet(app_->game()).gem; }
   bool stepUntil(const std::function<bool()>& done) {
     for (int frame = 0; frame < kMostFrames; ++frame) {
       if (done()) return true;

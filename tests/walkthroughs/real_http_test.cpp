@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/file_io.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "server/local_server.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
@@ -33,7 +33,7 @@ TEST(RealHttp, AServerNamedByItsLoginFolderAloneCarriesTheRoadToTheTitle) {
        {"until scene mode_title_message", "step 30", "tap 160 240", "until scene mode_title", "until idle"}) {
     ASSERT_TRUE(run(line)["ok"].flag()) << line;
   }
-  EXPECT_GT((*app)->game().player.aid, 0);
+  EXPECT_GT(playerAid((*app)->game()), 0);
   EXPECT_TRUE(run("state")["alert"].isNull());
   (*server)->stop();
 }

@@ -11,7 +11,7 @@
 #include "base/file_io.h"
 #include "core/net/request_layer.h"
 #include "core/net/table_service.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/routes.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
@@ -101,7 +101,7 @@ TEST_F(TitleGatesTest, ANewerVersionStopsEveryTapAndAClosedGameLetsOnlyListedAcc
   reachTitle();
   settings_ = settingsFrom(app_->http().takeRecord());
   ASSERT_TRUE(settings_.isObject());
-  const int aid = app_->game().player.aid;
+  const int aid = playerAid(app_->game());
   ASSERT_GT(aid, 0);
 
   // Asked for version 9.5 with no store page: the shipped words, and each tap meets the gate again.
@@ -163,7 +163,7 @@ TEST_F(TitleGatesTest, ANewerVersionStopsEveryTapAndAClosedGameLetsOnlyListedAcc
     for (const WatchedRequest& request : app_->http().takeRecord())
       askedAgain |= request.payload.find("ids") != std::string::npos;
     EXPECT_TRUE(askedAgain);
-    EXPECT_EQ(app_->game().player.aid, aid);
+    EXPECT_EQ(playerAid(app_->game()), aid);
   }
 }
 
@@ -274,7 +274,7 @@ TEST_F(TitleGatesTest, AnAccountMovesToASecondDeviceWithItsCodeOnce) {
   device(device_.path());
   launch(device_.path());
   reachTitle();
-  const int first = app_->game().player.aid;
+  const int first = playerAid(app_->game());
   ASSERT_GT(first, 0);
   // The player menu is where a player makes the code; its request is the same.
   const std::string code = "02468";
@@ -302,7 +302,7 @@ TEST_F(TitleGatesTest, AnAccountMovesToASecondDeviceWithItsCodeOnce) {
   device(second.path());
   launch(second.path());
   reachTitle();
-  const int own = app_->game().player.aid;
+  const int own = playerAid(app_->game());
   ASSERT_GT(own, 0);
   ASSERT_NE(own, first);
   enterCode();
@@ -310,24 +310,24 @@ TEST_F(TitleGatesTest, AnAccountMovesToASecondDeviceWithItsCodeOnce) {
   run("answer 1");
   ASSERT_TRUE(run("until idle")["ok"].flag());
   run("step 60");
-  EXPECT_EQ(app_->game().player.aid, first);
+  EXPECT_EQ(playerAid(app_->game()), first);
   // It stays so on the next start.
   launch(second.path());
   reachTitle();
-  EXPECT_EQ(app_->game().player.aid, first);
+  EXPECT_EQ(playerAid(app_->game()), first);
 
   TemporaryFolder third;
   device(third.path());
   launch(third.path());
   reachTitle();
-  const int thirds = app_->game().player.aid;
+  const int thirds = playerAid(app_->game());
   ASSERT_NE(thirds, first);
   enterCode();
   EXPECT_EQ(alert()["title"].text(""), says(text::networkErrorTitle));
   run("answer 1");
   ASSERT_TRUE(run("until idle")["ok"].flag());
   run("step 60");
-  EXPECT_EQ(app_->game().player.aid, thirds);
+  EXPECT_EQ(playerAid(app_->game()), thirds);
 }
 
 }  // namespace

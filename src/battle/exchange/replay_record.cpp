@@ -4,7 +4,7 @@
 #include "battle/view/battle_context.h"
 #include "core/game.h"
 #include "core/net/request_layer.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene.h"
 
 namespace hm {
@@ -23,7 +23,7 @@ void saveReplayRecord(BattleContext& c) {
   Game& g = c.game;
   const std::string record = replayRecord(c.battle->setup, c.dragonSoul, c.dragonSoulEnemy).dump();
   const std::optional<std::string> payload =
-      recordSavePayload(*c.kind, c.request, g.player.aid, c.settings.arenaReplayID, record, c.settings.ruleNo);
+      recordSavePayload(*c.kind, c.request, playerAid(g), c.settings.arenaReplayID, record, c.settings.ruleNo);
   if (!payload) return;
   g.requests.getDBdata(
       g.requests.scriptUrl(c.kind->phpFileReplay), *payload, [](const ReplyEvent&) {}, c.scene.visit());

@@ -10,7 +10,7 @@
 #include "core/loading_indicator.h"
 #include "core/navigation.h"
 #include "core/net/request_layer.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/store/local_db.h"
@@ -64,7 +64,7 @@ void StartExchange::start() {
   if (!c_.kind || c_.kind->phpFile.empty()) return failedStart();
   g.scenes.loading().playFunc();
   g.requests.getDBdata(
-      g.requests.scriptUrl(c_.kind->phpFile), startPayload(*c_.kind, c_.request, g.player.aid),
+      g.requests.scriptUrl(c_.kind->phpFile), startPayload(*c_.kind, c_.request, playerAid(g)),
       [this](const ReplyEvent& reply) {
         if (!reply.arrived()) return failedStart();
         onStart(reply.response);
@@ -81,7 +81,7 @@ void StartExchange::onStart(const std::string& reply) {
   }
   start_ = readBattleStart(reply, kind.start != StartForm::replay, kind.start == StartForm::guildWar);
   if (!start_) return failedStart();
-  applyStart(*start_, kind, c_.request, g.player.aid, c_.settings, setup_);
+  applyStart(*start_, kind, c_.request, playerAid(g), c_.settings, setup_);
   c_.dragonSoul = start_->dragonSoul.value_or(Json());
   c_.dragonSoulEnemy = start_->dragonSoulEnemy.value_or(Json());
   if (isOpening(c_.request)) {
@@ -104,7 +104,7 @@ void StartExchange::loadUnits() {
     BattleSetup souls;
     BattleSettings unused = c_.settings;
     applyStart(BattleStart{.dragonSoul = units->dragonSoul, .dragonSoulEnemy = units->dragonSoulEnemy}, kind,
-               c_.request, g.player.aid, unused, souls);
+               c_.request, playerAid(g), unused, souls);
     if (units->dragonSoul.isObject()) {
       setup_.ownSouls = souls.ownSouls;
       c_.dragonSoul = units->dragonSoul;
@@ -124,7 +124,7 @@ void StartExchange::loadUnits() {
     if (!numbers) return nothingToField();
     party = std::move(*numbers);
   }
-  plan_ = planUnits(kind, c_.request, g.player.aid, *start_, party);
+  plan_ = planUnits(kind, c_.request, playerAid(g), *start_, party);
   if (!plan_) return failedStart();
   c_.settings.guestNo = plan_->guestNo;
   setup_.guestNo = plan_->guestNo;
@@ -153,7 +153,7 @@ void StartExchange::onUnit(const UnitAsk& ask, const std::string& reply) {
   if (!record) return failedStart();
   if (ask.role == UnitRole::guestBase) {
     // The guest comes at the strength of the player's own hero; its ask takes this one's place.
-    send(guestAsk(c_.game.player.aid, plan_->guestNo, *record));
+    send(guestAsk(playerAid(c_.game), plan_->guestNo, *record));
     return;
   }
   const bool guildWar = c_.kind->start == StartForm::guildWar;

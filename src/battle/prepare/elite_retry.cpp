@@ -2,12 +2,13 @@
 
 #include "core/menu.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/top_bar.h"
 #include "core/ui/announcement.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/toolkit.h"
+#include "core/wallet.h"
 
 namespace hm {
 namespace {
@@ -48,7 +49,7 @@ void EliteRetry::refused(const StageInfo& stage) {
 
 void EliteRetry::check() {
   Game& g = context_.game;
-  g.asker.ask(EliteCheckAsk{.aid = g.player.aid, .stage = context_.stage_no}, context_.visit(),
+  g.asker.ask(EliteCheckAsk{.aid = playerAid(g), .stage = context_.stage_no}, context_.visit(),
               [this](EliteOffer offer) {
                 if (context_.layers.popupGroup.live()) openOffer(offer);
               });
@@ -72,14 +73,14 @@ void EliteRetry::openOffer(const EliteOffer& offer) {
 void EliteRetry::buy(const EliteOffer& offer) {
   Game& g = context_.game;
   g.asker.ask(
-      EliteBuyAsk{.aid = g.player.aid, .stage = context_.stage_no}, context_.visit(),
+      EliteBuyAsk{.aid = playerAid(g), .stage = context_.stage_no}, context_.visit(),
       [this](EliteBought bought) {
         Game& g = context_.game;
         if (bought.noneLeft) {
           if (context_.stage) refused(*context_.stage);
           return;
         }
-        Wallet& wallet = g.player.wallet;
+        Wallet& wallet = playerWallet(g);
         if (bought.gem) {
           wallet.gem = *bought.gem;
           g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::gem});
@@ -95,7 +96,7 @@ void EliteRetry::buy(const EliteOffer& offer) {
         switch (trouble) {
           case Trouble::network: return g.asker.tell(trouble);
           case Trouble::refused:
-            if (g.player.wallet.gem < useGem) {
+            if (playerWallet(g).gem < useGem) {
               context_.notice(g.text(text::gemShort));
               return context_.openGemShop();
             }

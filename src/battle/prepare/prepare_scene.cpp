@@ -5,7 +5,7 @@
 #include "core/audio/bgm_player.h"
 #include "core/menu.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/ui/announcement.h"
@@ -14,6 +14,7 @@
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
 #include "core/ui/toolkit.h"
+#include "core/wallet.h"
 #include "panels/vip_sales.h"
 
 namespace hm {
@@ -80,7 +81,7 @@ void PrepareScene::init(const Post& post) {
   layers.bgGroup.insert(setImage(kit, "image/ui/general/base.png").at(160, 240).scale(0.5));
   context_.refresh = [this] {
     Game& g = game();
-    g.asker.ask(CampaignStageAsk{.aid = g.player.aid, .stage = context_.stage_no}, visit(),
+    g.asker.ask(CampaignStageAsk{.aid = playerAid(g), .stage = context_.stage_no}, visit(),
                 [this](StageInfo stage) { showStageInfo(std::move(stage)); }, {}, {.retries = 5});
   };
   askStage();
@@ -93,7 +94,7 @@ void PrepareScene::final() {
 
 void PrepareScene::askStage() {
   Game& g = game();
-  const int aid = g.player.aid;
+  const int aid = playerAid(g);
   const std::string& stage = context_.stage_no;
   const auto show = [this](StageInfo info) { showStageInfo(std::move(info)); };
   const AskOptions retries{.retries = 5};
@@ -159,7 +160,7 @@ void PrepareScene::pressStart() {
   Game& g = game();
   const StartVerdict verdict =
       startVerdict(*context_.stage, context_.stage_type, context_.rules,
-                   {.stamina = g.player.wallet.stamina, .level = g.player.level, .vipLv = g.player.vipLv});
+                   {.stamina = playerWallet(g).stamina, .level = playerLevel(g), .vipLv = playerVipLv(g)});
   if (verdict.offerStamina) return context_.offerStamina();
   if (verdict.notice) return context_.notice(g.text(*verdict.notice, verdict.arguments), verdict.noticeWidth);
   g.scenes.setView(Route::mode_set_party, *verdict.party, Slide::right);

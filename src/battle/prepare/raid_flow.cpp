@@ -3,7 +3,7 @@
 #include "battle/prepare/raid_rewards.h"
 #include "core/menu.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/store/key_files.h"
 #include "core/ui/announcement.h"
@@ -12,6 +12,7 @@
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/toolkit.h"
+#include "core/wallet.h"
 #include "rules/credit_rewards.h"
 
 namespace hm {
@@ -44,7 +45,7 @@ void RaidFlow::drawPanel(const StageInfo& stage) {
                           {.size = 11, .color = color::white, .outline = Outline::full});
   tickets.at(205 - tickets.contentBounds().width() / 2, 366);
 
-  const RaidButtons buttons = raidButtons(stage, context_.raidTickets, g.player.vipLv);
+  const RaidButtons buttons = raidButtons(stage, context_.raidTickets, playerVipLv(g));
   struct Place {
     const RaidButton& state;
     RaidChoice choice;
@@ -85,7 +86,7 @@ void RaidFlow::tapRaid(RaidChoice choice, int count) {
   if (!context_.stage) return;
   Game& g = context_.game;
   const StageInfo& stage = *context_.stage;
-  switch (raidRefusal(choice, stage, context_.raidTickets, g.player.wallet.stamina)) {
+  switch (raidRefusal(choice, stage, context_.raidTickets, playerWallet(g).stamina)) {
     case RaidRefusal::stamina: return context_.offerStamina();
     case RaidRefusal::tickets: return context_.notice(g.text(text::raidTicketsShort));
     case RaidRefusal::none: break;
@@ -132,7 +133,7 @@ void RaidFlow::showRaidCounter(const StageInfo& stage, int tickets) {
   window.insert(rule);
   drawText(kit, window, g.text(text::raidCountLabel), label).at(cx, cy - 28);
 
-  const int maximum = raidMaximum(g.player.wallet.stamina, stage.stamina, tickets, stage.elite(), stage.chance);
+  const int maximum = raidMaximum(playerWallet(g).stamina, stage.stamina, tickets, stage.elite(), stage.chance);
   auto count = std::make_shared<int>(raidStartCount(maximum, g.keys.dataLoadSys(kLastRaidKey, KeyScope::perServer)));
   window.insert(setImage(kit, "image/ui/general/base_1.png").at(cx, cy + 36).scale(0.4, 0.3));
   // The count and the stamina it costs, drawn again after each change.
@@ -189,10 +190,10 @@ void RaidFlow::raidFunc(int count) {
   const LifetimeId visit = context_.visit();
   // What a raid spends and grants reaches the wallet and the tables even when the player has left meanwhile.
   g.asker.ask(
-      CampaignRaidAsk{.aid = g.player.aid, .stage = context_.stage_no, .count = count}, kGameLifetime,
+      CampaignRaidAsk{.aid = playerAid(g), .stage = context_.stage_no, .count = count}, kGameLifetime,
       [this, &g, count, visit](RaidResult result) {
         g.menu.setTopValue(true, false);
-        const int aid = g.player.aid;
+        const int aid = playerAid(g);
         creditRaid(g.db, aid, result, count);
         std::vector<std::string> souls = applySoulChanges(g.db, aid, result.DSoul);
         if (!g.platform.lifetimes.alive(visit)) return;

@@ -7,6 +7,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/top_bar.h"
 #include "core/ui/announcement.h"
@@ -16,6 +17,7 @@
 #include "core/ui/text.h"
 #include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "core/wallet.h"
 
 namespace hm {
 namespace {
@@ -150,13 +152,13 @@ void RaidFlow::closeResults(const RaidResult& result) {
     const LevelUp up = *result.levelup;
     g.player.level = up.aLv;
     g.player.unitLv = up.aUnitLv;
-    g.player.wallet.stamina = up.aStamina;
-    g.player.wallet.staminaMax = up.aStaminaMax;
+    playerWallet(g).stamina = up.aStamina;
+    playerWallet(g).staminaMax = up.aStaminaMax;
     g.navigation.homeStateStale = true;
     if (context_.hooks.levelUp) {
       context_.hooks.levelUp(context_.scene, up, rareShop);
     } else {
-      const Wallet& wallet = g.player.wallet;
+      const Wallet& wallet = playerWallet(g);
       g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::stamina});
       rareShop();
     }

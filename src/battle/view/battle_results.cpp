@@ -14,7 +14,7 @@
 #include "core/game.h"
 #include "core/menu.h"
 #include "core/navigation.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/store/key_files.h"
@@ -86,7 +86,7 @@ int BattleResults::stageNo() const { return toInt(c_.request.cid).value_or(0); }
 ReportFacts BattleResults::facts() const { return reportFacts(*c_.battle, c_.settings.arenaReplayID); }
 
 ClearContext BattleResults::clearContext() const {
-  return {.aid = c_.game.player.aid,
+  return {.aid = playerAid(c_.game),
           .campaign = kindIs(c_, "campaign"),
           .cid = stageNo(),
           .arena = kindIs(c_, "arena"),
@@ -97,7 +97,7 @@ ClearContext BattleResults::clearContext() const {
 void BattleResults::resultViewFunc() {
   if (c_.settings.ruleNo == kLossEventRule) return loseEventResult();
   const std::optional<std::string> payload =
-      c_.kind ? victoryPayload(*c_.kind, c_.request, c_.game.player.aid, facts()) : std::nullopt;
+      c_.kind ? victoryPayload(*c_.kind, c_.request, playerAid(c_.game), facts()) : std::nullopt;
   if (!payload) return showVictory(ClearResult{}, false);
   // The reply may come after the player has gone: the wallet and the tables take it all the same.
   Game& game = c_.game;
@@ -181,7 +181,7 @@ void BattleResults::loseResultViewFunc() {
   jingle_ = game.sound.play(kDefeatJingle);
   if (c_.settings.ruleNo == kLossEventRule) return loseEventResult();
   const std::optional<std::string> payload =
-      c_.kind ? defeatPayload(*c_.kind, c_.request, c_.game.player.aid, facts()) : std::nullopt;
+      c_.kind ? defeatPayload(*c_.kind, c_.request, playerAid(c_.game), facts()) : std::nullopt;
   auto show = [this] {
     defeat_ = std::make_unique<DefeatScreen>(c_, [this](LeaveReason reason) { endSceneFunc(reason); });
   };
@@ -217,7 +217,7 @@ void BattleResults::loseEventResult() {
   Game& game = c_.game;
   fadeBattleLayers(c_, {.keepField = true});
   report_.send(
-      std::string(c_.kind ? c_.kind->phpFile : ""), lossEventPayload(c_.request, c_.game.player.aid),
+      std::string(c_.kind ? c_.kind->phpFile : ""), lossEventPayload(c_.request, playerAid(c_.game)),
       {.reading = ReportReading::lossEvent},
       [&game, rescue = c_.settings.ruleNo == kRescueRule](const std::string&) {
         if (rescue) addTutorialMark(game.db, kFirstPlayMark);

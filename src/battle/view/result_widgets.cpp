@@ -9,7 +9,7 @@
 #include "core/loading_indicator.h"
 #include "core/net/reply_words.h"
 #include "core/net/request_layer.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/ui/message_box.h"
@@ -53,7 +53,7 @@ void share(BattleContext& c, std::shared_ptr<bool> notShared) {
     Game& game = c.game;
     game.scenes.loading().playFunc();
     game.requests.getDBdata(
-        game.requests.scriptUrl(c.kind->phpFileReplay), sharePayload(game.player.aid, c.settings.arenaReplayID),
+        game.requests.scriptUrl(c.kind->phpFileReplay), sharePayload(playerAid(game), c.settings.arenaReplayID),
         [&game, notShared, notice](const ReplyEvent& event) {
           game.scenes.loading().stopFunc();
           if (event.arrived() && event.response == "error3") return notice(text::shareRefused);

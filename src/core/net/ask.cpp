@@ -1,6 +1,8 @@
 #include "core/net/ask.h"
 
+#include "core/net/loading_cover.h"
 #include "core/net/reply_words.h"
+#include "core/net/request_layer.h"
 #include "core/store/text_table.h"
 #include "text/ids.h"
 

@@ -16,10 +16,12 @@
 #include <string_view>
 #include <utility>
 
-#include "core/net/loading_cover.h"
-#include "core/net/request_layer.h"
+#include "platform/lifetime.h"
 
 namespace hm {
+
+class LoadingCover;
+class RequestLayer;
 
 // Why a request brought nothing to use.
 enum class Trouble {

@@ -1,5 +1,6 @@
 #include "core/ui/scroll_test_page.h"
 
+#include "core/net/loading_cover.h"
 #include "core/ui/pictures.h"
 #include "core/ui/toolkit.h"
 

@@ -4,13 +4,13 @@
 
 #include <optional>
 
-#include "core/net/loading_cover.h"
 #include "core/scene.h"
 #include "core/ui/drag_window.h"
 #include "platform/display.h"
 
 namespace hm {
 
+class LoadingCover;
 struct Toolkit;
 
 class ScrollTestPage {

@@ -2,7 +2,7 @@
 
 #include "base/json.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/store/local_db.h"
@@ -24,7 +24,7 @@ constexpr Color kInk{70, 30, 20, 255};
 void ChapterLists::askChapters() {
   Game& g = c_.game;
   g.asker.ask(
-      ChapterListAsk{.aid = g.player.aid}, c_.visit(),
+      ChapterListAsk{.aid = playerAid(g)}, c_.visit(),
       [this](std::vector<ChapterEntry> list) { chapterSelectView(list); },
       [this](Trouble) { c_.notice(c_.game.text(text::requestFailed)); });
 }
@@ -32,7 +32,7 @@ void ChapterLists::askChapters() {
 void ChapterLists::askSpinoffs() {
   Game& g = c_.game;
   g.asker.ask(
-      SpinoffListAsk{.aid = g.player.aid}, c_.visit(), [this](std::vector<int> list) { spinoffListView(list); },
+      SpinoffListAsk{.aid = playerAid(g)}, c_.visit(), [this](std::vector<int> list) { spinoffListView(list); },
       [this](Trouble) { c_.notice(c_.game.text(text::requestFailed)); });
 }
 

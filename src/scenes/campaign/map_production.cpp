@@ -7,7 +7,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/store/asset_download.h"
@@ -94,7 +94,7 @@ void MapProductions::playMapProduction(std::string_view timing, int node, std::f
 void MapProductions::report() {
   Game& game = c_.game;
   const LifetimeId visit = c_.visit();
-  const int aid = game.player.aid;
+  const int aid = playerAid(game);
   const auto answered = [this, &game, visit, aid](std::vector<int> heroes) {
     if (!heroes.empty()) {
       const bool here = game.platform.lifetimes.alive(visit);

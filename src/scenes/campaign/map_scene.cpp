@@ -7,7 +7,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/store/key_files.h"
@@ -150,7 +150,7 @@ void MapScene::askMap(std::optional<int> chapter) {
   Game& g = game();
   const bool chosen = context_.nowChapter != 0;
   g.asker.ask(
-      ChapterMapAsk{.aid = g.player.aid, .chapter = chapter}, visit(),
+      ChapterMapAsk{.aid = playerAid(g), .chapter = chapter}, visit(),
       [this, chosen](ChapterMap map) {
         if (chosen) return buildChapterMap(map);
         context_.nowChapter = map.chapter;
@@ -165,7 +165,7 @@ void MapScene::chapterTitleView(int chapter, std::function<void()> done) {
   if (shown && *shown >= chapter) return done();
   context_.showTopLayer(false);
   g.asker.ask(
-      ChapterNameAsk{.aid = g.player.aid, .chapter = chapter}, visit(),
+      ChapterNameAsk{.aid = playerAid(g), .chapter = chapter}, visit(),
       [this, chapter, done](std::string name) {
         Toolkit& kit = game().kit;
         Node card = kit.display.group();

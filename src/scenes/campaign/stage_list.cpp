@@ -3,7 +3,7 @@
 #include "base/json.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/reward.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
@@ -30,7 +30,7 @@ constexpr Color kDarkRed{110, 20, 20, 255};
 void StageList::open(int node) {
   Game& g = c_.game;
   g.asker.ask(
-      NodeStagesAsk{.aid = g.player.aid, .node = node}, c_.visit(),
+      NodeStagesAsk{.aid = playerAid(g), .node = node}, c_.visit(),
       [this, node](NodeStages stages) {
         if (!c_.layers.popupGroup.live()) return;
         if (stages.notOpen || stages.list.empty()) return c_.notice(c_.game.text(text::nodeNotOpen));
@@ -145,7 +145,7 @@ void StageList::tapRow(const NodeStage& stage) {
     return;
   }
   if (!story) {
-    if (stage.level > g.player.level) return c_.notice(g.text(text::stageNeedsLevel, {std::to_string(stage.level)}));
+    if (stage.level > playerLevel(g)) return c_.notice(g.text(text::stageNeedsLevel, {std::to_string(stage.level)}));
     return enterStage(stage.no);
   }
   readCheckADV(c_.scene, story, [this, no = stage.no] { enterStage(no); });
@@ -154,7 +154,7 @@ void StageList::tapRow(const NodeStage& stage) {
 void StageList::clearStoryStage(int stage, std::int64_t storyRow, int storyNo) {
   Game& g = c_.game;
   g.asker.ask(
-      StoryStageAsk{.aid = g.player.aid, .stage = stage, .storyRow = storyRow}, c_.visit(),
+      StoryStageAsk{.aid = playerAid(g), .stage = stage, .storyRow = storyRow}, c_.visit(),
       [this, storyNo](StoryStageSeen) {
         LocalDb& db = c_.game.db;
         if (storyNo != 0) (void)markStoryRead(db, storyNo, storyMark(db, storyNo));

@@ -5,7 +5,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/store/local_db.h"
@@ -57,12 +57,12 @@ void ArenaScene::init(const Post&) {
   Node help = setImage(kit, "image/ui/general/help_button.png");
   root_.insert(help);
   help.at(275, 62).scale(0.5);
-  push(kit, help, [this] { help_->makeHelpView("arena", game().player.aid); }, {.lifetime = visit()});
+  push(kit, help, [this] { help_->makeHelpView("arena", playerAid(game())); }, {.lifetime = visit()});
   kit.display.addGroups(root_, {&body_, &popup_});
   g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
 
-  g.asker.ask(ArenaCheck{.aid = g.player.aid}, visit(), [this](ArenaFront front) {
+  g.asker.ask(ArenaCheck{.aid = playerAid(g)}, visit(), [this](ArenaFront front) {
     front_ = std::move(front);
     drawFront(*front_);
   });
@@ -159,7 +159,7 @@ void ArenaScene::drawOpponent(const ArenaOpponent& opponent, double y) {
 
 void ArenaScene::openLog() {
   Game& g = game();
-  g.asker.ask(ArenaLog{.aid = g.player.aid}, visit(), [this](std::vector<LogEntry> log) {
+  g.asker.ask(ArenaLog{.aid = playerAid(g)}, visit(), [this](std::vector<LogEntry> log) {
     if (!root_.live()) return;
     Game& g = game();
     // The log has been seen: the home screen's badge on the arena goes.

@@ -5,7 +5,7 @@
 #include "core/game.h"
 #include "core/menu.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/store/key_files.h"
@@ -18,6 +18,7 @@
 #include "core/ui/reward_row.h"
 #include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "core/wallet.h"
 #include "motion/model/chara_library.h"
 #include "motion/view/chara_rig.h"
 #include "motion/view/rig_actor.h"
@@ -57,7 +58,7 @@ void CaveScene::init(const Post& post) {
   Node help = setImage(kit, "image/ui/general/help_button.png");
   root_.insert(help);
   help.at(275, 62).scale(0.5);
-  push(kit, help, [this] { help_->makeHelpView("cave", game().player.aid); }, {.lifetime = visit()});
+  push(kit, help, [this] { help_->makeHelpView("cave", playerAid(game())); }, {.lifetime = visit()});
   kit.display.addGroups(root_, {&body_, &raid_, &popup_});
   g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
@@ -73,7 +74,7 @@ void CaveScene::final() {
 
 void CaveScene::askFront() {
   Game& g = game();
-  g.asker.ask(CaveCheck{.aid = g.player.aid}, visit(), [this](CaveFront front) {
+  g.asker.ask(CaveCheck{.aid = playerAid(g)}, visit(), [this](CaveFront front) {
     front_ = std::move(front);
     drawFront();
     if (raidAtOnce_) {
@@ -167,7 +168,7 @@ void CaveScene::drawWork() {
 
 void CaveScene::startWork(int hours) {
   Game& g = game();
-  g.asker.ask(CaveWork{.aid = g.player.aid, .hours = hours}, visit(), [this](std::int64_t end) {
+  g.asker.ask(CaveWork{.aid = playerAid(g), .hours = hours}, visit(), [this](std::int64_t end) {
     Game& g = game();
     (void)g.keys.dataSaveSys("caveEnd", caveEndText(end, false), KeyScope::perServer);
     if (!front_ || !root_.live()) return;
@@ -180,13 +181,13 @@ void CaveScene::startWork(int hours) {
 void CaveScene::collect() {
   Game& g = game();
   // The products join the tables and the wallet even when the player has left before the answer.
-  g.asker.ask(CaveCollect{.aid = g.player.aid}, kGameLifetime,
+  g.asker.ask(CaveCollect{.aid = playerAid(g)}, kGameLifetime,
               [this, &g, visit = visit(), end = front_->end](CaveHarvest harvest) {
                 (void)g.keys.dataSaveSys("caveEnd", caveEndText(end, true), KeyScope::perServer);
-                creditRewards(g.db, g.player.aid, harvest.rewards);
+                creditRewards(g.db, playerAid(g), harvest.rewards);
                 if (harvest.money) {
-                  g.player.wallet.money = *harvest.money;
-                  const Wallet& w = g.player.wallet;
+                  playerWallet(g).money = *harvest.money;
+                  const Wallet& w = playerWallet(g);
                   g.menu.drawTopValue(w.money, w.gem, w.stamina, w.staminaMax, {TopValue::money});
                 }
                 if (!g.kit.lifetimes.alive(visit) || !front_) return;
@@ -219,7 +220,7 @@ void CaveScene::showHarvest(const CaveHarvest& harvest) {
 
 void CaveScene::openRaid(bool next) {
   Game& g = game();
-  g.asker.ask(CaveRaid{.aid = g.player.aid, .next = next}, visit(), [this](RaidTarget target) {
+  g.asker.ask(CaveRaid{.aid = playerAid(g), .next = next}, visit(), [this](RaidTarget target) {
     if (front_) front_->raids = target.raids;
     drawFront();
     drawRaid(target);
@@ -293,7 +294,7 @@ void CaveScene::drawRaid(const RaidTarget& target) {
 void CaveScene::openLog() {
   Game& g = game();
   CaveLog ask;
-  ask.aid = g.player.aid;
+  ask.aid = playerAid(g);
   g.asker.ask(ask, visit(), [this](std::vector<LogEntry> log) {
     if (!root_.live()) return;
     openBattleLog(

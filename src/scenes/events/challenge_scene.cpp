@@ -5,7 +5,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/ui/motion_loops.h"
@@ -68,19 +68,19 @@ void ChallengeScene::final() {
 void ChallengeScene::askList(std::optional<int> sort) {
   Game& g = game();
   // A refusal gets the standard notice and keeps what is shown; the back button still works.
-  g.asker.ask(ChallengeListAsk{.aid = g.player.aid, .sort = sort}, visit(),
+  g.asker.ask(ChallengeListAsk{.aid = playerAid(g), .sort = sort}, visit(),
               [this](const ChallengeList& list) { setStageListView(list); });
 }
 
 void ChallengeScene::askStage(int no) {
   Game& g = game();
-  g.asker.ask(ChallengeSelectAsk{.aid = g.player.aid, .no = no}, visit(),
+  g.asker.ask(ChallengeSelectAsk{.aid = playerAid(g), .no = no}, visit(),
               [this](const ChallengeStage& stage) { setStageView(stage); });
 }
 
 void ChallengeScene::askWinners(int no, int difficulty) {
   Game& g = game();
-  g.asker.ask(WinMemberAsk{.aid = g.player.aid, .no = no, .difficulty = difficulty}, visit(),
+  g.asker.ask(WinMemberAsk{.aid = playerAid(g), .no = no, .difficulty = difficulty}, visit(),
               [this](const WinMemberList& board) { setWinMemberView(board); });
 }
 
@@ -95,7 +95,7 @@ void ChallengeScene::setStageListView(const ChallengeList& list) {
   placeImage(kit, bgGroup_, "image/ui/trial/title.png", 160, 70);
   drawText(kit, bgGroup_, list.title, {.size = 15, .color = color::yellow, .outline = Outline::full}).at(160, 70);
   Node help = placeImage(kit, bgGroup_, "image/ui/general/help_button.png", 34, 70, 0.45);
-  push(kit, help, [this] { help_->makeHelpView(kKey, game().player.aid); }, {.lifetime = visit()});
+  push(kit, help, [this] { help_->makeHelpView(kKey, playerAid(game())); }, {.lifetime = visit()});
 
   if (!list.list) {
     Node content = kit.display.group();

@@ -3,7 +3,7 @@
 
 #include "core/game.h"
 #include "core/navigation.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
@@ -108,7 +108,7 @@ void ChallengeScene::drawDifficulty(Node window, const ChallengeDifficulty& diff
   Toolkit& kit = g.kit;
   Node icon = placeImage(kit, window, "image/ui/trial/icon_" + std::to_string(difficulty.difficulty) + ".png", at.x,
                          at.y, 0.45);
-  if (difficultyLocked(difficulty, g.player.level)) {
+  if (difficultyLocked(difficulty, playerLevel(g))) {
     icon.effect(kGrey);
   } else {
     placeImage(kit, window, "image/ui/trial/stagename_base.png", at.x, at.y + 30, 0.3);
@@ -144,7 +144,7 @@ void ChallengeScene::drawDifficulty(Node window, const ChallengeDifficulty& diff
 
 void ChallengeScene::pickDifficulty(const ChallengeDifficulty& difficulty) {
   Game& g = game();
-  if (difficultyLocked(difficulty, g.player.level)) {
+  if (difficultyLocked(difficulty, playerLevel(g))) {
     makeNoticeWindow(g.kit, g.text(text::levelLocked, {std::to_string(difficulty.lv)}), {.width = 220, .height = 40});
     return;
   }

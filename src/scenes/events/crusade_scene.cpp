@@ -10,7 +10,7 @@
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/net/reply_words.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/store/local_db.h"
@@ -24,6 +24,7 @@
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
 #include "core/ui/toolkit.h"
+#include "core/wallet.h"
 #include "platform/platform.h"
 #include "rules/avatar.h"
 #include "rules/credit_rewards.h"
@@ -122,7 +123,7 @@ bool CrusadeScene::dragTouch(const TouchEvent& event) {
 
 void CrusadeScene::loadCrusadeMap() {
   Game& g = game();
-  g.asker.ask(CrusadeMapAsk{.aid = g.player.aid}, visit(), [this](CrusadeMap map) {
+  g.asker.ask(CrusadeMapAsk{.aid = playerAid(g)}, visit(), [this](CrusadeMap map) {
     if (!mapGroup_.live()) return;
     map_ = std::move(map);
     drawCrusadeMap(*map_);
@@ -184,7 +185,7 @@ void CrusadeScene::drawCrusadeMenu(const CrusadeMap& map) {
   const GeneralButtonOptions small{.size = 13.5, .xScale = 0.5, .yScale = 0.5};
   GeneralButton helpButton =
       makeGeneralButton(kit, overlayGroup_, kButton, {52, 402}, g.text(text::crusadeHelp), small);
-  push(kit, helpButton.group, [this] { help_->makeHelpView("crusade", game().player.aid); }, {.lifetime = visit()});
+  push(kit, helpButton.group, [this] { help_->makeHelpView("crusade", playerAid(game())); }, {.lifetime = visit()});
   GeneralButton shop = makeGeneralButton(kit, overlayGroup_, kButton, {128, 402}, g.text(text::crusadeShopTitle),
                                          {.size = 10.5, .xScale = 0.5, .yScale = 0.5});
   push(kit, shop.group, [this] { game().scenes.setView(Route::mode_shop, ShopPost{.counter = "crusade"}); },
@@ -202,7 +203,7 @@ void CrusadeScene::drawCrusadeMenu(const CrusadeMap& map) {
 
 void CrusadeScene::openCrusadeEnemy(const CrusadeNode& node) {
   Game& g = game();
-  g.asker.ask(CrusadeEnemyAsk{.aid = g.player.aid, .enemy = node.mid, .party = node.party}, visit(),
+  g.asker.ask(CrusadeEnemyAsk{.aid = playerAid(g), .enemy = node.mid, .party = node.party}, visit(),
               [this, node](CrusadeEnemy enemy) { drawEnemy(node, enemy); });
 }
 
@@ -272,13 +273,13 @@ void CrusadeScene::openCrusadeTreasure(const CrusadeNode& node) {
   if (node.state == "end") return;
   Game& g = game();
   // The grant is credited even when the player has left before the reply.
-  g.asker.ask(CrusadeTreasureAsk{.aid = g.player.aid}, kGameLifetime, [this, &g, visit = visit()](CrusadeTreasure t) {
-    creditRewards(g.db, g.player.aid, t.items);
-    applySoulChanges(g.db, g.player.aid, t.souls);
+  g.asker.ask(CrusadeTreasureAsk{.aid = playerAid(g)}, kGameLifetime, [this, &g, visit = visit()](CrusadeTreasure t) {
+    creditRewards(g.db, playerAid(g), t.items);
+    applySoulChanges(g.db, playerAid(g), t.souls);
     if (t.gold) {
-      g.player.wallet.money += *t.gold;
-      g.menu.drawTopValue(g.player.wallet.money, g.player.wallet.gem, g.player.wallet.stamina,
-                          g.player.wallet.staminaMax, {TopValue::money});
+      playerWallet(g).money += *t.gold;
+      g.menu.drawTopValue(playerWallet(g).money, playerWallet(g).gem, playerWallet(g).stamina,
+                          playerWallet(g).staminaMax, {TopValue::money});
     }
     if (g.platform.lifetimes.alive(visit)) drawTreasure(t);
   });
@@ -347,7 +348,7 @@ void CrusadeScene::confirmCrusadeReset(int left) {
                    .onOk = [this](Popup& popup) {
                      Game& g = game();
                      // Anything but "ok" leaves the question open; a refusal tells the standard notice.
-                     g.asker.ask(CrusadeResetAsk{.aid = g.player.aid}, visit(), [this, popup](bool made) mutable {
+                     g.asker.ask(CrusadeResetAsk{.aid = playerAid(g)}, visit(), [this, popup](bool made) mutable {
                        if (!made) return;
                        popup.close();
                        loadCrusadeMap();

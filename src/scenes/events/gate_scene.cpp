@@ -8,7 +8,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/ui/motion_loops.h"
@@ -54,14 +54,14 @@ void GateScene::init(const Post&) {
 
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
   Node help = placeImage(kit, bgGroup_, "image/ui/general/help_button.png", 34, 70, 0.45);
-  push(kit, help, [this] { help_->makeHelpView(kind_.help, game().player.aid); }, {.lifetime = visit()});
+  push(kit, help, [this] { help_->makeHelpView(kind_.help, playerAid(game())); }, {.lifetime = visit()});
 
   const auto show = [this](std::vector<RiftGate> gates) { showGates(std::move(gates)); };
   // A refusal gets the standard notice and leaves the list empty; the back and help buttons still work.
   if (kind_.rift) {
-    g.asker.ask(RiftListAsk{{.aid = g.player.aid, .language = g.language.LangMaster}}, visit(), show);
+    g.asker.ask(RiftListAsk{{.aid = playerAid(g), .language = g.language.LangMaster}}, visit(), show);
   } else {
-    g.asker.ask(GateListAsk{.aid = g.player.aid, .language = g.language.LangMaster}, visit(), show);
+    g.asker.ask(GateListAsk{.aid = playerAid(g), .language = g.language.LangMaster}, visit(), show);
   }
 }
 
@@ -191,7 +191,7 @@ void GateScene::setDifficultyView(const RiftGate& gate) {
     const double iy = 272 + 78 * static_cast<double>(i / 3);
     Node icon =
         placeImage(kit, window, "image/ui/trial/icon_" + std::to_string(difficulty.difficulty) + ".png", ix, iy);
-    if (g.player.level < difficulty.lv) {
+    if (playerLevel(g) < difficulty.lv) {
       icon.effect(kGrey);
     } else {
       placeImage(kit, window, "image/ui/trial/stagename_base.png", ix, iy + 30, 0.3);
@@ -210,7 +210,7 @@ void GateScene::setDifficultyView(const RiftGate& gate) {
 
 void GateScene::pickDifficulty(const RiftGate& gate, const GateDifficulty& difficulty) {
   Game& g = game();
-  if (std::optional<GateRefusal> refusal = gateRefusal(difficulty, gate.chanceNum, waitLeft(gate.no), g.player.level)) {
+  if (std::optional<GateRefusal> refusal = gateRefusal(difficulty, gate.chanceNum, waitLeft(gate.no), playerLevel(g))) {
     std::vector<std::string> values;
     if (refusal->level) values.push_back(std::to_string(*refusal->level));
     makeNoticeWindow(g.kit, g.text(refusal->notice, values), {.width = 220, .height = 40});

@@ -5,7 +5,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/store/local_db.h"
@@ -18,6 +18,7 @@
 #include "core/ui/toast.h"
 #include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "core/wallet.h"
 #include "panels/victory_production.h"
 #include "panels/vip_sales.h"
 #include "platform/platform.h"
@@ -91,7 +92,7 @@ void GrandArenaScene::loadGrandStatus() {
   countDownTimer_.stop();
   emptyLayers();
   g.asker.ask(
-      GrandStatusAsk{.aid = g.player.aid}, visit(),
+      GrandStatusAsk{.aid = playerAid(g)}, visit(),
       [this](GrandArenaStatus status) {
         status_ = std::move(status);
         buildGrandFront();
@@ -145,7 +146,7 @@ void GrandArenaScene::drawLinks() {
     std::function<void()> run;
   };
   const std::vector<Link> links{
-      {text::helpButton, {194, 58}, [this] { help_->makeHelpView("grandarena", game().player.aid); }},
+      {text::helpButton, {194, 58}, [this] { help_->makeHelpView("grandarena", playerAid(game())); }},
       {text::rankingTitle,
        {276, 58},
        [this] { game().scenes.setView(Route::mode_ranking, RankingPost{.def = "garena"}); }},
@@ -298,7 +299,7 @@ void GrandArenaScene::tap(FrontTap what, std::string_view kind) {
 
 void GrandArenaScene::checkOffer(std::string_view kind) {
   Game& g = game();
-  g.asker.ask(GrandOfferAsk{.aid = g.player.aid, .kind = kind}, visit(), [this, kind](GrandOffer offer) {
+  g.asker.ask(GrandOfferAsk{.aid = playerAid(g), .kind = kind}, visit(), [this, kind](GrandOffer offer) {
     if (offer.over) return notice(game().text(kind == kMatches ? text::noMatchPurchase : text::noCoolPurchase));
     if (layers_.cooldownGroup.live()) openOffer(kind, offer);
   });
@@ -319,17 +320,17 @@ void GrandArenaScene::openOffer(std::string_view kind, const GrandOffer& offer) 
 
 void GrandArenaScene::buy(std::string_view kind, std::int64_t gems) {
   Game& g = game();
-  if (g.player.wallet.gem < gems) {
+  if (playerWallet(g).gem < gems) {
     notice(g.text(text::gemShort));
     if (g.hooks.gemCharge) g.hooks.gemCharge(*this);
     return;
   }
   // The gems are spent on the server whether or not the player is still here.
   g.asker.ask(
-      GrandBuyAsk{.aid = g.player.aid, .kind = kind}, kGameLifetime,
+      GrandBuyAsk{.aid = playerAid(g), .kind = kind}, kGameLifetime,
       [this, kind, visit = visit()](std::int64_t gem) {
         Game& g = game();
-        Wallet& wallet = g.player.wallet;
+        Wallet& wallet = playerWallet(g);
         wallet.gem = gem;
         g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::gem});
         if (!g.platform.lifetimes.alive(visit)) return;
@@ -345,7 +346,7 @@ void GrandArenaScene::buy(std::string_view kind, std::int64_t gems) {
 void GrandArenaScene::collect() {
   Game& g = game();
   g.asker.ask(
-      GrandCoinAsk{.aid = g.player.aid}, visit(),
+      GrandCoinAsk{.aid = playerAid(g)}, visit(),
       [this](std::string coins) {
         game().kit.play("sound/sell.wav");
         coinResultView(coins);

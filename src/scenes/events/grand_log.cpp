@@ -3,7 +3,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/ui/announcement.h"
@@ -34,7 +34,7 @@ constexpr double kListEnd = 420;
 void GrandArenaScene::openReplayLog() {
   Game& g = game();
   g.asker.ask(
-      GrandReplayAsk{.aid = g.player.aid}, visit(), [this](std::vector<GrandReplayRow> rows) { replayLogView(rows); },
+      GrandReplayAsk{.aid = playerAid(g)}, visit(), [this](std::vector<GrandReplayRow> rows) { replayLogView(rows); },
       [this](Trouble trouble) {
         if (trouble == Trouble::network) return game().asker.tell(trouble);
         notice(game().text(text::requestFailed));
@@ -45,7 +45,7 @@ void GrandArenaScene::replayLogView(const std::vector<GrandReplayRow>& rows) {
   if (!layers_.popupGroup.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
-  const std::int64_t aid = g.player.aid;
+  const std::int64_t aid = playerAid(g);
   layers_.popupGroup.allDelete();
   Popup popup = openPopup(kit, layers_.popupGroup,
                           {.centre = {160, 250},

@@ -2,7 +2,7 @@
 // three defence teams.
 #include "core/game.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
@@ -35,7 +35,7 @@ Node bandCover(Toolkit& kit, Node parent, double alpha) {
 void GrandArenaScene::opponentListView() {
   Game& g = game();
   g.asker.ask(
-      GrandOpponentsAsk{.aid = g.player.aid, .verb = "select"}, visit(),
+      GrandOpponentsAsk{.aid = playerAid(g), .verb = "select"}, visit(),
       [this](std::optional<std::vector<GrandOpponent>> list) {
         if (!layers_.opponentGroup.live()) return;
         Game& g = game();
@@ -61,7 +61,7 @@ void GrandArenaScene::opponentListView() {
              [this] {
                Game& g = game();
                g.asker.ask(
-                   GrandOpponentsAsk{.aid = g.player.aid, .verb = "refresh"}, visit(),
+                   GrandOpponentsAsk{.aid = playerAid(g), .verb = "refresh"}, visit(),
                    [this](std::optional<std::vector<GrandOpponent>> list) {
                      if (list && rows_.live()) drawOpponentRows(*list);
                    },

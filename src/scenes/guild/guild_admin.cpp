@@ -1,6 +1,7 @@
 #include "scenes/guild/guild_admin.h"
 
 #include "core/net/ask.h"
+#include "core/player_fields.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
@@ -67,7 +68,7 @@ void GuildAdmin::setAdminMenuView(int viewflag, const std::string& manifest, con
 
 void GuildAdmin::setRequestListView() {
   Game& g = context_.game;
-  g.asker.ask(JoinRequestsAsk{.aid = g.player.aid}, context_.visit(),
+  g.asker.ask(JoinRequestsAsk{.aid = playerAid(g)}, context_.visit(),
               [this](JoinRequestList requests) { drawRequests(requests); });
 }
 
@@ -117,7 +118,7 @@ void GuildAdmin::drawRequests(const JoinRequestList& requests) {
 // Each answer reloads the guild beneath and the review from the server.
 void GuildAdmin::answer(int id, bool accept) {
   Game& g = context_.game;
-  g.asker.ask(JoinAnswerAsk{.aid = g.player.aid, .id = id, .accept = accept}, context_.visit(),
+  g.asker.ask(JoinAnswerAsk{.aid = playerAid(g), .id = id, .accept = accept}, context_.visit(),
               [this, accept](const std::string& result) {
                 if (!accept)
                   context_.notice(text::adminRejected);

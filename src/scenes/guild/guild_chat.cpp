@@ -2,6 +2,7 @@
 
 #include "core/menu.h"
 #include "core/net/ask.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/store/key_files.h"
 #include "core/ui/announcement.h"
@@ -76,7 +77,7 @@ void GuildChat::freshTextBox() {
 void GuildChat::loadChat() {
   if (lines_.live()) lines_.allDelete();
   Game& g = context_.game;
-  g.asker.ask(ChatViewAsk{.aid = g.player.aid}, context_.visit(), [this](ChatPage page) { drawLines(page); });
+  g.asker.ask(ChatViewAsk{.aid = playerAid(g)}, context_.visit(), [this](ChatPage page) { drawLines(page); });
 }
 
 void GuildChat::drawLines(const ChatPage& page) {
@@ -108,7 +109,7 @@ void GuildChat::drawLines(const ChatPage& page) {
     if (replayLink(line.replay)) {
       push(kit, plate, [this, line] { openReplay(line); }, {.pressEffect = false, .lifetime = context_.visit()});
     }
-    if (ownChatLine(line.mid, g.player.aid)) {
+    if (ownChatLine(line.mid, playerAid(g))) {
       Node remove = placeImage(kit, row, "image/ui/general/close_button_red.png", 272, top + 13, 0.3);
       push(kit, remove, [this, id = line.id] { askToDelete(id); }, {.lifetime = context_.visit()});
     }
@@ -123,7 +124,7 @@ void GuildChat::drawLines(const ChatPage& page) {
                   .scrollHeight = chatScroll(top - kLinesTop)});
   if (page.largeID) {
     // A mark that cannot be written leaves the chat counted unread, nothing worse.
-    (void)g.keys.dataSaveSys(kChatLog, std::to_string(g.player.guildId) + "," + std::to_string(*page.largeID),
+    (void)g.keys.dataSaveSys(kChatLog, std::to_string(playerGuildId(g)) + "," + std::to_string(*page.largeID),
                              KeyScope::perServer);
     if (context_.redsign.live()) context_.redsign.remove();
   }
@@ -134,7 +135,7 @@ void GuildChat::post() {
   context_.dropKeyboard();
   const std::string typed = box_.value();
   if (typed.empty()) return context_.notice(text::chatEmpty);
-  g.asker.ask(ChatPostAsk{.aid = g.player.aid, .text = typed}, context_.visit(), [this](PostAnswer answer) {
+  g.asker.ask(ChatPostAsk{.aid = playerAid(g), .text = typed}, context_.visit(), [this](PostAnswer answer) {
     if (answer == PostAnswer::tooLong) return context_.notice(text::chatTooLong);
     if (answer == PostAnswer::refused) return context_.notice(text::chatRefused);
     if (answer != PostAnswer::posted) return;
@@ -157,7 +158,7 @@ void GuildChat::askToDelete(const std::string& id) {
                .onOk = [this, id](Popup& popup) {
                  popup.close();
                  Game& g = context_.game;
-                 g.asker.ask(ChatDeleteAsk{.aid = g.player.aid, .id = id}, context_.visit(),
+                 g.asker.ask(ChatDeleteAsk{.aid = playerAid(g), .id = id}, context_.visit(),
                              [this](DeleteAnswer answer) {
                                if (answer == DeleteAnswer::noData) return context_.notice(text::chatLineGone);
                                if (answer == DeleteAnswer::otherUser) return context_.notice(text::chatNotYours);

@@ -1,7 +1,7 @@
 #include "scenes/guild/guild_editors.h"
 
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
@@ -53,7 +53,7 @@ void GuildEditors::openEditor(GuildText which, const std::string& text) {
          context_.dropKeyboard();
          const std::string typed = box_.value();
          if (const std::optional<TextId> refusal = textRefusal(which, typed)) return context_.notice(*refusal, 240, 60);
-         g.asker.ask(GuildTextAsk{.aid = g.player.aid, .which = which, .text = typed}, context_.visit(),
+         g.asker.ask(GuildTextAsk{.aid = playerAid(g), .which = which, .text = typed}, context_.visit(),
                      [this, look](Done) {
                        context_.notice(look.saved);
                        context_.reloadGuild();
@@ -64,7 +64,7 @@ void GuildEditors::openEditor(GuildText which, const std::string& text) {
 
 void GuildEditors::setSettingView(int viewflag) {
   Game& g = context_.game;
-  g.asker.ask(SettingsLoadAsk{.aid = g.player.aid}, context_.visit(),
+  g.asker.ask(SettingsLoadAsk{.aid = playerAid(g)}, context_.visit(),
               [this, viewflag](GuildSettings settings) { drawSettings(settings, viewflag); });
 }
 
@@ -109,7 +109,7 @@ void GuildEditors::drawSettings(const GuildSettings& settings, int viewflag) {
   requestlv_ = settings.requestlv;
   redrawLevel();
   arrows(274, [this](int dir) {
-    requestlv_ = stepRequiredLevel(requestlv_, dir, context_.game.player.level);
+    requestlv_ = stepRequiredLevel(requestlv_, dir, playerLevel(context_.game));
     redrawLevel();
   });
 
@@ -120,7 +120,7 @@ void GuildEditors::drawSettings(const GuildSettings& settings, int viewflag) {
          Game& g = context_.game;
          g.asker.ask(
              SettingsSaveAsk{
-                 .aid = g.player.aid, .logo = logo_, .viewflag = joinTypeAt(joinIndex_).value, .requestlv = requestlv_},
+                 .aid = playerAid(g), .logo = logo_, .viewflag = joinTypeAt(joinIndex_).value, .requestlv = requestlv_},
              context_.visit(), [this](Done) {
                context_.notice(text::adminSettingsSaved);
                context_.reloadGuild();

@@ -4,7 +4,7 @@
 
 #include "core/menu.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/top_bar.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
@@ -13,6 +13,7 @@
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
 #include "core/ui/toolkit.h"
+#include "core/wallet.h"
 #include "platform/text_field.h"
 #include "scenes/guild/guild_front.h"
 #include "scenes/guild/guild_rules.h"
@@ -85,14 +86,14 @@ void GuildFounding::found() {
   context_.dropKeyboard();
   Game& g = context_.game;
   const std::string name = name_.value(), manifest = manifest_.value();
-  if (const std::optional<TextId> refusal = foundingRefusal(name, manifest, g.player.wallet.gem)) {
+  if (const std::optional<TextId> refusal = foundingRefusal(name, manifest, playerWallet(g).gem)) {
     return context_.notice(*refusal);
   }
   // What it spends counts even when the player has left before the answer.
-  g.asker.ask(GuildFoundAsk{.aid = g.player.aid, .name = name, .logo = logo_, .manifest = manifest}, kGameLifetime,
+  g.asker.ask(GuildFoundAsk{.aid = playerAid(g), .name = name, .logo = logo_, .manifest = manifest}, kGameLifetime,
               [&g, alive = context_.visit(), &context = context_](long long gems) {
-                g.player.wallet.gem = gems;
-                const Wallet& w = g.player.wallet;
+                playerWallet(g).gem = gems;
+                const Wallet& w = playerWallet(g);
                 g.menu.drawTopValue(w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
                 if (g.platform.lifetimes.alive(alive)) context.reloadGuild();
               });
@@ -122,7 +123,7 @@ void GuildFounding::search() {
   Game& g = context_.game;
   const std::string id = searchId_.value();
   if (id.empty()) return context_.notice(text::guildSearchMissing);
-  g.asker.ask(GuildSearchAsk{.aid = g.player.aid, .id = id}, context_.visit(),
+  g.asker.ask(GuildSearchAsk{.aid = playerAid(g), .id = id}, context_.visit(),
               [this](std::optional<GuildListing> card) {
                 // Nothing found keeps the last result.
                 if (!card) return context_.notice(text::guildNotFound);

@@ -1,6 +1,7 @@
 #include "scenes/guild/guild_front.h"
 
 #include "core/net/ask.h"
+#include "core/player_fields.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
 #include "core/ui/push.h"
@@ -32,7 +33,7 @@ void askToJoin(GuildContext& context, const GuildListing& card) {
                .onOk = [&context, id = card.id](Popup& popup) {
                  popup.close();
                  Game& g = context.game;
-                 g.asker.ask(GuildJoinAsk{.aid = g.player.aid, .id = id}, context.visit(),
+                 g.asker.ask(GuildJoinAsk{.aid = playerAid(g), .id = id}, context.visit(),
                              [&context](JoinAnswer answer) {
                                if (const std::optional<TextId> notice = joinNotice(answer))
                                  context.notice(*notice, 240, 50);
@@ -44,7 +45,7 @@ void askToJoin(GuildContext& context, const GuildListing& card) {
 void setMasterInfoView(GuildContext& context, const std::string& guildId) {
   Game& g = context.game;
   g.asker.ask(
-      GuildMasterAsk{.aid = g.player.aid, .id = guildId}, context.visit(),
+      GuildMasterAsk{.aid = playerAid(g), .id = guildId}, context.visit(),
       [&context, guildId](GuildMasterProfile master) {
         Node layer = context.layers.popupGroup;
         if (!layer.live()) return;
@@ -116,7 +117,7 @@ void drawGuildRow(GuildContext& context, Node parent, const GuildListing& card, 
   flexibleLengthText(kit, row, card.manifest, 65, {.size = 9, .color = {240, 228, 200, 255}, .outline = Outline::none})
       .at(160, top + 90);
 
-  const JoinButton verdict = joinButton(card, g.player.guildId);
+  const JoinButton verdict = joinButton(card, playerGuildId(g));
   GeneralButton join = guildButton(kit, row, "image/ui/general/button_123x55.png", 245, top + 44,
                                    verdict.label ? g.text(*verdict.label) : std::string(), 11, 0.5);
   drawText(kit, row, g.text(verdict.note), {.size = 8, .color = kDarkInk, .outline = Outline::none}).at(245, top + 66);
@@ -142,14 +143,14 @@ void GuildFront::setFrontView() {
     tabs_[i] =
         guildButton(kit, layer, "image/ui/general/button_162x60.png", 70.0 + 90 * i, 94, g.text(captions[i]), 12, 0.5);
     const FrontTab tab = static_cast<FrontTab>(i);
-    if (tab == FrontTab::estab && g.player.guildId != 0) continue;
+    if (tab == FrontTab::estab && playerGuildId(g) != 0) continue;
     push(kit, tabs_[i].group, [this, tab] { pickTab(tab); }, {.lifetime = context_.visit()});
   }
   tintTabs();
 
   Node help = placeImage(kit, layer, "image/ui/general/help_button.png", 288, 62, 0.4);
   push(kit, help, [this] { context_.openHelp(); }, {.lifetime = context_.visit()});
-  if (g.player.guildId != 0) {
+  if (playerGuildId(g) != 0) {
     Node close = placeImage(kit, layer, "image/ui/general/close_button.png", 32, 62, 0.4);
     push(kit, close,
          [this] {
@@ -162,7 +163,7 @@ void GuildFront::setFrontView() {
 }
 
 void GuildFront::tintTabs() {
-  const bool member = context_.game.player.guildId != 0;
+  const bool member = playerGuildId(context_.game) != 0;
   for (int i = 0; i < 3; ++i) {
     const FrontTab tab = static_cast<FrontTab>(i);
     if (!tabs_[i].picture.live()) continue;
@@ -195,7 +196,7 @@ void GuildFront::setJoinListView() {
   GeneralButton reload =
       guildButton(kit, layer, "image/ui/general/button_120x40.png", 160, 400, g.text(text::refreshButton), 11, 0.6);
   push(kit, reload.group, [this] { setJoinListView(); }, {.lifetime = context_.visit()});
-  g.asker.ask(JoinListAsk{.aid = g.player.aid}, context_.visit(), [this](std::vector<GuildListing> cards) {
+  g.asker.ask(JoinListAsk{.aid = playerAid(g)}, context_.visit(), [this](std::vector<GuildListing> cards) {
     Node layer = context_.layers.listGroup;
     if (!layer.live()) return;
     Toolkit& kit = context_.game.kit;

@@ -3,6 +3,8 @@
 #include "base/strings.h"
 #include "core/menu.h"
 #include "core/net/ask.h"
+#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/store/key_files.h"
 #include "core/store/local_db.h"
@@ -130,7 +132,7 @@ void GuildHome::drawMembers(const GuildStatus& status) {
           .anchor(0, 0.5)
           .at(80, y + 12);
     }
-    if (m.mid == g.player.aid) continue;
+    if (m.mid == playerAid(g)) continue;
     push(kit, base,
          [this, m] {
            Game& g = context_.game;
@@ -229,7 +231,7 @@ void GuildHome::askToLeave(const std::string& name) {
                .cancelText = g.text(text::cancel),
                .onOk = [this](Popup&) {
                  Game& g = context_.game;
-                 g.asker.ask(GuildLeaveAsk{.aid = g.player.aid}, context_.visit(), [this](LeaveAnswer answer) {
+                 g.asker.ask(GuildLeaveAsk{.aid = playerAid(g)}, context_.visit(), [this](LeaveAnswer answer) {
                    Game& g = context_.game;
                    if (answer == LeaveAnswer::lending) return context_.notice(text::guildLeaveLending, 260, 60);
                    if (answer == LeaveAnswer::atWar) return context_.notice(text::guildLeaveAtWar, 260, 60);

@@ -1,6 +1,7 @@
 #include "scenes/guild/guild_leadership.h"
 
 #include "core/player.h"
+#include "core/player_fields.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
@@ -61,7 +62,7 @@ void GuildLeadership::setMasterSelectView() {
 void GuildLeadership::loadFunc(Node window) {
   Game& g = context_.game;
   g.asker.ask(
-      OfficerListAsk{.aid = g.player.aid}, context_.visit(),
+      OfficerListAsk{.aid = playerAid(g)}, context_.visit(),
       [this, window](std::vector<ListedMember> found) {
         Game& g = context_.game;
         Toolkit& kit = g.kit;
@@ -99,7 +100,7 @@ void GuildLeadership::confirmMaster(const ListedMember& officer) {
                    [this, eid = officer.member.mid](Popup& popup) {
                      Game& g = context_.game;
                      popup.close();
-                     g.asker.ask(MasterChangeAsk{.aid = g.player.aid, .eid = eid}, context_.visit(), [this](Done) {
+                     g.asker.ask(MasterChangeAsk{.aid = playerAid(g), .eid = eid}, context_.visit(), [this](Done) {
                        context_.reloadGuild();
                        context_.noticeText(context_.game.text(text::adminHandedOver));
                      });
@@ -128,7 +129,7 @@ void GuildLeadership::setNameChangeView(const std::string& name) {
          const std::string typed = name_.value();
          if (const std::optional<TextId> refusal = textRefusal(GuildText::name, typed))
            return context_.notice(*refusal);
-         g.asker.ask(GuildTextAsk{.aid = g.player.aid, .which = GuildText::name, .text = typed}, context_.visit(),
+         g.asker.ask(GuildTextAsk{.aid = playerAid(g), .which = GuildText::name, .text = typed}, context_.visit(),
                      [this](Done) {
                        context_.notice(text::adminRenamed);
                        context_.reloadGuild();
@@ -142,7 +143,7 @@ void GuildLeadership::setAutoONOFFView(int gvgAuto) {
   question("", g.text(gvgAuto == 1 ? text::adminAutoIsOn : text::adminAutoIsOff), color::white,
            g.text(text::changeChoice), [this] {
              Game& g = context_.game;
-             g.asker.ask(AutoEntryAsk{.aid = g.player.aid}, context_.visit(), [this](bool on) {
+             g.asker.ask(AutoEntryAsk{.aid = playerAid(g)}, context_.visit(), [this](bool on) {
                context_.notice(on ? text::adminAutoTurnedOn : text::adminAutoTurnedOff);
                context_.reloadGuild();
              });
@@ -153,7 +154,7 @@ void GuildLeadership::setDisbandView() {
   Game& g = context_.game;
   question("", g.text(text::adminDisbandConfirm), color::white, g.text(text::adminDisband), [this] {
     Game& g = context_.game;
-    g.asker.ask(DisbandAsk{.aid = g.player.aid}, context_.visit(), [this](Done) {
+    g.asker.ask(DisbandAsk{.aid = playerAid(g)}, context_.visit(), [this](Done) {
       Game& g = context_.game;
       g.player.guildId = 0;
       g.player.guildName.clear();

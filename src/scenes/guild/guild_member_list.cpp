@@ -1,7 +1,7 @@
 #include "scenes/guild/guild_member_list.h"
 
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
@@ -61,7 +61,7 @@ void GuildMemberList::drawTabs() {
 
 void GuildMemberList::loadMemberList() {
   Game& g = context_.game;
-  g.asker.ask(MemberListAsk{.aid = g.player.aid}, context_.visit(), [this](MemberList members) { drawRows(members); });
+  g.asker.ask(MemberListAsk{.aid = playerAid(g)}, context_.visit(), [this](MemberList members) { drawRows(members); });
 }
 
 void GuildMemberList::drawRows(const MemberList& members) {
@@ -84,7 +84,7 @@ void GuildMemberList::drawRows(const MemberList& members) {
     const double y = kListTop + kMemberListRowGap / 2 + kMemberListRowGap * static_cast<double>(i);
     drawMemberCard(context_, list.content, row, y);
     const MemberRowButtons buttons =
-        memberRowButtons(context_.myClass, g.player.aid, row.member, members.cadreCnt, members.cadreMax);
+        memberRowButtons(context_.myClass, playerAid(g), row.member, members.cadreCnt, members.cadreMax);
     if (buttons.exile) {
       Node exile = placeImage(kit, list.content, "image/ui/general/close_button_red.png", 284, y - 20, 0.4);
       push(kit, exile, [this, row] { confirmExile(row); }, {.lifetime = context_.visit()});
@@ -110,14 +110,14 @@ void GuildMemberList::confirmExile(const ListedMember& row) {
                .onOk = [this, eid = row.member.mid](Popup& popup) {
                  Game& g = context_.game;
                  popup.close();
-                 g.asker.ask(ExileAsk{.aid = g.player.aid, .eid = eid}, context_.visit(),
+                 g.asker.ask(ExileAsk{.aid = playerAid(g), .eid = eid}, context_.visit(),
                              [this](Done) { afterChange(context_.game.text(text::adminExiled)); });
                }});
 }
 
 void GuildMemberList::confirmOfficerChange(const ListedMember& row, int cadreCnt, int cadreMax) {
   Game& g = context_.game;
-  const MemberRowButtons buttons = memberRowButtons(context_.myClass, g.player.aid, row.member, cadreCnt, cadreMax);
+  const MemberRowButtons buttons = memberRowButtons(context_.myClass, playerAid(g), row.member, cadreCnt, cadreMax);
   if (!buttons.change) return;
   const OfficerChange change = *buttons.change;
   const std::string question =
@@ -133,7 +133,7 @@ void GuildMemberList::confirmOfficerChange(const ListedMember& row, int cadreCnt
                .onOk = [this, eid = row.member.mid, change](Popup& popup) {
                  Game& g = context_.game;
                  popup.close();
-                 g.asker.ask(CadreAsk{.aid = g.player.aid, .eid = eid, .mode = change.mode}, context_.visit(),
+                 g.asker.ask(CadreAsk{.aid = playerAid(g), .eid = eid, .mode = change.mode}, context_.visit(),
                              [this, change](Done) { afterChange(context_.game.text(change.done)); });
                }});
 }

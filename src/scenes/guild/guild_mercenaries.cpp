@@ -1,7 +1,7 @@
 #include "scenes/guild/guild_mercenaries.h"
 
 #include "core/menu.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/top_bar.h"
 #include "core/ui/announcement.h"
 #include "core/ui/countdown.h"
@@ -11,6 +11,7 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toolkit.h"
+#include "core/wallet.h"
 #include "scenes/guild/guild_front.h"
 #include "scenes/guild/guild_troubles.h"
 #include "scenes/guild/member_rules.h"
@@ -81,7 +82,7 @@ Node GuildMercenaries::freshContent() {
 void GuildMercenaries::loadOwnMercenaries() {
   Game& g = context_.game;
   g.asker.ask(
-      MercenarySlotsAsk{.aid = g.player.aid}, context_.visit(), [this](MercenarySlots slots) { drawOwn(slots); },
+      MercenarySlotsAsk{.aid = playerAid(g)}, context_.visit(), [this](MercenarySlots slots) { drawOwn(slots); },
       failedNotice(g.asker));
 }
 
@@ -135,7 +136,7 @@ void GuildMercenaries::drawOwn(const MercenarySlots& slots) {
 void GuildMercenaries::openLendPicker() {
   Game& g = context_.game;
   g.asker.ask(
-      LendCandidatesAsk{.aid = g.player.aid}, context_.visit(),
+      LendCandidatesAsk{.aid = playerAid(g)}, context_.visit(),
       [this](std::vector<MercenaryFace> heroes) {
         Node layer = context_.layers.mercenaryGroup;
         if (!layer.live()) return;
@@ -168,7 +169,7 @@ void GuildMercenaries::openLendPicker() {
 void GuildMercenaries::lend(const std::string& id) {
   Game& g = context_.game;
   g.asker.ask(
-      LendAsk{.aid = g.player.aid, .id = id}, context_.visit(),
+      LendAsk{.aid = playerAid(g), .id = id}, context_.visit(),
       [this](LendAnswer answer) {
         if (answer == LendAnswer::full) return context_.notice(text::mercenarySlotsFull);
         if (answer != LendAnswer::lent) return;
@@ -181,7 +182,7 @@ void GuildMercenaries::lend(const std::string& id) {
 void GuildMercenaries::recall(const LentSlot& slot) {
   Game& g = context_.game;
   g.asker.ask(
-      RecallAsk{.aid = g.player.aid, .id = slot.hero.id}, context_.visit(),
+      RecallAsk{.aid = playerAid(g), .id = slot.hero.id}, context_.visit(),
       [this, slot](RecallResult answer) {
         Game& g = context_.game;
         Toolkit& kit = g.kit;
@@ -189,9 +190,9 @@ void GuildMercenaries::recall(const LentSlot& slot) {
           return context_.notice(text::mercenaryRecallWait, 280, 60,
                                  {makeCountDownB(kit, static_cast<double>(*answer.waitSeconds))});
         }
-        g.player.wallet.money = answer.money;
-        g.menu.drawTopValue(g.player.wallet.money, g.player.wallet.gem, g.player.wallet.stamina,
-                            g.player.wallet.staminaMax, {TopValue::money});
+        playerWallet(g).money = answer.money;
+        g.menu.drawTopValue(playerWallet(g).money, playerWallet(g).gem, playerWallet(g).stamina,
+                            playerWallet(g).staminaMax, {TopValue::money});
         setMercenaryView();
         Node popup = context_.layers.popupGroup;
         if (!popup.live()) return;
@@ -216,7 +217,7 @@ void GuildMercenaries::recall(const LentSlot& slot) {
 void GuildMercenaries::loadOtherMercenaries() {
   Game& g = context_.game;
   g.asker.ask(
-      GuildMercenariesAsk{.aid = g.player.aid}, context_.visit(),
+      GuildMercenariesAsk{.aid = playerAid(g)}, context_.visit(),
       [this](std::vector<GuildMercenary> heroes) { drawGuild(heroes); }, failedNotice(g.asker));
 }
 
@@ -245,7 +246,7 @@ void GuildMercenaries::drawGuild(const std::vector<GuildMercenary>& heroes) {
          [this, hero] {
            Game& g = context_.game;
            g.asker.ask(
-               MercenaryViewAsk{.aid = g.player.aid, .id = hero.hero.id}, context_.visit(),
+               MercenaryViewAsk{.aid = playerAid(g), .id = hero.hero.id}, context_.visit(),
                [this, name = hero.name](MercenaryRecord record) { status_.setMercenaryStatusView(record, name); },
                failedNotice(g.asker));
          },

@@ -5,6 +5,7 @@
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/ui/pictures.h"
@@ -33,7 +34,7 @@ void GuildContext::noticeText(const std::string& text, double width, double heig
 }
 
 void GuildContext::openHelp() {
-  if (help) help->makeHelpView("guild", game.player.aid);
+  if (help) help->makeHelpView("guild", playerAid(game));
 }
 
 void GuildContext::dropKeyboard() {
@@ -114,7 +115,7 @@ void GuildScene::reloadGuild() {
 
 void GuildScene::loadGuildStatus() {
   Game& g = game();
-  g.asker.ask(GuildCheckAsk{.aid = g.player.aid}, visit(), [this](GuildCheck check) {
+  g.asker.ask(GuildCheckAsk{.aid = playerAid(g)}, visit(), [this](GuildCheck check) {
     Game& g = game();
     if (!check.status) {
       g.player.guildId = 0;

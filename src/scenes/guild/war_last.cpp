@@ -2,7 +2,7 @@
 // in it, and the victory production that greets a won war once.
 #include "core/game.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
@@ -40,7 +40,7 @@ void swingMark(Toolkit& kit, Node mark) { repeatMotionB(kit, mark, 500, Pose{.al
 
 void GvgScene::askLastBattle() {
   Game& g = game();
-  g.asker.ask(WarLastBattleAsk{.aid = g.player.aid}, visit(),
+  g.asker.ask(WarLastBattleAsk{.aid = playerAid(g)}, visit(),
               [this](LastWarResult lastWar) { showLastBattle(lastWar); }, failedNotice(g.asker),
               {.readsRefusals = true});
 }
@@ -148,7 +148,7 @@ void GvgScene::drawTeamSlots(Node parent, const TeamOfLine& team, double y, bool
 void GvgScene::askPlayerCard(std::int64_t mid) {
   Game& g = game();
   g.asker.ask(
-      WarPlayerCardAsk{.aid = g.player.aid, .eid = mid}, visit(),
+      WarPlayerCardAsk{.aid = playerAid(g), .eid = mid}, visit(),
       [this](WarMemberCard card) { showWarPlayerInfo(card); }, failedNotice(g.asker));
 }
 

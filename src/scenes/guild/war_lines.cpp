@@ -3,7 +3,7 @@
 #include "core/game.h"
 #include "core/menu.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/store/local_db.h"
 #include "core/ui/motion_loops.h"
@@ -49,7 +49,7 @@ void GvgScene::drawBattleLines() {
   if (!layer.live() || !status_->showsWar()) return;
   const std::vector<WarLine> noLines;
   const std::vector<WarLine>& lines = status_->myGuild ? status_->myGuild->lines : noLines;
-  const int placed = placedHero(lines, g.player.aid);
+  const int placed = placedHero(lines, playerAid(g));
   double top = kLinesTop;
   if (allLinesDecided(lines)) {
     drawText(kit, layer, g.text(text::warAllDecided),
@@ -96,7 +96,7 @@ void GvgScene::drawLine(Node content, const WarLine& line, double y, int placed)
           makeHeroThum(kit, content, entry.no, HeroThumbValues{.lv = std::nullopt, .rank = 0, .color = 1});
       thumb.group.at(x, y + 8).scale(36.0 / 50);
       slot = thumb.group;
-      if (entry.mid == g.player.aid)
+      if (entry.mid == playerAid(g))
         flashing(kit, placeImage(kit, content, "image/battle/skill_max.png", x, y + 8, 0.36));
     } else {
       slot = placeImage(kit, content, "image/ui/set_party/100.png", x, y + 8, 0.36);
@@ -177,7 +177,7 @@ void GvgScene::openHeroPicker(const WarLine& line) {
 
 void GvgScene::placeHero(int line, int no) {
   Game& g = game();
-  g.asker.ask(WarPlaceAsk{.aid = g.player.aid, .line = line, .no = no}, visit(), [this, line](PlaceAnswer answer) {
+  g.asker.ask(WarPlaceAsk{.aid = playerAid(g), .line = line, .no = no}, visit(), [this, line](PlaceAnswer answer) {
     if (answer == PlaceAnswer::full) {
       notice(text::warLineFull);
       return reloadWar();
@@ -191,7 +191,7 @@ void GvgScene::placeHero(int line, int no) {
 void GvgScene::askLineInfo(const WarLine& line) {
   Game& g = game();
   g.asker.ask(
-      WarLineInfoAsk{.aid = g.player.aid, .line = line.number}, visit(),
+      WarLineInfoAsk{.aid = playerAid(g), .line = line.number}, visit(),
       [this, line](LineInfo info) { openLineDetail(line, info); }, quietUnlessRefused(g.asker));
 }
 
@@ -241,7 +241,7 @@ void GvgScene::openLineDetail(const WarLine& line, const LineInfo& info) {
     flexibleLengthText(kit, list.content, owner->second.name, 19, {.size = 10}).anchor(0, 0.5).at(86, y - 10);
     makeAvatar(kit, list.content, owner->second.avatar, 40, {.card = owner->second}).at(214, y);
     if (!preparing) continue;
-    const bool own = hero.mid == g.player.aid;
+    const bool own = hero.mid == playerAid(g);
     if (!own && guildClass_ <= 0) continue;
     Node remove = placeImage(kit, list.content, "image/ui/gvg/remove.png", 264, y, 0.5);
     push(kit, remove, [this, line, hero, own] { confirmRemoval(line, hero, own); }, {.lifetime = visit()});
@@ -260,7 +260,7 @@ void GvgScene::confirmRemoval(const WarLine& line, const LineHero& hero, bool ow
                  popup.close();
                  Game& g = game();
                  if (own) {
-                   g.asker.ask(WarTakeBackAsk{.aid = g.player.aid, .line = line.number, .no = hero.no}, visit(),
+                   g.asker.ask(WarTakeBackAsk{.aid = playerAid(g), .line = line.number, .no = hero.no}, visit(),
                                [this, number = line.number](PlaceAnswer answer) {
                                  if (answer != PlaceAnswer::ok) return;
                                  notice(text::warTakenBack, {std::to_string(number)});
@@ -270,7 +270,7 @@ void GvgScene::confirmRemoval(const WarLine& line, const LineHero& hero, bool ow
                  }
                  const std::optional<std::size_t> index = kickIndex(line.team, hero.no);
                  if (!index) return;
-                 g.asker.ask(WarKickAsk{.aid = g.player.aid, .line = line.number, .index = *index}, visit(),
+                 g.asker.ask(WarKickAsk{.aid = playerAid(g), .line = line.number, .index = *index}, visit(),
                              [this](bool) {
                                notice(text::warKicked);
                                reloadWar();
@@ -281,7 +281,7 @@ void GvgScene::confirmRemoval(const WarLine& line, const LineHero& hero, bool ow
 void GvgScene::battleCheck(const WarLine& line) {
   Game& g = game();
   g.asker.ask(
-      WarBattleCheckAsk{.aid = g.player.aid, .line = line.number}, visit(),
+      WarBattleCheckAsk{.aid = playerAid(g), .line = line.number}, visit(),
       [this, line](LineCheck check) {
         const CheckAnswer answer = battleCheckAnswer(check.winlose, check.time, line.replay, status_->sideA());
         if (answer.notice) notice(*answer.notice);

@@ -6,6 +6,7 @@
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/store/key_files.h"
@@ -82,7 +83,7 @@ void GvgScene::reloadWar() {
 void GvgScene::loadWarStatus() {
   Game& g = game();
   g.asker.ask(
-      WarCheckAsk{.aid = g.player.aid}, visit(),
+      WarCheckAsk{.aid = playerAid(g)}, visit(),
       [this](GuildWarStatus status) {
         if (!layers_.gameGroup.live()) return;
         status_ = std::move(status);
@@ -120,7 +121,7 @@ void GvgScene::drawWarFrame() {
     std::function<void()> run;
   };
   const std::vector<Link> links{
-      {text::helpButton, 48, 10, [this] { help_->makeHelpView("gvg", game().player.aid); }},
+      {text::helpButton, 48, 10, [this] { help_->makeHelpView("gvg", playerAid(game())); }},
       {text::rankingTitle, 124, 10, [this] { game().scenes.setView(Route::mode_ranking, RankingPost{.def = "gvg"}); }},
       {text::guildChat, 200, 10, [this] { game().scenes.setView(Route::mode_guild, GuildPost{.def = "chat"}); }},
       {text::warLastWar, 276, 8, [this] { askLastBattle(); }},
@@ -203,7 +204,7 @@ void GvgScene::keyFileStep() {
   const KeyFileStep step = hm::keyFileStep(g.keys.dataLoadSys(kWarLog, KeyScope::perServer), *s.id, s.myGuild->id);
   if (step.write) (void)g.keys.dataSaveSys(kWarLog, *step.write, KeyScope::perServer);
   if (!step.askLastWar) return;
-  g.asker.ask(WarLastBattleAsk{.aid = g.player.aid}, visit(),
+  g.asker.ask(WarLastBattleAsk{.aid = playerAid(g)}, visit(),
               [this](LastWarResult lastWar) {
                 if (!lastWar.error && warOutcome(lastWar.result, lastWar.sideA()).won) playVictoryProduction(lastWar);
               },

@@ -4,7 +4,7 @@
 
 #include "base/numbers.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
@@ -44,7 +44,7 @@ void AbilityView::open(int index) {
   c_.drawWindowClose();
 
   g.asker.ask(
-      HeroParamsAsk{.aid = g.player.aid, .hero = hero.master.no}, c_.visit(),
+      HeroParamsAsk{.aid = playerAid(g), .hero = hero.master.no}, c_.visit(),
       [this, hero](HeroParams numbers) {
         // The reply may come after the player moved on to another tab or hero.
         if (c_.viewType != ViewType::ability) return;

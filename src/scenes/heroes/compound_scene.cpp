@@ -6,7 +6,7 @@
 #include "core/game.h"
 #include "core/menu.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/store/local_db.h"
 #include "core/store/local_tables.h"
 #include "core/store/table_rebuild.h"
@@ -20,6 +20,7 @@
 #include "core/ui/toast.h"
 #include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "core/wallet.h"
 #include "platform/platform.h"
 #include "rules/costs.h"
 #include "rules/descriptions.h"
@@ -61,11 +62,11 @@ void CompoundScene::init(const Post&) {
                        {&layers_.bg, &layers_.panel, &layers_.ticker, &layers_.filters, &layers_.list, &layers_.gauge,
                         &layers_.price, &layers_.fly, &layers_.confirm});
   Game& g = game();
-  g.asker.ask(CompoundCheckAsk{.aid = g.player.aid}, visit(), [this](double point) {
+  g.asker.ask(CompoundCheckAsk{.aid = playerAid(g)}, visit(), [this](double point) {
     point_ = point;
     Game& g = game();
     g.rebuilds.localDBreload(
-        OwnedTable::dragonSouls, g.player.aid,
+        OwnedTable::dragonSouls, playerAid(g),
         [this](bool) {
           readSouls();
           drawBackground();
@@ -96,7 +97,7 @@ void CompoundScene::drawBackground() {
   makeGeneralWindow(kit, layers_.bg, 160, 230, 316, 390, {.color = {20, 24, 40, 245}});
   Node help = setImage(kit, "image/ui/party/help.png").at(296, 56).scale(0.4);
   layers_.bg.insert(help);
-  push(kit, help, [this] { help_->makeHelpView("compound", game().player.aid); }, {.lifetime = visit()});
+  push(kit, help, [this] { help_->makeHelpView("compound", playerAid(game())); }, {.lifetime = visit()});
 }
 
 void CompoundScene::readSouls() { held_ = readHeldSouls(game().db); }
@@ -329,15 +330,15 @@ void CompoundScene::compound(Popup popup) {
   const int baseNo = baseSoul_->soul.no;
   const UseList use = picker_.use();
   const std::int64_t price = kUnitPrice * unitsOf(use);
-  g.asker.ask(CompoundAsk{.aid = g.player.aid, .base = baseNo, .gold = price, .use = use}, kGameLifetime,
+  g.asker.ask(CompoundAsk{.aid = playerAid(g), .base = baseNo, .gold = price, .use = use}, kGameLifetime,
               [this, &g, popup, baseNo, visit = visit()](Compounded reply) mutable {
                 if (reply.money) {
-                  Wallet& wallet = g.player.wallet;
+                  Wallet& wallet = playerWallet(g);
                   wallet.money = *reply.money;
                   g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::money});
                 }
                 if (!g.platform.lifetimes.alive(visit)) {
-                  g.rebuilds.localDBreload(OwnedTable::dragonSouls, g.player.aid);
+                  g.rebuilds.localDBreload(OwnedTable::dragonSouls, playerAid(g));
                   return;
                 }
                 g.kit.play(kDoneSound);
@@ -351,7 +352,7 @@ void CompoundScene::compound(Popup popup) {
                 hold.onTap([](const TapEvent&) { return true; });
                 layers_.confirm.insert(hold);
                 g.rebuilds.localDBreload(
-                    OwnedTable::dragonSouls, g.player.aid,
+                    OwnedTable::dragonSouls, playerAid(g),
                     [this, baseNo, hold](bool) mutable {
                       hold.remove();
                       reloading_ = false;

@@ -8,7 +8,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/store/local_db.h"
 #include "core/store/local_tables.h"
 #include "core/store/masters.h"
@@ -21,6 +21,7 @@
 #include "core/ui/toast.h"
 #include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "core/wallet.h"
 #include "platform/platform.h"
 #include "rules/item_master.h"
 #include "rules/rule_help.h"
@@ -79,7 +80,7 @@ void ImproveScene::drawBackground() {
                     {.color = {20, 24, 40, 225}});
   Node help = setImage(kit, "image/ui/party/help.png").at(296, 190).scale(0.4);
   layers_.bg.insert(help);
-  push(kit, help, [this] { help_->makeHelpView("improve", game().player.aid); }, {.lifetime = visit()});
+  push(kit, help, [this] { help_->makeHelpView("improve", playerAid(game())); }, {.lifetime = visit()});
 }
 
 // The empty frame, and the chosen hero in it once the server has told of the hero.
@@ -156,7 +157,7 @@ void ImproveScene::loadHero() {
       makeGeneralButton(kit, layers_.change, "image/ui/general/button_120x40.png", {kFrameAt.x, kFrameAt.y + 48},
                         g.text(text::changeTarget), {.size = 10, .xScale = 0.55, .yScale = 0.55});
   push(kit, change.group, [this] { dropHero(); }, {.lifetime = visit()});
-  g.asker.ask(ImproveChoiceAsk{.aid = g.player.aid, .hero = hero_}, visit(), [this](ChoiceReply reply) {
+  g.asker.ask(ImproveChoiceAsk{.aid = playerAid(g), .hero = hero_}, visit(), [this](ChoiceReply reply) {
     choice_ = std::move(reply);
     drawFrame();
     drawSlots();
@@ -353,7 +354,7 @@ void ImproveScene::drawButtons() {
 
 void ImproveScene::pressImprove(std::int64_t price) {
   Game& g = game();
-  if (price > g.player.wallet.money) {
+  if (price > playerWallet(g).money) {
     makeNoticeWindow(g.kit, g.text(text::goldShort));
     if (g.hooks.goldCharge) g.hooks.goldCharge(*this);
     return;
@@ -383,17 +384,17 @@ void ImproveScene::improve(bool withGems, Popup popup) {
   const int slot = *slot_;
   const UseList use = withGems ? UseList{} : picker_.use();
   g.asker.ask(
-      ImproveAsk{.aid = g.player.aid, .hero = heroNo, .slot = slot, .use = use, .gem = withGems ? chosenSlot().gem : 0},
+      ImproveAsk{.aid = playerAid(g), .hero = heroNo, .slot = slot, .use = use, .gem = withGems ? chosenSlot().gem : 0},
       kGameLifetime, [this, &g, popup, heroNo, slot, use, withGems, visit = visit()](Improved reply) mutable {
         const bool shown = g.platform.lifetimes.alive(visit);
         if (shown) g.kit.play(kDoneSound);
-        Wallet& wallet = g.player.wallet;
+        Wallet& wallet = playerWallet(g);
         if (withGems) {
           if (reply.agem) wallet.gem = *reply.agem;
         } else {
           if (shown) layers_.buttons.allDelete();
           if (reply.amoney) wallet.money = *reply.amoney;
-          for (const auto& [no, count] : use) (void)controllLocalItems(g.db, g.player.aid, no, -count);
+          for (const auto& [no, count] : use) (void)controllLocalItems(g.db, playerAid(g), no, -count);
         }
         g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax,
                             {withGems ? TopValue::gem : TopValue::money});

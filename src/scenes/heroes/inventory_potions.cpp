@@ -11,7 +11,7 @@
 #include "core/game.h"
 #include "core/menu.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/store/local_db.h"
 #include "core/store/local_tables.h"
 #include "core/store/masters.h"
@@ -110,7 +110,7 @@ void InventoryScene::makeCharaList(int itemNo) {
       const std::optional<std::size_t> at = placeOf(itemNo);
       if (!at || itemTable_[*at].qty <= 0) {
         makeNoticeWindow(g.kit, g.text(text::potionNoneLeft));
-      } else if (lv >= g.player.unitLv) {
+      } else if (lv >= playerUnitLv(g)) {
         makeNoticeWindow(g.kit, g.text(text::potionAtCap));
       } else {
         usePotionView(itemNo, no);
@@ -180,7 +180,7 @@ void InventoryScene::drawPotionPreview() {
   Game& g = game();
   Toolkit& kit = g.kit;
   const InventoryEntry& entry = itemTable_[*place];
-  potion_->preview = previewPotion(potion_->level, potion_->exp, entry.exp, potion_->count, g.player.unitLv,
+  potion_->preview = previewPotion(potion_->level, potion_->exp, entry.exp, potion_->count, playerUnitLv(g),
                                    [this](int level) { return needOf(level); });
   Node w = potion_->popup.window();
   for (Node* old : {&potion_->countText, &potion_->gainText, &potion_->afterThumb}) {
@@ -259,7 +259,7 @@ void InventoryScene::usePotion() {
   const int item = potion_->item, hero = potion_->hero, level = potion_->level;
   const std::int64_t exp = potion_->exp, gain = potion_->preview.gain;
   g.asker.ask(
-      PotionAsk{.aid = g.player.aid, .hero = hero, .item = item, .count = potion_->count}, kGameLifetime,
+      PotionAsk{.aid = playerAid(g), .hero = hero, .item = item, .count = potion_->count}, kGameLifetime,
       [this, &g, item, hero, level, exp, gain, visit = visit()](PotionUsed reply) {
         for (const HeroLevelChange& change : reply.heroes) {
           const Result<std::optional<Json>> row =
@@ -274,7 +274,7 @@ void InventoryScene::usePotion() {
           values.emplace_back((**row)["id"].int64(0));
           (void)g.db.execute("heroes", "UPDATE heroes SET " + sets + " WHERE id = ?", values);
         }
-        (void)controllLocalItems(g.db, g.player.aid, reply.item, -reply.qty);
+        (void)controllLocalItems(g.db, playerAid(g), reply.item, -reply.qty);
         if (g.platform.lifetimes.alive(visit)) potionUsed(item, hero, reply, gain, level, exp);
       },
       {}, AskOptions{.retries = 5});
@@ -318,7 +318,7 @@ void InventoryScene::potionUsed(int itemNo, int heroNo, const PotionUsed& reply,
   if (at == listedHeroes_.end()) return;
   const std::size_t row = static_cast<std::size_t>(at - listedHeroes_.begin());
   auto ticks = std::make_shared<std::vector<GaugeTick>>(
-      gaugeRun(levelBefore, expBefore, previewGain, g.player.unitLv, [this](int level) { return needOf(level); }));
+      gaugeRun(levelBefore, expBefore, previewGain, playerUnitLv(g), [this](int level) { return needOf(level); }));
   // Each tick's timer holds the run; the run holds itself only weakly, so it goes with its last tick.
   auto next = std::make_shared<std::function<void(std::size_t)>>();
   *next = [this, ticks, row, self = std::weak_ptr(next)](std::size_t tick) {

@@ -11,7 +11,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/store/key_files.h"
@@ -26,6 +26,7 @@
 #include "core/ui/toast.h"
 #include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "core/wallet.h"
 #include "platform/platform.h"
 #include "rules/descriptions.h"
 #include "rules/item_master.h"
@@ -339,9 +340,9 @@ void InventoryScene::confirmTrade() {
   const int item = sale_->item;
   const TradeMode mode = sale_->mode;
   auto done = [this, &g, item, mode, visit = visit()](Traded reply) {
-    (void)controllLocalItems(g.db, g.player.aid, item, -reply.qty);
+    (void)controllLocalItems(g.db, playerAid(g), item, -reply.qty);
     if (reply.money) {
-      Wallet& wallet = g.player.wallet;
+      Wallet& wallet = playerWallet(g);
       wallet.money = *reply.money;
       g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::money});
     }
@@ -353,9 +354,9 @@ void InventoryScene::confirmTrade() {
   };
   const AskOptions options{.retries = 5};
   if (mode == TradeMode::exchange) {
-    g.asker.ask(ExchangeAsk{.aid = g.player.aid, .no = item, .count = sale_->count}, kGameLifetime, done, {}, options);
+    g.asker.ask(ExchangeAsk{.aid = playerAid(g), .no = item, .count = sale_->count}, kGameLifetime, done, {}, options);
   } else {
-    g.asker.ask(SellAsk{.aid = g.player.aid, .no = item, .count = sale_->count}, kGameLifetime, done, {}, options);
+    g.asker.ask(SellAsk{.aid = playerAid(g), .no = item, .count = sale_->count}, kGameLifetime, done, {}, options);
   }
 }
 

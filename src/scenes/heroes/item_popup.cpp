@@ -2,7 +2,7 @@
 
 #include "base/numbers.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/store/local_tables.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
@@ -120,14 +120,14 @@ void ItemPopup::equip(int slot, int heroNo, int color) {
   const std::optional<ItemId> worn = slotItemOf(g.db, heroNo, color, slot);
   if (!worn) return;
   g.asker.ask(
-      EquipAsk{.aid = g.player.aid, .hero = heroNo, .color = color, .slot = slot}, kGameLifetime,
+      EquipAsk{.aid = playerAid(g), .hero = heroNo, .color = color, .slot = slot}, kGameLifetime,
       [this, &g, slot, heroNo, item = *worn, visit = c_.visit()](Equipped reply) {
         if (reply.levelShort) {
           if (g.platform.lifetimes.alive(visit)) c_.notice(text::heroLevelShort);
           return;
         }
         (void)writeEquipped(g.db, heroNo, slot, item, reply.power);
-        (void)controllLocalItems(g.db, g.player.aid, item.value, -1);
+        (void)controllLocalItems(g.db, playerAid(g), item.value, -1);
         if (g.platform.lifetimes.alive(visit)) equipped(reply, heroNo);
       },
       [&g, visit = c_.visit()](Trouble) {

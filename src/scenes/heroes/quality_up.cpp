@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/routes.h"
 #include "core/scene_manager.h"
 #include "core/store/local_tables.h"
@@ -49,7 +49,7 @@ void HeroWindow::qualityUpPrompt(const HeroRecord& hero) {
 void HeroWindow::askQualityUp(int heroNo) {
   Game& g = c_.game;
   g.asker.ask(
-      QualityUpAsk{.aid = g.player.aid, .hero = heroNo}, kGameLifetime,
+      QualityUpAsk{.aid = playerAid(g), .hero = heroNo}, kGameLifetime,
       [this, &g, heroNo, visit = c_.visit()](QualityUp reply) {
         const std::optional<OwnedHeroInfo> row = readOwnedHero(g.db, heroNo);
         if (!row) return;
@@ -58,7 +58,7 @@ void HeroWindow::askQualityUp(int heroNo) {
         (void)writeQualityUp(
             g.db, heroNo,
             {.color = color, .power = reply.power, .skill2lv = reply.skill2lv, .skill3lv = reply.skill3lv});
-        for (const auto& [no, qty] : reply.dusts) (void)controllLocalItems(g.db, g.player.aid, no, qty);
+        for (const auto& [no, qty] : reply.dusts) (void)controllLocalItems(g.db, playerAid(g), no, qty);
         if (!g.platform.lifetimes.alive(visit)) return;
         qualityUpShown(heroNo, before, reply.power.value_or(before),
                        qualityGainKind(color, reply.skill2lv.has_value(), reply.skill3lv.has_value()), reply);
@@ -139,7 +139,7 @@ void HeroWindow::burst(int heroNo, std::int64_t before, std::int64_t after, std:
 void HeroWindow::rankUpCheck(int heroNo) {
   Game& g = c_.game;
   g.asker.ask(
-      RankUpCheckAsk{.aid = g.player.aid, .hero = heroNo}, c_.visit(),
+      RankUpCheckAsk{.aid = playerAid(g), .hero = heroNo}, c_.visit(),
       [this](RankUpQuest quest) {
         if (quest.refusal) {
           makeNoticeWindow(c_.game.kit, *quest.refusal, {.width = 280, .height = 40});

@@ -3,7 +3,7 @@
 #include "base/json.h"
 #include "core/menu.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/routes.h"
 #include "core/scene_manager.h"
 #include "core/store/local_db.h"
@@ -15,6 +15,7 @@
 #include "core/ui/scroll_view.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/windows.h"
+#include "core/wallet.h"
 #include "panels/stage_open.h"
 #include "rules/holdings.h"
 #include "scenes/heroes/hero_draw.h"
@@ -102,7 +103,7 @@ void drawStageRow(HeroContext& c, Node parent, const CampaignStage& stage, doubl
        [&c, stage, target] {
          Game& game = c.game;
          game.asker.ask(
-             StageOpenAsk{.aid = game.player.aid, .stage = stage.no}, c.visit(),
+             StageOpenAsk{.aid = playerAid(game), .stage = stage.no}, c.visit(),
              [&c, stage, target](bool open) {
                if (!open) return c.notice(text::questStageShut);
                if (!target) return;
@@ -210,7 +211,7 @@ void RecipePanels::recipeView(ItemId item) {
            {.size = 11, .color = kBrightRed, .outline = Outline::none});
   GeneralButton button = makeGeneralButton(kit, layer, "image/ui/general/button_120x40.png", {255, kIngredientY + 55},
                                            g.text(text::craftButton), {.size = 12, .xScale = 0.7, .yScale = 0.7});
-  if (craftPossible(rows, g.player.wallet.money, master->recipeCost)) {
+  if (craftPossible(rows, playerWallet(g).money, master->recipeCost)) {
     push(kit, button.picture, [this, item] { craft(item); }, {.lifetime = c_.visit()});
   } else {
     button.changeEffect();
@@ -261,12 +262,12 @@ void RecipePanels::craft(ItemId item) {
   Game& g = c_.game;
   // The craft spends and grants, so its reply reaches the wallet and the tables even once the player has left.
   g.asker.ask(
-      CraftAsk{.aid = g.player.aid, .item = item}, kGameLifetime,
+      CraftAsk{.aid = playerAid(g), .item = item}, kGameLifetime,
       [this, &g, visit = c_.visit()](Crafted reply) {
         const bool here = g.platform.lifetimes.alive(visit);
-        g.player.wallet.money = reply.money;
-        for (const Material& used : reply.used) (void)controllLocalItems(g.db, g.player.aid, used.no.value, -used.qty);
-        (void)controllLocalItems(g.db, g.player.aid, reply.item.value, reply.qty);
+        playerWallet(g).money = reply.money;
+        for (const Material& used : reply.used) (void)controllLocalItems(g.db, playerAid(g), used.no.value, -used.qty);
+        (void)controllLocalItems(g.db, playerAid(g), reply.item.value, reply.qty);
         if (here) crafted(reply);
       },
       [this, &g, visit = c_.visit()](Trouble trouble) {
@@ -279,7 +280,7 @@ void RecipePanels::craft(ItemId item) {
 void RecipePanels::crafted(const Crafted& reply) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  const Wallet& wallet = g.player.wallet;
+  const Wallet& wallet = playerWallet(g);
   g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::money});
   const Point target = madeThumb_.live() ? Point{madeThumb_.x(), madeThumb_.y()} : Point{55, kIngredientY};
   for (const Material& used : reply.used) {

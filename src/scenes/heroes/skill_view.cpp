@@ -5,7 +5,7 @@
 #include "base/json.h"
 #include "core/menu.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/store/local_db.h"
 #include "core/top_bar.h"
@@ -15,6 +15,7 @@
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/windows.h"
+#include "core/wallet.h"
 #include "panels/skill_balloon.h"
 #include "panels/vip_sales.h"
 #include "scenes/heroes/develop_rules.h"
@@ -60,7 +61,7 @@ SkillView::~SkillView() = default;
 void SkillView::check() {
   Game& g = c_.game;
   g.asker.ask(
-      SkillPointCheckAsk{.aid = g.player.aid}, c_.visit(), [this](SkillPointState state) { skillpointListener(state); },
+      SkillPointCheckAsk{.aid = playerAid(g)}, c_.visit(), [this](SkillPointState state) { skillpointListener(state); },
       [this](Trouble) { c_.notice(text::requestFailed); }, {.cover = Cover::invisible});
 }
 
@@ -84,7 +85,7 @@ void SkillView::makeSkillView(int index) {
   help.at(292, kLineY).scale(0.45);
   drawText(kit, tab, "?", {.size = 13, .outline = Outline::full}).at(292, kLineY);
   if (!help_) help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, c_.visit());
-  push(kit, help, [this] { help_->makeHelpView("skill", c_.game.player.aid); }, {.lifetime = c_.visit()});
+  push(kit, help, [this] { help_->makeHelpView("skill", playerAid(c_.game)); }, {.lifetime = c_.visit()});
 
   c_.drawWindowClose();
 
@@ -184,10 +185,10 @@ SkillUpFacts SkillView::facts(const HeroRecord& hero, const Row& row) const {
           .skill = row.skill,
           .level = row.level,
           .heroLevel = hero.owned->lv,
-          .money = g.player.wallet.money,
+          .money = playerWallet(g).money,
           .cost = skillCost(costs_, row.skill, row.level).value_or(0),
           .points = state_.skillPoint,
-          .playerLevel = g.player.level,
+          .playerLevel = playerLevel(g),
           .openLevel = state_.skillOpen};
 }
 
@@ -210,7 +211,7 @@ void SkillView::tapLevelUp(int heroNo, std::size_t at) {
   Game& g = c_.game;
   // The level-up spends, so its reply reaches the wallet and the heroes table even once the player has left.
   g.asker.ask(
-      SkillUpAsk{.aid = g.player.aid, .hero = heroNo, .skill = row.skill}, kGameLifetime,
+      SkillUpAsk{.aid = playerAid(g), .hero = heroNo, .skill = row.skill}, kGameLifetime,
       [this, &g, heroNo, at, skill = row.skill, visit = c_.visit()](SkillRaised reply) {
         const bool here = g.platform.lifetimes.alive(visit);
         if (reply.playerLevelShort) {
@@ -220,7 +221,7 @@ void SkillView::tapLevelUp(int heroNo, std::size_t at) {
           }
           return;
         }
-        g.player.wallet.money = reply.money;
+        playerWallet(g).money = reply.money;
         // The table keeps the level the server gave, so that a resent request cannot leave it one behind.
         (void)writeSkillLevel(g.db, heroNo, skill, reply.level, reply.power);
         if (here) raised(heroNo, at, reply);
@@ -240,7 +241,7 @@ void SkillView::raised(int heroNo, std::size_t at, const SkillRaised& reply) {
   if (at >= rows_.size()) return;
   Row& row = rows_[at];
   g.kit.play("sound/common/enmax.wav");
-  const Wallet& wallet = g.player.wallet;
+  const Wallet& wallet = playerWallet(g);
   g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::money});
   const int now = c_.redrawAfterChange(heroNo);
   if (now > 0) {
@@ -354,7 +355,7 @@ void SkillView::tick() {
 void SkillView::buy() {
   Game& g = c_.game;
   g.asker.ask(
-      SkillPointOfferAsk{.aid = g.player.aid}, c_.visit(),
+      SkillPointOfferAsk{.aid = playerAid(g)}, c_.visit(),
       [this](SkillPointOffer offer) {
         Game& game = c_.game;
         offer_ =
@@ -367,7 +368,7 @@ void SkillView::buy() {
                          .onOk = [this](Popup&) {
                            Game& ga = c_.game;
                            ga.asker.ask(
-                               SkillPointBuyAsk{.aid = ga.player.aid}, kGameLifetime,
+                               SkillPointBuyAsk{.aid = playerAid(ga)}, kGameLifetime,
                                [this, &ga, visit = c_.visit()](SkillPointsBought bought) {
                                  const bool here = ga.platform.lifetimes.alive(visit);
                                  if (bought.gemsShort) {
@@ -376,10 +377,10 @@ void SkillView::buy() {
                                    if (ga.hooks.gemCharge) ga.hooks.gemCharge(c_.scene);
                                    return;
                                  }
-                                 ga.player.wallet.gem = bought.gem;
+                                 playerWallet(ga).gem = bought.gem;
                                  if (!here) return;
                                  if (timer_) ga.kit.tweens.cancel(std::exchange(timer_, TweenId{}));
-                                 const Wallet& w = ga.player.wallet;
+                                 const Wallet& w = playerWallet(ga);
                                  ga.menu.drawTopValue(w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
                                  state_.skillPoint = bought.points;
                                  check();

@@ -1,7 +1,7 @@
 #include "scenes/heroes/soul_stone_views.h"
 
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/routes.h"
 #include "core/scene_manager.h"
 #include "core/store/local_tables.h"
@@ -38,15 +38,15 @@ void SoulStoneViews::summon(int heroNo) {
   Game& g = c_.game;
   // The summon takes stones and grants a hero, so its reply reaches the tables even once the player has left.
   g.asker.ask(
-      SummonAsk{.aid = g.player.aid, .hero = heroNo}, kGameLifetime,
+      SummonAsk{.aid = playerAid(g), .hero = heroNo}, kGameLifetime,
       [this, &g, visit = c_.visit()](Summoned reply) {
         const ItemCatalog catalog(g.masters);
         for (const HeroGrant& grant : reply.heroes) {
-          (void)insertSummonedHero(g.db, g.player.aid, grant);
+          (void)insertSummonedHero(g.db, playerAid(g), grant);
           const ItemId stones = soulStonesOf(HeroId{grant.no});
           const ItemMaster* master = catalog.find(stones);
           const auto needed = master && master->soul ? static_cast<std::int64_t>(*master->soul) : 0;
-          (void)controllLocalItems(g.db, g.player.aid, stones.value, -needed);
+          (void)controllLocalItems(g.db, playerAid(g), stones.value, -needed);
         }
         if (g.platform.lifetimes.alive(visit) && !reply.heroes.empty()) summoned(reply);
       },
@@ -74,7 +74,7 @@ void SoulStoneViews::soulSourceView(int heroNo) {
   Game& g = c_.game;
   sources_.remove();
   g.asker.ask(
-      StoneSourcesAsk{.aid = g.player.aid, .hero = heroNo}, c_.visit(),
+      StoneSourcesAsk{.aid = playerAid(g), .hero = heroNo}, c_.visit(),
       [this, heroNo](std::vector<StageRef> campaign) { showSources(heroNo, campaign); }, [](Trouble) {});
 }
 

@@ -9,6 +9,7 @@
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
@@ -73,7 +74,7 @@ bool HomeArrival::newsCheck(const HomeStatus& status) {
 }
 
 void HomeArrival::askNews() {
-  game_.asker.ask(NewsListAsk{.aid = game_.player.aid, .language = game_.language.LangMaster}, scene_.visit(),
+  game_.asker.ask(NewsListAsk{.aid = playerAid(game_), .language = game_.language.LangMaster}, scene_.visit(),
                   [this](NewsList list) {
                     if (hooks_.showNews) hooks_.showNews(list.entries);
                   },
@@ -269,7 +270,7 @@ void HomeArrival::offerHint(const HomeStatus& status,
   if (!rows) return;
   HintInputs inputs{.marks = {},
                     .rareShopFlagged = false,
-                    .level = game_.player.level,
+                    .level = playerLevel(game_),
                     .inviteVisible = game_.player.inviteVisible,
                     .places = places};
   for (const Json& row : *rows) inputs.marks[row["no"].integer(0)] = row["flag"].integer(0);
@@ -363,7 +364,7 @@ void HomeArrival::offerReview(const HomeStatus& status) {
 void HomeArrival::answerReview(const HomeReview& review, bool yes) {
   Game& g = game_;
   g.asker.ask(
-      ReviewAsk{.aid = g.player.aid, .id = review.id, .yes = yes}, kGameLifetime,
+      ReviewAsk{.aid = playerAid(g), .id = review.id, .yes = yes}, kGameLifetime,
       [&g, review, yes](bool taken) {
         if (!taken) return;
         if (g.navigation.homeCache) g.navigation.homeCache->status.review.reset();

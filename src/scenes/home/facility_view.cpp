@@ -8,7 +8,7 @@
 #include "core/game.h"
 #include "core/menu.h"
 #include "core/navigation.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/store/key_files.h"
@@ -47,7 +47,7 @@ void HomeScene::drawFacility(const FacilityIcon& facility, const HomeStatus& sta
   Game& g = game();
   Toolkit& kit = g.kit;
   const auto entry = status.list.find(facility.key);
-  const FacilityLook look = facilityLook(entry == status.list.end() ? nullptr : &entry->second, g.player.vipLv);
+  const FacilityLook look = facilityLook(entry == status.list.end() ? nullptr : &entry->second, playerVipLv(g));
   const bool open = look.presence == FacilityPresence::open;
   const double scale = look.scale.value_or(facility.scale);
   const bool assembled = facility.view_type == FacilityView::assemble && !look.image;

@@ -6,8 +6,8 @@
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/net/wire_form.h"
-#include "core/player.h"
 #include "core/player_data.h"
+#include "core/player_fields.h"
 #include "core/session.h"
 #include "core/store/key_files.h"
 #include "core/ui/toast.h"
@@ -56,7 +56,7 @@ void requestHomeStatus(Game& game, LifetimeId visit, std::function<void(const Ho
   // Written before the reply, so a lost reply does not make the next visit ask again.
   if (versionCheck) (void)game.keys.dataSaveSys(kVersionCheckKey, std::to_string(now));
   const HomeStatusAsk ask{
-      .aid = game.player.aid,
+      .aid = playerAid(game),
       .device = deviceWord(game.settings.values["deviceCase"].text("tester"), game.platform.device.platformName()),
       .versionCheck = versionCheck,
       .language = game.language.LangMaster};

@@ -6,7 +6,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/store/local_db.h"
@@ -44,7 +44,7 @@ class LoginBonus : public std::enable_shared_from_this<LoginBonus> {
 
   void ask() {
     game_.asker.ask(
-        BonusCheck{.aid = game_.player.aid}, home_.visit(),
+        BonusCheck{.aid = playerAid(game_)}, home_.visit(),
         [self = shared_from_this()](LoginBonusState state) { self->signInView(state); }, {}, kRetried);
   }
 
@@ -87,7 +87,7 @@ void LoginBonus::signInView(const LoginBonusState& state) {
   Node helpButton = setImage(kit, "image/ui/general/help_button.png");
   popup.insert(helpButton);
   helpButton.at(24, 62).scale(0.5);
-  push(kit, helpButton, [self = shared_from_this()] { self->help_.makeHelpView("login", self->game_.player.aid); },
+  push(kit, helpButton, [self = shared_from_this()] { self->help_.makeHelpView("login", playerAid(self->game_)); },
        {.lifetime = home_.visit()});
   Node days = setImage(kit, "image/ui/signin/bar.png");
   popup.insert(days);
@@ -163,7 +163,7 @@ Node LoginBonus::rewardPicture(Node parent, const Reward& reward, double scale) 
 
 void LoginBonus::claim() {
   game_.asker.ask(
-      BonusClaim{.aid = game_.player.aid}, home_.visit(),
+      BonusClaim{.aid = playerAid(game_)}, home_.visit(),
       [self = shared_from_this()](LoginBonusClaim got) {
         Game& g = self->game_;
         g.kit.play(kOk);
@@ -174,15 +174,15 @@ void LoginBonus::claim() {
         }
         const Reward reward = got.asReward();
         if (reward.kind == RewardKind::hero) {
-          const GiftHeroes heroes = creditGiftHeroes(g.db, g.player.aid, got.heroes);
+          const GiftHeroes heroes = creditGiftHeroes(g.db, playerAid(g), got.heroes);
           for (const std::string& key : heroes.announcements)
             makeRareShopView(g.kit, g.scenes.layers().front_message, key, {}, self->home_.visit());
           // A new hero is owned from now on, not only after the next title.
-          if (heroes.newHero) g.rebuilds.localDBreload(OwnedTable::heroes, g.player.aid);
+          if (heroes.newHero) g.rebuilds.localDBreload(OwnedTable::heroes, playerAid(g));
         } else if (reward.kind == RewardKind::gold || reward.kind == RewardKind::gems) {
           g.menu.setTopValue(true, false);
         } else {
-          creditRewards(g.db, g.player.aid, {reward});
+          creditRewards(g.db, playerAid(g), {reward});
         }
         self->rewardView(got);
       },

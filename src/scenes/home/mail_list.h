@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/player.h"
 #include "core/reward.h"
+#include "core/wallet.h"
 #include "rules/grant_records.h"
 
 namespace hm {

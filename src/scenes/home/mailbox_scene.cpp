@@ -6,7 +6,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/store/local_db.h"
@@ -21,6 +21,7 @@
 #include "core/ui/toast.h"
 #include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "core/wallet.h"
 #include "rules/credit_rewards.h"
 #include "scenes/home/board_frame.h"
 #include "scenes/home/hero_grants.h"
@@ -55,7 +56,7 @@ void MailboxScene::final() { root_.remove(); }
 void MailboxScene::askList() {
   Game& g = game();
   g.asker.ask(
-      MailCheck{.aid = g.player.aid, .language = g.language.LangMaster}, visit(),
+      MailCheck{.aid = playerAid(g), .language = g.language.LangMaster}, visit(),
       [this](std::vector<MailEntry> mails) {
         mails_ = newestFirst(std::move(mails));
         makeListView();
@@ -117,7 +118,7 @@ void MailboxScene::makeListView() {
 void MailboxScene::open(std::int64_t id) {
   Game& g = game();
   g.asker.ask(
-      MailOpen{.aid = g.player.aid, .id = id, .language = g.language.LangMaster}, visit(),
+      MailOpen{.aid = playerAid(g), .id = id, .language = g.language.LangMaster}, visit(),
       [this](MailBody body) { makeDetailView(body); }, {}, kRetried);
 }
 
@@ -202,7 +203,7 @@ void MailboxScene::makeDetailView(const MailBody& body) {
          [this, id = body.id] {
            Game& g = game();
            g.asker.ask(
-               MailGift{.aid = g.player.aid, .id = id}, visit(), [this](GiftReceipt receipt) { giftReceived(receipt); },
+               MailGift{.aid = playerAid(g), .id = id}, visit(), [this](GiftReceipt receipt) { giftReceived(receipt); },
                {}, kRetried);
          },
          {.lifetime = visit()});
@@ -215,7 +216,7 @@ void MailboxScene::makeDetailView(const MailBody& body) {
 
 void MailboxScene::giftReceived(const GiftReceipt& receipt) {
   Game& g = game();
-  const GiftHeroes heroes = creditGiftHeroes(g.db, g.player.aid, receipt.heroes);
+  const GiftHeroes heroes = creditGiftHeroes(g.db, playerAid(g), receipt.heroes);
   Node layer = g.scenes.layers().front_message;
   // The heroes' announcements open together, the later above the earlier; the opened stages one after another.
   for (const std::string& key : heroes.announcements) makeRareShopView(g.kit, layer, key, {}, visit());
@@ -223,12 +224,12 @@ void MailboxScene::giftReceived(const GiftReceipt& receipt) {
   for (int stage : receipt.heroQuests) stages.push_back("campopen_" + std::to_string(stage));
   announce(std::move(stages), 0);
   // A new hero is owned from now on: the heroes table is read again rather than waiting for the next title.
-  if (heroes.newHero) g.rebuilds.localDBreload(OwnedTable::heroes, g.player.aid);
+  if (heroes.newHero) g.rebuilds.localDBreload(OwnedTable::heroes, playerAid(g));
 
-  creditRewards(g.db, g.player.aid, receipt.gift);
-  const Wallet before = g.player.wallet;
-  if (addGiftToWallet(g.player.wallet, receipt.gift)) {
-    const Wallet& after = g.player.wallet;
+  creditRewards(g.db, playerAid(g), receipt.gift);
+  const Wallet before = playerWallet(g);
+  if (addGiftToWallet(playerWallet(g), receipt.gift)) {
+    const Wallet& after = playerWallet(g);
     std::vector<TopValue> changed;
     if (after.money != before.money) changed.push_back(TopValue::money);
     if (after.gem != before.gem) changed.push_back(TopValue::gem);

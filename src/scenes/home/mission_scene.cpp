@@ -7,7 +7,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/store/local_db.h"
@@ -93,7 +93,7 @@ void MissionScene::init(const Post&) {
   Node helpButton = setImage(kit, "image/ui/general/help_button.png");
   root_.insert(helpButton);
   helpButton.at(28, 68).scale(0.5);
-  push(kit, helpButton, [this, &g, topic = std::string(look.help)] { help_->makeHelpView(topic, g.player.aid); },
+  push(kit, helpButton, [this, &g, topic = std::string(look.help)] { help_->makeHelpView(topic, playerAid(g)); },
        {.lifetime = visit()});
   kit.display.addGroups(root_, {&list_, &receive_});
   askList();
@@ -108,9 +108,9 @@ void MissionScene::askList() {
   Game& g = game();
   auto show = [this](std::vector<DailyMission> missions) { makeList(std::move(missions)); };
   if (board_ == Board::daily) {
-    g.asker.ask(DailyCheck{{.aid = g.player.aid, .language = g.language.LangMaster}}, visit(), show, {}, kRetried);
+    g.asker.ask(DailyCheck{{.aid = playerAid(g), .language = g.language.LangMaster}}, visit(), show, {}, kRetried);
   } else {
-    g.asker.ask(QuestCheck{{.aid = g.player.aid, .language = g.language.LangMaster}}, visit(), show, {}, kRetried);
+    g.asker.ask(QuestCheck{{.aid = playerAid(g), .language = g.language.LangMaster}}, visit(), show, {}, kRetried);
   }
 }
 
@@ -254,11 +254,11 @@ void MissionScene::claim(const DailyMission& mission) {
   // A daily claim that fails for good keeps the lock: further claims wait for the next visit. A quest collect that
   // fails lets go of it, or every ready quest would stay dead until the board is entered again.
   if (board_ == Board::daily) {
-    g.asker.ask(DailyClaim{.aid = g.player.aid, .key = mission.key, .language = g.language.LangMaster}, visit(),
+    g.asker.ask(DailyClaim{.aid = playerAid(g), .key = mission.key, .language = g.language.LangMaster}, visit(),
                 received, {}, kRetried);
   } else {
     g.asker.ask(
-        QuestCollect{.aid = g.player.aid, .no = mission.no, .language = g.language.LangMaster}, visit(), received,
+        QuestCollect{.aid = playerAid(g), .no = mission.no, .language = g.language.LangMaster}, visit(), received,
         [this](Trouble trouble) {
           claiming_ = false;
           game().asker.tell(trouble, kRetried);
@@ -271,8 +271,8 @@ void MissionScene::makeReceiveView(const MissionClaim& claim) {
   Game& g = game();
   receive_.allDelete();
   g.menu.setTopValue(true, false);
-  creditRewards(g.db, g.player.aid, claim.rewards);
-  const std::vector<StagingEntry> staging = creditMissionHeroes(g.db, g.player.aid, claim.heroes);
+  creditRewards(g.db, playerAid(g), claim.rewards);
+  const std::vector<StagingEntry> staging = creditMissionHeroes(g.db, playerAid(g), claim.heroes);
   if (!staging.empty()) presentation_->present(staging);
   announceStages(claim.heroQuests, 0);
   if (claim.levelup) makeLevelUpView(g, *claim.levelup, {.lifetime = visit()});
@@ -300,7 +300,7 @@ void MissionScene::announceStages(std::vector<int> stages, std::size_t next) {
 void MissionScene::jumpToStage(int stage) {
   Game& g = game();
   g.asker.ask(
-      StageOpenAsk{.aid = g.player.aid, .stage = stage}, visit(),
+      StageOpenAsk{.aid = playerAid(g), .stage = stage}, visit(),
       [this, stage](bool open) {
         Game& g = game();
         if (!open) return makeNoticeWindow(g.kit, g.text(text::questStageShut));

@@ -7,7 +7,7 @@
 #include "core/loading_indicator.h"
 #include "core/menu.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/store/asset_download.h"
@@ -95,7 +95,7 @@ void NewsView::choose(std::size_t index) {
   Game& g = scene_.game();
   for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i].color(i == index ? kRowLit : color::white);
   current_ = entries_[index];
-  g.asker.ask(NewsBodyAsk{.aid = g.player.aid, .id = current_.id, .language = g.language.LangMaster}, scene_.visit(),
+  g.asker.ask(NewsBodyAsk{.aid = playerAid(g), .id = current_.id, .language = g.language.LangMaster}, scene_.visit(),
               [this](std::vector<NewsBlock> blocks) { drawBody(blocks, true); }, {}, {.retries = 5});
 }
 

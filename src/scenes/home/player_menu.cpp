@@ -7,6 +7,7 @@
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -81,7 +82,7 @@ void PlayerMenu::drawHeader() {
 void PlayerMenu::makePlayerDataView() {
   Game& g = game_;
   const PlayerDataAsk ask{
-      .aid = g.player.aid,
+      .aid = playerAid(g),
       .device = deviceWord(g.settings.values["deviceCase"].text("tester"), g.platform.device.platformName()),
       .japan = g.language.isJapan,
       .version = g.settings.values["AppVersion"].text("1.0"),
@@ -119,7 +120,7 @@ void PlayerMenu::drawMenu(const PlayerData& record) {
   Node window = menu_.window();
 
   // The profile.
-  Node frame = setImage(kit, g.player.vipLv > 0 ? "image/ui/mystatus/icon_vip.png" : "image/ui/mystatus/icon.png");
+  Node frame = setImage(kit, playerVipLv(g) > 0 ? "image/ui/mystatus/icon_vip.png" : "image/ui/mystatus/icon.png");
   Node face = setImage(kit, "image/document/avatar/avatar_" + std::to_string(g.player.avatar) + ".png");
   window.insert(frame);
   frame.at(70, top + 45).scale(0.3);

@@ -6,6 +6,7 @@
 #include "base/json.h"
 #include "base/numbers.h"
 #include "core/net/reply_words.h"
+#include "core/player.h"
 
 namespace hm {
 

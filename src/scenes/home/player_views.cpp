@@ -10,6 +10,7 @@
 #include "core/net/request_layer.h"
 #include "core/net/table_service.h"
 #include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
@@ -26,6 +27,7 @@
 #include "core/ui/toast.h"
 #include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "core/wallet.h"
 #include "platform/platform.h"
 #include "scenes/home/home_requests.h"
 #include "scenes/home/player_menu.h"
@@ -105,7 +107,7 @@ void PlayerMenu::avatarView() {
            if (tapped_) return;
            tapped_ = true;
            game_.asker.ask(
-               AvatarSaveAsk{.aid = game_.player.aid, .avatar = no}, kGameLifetime,
+               AvatarSaveAsk{.aid = playerAid(game_), .avatar = no}, kGameLifetime,
                [&g = game_, no](bool) {
                  g.player.avatar = no;
                  g.scenes.setView(Route::mode_home);
@@ -146,12 +148,12 @@ void PlayerMenu::inputView(bool rename) {
          };
          if (rename) {
            game.asker.ask(
-               RenameAsk{.aid = game.player.aid, .name = typed}, kGameLifetime,
+               RenameAsk{.aid = playerAid(game), .name = typed}, kGameLifetime,
                [&game, alive = scene_.visit(), this](RenameOutcome outcome) {
                  if (const auto* done = std::get_if<RenameDone>(&outcome)) {
                    game.player.name = done->name;
-                   game.player.wallet.gem = done->gem;
-                   const Wallet& w = game.player.wallet;
+                   playerWallet(game).gem = done->gem;
+                   const Wallet& w = playerWallet(game);
                    game.menu.drawTopValue(w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
                    (void)game.masters.nameOwnHero(game.db, done->name);
                    makeNoticeWindow(game.kit, game.text(text::nameChanged));
@@ -168,7 +170,7 @@ void PlayerMenu::inputView(bool rename) {
                failed);
          } else {
            game.asker.ask(
-               GiftCodeAsk{.aid = game.player.aid, .code = typed}, scene_.visit(),
+               GiftCodeAsk{.aid = playerAid(game), .code = typed}, scene_.visit(),
                [&game, after](GiftCodeNotice notice) {
                  makeNoticeWindow(game.kit, game.text(notice.notice), {.width = notice.wide ? 280.0 : 220.0});
                  after();
@@ -244,13 +246,13 @@ void PlayerMenu::inheritingView() {
   Toolkit& kit = g.kit;
   Node window = openView(280, 330);
   drawText(kit, window, g.text(text::transferTitle), {.size = 14, .outline = Outline::full}).at(160, 100);
-  drawText(kit, window, g.text(text::playerMenuId, {std::to_string(g.player.aid)}),
+  drawText(kit, window, g.text(text::playerMenuId, {std::to_string(playerAid(g))}),
            {.size = 12, .outline = Outline::full})
       .at(160, 128);
   pass_.reset();
   g.scenes.loading().playFunc();
   g.tables.loadRow(
-      "ids", Json::object({{"id", g.player.aid}}),
+      "ids", Json::object({{"id", playerAid(g)}}),
       [this, &g](TableService::RowReply reply) {
         g.scenes.loading().stopFunc();
         if (reply.failed || !reply.row) return g.requests.NetworkErrorMessage();
@@ -288,9 +290,9 @@ void PlayerMenu::issueTransferCode() {
   g.tables.loadRow(
       "ids", Json::object({{"oudid", g.session.udid}}),
       [this, &g, code, fail, visit](TableService::RowReply bound) {
-        if (bound.failed || !bound.row || (*bound.row)["id"].integer(0) != g.player.aid) return fail();
+        if (bound.failed || !bound.row || (*bound.row)["id"].integer(0) != playerAid(g)) return fail();
         g.tables.saveRow(
-            "ids", Json::object({{"id", g.player.aid}}), Json::object({{"pass", code}}),
+            "ids", Json::object({{"id", playerAid(g)}}), Json::object({{"pass", code}}),
             [this, &g, code, fail, visit](bool saved) {
               if (!saved) return fail();
               g.tables.loadRow(
@@ -338,7 +340,7 @@ void PlayerMenu::syncNext(std::size_t step) {
     return;
   }
   g.rebuilds.localDBreload(
-      kOrder[step], g.player.aid,
+      kOrder[step], playerAid(g),
       [this, &g, step](bool replaced) {
         if (!replaced) {
           makeNoticeWindow(g.kit, g.text(text::requestFailed));

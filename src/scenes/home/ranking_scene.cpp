@@ -9,7 +9,7 @@
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/net/wire_form.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/ui/digits.h"
@@ -67,7 +67,7 @@ void RankingScene::init(const Post& post) {
 
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
   Node help = placeImage(kit, background, "image/ui/party/help.png", 212, 62, 0.45);
-  push(kit, help, [this] { help_->makeHelpView("ranking", game().player.aid); }, {.lifetime = visit()});
+  push(kit, help, [this] { help_->makeHelpView("ranking", playerAid(game())); }, {.lifetime = visit()});
 
   const RankingPost* ranking = std::get_if<RankingPost>(&post);
   drawTabButtons(rankingTab(ranking ? ranking->def : std::string_view()));
@@ -120,13 +120,13 @@ void RankingScene::loadRankingList(const RankingTab& tab, std::string_view mode)
   // A refused or unreadable list leaves it empty, with the tabs still usable.
   if (tab.guilds) {
     GuildListAsk ask;
-    ask.aid = g.player.aid;
+    ask.aid = playerAid(g);
     ask.tab = tab.key;
     ask.mode = mode;
     ask.language = g.language.LangMaster;
     g.asker.ask(ask, visit(), draw, [](Trouble) {});
   } else {
-    const RankingListAsk ask{.aid = g.player.aid, .tab = tab.key, .mode = mode, .language = g.language.LangMaster};
+    const RankingListAsk ask{.aid = playerAid(g), .tab = tab.key, .mode = mode, .language = g.language.LangMaster};
     g.asker.ask(ask, visit(), draw, [](Trouble) {});
   }
 }
@@ -221,15 +221,15 @@ void RankingScene::rankDetailView(const RankingTab& tab, const RankingRow& row) 
   const auto refused = [&g](Trouble) { makeNoticeWindow(g.kit, g.text(text::requestFailed)); };
   if (tab.guilds) {
     g.asker.ask(
-        GuildProfileAsk{.aid = g.player.aid, .gid = row.guild.id, .language = g.language.LangMaster}, visit(),
+        GuildProfileAsk{.aid = playerAid(g), .gid = row.guild.id, .language = g.language.LangMaster}, visit(),
         [this](GuildProfile profile) { drawGuildProfile(profile); }, refused);
     return;
   }
   const auto show = [this](PlayerProfile profile) { drawPlayerProfile(profile); };
   if (tab.key == "garena") {
-    g.asker.ask(GrandProfileAsk{.aid = g.player.aid, .eid = row.player.mid}, visit(), show, refused);
+    g.asker.ask(GrandProfileAsk{.aid = playerAid(g), .eid = row.player.mid}, visit(), show, refused);
   } else {
-    g.asker.ask(PlayerProfileAsk{.aid = g.player.aid, .eid = row.player.mid}, visit(), show, refused);
+    g.asker.ask(PlayerProfileAsk{.aid = playerAid(g), .eid = row.player.mid}, visit(), show, refused);
   }
 }
 

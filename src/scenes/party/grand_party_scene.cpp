@@ -7,7 +7,7 @@
 #include "core/menu.h"
 #include "core/net/ask.h"
 #include "core/net/request.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/store/local_db.h"
@@ -327,7 +327,7 @@ void GrandPartyScene::pressStart() {
 void GrandPartyScene::saveDefence() {
   Game& g = game();
   g.asker.ask(
-      GrandDefenceAsk{.aid = g.player.aid, .heroes = writeTeamText(teams_), .souls = writeTeamText(souls_)}, visit(),
+      GrandDefenceAsk{.aid = playerAid(g), .heroes = writeTeamText(teams_), .souls = writeTeamText(souls_)}, visit(),
       [this](bool stored) {
         if (stored) game().scenes.setView(Route::mode_grandArena, NoPost{}, Slide::right);
       },
@@ -345,7 +345,7 @@ void GrandPartyScene::saveAttack() {
   // The battle reads each wave's team from the device's row, which keeps the new teams whatever the server says.
   (void)writeSavedParty(g.db, std::string(kColumn), heroes, souls);
   g.asker.ask(
-      GrandAttackAsk{.aid = g.player.aid, .heroes = heroes, .souls = souls}, visit(),
+      GrandAttackAsk{.aid = playerAid(g), .heroes = heroes, .souls = souls}, visit(),
       [this](bool stored) {
         if (!stored) return;
         Game& g = game();

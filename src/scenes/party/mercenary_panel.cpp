@@ -4,7 +4,7 @@
 #include "core/loading_indicator.h"
 #include "core/menu.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/store/masters.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
@@ -12,6 +12,7 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/windows.h"
+#include "core/wallet.h"
 #include "scenes/party/mercenary_requests.h"
 
 namespace hm {
@@ -24,7 +25,7 @@ constexpr double kFlyMs = 200;
 void MercenaryPanel::ask(bool womenOnly) {
   Game& g = c_.game;
   g.asker.ask(
-      MercenaryListAsk{.aid = g.player.aid, .kind = std::string(c_.kind().name)}, c_.visit(),
+      MercenaryListAsk{.aid = playerAid(g), .kind = std::string(c_.kind().name)}, c_.visit(),
       [this, womenOnly](std::vector<MercenaryOffer> offers) {
         for (MercenaryOffer& offer : offers) {
           const Json& master = c_.game.masters.getHEROMASTER(HeroId{offer.no});
@@ -137,7 +138,7 @@ void MercenaryPanel::openHire(std::function<void()> start) {
        [this, offer, start = std::move(start)] {
          Game& g = c_.game;
          // The price is the server's to judge; this only spares a request that would be refused.
-         if (g.player.wallet.money < offer.cost) {
+         if (playerWallet(g).money < offer.cost) {
            c_.notice(text::goldShort);
            if (g.hooks.goldCharge) g.hooks.goldCharge(c_.scene);
            return;
@@ -145,7 +146,7 @@ void MercenaryPanel::openHire(std::function<void()> start) {
          g.scenes.loading().playFunc();
          g.asker.ask(
              MercenaryHireAsk{
-                 .aid = g.player.aid, .lender = offer.mid, .no = offer.no, .kind = std::string(c_.kind().name)},
+                 .aid = playerAid(g), .lender = offer.mid, .no = offer.no, .kind = std::string(c_.kind().name)},
              c_.visit(),
              [this, start](bool hired) {
                if (!hired) {

@@ -5,7 +5,7 @@
 #include "core/menu.h"
 #include "core/net/ask.h"
 #include "core/net/request_layer.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "scenes/party/party_scene.h"
 #include "scenes/party/party_store.h"
 #include "story/play_story.h"
@@ -31,7 +31,7 @@ void PartyScene::startPartyBattle() {
   const PartyKindRow& kind = context_.kind();
   const std::string heroes = joinNumbers(context_.team.nowMember);
   const std::string souls = joinNumbers(context_.team.nowDragonSoul);
-  const PartySaveAsk save{.aid = g.player.aid, .column = context_.referenceParty, .heroes = heroes, .souls = souls};
+  const PartySaveAsk save{.aid = playerAid(g), .column = context_.referenceParty, .heroes = heroes, .souls = souls};
   if (!kind.endScene) {
     // A defence is stored and nothing more, so a save that failed keeps the player here with the old row.
     g.asker.ask(
@@ -81,7 +81,7 @@ void PartyScene::pressBack() {
     const std::string heroes = joinNumbers(context_.team.nowMember);
     const std::string souls = joinNumbers(context_.team.nowDragonSoul);
     (void)writeSavedParty(g.db, context_.referenceParty, heroes, souls);
-    const PartySaveAsk save{.aid = g.player.aid, .column = context_.referenceParty, .heroes = heroes, .souls = souls};
+    const PartySaveAsk save{.aid = playerAid(g), .column = context_.referenceParty, .heroes = heroes, .souls = souls};
     g.requests.getDBdata(g.requests.scriptUrl(PartySaveAsk::script), save.payload(), [](const ReplyEvent&) {});
   }
   if (kind.kind == PartyKind::campaign) {

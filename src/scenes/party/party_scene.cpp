@@ -6,7 +6,7 @@
 #include "base/numbers.h"
 #include "core/audio/bgm_player.h"
 #include "core/menu.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/session.h"
 #include "core/store/local_db.h"
 #include "core/store/masters.h"
@@ -74,7 +74,7 @@ void PartyScene::init(const Post& post) {
 
   const bool women = womenOnly(kind, request.rules);
   buildTable(women);
-  if (kind.mercenaries && g.player.guildId != 0) mercenaries_.ask(women);
+  if (kind.mercenaries && playerGuildId(g) != 0) mercenaries_.ask(women);
   if (kind.kind == PartyKind::campaign) showGuest();
   drawFilters();
   loadSaved(request);
@@ -179,7 +179,7 @@ void PartyScene::drawFilters() {
                             {PartyLine::front, text::partyFilterFront},
                             {PartyLine::middle, text::partyFilterMiddle},
                             {PartyLine::back, text::partyFilterBack}};
-  if (!context_.guestShown && context_.kind().mercenaries && g.player.guildId != 0)
+  if (!context_.guestShown && context_.kind().mercenaries && playerGuildId(g) != 0)
     shown.push_back({PartyLine::mercenary, text::partyFilterMercenary});
   for (std::size_t k = 0; k < shown.size(); ++k) {
     const Filter filter = shown[k];

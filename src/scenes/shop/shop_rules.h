@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/player.h"
+#include "core/wallet.h"
 #include "scenes/shop/shop_requests.h"
 
 namespace hm {

@@ -4,7 +4,7 @@
 #include "core/game.h"
 #include "core/menu.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/reward.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
@@ -17,6 +17,7 @@
 #include "core/ui/toast.h"
 #include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "core/wallet.h"
 #include "platform/platform.h"
 #include "rules/credit_rewards.h"
 #include "scenes/shop/shop_rules.h"
@@ -64,7 +65,7 @@ void ShopScene::init(const Post& post) {
       .at(160, 56);
   goods_ = kit.display.group();
   root_.insert(goods_);
-  g.asker.ask(ShopStockAsk{.counter = counter_, .aid = g.player.aid}, visit(),
+  g.asker.ask(ShopStockAsk{.counter = counter_, .aid = playerAid(g)}, visit(),
               [this](ShopStock stock) { showStock(std::move(stock)); });
 }
 
@@ -89,7 +90,7 @@ void ShopScene::drawHeader() {
   Toolkit& kit = g.kit;
   const ShopStock& stock = *stock_;
   const std::string held = g.text(text::shopHeld, {g.text(currencyName(stock.currency)),
-                                                   std::to_string(heldOf(stock.currency, g.player.wallet, stock))});
+                                                   std::to_string(heldOf(stock.currency, playerWallet(g), stock))});
   makeGeneralWindow(kit, goods_, 92, 88, 164, 26, {.color = {20, 16, 24, 210}});
   // Begun past the window's corner ornaments.
   drawText(kit, goods_, held, {.size = 11, .outline = Outline::none}).anchor(0, 0.5).at(24, 88);
@@ -97,7 +98,7 @@ void ShopScene::drawHeader() {
   GeneralButton restock = makeGeneralButton(kit, goods_, kButton, {230, 88}, g.text(text::shopRefresh),
                                             {.size = 12, .xScale = 0.55, .yScale = 0.55});
   push(kit, restock.group, [this] { askRefresh(); }, {.lifetime = visit()});
-  drawPrice(goods_, stock.refreshCurrency, stock.refreshPrice, 296, 88, !canRefresh(stock, g.player.wallet));
+  drawPrice(goods_, stock.refreshCurrency, stock.refreshPrice, 296, 88, !canRefresh(stock, playerWallet(g)));
 }
 
 namespace {
@@ -175,17 +176,17 @@ void ShopScene::buy(int slot, Popup popup) {
   const LifetimeId here = visit();
   const std::string currency = stock_->currency;
   g.asker.ask(
-      ShopBuyAsk{.counter = counter_, .aid = g.player.aid, .slot = slot}, kGameLifetime,
+      ShopBuyAsk{.counter = counter_, .aid = playerAid(g), .slot = slot}, kGameLifetime,
       [this, &g, here, slot, currency, popup](ShopPurchase purchase) mutable {
         const bool visiting = g.platform.lifetimes.alive(here);
         if (visiting) popup.close();
         if (purchase.says == ShopPurchase::Says::bought) {
-          (void)creditRewards(g.db, g.player.aid, {itemReward(purchase.item, purchase.qty)});
+          (void)creditRewards(g.db, playerAid(g), {itemReward(purchase.item, purchase.qty)});
         }
         ShopStock left;
         ShopStock& stock = visiting ? *stock_ : left;
-        applyPurchase(stock, g.player.wallet, slot, purchase);
-        const Wallet& wallet = g.player.wallet;
+        applyPurchase(stock, playerWallet(g), slot, purchase);
+        const Wallet& wallet = playerWallet(g);
         g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax,
                             {currency == "gem" ? TopValue::gem : TopValue::money});
         if (!visiting) return;
@@ -212,7 +213,7 @@ void ShopScene::askRefresh() {
   Game& g = game();
   if (!stock_) return;
   const std::string currency = g.text(currencyName(stock_->refreshCurrency));
-  if (!canRefresh(*stock_, g.player.wallet)) {
+  if (!canRefresh(*stock_, playerWallet(g))) {
     return makeNoticeWindow(g.kit, g.text(text::currencyShort, {currency}));
   }
   openConfirm(g.kit, g.scenes.layers().front_message,
@@ -227,9 +228,9 @@ void ShopScene::refresh(Popup popup) {
   Game& g = game();
   const LifetimeId here = visit();
   g.asker.ask(
-      ShopStockAsk{.counter = counter_, .aid = g.player.aid, .verb = ShopVerb::refresh}, kGameLifetime,
+      ShopStockAsk{.counter = counter_, .aid = playerAid(g), .verb = ShopVerb::refresh}, kGameLifetime,
       [this, &g, here, popup](ShopStock stock) mutable {
-        Wallet& wallet = g.player.wallet;
+        Wallet& wallet = playerWallet(g);
         wallet.money = stock.money;
         wallet.gem = stock.gem;
         g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax,

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/player.h"
 #include "core/routes.h"
+#include "core/wallet.h"
 #include "panels/staging.h"
 #include "scenes/shop/summon_requests.h"
 #include "text/ids.h"

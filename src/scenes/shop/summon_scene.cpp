@@ -7,7 +7,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/store/local_db.h"
@@ -21,6 +21,7 @@
 #include "core/ui/toast.h"
 #include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
+#include "core/wallet.h"
 #include "motion/model/chara_library.h"
 #include "platform/platform.h"
 #include "rules/credit_rewards.h"
@@ -80,7 +81,7 @@ void SummonScene::final() {
 
 void SummonScene::askHalls() {
   Game& g = game();
-  g.asker.ask(SummonHallsAsk{.aid = g.player.aid, .hall = hall_.hall}, visit(),
+  g.asker.ask(SummonHallsAsk{.aid = playerAid(g), .hall = hall_.hall}, visit(),
               [this](SummonHalls halls) { showHalls(std::move(halls)); });
 }
 
@@ -88,7 +89,7 @@ void SummonScene::showHalls(SummonHalls halls) {
   if (!panels_.live()) return;
   Game& g = game();
   halls_ = std::move(halls);
-  Wallet& wallet = g.player.wallet;
+  Wallet& wallet = playerWallet(g);
   wallet.gem = halls_->gem;
   wallet.money = halls_->money;
   g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax);
@@ -141,7 +142,7 @@ void SummonScene::drawSummonButton(Node card, const SummonPanel& panel, int coun
   card.insert(setImage(kit, walletIcon(panel.currency)).at(x - 26, y + 30).scale(0.32));
   drawText(
       kit, card, std::to_string(summonPrice(panel, count)),
-      {.size = 13, .color = canAfford(panel, count, g.player.wallet) ? color::white : kDear, .outline = Outline::full})
+      {.size = 13, .color = canAfford(panel, count, playerWallet(g)) ? color::white : kDear, .outline = Outline::full})
       .anchor(0, 0.5)
       .at(x - 14, y + 30);
 }
@@ -170,7 +171,7 @@ void SummonScene::tickCountdowns() {
 
 void SummonScene::pressSummon(const SummonPanel& panel, int count) {
   Game& g = game();
-  if (!canAfford(panel, count, g.player.wallet)) {
+  if (!canAfford(panel, count, playerWallet(g))) {
     makeNoticeWindow(g.kit, g.text(text::currencyShort,
                                    {g.text(panel.currency == "money" ? text::currencyGold : text::currencyGem)}));
     if (panel.currency == "gem" && g.hooks.gemCharge) g.hooks.gemCharge(*this);
@@ -196,14 +197,14 @@ void SummonScene::pressSummon(const SummonPanel& panel, int count) {
 void SummonScene::summon(int panel, int count) {
   Game& g = game();
   const LifetimeId here = visit();
-  g.asker.ask(SummonDrawAsk{.aid = g.player.aid, .panel = panel, .count = count}, kGameLifetime,
+  g.asker.ask(SummonDrawAsk{.aid = playerAid(g), .panel = panel, .count = count}, kGameLifetime,
               [this, &g, here](SummonResult result) {
                 const bool visiting = g.platform.lifetimes.alive(here);
                 if (result.tooPoor) {
                   if (visiting) askHalls();
                   return;
                 }
-                Wallet& wallet = g.player.wallet;
+                Wallet& wallet = playerWallet(g);
                 wallet.gem = result.gem;
                 wallet.money = result.money;
                 g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax,
@@ -211,9 +212,9 @@ void SummonScene::summon(int panel, int count) {
                 std::vector<Reward> stones;
                 for (const StoneGrant& stone : stonesOf(result.heroes))
                   stones.push_back(itemReward(stone.item, stone.qty));
-                (void)creditRewards(g.db, g.player.aid, stones);
+                (void)creditRewards(g.db, playerAid(g), stones);
                 g.navigation.homeStateStale = true;
-                if (anyNewHero(result.heroes)) g.rebuilds.localDBreload(OwnedTable::heroes, g.player.aid);
+                if (anyNewHero(result.heroes)) g.rebuilds.localDBreload(OwnedTable::heroes, playerAid(g));
                 if (visiting) presentSummon(result);
               });
 }

@@ -15,10 +15,12 @@
 #include "battle/view/battle_statistics.h"
 #include "core/game.h"
 #include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/store/local_db.h"
 #include "core/store/local_tables.h"
+#include "core/wallet.h"
 #include "motion/model/chara_library.h"
 #include "platform/platform.h"
 #include "skills/script_table.h"
@@ -150,7 +152,7 @@ TEST_F(ResultShots, AVictoryCountsItsStarsExperienceAndItems) {
   for (const double rail : rails)
     EXPECT_TRUE(std::any_of(gained.begin(), gained.end(), [rail](double x) { return std::abs(x - rail) <= 1.5; }))
         << rail;
-  EXPECT_EQ(app_->game().player.wallet.money, 1200);
+  EXPECT_EQ(playerWallet(app_->game()).money, 1200);
   const Json sent = run("requests");
   bool reported = false;
   for (const Json& request : sent["requests"].items())

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/fade.h"
 #include "core/frame/game_fixture.h"
 #include "core/loading_indicator.h"
 #include "core/navigation.h"

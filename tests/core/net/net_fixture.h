@@ -11,6 +11,7 @@
 
 #include "base/random.h"
 #include "core/net/ask.h"
+#include "core/net/loading_cover.h"
 #include "core/net/net_settings.h"
 #include "core/net/request_layer.h"
 #include "core/net/scripted_http.h"

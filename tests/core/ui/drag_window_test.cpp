@@ -1,6 +1,7 @@
 // The shop's drag window and the scroll test page's variant of it.
 #include <gmock/gmock.h>
 
+#include "core/net/loading_cover.h"
 #include "core/ui/drag_window.h"
 #include "core/ui/scroll_test_page.h"
 #include "ui_fixture.h"

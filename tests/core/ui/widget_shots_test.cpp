@@ -10,6 +10,7 @@
 #include <set>
 
 #include "base/file_io.h"
+#include "core/net/loading_cover.h"
 #include "core/ui/announcement.h"
 #include "core/ui/auto_scroll_list.h"
 #include "core/ui/digits.h"

@@ -8,10 +8,11 @@
 #include "base/numbers.h"
 #include "core/game.h"
 #include "core/net/wire_form.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/store/local_db.h"
+#include "core/wallet.h"
 #include "scenes/heroes/compound_scene.h"
 #include "server/local_server.h"
 #include "walkthroughs/game_run.h"
@@ -58,7 +59,7 @@ class CompoundTest : public ::testing::Test, protected GameRun {
   std::vector<std::string> serverSouls() {
     const std::string reply = app_->localServer()->handle(
         "item.php",
-        gameBody(payload({{"proc", "ds"}, {"mid", std::to_string(game().player.aid)}}), game().session.udid));
+        gameBody(payload({{"proc", "ds"}, {"mid", std::to_string(playerAid(game()))}}), game().session.udid));
     const Result<Json> list = Json::parse(reply);
     return list ? linesOf(list->items()) : std::vector<std::string>{};
   }
@@ -90,7 +91,7 @@ TEST_F(CompoundTest, ACompoundingLeavesTheDeviceSoulsAndGoldAsTheServers) {
   step(kOk);
   ASSERT_TRUE(run("until idle")["ok"].flag());
   run("step 30");
-  EXPECT_EQ(game().player.wallet.money, 3000000 - 2 * 5000);
+  EXPECT_EQ(playerWallet(game()).money, 3000000 - 2 * 5000);
   const std::vector<std::string> after = deviceSouls();
   EXPECT_NE(after, before);
   EXPECT_EQ(after, serverSouls());
@@ -121,7 +122,7 @@ TEST_F(CompoundTest, ARefusedCompoundingChangesNothing) {
   step(kOk);
   ASSERT_TRUE(run("until idle")["ok"].flag());
   EXPECT_EQ(scene().chosen(), (UseList{{30008, 1}}));
-  EXPECT_EQ(game().player.wallet.money, 3000000);
+  EXPECT_EQ(playerWallet(game()).money, 3000000);
   EXPECT_EQ(deviceSouls(), before);
   EXPECT_EQ(deviceSouls(), serverSouls());
 }

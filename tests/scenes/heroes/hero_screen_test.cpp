@@ -6,7 +6,7 @@
 
 #include "core/game.h"
 #include "core/net/wire_form.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/store/local_db.h"
@@ -42,7 +42,7 @@ class HeroScreenTest : public ::testing::Test, protected GameRun {
 
   // What the server lists, as "no:column=value" lines, against the same columns of the device's table.
   std::vector<std::string> serverRows(const std::string& proc, const std::vector<std::string>& columns) {
-    const std::string mid = std::to_string(game().player.aid);
+    const std::string mid = std::to_string(playerAid(game()));
     const std::string reply =
         app_->localServer()->handle(proc == "allhero" ? "heropage.php" : "item.php",
                                     gameBody(payload({{"proc", proc}, {"mid", mid}}), game().session.udid));

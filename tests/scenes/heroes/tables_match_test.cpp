@@ -9,11 +9,12 @@
 #include "base/numbers.h"
 #include "core/game.h"
 #include "core/net/wire_form.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/session.h"
 #include "core/store/local_db.h"
 #include "core/store/local_tables.h"
 #include "core/store/table_rebuild.h"
+#include "core/wallet.h"
 #include "scenes/heroes/tutorial_marks.h"
 #include "server/local_server.h"
 #include "walkthroughs/game_run.h"
@@ -113,7 +114,7 @@ class TablesMatchTest : public ::testing::Test, protected GameRun {
   // hero screen's first-visit hints are marked as seen.
   void prepareAccount() {
     Game& g = game();
-    const std::string mid = std::to_string(g.player.aid);
+    const std::string mid = std::to_string(playerAid(g));
     SQLite::Database state(app_->platform().files.folder(Folder::documents) + "/local_server/state.sqlite",
                            SQLite::OPEN_READWRITE);
     // Two wooden pieces for the craft, stones of the top hero to exchange and of one not owned to summon.
@@ -134,7 +135,7 @@ class TablesMatchTest : public ::testing::Test, protected GameRun {
     state.exec("UPDATE heroes SET " + sets + " WHERE no = 10032 AND mid = " + mid);
     int pending = 3;
     for (const OwnedTable table : {OwnedTable::items, OwnedTable::heroes, OwnedTable::dragonSouls})
-      g.rebuilds.localDBreload(table, g.player.aid, [&pending](bool) { --pending; });
+      g.rebuilds.localDBreload(table, playerAid(g), [&pending](bool) { --pending; });
     for (int frame = 0; pending > 0 && frame < 600; ++frame) run("step 1");
     ASSERT_EQ(pending, 0);
     for (int mark : {1, 2, 5, 1201}) {
@@ -148,7 +149,7 @@ class TablesMatchTest : public ::testing::Test, protected GameRun {
     Game& g = game();
     auto ask = [&g, this](const char* script, const char* proc) {
       const std::string reply = app_->localServer()->handle(
-          script, gameBody(payload({{"proc", proc}, {"mid", std::to_string(g.player.aid)}}), g.session.udid));
+          script, gameBody(payload({{"proc", proc}, {"mid", std::to_string(playerAid(g))}}), g.session.udid));
       const Result<Json> parsed = Json::parse(reply);
       return parsed ? *parsed : Json();
     };
@@ -162,8 +163,8 @@ class TablesMatchTest : public ::testing::Test, protected GameRun {
   }
   std::vector<std::string> deviceState() {
     Game& g = game();
-    std::vector<std::string> lines{"money=" + std::to_string(g.player.wallet.money) +
-                                   " gem=" + std::to_string(g.player.wallet.gem)};
+    std::vector<std::string> lines{"money=" + std::to_string(playerWallet(g).money) +
+                                   " gem=" + std::to_string(playerWallet(g).gem)};
     auto rows = [&g](const char* table) {
       const Result<std::vector<Json>> read = g.db.getDBdataSQLite({.table = table, .limit = 100000});
       EXPECT_TRUE(read) << table;

@@ -4,7 +4,7 @@
 
 #include "base/file_io.h"
 #include "core/game.h"
-#include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/store/local_db.h"
 #include "scenes/party/grand_party_scene.h"
@@ -94,7 +94,7 @@ TEST_F(GrandPartyScreenTest, TeamsKeepTheirOrderUntilChangedAndTheDefenceIsSaved
   play({"until scene mode_grandArena", "until idle"});
   const std::vector<std::string> sent = grandRequests();
   ASSERT_FALSE(sent.empty()) << run("state")["scene"].dump();
-  const std::string mid = std::to_string(game().player.aid);
+  const std::string mid = std::to_string(playerAid(game()));
   const auto& t = changed;
   EXPECT_EQ(sent.front(), "t@partySave&mid@" + mid + "&party@" + std::to_string(t[0]) + "," + std::to_string(t[1]) +
                               "," + std::to_string(t[2]) + "/10022/10002&ds@//");

@@ -7,6 +7,7 @@
 #include "base/file_io.h"
 #include "core/game.h"
 #include "core/player.h"
+#include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/store/key_files.h"
 #include "core/store/local_db.h"
@@ -36,7 +37,7 @@ class PartyScreenTest : public ::testing::Test, protected GameRun {
     for (const std::string& line : kToNaming) ASSERT_TRUE(run(line)["ok"].flag()) << line;
     SQLite::Database state(app_->platform().files.folder(Folder::documents) + "/local_server/state.sqlite",
                            SQLite::OPEN_READWRITE);
-    state.exec("INSERT OR REPLACE INTO stage_records (mid, no, star) VALUES (" + std::to_string(game().player.aid) +
+    state.exec("INSERT OR REPLACE INTO stage_records (mid, no, star) VALUES (" + std::to_string(playerAid(game())) +
                ", 1, 3)");
   }
   void openParty(const std::string& words) {
@@ -91,7 +92,7 @@ TEST_F(PartyScreenTest, TheBattleFieldsThePartyFormedAndARestartKeepsIt) {
   play({kStart, "until scene mode_battle", "until idle"});
   EXPECT_EQ(savedColumn("campaign"), "10032");
   const auto requests = takeRequests();
-  const std::string mid = std::to_string(game().player.aid);
+  const std::string mid = std::to_string(playerAid(game()));
   EXPECT_EQ(to(requests, "party.php"),
             std::vector<std::string>{"proc@save&mid@" + mid + "&type@campaign&data@10032&dsdata@"});
   // The battle asks for the numbers of its own fighters: the party, and nobody else of the player's.
@@ -113,7 +114,7 @@ TEST_F(PartyScreenTest, AHiredMercenaryAndTheChosenSoulsGoWithThePartyIntoTheBat
   toNaming();
   Game& g = game();
   g.player.guildId = 5;
-  const Json aid(g.player.aid);
+  const Json aid(playerAid(g));
   for (const auto& [no, lv] : {std::pair{30001, 2}, std::pair{30003, 5}, std::pair{30004, 0}})
     ASSERT_TRUE(g.db.execute("dragonSouls", "INSERT INTO dragonSouls (mid, no, lv, qty) VALUES (?, ?, ?, ?)",
                              {aid, Json(no), Json(lv), Json(3)}));
@@ -137,7 +138,7 @@ TEST_F(PartyScreenTest, AHiredMercenaryAndTheChosenSoulsGoWithThePartyIntoTheBat
   play({kStart, "step 30", R"(reply mercenary.php {"result": "ok"})", "tap 105 335", "until scene mode_battle",
         "until idle"});
   const auto requests = takeRequests();
-  const std::string mid = std::to_string(g.player.aid);
+  const std::string mid = std::to_string(playerAid(g));
   EXPECT_EQ(to(requests, "mercenary.php"),
             std::vector<std::string>{"t@hire&mid@" + mid + "&eid@900001&cno@10013&mode@campaign"});
   EXPECT_EQ(to(requests, "party.php"),
