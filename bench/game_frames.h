@@ -25,6 +25,7 @@
 #include "base/file_io.h"
 #include "base/json.h"
 #include "core/game.h"
+#include "core/loading_indicator.h"
 #include "core/routes.h"
 #include "core/scene_manager.h"
 #include "platform/gl_offscreen.h"

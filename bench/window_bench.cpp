@@ -15,7 +15,9 @@
 
 #include "app/app.h"
 #include "base/file_io.h"
+#include "core/app_events.h"
 #include "core/game.h"
+#include "core/loading_indicator.h"
 #include "core/routes.h"
 #include "core/scene_manager.h"
 #include "game_frames.h"
