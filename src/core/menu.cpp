@@ -4,6 +4,7 @@
 #include "core/back_stack.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
+#include "core/net/request_layer.h"
 #include "core/net/table_service.h"
 #include "core/net/wire_form.h"
 #include "core/player.h"

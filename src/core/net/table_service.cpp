@@ -4,6 +4,7 @@
 #include "base/strings.h"
 #include "core/net/net_settings.h"
 #include "core/net/reply_words.h"
+#include "core/net/request_layer.h"
 #include "core/net/wire_form.h"
 #include "core/session.h"
 
