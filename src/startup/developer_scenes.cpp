@@ -8,7 +8,6 @@
 #include "core/net/wire_form.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"

@@ -7,7 +7,6 @@
 #include "core/player.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
-#include "core/store/local_db.h"
 #include "core/ui/toolkit.h"
 #include "story/story_player.h"
 

@@ -9,7 +9,6 @@
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/store/key_files.h"
-#include "core/store/local_db.h"
 #include "core/ui/countdown.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"

@@ -13,7 +13,6 @@
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
-#include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/gauges.h"
 #include "core/ui/motion_loops.h"

@@ -14,7 +14,6 @@
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
-#include "core/store/key_files.h"
 #include "core/store/local_db.h"
 #include "core/store/local_tables.h"
 #include "core/store/masters.h"

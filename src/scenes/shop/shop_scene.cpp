@@ -8,7 +8,6 @@
 #include "core/reward.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
-#include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
