@@ -33,7 +33,7 @@
 
 #include "core/audio/volume.h"
 #include "core/loading_indicator.h"
-#include "core/net/wire_form.h"
+#include "core/net/payload.h"
 #include "core/scene.h"
 #include "core/store/asset_list.h"
 #include "core/ui/toast.h"

@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 #include "core/net/ask.h"
+#include "core/net/payload.h"
 #include "core/net/wire_form.h"
 #include "core/ui/text.h"
 #include "core/ui/toolkit.h"

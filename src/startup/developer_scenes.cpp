@@ -4,6 +4,7 @@
 
 #include "base/json.h"
 #include "core/game.h"
+#include "core/net/payload.h"
 #include "core/net/request_layer.h"
 #include "core/net/wire_form.h"
 #include "core/player_fields.h"

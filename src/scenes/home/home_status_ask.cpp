@@ -5,7 +5,7 @@
 #include "core/game_settings.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
-#include "core/net/wire_form.h"
+#include "core/net/payload.h"
 #include "core/player_data.h"
 #include "core/player_fields.h"
 #include "core/session.h"

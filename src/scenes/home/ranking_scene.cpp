@@ -8,6 +8,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
+#include "core/net/payload.h"
 #include "core/net/wire_form.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
@@ -317,6 +318,19 @@ void RankingScene::drawPlayerProfile(const PlayerProfile& profile) {
       row((*profile.teams)[n], rowY, 95, true);
     }
   }
+}
+
+std::string GuildProfileAsk::payload() const {
+  return hm::payload(
+      {{"t", "guildInfo"}, {"mid", aid}, {"gid", escape(std::to_string(gid))}, {"lang", languageCode(language)}});
+}
+
+std::string PlayerProfileAsk::payload() const {
+  return hm::payload({{"t", "ranking"}, {"mid", aid}, {"eid", escape(std::to_string(eid))}});
+}
+
+std::string GrandProfileAsk::payload() const {
+  return hm::payload({{"t", "grandrank"}, {"mid", aid}, {"eid", escape(std::to_string(eid))}});
 }
 
 }  // namespace hm
