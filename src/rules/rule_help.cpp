@@ -6,6 +6,7 @@
 #include "core/net/wire_form.h"
 #include "core/ui/text.h"
 #include "core/ui/toolkit.h"
+#include "rules/rule_help_request.h"
 
 namespace hm {
 namespace {
