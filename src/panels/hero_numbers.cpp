@@ -11,7 +11,7 @@
 #include "core/net/wire_form.h"
 #include "core/store/text_table.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "motion/model/chara_library.h"
 #include "rules/stats.h"
 

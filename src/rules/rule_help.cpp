@@ -4,7 +4,7 @@
 #include "core/net/ask.h"
 #include "core/net/wire_form.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 
 namespace hm {
 namespace {
