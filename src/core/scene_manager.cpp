@@ -10,7 +10,7 @@
 #include "core/scene.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "platform/easing.h"
 #include "platform/frame_loop.h"

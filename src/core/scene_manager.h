@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "core/navigation.h"
 #include "core/routes.h"
+#include "core/visit.h"
 #include "platform/alert.h"
 #include "platform/display.h"
 #include "platform/events.h"

@@ -5,7 +5,7 @@
 #include "core/game.h"
 #include "core/scene_manager.h"
 #include "core/store/masters.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 
 namespace hm {
 

@@ -1,7 +1,7 @@
 #include "panels/hero_preview.h"
 
 #include "core/ui/pictures.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "motion/model/chara_library.h"
 #include "platform/lifetime.h"
 

@@ -6,7 +6,7 @@
 #include "base/strings.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/lifetime.h"
 
 namespace hm {

@@ -15,7 +15,7 @@
 #include "core/scene_manager.h"
 #include "core/store/local_db.h"
 #include "core/ui/message_box.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "text/ids.h"
 
 namespace hm {

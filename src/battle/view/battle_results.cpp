@@ -12,14 +12,14 @@
 #include "core/audio/bgm_player.h"
 #include "core/audio/se_player.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "motion/model/chara_library.h"
 #include "story/play_story.h"
@@ -326,7 +326,7 @@ void BattleResults::endSceneFunc(LeaveReason reason) {
   const WayOut out = wayOut(way_, reason);
   if (!way_.nextGrandWave) {
     game.bgm.loadPlay(kFieldMusic, 100);
-    game.menu.makeMenu(c_.scene, MenuMode::set, {kAllBadges.begin(), kAllBadges.end()});
+    makeMenu(game.menu, c_.scene, MenuMode::set, {kAllBadges.begin(), kAllBadges.end()});
   }
   game.scenes.setView(out.route, out.post);
 }

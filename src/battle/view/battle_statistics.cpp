@@ -49,9 +49,9 @@ void drawRow(Game& game, Node window, const DamageRow& row, bool own, double y, 
   std::optional<HeroThumbValues> values;
   if (row.lv) {
     values = HeroThumbValues{.lv = row.lv, .rank = row.rank, .color = row.color};
-  } else if (row.dataIndex == kGuestIndex && kit.lookups.ownedHero) {
+  } else if (row.dataIndex == kGuestIndex && kit.lookups->ownedHero) {
     // A guest hero stands at the level of the owned hero it copies.
-    if (const std::optional<OwnedHero> base = kit.lookups.ownedHero(guestBaseNo))
+    if (const std::optional<OwnedHero> base = kit.lookups->ownedHero(guestBaseNo))
       values = HeroThumbValues{.lv = base->lv, .rank = base->rank, .color = base->color};
   }
   Thumbnail thumb = makeHeroThum(kit, group, row.no, values);

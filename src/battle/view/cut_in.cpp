@@ -12,7 +12,7 @@
 #include "core/store/masters.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "motion/model/chara_pictures.h"
 #include "platform/platform.h"
 #include "skills/script_art.h"

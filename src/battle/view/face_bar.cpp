@@ -61,7 +61,7 @@ void FaceBar::makeFaceIcon(const BattleUnit& unit, double x) {
   std::optional<HeroThumbValues> values;
   if (entryLooks(battle_.setup.kind) || battle_.setup.demo) {
     values = HeroThumbValues{.rank = unit.entry.rank.value_or(0), .color = unit.entry.color.value_or(1)};
-    if (kit.lookups.heroType) values->type = kit.lookups.heroType(no);
+    if (kit.lookups->heroType) values->type = kit.lookups->heroType(no);
   }
   Thumbnail thumb = makeHeroThum(kit, c_.layers.faceGroup, no, values);
   face.icon = thumb.group;

@@ -13,7 +13,7 @@
 #include "core/ui/digits.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 

@@ -12,7 +12,7 @@
 #include "core/ui/popup.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "platform/platform.h"
 #include "text/ids.h"

@@ -15,7 +15,7 @@
 #include "core/ui/message_box.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "text/ids.h"
 
 namespace hm {

@@ -10,7 +10,7 @@
 #include "core/store/text_table.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
 #include "rules/stats.h"
 

@@ -221,7 +221,7 @@ void VictoryScreen::hero(std::size_t at) {
   Node group = kit.display.group();
   root_.insert(group);
   group.at(heroX_[at], kHeroRowY);
-  const std::optional<OwnedHero> owned = kit.lookups.ownedHero ? kit.lookups.ownedHero(entry.no.value) : std::nullopt;
+  const std::optional<OwnedHero> owned = kit.lookups->ownedHero ? kit.lookups->ownedHero(entry.no.value) : std::nullopt;
   Node thumbHolder = kit.display.group();
   group.insert(thumbHolder);
   makeHeroThum(kit, thumbHolder, entry.no.value,
@@ -253,7 +253,7 @@ void VictoryScreen::hero(std::size_t at) {
         const ExpTick tick = (*ticks)[(*index)++];
         updateGauge(*gauge, tick.shown, tick.need > 0 ? tick.need : 1, kHeroGaugeAt);
         if (tick.levelUp) {
-          const std::optional<OwnedHero> now = kit.lookups.ownedHero ? kit.lookups.ownedHero(no) : std::nullopt;
+          const std::optional<OwnedHero> now = kit.lookups->ownedHero ? kit.lookups->ownedHero(no) : std::nullopt;
           thumbHolder.allDelete();
           // The level the clear wrote into the table, or the reply's own when the table has no row.
           makeHeroThum(
@@ -312,7 +312,7 @@ void VictoryScreen::itemRow() {
                           kt.tweens.to(g, {.xScale = 1, .yScale = 1}, {.time = 50, .lifetime = visit});
                         }});
           thumb.group.onTap([this, &kt, no, g = thumb.group](const TapEvent&) {
-            const std::string name = kt.lookups.itemName ? kt.lookups.itemName(no).value_or("") : "";
+            const std::string name = kt.lookups->itemName ? kt.lookups->itemName(no).value_or("") : "";
             if (name.empty()) return true;
             const Point at = g.toCanvas({0, -38});
             Node caption = kt.display.group();

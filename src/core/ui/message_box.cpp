@@ -77,7 +77,7 @@ struct Box : std::enable_shared_from_this<Box> {
     if (closed) return;
     closed = true;
     clearPage();
-    if (kit.messageCover == cover) kit.messageCover = {};
+    if (kit.shared->messageCover == cover) kit.shared->messageCover = {};
     // The pieces leave the scene's layer to fade, so the layer can be cleared at once.
     Node fading = kit.display.group();
     kit.top().insert(fading);
@@ -124,8 +124,8 @@ bool makeMessage(Toolkit& kit, Node layer, std::vector<MessagePage> pages, Messa
     return true;
   });
   layer.alpha(1);
-  kit.messageCover = box->cover;
-  kit.messageClosing = false;
+  kit.shared->messageCover = box->cover;
+  kit.shared->messageClosing = false;
 
   const Size size = box->options.size.value_or(messageWindowSize(box->pages.front().text));
   box->window = makeGeneralWindow(kit, layer, 0, 0, size.width, size.height, {.color = {0, 0, 0, 200}});

@@ -1,5 +1,5 @@
 #include "core/ui/motion_loops.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/clock.h"
 #include "platform/lifetime.h"
 #include "platform/tween.h"
@@ -171,45 +171,6 @@ void resetView(const std::vector<Node>& groups) {
 
 void resetViewB(Node group) {
   for (int i = group.childCount(); i-- > 0;) del(group.child(i));
-}
-
-void simpleAnimationFunc(FlipBook& book, double speed) {
-  Node node = book.anim.node();
-  if (!node) return;
-  book.animTimer += speed;
-  if (book.animTimer < book.fps) return;
-  ++book.frame;
-  if (book.frame > book.maxFrame) {
-    if (book.loop == 0) {
-      book.frame = 1;
-    } else if (book.loop > 1) {
-      --book.loop;
-      book.frame = 1;
-    } else {
-      node.remove();
-      return;
-    }
-  }
-  book.anim.stopAtFrame(book.frame);
-  book.animTimer = 0;
-}
-
-void transSimpleAnimationFunc(Toolkit& kit, std::shared_ptr<FlipBook> book, std::function<void()> onEnd,
-                              LifetimeId lifetime) {
-  auto tick = std::make_shared<std::function<void()>>();
-  *tick = [&kit, book, onEnd = std::move(onEnd), lifetime, weak = std::weak_ptr(tick)] {
-    if (!book->anim.node()) return;
-    simpleAnimationFunc(*book, book->speed);
-    if (!book->anim.node()) {
-      if (onEnd) onEnd();
-      return;
-    }
-    if (auto again = weak.lock())
-      kit.tweens.after(
-          kFrameMs, [again] { (*again)(); }, lifetime);
-  };
-  kit.tweens.after(
-      kFrameMs, [tick] { (*tick)(); }, lifetime);
 }
 
 void screenshot(Toolkit& kit, Node object, std::string_view fileName, Folder folder) {

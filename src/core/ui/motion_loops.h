@@ -1,5 +1,5 @@
 // The endless small motions that decorate screens (spins, pulses, blinks, bobs, flashes), the safe ways to delete
-// objects, the flip-book drivers, and three small utilities.
+// objects, and three small utilities. The flip-book drivers are in ticked_flip_book.h.
 //
 // A loop lives on its object: removing the object ends it at the end of its current leg, and cancelling the object's
 // tweens (as a tap on a button does) ends it at once. So a screen never has to stop one.
@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ui/frame_animation.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
 
@@ -43,23 +42,6 @@ Node del(Node node);
 // Empties each group, leaving the groups themselves.
 void resetView(const std::vector<Node>& groups);
 void resetViewB(Node group);
-
-// A flip-book run on a tick counter by its owner.
-struct FlipBook {
-  FrameAnimation anim;
-  double fps = 1;  // ticks per picture
-  double animTimer = 0;
-  int frame = 0;
-  int maxFrame = 1;
-  int loop = 0;  // 0 for ever, n passes, 1 one pass
-  double speed = 1;
-};
-
-// One tick: after fps ticks the next picture; past the last pass the animation is removed.
-void simpleAnimationFunc(FlipBook& book, double speed = 1);
-// Ticks the flip-book by itself, 60 times a second, until its passes are done or it is removed.
-void transSimpleAnimationFunc(Toolkit& kit, std::shared_ptr<FlipBook> book, std::function<void()> onEnd = {},
-                              LifetimeId lifetime = kGameLifetime);
 
 void screenshot(Toolkit& kit, Node object, std::string_view fileName = "screenshot.jpg",
                 Folder folder = Folder::documents);

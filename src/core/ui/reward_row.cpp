@@ -1,6 +1,7 @@
 #include "core/ui/reward_row.h"
 
 #include "core/ui/pictures.h"
+#include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toolkit.h"
 #include "text/ids.h"
@@ -36,13 +37,13 @@ Node makeRewardIcon(Toolkit& kit, Node parent, const Reward& reward) {
   switch (reward.kind) {
     case RewardKind::item:
     case RewardKind::soulStones: {
-      const int grade = kit.lookups.itemColor ? kit.lookups.itemColor(reward.id).value_or(1) : 1;
+      const int grade = kit.lookups->itemColor ? kit.lookups->itemColor(reward.id).value_or(1) : 1;
       return makeItemThum(kit, parent, reward.id, {.values = ItemThumbValues{.rank = grade, .qty = reward.quantity}})
           .group;
     }
     // A soul's frame follows the level the player's tables hold.
     case RewardKind::dragonSoul: {
-      const std::optional<int> lv = kit.lookups.soulLevel ? kit.lookups.soulLevel(reward.id) : std::nullopt;
+      const std::optional<int> lv = kit.lookups->soulLevel ? kit.lookups->soulLevel(reward.id) : std::nullopt;
       return makeItemThum(kit, parent, reward.id,
                           {.values = ItemThumbValues{.rank = soulThumbTier(lv.value_or(1)), .qty = reward.quantity}})
           .group;
@@ -54,7 +55,7 @@ Node makeRewardIcon(Toolkit& kit, Node parent, const Reward& reward) {
 
 std::string rewardName(const Toolkit& kit, const Reward& reward) {
   if (const std::optional<WalletLook> look = walletLook(reward.kind)) return kit.lookup(look->name);
-  const ToolkitLookups& look = kit.lookups;
+  const ToolkitLookups& look = *kit.lookups;
   switch (reward.kind) {
     case RewardKind::item:
     case RewardKind::soulStones:

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/reward.h"
-#include "core/ui/text.h"
+#include "core/ui/text_style.h"
 #include "platform/display.h"
 
 namespace hm {

@@ -6,6 +6,7 @@
 #include "base/json.h"
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "core/navigation.h"
 #include "core/net/reply_object.h"
 #include "platform/geometry.h"
 #include "scenes/events/event_replies.h"

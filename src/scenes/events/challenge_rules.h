@@ -10,13 +10,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/navigation.h"
 #include "core/net/request.h"
 #include "core/routes.h"
 #include "rules/avatar.h"
 #include "scenes/events/event_rules.h"
 
 namespace hm {
+
+struct Navigation;
 
 // A stage of the list.
 struct ChallengeRow {

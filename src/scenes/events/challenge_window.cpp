@@ -12,7 +12,7 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "motion/model/chara_library.h"
 #include "motion/model/roster.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ui/text.h"
+#include "core/ui/text_style.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
 #include "scenes/events/event_rules.h"

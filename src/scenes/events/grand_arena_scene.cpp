@@ -1,8 +1,9 @@
 #include "scenes/events/grand_arena_scene.h"
 
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/hooks.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
@@ -16,7 +17,7 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "core/wallet.h"
 #include "panels/victory_production.h"
@@ -24,6 +25,7 @@
 #include "platform/platform.h"
 #include "rules/rule_help.h"
 #include "scenes/events/grand_requests.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -47,9 +49,9 @@ void GrandArenaScene::init(const Post& post) {
   Game& g = game();
   Toolkit& kit = g.kit;
   g.navigation.buttonCase = "grandArena";
-  g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-  g.bgm.checkBGM(sessionAppMasters(g), kMusicKey);
+  makeMenu(g.menu, *this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   if (const auto* end = std::get_if<BattleEndPost>(&post)) victoryPending_ = end->result == "win";
   layers_.gameGroup = kit.display.group();
   g.scenes.layers().camera.insert(layers_.gameGroup);
@@ -332,7 +334,7 @@ void GrandArenaScene::buy(std::string_view kind, std::int64_t gems) {
         Game& g = game();
         Wallet& wallet = playerWallet(g);
         wallet.gem = gem;
-        g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::gem});
+        drawTopValue(g.menu, wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::gem});
         if (!g.platform.lifetimes.alive(visit)) return;
         if (kind == kCool) countDownTimer_.stop();
         loadGrandStatus();

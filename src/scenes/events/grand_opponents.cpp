@@ -8,7 +8,7 @@
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "rules/avatar.h"
 #include "scenes/events/grand_arena_scene.h"
 #include "scenes/events/grand_requests.h"

@@ -1,7 +1,7 @@
 // The guild war's battle lines: their slots and buttons by phase, the hero picker, a line's detail with taking back
 // and kicking, the battle check that starts a line's fight, and a decided line's replay.
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
@@ -13,7 +13,8 @@
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
+#include "core/ui/windows.h"
 #include "rules/avatar.h"
 #include "scenes/guild/guild_troubles.h"
 #include "scenes/guild/war_scene.h"
@@ -295,7 +296,7 @@ void GvgScene::enterLineFight(const WarLine& line) {
   Game& g = game();
   const GuildWarStatus& s = *status_;
   if (!s.id || !s.myGuild || !s.enemyGuild) return;
-  g.menu.makeMenu(*this, MenuMode::del);
+  makeMenu(g.menu, *this, MenuMode::del);
   g.scenes.setView(Route::mode_battle, BattleRequest{.mode = "guildCooperation",
                                                      .cid = std::to_string(*s.id),
                                                      .endScene = Route::mode_gvg,
@@ -308,7 +309,7 @@ void GvgScene::enterLineFight(const WarLine& line) {
 void GvgScene::playReplay(const WarLine& line) {
   if (line.replay <= 0) return notice(text::warNoReplay);
   Game& g = game();
-  g.menu.makeMenu(*this, MenuMode::del);
+  makeMenu(g.menu, *this, MenuMode::del);
   g.scenes.setView(
       Route::mode_battle,
       BattleRequest{

@@ -4,7 +4,7 @@
 
 #include "base/numbers.h"
 #include "base/strings.h"
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/scene_manager.h"
@@ -15,6 +15,7 @@
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
+#include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
 #include "rules/crafting.h"
@@ -83,8 +84,8 @@ HeroScene::~HeroScene() = default;
 void HeroScene::init(const Post&) {
   Game& g = game();
   g.navigation.buttonCase = "hero";
-  g.bgm.checkBGM(sessionAppMasters(g), kMusicKey);
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
   context_.heroExpTable = csv_to_keyedArray(g.keys, LevelTable::heroLevels).value_or(KeyedRows{});
   makeLayers();
   context_.listScrollY = 0;

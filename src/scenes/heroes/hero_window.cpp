@@ -11,6 +11,8 @@
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
 #include "core/ui/push.h"
+#include "core/ui/spotlight.h"
+#include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"

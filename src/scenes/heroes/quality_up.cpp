@@ -10,6 +10,7 @@
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
+#include "core/ui/ticked_flip_book.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
 #include "scenes/heroes/hero_draw.h"

@@ -8,6 +8,7 @@
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
+#include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/windows.h"
 #include "rules/item_master.h"

@@ -3,7 +3,8 @@
 #include <ctime>
 
 #include "base/json.h"
-#include "core/menu.h"
+#include "core/hooks.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
@@ -14,6 +15,7 @@
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
+#include "core/ui/text.h"
 #include "core/ui/windows.h"
 #include "core/wallet.h"
 #include "panels/skill_balloon.h"
@@ -242,7 +244,7 @@ void SkillView::raised(int heroNo, std::size_t at, const SkillRaised& reply) {
   Row& row = rows_[at];
   g.kit.play("sound/common/enmax.wav");
   const Wallet& wallet = playerWallet(g);
-  g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::money});
+  drawTopValue(g.menu, wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::money});
   const int now = c_.redrawAfterChange(heroNo);
   if (now > 0) {
     skillViewIndex_ = now;
@@ -381,7 +383,7 @@ void SkillView::buy() {
                                  if (!here) return;
                                  if (timer_) ga.kit.tweens.cancel(std::exchange(timer_, TweenId{}));
                                  const Wallet& w = playerWallet(ga);
-                                 ga.menu.drawTopValue(w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
+                                 drawTopValue(ga.menu, w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
                                  state_.skillPoint = bought.points;
                                  check();
                                  if (c_.viewType == ViewType::skill && skillViewIndex_ > 0)

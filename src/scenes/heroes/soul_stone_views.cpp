@@ -8,6 +8,7 @@
 #include "core/store/masters.h"
 #include "core/ui/pictures.h"
 #include "core/ui/scroll_view.h"
+#include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "rules/item_master.h"
 #include "scenes/heroes/develop_rules.h"

@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/home_status.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
@@ -17,12 +18,13 @@
 #include "core/ui/reward_row.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "rules/credit_rewards.h"
 #include "rules/rule_help.h"
 #include "scenes/home/hero_grants.h"
 #include "scenes/home/mission_requests.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -67,7 +69,7 @@ class LoginBonus : public std::enable_shared_from_this<LoginBonus> {
 
 void LoginBonus::signInView(const LoginBonusState& state) {
   Toolkit& kit = game_.kit;
-  game_.menu.setupBackKey(home_, BackButtonMode::set, Route::mode_home);
+  setupBackKey(game_.menu, home_, BackButtonMode::set, Route::mode_home);
   Node popup = options_.popup;
   popup.allDelete();
   blocker(kit, popup, -50, -50, 420, 580, {0, 0, 0, 160});
@@ -179,7 +181,7 @@ void LoginBonus::claim() {
           // A new hero is owned from now on, not only after the next title.
           if (heroes.newHero) g.rebuilds.localDBreload(OwnedTable::heroes, playerAid(g));
         } else if (reward.kind == RewardKind::gold || reward.kind == RewardKind::gems) {
-          g.menu.setTopValue(true, false);
+          setTopValue(g.menu, true, false);
         } else {
           creditRewards(g.db, playerAid(g), {reward});
         }
@@ -262,8 +264,8 @@ void LoginBonus::infoView(const LoginBonusDay& cell) {
 }
 
 void LoginBonus::close() {
-  game_.menu.setupBackKey(home_, BackButtonMode::del);
-  game_.menu.setupBackKey(home_, BackButtonMode::title);
+  setupBackKey(game_.menu, home_, BackButtonMode::del);
+  setupBackKey(game_.menu, home_, BackButtonMode::title);
   options_.window.allDelete();
   options_.popup.allDelete();
   if (options_.done) options_.done();

@@ -1,9 +1,10 @@
 #include "scenes/home/mailbox_scene.h"
 
 #include "core/app_events.h"
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/home_status.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
@@ -18,13 +19,14 @@
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "core/wallet.h"
 #include "rules/credit_rewards.h"
 #include "scenes/home/board_frame.h"
 #include "scenes/home/hero_grants.h"
 #include "scenes/home/mission_requests.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -43,8 +45,8 @@ MailboxScene::MailboxScene(Game& game) : Scene(game) {}
 void MailboxScene::init(const Post&) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  g.bgm.checkBGM(sessionAppMasters(g), "mailbox");
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
+  checkBGM(g.bgm, sessionAppMasters(g), "mailbox");
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
   root_ = makeBoardFrame(kit, g.scenes.layers().camera, g.text(text::homeMail));
   kit.display.addGroups(root_, {&list_, &popup_});
   askList();
@@ -233,7 +235,7 @@ void MailboxScene::giftReceived(const GiftReceipt& receipt) {
     if (after.money != before.money) changed.push_back(TopValue::money);
     if (after.gem != before.gem) changed.push_back(TopValue::gem);
     if (after.stamina != before.stamina) changed.push_back(TopValue::stamina);
-    g.menu.drawTopValue(after.money, after.gem, after.stamina, after.staminaMax, changed);
+    drawTopValue(g.menu, after.money, after.gem, after.stamina, after.staminaMax, changed);
   }
   popup_.allDelete();
   askList();

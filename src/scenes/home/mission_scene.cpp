@@ -2,7 +2,7 @@
 
 #include "base/numbers.h"
 #include "core/app_events.h"
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
 #include "core/menu.h"
 #include "core/navigation.h"
@@ -20,7 +20,7 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "motion/model/chara_library.h"
 #include "panels/level_up_view.h"
@@ -84,8 +84,8 @@ void MissionScene::init(const Post&) {
   Toolkit& kit = g.kit;
   const BoardLook& look = lookOf(board_);
   g.navigation.buttonCase = std::string(look.buttonCase);
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-  g.bgm.checkBGM(sessionAppMasters(g), std::string(look.music));
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  checkBGM(g.bgm, sessionAppMasters(g), std::string(look.music));
   presentation_ = std::make_unique<HeroPresentation>(g, g.charas);
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
 
@@ -270,7 +270,7 @@ void MissionScene::claim(const DailyMission& mission) {
 void MissionScene::makeReceiveView(const MissionClaim& claim) {
   Game& g = game();
   receive_.allDelete();
-  g.menu.setTopValue(true, false);
+  setTopValue(g.menu, true, false);
   creditRewards(g.db, playerAid(g), claim.rewards);
   const std::vector<StagingEntry> staging = creditMissionHeroes(g.db, playerAid(g), claim.heroes);
   if (!staging.empty()) presentation_->present(staging);

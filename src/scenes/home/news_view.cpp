@@ -5,7 +5,7 @@
 #include "core/app_events.h"
 #include "core/game.h"
 #include "core/loading_indicator.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
@@ -14,7 +14,8 @@
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/text.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "platform/platform.h"
 #include "scenes/home/home_requests.h"
@@ -33,7 +34,7 @@ void NewsView::open(const std::optional<std::vector<NewsEntry>>& entries) {
   Game& g = scene_.game();
   Toolkit& kit = g.kit;
   g.scenes.loading().stopFunc();
-  g.menu.setupBackKey(scene_, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, scene_, BackButtonMode::set, Route::mode_home);
   popup_.remove();
   group_.allDelete();
   rows_.clear();
@@ -85,8 +86,8 @@ void NewsView::open(const std::optional<std::vector<NewsEntry>>& entries) {
 
 void NewsView::restoreTitleKey() {
   Game& g = scene_.game();
-  g.menu.setupBackKey(scene_, BackButtonMode::del);
-  g.menu.setupBackKey(scene_, BackButtonMode::title);
+  setupBackKey(g.menu, scene_, BackButtonMode::del);
+  setupBackKey(g.menu, scene_, BackButtonMode::title);
 }
 
 void NewsView::close() { popup_.close(); }

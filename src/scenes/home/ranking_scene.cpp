@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/app_events.h"
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/net/payload.h"
@@ -17,6 +17,7 @@
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
+#include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
 #include "core/ui/toolkit.h"
@@ -51,7 +52,7 @@ void RankingScene::init(const Post& post) {
   Game& g = game();
   Toolkit& kit = g.kit;
   g.navigation.buttonCase = "ranking";
-  g.bgm.checkBGM(sessionAppMasters(g), kMusicKey);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   root_ = kit.display.group();
   g.scenes.layers().camera.insert(root_);
   Node background = kit.display.group();
@@ -63,8 +64,8 @@ void RankingScene::init(const Post& post) {
   placeImage(kit, background, "image/ui/ranking/frame.png", 120, 262).xScale(-0.5);
   placeImage(kit, background, "image/ui/ranking/title.png", 120, 62);
   drawText(kit, background, g.text(text::rankingTitle), {.size = 15, .outline = Outline::full}).at(120, 62);
-  g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
+  makeMenu(g.menu, *this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
 
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
   Node help = placeImage(kit, background, "image/ui/party/help.png", 212, 62, 0.45);
@@ -300,7 +301,7 @@ void RankingScene::drawPlayerProfile(const PlayerProfile& profile) {
       if (slot < static_cast<int>(heroes.size())) {
         const HeroFace& hero = heroes[static_cast<std::size_t>(slot)];
         std::optional<int> type;
-        if (typed && kit.lookups.heroType) type = kit.lookups.heroType(hero.no);
+        if (typed && kit.lookups->heroType) type = kit.lookups->heroType(hero.no);
         Thumbnail thumb = makeHeroThum(
             kit, window, hero.no, HeroThumbValues{.lv = hero.lv, .rank = hero.rank, .color = hero.color, .type = type});
         thumb.group.at(x, rowY).scale(typed ? 36.0 / 50 : 0.7);

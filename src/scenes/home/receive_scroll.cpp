@@ -4,7 +4,7 @@
 #include "core/ui/push.h"
 #include "core/ui/reward_row.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "platform/lifetime.h"
 

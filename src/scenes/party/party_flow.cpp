@@ -2,7 +2,7 @@
 // is the save), and the back button, which saves a party with members and returns to the screen that opened this.
 #include "base/numbers.h"
 #include "core/loading_indicator.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/net/request_layer.h"
 #include "core/player_fields.h"
@@ -45,7 +45,7 @@ void PartyScene::startPartyBattle() {
     return;
   }
   g.scenes.loading().playFunc();
-  g.menu.makeMenu(*this, MenuMode::del);
+  makeMenu(g.menu, *this, MenuMode::del);
   (void)writeSavedParty(g.db, context_.referenceParty, heroes, souls);
   std::optional<Mercenary> hired;
   if (context_.mercenary) hired = Mercenary{.mid = context_.mercenary->mid, .no = context_.mercenary->no};

@@ -11,7 +11,7 @@
 #include "core/store/key_files.h"
 #include "core/store/local_db.h"
 #include "core/store/local_tables.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
 
 namespace hm {

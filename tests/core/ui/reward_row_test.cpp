@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/reward_row.h"
+#include "core/ui/toolkit.h"
 #include "ui_fixture.h"
 
 namespace hm::test {
@@ -11,7 +12,7 @@ namespace {
 class RewardRowTest : public UiTest {
  protected:
   void SetUp() override {
-    kit.lookups.itemName = [this](int) { return std::optional<std::string>(name); };
+    kit.lookups->itemName = [this](int) { return std::optional<std::string>(name); };
   }
   std::string name;
 };

@@ -3,6 +3,7 @@
 // party places.
 #include <gtest/gtest.h>
 
+#include "core/navigation.h"
 #include "scenes/events/challenge_rules.h"
 
 namespace hm {

@@ -12,7 +12,7 @@
 
 #include "base/file_io.h"
 #include "core/ui/pictures.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "motion/model/chara_library.h"
 #include "motion/model/chara_pictures.h"
 #include "motion/view/rig_actor.h"
