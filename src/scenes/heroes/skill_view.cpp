@@ -193,7 +193,7 @@ SkillUpFacts SkillView::facts(const HeroRecord& hero, const Row& row) const {
 }
 
 void SkillView::tapLevelUp(int heroNo, std::size_t at) {
-  const HeroRecord* hero = c_.owned(searchIndex(c_.lists.owned, heroNo));
+  const HeroRecord* hero = c_.owned(searchIndex(c_.lists.listData, heroNo));
   if (!hero || at >= rows_.size()) return;
   const Row& row = rows_[at];
   if (const std::optional<SkillRefusal> refusal = skillUpRefusal(facts(*hero, row))) {
@@ -307,7 +307,7 @@ void SkillView::drawPointLine() {
   layer.insert(sp_btn_);
   sp_btn_.at(40 + sp_txt_.contentBounds().width(), kLineY).scale(0.4);
   sp_btn_.visible(false);
-  if (state_.canBuy) {
+  if (state_.skillBuy) {
     sp_btn_.visible(state_.skillPoint <= 0);
     push(kit, sp_btn_, [this] { buy(); }, {.lifetime = c_.visit()});
   } else {
@@ -334,7 +334,7 @@ void SkillView::startCountdown() {
 
 void SkillView::tick() {
   Game& g = c_.game;
-  if (state_.canBuy && sp_btn_.live()) sp_btn_.visible(state_.skillPoint <= 0);
+  if (state_.skillBuy && sp_btn_.live()) sp_btn_.visible(state_.skillPoint <= 0);
   secondsLeft_ -= 1;
   if (secondsLeft_ <= 0) {
     if (timer_) g.kit.tweens.cancel(std::exchange(timer_, TweenId{}));
@@ -358,40 +358,39 @@ void SkillView::buy() {
       SkillPointOfferAsk{.aid = playerAid(g)}, c_.visit(),
       [this](SkillPointOffer offer) {
         Game& game = c_.game;
-        offer_ =
-            openConfirm(game.kit, c_.layers.popupGroup,
-                        {.popup = {.size = {250, 150}, .lifetime = c_.visit()},
-                         .question = game.text(text::skillPointsBuyAsk,
-                                               {std::to_string(offer.gems), std::to_string(offer.points), offer.third}),
-                         .okText = game.text(text::ok),
-                         .cancelText = game.text(text::cancel),
-                         .onOk = [this](Popup&) {
-                           Game& ga = c_.game;
-                           ga.asker.ask(
-                               SkillPointBuyAsk{.aid = playerAid(ga)}, kGameLifetime,
-                               [this, &ga, visit = c_.visit()](SkillPointsBought bought) {
-                                 const bool here = ga.platform.lifetimes.alive(visit);
-                                 if (bought.gemsShort) {
-                                   if (!here) return;
-                                   c_.notice(text::gemShort);
-                                   if (ga.hooks.gemCharge) ga.hooks.gemCharge(c_.scene);
-                                   return;
-                                 }
-                                 playerWallet(ga).gem = bought.gem;
-                                 if (!here) return;
-                                 if (timer_) ga.kit.tweens.cancel(std::exchange(timer_, TweenId{}));
-                                 const Wallet& w = playerWallet(ga);
-                                 ga.menu.drawTopValue(w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
-                                 state_.skillPoint = bought.points;
-                                 check();
-                                 if (c_.viewType == ViewType::skill && skillViewIndex_ > 0)
-                                   makeSkillView(skillViewIndex_);
-                                 offer_.close();
-                               },
-                               [this, &ga, visit = c_.visit()](Trouble) {
-                                 if (ga.platform.lifetimes.alive(visit)) c_.notice(text::requestFailed);
-                               });
-                         }});
+        offer_ = openConfirm(
+            game.kit, c_.layers.popupGroup,
+            {.popup = {.size = {250, 150}, .lifetime = c_.visit()},
+             .question = game.text(text::skillPointsBuyAsk,
+                                   {std::to_string(offer.gems), std::to_string(offer.points), offer.skillReset}),
+             .okText = game.text(text::ok),
+             .cancelText = game.text(text::cancel),
+             .onOk = [this](Popup&) {
+               Game& ga = c_.game;
+               ga.asker.ask(
+                   SkillPointBuyAsk{.aid = playerAid(ga)}, kGameLifetime,
+                   [this, &ga, visit = c_.visit()](SkillPointsBought bought) {
+                     const bool here = ga.platform.lifetimes.alive(visit);
+                     if (bought.gemsShort) {
+                       if (!here) return;
+                       c_.notice(text::gemShort);
+                       if (ga.hooks.gemCharge) ga.hooks.gemCharge(c_.scene);
+                       return;
+                     }
+                     playerWallet(ga).gem = bought.gem;
+                     if (!here) return;
+                     if (timer_) ga.kit.tweens.cancel(std::exchange(timer_, TweenId{}));
+                     const Wallet& w = playerWallet(ga);
+                     ga.menu.drawTopValue(w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
+                     state_.skillPoint = bought.points;
+                     check();
+                     if (c_.viewType == ViewType::skill && skillViewIndex_ > 0) makeSkillView(skillViewIndex_);
+                     offer_.close();
+                   },
+                   [this, &ga, visit = c_.visit()](Trouble) {
+                     if (ga.platform.lifetimes.alive(visit)) c_.notice(text::requestFailed);
+                   });
+             }});
       },
       [this](Trouble) { c_.notice(text::requestFailed); });
 }
