@@ -204,7 +204,7 @@ void removeAbnormal(Battle& battle, BattleUnit& unit, Cleanse kind) {
     unit.abn.list.erase(unit.abn.list.begin() + static_cast<std::ptrdiff_t>(i));
     endState(battle, unit, std::move(ended), true);
   }
-  if (carried && (unit.side == Side::enemy || ruleStatesForOwnSide(battle))) applyRuleStates(battle, unit);
+  if (carried && (unit.side == Side::enemy || ruleStatesForOwnSide(battle))) setRuleBarrier(battle, unit);
 }
 
 void endAllStates(Battle& battle, BattleUnit& unit, bool onlyWhileAlive) {

@@ -50,7 +50,7 @@ void buildWave(Battle& battle) {
     const int id = buildBattleUnit(battle, Side::player, entry);
     BattleUnit& unit = battle.unit(id);
     weakenForRule97(battle, unit);
-    if (ruleStatesForOwnSide(battle)) applyRuleStates(battle, unit);
+    if (ruleStatesForOwnSide(battle)) setRuleBarrier(battle, unit);
     if (battle.wave > 1 && battle.carriedSet) {
       const auto at = static_cast<std::size_t>(unit.index - 1);
       const auto [hp, energy] = at < battle.carried.size() ? battle.carried[at] : std::pair{0.0, 0.0};
@@ -66,7 +66,7 @@ void buildWave(Battle& battle) {
   for (const UnitEntry& entry : battle.setup.enemyList[static_cast<std::size_t>(battle.wave - 1)]) {
     const int id = buildBattleUnit(battle, Side::enemy, entry);
     BattleUnit& unit = battle.unit(id);
-    applyRuleStates(battle, unit);
+    setRuleBarrier(battle, unit);
     if (unit.entry.resist) {
       if (const auto key = stateNamed(*unit.entry.resist))
         setAbnormal(battle, unit, StateRequest::flagOf(*key, 100000));

@@ -234,7 +234,7 @@ void SkillView::tapLevelUp(int heroNo, std::size_t at) {
       {.cover = Cover::invisible});
 }
 
-void SkillView::raised(int heroNo, std::size_t at, const SkillRaised& reply) {
+void SkillView::raised(int heroNo, std::size_t at, const SkillRaised& lvup_data) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
   underWay_.erase(at);
@@ -250,17 +250,17 @@ void SkillView::raised(int heroNo, std::size_t at, const SkillRaised& reply) {
     drawPanel();
   }
   const HeroRecord* hero = c_.owned(now);
-  row.level = reply.level;
+  row.level = lvup_data.level;
   if (row.levelText.live()) {
     // The outline is drawn by copies of the text; each takes the new level.
-    for (Node copy : row.levelText.children()) copy.text("Lv:" + std::to_string(reply.level));
+    for (Node copy : row.levelText.children()) copy.text("Lv:" + std::to_string(lvup_data.level));
   }
-  const std::int64_t cost = skillCost(costs_, row.skill, reply.level).value_or(0);
+  const std::int64_t cost = skillCost(costs_, row.skill, lvup_data.level).value_or(0);
   if (row.costText.live()) {
     for (Node copy : row.costText.children()) copy.text(std::to_string(cost));
   }
   if (hero && row.button.live()) {
-    const bool capped = atCap(row.skill, reply.level, hero->owned->lv);
+    const bool capped = atCap(row.skill, lvup_data.level, hero->owned->lv);
     // The points are still the count before this level-up.
     if (capped || state_.skillPoint <= 1) {
       row.button.effect({.kind = Effect::grayscale});
