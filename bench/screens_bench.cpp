@@ -3,7 +3,7 @@
 // round of the floor (frame_floor.cpp) and five seconds of the screen standing; then home again. Prints a row per
 // screen, with the whole process's processor time a frame against the floor's, and the process's peak memory. Run
 // with SDL_VIDEODRIVER=offscreen. HM_BENCH_RUNS=N enters every screen N times over; HM_BENCH_ONLY=WORD enters only
-// the screens whose line holds WORD.
+// the screens whose line holds WORD; HM_BENCH_FRAMES=1 lists every standing frame, with what it drew anew.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -72,6 +72,7 @@ int main() {
   game.change();
 
   const char* runsAsked = std::getenv("HM_BENCH_RUNS");
+  const bool listFrames = std::getenv("HM_BENCH_FRAMES") != nullptr;
   const int runs = std::max(1, runsAsked ? std::atoi(runsAsked) : 1);
   fmt::print(
       "every screen drawn into 640 x 960, veteran with 56 heroes and every item; ms, {} standing frames each; "
@@ -107,6 +108,7 @@ int main() {
       double most = 0, cpu = 0;
       for (int i = 0; i < kStandingFrames; ++i) {
         const bench::Frame f = game.frame();
+        if (listFrames) fmt::print(stderr, "{} {}: {}\n", screen, i, bench::told(f, game.drawn()));
         work.push_back(f.game);
         drawing.push_back(f.drawing);
         cpu += f.cpu;
@@ -168,6 +170,7 @@ int main() {
   for (const Changes& c : perScreen) {
     fmt::print("  {:<32} {:>3} {:>3} {:>8.1f} {:>8.1f}\n", c.screen, c.count, c.over, c.longestIn, c.longestBack);
   }
+  if (const std::string checked = game.checked(); !checked.empty()) fmt::print("{}\n", checked);
   fmt::print("peak memory: {} KiB before the game, {} KiB at the end\n", before, bench::memoryKiB("VmHWM"));
   return 0;
 }
