@@ -140,7 +140,8 @@ int main() {
              bench::percentile(cpu, 0.5), bench::mean(floorCpu));
   fmt::print("  process CPU to the floor's: {:.2f} times (rounds {:.2f} to {:.2f})\n",
              bench::mean(cpu) / bench::mean(floorCpu), bench::percentile(ratios, 0), bench::percentile(ratios, 1));
-  fmt::print("  frames over 16.7 ms: {} of {}\n", over, kFrames);
+  fmt::print("  frames over 16.7 ms: {} of {}, the longest {:.2f} ms (the game's work and the drawing)\n", over,
+             kFrames, bench::percentile(total, 1));
   if (check) fmt::print("  {}\n", check->told());
   return 0;
 }
