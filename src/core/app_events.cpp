@@ -6,7 +6,6 @@
 #include "core/navigation.h"
 #include "core/net/table_service.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
 #include "core/store/local_db.h"
 #include "core/store/text_table.h"
 #include "core/ui/toolkit_base.h"

@@ -50,7 +50,7 @@ void readCheckADV(Scene& scene, std::optional<StoryRow> row, std::function<void(
   makeADV({.kit = game.kit,
            .layer = game.scenes.layers().front_adv,
            .music = game.bgm,
-           .loading = game.scenes.loading(),
+           .loading = game.scenes.loading().asCover(),
            // The game's language follows the interface's unless the player chose one; the masters' copy goes with it.
            .language = game.language.LangMaster,
            .playerName = game.player.name,

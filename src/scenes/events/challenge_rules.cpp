@@ -8,7 +8,6 @@
 #include "base/strings.h"
 #include "core/navigation.h"
 #include "core/net/reply_object.h"
-#include "core/net/wire_form.h"
 #include "platform/geometry.h"
 #include "scenes/events/event_replies.h"
 

@@ -7,7 +7,7 @@
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -43,7 +43,7 @@ void ChallengeScene::init(const Post& post) {
   g.navigation.buttonCase = std::string(kKey);
   makeMenu(g.menu, *this, MenuMode::set);
   setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
-  checkBGM(g.bgm, g.session.appMasters, kKey);
+  checkBGM(g.bgm, sessionAppMasters(g), kKey);
   gameGroup_ = kit.display.group();
   g.scenes.layers().camera.insert(gameGroup_);
   kit.display.addGroups(gameGroup_, {&bgGroup_, &listGroup_, &difficultyGroup_, &winMemberGroup_});

@@ -12,8 +12,7 @@
 #include "core/net/reply_words.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
-#include "core/store/local_db.h"
+#include "core/session_fields.h"
 #include "core/ui/announcement.h"
 #include "core/ui/gauges.h"
 #include "core/ui/motion_loops.h"
@@ -62,7 +61,7 @@ void CrusadeScene::init(const Post&) {
   g.navigation.buttonCase = "crusade";
   makeMenu(g.menu, *this, MenuMode::set);
   setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
-  checkBGM(g.bgm, g.session.appMasters, "crusade");
+  checkBGM(g.bgm, sessionAppMasters(g), "crusade");
   map_.reset();
   gameGroup_ = kit.display.group();
   g.scenes.layers().camera.insert(gameGroup_);

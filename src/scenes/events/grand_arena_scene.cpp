@@ -8,7 +8,7 @@
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/digits.h"
@@ -51,7 +51,7 @@ void GrandArenaScene::init(const Post& post) {
   g.navigation.buttonCase = "grandArena";
   makeMenu(g.menu, *this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
   setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
-  checkBGM(g.bgm, g.session.appMasters, kMusicKey);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   if (const auto* end = std::get_if<BattleEndPost>(&post)) victoryPending_ = end->result == "win";
   layers_.gameGroup = kit.display.group();
   g.scenes.layers().camera.insert(layers_.gameGroup);
@@ -249,9 +249,9 @@ void GrandArenaScene::drawCool(const FrontButtons& buttons) {
                                            {.size = 10, .xScale = 0.45, .yScale = 0.4});
   if (buttons.coolGreyed) button.changeEffect();
   push(kit, button.group, [this, what = buttons.coolTap] { tap(what, kCool); }, {.lifetime = visit()});
-  const std::int64_t until = g.session.timeMaster + *status_->cool;
+  const std::int64_t until = sessionTimeMaster(g) + *status_->cool;
   countDownTimer_ = makeTicker(
-      kit, g.session.timeMaster,
+      kit, sessionTimeMaster(g),
       {.parent = cool,
        .at = {92, 322},
        .style = {.size = 11, .color = color::yellow, .outline = Outline::full},

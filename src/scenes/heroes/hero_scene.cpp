@@ -8,7 +8,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/key_files.h"
 #include "core/store/local_db.h"
 #include "core/ui/gauges.h"
@@ -84,7 +84,7 @@ HeroScene::~HeroScene() = default;
 void HeroScene::init(const Post&) {
   Game& g = game();
   g.navigation.buttonCase = "hero";
-  checkBGM(g.bgm, g.session.appMasters, kMusicKey);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
   context_.heroExpTable = csv_to_keyedArray(g.keys, LevelTable::heroLevels).value_or(KeyedRows{});
   makeLayers();

@@ -6,9 +6,9 @@
 #include "core/game.h"
 #include "core/menu_calls.h"
 #include "core/navigation.h"
-#include "core/net/ask.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
+#include "core/session_fields.h"
 #include "core/ui/toolkit_base.h"
 #include "rules/rule_help.h"
 
@@ -19,7 +19,7 @@ std::unique_ptr<RuleHelp> openWorkshop(Scene& scene, std::string_view menuCase, 
   Game& g = scene.game();
   g.navigation.buttonCase = std::string(menuCase);
   setupBackKey(g.menu, scene, BackButtonMode::set, Route::mode_home);
-  checkBGM(g.bgm, g.session.appMasters, music);
+  checkBGM(g.bgm, sessionAppMasters(g), music);
   Toolkit& kit = g.kit;
   root = kit.display.group();
   g.scenes.layers().camera.insert(root);

@@ -9,7 +9,7 @@
 #include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/toolkit_base.h"
 #include "panels/install_report.h"
@@ -39,7 +39,7 @@ void HomeScene::init(const Post&) {
   g.navigation.backKeyActive = true;
   g.navigation.backStack.reset();
   g.navigation.buttonCase = "home";
-  checkBGM(g.bgm, g.session.appMasters, kMusicKey, kMusicFadeFrames);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey, kMusicFadeFrames);
 
   makeLayers();
   sky_ = drawScenery(g.kit, layers_);

@@ -7,7 +7,7 @@
 #include "core/audio/scene_music.h"
 #include "core/menu_calls.h"
 #include "core/player_fields.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/local_db.h"
 #include "core/store/masters.h"
 #include "core/ui/gauges.h"
@@ -71,7 +71,7 @@ void PartyScene::init(const Post& post) {
   context_.team.limit = kind.limit;
   context_.redrawGrid = [this] { drawList(); };
   setupBackKey(g.menu, *this, BackButtonMode::set, kind.fallback);
-  checkBGM(g.bgm, g.session.appMasters, kMusicKey);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
 
   const bool women = womenOnly(kind, request.rules);
   buildTable(women);
