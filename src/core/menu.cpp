@@ -314,17 +314,17 @@ void Menu::setupBackKey(Scene& scene, BackButtonMode mode, Route fallback, Post 
   push(kit, top_back, [this, &kit] {
     std::vector<MessagePage> pages{
         {.text = kit.lookup(text::askReturnToTitle),
-         .buttons = {{.image = "image/ui/button_yes.png",
-                      .localised = "tw",
-                      .x = 100,
-                      .y = 320,
-                      .onTap =
-                          [this] {
-                            parts_.navigation.buttonCase = std::string();
-                            parts_.navigation.backStack.reset();
-                            parts_.scenes.setViewWhenFree(Route::mode_title);
-                          }},
-                     {.image = "image/ui/button_no.png", .localised = "tw", .x = 220, .y = 320, .onTap = [] {}}}}};
+         .souceImage = {{.image = "image/ui/button_yes.png",
+                         .localised = "tw",
+                         .x = 100,
+                         .y = 320,
+                         .tapFunc =
+                             [this] {
+                               parts_.navigation.buttonCase = std::string();
+                               parts_.navigation.backStack.reset();
+                               parts_.scenes.setViewWhenFree(Route::mode_title);
+                             }},
+                        {.image = "image/ui/button_no.png", .localised = "tw", .x = 220, .y = 320, .tapFunc = [] {}}}}};
     makeMessage(kit, parts_.scenes.layers().front_message, std::move(pages));
   });
 }

@@ -52,7 +52,7 @@ SceneManager::SceneManager(Parts parts)
   layers_.front_adv = layer();
   layers_.front_message = layer();
   layers_.now_front = layer();
-  layers_.webView = layer();
+  layers_.web_view = layer();
   layers_.touch_effect = layer();
   layers_.overlay = layer();
   loading_ = std::make_unique<LoadingIndicator>(parts_.kit, parts_.alerts, parts_.loadingTexts, [this] {

@@ -16,7 +16,7 @@ HeroPresentation::~HeroPresentation() {
   cover_.remove();
 }
 
-void HeroPresentation::present(std::vector<StagingEntry> entries, std::function<void()> done) {
+void HeroPresentation::stagingHeroes(std::vector<StagingEntry> entries, std::function<void()> done) {
   if (entries.empty()) {
     if (done) done();
     return;

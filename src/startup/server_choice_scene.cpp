@@ -57,9 +57,9 @@ void ServerChoiceScene::serverLoadFunc() {
   Game& g = game();
   g.scenes.loading().playFunc();
   const std::string load = g.settings.serverLoad;
-  const std::string app = g.settings.values["appType"].text("");
+  const std::string appType = g.settings.values["appType"].text("");
   g.requests.getDBdata(
-      g.settings.urlLogin + "login.php", payload({{"type", load}, {"app", app}}),
+      g.settings.urlLogin + "login.php", payload({{"type", load}, {"app", appType}}),
       [this](const ReplyEvent& reply) { onServers(reply); }, visit());
 }
 

@@ -85,10 +85,10 @@ void drawRow(Game& game, Node window, const DamageRow& row, bool own, double y, 
 
 DamageTable damageTable(const Battle& battle) {
   DamageTable table;
-  for (const UnitEntry& entry : battle.setup.players) table.own.push_back(rowOf(battle, Side::player, entry));
+  for (const UnitEntry& entry : battle.setup.playerList) table.own.push_back(rowOf(battle, Side::player, entry));
   const int wave = std::max(battle.wave, 1);
-  if (wave <= static_cast<int>(battle.setup.waves.size())) {
-    for (const UnitEntry& entry : battle.setup.waves[static_cast<std::size_t>(wave - 1)])
+  if (wave <= static_cast<int>(battle.setup.enemyList.size())) {
+    for (const UnitEntry& entry : battle.setup.enemyList[static_cast<std::size_t>(wave - 1)])
       table.enemy.push_back(rowOf(battle, Side::enemy, entry));
   }
   for (const auto* rows : {&table.own, &table.enemy})

@@ -24,16 +24,16 @@ struct Pose {
   std::optional<double> x, y, xScale, yScale, alpha, rotation;
 };
 
-// From the rest pose to the target in time ms, then a jump back: an endless spin.
-void repeatMotion(Toolkit& kit, Node node, double time, const Pose& target);
-// To the target and back, each in time ms: pulses, blinks, bobs.
-void repeatMotionB(Toolkit& kit, Node node, double time, const Pose& target);
-// Waits time ms before jumping to each pose in turn, then back to the rest pose.
-void roopMotion(Toolkit& kit, Node node, double time, const std::vector<Pose>& poses);
-// Scales to rest x factor and back, each in time ms.
-void breathing(Toolkit& kit, Node node, double time = 1000, double factor = 1.05);
-// Jumps between the rest and rest x factor with the given alpha, every time ms.
-void breathingB(Toolkit& kit, Node node, double time = 1000, double factor = 1.05, double alpha = 1);
+// From the rest pose to the target in tTime ms, then a jump back: an endless spin.
+void repeatMotion(Toolkit& kit, Node node, double tTime, const Pose& target);
+// To the target and back, each in tTime ms: pulses, blinks, bobs.
+void repeatMotionB(Toolkit& kit, Node node, double tTime, const Pose& target);
+// Waits tTime ms before jumping to each pose in turn, then back to the rest pose.
+void roopMotion(Toolkit& kit, Node node, double tTime, const std::vector<Pose>& poses);
+// Scales to rest x factor and back, each in tTime ms.
+void breathing(Toolkit& kit, Node node, double tTime = 1000, double factor = 1.05);
+// Jumps between the rest and rest x factor with the given alpha, every tTime ms.
+void breathingB(Toolkit& kit, Node node, double tTime = 1000, double factor = 1.05, double alpha = 1);
 // An exposure that rises to 0.5 and falls back, 300 ms each way.
 void flashing(Toolkit& kit, Node image);
 

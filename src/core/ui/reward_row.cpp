@@ -27,7 +27,7 @@ std::optional<WalletLook> walletLook(RewardKind kind) {
 
 }  // namespace
 
-Node makeRewardIcon(Toolkit& kit, Node parent, const Reward& reward) {
+Node makeRewardIcon(Toolkit& kit, Node parent, const RewardEntry& reward) {
   if (const std::optional<WalletLook> look = walletLook(reward.kind)) {
     Node icon = setImage(kit, look->picture);
     icon.size(kRewardIconSize, kRewardIconSize);
@@ -53,7 +53,7 @@ Node makeRewardIcon(Toolkit& kit, Node parent, const Reward& reward) {
   }
 }
 
-std::string rewardName(const Toolkit& kit, const Reward& reward) {
+std::string rewardName(const Toolkit& kit, const RewardEntry& reward) {
   if (const std::optional<WalletLook> look = walletLook(reward.kind)) return kit.lookup(look->name);
   const ToolkitLookups& look = *kit.lookups;
   switch (reward.kind) {
@@ -65,7 +65,7 @@ std::string rewardName(const Toolkit& kit, const Reward& reward) {
   }
 }
 
-Node makeRewardRow(Toolkit& kit, Node parent, const Reward& reward, const RewardRowOptions& options) {
+Node makeRewardRow(Toolkit& kit, Node parent, const RewardEntry& reward, const RewardRowOptions& options) {
   Node row = kit.display.group();
   parent.insert(row);
   double textLeft = 0;
@@ -90,11 +90,12 @@ Node makeRewardRow(Toolkit& kit, Node parent, const Reward& reward, const Reward
   return row;
 }
 
-Node makeRewardList(Toolkit& kit, Node parent, const std::vector<Reward>& rewards, const RewardListOptions& options) {
+Node makeRewardList(Toolkit& kit, Node parent, const std::vector<RewardEntry>& rewards,
+                    const RewardListOptions& options) {
   Node list = kit.display.group();
   parent.insert(list);
   double y = 0;
-  for (const Reward& reward : rewards) {
+  for (const RewardEntry& reward : rewards) {
     makeRewardRow(kit, list, reward, options.row).at(0, y);
     y += options.spacing;
   }

@@ -254,7 +254,7 @@ void MapProductions::clear() {
   whenReported([this] {
     if (!grantedHeroNo_) return enterMapAfresh();
     joinCampaignParty(c_.game.db, *grantedHeroNo_);
-    presentation_.present({{.type = StagingKind::newHero, .no = HeroId(*grantedHeroNo_)}}, [this] {
+    presentation_.stagingHeroes({{.type = StagingKind::newHero, .no = HeroId(*grantedHeroNo_)}}, [this] {
       makeRareShopView(c_.game.kit, c_.game.scenes.layers().front_message, kGrantedAnnouncement);
       enterMapAfresh();
     });

@@ -233,7 +233,7 @@ void MapScene::buildChapterMap(const ChapterMap& map) {
   }
   c.nowChapter = map.chapter;
   (void)g.keys.dataSaveSys(kLastChapter, std::to_string(map.chapter), KeyScope::perServer);
-  c.yetList = map.unplayed;
+  c.yetList = map.miPlay;
 
   makeTitleWindow(kit, c.layers.overlayGroup, 110, 58, 200);
   drawText(kit, c.layers.overlayGroup, map.name, {.size = 14, .outline = Outline::full}).at(110, 58);
@@ -282,7 +282,7 @@ void MapScene::drawNode(const MapNode& node, const ChapterMap& map) {
     Thumbnail thumb = makeItemThum(kit, c.layers.bgGroup, *item);
     thumb.group.at(rewardX(at.x, k, n), at.y - 30).scale(0.5);
   }
-  if (const auto unplayed = map.unplayed.find(node.no); unplayed != map.unplayed.end() && !unplayed->second.empty()) {
+  if (const auto unplayed = map.miPlay.find(node.no); unplayed != map.miPlay.end() && !unplayed->second.empty()) {
     drawn.badge = kit.display.group();
     c.layers.bgGroup.insert(drawn.badge);
     drawn.badge.at(at.x, at.y + 35);

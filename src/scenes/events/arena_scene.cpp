@@ -38,7 +38,7 @@ OpponentProfile profileOf(const ArenaOpponent& opponent) {
                           .power = std::to_string(opponent.power)};
   if (opponent.wins) profile.wins = std::to_string(*opponent.wins);
   std::vector<HeroFaceValues>& team = profile.teams.emplace_back();
-  for (const TeamHero& hero : opponent.heroes)
+  for (const HeroSummary& hero : opponent.heroes)
     team.push_back({.no = hero.no, .lv = hero.lv, .rank = hero.rank, .color = hero.color});
   return profile;
 }
@@ -84,7 +84,7 @@ void ArenaScene::drawFront(const ArenaFront& front) {
   const TextOptions line{.size = 11, .outline = Outline::full};
   const std::string place = front.rank > 0 ? std::to_string(front.rank) : g.text(text::arenaUnranked);
   textFromLeft(kit, body_, g.text(text::rankLabel) + " : " + place, 18, 96, line);
-  textFromLeft(kit, body_, g.text(text::arenaWinsLine) + " : " + std::to_string(front.wins), 18, 116, line);
+  textFromLeft(kit, body_, g.text(text::arenaWinsLine) + " : " + std::to_string(front.arenaWin), 18, 116, line);
   textFromLeft(kit, body_, g.text(text::power) + " : " + std::to_string(front.power), 18, 136, line);
   // The party the last fight was fought with, and the one that defends.
   const TextOptions caption{.size = 9.5, .color = color::yellow};

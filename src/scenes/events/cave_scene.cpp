@@ -96,7 +96,7 @@ void CaveScene::drawFront() {
 
   makeGeneralWindow(kit, body_, 160, 250, 300, 76);
   textFromLeft(kit, body_, g.text(text::arenaDefenceParty), 22, 224, {.size = 11, .color = color::yellow});
-  const std::vector<int> defence = partyHeroes(front_->defenceParty);
+  const std::vector<int> defence = partyHeroes(front_->defenseParty);
   if (defence.empty()) {
     textFromLeft(kit, body_, g.text(text::caveNoDefence), 22, 256, {.size = 11});
   } else {
@@ -106,7 +106,7 @@ void CaveScene::drawFront() {
       kit, body_, g.text(text::caveEditParty), {264, 256}, {64, 30},
       [this] {
         game().scenes.setView(Route::mode_set_party,
-                              PartyRequest{.kind = "caveDefense", .stage = front_->defenceParty});
+                              PartyRequest{.kind = "caveDefense", .stage = front_->defenseParty});
       },
       visit());
 
@@ -131,7 +131,7 @@ void CaveScene::drawWork() {
       drawText(kit, work_, g.text(text::caveWorkCaption), {.size = 12, .outline = Outline::full}).at(160, 101);
       textFromLeft(kit, work_, g.text(text::cavePerHour), 22, 124, {.size = 10, .color = color::yellow});
       double x = 130;
-      for (const Reward& reward : front_->perHour) {
+      for (const RewardEntry& reward : front_->perHour) {
         Node icon = makeRewardIcon(kit, work_, reward);
         if (icon) icon.at(x, 124).scale(icon.xScale() * 26 / kRewardIconSize, icon.yScale() * 26 / kRewardIconSize);
         textFromLeft(kit, work_, "×" + std::to_string(reward.quantity), x + 15, 124, {.size = 10});

@@ -61,6 +61,9 @@ struct WinMember {
   std::string partyData;
 };
 
+// A winner's card: the shared player card, read from `pc`.
+using WinMemberCard = PlayerCard;
+
 // The winners of one difficulty.
 struct WinMemberList {
   int no = 0;
@@ -69,7 +72,7 @@ struct WinMemberList {
   std::string winMemBtn;
   std::vector<std::string> text;
   std::optional<std::vector<WinMember>> list;
-  std::map<std::string, PlayerCard> pc;
+  std::map<std::string, WinMemberCard> pc;
   std::string winNumText;
 };
 std::optional<WinMemberList> readWinMembers(std::string_view reply);
@@ -139,6 +142,6 @@ FigurePlacement placeFigure(const PreviewFigure& figure, Point boxCentre);
 Point previewBoxCentre();
 
 // A winner's party: a thumbnail for each "no_lv_rank_color" entry, empty places up to five.
-std::vector<std::optional<TeamHero>> partySlots(std::string_view partyData);
+std::vector<std::optional<HeroSummary>> partySlots(std::string_view partyData);
 
 }  // namespace hm

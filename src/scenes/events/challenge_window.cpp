@@ -282,7 +282,7 @@ void ChallengeScene::drawWinner(Node content, const WinMemberList& board, const 
   content.insert(second);
   second.visible(false);
   double x = 96;
-  for (const std::optional<TeamHero>& hero : partySlots(winner.partyData)) {
+  for (const std::optional<HeroSummary>& hero : partySlots(winner.partyData)) {
     if (hero) {
       Thumbnail thumb = makeHeroThum(kit, second, hero->no,
                                      HeroThumbValues{.lv = hero->lv, .rank = hero->rank, .color = hero->color});

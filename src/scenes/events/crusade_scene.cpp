@@ -315,11 +315,11 @@ void CrusadeScene::drawTreasure(const CrusadeTreasure& treasure) {
     drawText(kit, window, std::to_string(treasure.crusadeCoin), {.size = 12}).anchor(0, 0.5).at(at + 14, y);
   }
   y += 34;
-  std::vector<Reward> shown = treasure.items;
+  std::vector<RewardEntry> shown = treasure.items;
   for (std::size_t i = 0; i < treasure.souls.size(); ++i) {
     shown.push_back(itemReward(treasure.souls[i].no, treasure.soulGains[i]));
   }
-  for (const Reward& reward : shown) {
+  for (const RewardEntry& reward : shown) {
     makeItemThum(kit, window, reward.id).group.at(70, y).scale(0.6);
     Node line = flexibleLengthText(kit, window, rewardName(kit, reward) + " x" + std::to_string(reward.quantity), 50,
                                    {.size = 12});

@@ -161,7 +161,7 @@ void GrandArenaScene::drawLinks() {
     GeneralButton button = makeGeneralButton(kit, front, kButton, link.at, g.text(link.label),
                                              {.size = 9, .xScale = 0.66, .yScale = 0.58});
     push(kit, button.group, link.run, {.lifetime = visit()});
-    if (link.label == text::replayLogButton && status_->replayNew) {
+    if (link.label == text::replayLogButton && status_->replayLog) {
       logBadge_ = placeImage(kit, front, "image/ui/general/notice.png", link.at.x + 30, link.at.y - 9, 0.4);
     }
   }
@@ -179,12 +179,13 @@ void GrandArenaScene::drawTeams() {
                                          {.size = 10, .xScale = 0.58, .yScale = 0.5});
   push(kit, edit.group,
        [this] {
-         game().scenes.setView(Route::mode_set_grandparty,
-                               GrandPartyRequest{.type = "defense", .party = status_->party, .ds = status_->partyDS},
-                               Slide::left);
+         game().scenes.setView(
+             Route::mode_set_grandparty,
+             GrandPartyRequest{.type = "defense", .party = status_->garenaParty, .ds = status_->garenaPartyDS},
+             Slide::left);
        },
        {.lifetime = visit()});
-  const ThreeTeams teams = readTeamText(status_->party);
+  const ThreeTeams teams = readTeamText(status_->garenaParty);
   std::int64_t power = 0;
   for (std::size_t k = 0; k < teams.size(); ++k) {
     const double y = 158 + 48.0 * static_cast<double>(k);
@@ -217,7 +218,7 @@ void GrandArenaScene::drawMatches(const FrontButtons& buttons) {
   Node front = layers_.bgGroup;
   drawText(
       kit, front,
-      g.text(text::matchesLeftLabel) + "  " + std::to_string(buttons.left) + "/" + std::to_string(status_->allowed),
+      g.text(text::matchesLeftLabel) + "  " + std::to_string(buttons.left) + "/" + std::to_string(status_->btCntMax),
       {.size = 12, .outline = Outline::full})
       .at(92, 298);
   if (buttons.chance) {
@@ -291,8 +292,8 @@ void GrandArenaScene::tap(FrontTap what, std::string_view kind) {
   switch (what) {
     case FrontTap::purchase: return checkOffer(kind);
     case FrontTap::vipOffer:
-      if (matches) return offerVip(*status_->vipResetText, *status_->vipReset);
-      return offerVip(*status_->vipCoolText, *status_->vipCool);
+      if (matches) return offerVip(*status_->vipResetTxt, *status_->vipReset);
+      return offerVip(*status_->vipCoolTxt, *status_->vipCool);
     case FrontTap::notice: return notice(game().text(matches ? text::noMatchPurchase : text::noCoolPurchase));
     case FrontTap::opponents:
     case FrontTap::nothing: return;

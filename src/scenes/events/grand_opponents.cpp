@@ -121,7 +121,7 @@ void GrandArenaScene::opponentProfileView(const GrandOpponent& rival) {
                           .lv = rival.lv,
                           .vip = rival.vip,
                           .rank = rival.rank,
-                          .wins = rival.wins,
+                          .wins = rival.garenaWin,
                           .power = rival.power};
   if (rival.teams) profile.teams.assign(rival.teams->begin(), rival.teams->end());
   openOpponentProfile(game(), layers_.popupGroup, profile, visit());

@@ -137,7 +137,7 @@ void GuildMercenaries::openLendPicker() {
   Game& g = context_.game;
   g.asker.ask(
       LendCandidatesAsk{.aid = playerAid(g)}, context_.visit(),
-      [this](std::vector<MercenaryFace> heroes) {
+      [this](std::vector<LendCandidate> heroes) {
         Node layer = context_.layers.mercenaryGroup;
         if (!layer.live()) return;
         Toolkit& kit = context_.game.kit;

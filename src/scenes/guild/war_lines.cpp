@@ -225,10 +225,10 @@ void GvgScene::openLineDetail(const WarLine& line, const LineInfo& info) {
                       .centreY = top + visible / 2,
                       .width = 270,
                       .height = visible,
-                      .scrollHeight = scrollReach(pitch * static_cast<double>(info.heroes.size()), visible)});
+                      .scrollHeight = scrollReach(pitch * static_cast<double>(info.heroData.size()), visible)});
   const bool preparing = status_ && status_->phase() == WarPhase::prepare;
-  for (std::size_t k = 0; k < info.heroes.size(); ++k) {
-    const LineHero& hero = info.heroes[k];
+  for (std::size_t k = 0; k < info.heroData.size(); ++k) {
+    const LineHero& hero = info.heroData[k];
     const double y = top + pitch * static_cast<double>(k) + pitch / 2;
     makeGeneralWindow(kit, list.content, 160, y, 262, pitch - 6, {.color = {30, 36, 56, 235}});
     Thumbnail thumb = makeHeroThum(kit, list.content, hero.no,
@@ -237,8 +237,8 @@ void GvgScene::openLineDetail(const WarLine& line, const LineInfo& info) {
     drawText(kit, list.content, g.text(text::power) + "：" + hero.power, {.size = 10, .color = color::yellow})
         .anchor(0, 0.5)
         .at(86, y + 12);
-    const auto owner = info.owners.find(hero.mid);
-    if (owner == info.owners.end()) continue;
+    const auto owner = info.pcData.find(hero.mid);
+    if (owner == info.pcData.end()) continue;
     flexibleLengthText(kit, list.content, owner->second.name, 19, {.size = 10}).anchor(0, 0.5).at(86, y - 10);
     makeAvatar(kit, list.content, owner->second.avatar, 40, {.card = owner->second}).at(214, y);
     if (!preparing) continue;

@@ -127,7 +127,7 @@ void HeroWindow::burst(int heroNo, std::int64_t before, std::int64_t after, std:
            const int at = c_.redrawAfterChange(heroNo);
            if (at > 0) makeEquipView(at);
          };
-         const int at = searchIndex(c_.lists.owned, heroNo);
+         const int at = searchIndex(c_.lists.listData, heroNo);
          const HeroRecord* hero = c_.owned(at);
          if (c_.qualityUpResultView && hero) {
            c_.qualityUpResultView(*hero, before, after, kind, reply, closed);

@@ -342,7 +342,7 @@ void RecipePanels::afterCraft() {
   slots_.clear();
   if (!c_.popupItemInfo) return;
   const PopupItemInfo info = *c_.popupItemInfo;
-  const HeroRecord* hero = c_.owned(searchIndex(c_.lists.owned, info.heroNo));
+  const HeroRecord* hero = c_.owned(searchIndex(c_.lists.listData, info.heroNo));
   if (hero && c_.itemPopup) c_.itemPopup(info.item, info.slot, *hero);
 }
 

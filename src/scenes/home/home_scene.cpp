@@ -53,7 +53,7 @@ void HomeScene::init(const Post&) {
   menu_ = std::make_unique<PlayerMenu>(*this, layers_);
   arrival_ = std::make_unique<HomeArrival>(
       *this, layers_,
-      HomeArrival::Hooks{.showNews = [this](const auto& entries) { news_->open(entries); },
+      HomeArrival::Hooks{.showNews = [this](const auto& entries) { news_->eventView(entries); },
                          .moveMap = [this](double x) { glideMap(x); },
                          .freezeMap = [this](bool frozen) { tutoSclFlag_ = frozen; }});
   arrival_->loginBonus = [this](std::function<void()> next) {

@@ -56,21 +56,20 @@ void MailboxScene::final() { root_.remove(); }
 
 void MailboxScene::askList() {
   Game& g = game();
-  g.asker.ask(
-      MailCheck{.aid = playerAid(g), .language = g.language.LangMaster}, visit(),
-      [this](std::vector<MailEntry> mails) {
-        mails_ = newestFirst(std::move(mails));
-        makeListView();
-      },
-      {}, kRetried);
+  auto mailCheckListener = [this](std::vector<MailEntry> mails) {
+    mailData_ = newestFirst(std::move(mails));
+    makeListView();
+  };
+  g.asker.ask(MailCheck{.aid = playerAid(g), .language = g.language.LangMaster}, visit(), mailCheckListener, {},
+              kRetried);
 }
 
 void MailboxScene::makeListView() {
   Game& g = game();
   Toolkit& kit = g.kit;
   list_.allDelete();
-  if (!anyPending(mails_) && g.navigation.homeCache) g.navigation.homeCache->status.mail = false;
-  if (mails_.empty()) {
+  if (!anyPending(mailData_) && g.navigation.homeCache) g.navigation.homeCache->status.mail = false;
+  if (mailData_.empty()) {
     Node empty = drawText(kit, list_, g.text(text::mailEmpty), {.size = 14, .color = kInk, .outline = Outline::none});
     empty.at(160, 240);
     repeatMotionB(kit, empty, 500, {.alpha = 0.6});
@@ -83,10 +82,10 @@ void MailboxScene::makeListView() {
                   .centreY = 250,
                   .width = 310,
                   .height = 320,
-                  .scrollHeight = mailScrollExtent(mails_.size()),
+                  .scrollHeight = mailScrollExtent(mailData_.size()),
                   .bar = ScrollBarStyle{.width = 3}});
   double y = kListTop + 35;
-  for (const MailEntry& mail : mails_) {
+  for (const MailEntry& mail : mailData_) {
     Node row = kit.display.group();
     content.insert(row);
     row.at(160, y);
@@ -152,7 +151,7 @@ void MailboxScene::makeDetailView(const MailBody& body) {
   closing.at(0, y).scale(0.5);
   y += 14;
 
-  std::optional<std::vector<Reward>> gift;
+  std::optional<std::vector<RewardEntry>> gift;
   if (!body.gift.empty()) {
     drawText(kit, text, g.text(text::mailGiftCaption), {.size = 12, .color = color::yellow, .outline = Outline::full})
         .at(0, y);
@@ -161,7 +160,7 @@ void MailboxScene::makeDetailView(const MailBody& body) {
     if (gift) {
       // Two to a row.
       for (std::size_t i = 0; i < gift->size(); ++i) {
-        const Reward& reward = (*gift)[i];
+        const RewardEntry& reward = (*gift)[i];
         Node entry = kit.display.group();
         text.insert(entry);
         entry.at(i % 2 == 0 ? -80 : 30, y + static_cast<double>(i / 2) * 36);
@@ -204,8 +203,8 @@ void MailboxScene::makeDetailView(const MailBody& body) {
          [this, id = body.id] {
            Game& g = game();
            g.asker.ask(
-               MailGift{.aid = playerAid(g), .id = id}, visit(), [this](GiftReceipt receipt) { giftReceived(receipt); },
-               {}, kRetried);
+               MailGift{.aid = playerAid(g), .id = id}, visit(),
+               [this](GiftReceipt receipt) { giftReceiveListener(receipt); }, {}, kRetried);
          },
          {.lifetime = visit()});
   }
@@ -215,7 +214,7 @@ void MailboxScene::makeDetailView(const MailBody& body) {
   push(kit, close, [this] { popup_.allDelete(); }, {.lifetime = visit()});
 }
 
-void MailboxScene::giftReceived(const GiftReceipt& receipt) {
+void MailboxScene::giftReceiveListener(const GiftReceipt& receipt) {
   Game& g = game();
   const GiftHeroes heroes = creditGiftHeroes(g.db, playerAid(g), receipt.heroes);
   Node layer = g.scenes.layers().front_message;

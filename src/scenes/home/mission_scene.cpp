@@ -94,7 +94,7 @@ void MissionScene::init(const Post&) {
   helpButton.at(28, 68).scale(0.5);
   push(kit, helpButton, [this, &g, topic = std::string(look.help)] { help_->makeHelpView(topic, playerAid(g)); },
        {.lifetime = visit()});
-  kit.display.addGroups(root_, {&list_, &receive_});
+  kit.display.addGroups(root_, {&list_, &receiveGroup_});
   askList();
 }
 
@@ -105,11 +105,13 @@ void MissionScene::final() {
 
 void MissionScene::askList() {
   Game& g = game();
-  auto show = [this](std::vector<DailyMission> missions) { makeList(std::move(missions)); };
+  auto checkListener = [this](std::vector<DailyMission> missions) { makeList(std::move(missions)); };
   if (board_ == Board::daily) {
-    g.asker.ask(DailyCheck{{.aid = playerAid(g), .language = g.language.LangMaster}}, visit(), show, {}, kRetried);
+    g.asker.ask(DailyCheck{{.aid = playerAid(g), .language = g.language.LangMaster}}, visit(), checkListener, {},
+                kRetried);
   } else {
-    g.asker.ask(QuestCheck{{.aid = playerAid(g), .language = g.language.LangMaster}}, visit(), show, {}, kRetried);
+    g.asker.ask(QuestCheck{{.aid = playerAid(g), .language = g.language.LangMaster}}, visit(), checkListener, {},
+                kRetried);
   }
 }
 
@@ -198,7 +200,7 @@ void MissionScene::drawRow(Node row, const DailyMission& mission) {
                         {.size = 10, .color = kInk, .outline = Outline::none});
   label.at(-85 + label.contentBounds().width() / 2, 19);
   double x = -85 + label.contentBounds().width() + 12;
-  for (const Reward& reward : mission.rewards) {
+  for (const RewardEntry& reward : mission.rewards) {
     Node picture = makeRewardIcon(kit, row, reward);
     if (!picture) continue;
     picture.at(x, 19).scale(picture.xScale() * 18 / kRewardIconSize, picture.yScale() * 18 / kRewardIconSize);
@@ -268,15 +270,15 @@ void MissionScene::claim(const DailyMission& mission) {
 
 void MissionScene::makeReceiveView(const MissionClaim& claim) {
   Game& g = game();
-  receive_.allDelete();
+  receiveGroup_.allDelete();
   setTopValue(g.menu, true, false);
   creditRewards(g.db, playerAid(g), claim.rewards);
   const std::vector<StagingEntry> staging = creditMissionHeroes(g.db, playerAid(g), claim.heroes);
-  if (!staging.empty()) presentation_->present(staging);
+  if (!staging.empty()) presentation_->stagingHeroes(staging);
   announceStages(claim.heroQuests, 0);
   if (claim.levelup) makeLevelUpView(g, *claim.levelup, {.lifetime = visit()});
   makeReceiveScroll(
-      g.kit, receive_,
+      g.kit, receiveGroup_,
       {.name = claim.name,
        .caption = g.text(text::missionReceived),
        .button = g.text(text::close),

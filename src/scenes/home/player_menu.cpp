@@ -187,7 +187,7 @@ void PlayerMenu::drawMenu(const PlayerData& record) {
     }
     by += kButtonRowGap;
   }
-  if (!record.hideInvites) {
+  if (!record.hideFlag) {
     Node invite = button(text::menuInvite, 95, by, [this, invite = record.invite] {
       if (!invite) return;
       if (*invite == 0) {

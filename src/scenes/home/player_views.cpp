@@ -151,11 +151,11 @@ void PlayerMenu::inputView(bool rename) {
                RenameAsk{.aid = playerAid(game), .name = typed}, kGameLifetime,
                [&game, alive = scene_.visit(), this](RenameOutcome outcome) {
                  if (const auto* done = std::get_if<RenameDone>(&outcome)) {
-                   game.player.name = done->name;
-                   playerWallet(game).gem = done->gem;
+                   game.player.name = done->afterName;
+                   playerWallet(game).gem = done->afterGem;
                    const Wallet& w = playerWallet(game);
                    drawTopValue(game.menu, w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
-                   (void)game.masters.nameOwnHero(game.db, done->name);
+                   (void)game.masters.nameOwnHero(game.db, done->afterName);
                    makeNoticeWindow(game.kit, game.text(text::nameChanged));
                    game.scenes.setView(Route::mode_home);
                    return;

@@ -145,7 +145,7 @@ void RankingScene::drawList(const RankingTab& tab, const RankingList& list) {
       Node logo = setImage(kit, "image/document/skill_thum/" + row.guild.logo + ".png");
       list_.insert(logo);
       logo.at(kListX - 40, 130).size(40, 40);
-      flexibleLengthText(kit, list_, row.guild.name, list.nameBytes, {.size = 12, .color = kOwnName})
+      flexibleLengthText(kit, list_, row.guild.name, list.flexText, {.size = 12, .color = kOwnName})
           .at(kListX + 30, 130);
     } else {
       makeAvatar(kit, list_, row.player.avatar, 50, {.card = row.player}).at(kListX - 40, 130);
@@ -160,7 +160,7 @@ void RankingScene::drawList(const RankingTab& tab, const RankingList& list) {
   content.y(visibleTop);
   for (std::size_t i = 0; i < list.rows.size(); ++i) {
     const int place = static_cast<int>(i) + 1;
-    drawRow(content, tab, list.rows[i], place, y, list.nameBytes);
+    drawRow(content, tab, list.rows[i], place, y, list.flexText);
     y += rowHeight(place);
   }
   scroll_ = makeScrollList(kit, list_,
@@ -224,7 +224,7 @@ void RankingScene::rankDetailView(const RankingTab& tab, const RankingRow& row) 
   if (tab.guilds) {
     g.asker.ask(
         GuildProfileAsk{.aid = playerAid(g), .gid = row.guild.id, .language = g.language.LangMaster}, visit(),
-        [this](GuildProfile profile) { drawGuildProfile(profile); }, refused);
+        [this](GuildInfo profile) { drawGuildProfile(profile); }, refused);
     return;
   }
   const auto show = [this](PlayerProfile profile) { drawPlayerProfile(profile); };
@@ -243,7 +243,7 @@ Node RankingScene::openProfile(double height) {
   return profile_.window();
 }
 
-void RankingScene::drawGuildProfile(const GuildProfile& profile) {
+void RankingScene::drawGuildProfile(const GuildInfo& profile) {
   if (!root_.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
@@ -251,12 +251,12 @@ void RankingScene::drawGuildProfile(const GuildProfile& profile) {
   Node logo = setImage(kit, "image/document/skill_thum/" + profile.logo + ".png");
   window.insert(logo);
   logo.at(65, 175).size(50, 50);
-  flexibleLengthText(kit, window, profile.name, profile.nameBytes, {.size = 14}).at(185, 160);
+  flexibleLengthText(kit, window, profile.name, profile.flexText, {.size = 14}).at(185, 160);
   const TextOptions line{.size = 11};
   drawText(kit, window, g.text(text::guildIdLabel) + "：" + profile.gid, line).at(185, 185);
   drawText(kit, window, g.text(text::rankLabel) + " : ", line).at(60, 215);
   drawPlace(kit, window, profile.place, 110, 215, PlaceDigits{20, 0.5});
-  drawText(kit, window, g.text(text::guildMasterLabel) + "：" + profile.master, line).at(160, 245);
+  drawText(kit, window, g.text(text::guildMasterLabel) + "：" + profile.masterName, line).at(160, 245);
   drawText(kit, window, g.text(text::guildMembersLabel) + "：" + profile.members, line).at(160, 265);
   drawText(kit, window, g.text(text::guildManifestLabel) + "：", line).at(60, 290);
   drawText(kit, window, profile.manifest, {.size = 10, .outline = Outline::none, .boxWidth = 120}).at(170, 300);

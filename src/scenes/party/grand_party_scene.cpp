@@ -75,7 +75,7 @@ void GrandPartyScene::init(const Post& post) {
   setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_grandArena);
   checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   // Teams the post does not bring come from the device's last saved teams.
-  const SavedParty saved = readSavedParty(g.db, std::string(kColumn));
+  const SavedParty saved = PartyRow::read(g.db, std::string(kColumn));
   teams_ = readTeamText(request.party ? *request.party : saved.heroes.value_or(""));
   souls_ = readTeamText(request.ds ? *request.ds : saved.souls.value_or(""));
   buildTable();
@@ -343,7 +343,7 @@ void GrandPartyScene::saveAttack() {
   const std::string heroes = writeTeamText(teams_);
   const std::string souls = writeTeamText(souls_);
   // The battle reads each wave's team from the device's row, which keeps the new teams whatever the server says.
-  (void)writeSavedParty(g.db, std::string(kColumn), heroes, souls);
+  (void)PartyRow::write(g.db, std::string(kColumn), heroes, souls);
   g.asker.ask(
       GrandAttackAsk{.aid = playerAid(g), .heroes = heroes, .souls = souls}, visit(),
       [this](bool stored) {

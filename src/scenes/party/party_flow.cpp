@@ -38,7 +38,7 @@ void PartyScene::startPartyBattle() {
         save, visit(),
         [this, heroes, souls](bool) {
           Game& g = game();
-          (void)writeSavedParty(g.db, context_.referenceParty, heroes, souls);
+          (void)PartyRow::write(g.db, context_.referenceParty, heroes, souls);
           g.scenes.setView(context_.kind().backTo, NoPost{}, context_.kind().backSlide);
         },
         [this](Trouble) { context_.notice(text::requestFailed); });
@@ -46,7 +46,7 @@ void PartyScene::startPartyBattle() {
   }
   g.scenes.loading().playFunc();
   makeMenu(g.menu, *this, MenuMode::del);
-  (void)writeSavedParty(g.db, context_.referenceParty, heroes, souls);
+  (void)PartyRow::write(g.db, context_.referenceParty, heroes, souls);
   std::optional<Mercenary> hired;
   if (context_.mercenary) hired = Mercenary{.mid = context_.mercenary->mid, .no = context_.mercenary->no};
   const BattleRequest battle = battlePostFor(kind, context_.stage_no, context_.referenceParty, hired);
@@ -80,7 +80,7 @@ void PartyScene::pressBack() {
   if (!context_.team.nowMember.empty()) {
     const std::string heroes = joinNumbers(context_.team.nowMember);
     const std::string souls = joinNumbers(context_.team.nowDragonSoul);
-    (void)writeSavedParty(g.db, context_.referenceParty, heroes, souls);
+    (void)PartyRow::write(g.db, context_.referenceParty, heroes, souls);
     const PartySaveAsk save{.aid = playerAid(g), .column = context_.referenceParty, .heroes = heroes, .souls = souls};
     g.requests.getDBdata(g.requests.scriptUrl(PartySaveAsk::script), save.payload(), [](const ReplyEvent&) {});
   }

@@ -126,7 +126,7 @@ void PartyScene::buildTable(bool womenOnly) {
 }
 
 void PartyScene::loadSaved(const PartyRequest& post) {
-  const SavedParty saved = readSavedParty(game().db, context_.referenceParty);
+  const SavedParty saved = PartyRow::read(game().db, context_.referenceParty);
   if (!saved.heroes) {
     // The cave's defence, opened here for the first time, starts from the party the cave holds, in its order.
     if (context_.kind().kind == PartyKind::caveDefense) {

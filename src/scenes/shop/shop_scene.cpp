@@ -121,7 +121,7 @@ void ShopScene::drawGood(const ShopGood& good, double x, double y) {
   Toolkit& kit = g.kit;
   const GoodState state = goodState(good, stock_->balance);
   Node card = makeGeneralWindow(kit, goods_, x, y, kCardWidth, kCardHeight, {.color = {52, 34, 24, 225}});
-  const Reward reward = itemReward(good.item, good.qty);
+  const RewardEntry reward = itemReward(good.item, good.qty);
   makeRewardIcon(kit, card, reward).at(x - 44, y - 12);
   drawGoodName(kit, card, rewardName(kit, reward)).anchor(0, 0.5).at(x - 14, y - 18);
   drawText(kit, card, "×" + std::to_string(good.qty), {.size = 11, .outline = Outline::none})

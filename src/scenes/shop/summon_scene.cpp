@@ -211,7 +211,7 @@ void SummonScene::summon(int panel, int count) {
                 wallet.money = result.money;
                 drawTopValue(g.menu, wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax,
                              {TopValue::money, TopValue::gem});
-                std::vector<Reward> stones;
+                std::vector<RewardEntry> stones;
                 for (const StoneGrant& stone : stonesOf(result.heroes))
                   stones.push_back(itemReward(stone.item, stone.qty));
                 (void)creditRewards(g.db, playerAid(g), stones);
@@ -223,7 +223,7 @@ void SummonScene::summon(int panel, int count) {
 
 // Each hero steps out on a page of its own first; the summary of the whole summon comes after the last.
 void SummonScene::presentSummon(const SummonResult& result) {
-  presentation_.present(summonPages(result.heroes), [this, result] { showResult(result); });
+  presentation_.stagingHeroes(summonPages(result.heroes), [this, result] { showResult(result); });
 }
 
 void SummonScene::showResult(const SummonResult& result) {

@@ -244,7 +244,7 @@ TEST_F(SceneChangeTest, LayersStackInTheirOrderUnderTheLoadingCover) {
   Node stage = platform->display.stage();
   std::vector<int> places;
   for (Node layer : {layers.back_ui, layers.camera, layers.fade, layers.front_ui, layers.status_view, layers.button_ui,
-                     layers.front_adv, layers.front_message, layers.now_front, layers.webView, layers.touch_effect,
+                     layers.front_adv, layers.front_message, layers.now_front, layers.web_view, layers.touch_effect,
                      game->scenes.loading().cover()}) {
     for (int i = 0; i < stage.childCount(); ++i) {
       if (stage.child(i) == layer) places.push_back(i);

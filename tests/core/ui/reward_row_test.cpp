@@ -27,7 +27,7 @@ TEST_F(RewardRowTest, TheTextStartsAfterTheIconAndALongNameIsSqueezedToTheRowsWi
     name = c.name;
     Node window = display.group();
     window.at(160, 240).scale(c.windowScale);
-    Node row = makeRewardRow(kit, window, Reward{.kind = RewardKind::item, .id = 1001, .quantity = 3});
+    Node row = makeRewardRow(kit, window, RewardEntry{.kind = RewardKind::item, .id = 1001, .quantity = 3});
     const Node icon = row.child(0);
     const Node label = row.child(row.childCount() - 1);
     const Bounds iconBox = icon.contentBounds();
