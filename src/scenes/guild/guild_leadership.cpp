@@ -2,7 +2,6 @@
 
 #include "core/player.h"
 #include "core/player_fields.h"
-#include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
