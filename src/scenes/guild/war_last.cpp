@@ -82,7 +82,7 @@ void GvgScene::drawWarSummary(Node parent, const LastWarResult& lastWar, double 
   Game& g = game();
   Toolkit& kit = g.kit;
   const WarOutcome outcome = warOutcome(lastWar.result, lastWar.sideA());
-  fitLogo(placeImage(kit, parent, guildLogoPicture(lastWar.enemyGuild.logo), 40, top + 16), 45);
+  placeGuildLogo(kit, parent, lastWar.enemyGuild.logo, 40, top + 16, 45);
   drawText(kit, parent, g.text(text::guildWord) + "「" + lastWar.enemyGuild.name + "」",
            {.size = 11, .color = color::yellow, .outline = Outline::full})
       .anchor(0, 0.5)
