@@ -87,6 +87,8 @@ void openBattleLog(Game& game, Node layer, const std::vector<LogEntry>& log, std
                            .closeButton = Point{290, 72},
                            .lifetime = lifetime});
   Node window = popup.window();
+  // The title stands on a plate, as every list window's does, rather than loose at the window's top.
+  placeImage(kit, window, "image/ui/general/title_bar.png", 160, 84, 0.5);
   drawText(kit, window, game.text(text::arenaLogButton), {.size = 14, .color = color::yellow, .outline = Outline::full})
       .at(160, 84);
   if (log.empty()) {
