@@ -158,10 +158,12 @@ void GuildFront::setFrontView() {
   }
   tintTabs();
 
-  Node help = placeImage(kit, layer, "image/ui/general/help_button.png", 288, 62, 0.4);
+  // A window that closes does so from its top right, as every other does; the help then takes the other end.
+  const bool closes = playerGuildId(g) != 0;
+  Node help = placeImage(kit, layer, "image/ui/general/help_button.png", closes ? 32 : 288, 62, 0.4);
   push(kit, help, [this] { context_.openHelp(); }, {.lifetime = context_.visit()});
-  if (playerGuildId(g) != 0) {
-    Node close = placeImage(kit, layer, "image/ui/general/close_button.png", 32, 62, 0.4);
+  if (closes) {
+    Node close = placeImage(kit, layer, "image/ui/general/close_button.png", 288, 62, 0.4);
     push(kit, close,
          [this] {
            context_.layers.contactGroup.allDelete();
