@@ -118,7 +118,7 @@ void SkillView::makeSkillView(int index) {
 void SkillView::drawRow(Node cell, const HeroRecord& hero, Row& row, const MasterRow& master, double y) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  Node bar = setImage(kit, "image/ui/hero/skill/skill_bar.png");
+  Node bar = setImage(kit, "image/ui/hero/skill/skill_bar_dark.png");
   cell.insert(bar);
   bar.scale(0.5);
   row.picture = setImage(kit, "image/document/skill_thum/" + std::to_string(hero.master.no) + "_skill" +
