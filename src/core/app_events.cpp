@@ -5,7 +5,6 @@
 #include "core/loading_indicator.h"
 #include "core/net/table_service.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
 #include "core/store/local_db.h"
 #include "core/store/text_table.h"
 #include "core/ui/text.h"

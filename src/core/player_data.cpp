@@ -1,6 +1,7 @@
 #include "core/player_data.h"
 
 #include "base/json.h"
+#include "core/net/payload.h"
 #include "core/net/reply_object.h"
 #include "core/net/wire_form.h"
 #include "core/player.h"
@@ -45,6 +46,15 @@ std::optional<PlayerData> readPlayerData(std::string_view reply) {
                     .dsNum = json["dsNum"].integer(0),
                     .hideInvites = json["hideFlag"].integer(0) == 1,
                     .invite = json["invite"].integer()};
+}
+
+std::string PlayerDataAsk::payload() const {
+  return hm::payload({{"proc", "pdata"},
+                      {"mid", aid},
+                      {"device", device},
+                      {"country", japan ? "1" : "0"},
+                      {"ver", escape(version)},
+                      {"lang", languageCode(language)}});
 }
 
 }  // namespace hm

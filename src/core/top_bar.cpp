@@ -8,7 +8,6 @@
 #include "core/net/ask.h"
 #include "core/net/reply_words.h"
 #include "core/net/table_service.h"
-#include "core/net/wire_form.h"
 #include "core/player.h"
 #include "core/session.h"
 #include "core/ui/countdown.h"

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/game.h"
-#include "core/store/local_db.h"
 #include "core/store/text_table.h"
 #include "core/ui/announcement.h"
 #include "core/ui/gauges.h"

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/json.h"
+#include "core/player_data.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
 #include "core/ui/toolkit.h"

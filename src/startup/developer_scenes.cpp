@@ -4,11 +4,11 @@
 
 #include "base/json.h"
 #include "core/game.h"
+#include "core/net/payload.h"
 #include "core/net/request_layer.h"
 #include "core/net/wire_form.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"

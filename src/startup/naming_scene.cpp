@@ -9,7 +9,6 @@
 #include "core/player.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/store/local_db.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"

@@ -5,7 +5,6 @@
 #include "core/net/table_service.h"
 #include "core/session.h"
 #include "core/store/key_files.h"
-#include "core/store/local_db.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"

@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "battle/sim/battle.h"
+#include "core/net/payload.h"
 #include "core/net/wire_form.h"
 
 namespace hm {

@@ -2,8 +2,8 @@
 
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "core/net/payload.h"
 #include "core/net/reply_words.h"
-#include "core/net/wire_form.h"
 
 namespace hm {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -61,7 +61,7 @@ PrepareScene::~PrepareScene() = default;
 
 void PrepareScene::init(const Post& post) {
   Game& g = game();
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  g.bgm.checkBGM(sessionAppMasters(g), kMusicKey);
   PrepareRequest request;
   if (const auto* given = std::get_if<PrepareRequest>(&post)) request = *given;
   context_.stage_type = stageKindNamed(request.kind).value_or(StageKind::campaign);

@@ -17,8 +17,6 @@
 #include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
-#include "core/store/key_files.h"
-#include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/toolkit.h"

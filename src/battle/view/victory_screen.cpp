@@ -15,7 +15,6 @@
 #include "core/navigation.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
-#include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/gauges.h"
 #include "core/ui/pictures.h"

@@ -3,7 +3,9 @@
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "core/net/net_settings.h"
+#include "core/net/payload.h"
 #include "core/net/reply_words.h"
+#include "core/net/request_layer.h"
 #include "core/net/wire_form.h"
 #include "core/session.h"
 

@@ -3,7 +3,6 @@
 #include "base/json.h"
 #include "base/strings.h"
 #include "core/net/reply_words.h"
-#include "core/net/wire_form.h"
 
 namespace hm {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/key_files.h"
 #include "core/store/local_db.h"
 #include "core/ui/announcement.h"
@@ -113,7 +113,7 @@ void MapScene::init(const Post& post) {
   MapContext& c = context_;
   MapPost request;
   if (const auto* given = std::get_if<MapPost>(&post)) request = *given;
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  g.bgm.checkBGM(sessionAppMasters(g), kMusicKey);
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
 
   Toolkit& kit = g.kit;

@@ -7,9 +7,8 @@
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/key_files.h"
-#include "core/store/local_db.h"
 #include "core/ui/countdown.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
@@ -48,7 +47,7 @@ CaveScene::~CaveScene() {
 void CaveScene::init(const Post& post) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  g.bgm.checkBGM(sessionAppMasters(g), kMusicKey);
   const BattleEndPost* end = std::get_if<BattleEndPost>(&post);
   raidAtOnce_ = end && end->view == "atk";
   root_ = kit.display.group();
@@ -125,7 +124,7 @@ void CaveScene::drawWork() {
   workTicker_.stop();
   work_.allDelete();
   makeGeneralWindow(kit, work_, 160, 145, 300, 116);
-  switch (caveStage(*front_, g.session.timeMaster)) {
+  switch (caveStage(*front_, sessionTimeMaster(g))) {
     case CaveStage::idle: {
       drawText(kit, work_, g.text(text::caveWorkCaption), {.size = 12, .outline = Outline::full}).at(160, 101);
       textFromLeft(kit, work_, g.text(text::cavePerHour), 22, 124, {.size = 10, .color = color::yellow});
@@ -147,7 +146,7 @@ void CaveScene::drawWork() {
     }
     case CaveStage::working: {
       drawText(kit, work_, g.text(text::caveWorking), {.size = 13, .outline = Outline::full}).at(160, 122);
-      workTicker_ = makeTicker(kit, g.session.timeMaster,
+      workTicker_ = makeTicker(kit, sessionTimeMaster(g),
                                {.parent = work_,
                                 .at = {160, 154},
                                 .style = {.size = 18, .color = color::yellow, .outline = Outline::full},

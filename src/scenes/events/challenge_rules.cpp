@@ -7,7 +7,6 @@
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "core/net/reply_object.h"
-#include "core/net/wire_form.h"
 #include "platform/geometry.h"
 #include "scenes/events/event_replies.h"
 

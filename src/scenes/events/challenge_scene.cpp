@@ -7,7 +7,7 @@
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -42,7 +42,7 @@ void ChallengeScene::init(const Post& post) {
   g.navigation.buttonCase = std::string(kKey);
   g.menu.makeMenu(*this, MenuMode::set);
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-  g.bgm.checkBGM(g.session.appMasters, kKey);
+  g.bgm.checkBGM(sessionAppMasters(g), kKey);
   gameGroup_ = kit.display.group();
   g.scenes.layers().camera.insert(gameGroup_);
   kit.display.addGroups(gameGroup_, {&bgGroup_, &listGroup_, &difficultyGroup_, &winMemberGroup_});

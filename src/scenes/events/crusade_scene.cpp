@@ -12,8 +12,7 @@
 #include "core/net/reply_words.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
-#include "core/store/local_db.h"
+#include "core/session_fields.h"
 #include "core/ui/announcement.h"
 #include "core/ui/gauges.h"
 #include "core/ui/motion_loops.h"
@@ -61,7 +60,7 @@ void CrusadeScene::init(const Post&) {
   g.navigation.buttonCase = "crusade";
   g.menu.makeMenu(*this, MenuMode::set);
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-  g.bgm.checkBGM(g.session.appMasters, "crusade");
+  g.bgm.checkBGM(sessionAppMasters(g), "crusade");
   map_.reset();
   gameGroup_ = kit.display.group();
   g.scenes.layers().camera.insert(gameGroup_);

@@ -7,7 +7,7 @@
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/digits.h"
@@ -49,7 +49,7 @@ void GrandArenaScene::init(const Post& post) {
   g.navigation.buttonCase = "grandArena";
   g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  g.bgm.checkBGM(sessionAppMasters(g), kMusicKey);
   if (const auto* end = std::get_if<BattleEndPost>(&post)) victoryPending_ = end->result == "win";
   layers_.gameGroup = kit.display.group();
   g.scenes.layers().camera.insert(layers_.gameGroup);
@@ -247,9 +247,9 @@ void GrandArenaScene::drawCool(const FrontButtons& buttons) {
                                            {.size = 10, .xScale = 0.45, .yScale = 0.4});
   if (buttons.coolGreyed) button.changeEffect();
   push(kit, button.group, [this, what = buttons.coolTap] { tap(what, kCool); }, {.lifetime = visit()});
-  const std::int64_t until = g.session.timeMaster + *status_->cool;
+  const std::int64_t until = sessionTimeMaster(g) + *status_->cool;
   countDownTimer_ = makeTicker(
-      kit, g.session.timeMaster,
+      kit, sessionTimeMaster(g),
       {.parent = cool,
        .at = {92, 322},
        .style = {.size = 11, .color = color::yellow, .outline = Outline::full},

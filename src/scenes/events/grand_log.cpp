@@ -5,7 +5,7 @@
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/ui/announcement.h"
 #include "core/ui/countdown.h"
 #include "core/ui/pictures.h"
@@ -100,7 +100,7 @@ void GrandArenaScene::replayLogView(const std::vector<GrandReplayRow>& rows) {
         .anchor(0, 0.5)
         .at(134, y + 9);
     const std::string age =
-        makeCountDownB(kit, static_cast<double>(g.session.timeMaster - match.time)) + g.text(text::agoSuffix);
+        makeCountDownB(kit, static_cast<double>(sessionTimeMaster(g) - match.time)) + g.text(text::agoSuffix);
     // Right-aligned short of the plate's end, whose ornament would stand behind it.
     drawText(kit, content, age, {.size = 10, .color = {150, 40, 20, 255}, .outline = Outline::none})
         .anchor(1, 0.5)

@@ -1,6 +1,7 @@
 #include "scenes/guild/guild_requests.h"
 
 #include "base/json.h"
+#include "core/net/payload.h"
 #include "core/net/reply_object.h"
 #include "core/net/reply_words.h"
 #include "core/net/wire_form.h"
@@ -108,5 +109,20 @@ std::optional<LeaveAnswer> readGuildLeave(std::string_view reply) {
   if (replySays(reply, "gvg")) return LeaveAnswer::atWar;
   return LeaveAnswer::left;
 }
+
+std::string GuildMasterAsk::payload() const { return hm::payload({{"t", "master"}, {"mid", aid}, {"id", escape(id)}}); }
+
+std::string GuildJoinAsk::payload() const { return hm::payload({{"t", "request"}, {"mid", aid}, {"id", escape(id)}}); }
+
+std::string GuildFoundAsk::payload() const {
+  return hm::payload({{"t", "create"},
+                      {"mid", aid},
+                      {"name", escape(name)},
+                      {"logo", escape(logo)},
+                      {"country", "81"},
+                      {"manifest", escape(manifest)}});
+}
+
+std::string GuildSearchAsk::payload() const { return hm::payload({{"t", "search"}, {"mid", aid}, {"id", escape(id)}}); }
 
 }  // namespace hm

@@ -7,7 +7,7 @@
 #include "core/player.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/ui/pictures.h"
 #include "core/ui/toast.h"
 #include "core/ui/toolkit.h"
@@ -65,7 +65,7 @@ void GuildScene::init(const Post& post) {
   if (const auto* given = std::get_if<GuildPost>(&post)) context_.post = *given;
   g.menu.makeMenu(*this, MenuMode::set);
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  g.bgm.checkBGM(sessionAppMasters(g), kMusicKey);
 
   GuildLayers& layers = context_.layers;
   layers.gameGroup = g.kit.display.group();

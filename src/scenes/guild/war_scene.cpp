@@ -8,7 +8,7 @@
 #include "core/player.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/key_files.h"
 #include "core/ui/announcement.h"
 #include "core/ui/countdown.h"
@@ -43,7 +43,7 @@ void GvgScene::init(const Post&) {
   Game& g = game();
   g.navigation.buttonCase = kButtonCase;
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  g.bgm.checkBGM(sessionAppMasters(g), kMusicKey);
   layers_.gameGroup = g.kit.display.group();
   g.scenes.layers().camera.insert(layers_.gameGroup);
   g.kit.display.addGroups(layers_.gameGroup,

@@ -7,7 +7,6 @@
 #include "core/menu.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
-#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
 #include "core/store/table_rebuild.h"
 #include "core/store/text_table.h"

@@ -8,7 +8,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/key_files.h"
 #include "core/store/local_db.h"
 #include "core/ui/gauges.h"
@@ -83,7 +83,7 @@ HeroScene::~HeroScene() = default;
 void HeroScene::init(const Post&) {
   Game& g = game();
   g.navigation.buttonCase = "hero";
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  g.bgm.checkBGM(sessionAppMasters(g), kMusicKey);
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
   context_.heroExpTable = csv_to_keyedArray(g.keys, LevelTable::heroLevels).value_or(KeyedRows{});
   makeLayers();

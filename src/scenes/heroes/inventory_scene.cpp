@@ -13,8 +13,7 @@
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
-#include "core/store/key_files.h"
+#include "core/session_fields.h"
 #include "core/store/local_db.h"
 #include "core/store/local_tables.h"
 #include "core/store/masters.h"
@@ -55,7 +54,7 @@ void InventoryScene::init(const Post&) {
   Game& g = game();
   g.navigation.buttonCase = "inventory";
   g.scenes.loading().stopFunc();
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  g.bgm.checkBGM(sessionAppMasters(g), kMusicKey);
   view_type_ = ItemKind::all;
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
   heroExpTable_ = csv_to_keyedArray(g.keys, LevelTable::heroLevels).value_or(KeyedRows{});

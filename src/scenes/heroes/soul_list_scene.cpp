@@ -9,7 +9,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/key_files.h"
 #include "core/store/local_db.h"
 #include "core/ui/gauges.h"
@@ -51,7 +51,7 @@ void SoulListScene::init(const Post&) {
   g.navigation.buttonCase = "dragonsoul";
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
   g.scenes.loading().stopFunc();
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  g.bgm.checkBGM(sessionAppMasters(g), kMusicKey);
   filter_ = 0;
 
   Toolkit& kit = g.kit;

@@ -6,9 +6,8 @@
 #include "core/game.h"
 #include "core/menu.h"
 #include "core/navigation.h"
-#include "core/net/ask.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/ui/text.h"
 #include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
@@ -21,7 +20,7 @@ std::unique_ptr<RuleHelp> openWorkshop(Scene& scene, std::string_view menuCase, 
   Game& g = scene.game();
   g.navigation.buttonCase = std::string(menuCase);
   g.menu.setupBackKey(scene, BackButtonMode::set, Route::mode_home);
-  g.bgm.checkBGM(g.session.appMasters, music);
+  g.bgm.checkBGM(sessionAppMasters(g), music);
   Toolkit& kit = g.kit;
   root = kit.display.group();
   g.scenes.layers().camera.insert(root);

@@ -12,7 +12,7 @@
 #include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/asset_download.h"
 #include "core/store/local_db.h"
 #include "core/ui/message_box.h"
@@ -59,12 +59,12 @@ bool HomeArrival::newsCheck(const HomeStatus& status) {
   if (!status.newsId) return false;
   LocalDb& db = game_.db;
   const Json id(*status.newsId);
-  const std::int64_t shifted = game_.session.timeMaster - kHomeDayShift;
+  const std::int64_t shifted = sessionTimeMaster(game_) - kHomeDayShift;
   const Result<std::optional<Json>> row = db.selectOne({.table = "eventChecks", .where = {{"no = ?", {id}}}});
   if (!row) return false;
   if (!*row) {
     (void)db.execute("eventChecks", "INSERT INTO eventChecks (no, flag) VALUES (?, ?)", {id, Json(shifted)});
-  } else if (newsDue(rowFlag(row), game_.session.timeMaster)) {
+  } else if (newsDue(rowFlag(row), sessionTimeMaster(game_))) {
     (void)db.execute("eventChecks", "UPDATE eventChecks SET flag = ? WHERE no = ?", {Json(shifted), id});
   } else {
     return false;

@@ -9,7 +9,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/toolkit.h"
@@ -40,7 +40,7 @@ void HomeScene::init(const Post&) {
   g.navigation.backKeyActive = true;
   g.navigation.backStack.reset();
   g.navigation.buttonCase = "home";
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey, kMusicFadeFrames);
+  g.bgm.checkBGM(sessionAppMasters(g), kMusicKey, kMusicFadeFrames);
 
   makeLayers();
   sky_ = drawScenery(g.kit, layers_);

@@ -8,8 +8,7 @@
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
-#include "core/store/local_db.h"
+#include "core/session_fields.h"
 #include "core/store/table_rebuild.h"
 #include "core/ui/announcement.h"
 #include "core/ui/motion_loops.h"
@@ -44,7 +43,7 @@ MailboxScene::MailboxScene(Game& game) : Scene(game) {}
 void MailboxScene::init(const Post&) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  g.bgm.checkBGM(g.session.appMasters, "mailbox");
+  g.bgm.checkBGM(sessionAppMasters(g), "mailbox");
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
   root_ = makeBoardFrame(kit, g.scenes.layers().camera, g.text(text::homeMail));
   kit.display.addGroups(root_, {&list_, &popup_});

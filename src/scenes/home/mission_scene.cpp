@@ -9,7 +9,7 @@
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/motion_loops.h"
@@ -85,7 +85,7 @@ void MissionScene::init(const Post&) {
   const BoardLook& look = lookOf(board_);
   g.navigation.buttonCase = std::string(look.buttonCase);
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-  g.bgm.checkBGM(g.session.appMasters, std::string(look.music));
+  g.bgm.checkBGM(sessionAppMasters(g), std::string(look.music));
   presentation_ = std::make_unique<HeroPresentation>(g, g.charas);
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
 

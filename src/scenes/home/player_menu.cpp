@@ -7,6 +7,7 @@
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player.h"
+#include "core/player_data.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/ui/pictures.h"

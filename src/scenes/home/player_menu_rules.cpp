@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "core/net/reply_words.h"
 #include "core/player.h"
+#include "core/player_data.h"
 
 namespace hm {
 

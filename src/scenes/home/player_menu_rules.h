@@ -11,12 +11,12 @@
 #include <variant>
 #include <vector>
 
-#include "core/player_data.h"
 #include "text/ids.h"
 
 namespace hm {
 
 struct Player;
+struct PlayerData;
 
 // Sets the globals the menu refreshes.
 void applyPlayerData(const PlayerData& data, Player& player);

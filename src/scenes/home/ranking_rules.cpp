@@ -4,6 +4,7 @@
 
 #include "base/json.h"
 #include "base/json_lists.h"
+#include "core/player_data.h"
 
 namespace hm {
 namespace {

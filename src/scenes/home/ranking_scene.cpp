@@ -8,10 +8,11 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
+#include "core/net/payload.h"
 #include "core/net/wire_form.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/ui/digits.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
@@ -50,7 +51,7 @@ void RankingScene::init(const Post& post) {
   Game& g = game();
   Toolkit& kit = g.kit;
   g.navigation.buttonCase = "ranking";
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  g.bgm.checkBGM(sessionAppMasters(g), kMusicKey);
   root_ = kit.display.group();
   g.scenes.layers().camera.insert(root_);
   Node background = kit.display.group();
@@ -317,6 +318,19 @@ void RankingScene::drawPlayerProfile(const PlayerProfile& profile) {
       row((*profile.teams)[n], rowY, 95, true);
     }
   }
+}
+
+std::string GuildProfileAsk::payload() const {
+  return hm::payload(
+      {{"t", "guildInfo"}, {"mid", aid}, {"gid", escape(std::to_string(gid))}, {"lang", languageCode(language)}});
+}
+
+std::string PlayerProfileAsk::payload() const {
+  return hm::payload({{"t", "ranking"}, {"mid", aid}, {"eid", escape(std::to_string(eid))}});
+}
+
+std::string GrandProfileAsk::payload() const {
+  return hm::payload({{"t", "grandrank"}, {"mid", aid}, {"eid", escape(std::to_string(eid))}});
 }
 
 }  // namespace hm

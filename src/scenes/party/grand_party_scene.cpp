@@ -9,7 +9,7 @@
 #include "core/net/request.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/local_db.h"
 #include "core/store/masters.h"
 #include "core/ui/announcement.h"
@@ -73,7 +73,7 @@ void GrandPartyScene::init(const Post& post) {
   attack_ = request.type != "defense";
   opponent_ = request.mid;
   g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_grandArena);
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  g.bgm.checkBGM(sessionAppMasters(g), kMusicKey);
   // Teams the post does not bring come from the device's last saved teams.
   const SavedParty saved = readSavedParty(g.db, std::string(kColumn));
   teams_ = readTeamText(request.party ? *request.party : saved.heroes.value_or(""));

@@ -7,7 +7,7 @@
 #include "core/audio/bgm_player.h"
 #include "core/menu.h"
 #include "core/player_fields.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/local_db.h"
 #include "core/store/masters.h"
 #include "core/ui/gauges.h"
@@ -70,7 +70,7 @@ void PartyScene::init(const Post& post) {
   context_.team.limit = kind.limit;
   context_.redrawGrid = [this] { drawList(); };
   g.menu.setupBackKey(*this, BackButtonMode::set, kind.fallback);
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  g.bgm.checkBGM(sessionAppMasters(g), kMusicKey);
 
   const bool women = womenOnly(kind, request.rules);
   buildTable(women);

@@ -2,7 +2,6 @@
 
 #include "base/json.h"
 #include "base/strings.h"
-#include "core/net/wire_form.h"
 #include "core/store/local_db.h"
 
 namespace hm {

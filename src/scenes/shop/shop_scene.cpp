@@ -7,8 +7,7 @@
 #include "core/player_fields.h"
 #include "core/reward.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
-#include "core/store/local_db.h"
+#include "core/session_fields.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -52,7 +51,7 @@ void ShopScene::init(const Post& post) {
   std::string_view named;
   if (const auto* shop = std::get_if<ShopPost>(&post)) named = shop->counter;
   counter_ = &counterFor(named);
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  g.bgm.checkBGM(sessionAppMasters(g), kMusicKey);
   g.menu.makeMenu(*this, MenuMode::set);
   g.menu.setupBackKey(*this, BackButtonMode::set, counter_->fallback);
 

@@ -9,8 +9,7 @@
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
-#include "core/store/local_db.h"
+#include "core/session_fields.h"
 #include "core/store/table_rebuild.h"
 #include "core/ui/announcement.h"
 #include "core/ui/countdown.h"
@@ -57,7 +56,7 @@ SummonScene::SummonScene(Game& game, Route route)
 
 void SummonScene::init(const Post&) {
   Game& g = game();
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  g.bgm.checkBGM(sessionAppMasters(g), kMusicKey);
   g.menu.makeMenu(*this, MenuMode::set);
   g.menu.setupBackKey(*this, BackButtonMode::set);
   Toolkit& kit = g.kit;
@@ -114,7 +113,7 @@ void SummonScene::drawPanel(const SummonPanel& panel, double y) {
   drawSummonButton(card, panel, 1, 88, y + 6);
   drawSummonButton(card, panel, 10, 232, y + 6);
   if (panel.freeTime > 0) {
-    const std::int64_t at = g.session.timeMaster + panel.freeTime;
+    const std::int64_t at = sessionTimeMaster(g) + panel.freeTime;
     Node left =
         drawText(kit, card, g.text(text::summonFreeIn, {makeCountDown(kit, static_cast<double>(panel.freeTime))}),
                  {.size = 11, .outline = Outline::full});
@@ -148,7 +147,7 @@ void SummonScene::drawSummonButton(Node card, const SummonPanel& panel, int coun
 }
 
 void SummonScene::tickCountdowns() {
-  const std::int64_t now = game().session.timeMaster;
+  const std::int64_t now = sessionTimeMaster(game());
   bool due = false;
   for (Countdown& countdown : countdowns_) {
     if (!countdown.text.live()) continue;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/net/payload.h"
 #include "core/net/wire_form.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
