@@ -254,7 +254,7 @@ GameParts::GameParts(Platform& platform, GameSetup setup, Game& game)
     return words;
   };
   kit.overlay = scenes.layers().overlay;
-  kit.lookups = widgetLookups(db, masters, navigation);
+  *kit.lookups = widgetLookups(db, masters, navigation);
   const double musicVolume = storedVolume(kit.keys, kMusicVolumeKey);
   bgm.volume = musicVolume;
   sound.volume = storedVolume(kit.keys, kEffectVolumeKey);

@@ -3,7 +3,7 @@
 #include "core/net/loading_cover.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 
 namespace hm {

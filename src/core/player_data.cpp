@@ -18,7 +18,7 @@ void takePlayerData(const PlayerData& data, Player& player) {
   player.guildId = data.guildId;
   player.guildName = data.guildName;
   player.vipLv = data.vipLevel;
-  player.inviteVisible = !data.hideInvites;
+  player.inviteVisible = !data.hideFlag;
 }
 
 std::string deviceWord(std::string_view flavour, std::string_view system) {
@@ -44,7 +44,7 @@ std::optional<PlayerData> readPlayerData(std::string_view reply) {
                     .mid = json["mid"].int64(0),
                     .campState = json["campState"].integer(0),
                     .dsNum = json["dsNum"].integer(0),
-                    .hideInvites = json["hideFlag"].integer(0) == 1,
+                    .hideFlag = json["hideFlag"].integer(0) == 1,
                     .invite = json["invite"].integer()};
 }
 

@@ -30,7 +30,7 @@ struct PlayerData {
   std::int64_t mid = 0;
   int campState = 0;
   int dsNum = 0;
-  bool hideInvites = false;
+  bool hideFlag = false;
   std::optional<int> invite;  // 0: invites open; another value: the level from which they open
 };
 

@@ -10,7 +10,7 @@
 #include "core/game.h"
 #include "core/store/text_table.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "motion/model/chara_library.h"
 #include "rules/stats.h"
 

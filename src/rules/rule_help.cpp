@@ -5,7 +5,7 @@
 #include "core/net/payload.h"
 #include "core/net/wire_form.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "rules/rule_help_request.h"
 
 namespace hm {

@@ -12,7 +12,7 @@
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
 #include "startup/first_party.h"
 #include "text/ids.h"

@@ -7,7 +7,8 @@
 #include "core/player.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
-#include "core/ui/toolkit.h"
+#include "core/store/local_db.h"
+#include "core/ui/toolkit_base.h"
 #include "story/story_player.h"
 
 namespace hm {

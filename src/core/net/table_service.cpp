@@ -51,7 +51,7 @@ void TableService::loadDB(std::string_view table, const Json& condition, ReplyHa
                               {"offset", orDefault(options.offset, "0")},
                               {"order", orDefault(options.order, "id ASC")}});
   if (!options.language.empty()) text += "&" + payload({{"lang", options.language}});
-  requests_.getDBdata(requests_.settings().urlMain, text, std::move(onReply), lifetime);
+  requests_.getDBdata(requests_.settings().url_main, text, std::move(onReply), lifetime);
 }
 
 void TableService::saveDB(std::string_view table, const Json& key, const Json& values, ReplyHandler onReply,
@@ -72,7 +72,7 @@ void TableService::getDBcount(std::string_view table, ReplyHandler onReply, Life
 }
 
 void TableService::getDBtime(ReplyHandler onReply, LifetimeId lifetime) {
-  requests_.getDBdata(requests_.settings().urlMain, "getTime", std::move(onReply), lifetime);
+  requests_.getDBdata(requests_.settings().url_main, "getTime", std::move(onReply), lifetime);
 }
 
 void TableService::getDBsql(std::string_view table, const Json& parameters, ReplyHandler onReply, LifetimeId lifetime) {

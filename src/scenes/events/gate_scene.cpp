@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/app_events.h"
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
@@ -17,7 +17,7 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
 #include "rules/rule_help.h"
 
@@ -38,7 +38,7 @@ void GateScene::init(const Post&) {
   Game& g = game();
   Toolkit& kit = g.kit;
   g.navigation.buttonCase = std::string(kind_.key);
-  g.bgm.checkBGM(sessionAppMasters(g), kind_.key);
+  checkBGM(g.bgm, sessionAppMasters(g), kind_.key);
   gates_.clear();
   waitEnds_.clear();
   gameGroup_ = kit.display.group();
@@ -49,8 +49,8 @@ void GateScene::init(const Post&) {
   placeImage(kit, bgGroup_, "image/ui/trial/title.png", 160, 70);
   drawText(kit, bgGroup_, g.text(kind_.title), {.size = 15, .color = color::yellow, .outline = Outline::full})
       .at(160, 70);
-  g.menu.makeMenu(*this, MenuMode::set);
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
+  makeMenu(g.menu, *this, MenuMode::set);
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
 
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
   Node help = placeImage(kit, bgGroup_, "image/ui/general/help_button.png", 34, 70, 0.45);

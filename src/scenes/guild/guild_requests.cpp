@@ -69,12 +69,12 @@ std::optional<std::vector<GuildListing>> readJoinList(std::string_view reply) {
 std::optional<GuildMasterProfile> readGuildMaster(std::string_view reply) {
   const std::optional<Json> r = replyObject(reply);
   if (!r || !(*r)["guildMaster"].isObject()) return std::nullopt;
-  const Json& m = (*r)["guildMaster"];
-  return GuildMasterProfile{.name = m["name"].text(""),
-                            .avatar = m["avatar"].integer(0),
-                            .lv = m["lv"].integer(0),
-                            .vip = m["vip"].integer(0) == 1,
-                            .power = m["power"].text("")};
+  const Json& guildMaster = (*r)["guildMaster"];
+  return GuildMasterProfile{.name = guildMaster["name"].text(""),
+                            .avatar = guildMaster["avatar"].integer(0),
+                            .lv = guildMaster["lv"].integer(0),
+                            .vip = guildMaster["vip"].integer(0) == 1,
+                            .power = guildMaster["power"].text("")};
 }
 
 std::optional<JoinAnswer> readGuildJoin(std::string_view reply) {

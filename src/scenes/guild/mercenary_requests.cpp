@@ -53,7 +53,7 @@ std::optional<MercenarySlots> readMercenarySlots(std::string_view reply) {
 
 std::string LendCandidatesAsk::payload() const { return mercenaryPayload(aid, {{"m", "select"}}); }
 
-std::optional<std::vector<MercenaryFace>> readLendCandidates(std::string_view reply) {
+std::optional<std::vector<LendCandidate>> readLendCandidates(std::string_view reply) {
   std::vector<MercenaryFace> heroes;
   if (const Result<Json> r = Json::parse(reply)) {
     for (const Json& row : r->items()) heroes.push_back(face(row));

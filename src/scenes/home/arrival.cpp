@@ -21,8 +21,9 @@
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/spotlight.h"
+#include "core/ui/text.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "panels/web_pages.h"
 #include "platform/platform.h"
@@ -47,7 +48,7 @@ std::optional<std::int64_t> rowFlag(const Result<std::optional<Json>>& row) {
 }
 
 MessageButton answerButton(std::string_view image, double x, std::function<void()> onTap) {
-  return {.image = std::string(image), .localised = "tw", .x = x, .y = 300, .scale = 0.5, .onTap = std::move(onTap)};
+  return {.image = std::string(image), .localised = "tw", .x = x, .y = 300, .scale = 0.5, .tapFunc = std::move(onTap)};
 }
 
 }  // namespace
@@ -209,13 +210,13 @@ void HomeArrival::tapBanner(const HomeBanner& banner, int index) {
 void HomeArrival::offerSurvey(const std::string& title) {
   game_.kit.play(kClickSound);
   std::vector<MessagePage> ask{{.text = game_.text(text::surveyOffer, {title}),
-                                .buttons = {answerButton("image/ui/button_yes.png", 100,
-                                                         [this] {
-                                                           game_.navigation.buttonCase = std::string();
-                                                           game_.navigation.backStack.reset();
-                                                           minienqueteFunc(scene_);
-                                                         }),
-                                            answerButton("image/ui/button_no.png", 220, [] {})}}};
+                                .souceImage = {answerButton("image/ui/button_yes.png", 100,
+                                                            [this] {
+                                                              game_.navigation.buttonCase = std::string();
+                                                              game_.navigation.backStack.reset();
+                                                              minienqueteFunc(scene_);
+                                                            }),
+                                               answerButton("image/ui/button_no.png", 220, [] {})}}};
   makeMessage(game_.kit, layers_.windowGroup, std::move(ask), {.lifetime = scene_.visit()});
 }
 
@@ -343,21 +344,21 @@ void HomeArrival::offerReview(const HomeStatus& status) {
   const LifetimeId visit = scene_.visit();
   std::vector<MessagePage> ask{
       {.text = review.text,
-       .buttons = {answerButton("image/ui/button_yes.png", 100, [this, review] { answerReview(review, true); }),
-                   answerButton("image/ui/button_no.png", 220, [this, review, layer, visit] {
-                     std::vector<MessagePage> later{
-                         {.text = game_.text(text::reviewLater),
-                          .buttons = {answerButton("image/ui/button_yes.png", 100, [] {}),
-                                      answerButton("image/ui/button_no.png", 220,
-                                                   [this, review] { answerReview(review, false); })}}};
-                     // The first box is still closing; the second follows on the next frame.
-                     game_.kit.tweens.after(
-                         0,
-                         [this, later, layer, visit]() mutable {
-                           makeMessage(game_.kit, layer, std::move(later), {.lifetime = visit});
-                         },
-                         visit);
-                   })}}};
+       .souceImage = {answerButton("image/ui/button_yes.png", 100, [this, review] { answerReview(review, true); }),
+                      answerButton("image/ui/button_no.png", 220, [this, review, layer, visit] {
+                        std::vector<MessagePage> later{
+                            {.text = game_.text(text::reviewLater),
+                             .souceImage = {answerButton("image/ui/button_yes.png", 100, [] {}),
+                                            answerButton("image/ui/button_no.png", 220,
+                                                         [this, review] { answerReview(review, false); })}}};
+                        // The first box is still closing; the second follows on the next frame.
+                        game_.kit.tweens.after(
+                            0,
+                            [this, later, layer, visit]() mutable {
+                              makeMessage(game_.kit, layer, std::move(later), {.lifetime = visit});
+                            },
+                            visit);
+                      })}}};
   makeMessage(kit, layer, std::move(ask), {.lifetime = visit});
 }
 

@@ -17,7 +17,7 @@
 #include "core/ui/spotlight.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "scenes/home/facilities.h"
 #include "scenes/home/home_rules.h"
 #include "scenes/home/home_scene.h"

@@ -11,7 +11,7 @@
 #include "core/session_fields.h"
 #include "core/store/key_files.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
 #include "scenes/home/home_rules.h"
 
@@ -65,7 +65,8 @@ void requestHomeStatus(Game& game, LifetimeId visit, std::function<void(const Ho
   game.asker.ask(
       ask, kGameLifetime,
       [&game, visit, draw = std::move(draw)](HomeStatus status) {
-        game.navigation.homeCache = HomeCache{.until = sessionTimeMaster(game) + kHomeCacheSeconds, .status = status};
+        game.navigation.homeCache.reset(
+            new HomeCache{.until = sessionTimeMaster(game) + kHomeCacheSeconds, .status = status});
         if (game.platform.lifetimes.alive(visit)) draw(status);
         if (updateWanted(status.latestVer, game.settings.values["AppVersion"].text("1.0"))) promptUpdate(game);
       },

@@ -73,7 +73,7 @@ class RankingScene : public Scene {
  private:
   void drawList(const RankingTab& tab, const RankingList& list);
   Node drawRow(Node content, const RankingTab& tab, const RankingRow& row, int place, double y, std::size_t nameBytes);
-  void drawGuildProfile(const GuildProfile& profile);
+  void drawGuildProfile(const GuildInfo& profile);
   void drawPlayerProfile(const PlayerProfile& profile);
   Node openProfile(double height);
 

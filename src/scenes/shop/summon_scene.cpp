@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/home_status.h"
+#include "core/hooks.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
@@ -18,7 +21,7 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "core/wallet.h"
 #include "motion/model/chara_library.h"
@@ -56,9 +59,9 @@ SummonScene::SummonScene(Game& game, Route route)
 
 void SummonScene::init(const Post&) {
   Game& g = game();
-  g.bgm.checkBGM(sessionAppMasters(g), kMusicKey);
-  g.menu.makeMenu(*this, MenuMode::set);
-  g.menu.setupBackKey(*this, BackButtonMode::set);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
+  makeMenu(g.menu, *this, MenuMode::set);
+  setupBackKey(g.menu, *this, BackButtonMode::set);
   Toolkit& kit = g.kit;
   root_ = kit.display.group();
   g.scenes.layers().camera.insert(root_);
@@ -91,7 +94,7 @@ void SummonScene::showHalls(SummonHalls halls) {
   Wallet& wallet = playerWallet(g);
   wallet.gem = halls_->gem;
   wallet.money = halls_->money;
-  g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax);
+  drawTopValue(g.menu, wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax);
   // The home screen's badge goes with the last free summon of this hall.
   if (hall_.clearsHomeBadge && !freeSummonWaiting(halls_->panels) && g.navigation.homeCache) {
     g.navigation.homeCache->status.gacha = false;
@@ -206,9 +209,9 @@ void SummonScene::summon(int panel, int count) {
                 Wallet& wallet = playerWallet(g);
                 wallet.gem = result.gem;
                 wallet.money = result.money;
-                g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax,
-                                    {TopValue::money, TopValue::gem});
-                std::vector<Reward> stones;
+                drawTopValue(g.menu, wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax,
+                             {TopValue::money, TopValue::gem});
+                std::vector<RewardEntry> stones;
                 for (const StoneGrant& stone : stonesOf(result.heroes))
                   stones.push_back(itemReward(stone.item, stone.qty));
                 (void)creditRewards(g.db, playerAid(g), stones);
@@ -220,7 +223,7 @@ void SummonScene::summon(int panel, int count) {
 
 // Each hero steps out on a page of its own first; the summary of the whole summon comes after the last.
 void SummonScene::presentSummon(const SummonResult& result) {
-  presentation_.present(summonPages(result.heroes), [this, result] { showResult(result); });
+  presentation_.stagingHeroes(summonPages(result.heroes), [this, result] { showResult(result); });
 }
 
 void SummonScene::showResult(const SummonResult& result) {
