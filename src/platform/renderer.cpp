@@ -145,6 +145,23 @@ void Renderer::draw(const DisplayModel& model, const Viewport& viewport) {
   previousViewport_ = viewport;
 }
 
+void Renderer::drawLastWhole(const Viewport& viewport) {
+  const FrameStats stats = stats_;
+  const std::optional<std::array<int, 4>> frame = frameClip_;
+  glViewport(0, 0, viewport.framebufferWidth, viewport.framebufferHeight);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const auto left = static_cast<int>(std::lround(viewport.offsetX));
+  const auto top = static_cast<int>(std::lround(viewport.offsetY));
+  frameClip_ = std::array<int, 4>{left, top, left + static_cast<int>(std::lround(kCanvasWidth * viewport.scale)),
+                                  top + static_cast<int>(std::lround(kCanvasHeight * viewport.scale))};
+  submit(viewport, previous_, 0, previous_.vertices.size());
+  glDisable(GL_SCISSOR_TEST);
+  frameClip_ = frame;
+  stats_ = stats;
+}
+
 void Renderer::drawAlone(const DisplayModel& model, std::uint32_t root, const Viewport& viewport) {
   glViewport(0, 0, viewport.framebufferWidth, viewport.framebufferHeight);
   glDisable(GL_SCISSOR_TEST);
@@ -176,6 +193,7 @@ void Renderer::render(const DisplayModel& model, std::uint32_t root, const Affin
   stats_.drawCalls = 0;
   stats_.stillVertices = 0;
   stats_.redrawnPixels = 0;
+  stats_.boxes.clear();
   if (canvas) {
     stats_.stillVertices = chooseStill(viewport, shown);
     drawCanvas(viewport, *canvas, stats_.stillVertices);
@@ -290,10 +308,17 @@ void Renderer::drawCanvas(const Viewport& viewport, const std::array<int, 4>& ca
   }
   std::int64_t changed = 0;
   for (const PixelBox& box : boxes) changed += box.area();
+  stats_.boxes = boxes;
   const bool little = static_cast<double>(changed) <= kRedrawShare * static_cast<double>(whole.area());
   littleChanges_ = little ? littleChanges_ + 1 : 0;
-  if (little && kept_.ready && kept_.viewport == viewport) {
+  bigChanges_ = little ? 0 : bigChanges_ + 1;
+  const bool keptHolds = kept_.ready && kept_.viewport == viewport;
+  if (little && keptHolds) {
     redraw(viewport, canvas, still, boxes);
+  } else if (keptHolds && bigChanges_ < StillStart::kStillFrames) {
+    // A frame that changed much among frames that change little (a page turned while a glint faded) is drawn whole
+    // into the kept frame, so that the next one is drawn in its boxes again rather than whole until it is kept anew.
+    redraw(viewport, canvas, still, {whole});
   } else if (little && littleChanges_ >= StillStart::kStillFrames && kept_.prepare(viewport)) {
     // Kept from now on: drawn whole once.
     kept_.viewport = viewport;
@@ -321,7 +346,8 @@ void Renderer::redraw(const Viewport& viewport, const std::array<int, 4>& canvas
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     if (still) copyTexture(viewport, canvas, layer_.texture);
-    drawUploaded(viewport, pass_, still, pass_.vertices.size());
+    // What cannot reach the box draws nothing in it: only the rest is sent.
+    drawUploaded(viewport, batchesTouching(pass_, still, box), still, pass_.vertices.size());
     stats_.redrawnPixels += box.area();
   }
   frameClip_ = frame;
@@ -351,7 +377,7 @@ void Renderer::applyClip(const Viewport& viewport, const std::array<int, 4>& cli
 
 void Renderer::submit(const Viewport& viewport, const PassOutput& pass, std::size_t from, std::size_t to) {
   upload(pass, from, to);
-  drawUploaded(viewport, pass, from, to);
+  drawUploaded(viewport, pass.batches, from, to);
 }
 
 void Renderer::upload(const PassOutput& pass, std::size_t from, std::size_t to) {
@@ -363,7 +389,8 @@ void Renderer::upload(const PassOutput& pass, std::size_t from, std::size_t to) 
                GL_STREAM_DRAW);
 }
 
-void Renderer::drawUploaded(const Viewport& viewport, const PassOutput& pass, std::size_t from, std::size_t to) {
+void Renderer::drawUploaded(const Viewport& viewport, const std::vector<Batch>& batches, std::size_t from,
+                            std::size_t to) {
   if (to <= from) return;
   glEnable(GL_BLEND);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -387,7 +414,7 @@ void Renderer::drawUploaded(const Viewport& viewport, const PassOutput& pass, st
     bound[unit] = texture;
   };
 
-  for (const Batch& batch : pass.batches) {
+  for (const Batch& batch : batches) {
     // The part of the batch within the range, counted from its start.
     const std::size_t first = std::max(batch.first, from);
     const std::size_t last = std::min(batch.first + batch.count, to);
