@@ -201,7 +201,8 @@ Node RankingScene::drawRow(Node content, const RankingTab& tab, const RankingRow
     placeImage(kit, group, "image/ui/ranking/" + stem + ".png", -85, 0);
     placeImage(kit, group, "image/ui/ranking/" + stem + "_mark.png", -85, -26, 0.4);
   } else {
-    bar = placeImage(kit, group, "image/ui/general/base_3.png", 0, 0, 0.38);
+    // Tall enough for a guild's square logo and a player's face, which overhung the thinner plate.
+    bar = placeImage(kit, group, "image/ui/ranking/row_bar.png", 0, 0);
     drawPlace(kit, group, place, -85, 0);
   }
   placeImage(kit, group, "image/ui/arena/name_bar.png", 35, 12);
