@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace hm {
 
@@ -276,6 +277,26 @@ constexpr double kRedrawShare = 0.5;
 // Each box drawn anew walks every triangle of the frame again.
 constexpr std::size_t kMostBoxes = 6;
 
+// The pixels each batch's triangles may touch, a pixel wider on every side than their corners.
+std::vector<PixelBox> batchBounds(const PassOutput& pass) {
+  std::vector<PixelBox> bounds;
+  bounds.reserve(pass.batches.size());
+  for (const Batch& batch : pass.batches) {
+    float left = std::numeric_limits<float>::max(), top = left;
+    float right = std::numeric_limits<float>::lowest(), bottom = right;
+    for (std::size_t i = batch.first; i < batch.first + batch.count; ++i) {
+      const Vertex& v = pass.vertices[i];
+      left = std::min(left, v.x), right = std::max(right, v.x);
+      top = std::min(top, v.y), bottom = std::max(bottom, v.y);
+    }
+    bounds.push_back(batch.count == 0
+                         ? PixelBox{}
+                         : PixelBox{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
+                                    static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(bottom)) + 1});
+  }
+  return bounds;
+}
+
 }  // namespace
 
 void Renderer::drawCanvas(const Viewport& viewport, const std::array<int, 4>& canvas, std::size_t still) {
@@ -313,6 +334,9 @@ void Renderer::redraw(const Viewport& viewport, const std::array<int, 4>& canvas
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
   upload(pass_, still, pass_.vertices.size());
+  // Each batch drawn costs the driver a record of its whole state, held until the frame is rasterised, so a box
+  // passes over the batches that cannot reach it.
+  const std::vector<PixelBox> bounds = batchBounds(pass_);
   const std::optional<std::array<int, 4>> frame = frameClip_;
   for (const PixelBox& box : boxes) {
     // Each box as the whole frame would draw it: black, the still layer, then every layer above it.
@@ -321,7 +345,7 @@ void Renderer::redraw(const Viewport& viewport, const std::array<int, 4>& canvas
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     if (still) copyTexture(viewport, canvas, layer_.texture);
-    drawUploaded(viewport, pass_, still, pass_.vertices.size());
+    drawUploaded(viewport, pass_, still, pass_.vertices.size(), &bounds, box);
     stats_.redrawnPixels += box.area();
   }
   frameClip_ = frame;
@@ -363,7 +387,8 @@ void Renderer::upload(const PassOutput& pass, std::size_t from, std::size_t to) 
                GL_STREAM_DRAW);
 }
 
-void Renderer::drawUploaded(const Viewport& viewport, const PassOutput& pass, std::size_t from, std::size_t to) {
+void Renderer::drawUploaded(const Viewport& viewport, const PassOutput& pass, std::size_t from, std::size_t to,
+                            const std::vector<PixelBox>* bounds, const PixelBox& within) {
   if (to <= from) return;
   glEnable(GL_BLEND);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -392,6 +417,7 @@ void Renderer::drawUploaded(const Viewport& viewport, const PassOutput& pass, st
     const std::size_t first = std::max(batch.first, from);
     const std::size_t last = std::min(batch.first + batch.count, to);
     if (first >= last) continue;
+    if (bounds && (*bounds)[static_cast<std::size_t>(&batch - pass.batches.data())].within(within).empty()) continue;
     const ShaderProgram* program = shaders_.get(batch.key.shader);
     if (!program) continue;
     if (program != current) {

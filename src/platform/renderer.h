@@ -72,7 +72,10 @@ class Renderer {
   // Draws vertices [from, to) of `pass`: uploads them, then draws them.
   void submit(const Viewport& viewport, const PassOutput& pass, std::size_t from, std::size_t to);
   void upload(const PassOutput& pass, std::size_t from, std::size_t to);
-  void drawUploaded(const Viewport& viewport, const PassOutput& pass, std::size_t from, std::size_t to);
+  // With `bounds` (each batch's, see batchBounds), a batch that lies wholly outside `within` is passed over: it
+  // draws nothing there.
+  void drawUploaded(const Viewport& viewport, const PassOutput& pass, std::size_t from, std::size_t to,
+                    const std::vector<PixelBox>* bounds = nullptr, const PixelBox& within = {});
   // Limits drawing to a batch's clip within the frame's own limit, or to the frame's limit alone (all 0).
   void applyClip(const Viewport& viewport, const std::array<int, 4>& clip);
 
