@@ -37,10 +37,10 @@ void fiveAgainstFive(benchmark::State& state) {
   std::uint64_t seed = 1;
   for (auto _ : state) {
     BattleSetup setup = randomSetup(cast, seed++);
-    setup.players.resize(1);
-    while (setup.players.size() < 5) setup.players.push_back(setup.players.front());
-    setup.waves.resize(1);
-    while (setup.waves[0].size() < 5) setup.waves[0].push_back(setup.waves[0].front());
+    setup.playerList.resize(1);
+    while (setup.playerList.size() < 5) setup.playerList.push_back(setup.playerList.front());
+    setup.enemyList.resize(1);
+    while (setup.enemyList[0].size() < 5) setup.enemyList[0].push_back(setup.enemyList[0].front());
     auto battle = *Battle::start(setup, lookup);
     steps += fightOut(*battle, 60 * 600);
   }
@@ -53,21 +53,21 @@ BENCHMARK(fiveAgainstFive)->Unit(benchmark::kMillisecond);
 BattleSetup fiveAgainstFiveOf(const std::vector<HeroId>& cast, std::uint64_t& seed) {
   BattleSetup setup = randomSetup(cast, seed++);
   setup.rule = 0;
-  setup.waves.resize(1);
-  while (setup.players.size() < 5 || setup.waves[0].size() < 5) {
+  setup.enemyList.resize(1);
+  while (setup.playerList.size() < 5 || setup.enemyList[0].size() < 5) {
     const BattleSetup more = randomSetup(cast, seed++);
-    for (const UnitEntry& entry : more.players) {
-      if (setup.players.size() < 5) setup.players.push_back(entry);
+    for (const UnitEntry& entry : more.playerList) {
+      if (setup.playerList.size() < 5) setup.playerList.push_back(entry);
     }
-    for (const UnitEntry& entry : more.waves[0]) {
-      if (setup.waves[0].size() < 5) setup.waves[0].push_back(entry);
+    for (const UnitEntry& entry : more.enemyList[0]) {
+      if (setup.enemyList[0].size() < 5) setup.enemyList[0].push_back(entry);
     }
   }
-  setup.players.resize(5);
-  setup.waves[0].resize(5);
+  setup.playerList.resize(5);
+  setup.enemyList[0].resize(5);
   for (std::size_t i = 0; i < 5; ++i) {
-    setup.players[i].dataIndex = std::to_string(i + 1);
-    setup.waves[0][i].dataIndex = "1_" + std::to_string(i + 1);
+    setup.playerList[i].dataIndex = std::to_string(i + 1);
+    setup.enemyList[0][i].dataIndex = "1_" + std::to_string(i + 1);
   }
   setup.waveStartStories.clear();
   setup.waveEndStories.clear();

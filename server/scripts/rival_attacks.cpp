@@ -150,7 +150,7 @@ std::optional<Kept> fightAndKeep(Exchange& exchange, const KeptFight& terms, con
   for (const HeroRow& hero : own) {
     std::optional<UnitEntry> entry = fightingEntry(exchange.world, hero, std::to_string(hero.no), false);
     if (!entry) return std::nullopt;
-    setup.players.push_back(std::move(*entry));
+    setup.playerList.push_back(std::move(*entry));
   }
   std::vector<UnitEntry> wave;
   for (const HeroRow& hero : enemy) {
@@ -158,7 +158,7 @@ std::optional<Kept> fightAndKeep(Exchange& exchange, const KeptFight& terms, con
     if (!entry) return std::nullopt;
     wave.push_back(std::move(*entry));
   }
-  setup.waves.push_back(std::move(wave));
+  setup.enemyList.push_back(std::move(wave));
   const std::int64_t seed = battleSeed(exchange, terms.owner);
   // As the game sets up a fight of the kind: auto forced, the enemy's cut-ins dark, the kind's clock and rule.
   setup.seed = static_cast<std::uint64_t>(seed);
@@ -167,8 +167,8 @@ std::optional<Kept> fightAndKeep(Exchange& exchange, const KeptFight& terms, con
   setup.timeLimit = kTimeLimit;
   setup.rule = terms.rules;
   setup.autoOn = setup.autoForced = setup.enemySkillBlackout = true;
-  const Json record = Json::object({{"player", Json::arrayOf(setup.players, writeUnitEntry)},
-                                    {"enemy", Json::arrayOf(setup.waves.front(), writeUnitEntry)}});
+  const Json record = Json::object({{"player", Json::arrayOf(setup.playerList, writeUnitEntry)},
+                                    {"enemy", Json::arrayOf(setup.enemyList.front(), writeUnitEntry)}});
   std::optional<Fought> fought = exchange.fights->fight(std::move(setup));
   if (!fought) return std::nullopt;
 

@@ -37,10 +37,10 @@ std::string environment(const char* name) {
 void pointAt(Json& values, const std::string& host) {
   const NetSettings net = NetSettings::forHost(host);
   values.set("url_login", "http://" + host + std::string(kLoginFolder));
-  values.set("url_main_name", net.urlMainName);
-  values.set("url_php", net.urlPhp);
-  values.set("url_main", net.urlMain);
-  values.set("url_main_sql", net.urlMainSql);
+  values.set("url_main_name", net.url_main_name);
+  values.set("url_php", net.url_php);
+  values.set("url_main", net.url_main);
+  values.set("url_main_sql", net.url_main_sql);
 }
 
 // Another server named by its login folder alone: its other addresses lie on the same host, under the same scheme,
@@ -57,10 +57,10 @@ void completeFromLogin(Json& values, std::string_view login) {
   const auto fill = [&](std::string_view key, const std::string& value) {
     if (values[key].text("").empty()) values.set(key, value);
   };
-  fill("url_main_name", net.urlMainName);
-  fill("url_php", withScheme(net.urlPhp));
-  fill("url_main", withScheme(net.urlMain));
-  fill("url_main_sql", withScheme(net.urlMainSql));
+  fill("url_main_name", net.url_main_name);
+  fill("url_php", withScheme(net.url_php));
+  fill("url_main", withScheme(net.url_main));
+  fill("url_main_sql", withScheme(net.url_main_sql));
 }
 
 // The veteran's folder presents the prepared account's device id to the local server's one game server, so that the

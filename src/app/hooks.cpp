@@ -1,6 +1,6 @@
 // What the top bar and the footer reach through the game's hooks: the rules and screens of later families.
+#include "core/hooks.h"
 #include "app/app.h"
-#include "core/menu.h"
 #include "panels/charge_windows.h"
 #include "panels/vip_merits.h"
 #include "rules/hero_badge.h"

@@ -99,7 +99,7 @@ void registerScenes(Game& game) {
   add<BattleTestScene>(game, Route::mode_testop);
   // The developer's page for the drag window.
   game.registry.add(Route::mode_advtest, [](Game& g) {
-    return std::make_unique<ScrollTestScene>(g, g.kit, g.scenes.layers().camera, g.scenes.loading());
+    return std::make_unique<ScrollTestScene>(g, g.kit, g.scenes.layers().camera, g.scenes.loading().asCover());
   });
   game.registry.add(Route::mode_story_test, [](Game& g) { return std::make_unique<StoryTestScene>(g); });
 }

@@ -3,13 +3,13 @@
 #include <fmt/core.h>
 
 #include "core/loading_indicator.h"
+#include "core/navigation.h"
 #include "core/net/table_service.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
 #include "core/store/local_db.h"
 #include "core/store/text_table.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "platform/device.h"
 #include "text/ids.h"

@@ -11,11 +11,12 @@
 
 #include "base/ids.h"
 #include "base/language.h"
-#include "core/navigation.h"
 #include "platform/alert.h"
 #include "platform/events.h"
 
 namespace hm {
+
+struct Navigation;
 
 struct LanguageChoice {
   Language LangMaster = Language::ja;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/navigation.h"
+#include "core/visit.h"
 
 namespace hm {
 

@@ -33,7 +33,7 @@
 
 #include "core/audio/volume.h"
 #include "core/loading_indicator.h"
-#include "core/net/wire_form.h"
+#include "core/net/payload.h"
 #include "core/scene.h"
 #include "core/store/asset_list.h"
 #include "core/ui/toast.h"
@@ -165,8 +165,9 @@ GameParts::GameParts(Platform& platform, GameSetup setup, Game& game)
                                         .wait = text(text::loadingTimeoutWait),
                                         .back = text(text::loadingTimeoutBack)};
                   }}),
-      asker(requests, scenes.loading(), {.notice = [this](const std::string& words) { makeNoticeWindow(kit, words); }}),
-      rebuilds(requests, db, scenes.loading()),
+      asker(requests, scenes.loading().asCover(),
+            {.notice = [this](const std::string& words) { makeNoticeWindow(kit, words); }}),
+      rebuilds(requests, db, scenes.loading().asCover()),
       store(platform.store, {.productIds = productIdsOf(productList(settings.values)),
                              .confirmation =
                                  [this](const Product& product) {
@@ -253,7 +254,7 @@ GameParts::GameParts(Platform& platform, GameSetup setup, Game& game)
     return words;
   };
   kit.overlay = scenes.layers().overlay;
-  kit.lookups = widgetLookups(db, masters, navigation);
+  *kit.lookups = widgetLookups(db, masters, navigation);
   const double musicVolume = storedVolume(kit.keys, kMusicVolumeKey);
   bgm.volume = musicVolume;
   sound.volume = storedVolume(kit.keys, kEffectVolumeKey);

@@ -1,15 +1,31 @@
 #include "core/loading_indicator.h"
 
+#include "core/net/loading_cover.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 
 namespace hm {
 
+class LoadingIndicator::AsCover final : public LoadingCover {
+ public:
+  explicit AsCover(LoadingIndicator& indicator) : indicator_(indicator) {}
+  void playFunc() override { indicator_.playFunc(); }
+  void noimgPlayFunc() override { indicator_.noimgPlayFunc(); }
+  void stopFunc() override { indicator_.stopFunc(); }
+
+ private:
+  LoadingIndicator& indicator_;
+};
+
 LoadingIndicator::LoadingIndicator(Toolkit& kit, Alerts& alerts, std::function<LoadingTexts()> texts,
                                    std::function<void()> giveUp)
-    : kit_(kit), alerts_(alerts), texts_(std::move(texts)), giveUp_(std::move(giveUp)) {
+    : kit_(kit),
+      alerts_(alerts),
+      texts_(std::move(texts)),
+      giveUp_(std::move(giveUp)),
+      asCover_(std::make_unique<AsCover>(*this)) {
   Display& display = kit.display;
   nowLoadingGroup = display.group();
   blocker_ = blocker(kit, nowLoadingGroup, -50, -50, kCanvasWidth + 50, kCanvasHeight + 50, {0, 0, 0, 1});
@@ -33,6 +49,8 @@ LoadingIndicator::~LoadingIndicator() {
   cancelTick();
   if (timeoutAlert_) alerts_.close(timeoutAlert_);
 }
+
+LoadingCover& LoadingIndicator::asCover() { return *asCover_; }
 
 bool LoadingIndicator::otherAlertOpen() const {
   const int own = timeoutAlert_ && alerts_.isOpen(timeoutAlert_) ? 1 : 0;

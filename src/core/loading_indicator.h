@@ -4,8 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
-#include "core/net/loading_cover.h"
 #include "platform/alert.h"
 #include "platform/display.h"
 #include "platform/tween.h"
@@ -14,6 +15,8 @@ namespace hm {
 
 struct Toolkit;
 
+class LoadingCover;
+
 inline constexpr int kLoadingTimeoutTicks = 600;
 inline constexpr double kLoadingTickMs = 50;
 
@@ -21,17 +24,22 @@ struct LoadingTexts {
   std::string title, message, wait, back;
 };
 
-class LoadingIndicator final : public LoadingCover {
+class LoadingIndicator final {
  public:
   // `giveUp` is the time-out alert's second button: back to server choice.
   LoadingIndicator(Toolkit& kit, Alerts& alerts, std::function<LoadingTexts()> texts, std::function<void()> giveUp);
-  ~LoadingIndicator() override;
+  ~LoadingIndicator();
   LoadingIndicator(const LoadingIndicator&) = delete;
   LoadingIndicator& operator=(const LoadingIndicator&) = delete;
 
-  void playFunc() override;
-  void noimgPlayFunc() override;
-  void stopFunc() override;
+  // Shows the spinner over the screen and swallows touches; each call counts one tick towards the time-out.
+  void playFunc();
+  // Counts a tick, draws nothing and lets touches through.
+  void noimgPlayFunc();
+  void stopFunc();
+  // The same indicator as the cover that the asker, the table rebuilds and the story player start and stop; they
+  // name only the cover, so the indicator's own header stays out of theirs.
+  LoadingCover& asCover();
 
   // The cover counts as shown for the back key and the driver even when it draws nothing.
   bool shown() const { return nowLoadingGroup.alpha() >= 1; }
@@ -60,6 +68,8 @@ class LoadingIndicator final : public LoadingCover {
   TweenId turnB_;
   int count_ = 0;
   AlertId timeoutAlert_;
+  class AsCover;
+  std::unique_ptr<AsCover> asCover_;
 };
 
 }  // namespace hm

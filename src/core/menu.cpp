@@ -4,12 +4,14 @@
 #include "core/back_stack.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
+#include "core/net/payload.h"
+#include "core/net/request_layer.h"
 #include "core/net/table_service.h"
-#include "core/net/wire_form.h"
 #include "core/player.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/store/local_db.h"
+#include "core/top_bar.h"
 #include "core/ui/frame_animation.h"
 #include "core/ui/message_box.h"
 #include "core/ui/motion_loops.h"
@@ -17,7 +19,8 @@
 #include "core/ui/push.h"
 #include "core/ui/spotlight.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/ticked_flip_book.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 
 namespace hm {
@@ -57,14 +60,36 @@ bool rewardWaiting(std::string_view reply) {
 
 Menu::Menu(Parts parts)
     : parts_(parts),
-      topBar_({.kit = parts.kit,
-               .layer = parts.scenes.layers().front_ui,
-               .player = parts.player,
-               .session = parts.session,
-               .asker = parts.asker,
-               .tables = parts.tables}) {}
+      topBar_(std::make_unique<TopBar>(TopBar::Parts{.kit = parts.kit,
+                                                     .layer = parts.scenes.layers().front_ui,
+                                                     .player = parts.player,
+                                                     .session = parts.session,
+                                                     .asker = parts.asker,
+                                                     .tables = parts.tables})) {}
 
 Menu::~Menu() = default;
+
+void Menu::drawTopValue(std::int64_t money, std::int64_t gem, int stamina, int staminaMax,
+                        const std::vector<TopValue>& changed) {
+  topBar_->drawValues(money, gem, stamina, staminaMax, changed);
+}
+
+void Menu::setTopValue(bool redraw, bool quiet) { topBar_->setTopValue(redraw, quiet); }
+
+void makeMenu(Menu& menu, Scene& scene, MenuMode mode, const std::vector<Badge>& badges) {
+  menu.makeMenu(scene, mode, badges);
+}
+
+void setupBackKey(Menu& menu, Scene& scene, BackButtonMode mode, Route fallback, Post fallbackPost) {
+  menu.setupBackKey(scene, mode, fallback, std::move(fallbackPost));
+}
+
+void drawTopValue(Menu& menu, std::int64_t money, std::int64_t gem, int stamina, int staminaMax,
+                  const std::vector<TopValue>& changed) {
+  menu.drawTopValue(money, gem, stamina, staminaMax, changed);
+}
+
+void setTopValue(Menu& menu, bool redraw, bool quiet) { menu.setTopValue(redraw, quiet); }
 
 Node Menu::badge(Badge badge) const {
   const auto found = badges_.find(badge);
@@ -76,7 +101,7 @@ void Menu::clearLayers() {
   resetView({layers.front_ui, layers.button_ui, layers.back_ui});
   bottomButton.clear();
   badges_.clear();
-  topBar_.setBuilt(false);
+  topBar_->setBuilt(false);
   tutorial_.reset();
 }
 
@@ -84,16 +109,16 @@ void Menu::makeMenu(Scene& scene, MenuMode mode, const std::vector<Badge>& badge
   (void)scene;
   if (mode == MenuMode::del) {
     makeMenuCase = mode;
-    topBar_.menuSet = false;
+    topBar_->menuSet = false;
     // A slide's middle still counts as a change, and the furniture stays until it is over.
     if (parts_.scenes.changing()) return;
     clearLayers();
-    topBar_.cancelTimer();
+    topBar_->cancelTimer();
     built_.reset();
     return;
   }
   makeMenuCase = mode;
-  topBar_.menuSet = true;
+  topBar_->menuSet = true;
   clearLayers();
   built_ = std::make_unique<Lifetime>(parts_.kit.lifetimes);
   Node front = parts_.scenes.layers().front_ui;
@@ -113,7 +138,7 @@ void Menu::makeMenu(Scene& scene, MenuMode mode, const std::vector<Badge>& badge
         break;
     }
   }
-  topBar_.setTopValue(true, true);
+  topBar_->setTopValue(true, true);
   tutorialMark();
 }
 
@@ -167,9 +192,9 @@ void Menu::buildTopBar() {
   area.color({10, 10, 10, 1});
   push(kit, area, [this, &hooks] { charge(hooks.staminaCharge); });
   picture("image/ui/general/icon_stamina.png", 306, 0.3125, 0.3125);
-  topBar_.setBuilt(true);
+  topBar_->setBuilt(true);
   const Wallet& wallet = parts_.player.wallet;
-  topBar_.drawValues(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax);
+  topBar_->drawValues(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax);
 }
 
 void Menu::buildFooter() {
@@ -289,17 +314,17 @@ void Menu::setupBackKey(Scene& scene, BackButtonMode mode, Route fallback, Post 
   push(kit, top_back, [this, &kit] {
     std::vector<MessagePage> pages{
         {.text = kit.lookup(text::askReturnToTitle),
-         .buttons = {{.image = "image/ui/button_yes.png",
-                      .localised = "tw",
-                      .x = 100,
-                      .y = 320,
-                      .onTap =
-                          [this] {
-                            parts_.navigation.buttonCase = std::string();
-                            parts_.navigation.backStack.reset();
-                            parts_.scenes.setViewWhenFree(Route::mode_title);
-                          }},
-                     {.image = "image/ui/button_no.png", .localised = "tw", .x = 220, .y = 320, .onTap = [] {}}}}};
+         .souceImage = {{.image = "image/ui/button_yes.png",
+                         .localised = "tw",
+                         .x = 100,
+                         .y = 320,
+                         .tapFunc =
+                             [this] {
+                               parts_.navigation.buttonCase = std::string();
+                               parts_.navigation.backStack.reset();
+                               parts_.scenes.setViewWhenFree(Route::mode_title);
+                             }},
+                        {.image = "image/ui/button_no.png", .localised = "tw", .x = 220, .y = 320, .tapFunc = [] {}}}}};
     makeMessage(kit, parts_.scenes.layers().front_message, std::move(pages));
   });
 }

@@ -5,46 +5,38 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/hooks.h"
+#include "core/menu_calls.h"
 #include "core/routes.h"
-#include "core/top_bar.h"
+#include "core/top_value.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
 #include "text/ids.h"
 
 namespace hm {
 
+class Asker;
+class TopBar;
 class TutorialSpot;
 struct Navigation;
+struct Player;
+struct Session;
+struct Toolkit;
 
 class LocalDb;
 class RequestLayer;
 class Scene;
 class SceneManager;
 class TableService;
-
-// What later screens hang on the bar; src/app/ fills them. Each gets the scene current when it is pressed.
-struct Hooks {
-  std::function<void(Scene&)> goldCharge;
-  std::function<void(Scene&)> gemCharge;
-  std::function<void(Scene&)> staminaCharge;
-  // The page that tells the player's VIP status and what a level brings, from a VIP offer's button.
-  std::function<void(Scene&, int vipLevel)> vipMerits;
-  // Places or clears the badge on the hero tab, by the hero rules.
-  std::function<void(Scene&, Node heroTab)> heroBadge;
-  // Sends the server the store's purchases that it has not recorded yet, once the player is logged in.
-  std::function<void()> resendPurchases;
-};
-
-enum class MenuMode { set, del };
-enum class Badge { daily, quest, hero };
-inline constexpr std::array kAllBadges{Badge::daily, Badge::quest, Badge::hero};
 
 struct FooterTab {
   std::string_view key;
@@ -64,8 +56,6 @@ FillEffect tabTint(bool current);
 
 // Whether a badge reply lists a finished entry whose reward waits (an entry with `flag` 1), as a list or keyed.
 bool rewardWaiting(std::string_view reply);
-
-enum class BackButtonMode { set, title, del };
 
 class Menu {
  public:
@@ -88,10 +78,8 @@ class Menu {
 
   void makeMenu(Scene& scene, MenuMode mode, const std::vector<Badge>& badges = {});
   void drawTopValue(std::int64_t money, std::int64_t gem, int stamina, int staminaMax,
-                    const std::vector<TopValue>& changed = {}) {
-    topBar_.drawValues(money, gem, stamina, staminaMax, changed);
-  }
-  void setTopValue(bool redraw, bool quiet) { topBar_.setTopValue(redraw, quiet); }
+                    const std::vector<TopValue>& changed = {});
+  void setTopValue(bool redraw, bool quiet);
   // The return button: "set" pushes the current screen and leads back along the stack, else to the fallback;
   // "title" asks whether to go back to the title; "del" removes it and the stack.
   void setupBackKey(Scene& scene, BackButtonMode mode, Route fallback = Route::mode_home, Post fallbackPost = NoPost{});
@@ -103,7 +91,7 @@ class Menu {
   const std::map<std::string, Node, std::less<>>& tabs() const { return bottomButton; }
   Node badge(Badge badge) const;
   Node backButton() const { return top_back; }
-  TopBar& topBar() { return topBar_; }
+  TopBar& topBar() { return *topBar_; }
   TutorialSpot* tutorial() { return tutorial_.get(); }
 
  private:
@@ -116,7 +104,7 @@ class Menu {
   void clearLayers();
 
   Parts parts_;
-  TopBar topBar_;
+  std::unique_ptr<TopBar> topBar_;
   std::optional<MenuMode> makeMenuCase;
   std::map<std::string, Node, std::less<>> bottomButton;
   std::map<Badge, Node> badges_;

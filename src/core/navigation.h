@@ -2,19 +2,20 @@
 // for one another.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/home_status.h"
-#include "core/routes.h"
+#include "core/visit.h"
 
 namespace hm {
 
-struct Visit {
-  Route route = Route::mode_home;
-  Post post;
-  bool operator==(const Visit&) const = default;
+struct HomeCache;
+
+// Frees the home screen's cache where its definition is seen (home_status.h), so that holding one needs only its name.
+struct HomeCacheDeleter {
+  void operator()(HomeCache* cache) const;
 };
 
 struct Navigation {
@@ -32,7 +33,7 @@ struct Navigation {
   // the home screen asks again on its next visit and clears this.
   bool homeStateStale = true;
   // The home screen's status as the server last gave it, for a minute of server time.
-  std::optional<HomeCache> homeCache;
+  std::unique_ptr<HomeCache, HomeCacheDeleter> homeCache;
   // Where the home map was scrolled when the player last left it for a facility; the title puts it back.
   double homeScroll = -80;
   // The exchange facility is open, so the inventory offers to exchange soul stones; only the title closes it again.

@@ -1,6 +1,7 @@
 #include "core/player_data.h"
 
 #include "base/json.h"
+#include "core/net/payload.h"
 #include "core/net/reply_object.h"
 #include "core/net/wire_form.h"
 #include "core/player.h"
@@ -17,7 +18,7 @@ void takePlayerData(const PlayerData& data, Player& player) {
   player.guildId = data.guildId;
   player.guildName = data.guildName;
   player.vipLv = data.vipLevel;
-  player.inviteVisible = !data.hideInvites;
+  player.inviteVisible = !data.hideFlag;
 }
 
 std::string deviceWord(std::string_view flavour, std::string_view system) {
@@ -43,8 +44,17 @@ std::optional<PlayerData> readPlayerData(std::string_view reply) {
                     .mid = json["mid"].int64(0),
                     .campState = json["campState"].integer(0),
                     .dsNum = json["dsNum"].integer(0),
-                    .hideInvites = json["hideFlag"].integer(0) == 1,
+                    .hideFlag = json["hideFlag"].integer(0) == 1,
                     .invite = json["invite"].integer()};
+}
+
+std::string PlayerDataAsk::payload() const {
+  return hm::payload({{"proc", "pdata"},
+                      {"mid", aid},
+                      {"device", device},
+                      {"country", japan ? "1" : "0"},
+                      {"ver", escape(version)},
+                      {"lang", languageCode(language)}});
 }
 
 }  // namespace hm

@@ -30,7 +30,7 @@ struct PlayerData {
   std::int64_t mid = 0;
   int campState = 0;
   int dsNum = 0;
-  bool hideInvites = false;
+  bool hideFlag = false;
   std::optional<int> invite;  // 0: invites open; another value: the level from which they open
 };
 
@@ -43,14 +43,7 @@ struct PlayerDataAsk : Request<"getPlayerData.php", readPlayerData> {
   std::string version;
   // Named from the first request on, so that the server words every later text in the game's language.
   Language language = Language::ja;
-  std::string payload() const {
-    return hm::payload({{"proc", "pdata"},
-                        {"mid", aid},
-                        {"device", device},
-                        {"country", japan ? "1" : "0"},
-                        {"ver", escape(version)},
-                        {"lang", languageCode(language)}});
-  }
+  std::string payload() const;
 };
 
 // The player's account fields that the data names, both where the title and where the player menu take it.

@@ -13,14 +13,14 @@ bool soulStoneItem(int no) { return no >= 70000 && no < 80000; }
 
 }  // namespace
 
-Reward itemReward(int itemNo, std::int64_t quantity) {
+RewardEntry itemReward(int itemNo, std::int64_t quantity) {
   RewardKind kind = RewardKind::item;
   if (dragonSoulItem(itemNo)) kind = RewardKind::dragonSoul;
   if (soulStoneItem(itemNo)) kind = RewardKind::soulStones;
   return {.kind = kind, .id = itemNo, .quantity = quantity};
 }
 
-Reward readReward(const Json& entry) {
+RewardEntry readReward(const Json& entry) {
   const std::string word = entry.has("t") ? entry["t"].text("") : entry["type"].text("");
   const int no = entry.has("no") ? entry["no"].integer(0) : entry["reward"].integer(0);
   const std::int64_t quantity = entry["qty"].int64(1);
@@ -37,8 +37,8 @@ Reward readReward(const Json& entry) {
   return {.kind = RewardKind::other, .id = no, .quantity = quantity, .word = word};
 }
 
-std::vector<Reward> readRewards(const Json& list) {
-  std::vector<Reward> rewards;
+std::vector<RewardEntry> readRewards(const Json& list) {
+  std::vector<RewardEntry> rewards;
   if (list.isArray()) {
     for (const Json& entry : list.items()) {
       if (entry.isObject()) rewards.push_back(readReward(entry));

@@ -25,23 +25,23 @@ enum class RewardKind {
   other,       // a kind this game does not know; shown as a line of text
 };
 
-struct Reward {
+struct RewardEntry {
   RewardKind kind = RewardKind::other;
   int id = 0;  // the item or hero number; 0 for the wallet's kinds
   std::int64_t quantity = 0;
   // For `other`: the kind as the reply spelled it.
   std::string word;
 
-  bool operator==(const Reward&) const = default;
+  bool operator==(const RewardEntry&) const = default;
 };
 
 // The item number's own kind: dragon souls and soul stones are items of their own number ranges.
-Reward itemReward(int itemNo, std::int64_t quantity);
+RewardEntry itemReward(int itemNo, std::int64_t quantity);
 
 // One entry: the kind under "t" or "type", the number under "no" or "reward", the amount under "qty". Numbers may be
 // text; a missing amount counts one.
-Reward readReward(const Json& entry);
+RewardEntry readReward(const Json& entry);
 // A list, or a map keyed by row ("1", "2", ...) in key order; entries that are not records are left out.
-std::vector<Reward> readRewards(const Json& list);
+std::vector<RewardEntry> readRewards(const Json& list);
 
 }  // namespace hm

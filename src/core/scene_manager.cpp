@@ -10,7 +10,7 @@
 #include "core/scene.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "platform/easing.h"
 #include "platform/frame_loop.h"
@@ -52,7 +52,7 @@ SceneManager::SceneManager(Parts parts)
   layers_.front_adv = layer();
   layers_.front_message = layer();
   layers_.now_front = layer();
-  layers_.webView = layer();
+  layers_.web_view = layer();
   layers_.touch_effect = layer();
   layers_.overlay = layer();
   loading_ = std::make_unique<LoadingIndicator>(parts_.kit, parts_.alerts, parts_.loadingTexts, [this] {

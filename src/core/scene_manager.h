@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "core/navigation.h"
 #include "core/routes.h"
+#include "core/visit.h"
 #include "platform/alert.h"
 #include "platform/display.h"
 #include "platform/events.h"
@@ -37,7 +37,7 @@ struct Layers {
   Node front_adv;      // the story player
   Node front_message;  // modal windows and popups
   Node now_front;      // emptied by every accepted change
-  Node webView;
+  Node web_view;
   Node touch_effect;  // the touch sparkles
   Node overlay;       // toasts and the widgets' touch blockers, above every screen
 };

@@ -1,6 +1,7 @@
 #include "core/top_bar.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -8,12 +9,11 @@
 #include "core/net/ask.h"
 #include "core/net/reply_words.h"
 #include "core/net/table_service.h"
-#include "core/net/wire_form.h"
 #include "core/player.h"
 #include "core/session.h"
 #include "core/ui/countdown.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/easing.h"
 #include "platform/tween.h"
 #include "text/ids.h"
@@ -70,7 +70,11 @@ std::vector<TopValue> changedValues(const Wallet& held, const Wallet& came) {
   return changed;
 }
 
+TopBar::TopBar(Parts parts) : parts_(parts), TimeFnc(std::make_unique<Ticker>()) {}
+
 TopBar::~TopBar() { cancelTimer(); }
+
+bool TopBar::timerRunning() const { return TimeFnc->running(); }
 
 void TopBar::setBuilt(bool built) {
   built_ = built;
@@ -122,9 +126,9 @@ void TopBar::drawValues(std::int64_t money, std::int64_t gem, int stamina, int s
   }
 }
 
-void TopBar::cancelTimer() { TimeFnc.stop(); }
+void TopBar::cancelTimer() { TimeFnc->stop(); }
 
-Node TopBar::countdownText() const { return TimeFnc.text(); }
+Node TopBar::countdownText() const { return TimeFnc->text(); }
 
 void TopBar::setTopValue(bool redraw, bool quiet) {
   parts_.asker.ask(MainStatus{.aid = parts_.player.aid}, kGameLifetime,
@@ -139,31 +143,31 @@ void TopBar::setTopValue(bool redraw, bool quiet) {
                    {}, {.cover = Cover::spinner, .retries = 5});
 }
 
-void TopBar::TimeFnction() { TimeFnc.tick(); }
+void TopBar::TimeFnction() { TimeFnc->tick(); }
 
 void TopBar::startTimer() {
   // The new countdown takes the old one's place, and the old text goes with it.
-  Node old = TimeFnc.text();
+  Node old = TimeFnc->text();
   const std::optional<int> place = placeIn(parts_.layer, old);
   cancelTimer();
   old.remove();
   Wallet& wallet = parts_.player.wallet;
-  TimeFnc = makeTicker(parts_.kit, parts_.session.timeMaster,
-                       {.parent = parts_.layer,
-                        .at = {310, 30},
-                        .rightAligned = true,
-                        .style = {.size = 10, .color = color::white, .outline = Outline::none},
-                        .moment = [&wallet] { return wallet.staminaTime + kStaminaRecoverySeconds; },
-                        .words =
-                            [this, &wallet](std::int64_t) {
-                              if (wallet.stamina >= wallet.staminaMax || !menuSet) return std::string();
-                              return staminaCountdown(parts_.kit, wallet.staminaTime, parts_.session.timeMaster);
-                            },
-                        .onZero = [this] { askRecovery(); },
-                        // A refused or failed check changes nothing, so the next tick asks again while it is due.
-                        .repeatAtZero = true,
-                        .ms = kStaminaTimerMs});
-  if (Node text = TimeFnc.text(); place && text.live()) parts_.layer.insert(*place, text);
+  *TimeFnc = makeTicker(parts_.kit, parts_.session.timeMaster,
+                        {.parent = parts_.layer,
+                         .at = {310, 30},
+                         .rightAligned = true,
+                         .style = {.size = 10, .color = color::white, .outline = Outline::none},
+                         .moment = [&wallet] { return wallet.staminaTime + kStaminaRecoverySeconds; },
+                         .words =
+                             [this, &wallet](std::int64_t) {
+                               if (wallet.stamina >= wallet.staminaMax || !menuSet) return std::string();
+                               return staminaCountdown(parts_.kit, wallet.staminaTime, parts_.session.timeMaster);
+                             },
+                         .onZero = [this] { askRecovery(); },
+                         // A refused or failed check changes nothing, so the next tick asks again while it is due.
+                         .repeatAtZero = true,
+                         .ms = kStaminaTimerMs});
+  if (Node text = TimeFnc->text(); place && text.live()) parts_.layer.insert(*place, text);
 }
 
 void TopBar::askRecovery() {

@@ -3,19 +3,21 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/net/request.h"
-#include "core/ui/countdown.h"
+#include "core/top_value.h"
 #include "core/wallet.h"
 #include "platform/display.h"
 
 namespace hm {
 
 class Asker;
+class Ticker;
 struct Player;
 struct Session;
 struct Toolkit;
@@ -24,8 +26,6 @@ class TableService;
 
 inline constexpr std::int64_t kStaminaRecoverySeconds = 360;
 inline constexpr double kStaminaTimerMs = 990;
-
-enum class TopValue { money, gem, stamina };
 
 // Every field must be there; numbers may come as text.
 std::optional<Wallet> readMainStatus(std::string_view reply);
@@ -66,7 +66,7 @@ class TopBar {
     TableService& tables;
   };
 
-  explicit TopBar(Parts parts) : parts_(parts) {}
+  explicit TopBar(Parts parts);
   ~TopBar();
   TopBar(const TopBar&) = delete;
   TopBar& operator=(const TopBar&) = delete;
@@ -77,7 +77,7 @@ class TopBar {
   // Fetches the wallet, keeps it, redraws when asked (pulsing what changed unless quiet), and restarts the timer.
   void setTopValue(bool redraw, bool quiet);
   void cancelTimer();
-  bool timerRunning() const { return TimeFnc.running(); }
+  bool timerRunning() const;
   // One tick of the stamina timer now; nothing while it is stopped.
   void TimeFnction();
 
@@ -102,7 +102,7 @@ class TopBar {
   Node myMoney;
   Node myGem;
   Node myStamina;
-  Ticker TimeFnc;
+  std::unique_ptr<Ticker> TimeFnc;
 };
 
 }  // namespace hm

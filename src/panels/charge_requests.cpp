@@ -1,6 +1,7 @@
 #include "panels/charge_requests.h"
 
 #include "base/json.h"
+#include "core/net/payload.h"
 #include "core/net/reply_object.h"
 #include "core/net/reply_words.h"
 #include "core/net/wire_form.h"
@@ -88,6 +89,14 @@ std::optional<CodeEntry> readCodeEntry(std::string_view reply) {
   const auto json = replyObject(reply);
   if (!json || (*json)["result"].text("") != "ok") return std::nullopt;
   return CodeEntry{.says = CodeEntry::Says::accepted, .gem = (*json)["gem"].int64(0)};
+}
+
+std::string GemPurchaseAsk::payload() const {
+  return hm::payload({{"t", "buy"}, {"mid", aid}, {"product", escape(product)}, {"receipt", escape(receipt)}});
+}
+
+std::string CodeEntryAsk::payload() const {
+  return hm::payload({{"t", "input"}, {"mid", aid}, {"code", escape(code)}});
 }
 
 }  // namespace hm

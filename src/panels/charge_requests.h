@@ -74,9 +74,7 @@ struct GemPurchaseAsk : Request<"gemstore.php", readGemPurchase> {
   int aid = 0;
   std::string product;
   std::string receipt;
-  std::string payload() const {
-    return hm::payload({{"t", "buy"}, {"mid", aid}, {"product", escape(product)}, {"receipt", escape(receipt)}});
-  }
+  std::string payload() const;
 };
 
 struct VipMeritsAsk : Request<"gemstore.php", readVipStatus> {
@@ -109,7 +107,7 @@ std::optional<CodeEntry> readCodeEntry(std::string_view reply);
 struct CodeEntryAsk : Request<"invite.php", readCodeEntry> {
   int aid = 0;
   std::string code;
-  std::string payload() const { return hm::payload({{"t", "input"}, {"mid", aid}, {"code", escape(code)}}); }
+  std::string payload() const;
 };
 
 }  // namespace hm

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/player.h"
 #include "core/player_fields.h"
@@ -17,7 +17,7 @@
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/wallet.h"
 #include "panels/charge_requests.h"
 #include "text/ids.h"
@@ -52,7 +52,7 @@ void buyTrade(Scene& scene, TradeKind kind, std::int64_t useGem) {
         if (reply.money) wallet.money = *reply.money;
         if (reply.stamina) wallet.stamina = *reply.stamina;
         const TopValue gained = kind == TradeKind::gold ? TopValue::money : TopValue::stamina;
-        g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {gained, TopValue::gem});
+        drawTopValue(g.menu, wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {gained, TopValue::gem});
       },
       {}, {.readsRefusals = true});
 }
@@ -108,7 +108,7 @@ void recordTransaction(Game& g, const Transaction& transaction) {
   sendTransaction(
       g, transaction,
       [&g](std::int64_t gem) {
-        g.menu.setTopValue(true, true);
+        setTopValue(g.menu, true, true);
         makeNoticeWindow(g.kit, g.text(text::gemsReceived, {std::to_string(gem)}));
         g.scenes.layers().front_message.allDelete();
         g.scenes.setView(Route::mode_home, NoPost{});
@@ -180,7 +180,7 @@ void resendPendingPurchases(Game& g) {
     sendTransaction(
         g, transaction,
         [&g](std::int64_t gem) {
-          g.menu.setTopValue(true, true);
+          setTopValue(g.menu, true, true);
           makeNoticeWindow(g.kit, g.text(text::gemsReceived, {std::to_string(gem)}));
         },
         [](Trouble) {}, {.cover = Cover::none});

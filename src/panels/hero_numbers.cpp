@@ -8,10 +8,9 @@
 #include "base/random.h"
 #include "core/audio/se_player.h"
 #include "core/game.h"
-#include "core/net/wire_form.h"
 #include "core/store/text_table.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "motion/model/chara_library.h"
 #include "rules/stats.h"
 

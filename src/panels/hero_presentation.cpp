@@ -5,7 +5,7 @@
 #include "core/game.h"
 #include "core/scene_manager.h"
 #include "core/store/masters.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 
 namespace hm {
 
@@ -16,7 +16,7 @@ HeroPresentation::~HeroPresentation() {
   cover_.remove();
 }
 
-void HeroPresentation::present(std::vector<StagingEntry> entries, std::function<void()> done) {
+void HeroPresentation::stagingHeroes(std::vector<StagingEntry> entries, std::function<void()> done) {
   if (entries.empty()) {
     if (done) done();
     return;

@@ -1,9 +1,9 @@
 // The hero presentation: new heroes, heroes risen in rank and heroes turned into soul stones, shown one page each
 // over the whole screen, with the music hushed until the first tap. A scene that grants heroes holds one and calls
-// `present`; the battle's result, the summons, the daily missions and the campaign map do.
+// `stagingHeroes`; the battle's result, the summons, the daily missions and the campaign map do.
 //
 //   HeroPresentation presentation_{game(), cast};
-//   presentation_.present({{.type = StagingKind::newHero, .no = HeroId(10006)}}, [this] { leave(); });
+//   presentation_.stagingHeroes({{.type = StagingKind::newHero, .no = HeroId(10006)}}, [this] { leave(); });
 //
 // Destroying it (with the scene) takes the cover and the page away at once.
 #pragma once
@@ -31,7 +31,7 @@ class HeroPresentation {
 
   // Shows the entries in order and calls `done` once the last page is closed. While a presentation runs, further
   // entries join its end, and their `done` runs after their own last page. An empty list only calls `done`.
-  void present(std::vector<StagingEntry> entries, std::function<void()> done = {});
+  void stagingHeroes(std::vector<StagingEntry> entries, std::function<void()> done = {});
 
   bool showing() const { return cover_.live(); }
   Node cover() const { return cover_; }

@@ -1,7 +1,7 @@
 #include "panels/hero_preview.h"
 
 #include "core/ui/pictures.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "motion/model/chara_library.h"
 #include "platform/lifetime.h"
 
@@ -14,7 +14,7 @@ constexpr double kTapRise = 25;
 
 }  // namespace
 
-bool HeroPreview::createPreviewUnit(Node stage, HeroId hero, LifetimeId lifetime) {
+bool PreviewUnit::createPreviewUnit(Node stage, HeroId hero, LifetimeId lifetime) {
   clear();
   stage_ = stage;
   Result<std::unique_ptr<CharaRig>> rig = loadCharaRig(kit_, cast_, hero, kBattleScale);
@@ -37,21 +37,21 @@ bool HeroPreview::createPreviewUnit(Node stage, HeroId hero, LifetimeId lifetime
   return true;
 }
 
-void HeroPreview::mainLoopFunc() {
+void PreviewUnit::mainLoopFunc() {
   if (actor_) actor_->step();
 }
 
-void HeroPreview::tap() {
+void PreviewUnit::tap() {
   if (!actor_) return;
   motionIndex_ = nextPreviewMotion(motionIndex_);
   actor_->change(kPreviewCycle[static_cast<std::size_t>(motionIndex_)]);
 }
 
-void HeroPreview::setPreviewMotion(std::string_view motion) {
+void PreviewUnit::setPreviewMotion(std::string_view motion) {
   if (actor_) actor_->change(motion);
 }
 
-void HeroPreview::clear() {
+void PreviewUnit::clear() {
   actor_.reset();
   stage_ = Node();
 }

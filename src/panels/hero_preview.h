@@ -20,9 +20,9 @@ inline constexpr std::array<std::string_view, 6> kPreviewCycle{"idle", "walk", "
 // The place in the cycle after `index` (from 0).
 inline constexpr int nextPreviewMotion(int index) { return (index + 1) % static_cast<int>(kPreviewCycle.size()); }
 
-class HeroPreview {
+class PreviewUnit {
  public:
-  HeroPreview(Toolkit& kit, CharaLibrary& cast) : kit_(kit), cast_(cast) {}
+  PreviewUnit(Toolkit& kit, CharaLibrary& cast) : kit_(kit), cast_(cast) {}
 
   // The hero in `stage`, its feet at the stage's origin, in idle at the start of the cycle; a hero shown before goes.
   // False for a hero without a figure, which leaves the stage empty. Taps end with `lifetime`.

@@ -4,7 +4,7 @@
 
 #include "base/strings.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
@@ -14,7 +14,7 @@
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/wallet.h"
 #include "panels/charge_requests.h"
 #include "platform/platform.h"
@@ -82,7 +82,7 @@ void sendCode(Scene& scene, std::string_view typed, Popup popup) {
                 }
                 Wallet& wallet = playerWallet(g);
                 wallet.gem = entry.gem;
-                g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::gem});
+                drawTopValue(g.menu, wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::gem});
                 makeNoticeWindow(g.kit, g.text(text::codeAccepted, {std::to_string(entry.gem)}));
                 if (g.platform.lifetimes.alive(here)) popup.close();
               });

@@ -5,14 +5,14 @@
 #include <memory>
 
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/player.h"
 #include "core/scene_manager.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "text/ids.h"
 
@@ -37,7 +37,7 @@ Node makeLevelUpView(Game& game, const LevelUp& up, LevelUpOptions options) {
   player.wallet.stamina = up.aStamina;
   player.wallet.staminaMax = up.aStaminaMax;
   game.navigation.homeStateStale = true;
-  if (!options.keepTopBar) game.menu.setTopValue(true, false);
+  if (!options.keepTopBar) setTopValue(game.menu, true, false);
 
   Node group = kit.display.group();
   game.scenes.layers().front_message.insert(group);

@@ -6,7 +6,7 @@
 #include "base/strings.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/lifetime.h"
 
 namespace hm {
@@ -51,17 +51,17 @@ void showSkillBalloon(Toolkit& kit, const SkillBalloonPlace& place, const SkillB
     height += kGap + secondHeight;
   }
 
-  Node middle = setImage(kit, "image/ui/hero/skill/fukidasi_middle.png");
-  Node capTop = setImage(kit, "image/ui/hero/skill/fukidasi_top.png");
-  Node capBelow = setImage(kit, "image/ui/hero/skill/fukidasi_below.png");
-  for (Node piece : {middle, capTop, capBelow}) balloon.insert(piece);
+  Node huki_frame_middle = setImage(kit, "image/ui/hero/skill/fukidasi_middle.png");
+  Node huki_frame_top = setImage(kit, "image/ui/hero/skill/fukidasi_top.png");
+  Node huki_frame_below = setImage(kit, "image/ui/hero/skill/fukidasi_below.png");
+  for (Node piece : {huki_frame_middle, huki_frame_top, huki_frame_below}) balloon.insert(piece);
   const double centreX = left + kTextWidth / 2;
-  const double middleHeight = std::max(1.0, middle.height());
-  middle.at(centreX, top + height / 2).scale(-kHalf, (height + 10) / middleHeight);
-  const double topDrawn = capTop.height() * kCapHeight;
+  const double middleHeight = std::max(1.0, huki_frame_middle.height());
+  huki_frame_middle.at(centreX, top + height / 2).scale(-kHalf, (height + 10) / middleHeight);
+  const double topDrawn = huki_frame_top.height() * kCapHeight;
   // The pointed cap hangs under the middle; the plain one stands on it.
-  capTop.at(centreX, top + height + 5 + topDrawn / 2).scale(-kHalf, kCapHeight);
-  capBelow.at(centreX, top - 5 - capBelow.height() * kCapHeight / 2).scale(-kHalf, kCapHeight);
+  huki_frame_top.at(centreX, top + height + 5 + topDrawn / 2).scale(-kHalf, kCapHeight);
+  huki_frame_below.at(centreX, top - 5 - huki_frame_below.height() * kCapHeight / 2).scale(-kHalf, kCapHeight);
   balloon.insert(words);
   balloon.y(-(height + topDrawn + kRise));
 

@@ -4,14 +4,13 @@
 #include <optional>
 
 #include "core/game.h"
-#include "core/store/local_db.h"
 #include "core/store/text_table.h"
 #include "core/ui/announcement.h"
 #include "core/ui/gauges.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "rules/costs.h"
 #include "rules/descriptions.h"

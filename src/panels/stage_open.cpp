@@ -1,7 +1,6 @@
 #include "panels/stage_open.h"
 
 #include "base/strings.h"
-#include "core/net/wire_form.h"
 
 namespace hm {
 

@@ -5,7 +5,7 @@
 #include "core/ui/frame_animation.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 
 namespace hm {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "panels/charge_requests.h"
 #include "text/ids.h"
 

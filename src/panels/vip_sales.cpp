@@ -3,7 +3,7 @@
 #include "core/ui/announcement.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "text/ids.h"
 
 namespace hm {

@@ -7,7 +7,7 @@
 #include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
 #include "text/ids.h"
 

@@ -3,9 +3,10 @@
 #include <fmt/core.h>
 
 #include "base/json.h"
+#include "core/player_data.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 
 namespace hm {
 namespace {

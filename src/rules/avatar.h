@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "core/player_data.h"
 #include "platform/display.h"
 
 namespace hm {

@@ -13,9 +13,9 @@ std::optional<Json> soulRow(LocalDb& db, int no) {
 
 }  // namespace
 
-CreditedRewards creditRewards(LocalDb& db, int aid, const std::vector<Reward>& rewards) {
+CreditedRewards creditRewards(LocalDb& db, int aid, const std::vector<RewardEntry>& rewards) {
   CreditedRewards credited;
-  for (const Reward& reward : rewards) {
+  for (const RewardEntry& reward : rewards) {
     switch (reward.kind) {
       // A dragon soul given as an item is counted with the items; its own table follows the server alone, at its
       // next reload or in a reply's soul changes.

@@ -21,7 +21,7 @@ struct CreditedRewards {
 // Items, soul stones and dragon souls given as items join the `items` table; `dragonSouls` is written only from the
 // server's own word (applySoulChanges, or a reload). Heroes come through the reply's hero grants, and kinds the game
 // does not know change nothing. A row a table refuses is passed over; the rest still applies.
-CreditedRewards creditRewards(LocalDb& db, int aid, const std::vector<Reward>& rewards);
+CreditedRewards creditRewards(LocalDb& db, int aid, const std::vector<RewardEntry>& rewards);
 
 // Sets each soul's level and pieces as the server gives them after the grant. Gives the announcement keys of the
 // souls that became usable ("dsnew_<no>_<lv>") or changed level ("dslvup_<no>_<lv>"), in the reply's order; a soul

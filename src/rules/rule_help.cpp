@@ -2,9 +2,11 @@
 
 #include "base/json.h"
 #include "core/net/ask.h"
+#include "core/net/payload.h"
 #include "core/net/wire_form.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
+#include "rules/rule_help_request.h"
 
 namespace hm {
 namespace {

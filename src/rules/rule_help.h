@@ -6,10 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "base/language.h"
-#include "core/net/request.h"
 #include "core/ui/popup.h"
 #include "core/ui/scroll_view.h"
 #include "platform/display.h"
@@ -21,21 +18,7 @@ struct Toolkit;
 
 class Asker;
 
-struct HelpRecord {
-  std::string title;
-  std::vector<std::string> paragraphs;
-};
-
-// An object with a text `title`, and `text` as one text or a list of them; anything else is no help.
-std::optional<HelpRecord> readRuleHelp(std::string_view reply);
-struct RuleHelpRequest : Request<"rulehelp.php", readRuleHelp> {
-  std::string topic;  // may come from the server, so it travels escaped
-  int aid = 0;
-  // Japanese goes unnamed: a server that knows only the player's country answers in the language it gives.
-  Language language = Language::ja;
-
-  std::string payload() const;
-};
+struct HelpRecord;
 
 // The window's size and where its content lies, for the screens and tests that read them.
 inline constexpr double kHelpVisibleHeight = 280;

@@ -60,7 +60,7 @@ const ScriptPicture* pictureOf(HeroId character, std::string_view name) {
 std::string picturePath(const CharaTables& tables, std::string_view name) {
   const auto set = tables.effectSets.find("1");
   const std::string folder = set != tables.effectSets.end() ? effectDownloadFolder(set->second)
-                                                            : "image/document/" + tables.LoadData.folder + "/";
+                                                            : "image/document/" + tables.LoadData.CharaFolder + "/";
   std::string path = effectPicturePath(folder, name, 0);
   path.resize(path.size() - 4);  // ".png"
   return path;

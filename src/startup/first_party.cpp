@@ -4,6 +4,7 @@
 
 #include "base/json.h"
 #include "base/strings.h"
+#include "core/net/payload.h"
 #include "core/net/reply_words.h"
 #include "core/net/wire_form.h"
 #include "core/store/local_db.h"

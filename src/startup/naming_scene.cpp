@@ -4,16 +4,15 @@
 #include "core/audio/bgm_player.h"
 #include "core/game.h"
 #include "core/loading_indicator.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/net/request_layer.h"
 #include "core/player.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/store/local_db.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "platform/platform.h"
 #include "text/ids.h"
@@ -38,8 +37,8 @@ std::optional<TextId> nameNotice(NameAnswer answer) {
 
 void NamingScene::init(const Post&) {
   Game& g = game();
-  g.menu.makeMenu(*this, MenuMode::del);
-  g.menu.setupBackKey(*this, BackButtonMode::del);
+  makeMenu(g.menu, *this, MenuMode::del);
+  setupBackKey(g.menu, *this, BackButtonMode::del);
   Toolkit& kit = g.kit;
   root_ = kit.display.group();
   g.scenes.layers().camera.insert(root_);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/ids.h"
-#include "core/net/request_layer.h"
+#include "core/net/reply_event.h"
 #include "core/scene.h"
 #include "platform/display.h"
 #include "platform/text_field.h"

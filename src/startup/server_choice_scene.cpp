@@ -6,15 +6,16 @@
 #include "core/game_settings.h"
 #include "core/loading_indicator.h"
 #include "core/menu.h"
+#include "core/net/payload.h"
 #include "core/net/request_layer.h"
 #include "core/net/table_service.h"
-#include "core/net/wire_form.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
 #include "core/store/key_files.h"
+#include "core/top_bar.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "platform/platform.h"
 #include "startup/server_clock.h"
@@ -31,8 +32,8 @@ constexpr Color kButtonInk{80, 0, 0, 255};
 
 void ServerChoiceScene::init(const Post&) {
   Game& g = game();
-  g.menu.makeMenu(*this, MenuMode::del);
-  g.menu.setupBackKey(*this, BackButtonMode::del);
+  makeMenu(g.menu, *this, MenuMode::del);
+  setupBackKey(g.menu, *this, BackButtonMode::del);
   // The title loads the chosen server's settings row again; until then every table goes to the main address.
   g.session.appMasters.reset();
   stopServerClock(g.session, g.platform.tweens);
@@ -56,9 +57,9 @@ void ServerChoiceScene::serverLoadFunc() {
   Game& g = game();
   g.scenes.loading().playFunc();
   const std::string load = g.settings.serverLoad;
-  const std::string app = g.settings.values["appType"].text("");
+  const std::string appType = g.settings.values["appType"].text("");
   g.requests.getDBdata(
-      g.settings.urlLogin + "login.php", payload({{"type", load}, {"app", app}}),
+      g.settings.urlLogin + "login.php", payload({{"type", load}, {"app", appType}}),
       [this](const ReplyEvent& reply) { onServers(reply); }, visit());
 }
 

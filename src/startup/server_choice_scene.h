@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "core/net/request_layer.h"
+#include "core/net/reply_event.h"
 #include "core/scene.h"
 #include "core/ui/scroll_view.h"
 #include "platform/display.h"

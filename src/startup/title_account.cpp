@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "base/numbers.h"
-#include "core/net/wire_form.h"
 #include "core/store/key_files.h"
 
 namespace hm {

@@ -8,7 +8,7 @@
 #include "core/scene_manager.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
 #include "startup/title_scene.h"
 #include "text/ids.h"

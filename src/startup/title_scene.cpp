@@ -7,8 +7,9 @@
 #include "core/audio/bgm_player.h"
 #include "core/game.h"
 #include "core/game_settings.h"
+#include "core/hooks.h"
 #include "core/loading_indicator.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/net/request_layer.h"
@@ -26,7 +27,7 @@
 #include "core/store/table_rebuild.h"
 #include "core/ui/message_box.h"
 #include "core/ui/motion_loops.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "platform/platform.h"
 #include "platform/uuid.h"
@@ -51,8 +52,8 @@ TitleScene::~TitleScene() = default;
 void TitleScene::init(const Post&) {
   Game& g = game();
   g.navigation.buttonCase = "title";
-  g.menu.makeMenu(*this, MenuMode::del);
-  g.menu.setupBackKey(*this, BackButtonMode::del);
+  makeMenu(g.menu, *this, MenuMode::del);
+  setupBackKey(g.menu, *this, BackButtonMode::del);
 
   root_ = g.kit.display.group();
   g.scenes.layers().camera.insert(root_);
@@ -171,7 +172,7 @@ void TitleScene::initFunc() {
   g.asker.ask(
       AccountSetUp{.aid = aid}, visit(), [askData](const std::string&) { askData(); },
       [askData](Trouble) { askData(); }, {.cover = Cover::none});
-  g.menu.setTopValue(false, true);
+  setTopValue(g.menu, false, true);
   openTables();
   scheduleReminders();
 }

@@ -6,7 +6,7 @@
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/easing.h"
 #include "platform/lifetime.h"
 #include "platform/tween.h"

@@ -8,7 +8,7 @@
 #include "core/scene.h"
 #include "core/scene_manager.h"
 #include "core/store/local_db.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "story/story_player.h"
 
 namespace hm {
@@ -50,7 +50,7 @@ void readCheckADV(Scene& scene, std::optional<StoryRow> row, std::function<void(
   makeADV({.kit = game.kit,
            .layer = game.scenes.layers().front_adv,
            .music = game.bgm,
-           .loading = game.scenes.loading(),
+           .loading = game.scenes.loading().asCover(),
            // The game's language follows the interface's unless the player chose one; the masters' copy goes with it.
            .language = game.language.LangMaster,
            .playerName = game.player.name,

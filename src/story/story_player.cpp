@@ -8,7 +8,7 @@
 #include "core/net/loading_cover.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/tween.h"
 #include "story/story_text.h"
 

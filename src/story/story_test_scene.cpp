@@ -9,7 +9,7 @@
 #include "core/store/asset_download.h"
 #include "core/store/local_db.h"
 #include "core/ui/push.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
 #include "story/play_story.h"
 

@@ -43,8 +43,8 @@ TEST_F(AppWindow, TheGameKnowsTheServerFromItsSecondFrame) {
   Game& game = (*app)->game();
   // The game is made before the server has opened; what it sends goes to where the server listens.
   const std::string host = fmt::format("http://127.0.0.1:{}/", server->port());
-  for (const std::string& url : {secondLogin, game.requests.settings().urlPhp, game.requests.settings().urlMain,
-                                 game.requests.settings().urlMainSql}) {
+  for (const std::string& url : {secondLogin, game.requests.settings().url_php, game.requests.settings().url_main,
+                                 game.requests.settings().url_main_sql}) {
     EXPECT_EQ(url.rfind(host, 0), 0U) << url;
   }
   // The veteran's device id is presented once the server is open.

@@ -8,7 +8,6 @@
 #include "core/net/net_settings.h"
 #include "core/net/request_layer.h"
 #include "core/net/table_service.h"
-#include "core/net/wire_form.h"
 #include "core/session.h"
 #include "core/store/local_db.h"
 #include "core/store/table_rebuild.h"

@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   applyStart(*start, *kind, BattleRequest{.mode = "arena_replay"}, 1, settings, setup);
   std::optional<ReplayUnits> units = readReplayUnits(start->replayData.value_or(""));
   if (!units) return 0;
-  setup.players = std::move(units->players);
-  setup.waves = {std::move(units->enemies)};
+  setup.playerList = std::move(units->players);
+  setup.enemyList = {std::move(units->enemies)};
   setup.kind = kind->mode;
   setup.scripts = skills::scriptLookup();
   const TableLookup tables = [](HeroId id) -> const CharaTables* {

@@ -6,6 +6,7 @@
 #include "panels/stage_open.h"
 #include "replies.h"
 #include "rules/rule_help.h"
+#include "rules/rule_help_request.h"
 #include "scenes/campaign/map_reply.h"
 #include "scenes/events/challenge_rules.h"
 #include "scenes/events/crusade_scene.h"

@@ -8,7 +8,7 @@
 #include "core/scene_manager.h"
 #include "core/store/masters.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "panels/presentation_fixture.h"
 #include "text/ids.h"
 
@@ -31,7 +31,7 @@ TEST_F(PresentationTest, ShowsEachEntryInTurnAndCallsDoneOnceAfterTheLastPage) {
   game().scenes.layers().camera.insert(button);
 
   int done = 0;
-  presentation->present({kGaro, kRankUp, kChange}, [&] { ++done; });
+  presentation->stagingHeroes({kGaro, kRankUp, kChange}, [&] { ++done; });
   EXPECT_TRUE(presentation->showing());
   stepMs(500);
   tap(20, 20);
@@ -58,7 +58,7 @@ TEST_F(PresentationTest, ATapOnTheFigureOrTheNamesTurnsThePageUnderTheMenusSwall
   // The menu's layer swallows every tap that no child of it takes, as it does while the bars are built.
   game().scenes.layers().front_ui.onTap([](const TapEvent&) { return true; });
   int done = 0;
-  presentation->present({kGaro}, [&] { ++done; });
+  presentation->stagingHeroes({kGaro}, [&] { ++done; });
   ASSERT_TRUE(untilReady());
   tap(160, 345);  // the name plate
   stepMs(staging::kPageCloseMs + 20);
@@ -69,7 +69,7 @@ TEST_F(PresentationTest, ATapBeforeTheCaptionOnlyBringsTheMusicBack) {
   game().bgm.loadPlay(kTitleMusic, 1);
   game().bgm.volume = 0.8;
   step(5);
-  presentation->present({kRankUp, kGaro});
+  presentation->stagingHeroes({kRankUp, kGaro});
   EXPECT_EQ(game().bgm.volume, 0);
   const std::optional<int> music = game().bgm.currentChannel();
   ASSERT_TRUE(music);
@@ -95,7 +95,7 @@ TEST_F(PresentationTest, ATapBeforeTheCaptionOnlyBringsTheMusicBack) {
 }
 
 TEST_F(PresentationTest, CaptionsFollowTheEntryAndANewHeroHasNone) {
-  presentation->present({kGaro, kRankUp, kChange});
+  presentation->stagingHeroes({kGaro, kRankUp, kChange});
   ASSERT_TRUE(untilReady());
   const std::vector<std::string> before = visibleTexts();
   for (const std::string& text : {game().text(text::rankUpCaption, {"3"}), game().text(text::changeCaption)}) {
@@ -111,7 +111,7 @@ TEST_F(PresentationTest, CaptionsFollowTheEntryAndANewHeroHasNone) {
 }
 
 TEST_F(PresentationTest, TheFigureWalksOneFrameEveryTickOnceTheNamesAppear) {
-  presentation->present({kGaro});
+  presentation->stagingHeroes({kGaro});
   stepMs(staging::kBackdropRiseMs + staging::kEmblemTurnMs + staging::kPortraitLeadMs + 20);
   RigActor* actor = presentation->page()->actor();
   ASSERT_NE(actor, nullptr);
@@ -131,7 +131,7 @@ TEST_F(PresentationTest, TheFigureWalksOneFrameEveryTickOnceTheNamesAppear) {
 
 TEST_F(PresentationTest, ANameWiderThanThePlateIsSqueezedToItsWidth) {
   heroRow(10006, "Keeper of the lantern", "Garo the Unbelievably Long-Named Fist of the Northern Lake");
-  presentation->present({kGaro});
+  presentation->stagingHeroes({kGaro});
   ASSERT_TRUE(untilReady());
   const auto name = drive::findVisible(platform().display, drive::VisibleNode::Kind::text,
                                        "Garo the Unbelievably Long-Named Fist of the Northern Lake");
@@ -144,7 +144,7 @@ TEST_F(PresentationTest, ANameWiderThanThePlateIsSqueezedToItsWidth) {
 
 TEST_F(PresentationTest, AHeroWithoutRowIllustrationOrFigureStillGetsAPageThatTurns) {
   int done = 0;
-  presentation->present({{.type = StagingKind::rankUp, .no = HeroId(19999), .rank = 2}}, [&] { ++done; });
+  presentation->stagingHeroes({{.type = StagingKind::rankUp, .no = HeroId(19999), .rank = 2}}, [&] { ++done; });
   ASSERT_TRUE(untilReady());
   EXPECT_EQ(presentation->page()->actor(), nullptr);
   EXPECT_TRUE(shows(game().text(text::rankUpCaption, {"2"})));
@@ -155,9 +155,9 @@ TEST_F(PresentationTest, AHeroWithoutRowIllustrationOrFigureStillGetsAPageThatTu
 
 TEST_F(PresentationTest, EntriesGivenWhileOneRunsFollowItWithTheirOwnEnd) {
   std::vector<std::string> ends;
-  presentation->present({kGaro}, [&] { ends.push_back("first"); });
+  presentation->stagingHeroes({kGaro}, [&] { ends.push_back("first"); });
   stepMs(1000);
-  presentation->present({kRankUp, kChange}, [&] { ends.push_back("second"); });
+  presentation->stagingHeroes({kRankUp, kChange}, [&] { ends.push_back("second"); });
   ASSERT_TRUE(untilReady());
   EXPECT_TRUE(shows(nameOf(game(), kGaro)));
   tap();
@@ -173,7 +173,7 @@ TEST_F(PresentationTest, EntriesGivenWhileOneRunsFollowItWithTheirOwnEnd) {
 
 TEST_F(PresentationTest, GoingAwayMidPageLeavesNothingBehindAndNeverCallsDone) {
   int done = 0;
-  presentation->present({kGaro}, [&] { ++done; });
+  presentation->stagingHeroes({kGaro}, [&] { ++done; });
   stepMs(1500);
   const Node cover = presentation->cover();
   const Node page = presentation->page()->group();
@@ -187,7 +187,7 @@ TEST_F(PresentationTest, GoingAwayMidPageLeavesNothingBehindAndNeverCallsDone) {
 
 TEST_F(PresentationTest, AnEmptyListShowsNothingAndEndsAtOnce) {
   int done = 0;
-  presentation->present({}, [&] { ++done; });
+  presentation->stagingHeroes({}, [&] { ++done; });
   EXPECT_EQ(done, 1);
   EXPECT_FALSE(presentation->showing());
 }

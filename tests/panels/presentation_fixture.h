@@ -14,7 +14,7 @@
 #include "base/file_io.h"
 #include "base/install.h"
 #include "core/store/masters.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "motion/model/chara_library.h"
 #include "panels/hero_presentation.h"
 #include "platform/frame_loop.h"

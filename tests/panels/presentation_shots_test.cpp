@@ -95,8 +95,8 @@ constexpr Bounds kFigure{.xMin = 135, .yMin = 200, .xMax = 185, .yMax = 280};
 constexpr Bounds kCaption{.xMin = 40, .yMin = 398, .xMax = 280, .yMax = 422};
 
 TEST_P(PresentationShots, TwoHeroesPagesAreToldApartAndOnlyTheRankUpHasACaption) {
-  presentation->present({{.type = StagingKind::newHero, .no = HeroId(10006)},
-                         {.type = StagingKind::rankUp, .no = HeroId(10007), .rank = 3}});
+  presentation->stagingHeroes({{.type = StagingKind::newHero, .no = HeroId(10006)},
+                               {.type = StagingKind::rankUp, .no = HeroId(10007), .rank = 3}});
   stepMs(staging::kBackdropRiseMs + 300);
   const RgbaImage emblem = shoot("1_emblem");
   stepMs(staging::kEmblemTurnMs + 600);

@@ -14,7 +14,7 @@ Json parsed(std::string_view text) { return *Json::parse(text); }
 TEST(ReadRewards, EachCarriersSpellingBecomesOneRecord) {
   struct Case {
     std::string_view entry;
-    Reward reward;
+    RewardEntry reward;
   };
   const Case cases[] = {
       {R"({"t": "money", "qty": "300"})", {.kind = RewardKind::gold, .quantity = 300}},
@@ -31,7 +31,7 @@ TEST(ReadRewards, EachCarriersSpellingBecomesOneRecord) {
 }
 
 TEST(ReadRewards, AMapKeyedByRowKeepsRowOrderAndSkipsWhatIsNoRecord) {
-  const std::vector<Reward> rewards =
+  const std::vector<RewardEntry> rewards =
       readRewards(parsed(R"({"10": {"t": "gem", "qty": 1}, "2": {"t": "exp", "qty": 2}, "3": 7})"));
   ASSERT_EQ(rewards.size(), 2u);
   EXPECT_EQ(rewards[0].kind, RewardKind::experience);

@@ -17,6 +17,7 @@
 #include "core/store/text_table.h"
 #include "core/ui/ui_fixture.h"
 #include "platform/alert.h"
+#include "rules/rule_help_request.h"
 #include "server/local_server.h"
 
 namespace hm {

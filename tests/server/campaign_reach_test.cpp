@@ -86,16 +86,16 @@ BattleSetup stageSetup(const World& world, const Json& stage, const std::vector<
   for (const HeroRow& hero : party) {
     std::optional<UnitEntry> entry = scripts::fightingEntry(world, hero, std::to_string(hero.no), false);
     EXPECT_TRUE(entry) << "hero " << hero.no;
-    if (entry) setup.players.push_back(std::move(*entry));
+    if (entry) setup.playerList.push_back(std::move(*entry));
   }
   if (const int guest = static_cast<int>(stage["heroAdd"].integer(0)); guest > 0 && !party.empty()) {
     const HeroRow hero{.no = guest, .lv = party.front().lv, .rank = party.front().rank, .color = party.front().color};
     std::optional<UnitEntry> entry = scripts::fightingEntry(world, hero, "guest", false);
     EXPECT_TRUE(entry) << "guest " << guest;
-    if (entry) setup.players.push_back(std::move(*entry));
+    if (entry) setup.playerList.push_back(std::move(*entry));
   }
   int waveNo = 0;
-  for (const Json& wave : stage["waves"].items()) setup.waves.push_back(waveOf(world, wave, ++waveNo));
+  for (const Json& wave : stage["waves"].items()) setup.enemyList.push_back(waveOf(world, wave, ++waveNo));
   setup.kind = "campaign";
   // A lesson's rule, as the start reply gives it: its boxes are closed as a player closes them.
   setup.rule = static_cast<int>(stage["rules"].integer(0));
@@ -185,7 +185,7 @@ class DeviceStageFight : public ServerTest {
     if (!plan) return setup;
     std::vector<UnitAsk> asks = plan->asks;
     std::optional<UnitEntry> guest;
-    setup.waves.resize(start->wave->waves.size());
+    setup.enemyList.resize(start->waveMaster->waves.size());
     for (std::size_t i = 0; i < asks.size(); ++i) {
       const UnitAsk ask = asks[i];
       std::optional<Json> record = readUnitRecord(server->handle("heropage.php", body(ask.payload, kDevice)));
@@ -197,18 +197,21 @@ class DeviceStageFight : public ServerTest {
       }
       const WaveEnemy* enemy = nullptr;
       if (ask.role == UnitRole::enemy) {
-        enemy = &start->wave->waves[static_cast<std::size_t>(ask.wave - 1)][static_cast<std::size_t>(ask.place - 1)];
+        enemy =
+            &start->waveMaster->waves[static_cast<std::size_t>(ask.wave - 1)][static_cast<std::size_t>(ask.place - 1)];
       }
       Result<UnitEntry> entry = makeUnitEntry(fighterRecord(std::move(*record), ask, enemy, false));
       EXPECT_TRUE(entry) << entry.error();
       if (!entry) continue;
       switch (ask.role) {
-        case UnitRole::own: setup.players.push_back(std::move(*entry)); break;
-        case UnitRole::enemy: setup.waves[static_cast<std::size_t>(ask.wave - 1)].push_back(std::move(*entry)); break;
+        case UnitRole::own: setup.playerList.push_back(std::move(*entry)); break;
+        case UnitRole::enemy:
+          setup.enemyList[static_cast<std::size_t>(ask.wave - 1)].push_back(std::move(*entry));
+          break;
         default: guest = std::move(*entry); break;
       }
     }
-    if (guest) setup.players.push_back(std::move(*guest));
+    if (guest) setup.playerList.push_back(std::move(*guest));
     // The player turns AUTO on.
     setup.autoOn = true;
     return setup;

@@ -21,9 +21,9 @@ class RecordReplayer {
     EXPECT_TRUE(data) << start.dump();
     if (!data) return false;
     BattleSetup setup;
-    for (const Json& entry : (*data)["player"].items()) setup.players.push_back(*readUnitEntry(entry));
-    setup.waves.emplace_back();
-    for (const Json& entry : (*data)["enemy"].items()) setup.waves.back().push_back(*readUnitEntry(entry));
+    for (const Json& entry : (*data)["player"].items()) setup.playerList.push_back(*readUnitEntry(entry));
+    setup.enemyList.emplace_back();
+    for (const Json& entry : (*data)["enemy"].items()) setup.enemyList.back().push_back(*readUnitEntry(entry));
     setup.seed = static_cast<std::uint64_t>(start["timeOver"].int64(0));
     setup.draws = start["randomData"].text("");
     setup.timeLimit = start["timeLimit"].integer(0);

@@ -70,16 +70,16 @@ TEST_F(WireBodies, AFullReplayOfFiveAgainstFiveIsKeptOverTheSocket) {
   for (const Json::Member& slot : campaign["dragonSoul"].members()) souls.push_back(readSoulSlot(slot.value));
   ASSERT_FALSE(souls.empty()) << campaign.dump();
   BattleSetup setup;
-  setup.waves.emplace_back();
+  setup.enemyList.emplace_back();
   for (std::size_t i = 0; i < 10; ++i) {
     const std::string no = heroes.at(i)["no"].text("");
     const Json param = askVeteran("heropage.php", "proc@param&mid@" + me + "&cno@" + no);
     Result<UnitEntry> entry = makeUnitEntry(param["sum"]);
     ASSERT_TRUE(entry) << entry.error();
-    (i < 5 ? setup.players : setup.waves.front()).push_back(std::move(*entry));
+    (i < 5 ? setup.playerList : setup.enemyList.front()).push_back(std::move(*entry));
   }
-  applySouls(souls, setup.players);
-  applySouls(souls, setup.waves.front());
+  applySouls(souls, setup.playerList);
+  applySouls(souls, setup.enemyList.front());
 
   const std::string rival = askVeteran("arena.php", "t@check&mid@" + me)["list"].at(0)["mid"].text("");
   const Json start = askVeteran("arena.php", "t@start&mid@" + me + "&eid@" + rival);

@@ -83,9 +83,9 @@ TEST(Hero10043, BarriersGoToTheTwoAtTheFrontAndAnOldOneStays) {
   fight.run(lion, SkillKind::third, 2);
   fight.settle(1);
   EXPECT_EQ(fight.player(2).barrier, 50);
-  EXPECT_FALSE(fight.player(2).barrierToEnergy);
+  EXPECT_FALSE(fight.player(2).barrierAbsorption);
   EXPECT_EQ(lion.barrier, 300);
-  EXPECT_TRUE(lion.barrierToEnergy);
+  EXPECT_TRUE(lion.barrierAbsorption);
   EXPECT_FALSE(fight.player(1).has(StateKey::physicsAbsorption));
 }
 

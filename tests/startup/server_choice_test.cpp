@@ -1,5 +1,6 @@
 // Server choice against a scripted login server and game server: the direct login, the picker, the clock, and the
 // ways on when the list does not come.
+#include "core/net/request_layer.h"
 #include "core/session.h"
 #include "core/store/key_files.h"
 #include "startup/server_choice_scene.h"

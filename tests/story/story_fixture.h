@@ -27,7 +27,7 @@ class StoryTest : public GameTest {
     handle = makeADV({.kit = game->kit,
                       .layer = game->scenes.layers().front_adv,
                       .music = game->bgm,
-                      .loading = game->scenes.loading(),
+                      .loading = game->scenes.loading().asCover(),
                       .language = Language::ja,
                       .playerName = "Ida",
                       .lifetime = scene().visit()},

@@ -183,7 +183,7 @@ TEST_F(StoryTest, OneStoryAtATime) {
   auto refused = makeADV({.kit = game->kit,
                           .layer = game->scenes.layers().front_adv,
                           .music = game->bgm,
-                          .loading = game->scenes.loading(),
+                          .loading = game->scenes.loading().asCover(),
                           .lifetime = scene().visit()},
                          std::move(*steps), [&] { second = true; });
   EXPECT_TRUE(second);

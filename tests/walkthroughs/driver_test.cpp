@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/file_io.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "tools/drive/command.h"
 
 namespace hm::drive {
@@ -156,7 +156,7 @@ TEST_F(DriverTest, ScriptedRepliesAndFailuresReachTheRequestLog) {
   run("suspend");
   run("resume");
   ASSERT_TRUE(run("until idle")["ok"].flag());
-  EXPECT_EQ(app_->game().session.timeMaster, 1800000777);
+  EXPECT_EQ(sessionTimeMaster(app_->game()), 1800000777);
   Json log = run("requests");
   ASSERT_EQ(log["requests"].size(), 1u);
   EXPECT_EQ(log["requests"].at(0)["script"].text(""), "dbio.php");
@@ -169,13 +169,13 @@ TEST_F(DriverTest, ScriptedRepliesAndFailuresReachTheRequestLog) {
   run("resume");
   ASSERT_TRUE(run("until idle")["ok"].flag());
   EXPECT_EQ(run("requests")["requests"].size(), 10u);
-  EXPECT_EQ(app_->game().session.timeMaster, 1800000777);
+  EXPECT_EQ(sessionTimeMaster(app_->game()), 1800000777);
   // The next read reaches the local server, whose clock the driver moves.
   ASSERT_TRUE(run("clock 100")["ok"].flag());
   run("suspend");
   run("resume");
   ASSERT_TRUE(run("until idle")["ok"].flag());
-  EXPECT_EQ(app_->game().session.timeMaster, kHeadlessClockStart + 100);
+  EXPECT_EQ(sessionTimeMaster(app_->game()), kHeadlessClockStart + 100);
 }
 
 TEST(DriverRestart, StartsTheGameAgainOnTheSameFolderWithItsAccount) {
@@ -210,7 +210,7 @@ TEST(DriverRestart, StartsTheGameAgainOnTheSameFolderWithItsAccount) {
   run("tap 160 240");
   ASSERT_TRUE(run("until scene mode_title")["ok"].flag());
   EXPECT_EQ(run("state")["player"]["AID"].integer(0), account);
-  EXPECT_GE(app->game().session.timeMaster, kHeadlessClockStart + 3600);
+  EXPECT_GE(sessionTimeMaster(app->game()), kHeadlessClockStart + 3600);
 }
 
 TEST_F(DriverTest, ARestartNeedsAWayToStartTheGameAndMissingThingsAreNamed) {

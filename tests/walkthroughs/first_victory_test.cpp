@@ -16,7 +16,7 @@
 #include "core/routes.h"
 #include "core/scene_manager.h"
 #include "core/store/local_db.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/wallet.h"
 #include "tools/drive/new_player.h"
 #include "walkthroughs/game_run.h"

@@ -10,7 +10,7 @@
 #include "base/file_io.h"
 #include "core/game.h"
 #include "core/store/local_db.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "tools/drive/state.h"
 #include "walkthroughs/game_run.h"
 

@@ -9,6 +9,7 @@
 #include "base/file_io.h"
 #include "core/audio/bgm_player.h"
 #include "core/audio/se_player.h"
+#include "core/home_status.h"
 #include "core/navigation.h"
 #include "core/player_fields.h"
 #include "core/session.h"

@@ -14,7 +14,7 @@
 #include "battle/view/battle_scene.h"
 #include "core/app_events.h"
 #include "core/loading_indicator.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/scene_manager.h"
 #include "platform/capture.h"
 #include "platform/gl_offscreen.h"
@@ -386,7 +386,7 @@ Json Driver::run(const Command& command) {
           }
           post = *battle;
           // Every screen that starts a battle takes the top bar and footer down first.
-          if (Scene* scene = app_->game().scenes.current()) app_->game().menu.makeMenu(*scene, MenuMode::del);
+          if (Scene* scene = app_->game().scenes.current()) makeMenu(app_->game().menu, *scene, MenuMode::del);
         } else {
           return failed(command.text + " takes no post from the driver");
         }
@@ -401,7 +401,7 @@ Json Driver::run(const Command& command) {
       if (!json) return failed(command.text + ": " + json.error());
       if (const Result<BattleSetup> read = readSetup(*json); !read) return failed(command.text + ": " + read.error());
       // As every screen that starts a battle does, the top bar and footer go first.
-      if (Scene* scene = app_->game().scenes.current()) app_->game().menu.makeMenu(*scene, MenuMode::del);
+      if (Scene* scene = app_->game().scenes.current()) makeMenu(app_->game().menu, *scene, MenuMode::del);
       if (!app_->game().scenes.setView(Route::mode_battle, FightPost{*setup}))
         return failed("the game refused to enter mode_battle");
       return ok();

@@ -10,7 +10,7 @@ using R = ReportForm;
 // A fight against another player's team: one wave on an auto the player cannot turn off, at one speed, the enemies'
 // skills shown without the blackout, and a replay kept for it.
 constexpr BattleKind versus(BattleKind kind) {
-  kind.phpFileReplay = "arena_replay.php";
+  kind.phpFile_replay = "arena_replay.php";
   kind.autoOn = true;
   kind.autoForced = true;
   kind.enemySkillBlackout = true;

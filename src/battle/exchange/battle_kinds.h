@@ -30,7 +30,7 @@ enum class ReportForm : std::uint8_t {
 
 struct BattleKind {
   std::string_view mode;
-  std::string_view phpFile, phpFileReplay;  // Empty when the kind has none.
+  std::string_view phpFile, phpFile_replay;  // Empty when the kind has none.
   StartForm start = StartForm::stage;
   bool autoOn = false, autoForced = false, enemySkillBlackout = false, enemyHeroTint = false;
   // Waves: a fixed count, or none when the start reply's waves decide.

@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "battle/sim/battle.h"
+#include "core/net/payload.h"
 #include "core/net/wire_form.h"
 
 namespace hm {
@@ -135,9 +136,9 @@ ReportFacts reportFacts(const Battle& battle, double logID) {
   for (const DamageStat& stat : battle.damageStats) {
     if (stat.side == Side::player) facts.damage += stat.damage;
   }
-  for (const UnitEntry& entry : battle.setup.players) facts.own.entries.push_back(entry.no.value);
-  if (!battle.setup.waves.empty()) {
-    for (const UnitEntry& entry : battle.setup.waves.front()) facts.enemy.entries.push_back(entry.no.value);
+  for (const UnitEntry& entry : battle.setup.playerList) facts.own.entries.push_back(entry.no.value);
+  if (!battle.setup.enemyList.empty()) {
+    for (const UnitEntry& entry : battle.setup.enemyList.front()) facts.enemy.entries.push_back(entry.no.value);
   }
   for (const auto& unit : battle.units) {
     if (!unit->aliveFlag || unit->clon) continue;

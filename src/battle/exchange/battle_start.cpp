@@ -73,12 +73,12 @@ std::optional<BattleStart> readBattleStart(std::string_view reply, bool needsWav
   start.timeLimit = r["timeLimit"].integer();
   if (r.has("wave")) {
     const Json& wave = r["wave"];
-    start.wave = readWaveMaster(wave.isText() ? *wave.text() : wave.dump(), guildWar);
-    if (!start.wave) return std::nullopt;
+    start.waveMaster = readWaveMaster(wave.isText() ? *wave.text() : wave.dump(), guildWar);
+    if (!start.waveMaster) return std::nullopt;
   }
   if (needsWaves) {
-    if (!start.wave || start.wave->waves.empty()) return std::nullopt;
-    for (const auto& enemies : start.wave->waves) {
+    if (!start.waveMaster || start.waveMaster->waves.empty()) return std::nullopt;
+    for (const auto& enemies : start.waveMaster->waves) {
       if (enemies.empty()) return std::nullopt;
     }
   }

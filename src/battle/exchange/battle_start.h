@@ -36,7 +36,7 @@ struct BattleStart {
   std::optional<double> logID, mid, winid, eid;
   std::optional<std::string> replayData, randomData;
   std::optional<int> timeLimit;
-  std::optional<WaveMaster> wave;
+  std::optional<WaveMaster> waveMaster;  // the reply's `wave`, decoded
   std::optional<Json> dragonSoul, dragonSoulEnemy;
   int rules = 0;
   std::vector<std::string> battleImg;  // Empty when the reply names none.

@@ -94,7 +94,7 @@ ClearEffects applyClearResult(Player& player, LocalDb& db, KeyFiles& keys, const
                               const ClearContext& battle) {
   ClearEffects effects;
   applyWallet(player, result);
-  std::vector<Reward> chests;
+  std::vector<RewardEntry> chests;
   for (const auto& [no, count] : battle.items) chests.push_back(itemReward(no, count));
   (void)creditRewards(db, battle.aid, chests);
   effects.showBestRank = battle.arena && result.mybest.has_value();
@@ -106,14 +106,14 @@ ClearEffects applyClearResult(Player& player, LocalDb& db, KeyFiles& keys, const
   }
   std::vector<std::string> souls = applySoulChanges(db, battle.aid, result.DSoul);
   if (result.firstDSoul) {
-    effects.soulSlot = SoulSlotNews::first;
+    effects.soulAnnouncement = SoulSlotNews::first;
     souls.clear();
   }
-  if (result.secondDSoul) effects.soulSlot = SoulSlotNews::second;
+  if (result.secondDSoul) effects.soulAnnouncement = SoulSlotNews::second;
   if (!souls.empty()) effects.announcements.push_back(std::move(souls));
   applyNewHeroes(db, battle.aid, result.Hero, effects.staging);
   applyHeroLevels(db, result.herolv);
-  if (result.heroRankUp) effects.rankUp = applyRankUp(db, battle.aid, *result.heroRankUp, effects.staging);
+  if (result.heroRankUp) effects.rankUpResult = applyRankUp(db, battle.aid, *result.heroRankUp, effects.staging);
   std::vector<std::string> stages;
   for (const int no : result.heroQuest) stages.push_back(fmt::format("campopen_{}", no));
   if (!stages.empty()) effects.announcements.push_back(std::move(stages));

@@ -34,8 +34,8 @@ struct ClearEffects {
   // Announcement windows, one list after another, each shown one window at a time, each list starting at once.
   std::vector<std::vector<std::string>> announcements;
   std::vector<StagingEntry> staging;
-  bool rankUp = false;  // The reply's rank-up was applied; its popup follows the presentation.
-  SoulSlotNews soulSlot = SoulSlotNews::none;
+  bool rankUpResult = false;  // The reply's rank-up was applied; its popup follows the presentation.
+  SoulSlotNews soulAnnouncement = SoulSlotNews::none;
   bool showBestRank = false;  // The arena's new-record popup.
   bool homeInstead = false;   // The first clear of the arena's stage leads home.
   std::optional<int> nextGrandWave;

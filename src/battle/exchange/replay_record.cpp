@@ -11,8 +11,8 @@ namespace hm {
 
 Json replayRecord(const BattleSetup& setup, const Json& dragonSoul, const Json& dragonSoulEnemy) {
   Json enemies = Json::array();
-  if (!setup.waves.empty()) enemies = Json::arrayOf(setup.waves.front(), writeUnitEntry);
-  Json record = Json::object({{"player", Json::arrayOf(setup.players, writeUnitEntry)}, {"enemy", enemies}});
+  if (!setup.enemyList.empty()) enemies = Json::arrayOf(setup.enemyList.front(), writeUnitEntry);
+  Json record = Json::object({{"player", Json::arrayOf(setup.playerList, writeUnitEntry)}, {"enemy", enemies}});
   if (dragonSoul.isObject()) record.set("dragonSoul", dragonSoul);
   if (dragonSoulEnemy.isObject()) record.set("dragonSoulEnemy", dragonSoulEnemy);
   return record;
@@ -26,7 +26,7 @@ void saveReplayRecord(BattleContext& c) {
       recordSavePayload(*c.kind, c.request, playerAid(g), c.settings.arenaReplayID, record, c.settings.ruleNo);
   if (!payload) return;
   g.requests.getDBdata(
-      g.requests.scriptUrl(c.kind->phpFileReplay), *payload, [](const ReplyEvent&) {}, c.scene.visit());
+      g.requests.scriptUrl(c.kind->phpFile_replay), *payload, [](const ReplyEvent&) {}, c.scene.visit());
 }
 
 }  // namespace hm

@@ -7,7 +7,7 @@
 #include "core/net/request_layer.h"
 #include "core/scene_manager.h"
 #include "core/ui/message_box.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
 #include "text/ids.h"
 

@@ -97,7 +97,7 @@ void applyStart(const BattleStart& start, const BattleKind& kind, const BattleRe
     settings.speedButtonShown = false;
     settings.maxwave = *kind.maxwave;
   } else {
-    settings.maxwave = start.wave ? static_cast<int>(start.wave->waves.size()) : 0;
+    settings.maxwave = start.waveMaster ? static_cast<int>(start.waveMaster->waves.size()) : 0;
   }
   setup.autoForced = kind.autoForced;
   setup.autoOn = kind.autoOn || kind.autoForced;

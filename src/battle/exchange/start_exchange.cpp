@@ -15,7 +15,7 @@
 #include "core/scene_manager.h"
 #include "core/store/local_db.h"
 #include "core/ui/message_box.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "text/ids.h"
 
 namespace hm {
@@ -98,8 +98,8 @@ void StartExchange::loadUnits() {
   if (kind.start == StartForm::replay) {
     std::optional<ReplayUnits> units = readReplayUnits(start_->replayData.value_or(""));
     if (!units) return nothingToField();
-    setup_.players = std::move(units->players);
-    setup_.waves = {std::move(units->enemies)};
+    setup_.playerList = std::move(units->players);
+    setup_.enemyList = {std::move(units->enemies)};
     // The record's souls are shown, not applied again: its entries carry them.
     BattleSetup souls;
     BattleSettings unused = c_.settings;
@@ -115,22 +115,22 @@ void StartExchange::loadUnits() {
     }
     return handOver();
   }
-  std::vector<std::string> party;
+  std::vector<std::string> partyNos;
   if (kind.start != StartForm::guildWar) {
     const std::optional<std::string> column = partyColumn(kind, c_.request);
     const std::optional<std::string> value = column ? partyColumnValue(g.db, *column) : std::nullopt;
     std::optional<std::vector<std::string>> numbers =
         value ? partyNumbers(*value, kind.start == StartForm::grandArena, c_.request.wave.value_or(1)) : std::nullopt;
     if (!numbers) return nothingToField();
-    party = std::move(*numbers);
+    partyNos = std::move(*numbers);
   }
-  plan_ = planUnits(kind, c_.request, playerAid(g), *start_, party);
+  plan_ = planUnits(kind, c_.request, playerAid(g), *start_, partyNos);
   if (!plan_) return failedStart();
   c_.settings.guestNo = plan_->guestNo;
   setup_.guestNo = plan_->guestNo;
   own_.assign(static_cast<std::size_t>(plan_->ownCount), std::nullopt);
   waves_.clear();
-  for (const auto& wave : start_->wave->waves) waves_.emplace_back(wave.size());
+  for (const auto& wave : start_->waveMaster->waves) waves_.emplace_back(wave.size());
   pending_ = static_cast<int>(plan_->asks.size());
   for (const UnitAsk& ask : plan_->asks) send(ask);
 }
@@ -159,7 +159,7 @@ void StartExchange::onUnit(const UnitAsk& ask, const std::string& reply) {
   const bool guildWar = c_.kind->start == StartForm::guildWar;
   const WaveEnemy* enemy = nullptr;
   if (ask.role == UnitRole::enemy) {
-    enemy = &start_->wave->waves[static_cast<std::size_t>(ask.wave - 1)][static_cast<std::size_t>(ask.place - 1)];
+    enemy = &start_->waveMaster->waves[static_cast<std::size_t>(ask.wave - 1)][static_cast<std::size_t>(ask.place - 1)];
   }
   Result<UnitEntry> entry = makeUnitEntry(fighterRecord(std::move(*record), ask, enemy, guildWar));
   if (!entry) return failedStart();
@@ -175,12 +175,12 @@ void StartExchange::onUnit(const UnitAsk& ask, const std::string& reply) {
 
 void StartExchange::handOver() {
   if (plan_) {
-    setup_.players.clear();
-    for (auto& entry : own_) setup_.players.push_back(std::move(*entry));
-    if (guest_) setup_.players.push_back(std::move(*guest_));
-    setup_.waves.clear();
+    setup_.playerList.clear();
+    for (auto& entry : own_) setup_.playerList.push_back(std::move(*entry));
+    if (guest_) setup_.playerList.push_back(std::move(*guest_));
+    setup_.enemyList.clear();
     for (auto& wave : waves_) {
-      std::vector<UnitEntry>& enemies = setup_.waves.emplace_back();
+      std::vector<UnitEntry>& enemies = setup_.enemyList.emplace_back();
       for (auto& entry : wave) enemies.push_back(std::move(*entry));
     }
   }

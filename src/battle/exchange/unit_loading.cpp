@@ -2,8 +2,8 @@
 
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "core/net/payload.h"
 #include "core/net/reply_words.h"
-#include "core/net/wire_form.h"
 
 namespace hm {
 namespace {
@@ -119,9 +119,9 @@ std::optional<LoadPlan> planUnits(const BattleKind& kind, const BattleRequest& r
   }
   plan.ownCount = static_cast<int>(plan.asks.size());
   bool anyEnemy = false;
-  if (start.wave) {
-    for (std::size_t w = 0; w < start.wave->waves.size(); ++w) {
-      const auto& enemies = start.wave->waves[w];
+  if (start.waveMaster) {
+    for (std::size_t w = 0; w < start.waveMaster->waves.size(); ++w) {
+      const auto& enemies = start.waveMaster->waves[w];
       for (std::size_t i = 0; i < enemies.size(); ++i) {
         if (enemies[i].no <= 0) return std::nullopt;
         plan.asks.push_back(enemyAsk(kind, request, aid, enemies[i], static_cast<int>(w + 1), static_cast<int>(i + 1)));

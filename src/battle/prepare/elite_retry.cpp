@@ -1,13 +1,13 @@
 #include "battle/prepare/elite_retry.h"
 
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/top_bar.h"
 #include "core/ui/announcement.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/wallet.h"
 
 namespace hm {
@@ -83,10 +83,10 @@ void EliteRetry::buy(const EliteOffer& offer) {
         Wallet& wallet = playerWallet(g);
         if (bought.gem) {
           wallet.gem = *bought.gem;
-          g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::gem});
+          drawTopValue(g.menu, wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::gem});
         } else {
           // The purchase went through without naming the gems left: ask for the wallet instead of guessing.
-          g.menu.setTopValue(true, false);
+          setTopValue(g.menu, true, false);
         }
         offer_.close();
         context_.refresh();
@@ -105,7 +105,7 @@ void EliteRetry::buy(const EliteOffer& offer) {
           case Trouble::undecodable:
             // Whether the gems were spent is unknown; the wallet is asked for rather than emptied.
             context_.notice(g.text(text::requestFailed));
-            g.menu.setTopValue(true, false);
+            setTopValue(g.menu, true, false);
             return;
         }
       });

@@ -2,18 +2,19 @@
 
 #include "battle/prepare/stage_checks.h"
 #include "battle/prepare/stage_view.h"
-#include "core/audio/bgm_player.h"
-#include "core/menu.h"
+#include "core/audio/scene_music.h"
+#include "core/hooks.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/wallet.h"
 #include "panels/vip_sales.h"
 
@@ -61,7 +62,7 @@ PrepareScene::~PrepareScene() = default;
 
 void PrepareScene::init(const Post& post) {
   Game& g = game();
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   PrepareRequest request;
   if (const auto* given = std::get_if<PrepareRequest>(&post)) request = *given;
   context_.stage_type = stageKindNamed(request.kind).value_or(StageKind::campaign);
@@ -69,8 +70,8 @@ void PrepareScene::init(const Post& post) {
   context_.mini = context_.stage_type == StageKind::campaign && request.mini;
   context_.rules = request.rules;
 
-  g.menu.makeMenu(*this, MenuMode::set);
-  g.menu.setupBackKey(*this, BackButtonMode::set, fallbackRoute(context_.stage_type));
+  makeMenu(g.menu, *this, MenuMode::set);
+  setupBackKey(g.menu, *this, BackButtonMode::set, fallbackRoute(context_.stage_type));
 
   Toolkit& kit = g.kit;
   PrepareLayers& layers = context_.layers;

@@ -1,7 +1,7 @@
 #include "battle/prepare/raid_flow.h"
 
 #include "battle/prepare/raid_rewards.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
@@ -11,7 +11,7 @@
 #include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/wallet.h"
 #include "rules/credit_rewards.h"
 
@@ -192,7 +192,7 @@ void RaidFlow::raidFunc(int count) {
   g.asker.ask(
       CampaignRaidAsk{.aid = playerAid(g), .stage = context_.stage_no, .count = count}, kGameLifetime,
       [this, &g, count, visit](RaidResult result) {
-        g.menu.setTopValue(true, false);
+        setTopValue(g.menu, true, false);
         const int aid = playerAid(g);
         creditRaid(g.db, aid, result, count);
         std::vector<std::string> souls = applySoulChanges(g.db, aid, result.DSoul);

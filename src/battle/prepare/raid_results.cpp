@@ -15,7 +15,7 @@
 #include "core/ui/reward_row.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "core/wallet.h"
 
@@ -159,7 +159,7 @@ void RaidFlow::closeResults(const RaidResult& result) {
       context_.hooks.levelUp(context_.scene, up, rareShop);
     } else {
       const Wallet& wallet = playerWallet(g);
-      g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::stamina});
+      drawTopValue(g.menu, wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::stamina});
       rareShop();
     }
   } else {

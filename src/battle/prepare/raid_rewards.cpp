@@ -6,8 +6,8 @@
 
 namespace hm {
 
-std::vector<Reward> raidDrops(const RaidResult& result) {
-  std::vector<Reward> drops;
+std::vector<RewardEntry> raidDrops(const RaidResult& result) {
+  std::vector<RewardEntry> drops;
   for (const RaidRun& run : result.list) {
     for (const auto& [item, qty] : run.drop) drops.push_back(itemReward(item, qty));
   }

@@ -17,7 +17,7 @@ inline constexpr int kRaidTicket = 50000;
 inline constexpr int kRareShopMark = 200;
 
 // Every run's drops, in order.
-std::vector<Reward> raidDrops(const RaidResult& result);
+std::vector<RewardEntry> raidDrops(const RaidResult& result);
 
 // Adds every run's drops and takes the tickets of `count` runs. The dragon souls go through applySoulChanges.
 void creditRaid(LocalDb& db, int aid, const RaidResult& result, int count);

@@ -7,8 +7,8 @@
 #include "base/json.h"
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "core/net/payload.h"
 #include "core/net/reply_words.h"
-#include "core/net/wire_form.h"
 
 namespace hm {
 namespace {

@@ -4,7 +4,6 @@
 #include "base/json_lists.h"
 #include "base/numbers.h"
 #include "core/net/reply_words.h"
-#include "core/net/wire_form.h"
 
 namespace hm {
 

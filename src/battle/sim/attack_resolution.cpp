@@ -229,7 +229,7 @@ void attackResultFunc(Battle& battle, const AttackRecord& attack) {
         dmg = 0;
         critical = false;
       }
-      if (t.barrierToEnergy) {
+      if (t.barrierAbsorption) {
         const double e = std::ceil(absorbed / t.maxhp * t.maxenergy);
         addEN(battle, t, e);
         numEffFunc(battle, t, e, "EN", critical);

@@ -53,10 +53,10 @@ Result<std::unique_ptr<Battle>> Battle::start(BattleSetup setup, const TableLook
     if (!tables(rig)) return Failure{"no character tables for " + std::to_string(rig.value)};
     return {};
   };
-  for (const UnitEntry& entry : setup.players) {
+  for (const UnitEntry& entry : setup.playerList) {
     if (Result<void> ok = check(entry); !ok) return ok.failure();
   }
-  for (const auto& wave : setup.waves) {
+  for (const auto& wave : setup.enemyList) {
     for (const UnitEntry& entry : wave) {
       if (Result<void> ok = check(entry); !ok) return ok.failure();
     }

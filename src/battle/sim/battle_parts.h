@@ -71,7 +71,7 @@ void runStateEnd(Battle& battle, BattleUnit& unit, const AbnormalState& state);
 
 // battle_rules.cpp
 bool ruleStatesForOwnSide(const Battle& battle);
-void applyRuleStates(Battle& battle, BattleUnit& unit);
+void setRuleBarrier(Battle& battle, BattleUnit& unit);
 
 // targeting.cpp
 std::vector<int> getInRangeTarget(const Battle& battle, const BattleUnit& unit, SideWord side, Area area);

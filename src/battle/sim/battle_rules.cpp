@@ -26,7 +26,7 @@ bool ruleStatesForOwnSide(const Battle& battle) {
   return kind == "arena_replay" || kind == "guildCooperation" || kind == "cave";
 }
 
-void applyRuleStates(Battle& battle, BattleUnit& unit) {
+void setRuleBarrier(Battle& battle, BattleUnit& unit) {
   const int rule = battle.setup.rule;
   if (const auto key = ruleState(rule)) {
     setAbnormal(battle, unit, StateRequest::flagOf(*key, kRuleStateMs));

@@ -30,7 +30,7 @@ Result<BattleSetup> readDemo(const Json& json) {
   setup.autoForced = true;
   setup.autoOn = false;
   std::vector<UnitEntry> enemies;
-  for (const auto& [key, list] : {std::pair{"player", &setup.players}, std::pair{"enemy", &enemies}}) {
+  for (const auto& [key, list] : {std::pair{"player", &setup.playerList}, std::pair{"enemy", &enemies}}) {
     for (const Json& record : json[key].items()) {
       Result<UnitEntry> entry = makeUnitEntry(record);
       if (!entry) return entry.failure();
@@ -38,8 +38,8 @@ Result<BattleSetup> readDemo(const Json& json) {
       list->push_back(std::move(*entry));
     }
   }
-  setup.waves.push_back(std::move(enemies));
-  if (setup.players.empty() || setup.waves.front().empty()) return Failure{"the demo needs heroes and enemies"};
+  setup.enemyList.push_back(std::move(enemies));
+  if (setup.playerList.empty() || setup.enemyList.front().empty()) return Failure{"the demo needs heroes and enemies"};
   return setup;
 }
 
@@ -69,7 +69,7 @@ Result<BattleSetup> readSetup(const Json& json) {
     Result<UnitEntry> entry = entryOf(record);
     if (!entry) return entry.failure();
     if (entry->dataIndex.empty()) entry->dataIndex = std::to_string(entry->no.value);
-    setup.players.push_back(std::move(*entry));
+    setup.playerList.push_back(std::move(*entry));
   }
   int waveNo = 0;
   for (const Json& wave : json["waves"].items()) {
@@ -81,7 +81,7 @@ Result<BattleSetup> readSetup(const Json& json) {
       entry->dataIndex = std::to_string(waveNo) + "_" + std::to_string(enemies.size() + 1);
       enemies.push_back(std::move(*entry));
     }
-    setup.waves.push_back(std::move(enemies));
+    setup.enemyList.push_back(std::move(enemies));
   }
   setup.ownSouls = slotsOf(json["dragonSoul"]);
   for (const Json::Member& wave : json["dragonSoulEnemy"].members()) {
@@ -90,7 +90,8 @@ Result<BattleSetup> readSetup(const Json& json) {
     if (setup.enemySouls.size() < static_cast<std::size_t>(*at)) setup.enemySouls.resize(static_cast<std::size_t>(*at));
     setup.enemySouls[static_cast<std::size_t>(*at - 1)] = slotsOf(wave.value);
   }
-  if (setup.players.empty() || setup.waves.empty()) return Failure{"a battle needs own units and at least one wave"};
+  if (setup.playerList.empty() || setup.enemyList.empty())
+    return Failure{"a battle needs own units and at least one wave"};
   return setup;
 }
 

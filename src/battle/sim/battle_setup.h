@@ -23,8 +23,8 @@ namespace hm {
 using TableLookup = std::function<const CharaTables*(HeroId)>;
 
 struct BattleSetup {
-  std::vector<UnitEntry> players;
-  std::vector<std::vector<UnitEntry>> waves;
+  std::vector<UnitEntry> playerList;              // the own side
+  std::vector<std::vector<UnitEntry>> enemyList;  // each wave's enemies, from the first
   std::uint64_t seed = 1;
   std::optional<std::string> draws;  // A replay's record.
   int timeLimit = 180;               // Seconds of the battle clock.

@@ -60,7 +60,7 @@ struct BattleUnit {
   UnitStates abn;
   double barrier = 0, maxbarrier = 0;
   std::optional<BarrierType> barrierType;
-  bool barrierToEnergy = false;
+  bool barrierAbsorption = false;  // what the barrier soaks fills the skill gauge
   std::optional<int> openSkill, deadSkill;
   bool clon = false;
   ClonType clonType = ClonType::none;

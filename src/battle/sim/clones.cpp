@@ -9,11 +9,11 @@ namespace {
 
 // The entry the battle keeps for a data index: the own party's or the current wave's. Copies have none.
 const UnitEntry* storedEntry(const Battle& battle, const std::string& dataIndex) {
-  for (const UnitEntry& entry : battle.setup.players) {
+  for (const UnitEntry& entry : battle.setup.playerList) {
     if (entry.dataIndex == dataIndex) return &entry;
   }
-  if (battle.wave < 1 || battle.wave > static_cast<int>(battle.setup.waves.size())) return nullptr;
-  for (const UnitEntry& entry : battle.setup.waves[static_cast<std::size_t>(battle.wave - 1)]) {
+  if (battle.wave < 1 || battle.wave > static_cast<int>(battle.setup.enemyList.size())) return nullptr;
+  for (const UnitEntry& entry : battle.setup.enemyList[static_cast<std::size_t>(battle.wave - 1)]) {
     if (entry.dataIndex == dataIndex) return &entry;
   }
   return nullptr;

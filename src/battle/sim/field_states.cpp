@@ -174,7 +174,7 @@ std::optional<Applied> barrierBranch(Battle&, BattleUnit& unit, const StateReque
   unit.maxbarrier = request.maxbarrier;
   unit.barrier = request.maxbarrier;
   unit.barrierType = request.barrierType;
-  unit.barrierToEnergy = request.barrierToEnergy;
+  unit.barrierAbsorption = request.barrierAbsorption;
   const StateKey key =
       request.flag == StateKey::physicsAbsorption ? StateKey::physicsAbsorption : StateKey::magicAbsorption;
   return Applied{{.key = key, .end = StateEnd::barrier, .sprite = stateName(key)}, request.time.value_or(0)};
@@ -226,7 +226,7 @@ void runStateEnd(Battle& battle, BattleUnit& unit, const AbnormalState& state) {
       unit.maxbarrier = 0;
       unit.barrier = 0;
       unit.barrierType.reset();
-      unit.barrierToEnergy = false;
+      unit.barrierAbsorption = false;
       return;
   }
 }

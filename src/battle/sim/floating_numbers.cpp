@@ -21,8 +21,11 @@ NumberLane& laneOf(Battle& battle, const BattleUnit& unit) {
 void numEffFunc(Battle& battle, const BattleUnit& unit, double value, std::string_view label, bool critical) {
   if (std::find(battle.field.begin(), battle.field.end(), ObjectRef::unit(unit.id)) == battle.field.end()) return;
   laneOf(battle, unit)
-      .numberQueue.push_back(
-          {.x = unit.x, .y = unit.aimY() - 20, .number = value, .label = std::string(label), .critical = critical});
+      .numberQueue.push_back({.x = unit.x,
+                              .y = unit.aimY() - 20,
+                              .number = value,
+                              .atbCase = std::string(label),
+                              .criticalFlag = critical});
 }
 
 void paceNumbers(Battle& battle) {
@@ -44,13 +47,13 @@ void paceNumbers(Battle& battle) {
     lane.time = kNumberInterval;
     // Heals are not shown where nothing heals.
     const bool unhealed =
-        shown.number > 0 && shown.label != "EN" && (battle.setup.rule == 23 || shownUnit->has(StateKey::NoRecovery));
+        shown.number > 0 && shown.atbCase != "EN" && (battle.setup.rule == 23 || shownUnit->has(StateKey::NoRecovery));
     if (unhealed) continue;
     emit(battle, {.kind = BattleEvent::Kind::number,
                   .unit = shownUnit->id,
                   .amount = shown.number,
-                  .critical = shown.critical,
-                  .name = std::move(shown.label),
+                  .critical = shown.criticalFlag,
+                  .name = std::move(shown.atbCase),
                   .x = shown.x,
                   .y = shown.y});
   }

@@ -11,9 +11,9 @@ namespace hm {
 
 struct FloatingNumber {
   double x = 0, y = 0;
-  double number = 0;  // Negative: damage; positive: a heal or a gauge gain.
-  std::string label;  // "strong", "weak", "EN" or empty.
-  bool critical = false;
+  double number = 0;    // Negative: damage; positive: a heal or a gauge gain.
+  std::string atbCase;  // "strong", "weak", "EN" or empty.
+  bool criticalFlag = false;
 };
 
 // The numbers of one side's unit index; later waves' units with the same side and index share it.

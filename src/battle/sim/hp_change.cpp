@@ -27,7 +27,7 @@ void deadSkill(Battle& battle, BattleUnit& unit) {
   if (!open) return;
   unit.deadSkill.reset();
   if (unit.side == Side::player) {
-    for (UnitEntry& entry : battle.setup.players) {
+    for (UnitEntry& entry : battle.setup.playerList) {
       if (entry.dataIndex != unit.entry.dataIndex) continue;
       entry.deadSkill.reset();
       break;

@@ -27,7 +27,7 @@ void endShot(Battle& battle, FieldSprite& sprite) {
 }
 
 // Sets the shot's place, then ticks its flip-book; a flip-book that runs out ends the shot.
-void applyStep(Battle& battle, FieldSprite& sprite, double x, double y) {
+void applyBulletStep(Battle& battle, FieldSprite& sprite, double x, double y) {
   sprite.x = x;
   sprite.y = y;
   if (sprite.flipBook && !tickFlipBook(*sprite.flipBook)) endShot(battle, sprite);
@@ -205,18 +205,18 @@ void stepShot(Battle& battle, int id) {
   switch (shot.kind) {
     case ShotKind::stop:
       shot.time -= 1;
-      applyStep(battle, sprite, sprite.x, sprite.y);
+      applyBulletStep(battle, sprite, sprite.x, sprite.y);
       break;
     case ShotKind::liner:
       shot.time -= 1;
       if (shot.aim == SideRef::Kind::bullets) shot.candidates = candidatesOf(battle, shot.aim, shot.d, -1);
-      applyStep(battle, sprite, sprite.x + shot.spX, sprite.y + shot.spY);
+      applyBulletStep(battle, sprite, sprite.x + shot.spX, sprite.y + shot.spY);
       break;
     case ShotKind::parabola: {
       shot.dy = shot.dy + shot.g * shot.dt;
       shot.time -= 1;
       sprite.rotation = degrees(std::atan2(shot.dy, shot.dx)) + 90;
-      applyStep(battle, sprite, sprite.x + shot.dx, sprite.y + shot.dy);
+      applyBulletStep(battle, sprite, sprite.x + shot.dx, sprite.y + shot.dy);
       if (sprite.removed) return;
       // The arc hits nothing before the last fifth of its flight.
       if (shot.time > 0.2 * shot.dTime) return;

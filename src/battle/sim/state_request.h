@@ -25,7 +25,7 @@ struct StateRequest {
   double par = 0;                   // continuedDamage: percent of maximum HP over the requested time.
   double maxbarrier = 0;            // barrier
   BarrierType barrierType = BarrierType::all;
-  bool barrierToEnergy = false;  // "EN": what the barrier soaks fills the skill gauge.
+  bool barrierAbsorption = false;  // "EN": what the barrier soaks fills the skill gauge.
 
   static StateRequest buffOf(Stat stat, double power, double ms) {
     return {.kind = Kind::buff, .stat = stat, .power = power, .time = ms};

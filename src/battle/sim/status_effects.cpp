@@ -61,7 +61,7 @@ constexpr std::array<std::string_view, 64> kSprites = {
     "stun",
 };
 
-std::string spriteIfAny(std::string name) {
+std::string stateSprite(std::string name) {
   return std::find(kSprites.begin(), kSprites.end(), name) != kSprites.end() ? name : std::string();
 }
 
@@ -81,7 +81,7 @@ std::string flagSprite(StateKey key) {
       key == StateKey::femaleReduction) {
     return {};
   }
-  return spriteIfAny(name);
+  return stateSprite(name);
 }
 
 bool interruptedBy(const BattleUnit& unit, StateKey key) {
@@ -128,7 +128,7 @@ std::optional<Applied> buffBranch(Battle& battle, BattleUnit& unit, const StateR
     if ((old->power > power && power > 0) || (old->power < power && power < 0)) return std::nullopt;
   }
   if (power < 0 || stat == Stat::maxatkInterval) ms = intResisted(unit, ms);
-  return Applied{{.key = key, .power = power, .sprite = spriteIfAny(stateName(key))}, ms};
+  return Applied{{.key = key, .power = power, .sprite = stateSprite(stateName(key))}, ms};
 }
 
 std::optional<Applied> flagBranch(Battle& battle, BattleUnit& unit, StateKey key, double ms) {
@@ -204,7 +204,7 @@ void removeAbnormal(Battle& battle, BattleUnit& unit, Cleanse kind) {
     unit.abn.list.erase(unit.abn.list.begin() + static_cast<std::ptrdiff_t>(i));
     endState(battle, unit, std::move(ended), true);
   }
-  if (carried && (unit.side == Side::enemy || ruleStatesForOwnSide(battle))) applyRuleStates(battle, unit);
+  if (carried && (unit.side == Side::enemy || ruleStatesForOwnSide(battle))) setRuleBarrier(battle, unit);
 }
 
 void endAllStates(Battle& battle, BattleUnit& unit, bool onlyWhileAlive) {

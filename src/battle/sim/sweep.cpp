@@ -81,7 +81,7 @@ BattleSetup randomSetup(const std::vector<HeroId>& cast, std::uint64_t seed) {
   for (int i = 0; i < own; ++i) {
     UnitEntry entry = *makeUnitEntry(randomRecord(chance, chance.pick(cast)));
     entry.dataIndex = std::to_string(i + 1);
-    setup.players.push_back(std::move(entry));
+    setup.playerList.push_back(std::move(entry));
   }
   for (int w = 0; w < waves; ++w) {
     std::vector<UnitEntry> enemies;
@@ -91,7 +91,7 @@ BattleSetup randomSetup(const std::vector<HeroId>& cast, std::uint64_t seed) {
       entry.dataIndex = std::to_string(w + 1) + "_" + std::to_string(i + 1);
       enemies.push_back(std::move(entry));
     }
-    setup.waves.push_back(std::move(enemies));
+    setup.enemyList.push_back(std::move(enemies));
   }
   return setup;
 }

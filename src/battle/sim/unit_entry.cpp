@@ -112,8 +112,8 @@ Result<UnitEntry> makeUnitEntry(const Json& record) {
   e.deadSkill = skillNumber(record["deadSkill"]);
   e.fly = record["fly"].integer(0) == 1;
   if (auto hit = record["hit"].number()) e.stats[slot(Stat::hit)] = *hit;
-  if (auto hpPar = record["hp_par"].number()) e.hp = e.hp * (*hpPar / 100);
-  if (auto enPar = record["en_par"].number()) e.energy = *enPar * 10;
+  if (auto hp_par = record["hp_par"].number()) e.hp = e.hp * (*hp_par / 100);
+  if (auto en_par = record["en_par"].number()) e.energy = *en_par * 10;
   return e;
 }
 

@@ -22,9 +22,9 @@ double lineOffset(Line line) {
 // Souls change the entries before any unit is built; a replay's entries already carry them.
 void applyDragonSouls(Battle& battle) {
   if (battle.setup.kind == "arena_replay") return;
-  if (battle.wave == 1) applySouls(battle.setup.ownSouls, battle.setup.players);
+  if (battle.wave == 1) applySouls(battle.setup.ownSouls, battle.setup.playerList);
   const auto at = static_cast<std::size_t>(battle.wave - 1);
-  if (at < battle.setup.enemySouls.size()) applySouls(battle.setup.enemySouls[at], battle.setup.waves[at]);
+  if (at < battle.setup.enemySouls.size()) applySouls(battle.setup.enemySouls[at], battle.setup.enemyList[at]);
 }
 
 // A story not yet read at the wave's start holds the battle once the wave has run 1.5 s (at once in the first wave),
@@ -46,11 +46,11 @@ void storyAtStart(Battle& battle) {
 
 void buildWave(Battle& battle) {
   applyDragonSouls(battle);
-  for (const UnitEntry& entry : battle.setup.players) {
+  for (const UnitEntry& entry : battle.setup.playerList) {
     const int id = buildBattleUnit(battle, Side::player, entry);
     BattleUnit& unit = battle.unit(id);
     weakenForRule97(battle, unit);
-    if (ruleStatesForOwnSide(battle)) applyRuleStates(battle, unit);
+    if (ruleStatesForOwnSide(battle)) setRuleBarrier(battle, unit);
     if (battle.wave > 1 && battle.carriedSet) {
       const auto at = static_cast<std::size_t>(unit.index - 1);
       const auto [hp, energy] = at < battle.carried.size() ? battle.carried[at] : std::pair{0.0, 0.0};
@@ -63,10 +63,10 @@ void buildWave(Battle& battle) {
       }
     }
   }
-  for (const UnitEntry& entry : battle.setup.waves[static_cast<std::size_t>(battle.wave - 1)]) {
+  for (const UnitEntry& entry : battle.setup.enemyList[static_cast<std::size_t>(battle.wave - 1)]) {
     const int id = buildBattleUnit(battle, Side::enemy, entry);
     BattleUnit& unit = battle.unit(id);
-    applyRuleStates(battle, unit);
+    setRuleBarrier(battle, unit);
     if (unit.entry.resist) {
       if (const auto key = stateNamed(*unit.entry.resist))
         setAbnormal(battle, unit, StateRequest::flagOf(*key, 100000));

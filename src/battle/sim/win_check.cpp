@@ -54,7 +54,7 @@ void afterStory(Battle& battle, Phase next) {
 }
 
 void waveWon(Battle& battle) {
-  if (battle.wave < static_cast<int>(battle.setup.waves.size())) {
+  if (battle.wave < static_cast<int>(battle.setup.enemyList.size())) {
     fieldCleanUp(battle);
     if (!battle.advanceRequested && !battle.setup.autoOn) {
       battle.nextArrowShown = true;

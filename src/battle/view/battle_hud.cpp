@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "core/scene.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
 
 namespace hm {

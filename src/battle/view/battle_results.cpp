@@ -12,16 +12,14 @@
 #include "core/audio/bgm_player.h"
 #include "core/audio/se_player.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
-#include "core/store/key_files.h"
-#include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "motion/model/chara_library.h"
 #include "story/play_story.h"
@@ -130,8 +128,8 @@ void BattleResults::handOver(LeaveReason reason) {
   auto onward = [this, reason] {
     c_.game.bgm.stop(0);
     c_.game.bgm.free();
-    presentation_.present(effects_->staging, [this, reason] {
-      if (effects_->rankUp && result_ && result_->heroRankUp) {
+    presentation_.stagingHeroes(effects_->staging, [this, reason] {
+      if (effects_->rankUpResult && result_ && result_->heroRankUp) {
         showRankUpPopup(
             c_.game, c_.layers.popupGroup, *result_->heroRankUp, [this, reason] { endSceneFunc(reason); },
             c_.scene.visit());
@@ -141,9 +139,10 @@ void BattleResults::handOver(LeaveReason reason) {
     });
   };
   auto soulNews = [this, onward] {
-    if (effects_->soulSlot == SoulSlotNews::none) return onward();
+    if (effects_->soulAnnouncement == SoulSlotNews::none) return onward();
     makeRareShopView(c_.game.kit, c_.game.scenes.layers().front_message,
-                     effects_->soulSlot == SoulSlotNews::first ? "firstDS" : "secondDS", onward, c_.scene.visit());
+                     effects_->soulAnnouncement == SoulSlotNews::first ? "firstDS" : "secondDS", onward,
+                     c_.scene.visit());
   };
   if (!kindIs(c_, "campaign")) return soulNews();
   std::optional<StoryRow> story = checkExistADV(c_.scene, StoryTrigger::stage(stageNo(), "battleEnd"));
@@ -215,7 +214,7 @@ void BattleResults::loseResultViewFunc() {
 void BattleResults::loseEventResult() {
   started_ = true;
   Game& game = c_.game;
-  fadeBattleLayers(c_, {.keepField = true});
+  resultFunc(c_, {.keepField = true});
   report_.send(
       std::string(c_.kind ? c_.kind->phpFile : ""), lossEventPayload(c_.request, playerAid(c_.game)),
       {.reading = ReportReading::lossEvent},
@@ -258,7 +257,7 @@ void BattleResults::rescueStage(std::string_view stage) {
   const LifetimeId visit = c_.scene.visit();
   if (stage == "darken") {
     // Everything but the field goes; a dark red cover rises over it and the music fades.
-    fadeBattleLayers(c_, {.keepField = true});
+    resultFunc(c_, {.keepField = true});
     g.bgm.stop(60);
     // Over the whole screen, and so over the field, which alone stays.
     rescueCover_ = cover(g, c_.layers.resultGroup, {90, 0, 0, 255}, 0.01);
@@ -328,7 +327,7 @@ void BattleResults::endSceneFunc(LeaveReason reason) {
   const WayOut out = wayOut(way_, reason);
   if (!way_.nextGrandWave) {
     game.bgm.loadPlay(kFieldMusic, 100);
-    game.menu.makeMenu(c_.scene, MenuMode::set, {kAllBadges.begin(), kAllBadges.end()});
+    makeMenu(game.menu, c_.scene, MenuMode::set, {kAllBadges.begin(), kAllBadges.end()});
   }
   game.scenes.setView(out.route, out.post);
 }

@@ -14,7 +14,7 @@
 #include "core/game.h"
 #include "core/scene_manager.h"
 #include "core/ui/pictures.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "motion/model/chara_library.h"
 #include "platform/platform.h"
 #include "skills/script_art.h"

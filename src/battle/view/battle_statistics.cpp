@@ -49,9 +49,9 @@ void drawRow(Game& game, Node window, const DamageRow& row, bool own, double y, 
   std::optional<HeroThumbValues> values;
   if (row.lv) {
     values = HeroThumbValues{.lv = row.lv, .rank = row.rank, .color = row.color};
-  } else if (row.dataIndex == kGuestIndex && kit.lookups.ownedHero) {
+  } else if (row.dataIndex == kGuestIndex && kit.lookups->ownedHero) {
     // A guest hero stands at the level of the owned hero it copies.
-    if (const std::optional<OwnedHero> base = kit.lookups.ownedHero(guestBaseNo))
+    if (const std::optional<OwnedHero> base = kit.lookups->ownedHero(guestBaseNo))
       values = HeroThumbValues{.lv = base->lv, .rank = base->rank, .color = base->color};
   }
   Thumbnail thumb = makeHeroThum(kit, group, row.no, values);
@@ -85,10 +85,10 @@ void drawRow(Game& game, Node window, const DamageRow& row, bool own, double y, 
 
 DamageTable damageTable(const Battle& battle) {
   DamageTable table;
-  for (const UnitEntry& entry : battle.setup.players) table.own.push_back(rowOf(battle, Side::player, entry));
+  for (const UnitEntry& entry : battle.setup.playerList) table.own.push_back(rowOf(battle, Side::player, entry));
   const int wave = std::max(battle.wave, 1);
-  if (wave <= static_cast<int>(battle.setup.waves.size())) {
-    for (const UnitEntry& entry : battle.setup.waves[static_cast<std::size_t>(wave - 1)])
+  if (wave <= static_cast<int>(battle.setup.enemyList.size())) {
+    for (const UnitEntry& entry : battle.setup.enemyList[static_cast<std::size_t>(wave - 1)])
       table.enemy.push_back(rowOf(battle, Side::enemy, entry));
   }
   for (const auto* rows : {&table.own, &table.enemy})

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "battle/sim/battle.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 
 namespace hm {
 

@@ -8,7 +8,7 @@
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 
 namespace hm {
 namespace {
@@ -145,14 +145,14 @@ void ChestView::draw(double frameMs) {
   }
   // The counter counts up every 10 ms of battle time, standing while the fight stands.
   if (battle_.paused || goldShown_ == battle_.goldWon || battle_.skip()) return;
-  goldClockMs_ += frameMs * battle_.masterSpeed;
+  goldCountLoop_ += frameMs * battle_.masterSpeed;
   bool changed = false;
-  while (goldClockMs_ >= kGoldTickMs && goldShown_ != battle_.goldWon) {
-    goldClockMs_ -= kGoldTickMs;
+  while (goldCountLoop_ >= kGoldTickMs && goldShown_ != battle_.goldWon) {
+    goldCountLoop_ -= kGoldTickMs;
     goldShown_ = hud::goldCounterStep(goldShown_, battle_.goldWon);
     changed = true;
   }
-  if (goldShown_ == battle_.goldWon) goldClockMs_ = 0;
+  if (goldShown_ == battle_.goldWon) goldCountLoop_ = 0;
   if (changed) showGold(goldShown_);
 }
 

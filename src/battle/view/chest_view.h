@@ -43,7 +43,7 @@ class ChestView {
   bool chestsPending_ = true;
   bool victorySeen_ = false;
   int chestsDropped_ = 0, chestsCollected_ = 0;
-  double goldShown_ = 0, goldClockMs_ = 0;
+  double goldShown_ = 0, goldCountLoop_ = 0;  // the counter loop: battle time gathered toward its next tick
   Node chestCount_, goldCount_;
 };
 

@@ -12,7 +12,7 @@
 #include "core/store/masters.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "motion/model/chara_pictures.h"
 #include "platform/platform.h"
 #include "skills/script_art.h"
@@ -185,9 +185,9 @@ void CutIn::showName(const BattleUnit& caster) {
   const HeroId rig = caster.entry.motionFile.value != 0 ? caster.entry.motionFile : caster.entry.no;
   const auto row =
       g.db.selectOne({.table = "skillMasters", .columns = {"skill1name"}, .where = {{"no = ?", {rig.value}}}});
-  const std::string name = row && *row ? (**row)["skill1name"].text("") : std::string();
-  if (name.empty()) return;
-  Node text = drawText(g.kit, c_.layers.catinGroup, name, {.size = 12, .outline = Outline::full});
+  const std::string specialName = row && *row ? (**row)["skill1name"].text("") : std::string();
+  if (specialName.empty()) return;
+  Node text = drawText(g.kit, c_.layers.catinGroup, specialName, {.size = 12, .outline = Outline::full});
   text.at(160, 25);
   tweens_.to(text, {.alpha = 0}, 200, BattleTweens::Hold::free,
              {.delay = 1000, .onComplete = [text]() mutable { text.remove(); }});

@@ -10,7 +10,7 @@
 #include "core/scene.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "text/ids.h"
 
@@ -34,7 +34,7 @@ DefeatScreen::DefeatScreen(BattleContext& c, std::function<void(LeaveReason)> on
   Game& game = c_.game;
   Toolkit& kit = game.kit;
   const LifetimeId visit = c_.scene.visit();
-  fadeBattleLayers(c_);
+  resultFunc(c_);
   root_ = kit.display.group();
   c_.layers.resultGroup.insert(root_);
   Node shade = blocker(kit, root_, -50, -50, 420, 580, {0, 0, 0, 170});
@@ -65,7 +65,8 @@ DefeatScreen::DefeatScreen(BattleContext& c, std::function<void(LeaveReason)> on
                     leave(LeaveReason::replay);
                   }});
   }
-  addStatisticsAndShare(c_);
+  replayShareButton(c_);
+  statisticsButton(c_);
 }
 
 void DefeatScreen::hint(int number, double x) {

@@ -61,7 +61,7 @@ void FaceBar::makeFaceIcon(const BattleUnit& unit, double x) {
   std::optional<HeroThumbValues> values;
   if (entryLooks(battle_.setup.kind) || battle_.setup.demo) {
     values = HeroThumbValues{.rank = unit.entry.rank.value_or(0), .color = unit.entry.color.value_or(1)};
-    if (kit.lookups.heroType) values->type = kit.lookups.heroType(no);
+    if (kit.lookups->heroType) values->type = kit.lookups->heroType(no);
   }
   Thumbnail thumb = makeHeroThum(kit, c_.layers.faceGroup, no, values);
   face.icon = thumb.group;
@@ -77,8 +77,8 @@ void FaceBar::makeFaceIcon(const BattleUnit& unit, double x) {
     baseX = x - fill.width() * 0.5 * hudScale;
     return fill;
   };
-  face.hpBar = gauge(kHpY, "image/battle/gauge_hp.png", face.hpBaseX);
-  face.enBar = gauge(kEnY, "image/battle/gauge_skill.png", face.enBaseX);
+  face.HPgaugeBottom = gauge(kHpY, "image/battle/gauge_hp.png", face.hpBaseX);
+  face.ENgaugeBottom = gauge(kEnY, "image/battle/gauge_skill.png", face.enBaseX);
   face.flash = g.platform.display.group();
   c_.layers.faceGroup.insert(face.flash);
   face.flash.at(x, kFaceY).scale(hudScale * 1.125).alpha(0);
@@ -108,8 +108,8 @@ void FaceBar::updateFaceGauges() {
         const double scale = hud::faceGaugeScale(value, max);
         bar.xScale(scale).x(baseX + bar.width() * scale * 0.5);
       };
-      fit(face.hpBar, face.hpBaseX, u.hp, u.maxhp);
-      fit(face.enBar, face.enBaseX, u.energy, u.maxenergy);
+      fit(face.HPgaugeBottom, face.hpBaseX, u.hp, u.maxhp);
+      fit(face.ENgaugeBottom, face.enBaseX, u.energy, u.maxenergy);
     }
     const bool ready = u.specialFlag && u.energy >= u.maxenergy && u.aliveFlag;
     face.flash.alpha(ready ? 1 : 0);

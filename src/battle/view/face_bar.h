@@ -29,7 +29,7 @@ class FaceBar {
   struct Face {
     int unit;
     double x;
-    Node icon, hpBar, enBar, flash;
+    Node icon, HPgaugeBottom, ENgaugeBottom, flash;
     double hpBaseX, enBaseX;
     bool armed = false;
   };

@@ -13,7 +13,7 @@
 #include "core/ui/digits.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 
@@ -279,13 +279,13 @@ void FieldView::playEvents() {
       if (pick >= 1 && pick <= stems.size())
         game_.sound.play(fmt::format("sound/{}/{}.wav", u.entry.voiceFile.value, stems[pick - 1]));
     } else if (event.kind == BattleEvent::Kind::number && event.unit >= 0) {
-      showNumber(event);
+      numEffViewFunc(event);
     }
   }
   std::erase_if(numbers_, [](const Node& n) { return !n.live(); });
 }
 
-void FieldView::showNumber(const BattleEvent& event) {
+void FieldView::numEffViewFunc(const BattleEvent& event) {
   const BattleUnit& u = battle_.unit(event.unit);
   // Heals are not shown where the battle's rule or the unit's state forbids recovery.
   if (event.amount > 0 && event.name != "EN" && (battle_.setup.rule == 23 || u.has(StateKey::NoRecovery))) return;

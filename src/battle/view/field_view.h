@@ -85,7 +85,7 @@ class FieldView {
   void makeSprite(int id);
   void stepEffect(int id);
   void playEvents();
-  void showNumber(const BattleEvent& event);
+  void numEffViewFunc(const BattleEvent& event);
 
   Game& game_;
   CharaLibrary& cast_;

@@ -12,7 +12,7 @@
 #include "core/ui/popup.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "platform/platform.h"
 #include "text/ids.h"
@@ -90,8 +90,8 @@ void HudControls::makePauseButton() {
   c_.layers.pauseButtonGroup.insert(button_pause_);
   button_pause_.at(kPausePlace.x, kPausePlace.y);
   pause_off_ = picture(g.kit, button_pause_, "image/battle/pause.png", 0.5);
-  pauseOn_ = picture(g.kit, button_pause_, "image/battle/pause_on.png", 0.5);
-  pauseOn_.visible(false);
+  pause_on_ = picture(g.kit, button_pause_, "image/battle/pause_on.png", 0.5);
+  pause_on_.visible(false);
   if (!c_.settings.pauseAllowed) {
     button_pause_.visible(false);
     return;
@@ -108,14 +108,14 @@ void HudControls::pauseTapped() {
   if (battle_.phase != Phase::running) return;
   battle_.command({.kind = BattleCommand::Kind::pause});
   if (battle_.phase != Phase::paused) return;
-  pauseOn_.visible(true);
+  pause_on_.visible(true);
   pause_off_.visible(false);
   showPauseScreen();
 }
 
 void HudControls::resume() {
   pause_off_.visible(true);
-  pauseOn_.visible(false);
+  pause_on_.visible(false);
   battle_.command({.kind = BattleCommand::Kind::resume});
   c_.layers.pauseGroup.allDelete();
   bgmOnButton_ = bgmOffButton_ = Node();
@@ -266,12 +266,12 @@ void HudControls::makeArrow() {
 void HudControls::makeIcons() {
   Toolkit& kit = c_.game.kit;
   Node ui = c_.layers.uiGroup;
-  Node chest = picture(kit, ui, "image/battle/chest.png", 1);
-  chest.scale(25 / std::max(1.0, chest.width())).at(20, 20);
-  Node gold = picture(kit, ui, "image/battle/gold_mark.png", 0.5);
-  gold.at(100, 20);
-  Node clock = picture(kit, ui, "image/battle/bar.png", 0.5);
-  clock.at(kClockPlace.x, kClockPlace.y);
+  Node chestIcon = picture(kit, ui, "image/battle/chest.png", 1);
+  chestIcon.scale(25 / std::max(1.0, chestIcon.width())).at(20, 20);
+  Node goldIcon = picture(kit, ui, "image/battle/gold_mark.png", 0.5);
+  goldIcon.at(100, 20);
+  Node timeIcon = picture(kit, ui, "image/battle/bar.png", 0.5);
+  timeIcon.at(kClockPlace.x, kClockPlace.y);
   // The frames lie behind everything else of the layer, reaching right of their icons under the counts.
   Node goldFrame = picture(kit, ui, "image/battle/gold_mark_frame.png", 0.5);
   goldFrame.at(100 + goldFrame.width() * 0.25 - 8, 20).toBack();
@@ -306,7 +306,7 @@ void HudControls::draw() {
   if (battle_.phase != Phase::paused && c_.layers.pauseGroup.childCount() > 0) {
     c_.layers.pauseGroup.allDelete();
     pause_off_.visible(true);
-    pauseOn_.visible(false);
+    pause_on_.visible(false);
   }
 }
 

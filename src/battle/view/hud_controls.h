@@ -46,7 +46,7 @@ class HudControls {
   BattleTweens& tweens_;
   hud::SpeedChoice speed_;
   Node button_speed_, button_speed_img_;
-  Node button_pause_, pause_off_, pauseOn_;
+  Node button_pause_, pause_off_, pause_on_;
   Node button_auto_, auto_off_, auto_on_;
   Node nextMove_;
   Node bgmOnButton_, bgmOffButton_;

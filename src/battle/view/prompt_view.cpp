@@ -1,9 +1,12 @@
 #include "battle/view/prompt_view.h"
 
+#include <memory>
+
 #include "core/game.h"
 #include "core/store/local_db.h"
+#include "core/ui/spotlight.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "platform/platform.h"
 #include "text/ids.h"
@@ -22,7 +25,9 @@ PromptView::PromptView(BattleContext& context, BattleTweens& tweens, const FaceB
       tweens_(tweens),
       faces_(faces),
       button_auto_(autoButton),
-      spot_(context.game.kit, context.layers.tutoGroup) {}
+      spot_(std::make_unique<TutorialSpot>(context.game.kit, context.layers.tutoGroup)) {}
+
+PromptView::~PromptView() = default;
 
 // The fight raises the auto prompt itself, once a wave, until the player has pressed the button once; this side
 // only tells it whether the player has yet to see it.
@@ -48,7 +53,7 @@ void PromptView::draw() {
   if ((scripted_ || tutoFlag_) && !battle_.prompt) {
     scripted_ = false;
     tutoFlag_ = false;
-    spot_.remove();
+    spot_->remove();
   }
 }
 
@@ -71,23 +76,23 @@ void PromptView::showScripted(int text, std::optional<int> closer) {
   const auto shown = [this, text, y](Node group) { words(group, text, y); };
   const auto face = closer ? faces_.faceOf(*closer) : std::nullopt;
   if (face) {
-    spot_.set(*face, kMaskScale, shown, {}, {.noMask = false, .alpha = 1});
+    spot_->set(*face, kMaskScale, shown, {}, {.noMask = false, .alpha = 1});
     return;
   }
   // Any tap closes it, and the fight goes on.
-  spot_.set({160, 240}, kMaskScale, shown,
-            [this] {
-              scripted_ = false;
-              battle_.command({.kind = BattleCommand::Kind::promptTap});
-            },
-            {.noMask = true, .alpha = 0.8});
+  spot_->set({160, 240}, kMaskScale, shown,
+             [this] {
+               scripted_ = false;
+               battle_.command({.kind = BattleCommand::Kind::promptTap});
+             },
+             {.noMask = true, .alpha = 0.8});
 }
 
 void PromptView::showAuto() {
   tutoFlag_ = true;
   const Point at{button_auto_.x(), button_auto_.y()};
-  spot_.set(at, kMaskScale, [this](Node group) { words(group, text::promptAutoButton.value, 340); }, {},
-            {.noMask = false, .alpha = 1});
+  spot_->set(at, kMaskScale, [this](Node group) { words(group, text::promptAutoButton.value, 340); }, {},
+             {.noMask = false, .alpha = 1});
 }
 
 bool PromptView::autoTapped() {
@@ -97,7 +102,7 @@ bool PromptView::autoTapped() {
   c_.game.platform.device.setIdleTimer(false);
   (void)c_.game.db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)", {Json(kAutoMark), Json(1)});
   tutoFlag_ = false;
-  spot_.remove();
+  spot_->remove();
   return true;
 }
 

@@ -4,14 +4,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "battle/view/battle_context.h"
 #include "battle/view/battle_tweens.h"
 #include "battle/view/face_bar.h"
-#include "core/ui/spotlight.h"
 
 namespace hm {
+
+class TutorialSpot;
 
 // Whether this player has yet to be shown the auto button: the fight's setup takes it.
 bool autoTutorialDue(const Game& game, const BattleSettings& settings, const BattleSetup& setup);
@@ -19,6 +21,7 @@ bool autoTutorialDue(const Game& game, const BattleSettings& settings, const Bat
 class PromptView {
  public:
   PromptView(BattleContext& context, BattleTweens& tweens, const FaceBar& faces, Node autoButton);
+  ~PromptView();
 
   void afterStep();
   void draw();
@@ -35,7 +38,7 @@ class PromptView {
   BattleTweens& tweens_;
   const FaceBar& faces_;
   Node button_auto_;
-  TutorialSpot spot_;
+  std::unique_ptr<TutorialSpot> spot_;
   bool scripted_ = false;
   bool tutoFlag_ = false;
 };

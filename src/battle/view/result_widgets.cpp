@@ -15,7 +15,7 @@
 #include "core/ui/message_box.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "text/ids.h"
 
 namespace hm {
@@ -53,7 +53,7 @@ void share(BattleContext& c, std::shared_ptr<bool> notShared) {
     Game& game = c.game;
     game.scenes.loading().playFunc();
     game.requests.getDBdata(
-        game.requests.scriptUrl(c.kind->phpFileReplay), sharePayload(playerAid(game), c.settings.arenaReplayID),
+        game.requests.scriptUrl(c.kind->phpFile_replay), sharePayload(playerAid(game), c.settings.arenaReplayID),
         [&game, notShared, notice](const ReplyEvent& event) {
           game.scenes.loading().stopFunc();
           if (event.arrived() && event.response == "error3") return notice(text::shareRefused);
@@ -69,14 +69,15 @@ void share(BattleContext& c, std::shared_ptr<bool> notShared) {
   makeMessage(
       g.kit, layer,
       {{.text = g.text(text::shareQuestion),
-        .buttons = {{.image = "image/ui/button_yes.png", .localised = tag, .x = 90, .y = 50, .onTap = std::move(yes)},
-                    {.image = "image/ui/button_no.png", .localised = tag, .x = 230, .y = 50, .onTap = [] {}}}}},
+        .souceImage =
+            {{.image = "image/ui/button_yes.png", .localised = tag, .x = 90, .y = 50, .tapFunc = std::move(yes)},
+             {.image = "image/ui/button_no.png", .localised = tag, .x = 230, .y = 50, .tapFunc = [] {}}}}},
       {.lifetime = c.scene.visit()});
 }
 
 }  // namespace
 
-void fadeBattleLayers(BattleContext& c, LayerFade options) {
+void resultFunc(BattleContext& c, LayerFade options) {
   BattleLayers& l = c.layers;
   for (Node layer : {l.mainGroup, l.gaugeGroup, l.frontEffectGroup, l.faceGroup, l.soulGroup, l.uiGroup, l.pauseGroup,
                      l.pauseButtonGroup}) {
@@ -132,11 +133,13 @@ Node resultButton(BattleContext& c, Node layer, const ResultButton& button) {
   return picture;
 }
 
-void addStatisticsAndShare(BattleContext& c) {
-  if (c.kind && c.kind->shareButton) {
-    auto notShared = std::make_shared<bool>(true);
-    sideButton(c, 410, text::shareButton, [&c, notShared] { share(c, notShared); });
-  }
+void replayShareButton(BattleContext& c) {
+  if (!c.kind || !c.kind->shareButton) return;
+  auto notShared = std::make_shared<bool>(true);
+  sideButton(c, 410, text::shareButton, [&c, notShared] { share(c, notShared); });
+}
+
+void statisticsButton(BattleContext& c) {
   sideButton(c, 448, text::statisticsButton, [&c] { openStatistics(c); });
 }
 

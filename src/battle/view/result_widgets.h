@@ -14,7 +14,7 @@ struct LayerFade {
   bool keepField = false;  // The scripted loss keeps the units on show.
 };
 // The field, gauges, effects, face bar, souls, HUD and pause layers fade out over 200 ms.
-void fadeBattleLayers(BattleContext& c, LayerFade options = {});
+void resultFunc(BattleContext& c, LayerFade options = {});
 
 // 500 ms rest, the exposure up to 0.6 over 300 ms and back over 300 ms, for as long as the picture exists.
 void glint(Toolkit& kit, Node picture, LifetimeId lifetime);
@@ -32,6 +32,7 @@ struct ResultButton {
 Node resultButton(BattleContext& c, Node layer, const ResultButton& button);
 
 // The share button (arena and grand arena only) and the statistics button, at the lower left of the result layer.
-void addStatisticsAndShare(BattleContext& c);
+void replayShareButton(BattleContext& c);
+void statisticsButton(BattleContext& c);
 
 }  // namespace hm

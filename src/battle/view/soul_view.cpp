@@ -10,7 +10,7 @@
 #include "core/store/text_table.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
 #include "rules/stats.h"
 
@@ -102,17 +102,18 @@ void SoulView::startWave() {
   const std::vector<DragonSoulSlot>& enemy = wave < setup.enemySouls.size() ? setup.enemySouls[wave] : kNone;
   const TextTable& texts = c_.game.texts;
   // Own souls change the party once, in the first wave, and say so then; an enemy wave's souls at its own start.
-  if (!own.empty() && battle_.wave == 1) showSoulLines(soulLines(own, setup.players, texts), true);
-  if (!enemy.empty() && wave < setup.waves.size()) showSoulLines(soulLines(enemy, setup.waves[wave], texts), false);
+  if (!own.empty() && battle_.wave == 1) showSoulLines(soulLines(own, setup.playerList, texts), true);
+  if (!enemy.empty() && wave < setup.enemyList.size())
+    showSoulLines(soulLines(enemy, setup.enemyList[wave], texts), false);
 
   const std::vector<DragonSoulSlot>& shown = ownShown ? own : enemy;
   if (shown.empty()) return;
   layer.alpha(1);
-  Node group = c_.game.platform.display.group();
-  layer.insert(group);
-  group.at(0, kSlotsY);
+  Node drasoSetGroup = c_.game.platform.display.group();
+  layer.insert(drasoSetGroup);
+  drasoSetGroup.at(0, kSlotsY);
   std::vector<Node> pictures;
-  for (const DragonSoulSlot& slot : shown) pictures.push_back(drawSlot(group, slot));
+  for (const DragonSoulSlot& slot : shown) pictures.push_back(drawSoulSlot(drasoSetGroup, slot));
   if (ownShown && battle_.wave == 1) flySoulsToIcons(shown, pictures);
 }
 
@@ -135,7 +136,7 @@ void SoulView::showSoulLines(const std::vector<std::string>& lines, bool ownSide
   }
 }
 
-Node SoulView::drawSlot(Node group, const DragonSoulSlot& slot) {
+Node SoulView::drawSoulSlot(Node group, const DragonSoulSlot& slot) {
   Toolkit& kit = c_.game.kit;
   const double d = slot.key == 2 ? -1 : 1;
   const double x = kSlotX + (slot.key == 2 ? kSecondSlotOffset : 0), y = kSlotY;

@@ -34,7 +34,7 @@ class SoulView {
  private:
   void showSoulLines(const std::vector<std::string>& lines, bool ownSide);
   // The slot's soul picture, placed on the canvas.
-  Node drawSlot(Node group, const DragonSoulSlot& slot);
+  Node drawSoulSlot(Node group, const DragonSoulSlot& slot);
   void flySoulsToIcons(const std::vector<DragonSoulSlot>& slots, const std::vector<Node>& pictures);
 
   BattleContext& c_;

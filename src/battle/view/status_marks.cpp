@@ -9,7 +9,7 @@
 #include "battle/sim/sim_constants.h"
 #include "core/game.h"
 #include "core/ui/frame_animation.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
 
 namespace hm {

@@ -5,7 +5,7 @@
 
 namespace hm {
 
-double StepPacer::correction(double seconds) {
+double StepPacer::masterLoopSpeed(double seconds) {
   if (loopTimer_ == 0) loopTimer_ = seconds;
   double interval = seconds - loopTimer_;
   if (interval == 0) interval = 0.1;

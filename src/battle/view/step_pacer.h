@@ -27,7 +27,7 @@ class StepPacer {
   enum class After { goOn, endFrame, loading };
 
  private:
-  double correction(double seconds);
+  double masterLoopSpeed(double seconds);  // this frame's frame-rate correction
 
   Options options_;
   double loopTimer_ = 0;
@@ -37,7 +37,7 @@ class StepPacer {
 
 template <class RunStep>
 int StepPacer::frame(double seconds, double speed, RunStep runStep) {
-  stepAccumulator_ += speed * correction(seconds);
+  stepAccumulator_ += speed * masterLoopSpeed(seconds);
   // After a stall the debt has no bound: each frame then runs the cap, until the reset below drops it.
   const int n = static_cast<int>(std::min(stepAccumulator_, std::ceil(3 * speed)));
   int ran = 0;

@@ -15,7 +15,6 @@
 #include "core/navigation.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
-#include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/gauges.h"
 #include "core/ui/pictures.h"
@@ -55,7 +54,7 @@ VictoryScreen::VictoryScreen(BattleContext& c, const ClearResult& result, bool r
     : c_(c), result_(result), reported_(reported), onLeave_(std::move(onLeave)) {
   Game& game = c_.game;
   game.bgm.loadPlayABLoop({"sound/SE1_intro.wav"}, {"sound/SE1_Main.wav"});
-  fadeBattleLayers(c_);
+  resultFunc(c_);
   root_ = game.kit.display.group();
   c_.layers.resultGroup.insert(root_);
   blocker(game.kit, root_, -50, -50, 420, 580, {0, 0, 0, 150});
@@ -148,16 +147,16 @@ void VictoryScreen::counts() {
     if (result_.lv) drawText(kit, root_, fmt::format("LV:{}", *result_.lv), {.size = 14}).at(60, 160);
     if (result_.stamina || result_.money || result_.campexp > 0) {
       placeImage(kit, root_, "image/ui/result/icon_exp.png", 115, 160, 0.4);
-      Node exp = kit.display.group();
-      root_.insert(exp);
-      exp.at(160, 160);
-      countTo(exp, result_.campexp, "+");
+      Node clearExp = kit.display.group();
+      root_.insert(clearExp);
+      clearExp.at(160, 160);
+      countTo(clearExp, result_.campexp, "+");
     }
     placeImage(kit, root_, "image/ui/general/icon_gold.png", 210, 160, 0.4);
-    Node gold = kit.display.group();
-    root_.insert(gold);
-    gold.at(255, 160);
-    countTo(gold, c_.battle ? c_.battle->goldWon : 0, "+");
+    Node clearGold = kit.display.group();
+    root_.insert(clearGold);
+    clearGold.at(255, 160);
+    countTo(clearGold, c_.battle ? c_.battle->goldWon : 0, "+");
     if (result_.levelup) makeLevelUpView(game, *result_.levelup, {.keepTopBar = true, .lifetime = c_.scene.visit()});
   }
   if (!showsRewards(c_.kind)) lineUps();
@@ -202,7 +201,7 @@ void VictoryScreen::lineUps() {
 
 void VictoryScreen::heroRow() {
   if (result_.herolv.empty() || !c_.battle) return rowDone();
-  heroes_ = c_.battle->setup.players;
+  heroes_ = c_.battle->setup.playerList;
   // A guest or a hired hero earns nothing here.
   if (c_.settings.guestNo != 0 && !heroes_.empty()) heroes_.pop_back();
   heroX_ = rowCentres(static_cast<int>(heroes_.size()));
@@ -222,7 +221,7 @@ void VictoryScreen::hero(std::size_t at) {
   Node group = kit.display.group();
   root_.insert(group);
   group.at(heroX_[at], kHeroRowY);
-  const std::optional<OwnedHero> owned = kit.lookups.ownedHero ? kit.lookups.ownedHero(entry.no.value) : std::nullopt;
+  const std::optional<OwnedHero> owned = kit.lookups->ownedHero ? kit.lookups->ownedHero(entry.no.value) : std::nullopt;
   Node thumbHolder = kit.display.group();
   group.insert(thumbHolder);
   makeHeroThum(kit, thumbHolder, entry.no.value,
@@ -254,7 +253,7 @@ void VictoryScreen::hero(std::size_t at) {
         const ExpTick tick = (*ticks)[(*index)++];
         updateGauge(*gauge, tick.shown, tick.need > 0 ? tick.need : 1, kHeroGaugeAt);
         if (tick.levelUp) {
-          const std::optional<OwnedHero> now = kit.lookups.ownedHero ? kit.lookups.ownedHero(no) : std::nullopt;
+          const std::optional<OwnedHero> now = kit.lookups->ownedHero ? kit.lookups->ownedHero(no) : std::nullopt;
           thumbHolder.allDelete();
           // The level the clear wrote into the table, or the reply's own when the table has no row.
           makeHeroThum(
@@ -313,7 +312,7 @@ void VictoryScreen::itemRow() {
                           kt.tweens.to(g, {.xScale = 1, .yScale = 1}, {.time = 50, .lifetime = visit});
                         }});
           thumb.group.onTap([this, &kt, no, g = thumb.group](const TapEvent&) {
-            const std::string name = kt.lookups.itemName ? kt.lookups.itemName(no).value_or("") : "";
+            const std::string name = kt.lookups->itemName ? kt.lookups->itemName(no).value_or("") : "";
             if (name.empty()) return true;
             const Point at = g.toCanvas({0, -38});
             Node caption = kt.display.group();
@@ -359,7 +358,8 @@ void VictoryScreen::buttons() {
                                leave(LeaveReason::replay);
                              }});
   }
-  addStatisticsAndShare(c_);
+  replayShareButton(c_);
+  statisticsButton(c_);
 }
 
 }  // namespace hm

@@ -6,7 +6,7 @@
 #include "core/game.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 
 namespace hm {
 namespace {
@@ -31,7 +31,7 @@ void WaveBanner::startWave() {
 
   wave_bar_ = removed(wave_bar_);
   label_ = removed(label_);
-  const int waves = static_cast<int>(battle_.setup.waves.size());
+  const int waves = static_cast<int>(battle_.setup.enemyList.size());
   if (waves > 1) {
     wave_bar_ = setImage(kit, "image/battle/bar.png");
     c_.layers.uiGroup.insert(wave_bar_);

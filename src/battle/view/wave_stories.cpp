@@ -31,7 +31,7 @@ StoryWaves storyWaves(int waves, const std::function<bool(const std::string& tim
 void markStoryWaves(BattleContext& c, BattleSetup& setup) {
   if (!campaign(c)) return;
   const int stage = stageOf(c);
-  StoryWaves due = storyWaves(static_cast<int>(setup.waves.size()), [&c, stage](const std::string& timing) {
+  StoryWaves due = storyWaves(static_cast<int>(setup.enemyList.size()), [&c, stage](const std::string& timing) {
     return checkExistADV(c.scene, StoryTrigger::stage(stage, timing)).has_value();
   });
   setup.waveStartStories = std::move(due.atStart);

@@ -77,16 +77,6 @@ void BgmPlayer::changeVolume(double heard) {
   }
 }
 
-void BgmPlayer::checkBGM(const std::optional<Json>& appMasters, std::string_view key, int frames) {
-  if (!appMasters || key.empty()) return;
-  const Json table = (*appMasters)["bgm"].decoded();
-  if (!table.isObject()) return;
-  const auto stem = table[key].text();
-  if (!stem || stem->empty()) return;
-  const std::string track = "bgm/" + *stem + ".wav";
-  if (track != filename_) loadPlay(track, frames);
-}
-
 bool BgmPlayer::isPlay() const { return current_ && audio_.playing(current_->channel); }
 
 std::optional<int> BgmPlayer::currentChannel() const {

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/json.h"
 #include "platform/audio.h"
 
 namespace hm {
@@ -50,10 +49,6 @@ class BgmPlayer {
   // Sets what the track now heard sounds at (the incoming one during a change) without touching `volume`: the battle
   // lowers the music under a cut-in this way.
   void changeVolume(double heard);
-
-  // The scene's music by its key ("home", "map" ...) in the settings' table of scene music. Nothing when the table or
-  // the key's entry is missing, so the music playing goes on.
-  void checkBGM(const std::optional<Json>& appMasters, std::string_view key, int frames = kDefaultFadeFrames);
 
   bool isPlay() const;
   bool isFade() const { return fade_start_flag; }

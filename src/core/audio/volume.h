@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 
 namespace hm {
 

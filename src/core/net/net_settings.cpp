@@ -4,7 +4,7 @@
 
 namespace hm {
 
-std::string NetSettings::scheme() const { return urlMain.starts_with("https:") ? "https" : "http"; }
+std::string NetSettings::scheme() const { return url_main.starts_with("https:") ? "https" : "http"; }
 
 NetSettings NetSettings::fromJson(const Json& settings) {
   NetSettings net;
@@ -13,13 +13,13 @@ NetSettings NetSettings::fromJson(const Json& settings) {
     const std::string value = member.value.text("");
     const std::string_view name = std::string_view(member.key).substr(4);
     if (name == "main_name") {
-      net.urlMainName = value;
+      net.url_main_name = value;
     } else if (name == "php") {
-      net.urlPhp = value;
+      net.url_php = value;
     } else if (name == "main_sql") {
-      net.urlMainSql = value;
+      net.url_main_sql = value;
     } else if (name != "login") {
-      if (name == "main") net.urlMain = value;
+      if (name == "main") net.url_main = value;
       net.kinds.emplace(std::string(name), value);
     }
   }
@@ -28,11 +28,11 @@ NetSettings NetSettings::fromJson(const Json& settings) {
 
 NetSettings NetSettings::forHost(std::string_view host) {
   NetSettings net;
-  net.urlMainName = std::string(host);
-  net.urlPhp = fmt::format("http://{}/hmrphp/", host);
-  net.urlMain = fmt::format("http://{}/hmrphp/dbio.php", host);
-  net.urlMainSql = fmt::format("http://{}/hmrphp/dbiosql.php", host);
-  net.kinds.emplace("main", net.urlMain);
+  net.url_main_name = std::string(host);
+  net.url_php = fmt::format("http://{}/hmrphp/", host);
+  net.url_main = fmt::format("http://{}/hmrphp/dbio.php", host);
+  net.url_main_sql = fmt::format("http://{}/hmrphp/dbiosql.php", host);
+  net.kinds.emplace("main", net.url_main);
   return net;
 }
 

@@ -12,13 +12,13 @@ namespace hm {
 
 struct NetSettings {
   // The default game host that the addresses below hold; server choice swaps it for the chosen server's host.
-  std::string urlMainName;
+  std::string url_main_name;
   // The folder of the game scripts ("http://host/hmrphp/"), the table service and the statement endpoint used before
   // a server is chosen.
-  std::string urlPhp;
-  std::string urlMain;
-  std::string urlMainSql;
-  // url_<kind> for every server kind the settings row can name ("main" is urlMain).
+  std::string url_php;
+  std::string url_main;
+  std::string url_main_sql;
+  // url_<kind> for every server kind the settings row can name ("main" is url_main).
   std::map<std::string, std::string, std::less<>> kinds;
 
   // "http" or "https", from the table service's address: a host alone (a chosen server's statement host) is reached

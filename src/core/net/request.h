@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/net/wire_form.h"
+#include "core/net/payload.h"
 
 namespace hm {
 

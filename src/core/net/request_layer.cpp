@@ -41,7 +41,7 @@ HttpRequest RequestLayer::post(std::string url, std::string body) const {
 
 std::string RequestLayer::rewriteHost(std::string url) {
   const std::string& chosen = parts_.session.serverMainName;
-  const std::string& defaultHost = parts_.settings.urlMainName;
+  const std::string& defaultHost = parts_.settings.url_main_name;
   if (!chosen.empty() && !defaultHost.empty()) url = replaceAll(url, defaultHost, chosen);
 
   const std::vector<std::string> hosts = hostList(parts_.session);
@@ -54,7 +54,7 @@ std::string RequestLayer::rewriteHost(std::string url) {
 }
 
 std::string RequestLayer::scriptUrl(std::string_view script) const {
-  return parts_.settings.urlPhp + std::string(script);
+  return parts_.settings.url_php + std::string(script);
 }
 
 void RequestLayer::getDBdata(std::string url, std::string payload, ReplyHandler onReply, LifetimeId lifetime) {
@@ -143,7 +143,7 @@ std::string RequestLayer::getServerURL(std::string_view table, std::string_view 
 
 std::string RequestLayer::statementUrl() const {
   const std::string& host = parts_.session.serverSqlName;
-  if (host.empty()) return parts_.settings.urlMainSql;
+  if (host.empty()) return parts_.settings.url_main_sql;
   return fmt::format("{}://{}/hmrphp/dbiosql.php", parts_.settings.scheme(), host);
 }
 

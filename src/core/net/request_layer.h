@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/ids.h"
+#include "core/net/reply_event.h"
 #include "platform/alert.h"
 #include "platform/http.h"
 
@@ -20,21 +21,6 @@ struct Session;
 
 class Random;
 class TextTable;
-
-// What a request's callback gets.
-struct ReplyEvent {
-  // Nothing usable came: the network failed on every send.
-  bool isError = false;
-  // The HTTP status, 0 when no reply came.
-  int status = 0;
-  std::string response;
-
-  // A reply came and the server meant it (a 2xx status). An error status or a cut transfer is a failure even when
-  // it brought a body.
-  bool arrived() const { return !isError && status >= 200 && status < 300; }
-};
-
-using ReplyHandler = std::function<void(const ReplyEvent& event)>;
 
 // Sends per call before the callback hears of a network failure.
 inline constexpr int kGameSends = 10;

@@ -3,7 +3,9 @@
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "core/net/net_settings.h"
+#include "core/net/payload.h"
 #include "core/net/reply_words.h"
+#include "core/net/request_layer.h"
 #include "core/net/wire_form.h"
 #include "core/session.h"
 
@@ -48,7 +50,7 @@ void TableService::loadDB(std::string_view table, const Json& condition, ReplyHa
                                     {"limit", orDefault(options.limit, "1")},
                                     {"offset", orDefault(options.offset, "0")},
                                     {"order", orDefault(options.order, "id ASC")}});
-  requests_.getDBdata(requests_.settings().urlMain, text, std::move(onReply), lifetime);
+  requests_.getDBdata(requests_.settings().url_main, text, std::move(onReply), lifetime);
 }
 
 void TableService::saveDB(std::string_view table, const Json& key, const Json& values, ReplyHandler onReply,
@@ -69,7 +71,7 @@ void TableService::getDBcount(std::string_view table, ReplyHandler onReply, Life
 }
 
 void TableService::getDBtime(ReplyHandler onReply, LifetimeId lifetime) {
-  requests_.getDBdata(requests_.settings().urlMain, "getTime", std::move(onReply), lifetime);
+  requests_.getDBdata(requests_.settings().url_main, "getTime", std::move(onReply), lifetime);
 }
 
 void TableService::getDBsql(std::string_view table, const Json& parameters, ReplyHandler onReply, LifetimeId lifetime) {

@@ -9,11 +9,14 @@
 #include <string_view>
 
 #include "base/json.h"
-#include "core/net/request_layer.h"
+#include "core/net/reply_event.h"
+#include "platform/lifetime.h"
 
 namespace hm {
 
 struct Session;
+
+class RequestLayer;
 
 // The digit test: every byte of the text is a digit 0-9 (the empty text passes).
 bool isHanAlphaNum(std::string_view text);

@@ -58,16 +58,4 @@ std::string formBody(const std::vector<std::pair<std::string, std::string>>& fie
   return body;
 }
 
-std::string payload(std::initializer_list<std::pair<std::string_view, PayloadValue>> pairs) {
-  std::string text;
-  for (const auto& [key, value] : pairs) {
-    if (!value.text()) continue;
-    if (!text.empty()) text += '&';
-    text += key;
-    text += '@';
-    text += *value.text();
-  }
-  return text;
-}
-
 }  // namespace hm

@@ -91,12 +91,12 @@ void AssetDownload::begin(DownloadPass request) {
   }
   pass.startMasterStamp = pass.stamps[kMasterStampKey];
 
-  Json stamps = Json::object();
+  Json typeStamps = Json::object();
   for (int type : pass.request.types) {
     const int key = type == 1 || type == 2 ? kMasterStampKey : type;
-    stamps.set(std::to_string(type), std::to_string(pass.stamps[key]));
+    typeStamps.set(std::to_string(type), std::to_string(pass.stamps[key]));
   }
-  const Json args = Json::object({{"typeStamps", stamps}, {"withMasters", pass.sound ? 0 : 1}});
+  const Json args = Json::object({{"typeStamps", typeStamps}, {"withMasters", pass.sound ? 0 : 1}});
   services_.listing(args, forThisPass([this](ServiceReply reply) { listed(std::move(reply)); }));
 }
 

@@ -17,7 +17,7 @@
 #include "base/random.h"
 #include "core/store/asset_list.h"
 #include "core/store/download_screen.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/alert.h"
 #include "platform/device.h"
 #include "platform/files.h"

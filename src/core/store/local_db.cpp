@@ -164,15 +164,15 @@ std::vector<std::string> LocalDb::openNames() const {
 std::string LocalDb::readName(std::string_view table) const {
   const Session& session = impl_->session;
   if (impl_->language == Language::ja || !session.appMasters) return std::string(table);
-  const Json copies = (*session.appMasters)["langLDB"].decoded();
-  const std::string suffix = (*session.appMasters)["langLDBname"].text("");
-  if (suffix.empty() || !isIdentifier(suffix)) return std::string(table);
+  const Json langLDB = (*session.appMasters)["langLDB"].decoded();
+  const std::string langLDBname = (*session.appMasters)["langLDBname"].text("");
+  if (langLDBname.empty() || !isIdentifier(langLDBname)) return std::string(table);
   bool listed = false;
-  for (const Json& name : copies.items()) listed = listed || name.text("") == table;
+  for (const Json& name : langLDB.items()) listed = listed || name.text("") == table;
   if (!listed) return std::string(table);
   // One settings row serves both Chinese languages, so a copy may carry the language's code after the suffix.
-  for (const std::string& name :
-       {fmt::format("{}{}{}", table, suffix, languageCode(impl_->language)), fmt::format("{}{}", table, suffix)}) {
+  for (const std::string& name : {fmt::format("{}{}{}", table, langLDBname, languageCode(impl_->language)),
+                                  fmt::format("{}{}", table, langLDBname)}) {
     if (isOpen(name)) return name;
   }
   return std::string(table);

@@ -4,9 +4,9 @@
 
 #include "base/strings.h"
 #include "core/net/loading_cover.h"
+#include "core/net/payload.h"
 #include "core/net/reply_words.h"
 #include "core/net/request_layer.h"
-#include "core/net/wire_form.h"
 #include "core/store/local_db.h"
 
 namespace hm {

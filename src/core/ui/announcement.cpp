@@ -9,6 +9,7 @@
 #include "base/strings.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
+#include "core/ui/text.h"
 #include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 #include "platform/display.h"
@@ -106,7 +107,7 @@ Announcement announcementFor(Toolkit& kit, std::string_view viewKey) {
     if (viewKey == facility.key) return {std::string(facility.picture), kit.lookup(facility.text)};
   }
   const std::vector<std::string> parts = split(viewKey, "_");
-  const auto& look = kit.lookups;
+  const auto& look = *kit.lookups;
   const int no = number(parts, 1);
   const std::string count = part(parts, 2);
   const auto heroPicture = [no] { return "image/document/chara_thum/" + std::to_string(no) + ".png"; };
@@ -138,7 +139,7 @@ Announcement announcementFor(Toolkit& kit, std::string_view viewKey) {
 void makeRareShopView(Toolkit& kit, Node layer, std::string_view viewKey, std::function<void()> onClose,
                       LifetimeId lifetime) {
   // The home screen asks for its state again, whether or not this popup is ever closed.
-  if (viewKey == "rareshop" && kit.lookups.forgetHomeState) kit.lookups.forgetHomeState();
+  if (viewKey == "rareshop" && kit.lookups->forgetHomeState) kit.lookups->forgetHomeState();
 
   auto popup = std::make_shared<Popup>(
       Popup{.kit = kit, .shown = announcementFor(kit, viewKey), .onClose = std::move(onClose), .lifetime = lifetime});

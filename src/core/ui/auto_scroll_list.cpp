@@ -1,5 +1,5 @@
 #include "core/ui/auto_scroll_list.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/lifetime.h"
 #include "platform/tween.h"
 

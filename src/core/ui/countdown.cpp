@@ -7,7 +7,8 @@
 
 #include <fmt/core.h>
 
-#include "core/ui/toolkit.h"
+#include "core/ui/text.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/tween.h"
 #include "text/ids.h"
 

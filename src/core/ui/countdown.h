@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/ui/text.h"
+#include "core/ui/text_style.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
 

@@ -1,5 +1,5 @@
 #include "core/ui/drag_window.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/easing.h"
 #include "platform/lifetime.h"
 #include "platform/tween.h"

@@ -5,7 +5,7 @@
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "core/ui/pictures.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 
 namespace hm {
 

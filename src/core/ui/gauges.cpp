@@ -1,7 +1,7 @@
 #include "core/ui/gauges.h"
 
 #include "core/ui/pictures.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 
 namespace hm {
 namespace {

@@ -42,15 +42,15 @@ struct Box : std::enable_shared_from_this<Box> {
     const Point at = shown.position.value_or(Point{160, 240});
     pageText.at(at.x, at.y);
     drawText(kit, pageText, shown.text, {.size = 12, .outline = Outline::none, .boxWidth = options.textWidth});
-    for (const MessageButton& entry : shown.buttons) {
+    for (const MessageButton& entry : shown.souceImage) {
       Node image =
           entry.localised ? setImage(kit, entry.image, Localised::as(*entry.localised)) : setImage(kit, entry.image);
       image.scale(entry.scale).at(entry.x, entry.y);
       layer.insert(image);
       pageButtons.push_back(image);
-      if (!entry.onTap) continue;
+      if (!entry.tapFunc) continue;
       push(kit, image,
-           [box = shared_from_this(), onTap = entry.onTap] {
+           [box = shared_from_this(), onTap = entry.tapFunc] {
              box->close();
              if (box->kit.lifetimes.alive(box->options.lifetime)) onTap();
            },
@@ -77,7 +77,7 @@ struct Box : std::enable_shared_from_this<Box> {
     if (closed) return;
     closed = true;
     clearPage();
-    if (kit.messageCover == cover) kit.messageCover = {};
+    if (kit.shared->messageCover == cover) kit.shared->messageCover = {};
     // The pieces leave the scene's layer to fade, so the layer can be cleared at once.
     Node fading = kit.display.group();
     kit.top().insert(fading);
@@ -124,8 +124,8 @@ bool makeMessage(Toolkit& kit, Node layer, std::vector<MessagePage> pages, Messa
     return true;
   });
   layer.alpha(1);
-  kit.messageCover = box->cover;
-  kit.messageClosing = false;
+  kit.shared->messageCover = box->cover;
+  kit.shared->messageClosing = false;
 
   const Size size = box->options.size.value_or(messageWindowSize(box->pages.front().text));
   box->window = makeGeneralWindow(kit, layer, 0, 0, size.width, size.height, {.color = {0, 0, 0, 200}});
@@ -153,9 +153,9 @@ bool makeMessage(Toolkit& kit, Node layer, std::vector<MessagePage> pages, Messa
 std::vector<MessagePage> confirmPage(std::string text, std::function<void()> onYes) {
   return {MessagePage{
       .text = std::move(text),
-      .buttons = {
-          {.image = "image/ui/button_yes.png", .localised = "tw", .x = 100, .y = 320, .onTap = std::move(onYes)},
-          {.image = "image/ui/button_no.png", .localised = "tw", .x = 220, .y = 320, .onTap = [] {}}}}};
+      .souceImage = {
+          {.image = "image/ui/button_yes.png", .localised = "tw", .x = 100, .y = 320, .tapFunc = std::move(onYes)},
+          {.image = "image/ui/button_no.png", .localised = "tw", .x = 220, .y = 320, .tapFunc = [] {}}}}};
 }
 
 }  // namespace hm

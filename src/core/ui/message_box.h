@@ -21,12 +21,12 @@ struct MessageButton {
   double y = 100;
   double scale = 0.5;
   // Closes the box, then runs. Without it the picture is only shown.
-  std::function<void()> onTap;
+  std::function<void()> tapFunc;
 };
 
 struct MessagePage {
   std::string text;
-  std::vector<MessageButton> buttons;
+  std::vector<MessageButton> souceImage;  // the page's image buttons
   // Where the page's text goes instead of the centre; page 1's moves the window too.
   std::optional<Point> position;
 };

@@ -1,5 +1,5 @@
 #include "core/ui/motion_loops.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/clock.h"
 #include "platform/lifetime.h"
 #include "platform/tween.h"
@@ -43,14 +43,14 @@ void startLoop(Toolkit& kit, Node node, std::function<void()> first) { wait(kit,
 
 }  // namespace
 
-void repeatMotion(Toolkit& kit, Node node, double time, const Pose& target) {
+void repeatMotion(Toolkit& kit, Node node, double tTime, const Pose& target) {
   if (!node) return;
   const Rest rest = restOf(node);
   kit.setRestScale(node, {rest.DxScale, rest.DyScale});
   auto leg = std::make_shared<std::function<void()>>();
-  *leg = [&kit, node, time, rest, to = towards(target, rest), weak = std::weak_ptr(leg)] {
+  *leg = [&kit, node, tTime, rest, to = towards(target, rest), weak = std::weak_ptr(leg)] {
     auto self = weak.lock();
-    kit.tweens.to(node, to, {.time = time, .onComplete = [node, rest, self] {
+    kit.tweens.to(node, to, {.time = tTime, .onComplete = [node, rest, self] {
                                if (!node.live()) return;
                                jump(node, towards(rest));
                                (*self)();
@@ -59,16 +59,16 @@ void repeatMotion(Toolkit& kit, Node node, double time, const Pose& target) {
   startLoop(kit, node, [leg] { (*leg)(); });
 }
 
-void repeatMotionB(Toolkit& kit, Node node, double time, const Pose& target) {
+void repeatMotionB(Toolkit& kit, Node node, double tTime, const Pose& target) {
   if (!node) return;
   const Rest rest = restOf(node);
   kit.setRestScale(node, {rest.DxScale, rest.DyScale});
   auto leg = std::make_shared<std::function<void()>>();
-  *leg = [&kit, node, time, rest, to = towards(target, rest), weak = std::weak_ptr(leg)] {
+  *leg = [&kit, node, tTime, rest, to = towards(target, rest), weak = std::weak_ptr(leg)] {
     auto self = weak.lock();
-    kit.tweens.to(node, to, {.time = time, .onComplete = [&kit, node, time, rest, self] {
+    kit.tweens.to(node, to, {.time = tTime, .onComplete = [&kit, node, tTime, rest, self] {
                                if (!node.live()) return;
-                               kit.tweens.to(node, towards(rest), {.time = time, .onComplete = [node, self] {
+                               kit.tweens.to(node, towards(rest), {.time = tTime, .onComplete = [node, self] {
                                                                      if (!node.live()) return;
                                                                      (*self)();
                                                                    }});
@@ -77,15 +77,15 @@ void repeatMotionB(Toolkit& kit, Node node, double time, const Pose& target) {
   startLoop(kit, node, [leg] { (*leg)(); });
 }
 
-void roopMotion(Toolkit& kit, Node node, double time, const std::vector<Pose>& poses) {
+void roopMotion(Toolkit& kit, Node node, double tTime, const std::vector<Pose>& poses) {
   if (!node) return;
   const Rest rest = restOf(node);
   kit.setRestScale(node, {rest.DxScale, rest.DyScale});
   auto index = std::make_shared<std::size_t>(0);
   auto leg = std::make_shared<std::function<void()>>();
-  *leg = [&kit, node, time, rest, poses, index, weak = std::weak_ptr(leg)] {
+  *leg = [&kit, node, tTime, rest, poses, index, weak = std::weak_ptr(leg)] {
     auto self = weak.lock();
-    wait(kit, node, time, [node, rest, poses, index, self] {
+    wait(kit, node, tTime, [node, rest, poses, index, self] {
       if (!node.live()) return;
       if (*index < poses.size()) {
         jump(node, towards(poses[(*index)++], rest));
@@ -99,18 +99,18 @@ void roopMotion(Toolkit& kit, Node node, double time, const std::vector<Pose>& p
   startLoop(kit, node, [leg] { (*leg)(); });
 }
 
-void breathing(Toolkit& kit, Node node, double time, double factor) {
+void breathing(Toolkit& kit, Node node, double tTime, double factor) {
   if (!node) return;
   const double brDx = node.xScale();
   const double brDy = node.yScale();
   auto leg = std::make_shared<std::function<void()>>();
-  *leg = [&kit, node, time, brDx, brDy, factor, weak = std::weak_ptr(leg)] {
+  *leg = [&kit, node, tTime, brDx, brDy, factor, weak = std::weak_ptr(leg)] {
     auto self = weak.lock();
     TweenTarget out{.xScale = brDx * factor, .yScale = brDy * factor};
-    kit.tweens.to(node, out, {.time = time, .onComplete = [&kit, node, time, brDx, brDy, self] {
+    kit.tweens.to(node, out, {.time = tTime, .onComplete = [&kit, node, tTime, brDx, brDy, self] {
                                 if (!node.live()) return;
                                 TweenTarget back{.xScale = brDx, .yScale = brDy};
-                                kit.tweens.to(node, back, {.time = time, .onComplete = [node, self] {
+                                kit.tweens.to(node, back, {.time = tTime, .onComplete = [node, self] {
                                                              if (!node.live()) return;
                                                              (*self)();
                                                            }});
@@ -119,18 +119,18 @@ void breathing(Toolkit& kit, Node node, double time, double factor) {
   startLoop(kit, node, [leg] { (*leg)(); });
 }
 
-void breathingB(Toolkit& kit, Node node, double time, double factor, double alpha) {
+void breathingB(Toolkit& kit, Node node, double tTime, double factor, double alpha) {
   if (!node) return;
   const double brDx = node.xScale();
   const double brDy = node.yScale();
   const double restAlpha = node.alpha();
   auto leg = std::make_shared<std::function<void()>>();
-  *leg = [&kit, node, time, brDx, brDy, restAlpha, factor, alpha, weak = std::weak_ptr(leg)] {
+  *leg = [&kit, node, tTime, brDx, brDy, restAlpha, factor, alpha, weak = std::weak_ptr(leg)] {
     auto self = weak.lock();
-    wait(kit, node, time, [&kit, node, time, brDx, brDy, restAlpha, factor, alpha, self] {
+    wait(kit, node, tTime, [&kit, node, tTime, brDx, brDy, restAlpha, factor, alpha, self] {
       if (!node.live()) return;
       Node(node).scale(brDx * factor, brDy * factor).alpha(alpha);
-      wait(kit, node, time, [node, brDx, brDy, restAlpha, self] {
+      wait(kit, node, tTime, [node, brDx, brDy, restAlpha, self] {
         if (!node.live()) return;
         Node(node).scale(brDx, brDy).alpha(restAlpha);
         (*self)();
@@ -171,45 +171,6 @@ void resetView(const std::vector<Node>& groups) {
 
 void resetViewB(Node group) {
   for (int i = group.childCount(); i-- > 0;) del(group.child(i));
-}
-
-void simpleAnimationFunc(FlipBook& book, double speed) {
-  Node node = book.anim.node();
-  if (!node) return;
-  book.animTimer += speed;
-  if (book.animTimer < book.fps) return;
-  ++book.frame;
-  if (book.frame > book.maxFrame) {
-    if (book.loop == 0) {
-      book.frame = 1;
-    } else if (book.loop > 1) {
-      --book.loop;
-      book.frame = 1;
-    } else {
-      node.remove();
-      return;
-    }
-  }
-  book.anim.stopAtFrame(book.frame);
-  book.animTimer = 0;
-}
-
-void transSimpleAnimationFunc(Toolkit& kit, std::shared_ptr<FlipBook> book, std::function<void()> onEnd,
-                              LifetimeId lifetime) {
-  auto tick = std::make_shared<std::function<void()>>();
-  *tick = [&kit, book, onEnd = std::move(onEnd), lifetime, weak = std::weak_ptr(tick)] {
-    if (!book->anim.node()) return;
-    simpleAnimationFunc(*book, book->speed);
-    if (!book->anim.node()) {
-      if (onEnd) onEnd();
-      return;
-    }
-    if (auto again = weak.lock())
-      kit.tweens.after(
-          kFrameMs, [again] { (*again)(); }, lifetime);
-  };
-  kit.tweens.after(
-      kFrameMs, [tick] { (*tick)(); }, lifetime);
 }
 
 void screenshot(Toolkit& kit, Node object, std::string_view fileName, Folder folder) {

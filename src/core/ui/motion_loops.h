@@ -1,5 +1,5 @@
 // The endless small motions that decorate screens (spins, pulses, blinks, bobs, flashes), the safe ways to delete
-// objects, the flip-book drivers, and three small utilities.
+// objects, and three small utilities. The flip-book drivers are in ticked_flip_book.h.
 //
 // A loop lives on its object: removing the object ends it at the end of its current leg, and cancelling the object's
 // tweens (as a tap on a button does) ends it at once. So a screen never has to stop one.
@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ui/frame_animation.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
 
@@ -25,16 +24,16 @@ struct Pose {
   std::optional<double> x, y, xScale, yScale, alpha, rotation;
 };
 
-// From the rest pose to the target in time ms, then a jump back: an endless spin.
-void repeatMotion(Toolkit& kit, Node node, double time, const Pose& target);
-// To the target and back, each in time ms: pulses, blinks, bobs.
-void repeatMotionB(Toolkit& kit, Node node, double time, const Pose& target);
-// Waits time ms before jumping to each pose in turn, then back to the rest pose.
-void roopMotion(Toolkit& kit, Node node, double time, const std::vector<Pose>& poses);
-// Scales to rest x factor and back, each in time ms.
-void breathing(Toolkit& kit, Node node, double time = 1000, double factor = 1.05);
-// Jumps between the rest and rest x factor with the given alpha, every time ms.
-void breathingB(Toolkit& kit, Node node, double time = 1000, double factor = 1.05, double alpha = 1);
+// From the rest pose to the target in tTime ms, then a jump back: an endless spin.
+void repeatMotion(Toolkit& kit, Node node, double tTime, const Pose& target);
+// To the target and back, each in tTime ms: pulses, blinks, bobs.
+void repeatMotionB(Toolkit& kit, Node node, double tTime, const Pose& target);
+// Waits tTime ms before jumping to each pose in turn, then back to the rest pose.
+void roopMotion(Toolkit& kit, Node node, double tTime, const std::vector<Pose>& poses);
+// Scales to rest x factor and back, each in tTime ms.
+void breathing(Toolkit& kit, Node node, double tTime = 1000, double factor = 1.05);
+// Jumps between the rest and rest x factor with the given alpha, every tTime ms.
+void breathingB(Toolkit& kit, Node node, double tTime = 1000, double factor = 1.05, double alpha = 1);
 // An exposure that rises to 0.5 and falls back, 300 ms each way.
 void flashing(Toolkit& kit, Node image);
 
@@ -43,23 +42,6 @@ Node del(Node node);
 // Empties each group, leaving the groups themselves.
 void resetView(const std::vector<Node>& groups);
 void resetViewB(Node group);
-
-// A flip-book run on a tick counter by its owner.
-struct FlipBook {
-  FrameAnimation anim;
-  double fps = 1;  // ticks per picture
-  double animTimer = 0;
-  int frame = 0;
-  int maxFrame = 1;
-  int loop = 0;  // 0 for ever, n passes, 1 one pass
-  double speed = 1;
-};
-
-// One tick: after fps ticks the next picture; past the last pass the animation is removed.
-void simpleAnimationFunc(FlipBook& book, double speed = 1);
-// Ticks the flip-book by itself, 60 times a second, until its passes are done or it is removed.
-void transSimpleAnimationFunc(Toolkit& kit, std::shared_ptr<FlipBook> book, std::function<void()> onEnd = {},
-                              LifetimeId lifetime = kGameLifetime);
 
 void screenshot(Toolkit& kit, Node object, std::string_view fileName = "screenshot.jpg",
                 Folder folder = Folder::documents);

@@ -3,7 +3,7 @@
 #include "base/language.h"
 #include "base/safe_path.h"
 #include "base/strings.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 
 namespace hm {
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "core/ui/windows.h"
+#include "core/ui/window_style.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
 

@@ -1,6 +1,7 @@
 #include "core/ui/push.h"
 
 #include "core/ui/pictures.h"
+#include "core/ui/text.h"
 #include "core/ui/toolkit.h"
 #include "platform/tween.h"
 
@@ -79,7 +80,7 @@ PushButton push(Toolkit& kit, Node node, std::function<void()> onPush, const Pus
     if (kit.buttonsBlocked()) return true;
     Node object = state->node;
     kit.play(kClickSound);
-    kit.tapPushFlag = object;
+    kit.shared->tapPushFlag = object;
     kit.tweens.cancel(object);
     const Point base = baseScale(object);
     object.scale(base.x * tapGrowth, base.y * tapGrowth);
@@ -89,7 +90,7 @@ PushButton push(Toolkit& kit, Node node, std::function<void()> onPush, const Pus
       kit.tweens.to(object, rest, {.time = kTapReturnMs, .onComplete = [&kit, weak, object, lifetime] {
                                      if (!object.live()) return;
                                      kit.tweens.after(kTapSettleMs, [&kit, weak, lifetime] {
-                                       kit.tapPushFlag = {};
+                                       kit.shared->tapPushFlag = {};
                                        auto state = weak.lock();
                                        if (!kit.lifetimes.alive(lifetime)) return;
                                        // A copy, since the handler may replace itself or remove its button.

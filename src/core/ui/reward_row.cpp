@@ -1,6 +1,7 @@
 #include "core/ui/reward_row.h"
 
 #include "core/ui/pictures.h"
+#include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toolkit.h"
 #include "text/ids.h"
@@ -26,7 +27,7 @@ std::optional<WalletLook> walletLook(RewardKind kind) {
 
 }  // namespace
 
-Node makeRewardIcon(Toolkit& kit, Node parent, const Reward& reward) {
+Node makeRewardIcon(Toolkit& kit, Node parent, const RewardEntry& reward) {
   if (const std::optional<WalletLook> look = walletLook(reward.kind)) {
     Node icon = setImage(kit, look->picture);
     icon.size(kRewardIconSize, kRewardIconSize);
@@ -36,13 +37,13 @@ Node makeRewardIcon(Toolkit& kit, Node parent, const Reward& reward) {
   switch (reward.kind) {
     case RewardKind::item:
     case RewardKind::soulStones: {
-      const int grade = kit.lookups.itemColor ? kit.lookups.itemColor(reward.id).value_or(1) : 1;
+      const int grade = kit.lookups->itemColor ? kit.lookups->itemColor(reward.id).value_or(1) : 1;
       return makeItemThum(kit, parent, reward.id, {.values = ItemThumbValues{.rank = grade, .qty = reward.quantity}})
           .group;
     }
     // A soul's frame follows the level the player's tables hold.
     case RewardKind::dragonSoul: {
-      const std::optional<int> lv = kit.lookups.soulLevel ? kit.lookups.soulLevel(reward.id) : std::nullopt;
+      const std::optional<int> lv = kit.lookups->soulLevel ? kit.lookups->soulLevel(reward.id) : std::nullopt;
       return makeItemThum(kit, parent, reward.id,
                           {.values = ItemThumbValues{.rank = soulThumbTier(lv.value_or(1)), .qty = reward.quantity}})
           .group;
@@ -52,9 +53,9 @@ Node makeRewardIcon(Toolkit& kit, Node parent, const Reward& reward) {
   }
 }
 
-std::string rewardName(const Toolkit& kit, const Reward& reward) {
+std::string rewardName(const Toolkit& kit, const RewardEntry& reward) {
   if (const std::optional<WalletLook> look = walletLook(reward.kind)) return kit.lookup(look->name);
-  const ToolkitLookups& look = kit.lookups;
+  const ToolkitLookups& look = *kit.lookups;
   switch (reward.kind) {
     case RewardKind::item:
     case RewardKind::soulStones:
@@ -64,7 +65,7 @@ std::string rewardName(const Toolkit& kit, const Reward& reward) {
   }
 }
 
-Node makeRewardRow(Toolkit& kit, Node parent, const Reward& reward, const RewardRowOptions& options) {
+Node makeRewardRow(Toolkit& kit, Node parent, const RewardEntry& reward, const RewardRowOptions& options) {
   Node row = kit.display.group();
   parent.insert(row);
   double textLeft = 0;
@@ -89,11 +90,12 @@ Node makeRewardRow(Toolkit& kit, Node parent, const Reward& reward, const Reward
   return row;
 }
 
-Node makeRewardList(Toolkit& kit, Node parent, const std::vector<Reward>& rewards, const RewardListOptions& options) {
+Node makeRewardList(Toolkit& kit, Node parent, const std::vector<RewardEntry>& rewards,
+                    const RewardListOptions& options) {
   Node list = kit.display.group();
   parent.insert(list);
   double y = 0;
-  for (const Reward& reward : rewards) {
+  for (const RewardEntry& reward : rewards) {
     makeRewardRow(kit, list, reward, options.row).at(0, y);
     y += options.spacing;
   }

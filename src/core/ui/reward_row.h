@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/reward.h"
-#include "core/ui/text.h"
+#include "core/ui/text_style.h"
 #include "platform/display.h"
 
 namespace hm {
@@ -17,9 +17,9 @@ inline constexpr double kRewardIconSize = 50;
 
 // The icon at thumbnail size, centred on its origin: items by their grade with the quantity on them, heroes by their
 // thumbnail, the wallet's kinds by their picture. Nothing for a kind the game does not know.
-Node makeRewardIcon(Toolkit& kit, Node parent, const Reward& reward);
+Node makeRewardIcon(Toolkit& kit, Node parent, const RewardEntry& reward);
 // The name the player reads: the item's or hero's, or the wallet kind's word; the reply's word for an unknown kind.
-std::string rewardName(const Toolkit& kit, const Reward& reward);
+std::string rewardName(const Toolkit& kit, const RewardEntry& reward);
 
 struct RewardRowOptions {
   double iconSize = 30;
@@ -29,7 +29,7 @@ struct RewardRowOptions {
 };
 
 // A row whose origin is the icon's centre; the text runs to the right of it.
-Node makeRewardRow(Toolkit& kit, Node parent, const Reward& reward, const RewardRowOptions& options = {});
+Node makeRewardRow(Toolkit& kit, Node parent, const RewardEntry& reward, const RewardRowOptions& options = {});
 
 struct RewardListOptions {
   RewardRowOptions row;
@@ -37,7 +37,7 @@ struct RewardListOptions {
 };
 
 // The rows one under another, the first at the group's origin.
-Node makeRewardList(Toolkit& kit, Node parent, const std::vector<Reward>& rewards,
+Node makeRewardList(Toolkit& kit, Node parent, const std::vector<RewardEntry>& rewards,
                     const RewardListOptions& options = {});
 
 }  // namespace hm

@@ -2,7 +2,7 @@
 
 #include "core/net/loading_cover.h"
 #include "core/ui/pictures.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 
 namespace hm {
 

@@ -1,5 +1,5 @@
 #include "core/ui/scroll_view.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/easing.h"
 #include "platform/tween.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/lifetime.h"
 
 namespace hm {

@@ -7,7 +7,7 @@
 
 #include "base/numbers.h"
 #include "base/strings.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 
 namespace hm {
 namespace {

@@ -2,37 +2,16 @@
 // breaks that may come spelled as escapes. `flexibleLengthText` squeezes a text to a byte budget.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
+#include "core/ui/text_style.h"
 #include "platform/display.h"
 
 namespace hm {
 
 struct Toolkit;
-
-enum class Outline {
-  shadow,     // one dark copy down and to the right
-  full,       // eight dark copies around the text
-  fullWhite,  // eight white copies around the text
-  none,
-};
-
-struct TextOptions {
-  double size = 12;
-  Color color{255, 255, 255, 255};
-  Outline outline = Outline::shadow;
-  // A width or height above 0 wraps the text itself in that box; a height of 0 follows the text.
-  double boxWidth = 0;
-  double boxHeight = 0;
-  TextAlign align = TextAlign::left;
-};
-
-namespace color {
-inline constexpr Color white{255, 255, 255, 255};
-inline constexpr Color black{0, 0, 0, 255};
-inline constexpr Color ink{20, 10, 0, 255};
-inline constexpr Color yellow{255, 230, 90, 255};
-}  // namespace color
 
 // The alpha of the outline or shadow copies: none for opaque black text, whose outline would only smudge it.
 int outlineAlpha(Color text, Outline outline);

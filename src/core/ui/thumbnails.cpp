@@ -65,7 +65,7 @@ void Thumbnail::changeEffect() {
 }
 
 Thumbnail makeItemThum(Toolkit& kit, Node parent, int itemNo, const ItemThumbOptions& options) {
-  const auto& look = kit.lookups;
+  const auto& look = *kit.lookups;
   ItemThumbValues values;
   if (options.values) {
     values = *options.values;
@@ -116,9 +116,9 @@ Thumbnail makeHeroThum(Toolkit& kit, Node parent, int heroNo, std::optional<Hero
   HeroThumbValues values;
   if (given) {
     values = *given;
-  } else if (auto owned = kit.lookups.ownedHero ? kit.lookups.ownedHero(heroNo) : std::nullopt) {
+  } else if (auto owned = kit.lookups->ownedHero ? kit.lookups->ownedHero(heroNo) : std::nullopt) {
     values = {.lv = owned->lv, .rank = owned->rank, .color = owned->color};
-    if (kit.lookups.heroType) values.type = kit.lookups.heroType(heroNo);
+    if (kit.lookups->heroType) values.type = kit.lookups->heroType(heroNo);
   }
 
   Thumbnail thumb;

@@ -11,8 +11,8 @@ namespace hm {
 
 void makeNoticeWindow(Toolkit& kit, std::string_view text, const ToastOptions& options) {
   // The new toast replaces the old one at once, without its fade.
-  kit.tweens.cancel(kit.MNW_POINTA.transObj);
-  kit.MNW_POINTA.group = del(kit.MNW_POINTA.group);
+  kit.tweens.cancel(kit.shared->MNW_POINTA.transObj);
+  kit.shared->MNW_POINTA.group = del(kit.shared->MNW_POINTA.group);
 
   Node group = kit.display.group();
   kit.top().insert(group);
@@ -31,9 +31,9 @@ void makeNoticeWindow(Toolkit& kit, std::string_view text, const ToastOptions& o
   const double height = std::max(options.height, words.contentBounds().height() + 16);
   makeGeneralWindow(kit, group, options.x, options.y, width, height, {.color = options.color});
   words.toFront();
-  kit.MNW_POINTA.group = group;
-  kit.MNW_POINTA.transObj = kit.tweens.after(kToastShownMs, [&kit, group] {
-    kit.MNW_POINTA.transObj =
+  kit.shared->MNW_POINTA.group = group;
+  kit.shared->MNW_POINTA.transObj = kit.tweens.after(kToastShownMs, [&kit, group] {
+    kit.shared->MNW_POINTA.transObj =
         kit.tweens.to(group, {.alpha = 0}, {.time = kToastFadeMs, .onComplete = [group] { del(group); }});
   });
 }

@@ -1,5 +1,6 @@
-// What every widget needs from the rest of the game, and the little state the widgets share across screens: the
-// button whose tap is running (which blocks every other button), the toast shown and the message box open.
+// What the widgets share across screens: the button whose tap is running (which blocks every other button), the
+// toast shown and the message box open; and what they read of the player's tables and the masters. Both grow as
+// widgets are added, so only the files that read them include this; the rest name the Toolkit (toolkit_base.h).
 //
 // The game owns one Toolkit; tests make their own over a display of their own.
 #pragma once
@@ -8,29 +9,14 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "base/ids.h"
-#include "base/language.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/display.h"
-#include "platform/lifetime.h"
 #include "platform/tween.h"
 
 namespace hm {
-
-// How texts sit on their line differs between the two phone systems; the desktop behaves as Android.
-enum class TextLayout { android, ios };
-
-using SoundPlayer = std::function<void(std::string_view path)>;
-using TextLookup = std::function<std::string(TextId id, const std::vector<std::string>& arguments)>;
-
-// The key files that the widgets keep (a show-once message box's mark).
-struct KeyValues {
-  std::function<std::optional<std::string>(std::string_view key)> read;
-  std::function<void(std::string_view key, std::string_view value)> write;
-};
 
 struct OwnedHero {
   int lv = 0;
@@ -53,27 +39,7 @@ struct ToolkitLookups {
   std::function<void()> forgetHomeState;
 };
 
-inline constexpr std::string_view kClickSound = "sound/click.wav";
-
-struct Toolkit {
-  Display& display;
-  Tweens& tweens;
-  FrameListeners& frames;
-  Lifetimes& lifetimes;
-  Language language = Language::ja;
-  TextLayout layout = TextLayout::android;
-  SoundPlayer playSound;
-  TextLookup text;
-  KeyValues keys;
-  ToolkitLookups lookups;
-  // Told of every picture that was asked for and not found (the driver lists them).
-  std::function<void(const PicturePath&)> onMissingPicture;
-  // Saves a picture of an object to a file (the renderer's capture); nothing where there is no renderer.
-  std::function<void(Node object, std::string_view fileName, Folder folder)> capture;
-  // Where toasts and touch blockers go: above every scene layer. The stage when empty.
-  Node overlay;
-
-  // Shared state.
+struct WidgetState {
   Node tapPushFlag;  // the button whose tap animation runs; blocks all buttons while it is live
   struct Toast {
     Node group;
@@ -86,30 +52,6 @@ struct Toolkit {
   // A long press's pending transition. Whatever starts one leaves it here, so that the end of any touch (at the
   // scene manager or a button) cancels it and a press that was let go never fires.
   TweenId longTouch;
-
-  Node top() { return overlay ? overlay : display.stage(); }
-  void play(std::string_view sound) const {
-    if (playSound) playSound(sound);
-  }
-  std::string lookup(TextId id, const std::vector<std::string>& arguments = {}) const {
-    return text ? text(id, arguments) : std::string();
-  }
-  bool messageOpen() const { return messageCover.live() && !messageClosing; }
-  bool buttonsBlocked() const { return tapPushFlag.live(); }
-  void cancelLongTouch() {
-    if (longTouch) tweens.cancel(std::exchange(longTouch, TweenId{}));
-  }
-
-  void setRestScale(Node node, Point scale) {
-    std::erase_if(restScales, [&](const auto& entry) { return !entry.first.live() || entry.first == node; });
-    restScales.emplace_back(node, scale);
-  }
-  std::optional<Point> restScale(Node node) const {
-    for (const auto& [object, scale] : restScales) {
-      if (object == node && object.live()) return scale;
-    }
-    return std::nullopt;
-  }
 };
 
 }  // namespace hm

@@ -3,22 +3,14 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
+#include "core/ui/window_style.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
 
 namespace hm {
 
 struct Toolkit;
-
-struct WindowOptions {
-  Color color{0, 0, 0, 200};
-  // Names the frame pictures image/ui/window/{line,corner,edge}_<style>.png: "1", "2", "green", "blue" ...
-  std::string style = "1";
-  // A picture stretched over the panel in place of the colour.
-  std::string image;
-};
 
 // A new group in parent holding a panel of width x height centred at (x, y).
 Node makeGeneralWindow(Toolkit& kit, Node parent, double x, double y, double width, double height,

@@ -9,7 +9,7 @@
 namespace hm {
 
 std::string layerPicturePath(const LayerTable& rig, PartIndex part, int variant) {
-  return fmt::format("image/document/{}/{}{}.png", rig.folder, rig.layer(part).name,
+  return fmt::format("image/document/{}/{}{}.png", rig.CharaFolder, rig.layer(part).name,
                      variant == 0 ? std::string() : std::to_string(variant));
 }
 

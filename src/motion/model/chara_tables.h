@@ -30,7 +30,7 @@ struct Layer {
 };
 
 struct LayerTable {
-  std::string folder;         // The bare art folder, such as "99_ZediD".
+  std::string CharaFolder;    // The bare art folder, such as "99_ZediD".
   std::vector<Layer> layers;  // layers[i] is layer i + 1.
 
   const Layer& layer(PartIndex part) const { return layers[static_cast<std::size_t>(part - 1)]; }

@@ -16,8 +16,9 @@ const std::string baseName = "base";
 
 Result<LayerTable> readLayers(const Json& sheet, const BodyPlan& plan, std::vector<std::string>& roles) {
   LayerTable rig;
-  rig.folder = sheet["folder"].text("");
-  if (!isIdentifier(rig.folder)) return Failure{"the art folder \"" + rig.folder + "\" is no plain folder name"};
+  rig.CharaFolder = sheet["folder"].text("");
+  if (!isIdentifier(rig.CharaFolder))
+    return Failure{"the art folder \"" + rig.CharaFolder + "\" is no plain folder name"};
   // Art drawn on a grid of another size: every coordinate of the sheet, and of the plan it falls back to, counts in
   // steps of `unit` rig units, so that the rig keeps that grid's multiples.
   const double unit = sheet["unit"].number(1);
@@ -344,7 +345,7 @@ Result<CharaTables> readSheet(HeroId id, const Json& sheet, AuthoringKit& kit) {
   std::sort(tables.MotionData.begin(), tables.MotionData.end(),
             [](const Motion& a, const Motion& b) { return a.name < b.name; });
 
-  EffectSet set{.folder = "image/" + sheet["effectFolder"].text(tables.LoadData.folder) + "/"};
+  EffectSet set{.folder = "image/" + sheet["effectFolder"].text(tables.LoadData.CharaFolder) + "/"};
   std::set<std::string> stems;
   for (const Json::Member& entry : sheet["effects"].members()) {
     auto timeline = readTimeline(entry.key, entry.value);

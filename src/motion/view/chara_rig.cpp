@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/ui/pictures.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "motion/model/chara_pictures.h"
 
 namespace hm {

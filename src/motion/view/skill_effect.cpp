@@ -1,5 +1,5 @@
 #include "motion/view/skill_effect.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 
 namespace hm {
 

@@ -4,7 +4,7 @@
 
 #include "base/json.h"
 #include "base/strings.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
@@ -168,7 +168,7 @@ void MapProductions::step(std::size_t index) {
           100,
           [this, stage = now.value] {
             Game& game = c_.game;
-            game.menu.makeMenu(c_.scene, MenuMode::del);
+            makeMenu(game.menu, c_.scene, MenuMode::del);
             game.scenes.setView(
                 Route::mode_battle,
                 BattleRequest{.mode = "campaign", .cid = std::to_string(stage), .endScene = Route::mode_map});
@@ -254,7 +254,7 @@ void MapProductions::clear() {
   whenReported([this] {
     if (!grantedHeroNo_) return enterMapAfresh();
     joinCampaignParty(c_.game.db, *grantedHeroNo_);
-    presentation_.present({{.type = StagingKind::newHero, .no = HeroId(*grantedHeroNo_)}}, [this] {
+    presentation_.stagingHeroes({{.type = StagingKind::newHero, .no = HeroId(*grantedHeroNo_)}}, [this] {
       makeRareShopView(c_.game.kit, c_.game.scenes.layers().front_message, kGrantedAnnouncement);
       enterMapAfresh();
     });

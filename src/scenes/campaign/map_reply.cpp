@@ -3,7 +3,6 @@
 #include "base/json.h"
 #include "base/strings.h"
 #include "core/net/reply_words.h"
-#include "core/net/wire_form.h"
 
 namespace hm {
 namespace {
@@ -101,7 +100,7 @@ std::optional<ChapterMap> readChapterMap(std::string_view reply) {
   const Json unplayed = r["miPlay"].decoded();
   for (const Json::Member& node : unplayed.members()) {
     const std::optional<int> no = Json(node.key).integer();
-    if (no) map.unplayed[*no] = readNodeList(node.value.text(""));
+    if (no) map.miPlay[*no] = readNodeList(node.value.text(""));
   }
   map.orePos = r["orePos"].integer();
   map.nextPos = readNodeList(r["nextPos"].text(""));

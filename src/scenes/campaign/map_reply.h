@@ -49,7 +49,7 @@ struct ChapterMap {
   std::vector<MapNode> nodes;
   int mapState = 0;
   std::vector<MapProduction> productions;
-  std::map<int, std::vector<int>> unplayed;  // node to its unplayed stages
+  std::map<int, std::vector<int>> miPlay;  // node to its unplayed stages
   std::optional<int> orePos;
   std::vector<int> nextPos;
   int newChapNo = 0;

@@ -89,7 +89,7 @@ std::optional<Unlock> unlockFor(int story) {
 
 bool pointsOnToNextChapter(const ChapterMap& map) {
   const bool walked =
-      std::all_of(map.unplayed.begin(), map.unplayed.end(), [](const auto& node) { return node.second.empty(); });
+      std::all_of(map.miPlay.begin(), map.miPlay.end(), [](const auto& node) { return node.second.empty(); });
   return map.nextPos.empty() && walked && map.newChapNo > map.chapter;
 }
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "base/json.h"
-#include "core/audio/bgm_player.h"
-#include "core/menu.h"
+#include "core/audio/scene_music.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/key_files.h"
 #include "core/store/local_db.h"
 #include "core/ui/announcement.h"
@@ -19,6 +19,7 @@
 #include "core/ui/spotlight.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
+#include "core/ui/ticked_flip_book.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
 #include "platform/platform.h"
@@ -64,8 +65,8 @@ void MapContext::blindMapDisable() { scl_disable_x_down = scrollLimit(max_open_x
 void MapContext::showTopLayer(bool shown) { game.scenes.layers().front_ui.alpha(shown ? 1 : 0); }
 
 void MapContext::rebuildMenu() {
-  game.menu.makeMenu(scene, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
-  game.menu.setupBackKey(scene, BackButtonMode::set, Route::mode_home);
+  makeMenu(game.menu, scene, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
+  setupBackKey(game.menu, scene, BackButtonMode::set, Route::mode_home);
 }
 
 void MapContext::placeMarker(Point at) {
@@ -113,8 +114,8 @@ void MapScene::init(const Post& post) {
   MapContext& c = context_;
   MapPost request;
   if (const auto* given = std::get_if<MapPost>(&post)) request = *given;
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
 
   Toolkit& kit = g.kit;
   MapLayers& layers = c.layers;
@@ -133,7 +134,7 @@ void MapScene::init(const Post& post) {
   if (request.viewStage) {
     stageList_.open(*request.viewStage);
     if (g.navigation.backStack && !g.navigation.backStack->empty()) g.navigation.backStack->front().post = NoPost{};
-    g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_map);
+    setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_map);
   }
   if (request.chapter) {
     c.nowChapter = *request.chapter;
@@ -232,7 +233,7 @@ void MapScene::buildChapterMap(const ChapterMap& map) {
   }
   c.nowChapter = map.chapter;
   (void)g.keys.dataSaveSys(kLastChapter, std::to_string(map.chapter), KeyScope::perServer);
-  c.yetList = map.unplayed;
+  c.yetList = map.miPlay;
 
   makeTitleWindow(kit, c.layers.overlayGroup, 110, 58, 200);
   drawText(kit, c.layers.overlayGroup, map.name, {.size = 14, .outline = Outline::full}).at(110, 58);
@@ -281,7 +282,7 @@ void MapScene::drawNode(const MapNode& node, const ChapterMap& map) {
     Thumbnail thumb = makeItemThum(kit, c.layers.bgGroup, *item);
     thumb.group.at(rewardX(at.x, k, n), at.y - 30).scale(0.5);
   }
-  if (const auto unplayed = map.unplayed.find(node.no); unplayed != map.unplayed.end() && !unplayed->second.empty()) {
+  if (const auto unplayed = map.miPlay.find(node.no); unplayed != map.miPlay.end() && !unplayed->second.empty()) {
     drawn.badge = kit.display.group();
     c.layers.bgGroup.insert(drawn.badge);
     drawn.badge.at(at.x, at.y + 35);

@@ -1,24 +1,26 @@
 #include "scenes/events/arena_scene.h"
 
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/home_status.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
-#include "core/store/local_db.h"
+#include "core/session_fields.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/text.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "rules/avatar.h"
 #include "rules/rule_help.h"
 #include "scenes/events/event_requests.h"
 #include "scenes/events/event_views.h"
 #include "scenes/events/opponent_profile.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -36,7 +38,7 @@ OpponentProfile profileOf(const ArenaOpponent& opponent) {
                           .power = std::to_string(opponent.power)};
   if (opponent.wins) profile.wins = std::to_string(*opponent.wins);
   std::vector<HeroFaceValues>& team = profile.teams.emplace_back();
-  for (const TeamHero& hero : opponent.heroes)
+  for (const HeroSummary& hero : opponent.heroes)
     team.push_back({.no = hero.no, .lv = hero.lv, .rank = hero.rank, .color = hero.color});
   return profile;
 }
@@ -49,7 +51,7 @@ ArenaScene::~ArenaScene() = default;
 void ArenaScene::init(const Post&) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   root_ = kit.display.group();
   g.scenes.layers().camera.insert(root_);
   drawEventFrame(kit, root_, "image/ui/arena/back.png", g.text(text::homeArena));
@@ -59,8 +61,8 @@ void ArenaScene::init(const Post&) {
   help.at(275, 62).scale(0.5);
   push(kit, help, [this] { help_->makeHelpView("arena", playerAid(game())); }, {.lifetime = visit()});
   kit.display.addGroups(root_, {&body_, &popup_});
-  g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
+  makeMenu(g.menu, *this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
 
   g.asker.ask(ArenaCheck{.aid = playerAid(g)}, visit(), [this](ArenaFront front) {
     front_ = std::move(front);
@@ -82,7 +84,7 @@ void ArenaScene::drawFront(const ArenaFront& front) {
   const TextOptions line{.size = 11, .outline = Outline::full};
   const std::string place = front.rank > 0 ? std::to_string(front.rank) : g.text(text::arenaUnranked);
   textFromLeft(kit, body_, g.text(text::rankLabel) + " : " + place, 18, 96, line);
-  textFromLeft(kit, body_, g.text(text::arenaWinsLine) + " : " + std::to_string(front.wins), 18, 116, line);
+  textFromLeft(kit, body_, g.text(text::arenaWinsLine) + " : " + std::to_string(front.arenaWin), 18, 116, line);
   textFromLeft(kit, body_, g.text(text::power) + " : " + std::to_string(front.power), 18, 136, line);
   // The party the last fight was fought with, and the one that defends.
   const TextOptions caption{.size = 9.5, .color = color::yellow};
@@ -170,7 +172,7 @@ void ArenaScene::openLog() {
           BattleRequest replay{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_arena};
           replay.replayID = id;
           // The fight is watched without the top bar and footer, which would cover its results' buttons.
-          game().menu.makeMenu(*this, MenuMode::del);
+          makeMenu(game().menu, *this, MenuMode::del);
           game().scenes.setView(Route::mode_battle, replay);
         },
         visit());

@@ -1,22 +1,22 @@
 #include "scenes/events/cave_scene.h"
 
 #include "base/strings.h"
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/key_files.h"
-#include "core/store/local_db.h"
 #include "core/ui/countdown.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/reward_row.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/text.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "core/wallet.h"
 #include "motion/model/chara_library.h"
@@ -26,6 +26,7 @@
 #include "rules/rule_help.h"
 #include "scenes/events/event_requests.h"
 #include "scenes/events/event_views.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -48,7 +49,7 @@ CaveScene::~CaveScene() {
 void CaveScene::init(const Post& post) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   const BattleEndPost* end = std::get_if<BattleEndPost>(&post);
   raidAtOnce_ = end && end->view == "atk";
   root_ = kit.display.group();
@@ -60,8 +61,8 @@ void CaveScene::init(const Post& post) {
   help.at(275, 62).scale(0.5);
   push(kit, help, [this] { help_->makeHelpView("cave", playerAid(game())); }, {.lifetime = visit()});
   kit.display.addGroups(root_, {&body_, &raid_, &popup_});
-  g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
+  makeMenu(g.menu, *this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
 
   askFront();
 }
@@ -95,7 +96,7 @@ void CaveScene::drawFront() {
 
   makeGeneralWindow(kit, body_, 160, 250, 300, 76);
   textFromLeft(kit, body_, g.text(text::arenaDefenceParty), 22, 224, {.size = 11, .color = color::yellow});
-  const std::vector<int> defence = partyHeroes(front_->defenceParty);
+  const std::vector<int> defence = partyHeroes(front_->defenseParty);
   if (defence.empty()) {
     textFromLeft(kit, body_, g.text(text::caveNoDefence), 22, 256, {.size = 11});
   } else {
@@ -105,7 +106,7 @@ void CaveScene::drawFront() {
       kit, body_, g.text(text::caveEditParty), {264, 256}, {64, 30},
       [this] {
         game().scenes.setView(Route::mode_set_party,
-                              PartyRequest{.kind = "caveDefense", .stage = front_->defenceParty});
+                              PartyRequest{.kind = "caveDefense", .stage = front_->defenseParty});
       },
       visit());
 
@@ -125,12 +126,12 @@ void CaveScene::drawWork() {
   workTicker_.stop();
   work_.allDelete();
   makeGeneralWindow(kit, work_, 160, 145, 300, 116);
-  switch (caveStage(*front_, g.session.timeMaster)) {
+  switch (caveStage(*front_, sessionTimeMaster(g))) {
     case CaveStage::idle: {
       drawText(kit, work_, g.text(text::caveWorkCaption), {.size = 12, .outline = Outline::full}).at(160, 101);
       textFromLeft(kit, work_, g.text(text::cavePerHour), 22, 124, {.size = 10, .color = color::yellow});
       double x = 130;
-      for (const Reward& reward : front_->perHour) {
+      for (const RewardEntry& reward : front_->perHour) {
         Node icon = makeRewardIcon(kit, work_, reward);
         if (icon) icon.at(x, 124).scale(icon.xScale() * 26 / kRewardIconSize, icon.yScale() * 26 / kRewardIconSize);
         textFromLeft(kit, work_, "×" + std::to_string(reward.quantity), x + 15, 124, {.size = 10});
@@ -147,7 +148,7 @@ void CaveScene::drawWork() {
     }
     case CaveStage::working: {
       drawText(kit, work_, g.text(text::caveWorking), {.size = 13, .outline = Outline::full}).at(160, 122);
-      workTicker_ = makeTicker(kit, g.session.timeMaster,
+      workTicker_ = makeTicker(kit, sessionTimeMaster(g),
                                {.parent = work_,
                                 .at = {160, 154},
                                 .style = {.size = 18, .color = color::yellow, .outline = Outline::full},
@@ -188,7 +189,7 @@ void CaveScene::collect() {
                 if (harvest.money) {
                   playerWallet(g).money = *harvest.money;
                   const Wallet& w = playerWallet(g);
-                  g.menu.drawTopValue(w.money, w.gem, w.stamina, w.staminaMax, {TopValue::money});
+                  drawTopValue(g.menu, w.money, w.gem, w.stamina, w.staminaMax, {TopValue::money});
                 }
                 if (!g.kit.lifetimes.alive(visit) || !front_) return;
                 front_->collected = true;
@@ -303,7 +304,7 @@ void CaveScene::openLog() {
           BattleRequest replay{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_cave};
           replay.replayID = id;
           // The fight is watched without the top bar and footer, which would cover its results' buttons.
-          game().menu.makeMenu(*this, MenuMode::del);
+          makeMenu(game().menu, *this, MenuMode::del);
           game().scenes.setView(Route::mode_battle, replay);
         },
         visit());

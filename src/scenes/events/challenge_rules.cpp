@@ -6,8 +6,8 @@
 #include "base/json.h"
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "core/navigation.h"
 #include "core/net/reply_object.h"
-#include "core/net/wire_form.h"
 #include "platform/geometry.h"
 #include "scenes/events/event_replies.h"
 
@@ -173,8 +173,8 @@ FigurePlacement placeFigure(const PreviewFigure& figure, Point boxCentre) {
 
 Point previewBoxCentre() { return {0.75 * kCanvasWidth, 0.28 * kCanvasHeight}; }
 
-std::vector<std::optional<TeamHero>> partySlots(std::string_view partyData) {
-  std::vector<std::optional<TeamHero>> slots;
+std::vector<std::optional<HeroSummary>> partySlots(std::string_view partyData) {
+  std::vector<std::optional<HeroSummary>> slots;
   if (!partyData.empty()) {
     for (const std::string& entry : split(partyData, "*")) {
       const std::vector<std::string> fields = split(entry, "_");
@@ -183,7 +183,7 @@ std::vector<std::optional<TeamHero>> partySlots(std::string_view partyData) {
       const auto field = [&fields](std::size_t at, int fallback) {
         return at < fields.size() ? toInt(fields[at]).value_or(fallback) : fallback;
       };
-      slots.push_back(TeamHero{.no = *no, .lv = field(1, 1), .rank = field(2, 1), .color = field(3, 1)});
+      slots.push_back(HeroSummary{.no = *no, .lv = field(1, 1), .rank = field(2, 1), .color = field(3, 1)});
     }
   }
   while (slots.size() < kPartyPlaces) slots.emplace_back();

@@ -10,13 +10,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/navigation.h"
 #include "core/net/request.h"
 #include "core/routes.h"
 #include "rules/avatar.h"
 #include "scenes/events/event_rules.h"
 
 namespace hm {
+
+struct Navigation;
 
 // A stage of the list.
 struct ChallengeRow {
@@ -60,6 +61,9 @@ struct WinMember {
   std::string partyData;
 };
 
+// A winner's card: the shared player card, read from `pc`.
+using WinMemberCard = PlayerCard;
+
 // The winners of one difficulty.
 struct WinMemberList {
   int no = 0;
@@ -68,7 +72,7 @@ struct WinMemberList {
   std::string winMemBtn;
   std::vector<std::string> text;
   std::optional<std::vector<WinMember>> list;
-  std::map<std::string, PlayerCard> pc;
+  std::map<std::string, WinMemberCard> pc;
   std::string winNumText;
 };
 std::optional<WinMemberList> readWinMembers(std::string_view reply);
@@ -138,6 +142,6 @@ FigurePlacement placeFigure(const PreviewFigure& figure, Point boxCentre);
 Point previewBoxCentre();
 
 // A winner's party: a thumbnail for each "no_lv_rank_color" entry, empty places up to five.
-std::vector<std::optional<TeamHero>> partySlots(std::string_view partyData);
+std::vector<std::optional<HeroSummary>> partySlots(std::string_view partyData);
 
 }  // namespace hm

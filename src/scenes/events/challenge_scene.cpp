@@ -1,22 +1,23 @@
 #include "scenes/events/challenge_scene.h"
 
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "motion/view/rig_actor.h"
 #include "platform/platform.h"
 #include "rules/rule_help.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -40,9 +41,9 @@ void ChallengeScene::init(const Post& post) {
   Game& g = game();
   Toolkit& kit = g.kit;
   g.navigation.buttonCase = std::string(kKey);
-  g.menu.makeMenu(*this, MenuMode::set);
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-  g.bgm.checkBGM(g.session.appMasters, kKey);
+  makeMenu(g.menu, *this, MenuMode::set);
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  checkBGM(g.bgm, sessionAppMasters(g), kKey);
   gameGroup_ = kit.display.group();
   g.scenes.layers().camera.insert(gameGroup_);
   kit.display.addGroups(gameGroup_, {&bgGroup_, &listGroup_, &difficultyGroup_, &winMemberGroup_});
@@ -53,7 +54,7 @@ void ChallengeScene::init(const Post& post) {
   if (const auto* given = std::get_if<ChallengePost>(&post); given && given->viewStage) {
     askStage(*given->viewStage);
     if (g.navigation.backStack && !g.navigation.backStack->empty()) g.navigation.backStack->front().post = NoPost{};
-    g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_map);
+    setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_map);
   }
   askList(std::nullopt);
 }

@@ -12,7 +12,7 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "motion/model/chara_library.h"
 #include "motion/model/roster.h"
@@ -282,7 +282,7 @@ void ChallengeScene::drawWinner(Node content, const WinMemberList& board, const 
   content.insert(second);
   second.visible(false);
   double x = 96;
-  for (const std::optional<TeamHero>& hero : partySlots(winner.partyData)) {
+  for (const std::optional<HeroSummary>& hero : partySlots(winner.partyData)) {
     if (hero) {
       Thumbnail thumb = makeHeroThum(kit, second, hero->no,
                                      HeroThumbValues{.lv = hero->lv, .rank = hero->rank, .color = hero->color});

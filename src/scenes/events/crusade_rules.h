@@ -51,7 +51,7 @@ std::optional<CrusadeEnemy> readCrusadeEnemy(std::string_view reply);
 struct CrusadeTreasure {
   std::optional<std::int64_t> gold;
   std::int64_t crusadeCoin = 0;
-  std::vector<Reward> items;  // the items, then those of heroInfo (its `bqty` as the amount)
+  std::vector<RewardEntry> items;  // the items, then those of heroInfo (its `bqty` as the amount)
   std::vector<SoulChange> souls;
   std::vector<std::int64_t> soulGains;  // beside `souls`: the pieces each gained
   std::size_t rows() const { return items.size() + souls.size(); }

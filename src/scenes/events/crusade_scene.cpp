@@ -4,16 +4,15 @@
 
 #include "base/json.h"
 #include "base/strings.h"
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/net/reply_words.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
-#include "core/store/local_db.h"
+#include "core/session_fields.h"
 #include "core/ui/announcement.h"
 #include "core/ui/gauges.h"
 #include "core/ui/motion_loops.h"
@@ -23,12 +22,13 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/wallet.h"
 #include "platform/platform.h"
 #include "rules/avatar.h"
 #include "rules/credit_rewards.h"
 #include "rules/rule_help.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -59,9 +59,9 @@ void CrusadeScene::init(const Post&) {
   Game& g = game();
   Toolkit& kit = g.kit;
   g.navigation.buttonCase = "crusade";
-  g.menu.makeMenu(*this, MenuMode::set);
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-  g.bgm.checkBGM(g.session.appMasters, "crusade");
+  makeMenu(g.menu, *this, MenuMode::set);
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  checkBGM(g.bgm, sessionAppMasters(g), "crusade");
   map_.reset();
   gameGroup_ = kit.display.group();
   g.scenes.layers().camera.insert(gameGroup_);
@@ -278,8 +278,8 @@ void CrusadeScene::openCrusadeTreasure(const CrusadeNode& node) {
     applySoulChanges(g.db, playerAid(g), t.souls);
     if (t.gold) {
       playerWallet(g).money += *t.gold;
-      g.menu.drawTopValue(playerWallet(g).money, playerWallet(g).gem, playerWallet(g).stamina,
-                          playerWallet(g).staminaMax, {TopValue::money});
+      drawTopValue(g.menu, playerWallet(g).money, playerWallet(g).gem, playerWallet(g).stamina,
+                   playerWallet(g).staminaMax, {TopValue::money});
     }
     if (g.platform.lifetimes.alive(visit)) drawTreasure(t);
   });
@@ -315,11 +315,11 @@ void CrusadeScene::drawTreasure(const CrusadeTreasure& treasure) {
     drawText(kit, window, std::to_string(treasure.crusadeCoin), {.size = 12}).anchor(0, 0.5).at(at + 14, y);
   }
   y += 34;
-  std::vector<Reward> shown = treasure.items;
+  std::vector<RewardEntry> shown = treasure.items;
   for (std::size_t i = 0; i < treasure.souls.size(); ++i) {
     shown.push_back(itemReward(treasure.souls[i].no, treasure.soulGains[i]));
   }
-  for (const Reward& reward : shown) {
+  for (const RewardEntry& reward : shown) {
     makeItemThum(kit, window, reward.id).group.at(70, y).scale(0.6);
     Node line = flexibleLengthText(kit, window, rewardName(kit, reward) + " x" + std::to_string(reward.quantity), 50,
                                    {.size = 12});

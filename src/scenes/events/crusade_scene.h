@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/net/payload.h"
 #include "core/net/request.h"
-#include "core/net/wire_form.h"
 #include "core/scene.h"
 #include "core/ui/popup.h"
 #include "platform/display.h"

@@ -1,6 +1,6 @@
 #include "scenes/events/event_requests.h"
 
-#include "core/net/wire_form.h"
+#include "core/net/payload.h"
 
 namespace hm {
 namespace {

@@ -10,18 +10,18 @@
 namespace hm {
 namespace {
 
-TeamHero teamHero(const Json& entry) {
-  return TeamHero{.no = entry["no"].integer(0),
-                  .lv = entry["lv"].integer(1),
-                  .rank = entry["rank"].integer(1),
-                  .color = entry["color"].integer(1)};
+HeroSummary teamHero(const Json& entry) {
+  return HeroSummary{.no = entry["no"].integer(0),
+                     .lv = entry["lv"].integer(1),
+                     .rank = entry["rank"].integer(1),
+                     .color = entry["color"].integer(1)};
 }
 
 // A team as a list, or as a map keyed by hero number in the reply's order; entries without a number are left out.
-std::vector<TeamHero> team(const Json& list) {
-  std::vector<TeamHero> heroes;
+std::vector<HeroSummary> team(const Json& list) {
+  std::vector<HeroSummary> heroes;
   const auto add = [&heroes](const Json& entry, std::optional<int> key) {
-    TeamHero hero = teamHero(entry);
+    HeroSummary hero = teamHero(entry);
     if (hero.no <= 0 && key) hero.no = *key;
     if (hero.no > 0) heroes.push_back(hero);
   };
@@ -48,7 +48,7 @@ std::optional<ArenaFront> readArenaFront(std::string_view reply) {
   const std::optional<Json> json = replyObject(reply);
   if (!json) return std::nullopt;
   ArenaFront front{.rank = (*json)["myrank"].integer(0),
-                   .wins = (*json)["arenaWin"].int64(0),
+                   .arenaWin = (*json)["arenaWin"].int64(0),
                    .power = (*json)["power"].integer(0),
                    .attack = partyHeroes((*json)["arena"].text("")),
                    .defence = partyHeroes((*json)["arenaDefense"].text(""))};
@@ -88,7 +88,7 @@ std::optional<std::vector<LogEntry>> readBattleLog(std::string_view reply) {
 std::optional<CaveFront> readCaveFront(std::string_view reply) {
   const std::optional<Json> json = replyObject(reply);
   if (!json) return std::nullopt;
-  CaveFront front{.defenceParty = (*json)["defenseParty"].text(""),
+  CaveFront front{.defenseParty = (*json)["defenseParty"].text(""),
                   .end = (*json)["end"].int64(0),
                   .collected = (*json)["state"].integer(1) != 0,
                   .perHour = readRewards((*json)["perHour"]),

@@ -13,12 +13,12 @@
 namespace hm {
 
 // A hero as another player's team shows it.
-struct TeamHero {
+struct HeroSummary {
   int no = 0;
   int lv = 1;
   int rank = 1;
   int color = 1;
-  bool operator==(const TeamHero&) const = default;
+  bool operator==(const HeroSummary&) const = default;
 };
 
 struct ArenaOpponent {
@@ -28,14 +28,14 @@ struct ArenaOpponent {
   int avatar = 0;
   int rank = 0;
   int power = 0;
-  std::vector<TeamHero> heroes;
+  std::vector<HeroSummary> heroes;
   bool vip = false;
   std::optional<std::int64_t> wins;  // the fights he won, when the reply tells
 };
 
 struct ArenaFront {
   int rank = 0;  // 0: not ranked yet, for want of a defence
-  std::int64_t wins = 0;
+  std::int64_t arenaWin = 0;
   int power = 0;
   std::vector<int> attack;  // the saved parties' heroes
   std::vector<int> defence;
@@ -58,12 +58,12 @@ struct LogEntry {
 std::optional<std::vector<LogEntry>> readBattleLog(std::string_view reply);
 
 struct CaveFront {
-  std::string defenceParty;  // hero numbers joined by ","
+  std::string defenseParty;  // hero numbers joined by ","
   std::int64_t end = 0;      // the work period's end, 0 when none was started
   bool collected = true;
-  std::vector<int> hours;       // the periods offered
-  std::vector<Reward> perHour;  // what one hour makes
-  int raids = 0;                // left today
+  std::vector<int> hours;            // the periods offered
+  std::vector<RewardEntry> perHour;  // what one hour makes
+  int raids = 0;                     // left today
 };
 std::optional<CaveFront> readCaveFront(std::string_view reply);
 
@@ -71,7 +71,7 @@ std::optional<CaveFront> readCaveFront(std::string_view reply);
 std::optional<std::int64_t> readCaveWork(std::string_view reply);
 
 struct CaveHarvest {
-  std::vector<Reward> rewards;
+  std::vector<RewardEntry> rewards;
   std::optional<std::int64_t> money;  // the gold after
 };
 std::optional<CaveHarvest> readCaveHarvest(std::string_view reply);
@@ -80,7 +80,7 @@ struct RaidTarget {
   std::int64_t eid = 0;
   std::string name;
   int lv = 1;
-  std::vector<TeamHero> heroes;
+  std::vector<HeroSummary> heroes;
   std::string state;  // "" to fight, "win" or "lose" once fought, "end" when no raid is left today
   int raids = 0;
 };

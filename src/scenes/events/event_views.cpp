@@ -6,8 +6,9 @@
 #include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
+#include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "rules/avatar.h"
 #include "rules/holdings.h"
@@ -50,14 +51,14 @@ Node captionButton(Toolkit& kit, Node parent, std::string_view caption, Point at
   return button;
 }
 
-std::vector<TeamHero> ownTeam(const LocalDb& db, const std::vector<int>& numbers) {
+std::vector<HeroSummary> ownTeam(const LocalDb& db, const std::vector<int>& numbers) {
   const Result<std::map<int, OwnedHeroRow>> owned = readOwnedHeroes(db);
-  std::vector<TeamHero> team;
+  std::vector<HeroSummary> team;
   for (const int no : numbers) {
-    TeamHero hero{.no = no, .lv = 0};
+    HeroSummary hero{.no = no, .lv = 0};
     if (owned) {
       if (const auto found = owned->find(no); found != owned->end()) {
-        hero = TeamHero{.no = no, .lv = found->second.lv, .rank = found->second.rank, .color = found->second.color};
+        hero = HeroSummary{.no = no, .lv = found->second.lv, .rank = found->second.rank, .color = found->second.color};
       }
     }
     team.push_back(hero);
@@ -65,10 +66,10 @@ std::vector<TeamHero> ownTeam(const LocalDb& db, const std::vector<int>& numbers
   return team;
 }
 
-void drawTeam(Toolkit& kit, Node parent, const std::vector<TeamHero>& team, double x, double y, double spacing,
+void drawTeam(Toolkit& kit, Node parent, const std::vector<HeroSummary>& team, double x, double y, double spacing,
               double scale) {
   for (std::size_t i = 0; i < team.size(); ++i) {
-    const TeamHero& hero = team[i];
+    const HeroSummary& hero = team[i];
     Thumbnail thumb = makeHeroThum(
         kit, parent, hero.no,
         HeroThumbValues{

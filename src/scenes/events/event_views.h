@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ui/text.h"
+#include "core/ui/text_style.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
 #include "scenes/events/event_rules.h"
@@ -33,10 +33,10 @@ Node captionButton(Toolkit& kit, Node parent, std::string_view caption, Point at
 class LocalDb;
 
 // The player's own heroes of a saved party, as his `heroes` table holds them; a hero it lacks shows bare.
-std::vector<TeamHero> ownTeam(const LocalDb& db, const std::vector<int>& numbers);
+std::vector<HeroSummary> ownTeam(const LocalDb& db, const std::vector<int>& numbers);
 
 // Thumbnails of a team `spacing` points apart from x, at `scale`; an empty team draws nothing.
-void drawTeam(Toolkit& kit, Node parent, const std::vector<TeamHero>& team, double x, double y, double spacing,
+void drawTeam(Toolkit& kit, Node parent, const std::vector<HeroSummary>& team, double x, double y, double spacing,
               double scale);
 
 // The log in a popup on `layer`, a group of the screen's own: one row per fight, newest first, each with its replay

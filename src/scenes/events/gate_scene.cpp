@@ -3,21 +3,21 @@
 #include <algorithm>
 
 #include "core/app_events.h"
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
 #include "rules/rule_help.h"
 
@@ -38,7 +38,7 @@ void GateScene::init(const Post&) {
   Game& g = game();
   Toolkit& kit = g.kit;
   g.navigation.buttonCase = std::string(kind_.key);
-  g.bgm.checkBGM(g.session.appMasters, kind_.key);
+  checkBGM(g.bgm, sessionAppMasters(g), kind_.key);
   gates_.clear();
   waitEnds_.clear();
   gameGroup_ = kit.display.group();
@@ -49,8 +49,8 @@ void GateScene::init(const Post&) {
   placeImage(kit, bgGroup_, "image/ui/trial/title.png", 160, 70);
   drawText(kit, bgGroup_, g.text(kind_.title), {.size = 15, .color = color::yellow, .outline = Outline::full})
       .at(160, 70);
-  g.menu.makeMenu(*this, MenuMode::set);
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
+  makeMenu(g.menu, *this, MenuMode::set);
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
 
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
   Node help = placeImage(kit, bgGroup_, "image/ui/general/help_button.png", 34, 70, 0.45);
@@ -75,14 +75,14 @@ void GateScene::final() {
 std::int64_t GateScene::waitLeft(int gate) {
   const auto at = waitEnds_.find(gate);
   if (at == waitEnds_.end()) return 0;
-  return std::max<std::int64_t>(0, at->second - game().session.timeMaster);
+  return std::max<std::int64_t>(0, at->second - sessionTimeMaster(game()));
 }
 
 void GateScene::showGates(std::vector<RiftGate> gates) {
   if (!listGroup_.live()) return;
   listGroup_.allDelete();
   gates_ = std::move(gates);
-  const std::int64_t now = game().session.timeMaster;
+  const std::int64_t now = sessionTimeMaster(game());
   for (const RiftGate& gate : gates_) {
     // A gate with no tries left keeps no wait: its refusal is the tries.
     if (gate.chanceNum > 0 && gate.waittime > 0 && !waitEnds_.contains(gate.no))
@@ -169,7 +169,7 @@ void GateScene::setDifficultyView(const RiftGate& gate) {
       .at(160, y);
   if (waitLeft(gate.no) > 0) {
     const std::int64_t end = waitEnds_[gate.no];
-    countDownTimer_ = makeTicker(kit, g.session.timeMaster,
+    countDownTimer_ = makeTicker(kit, sessionTimeMaster(g),
                                  {.parent = window,
                                   .at = {160, y + 20},
                                   .style = {.size = 10, .color = {255, 120, 90, 255}},

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "base/language.h"
+#include "core/net/payload.h"
 #include "core/net/request.h"
-#include "core/net/wire_form.h"
 #include "core/scene.h"
 #include "core/ui/countdown.h"
 #include "core/ui/popup.h"

@@ -1,13 +1,14 @@
 #include "scenes/events/grand_arena_scene.h"
 
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/hooks.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/digits.h"
@@ -16,7 +17,7 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "core/wallet.h"
 #include "panels/victory_production.h"
@@ -24,6 +25,7 @@
 #include "platform/platform.h"
 #include "rules/rule_help.h"
 #include "scenes/events/grand_requests.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -47,9 +49,9 @@ void GrandArenaScene::init(const Post& post) {
   Game& g = game();
   Toolkit& kit = g.kit;
   g.navigation.buttonCase = "grandArena";
-  g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  makeMenu(g.menu, *this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   if (const auto* end = std::get_if<BattleEndPost>(&post)) victoryPending_ = end->result == "win";
   layers_.gameGroup = kit.display.group();
   g.scenes.layers().camera.insert(layers_.gameGroup);
@@ -159,7 +161,7 @@ void GrandArenaScene::drawLinks() {
     GeneralButton button = makeGeneralButton(kit, front, kButton, link.at, g.text(link.label),
                                              {.size = 9, .xScale = 0.66, .yScale = 0.58});
     push(kit, button.group, link.run, {.lifetime = visit()});
-    if (link.label == text::replayLogButton && status_->replayNew) {
+    if (link.label == text::replayLogButton && status_->replayLog) {
       logBadge_ = placeImage(kit, front, "image/ui/general/notice.png", link.at.x + 30, link.at.y - 9, 0.4);
     }
   }
@@ -177,12 +179,13 @@ void GrandArenaScene::drawTeams() {
                                          {.size = 10, .xScale = 0.58, .yScale = 0.5});
   push(kit, edit.group,
        [this] {
-         game().scenes.setView(Route::mode_set_grandparty,
-                               GrandPartyRequest{.type = "defense", .party = status_->party, .ds = status_->partyDS},
-                               Slide::left);
+         game().scenes.setView(
+             Route::mode_set_grandparty,
+             GrandPartyRequest{.type = "defense", .party = status_->garenaParty, .ds = status_->garenaPartyDS},
+             Slide::left);
        },
        {.lifetime = visit()});
-  const ThreeTeams teams = readTeamText(status_->party);
+  const ThreeTeams teams = readTeamText(status_->garenaParty);
   std::int64_t power = 0;
   for (std::size_t k = 0; k < teams.size(); ++k) {
     const double y = 158 + 48.0 * static_cast<double>(k);
@@ -215,7 +218,7 @@ void GrandArenaScene::drawMatches(const FrontButtons& buttons) {
   Node front = layers_.bgGroup;
   drawText(
       kit, front,
-      g.text(text::matchesLeftLabel) + "  " + std::to_string(buttons.left) + "/" + std::to_string(status_->allowed),
+      g.text(text::matchesLeftLabel) + "  " + std::to_string(buttons.left) + "/" + std::to_string(status_->btCntMax),
       {.size = 12, .outline = Outline::full})
       .at(92, 298);
   if (buttons.chance) {
@@ -247,9 +250,9 @@ void GrandArenaScene::drawCool(const FrontButtons& buttons) {
                                            {.size = 10, .xScale = 0.45, .yScale = 0.4});
   if (buttons.coolGreyed) button.changeEffect();
   push(kit, button.group, [this, what = buttons.coolTap] { tap(what, kCool); }, {.lifetime = visit()});
-  const std::int64_t until = g.session.timeMaster + *status_->cool;
+  const std::int64_t until = sessionTimeMaster(g) + *status_->cool;
   countDownTimer_ = makeTicker(
-      kit, g.session.timeMaster,
+      kit, sessionTimeMaster(g),
       {.parent = cool,
        .at = {92, 322},
        .style = {.size = 11, .color = color::yellow, .outline = Outline::full},
@@ -289,8 +292,8 @@ void GrandArenaScene::tap(FrontTap what, std::string_view kind) {
   switch (what) {
     case FrontTap::purchase: return checkOffer(kind);
     case FrontTap::vipOffer:
-      if (matches) return offerVip(*status_->vipResetText, *status_->vipReset);
-      return offerVip(*status_->vipCoolText, *status_->vipCool);
+      if (matches) return offerVip(*status_->vipResetTxt, *status_->vipReset);
+      return offerVip(*status_->vipCoolTxt, *status_->vipCool);
     case FrontTap::notice: return notice(game().text(matches ? text::noMatchPurchase : text::noCoolPurchase));
     case FrontTap::opponents:
     case FrontTap::nothing: return;
@@ -332,7 +335,7 @@ void GrandArenaScene::buy(std::string_view kind, std::int64_t gems) {
         Game& g = game();
         Wallet& wallet = playerWallet(g);
         wallet.gem = gem;
-        g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::gem});
+        drawTopValue(g.menu, wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::gem});
         if (!g.platform.lifetimes.alive(visit)) return;
         if (kind == kCool) countDownTimer_.stop();
         loadGrandStatus();

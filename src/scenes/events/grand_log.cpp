@@ -1,22 +1,24 @@
 // The match log, grouped into matches with each wave's replay, and the coin result.
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/home_status.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/ui/announcement.h"
 #include "core/ui/countdown.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "rules/avatar.h"
 #include "scenes/events/grand_arena_scene.h"
 #include "scenes/events/grand_requests.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -100,7 +102,7 @@ void GrandArenaScene::replayLogView(const std::vector<GrandReplayRow>& rows) {
         .anchor(0, 0.5)
         .at(134, y + 9);
     const std::string age =
-        makeCountDownB(kit, static_cast<double>(g.session.timeMaster - match.time)) + g.text(text::agoSuffix);
+        makeCountDownB(kit, static_cast<double>(sessionTimeMaster(g) - match.time)) + g.text(text::agoSuffix);
     // Right-aligned short of the plate's end, whose ornament would stand behind it.
     drawText(kit, content, age, {.size = 10, .color = {150, 40, 20, 255}, .outline = Outline::none})
         .anchor(1, 0.5)
@@ -118,13 +120,13 @@ void GrandArenaScene::replayLogView(const std::vector<GrandReplayRow>& rows) {
     y += kMatchGap;
   }
   // Looking at the log is what clears its badges.
-  if (std::optional<HomeCache>& cache = g.navigation.homeCache) cache->status.grandArena = false;
+  if (HomeCache* cache = g.navigation.homeCache.get()) cache->status.grandArena = false;
   if (logBadge_.live()) logBadge_.remove();
 }
 
 void GrandArenaScene::watch(std::int64_t replay) {
   Game& g = game();
-  g.menu.makeMenu(*this, MenuMode::del);
+  makeMenu(g.menu, *this, MenuMode::del);
   g.scenes.setView(
       Route::mode_battle,
       BattleRequest{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_grandArena, .replayID = replay},

@@ -8,7 +8,7 @@
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "rules/avatar.h"
 #include "scenes/events/grand_arena_scene.h"
 #include "scenes/events/grand_requests.h"
@@ -121,7 +121,7 @@ void GrandArenaScene::opponentProfileView(const GrandOpponent& rival) {
                           .lv = rival.lv,
                           .vip = rival.vip,
                           .rank = rival.rank,
-                          .wins = rival.wins,
+                          .wins = rival.garenaWin,
                           .power = rival.power};
   if (rival.teams) profile.teams.assign(rival.teams->begin(), rival.teams->end());
   openOpponentProfile(game(), layers_.popupGroup, profile, visit());

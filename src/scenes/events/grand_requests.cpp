@@ -1,7 +1,6 @@
 #include "scenes/events/grand_requests.h"
 
 #include "base/json.h"
-#include "core/net/wire_form.h"
 
 namespace hm {
 

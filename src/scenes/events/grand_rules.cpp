@@ -26,23 +26,23 @@ std::optional<GrandArenaStatus> readGrandStatus(std::string_view reply) {
   const Json& json = *parsed;
   GrandArenaStatus status;
   status.rank = json["gmyrank"].integer(0);
-  status.replayNew = json["replayLog"].integer(0) == 1;
-  status.party = json["garenaParty"].text("");
-  status.partyDS = json["garenaPartyDS"].text("");
-  status.fought = json["btCnt"].integer(0);
-  status.allowed = json["btCntMax"].integer(0);
-  status.purchasesLeft = numberOf(json["resetCnt"]);
+  status.replayLog = json["replayLog"].integer(0) == 1;
+  status.garenaParty = json["garenaParty"].text("");
+  status.garenaPartyDS = json["garenaPartyDS"].text("");
+  status.btCnt = json["btCnt"].integer(0);
+  status.btCntMax = json["btCntMax"].integer(0);
+  status.resetCnt = numberOf(json["resetCnt"]);
   // Compared as they come: a flag sent as text is no number and greys nothing.
   if (json["vipResetF"].isNumber())
-    status.vipResetFlag = json["vipResetF"].integer(0);
+    status.vipResetF = json["vipResetF"].integer(0);
   else if (json.has("vipResetF"))
-    status.vipResetFlag = -1;
+    status.vipResetF = -1;
   status.vipReset = numberOf(json["vipReset"]);
-  status.vipResetText = shown(json["vipResetTxt"]);
+  status.vipResetTxt = shown(json["vipResetTxt"]);
   if (json.has("cool")) status.cool = json["cool"].int64(0);
   status.coolReset = json["coolReset"].isNumber() ? json["coolReset"].integer(0) : 0;
   status.vipCool = numberOf(json["vipCool"]);
-  status.vipCoolText = shown(json["vipCoolTxt"]);
+  status.vipCoolTxt = shown(json["vipCoolTxt"]);
   status.fee = shown(json["fee"]).value_or("0");
   status.coin = shown(json["coin"]).value_or("0");
   return status;
@@ -50,13 +50,13 @@ std::optional<GrandArenaStatus> readGrandStatus(std::string_view reply) {
 
 FrontButtons frontButtons(const GrandArenaStatus& status) {
   FrontButtons buttons;
-  buttons.left = status.allowed - status.fought;
+  buttons.left = status.btCntMax - status.btCnt;
   if (buttons.left <= 0) {
     buttons.chance = true;
-    if (status.purchasesLeft && *status.purchasesLeft > 0) {
+    if (status.resetCnt && *status.resetCnt > 0) {
       buttons.chanceTap = FrontTap::purchase;
-    } else if (status.vipResetFlag && status.vipReset && status.vipResetText) {
-      buttons.chanceGreyed = *status.vipResetFlag == 0;
+    } else if (status.vipResetF && status.vipReset && status.vipResetTxt) {
+      buttons.chanceGreyed = *status.vipResetF == 0;
       buttons.chanceTap = FrontTap::vipOffer;
     } else {
       buttons.chanceGreyed = true;
@@ -72,7 +72,7 @@ FrontButtons frontButtons(const GrandArenaStatus& status) {
     buttons.coolTap = FrontTap::purchase;
   } else {
     buttons.coolGreyed = true;
-    buttons.coolTap = status.vipCool && status.vipCoolText ? FrontTap::vipOffer : FrontTap::nothing;
+    buttons.coolTap = status.vipCool && status.vipCoolTxt ? FrontTap::vipOffer : FrontTap::nothing;
   }
   return buttons;
 }
@@ -97,7 +97,7 @@ std::optional<std::vector<GrandOpponent>> readOpponents(std::string_view reply) 
                         .vip = entry["vip"].integer(0) == 1,
                         .rank = shown(entry["gmyrank"]).value_or(""),
                         .power = shown(entry["gpower"]),
-                        .wins = shown(entry["garenaWin"])};
+                        .garenaWin = shown(entry["garenaWin"])};
     if (entry.has("party")) {
       std::array<std::vector<HeroFaceValues>, 3> teams;
       for (std::size_t n = 0; n < teams.size(); ++n) {

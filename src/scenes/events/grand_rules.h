@@ -16,18 +16,18 @@ namespace hm {
 
 struct GrandArenaStatus {
   int rank = 0;
-  bool replayNew = false;
-  std::string party;    // the defence teams as a team text
-  std::string partyDS;  // their souls, handed on unread
-  int fought = 0;
-  int allowed = 0;
-  std::optional<int> purchasesLeft;
-  std::optional<int> vipResetFlag, vipReset;
-  std::optional<std::string> vipResetText;
+  bool replayLog = false;
+  std::string garenaParty;    // the defence teams as a team text
+  std::string garenaPartyDS;  // their souls, handed on unread
+  int btCnt = 0;
+  int btCntMax = 0;
+  std::optional<int> resetCnt;
+  std::optional<int> vipResetF, vipReset;
+  std::optional<std::string> vipResetTxt;
   std::optional<std::int64_t> cool;  // seconds of the pause left, while it runs
   int coolReset = 0;
   std::optional<int> vipCool;
-  std::optional<std::string> vipCoolText;
+  std::optional<std::string> vipCoolTxt;
   std::string fee = "0";
   std::string coin = "0";
 };
@@ -69,7 +69,7 @@ struct GrandOpponent {
   int lv = 0;
   bool vip = false;
   std::string rank;
-  std::optional<std::string> power, wins;
+  std::optional<std::string> power, garenaWin;
   std::optional<std::array<std::vector<HeroFaceValues>, 3>> teams;
 };
 // Only the first three of `list`; none when the reply has no list.

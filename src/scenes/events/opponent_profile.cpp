@@ -61,7 +61,7 @@ void openOpponentProfile(Game& g, Node layer, const OpponentProfile& rival, Life
       }
       const HeroFaceValues& hero = team[slot];
       std::optional<int> type;
-      if (kit.lookups.heroType) type = kit.lookups.heroType(hero.no);
+      if (kit.lookups->heroType) type = kit.lookups->heroType(hero.no);
       Thumbnail thumb = makeHeroThum(
           kit, window, hero.no, HeroThumbValues{.lv = hero.lv, .rank = hero.rank, .color = hero.color, .type = type});
       thumb.group.at(x, rowY).scale(36.0 / 50);

@@ -1,6 +1,7 @@
 #include "scenes/guild/chat_requests.h"
 
 #include "base/json.h"
+#include "core/net/payload.h"
 #include "core/net/reply_words.h"
 #include "core/net/wire_form.h"
 
@@ -55,5 +56,9 @@ std::optional<DeleteAnswer> readChatDelete(std::string_view reply) {
   if (!said) return std::nullopt;
   return *said == "ok" ? DeleteAnswer::deleted : DeleteAnswer::other;
 }
+
+std::string ChatPostAsk::payload() const { return hm::payload({{"t", "post"}, {"mid", aid}, {"text", escape(text)}}); }
+
+std::string ChatDeleteAsk::payload() const { return hm::payload({{"t", "delete"}, {"mid", aid}, {"tid", escape(id)}}); }
 
 }  // namespace hm

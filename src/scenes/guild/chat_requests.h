@@ -40,7 +40,7 @@ std::optional<PostAnswer> readChatPost(std::string_view reply);
 struct ChatPostAsk : Request<"guild_chat.php", readChatPost> {
   int aid = 0;
   std::string text;  // as typed
-  std::string payload() const { return hm::payload({{"t", "post"}, {"mid", aid}, {"text", escape(text)}}); }
+  std::string payload() const;
 };
 
 enum class DeleteAnswer { noData, otherUser, deleted, other };
@@ -49,7 +49,7 @@ std::optional<DeleteAnswer> readChatDelete(std::string_view reply);
 struct ChatDeleteAsk : Request<"guild_chat.php", readChatDelete> {
   int aid = 0;
   std::string id;
-  std::string payload() const { return hm::payload({{"t", "delete"}, {"mid", aid}, {"tid", escape(id)}}); }
+  std::string payload() const;
 };
 
 }  // namespace hm

@@ -1,6 +1,7 @@
 #include "scenes/guild/guild_admin_requests.h"
 
 #include "base/json.h"
+#include "core/net/payload.h"
 #include "core/net/reply_object.h"
 #include "core/net/wire_form.h"
 
@@ -85,6 +86,15 @@ std::optional<bool> readAutoEntry(std::string_view reply) {
   const std::optional<Json> r = replyObject(reply);
   if (!r) return std::nullopt;
   return (*r)["result"].text("") != "off";
+}
+
+std::string SettingsSaveAsk::payload() const {
+  return hm::payload({{"t", "setsave"},
+                      {"mid", aid},
+                      {"logo", escape(logo)},
+                      {"country", "81"},
+                      {"viewflag", viewflag},
+                      {"requestlv", requestlv}});
 }
 
 }  // namespace hm

@@ -109,14 +109,7 @@ struct SettingsSaveAsk : Request<"guild_control.php", readDone> {
   std::string logo;  // with "-", as requests carry it
   int viewflag = 1;
   int requestlv = 1;
-  std::string payload() const {
-    return hm::payload({{"t", "setsave"},
-                        {"mid", aid},
-                        {"logo", escape(logo)},
-                        {"country", "81"},
-                        {"viewflag", viewflag},
-                        {"requestlv", requestlv}});
-  }
+  std::string payload() const;
 };
 
 std::optional<std::vector<ListedMember>> readOfficerList(std::string_view reply);

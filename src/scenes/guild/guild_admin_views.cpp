@@ -1,6 +1,6 @@
 #include "scenes/guild/guild_admin_views.h"
 
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
 #include "rules/avatar.h"
@@ -46,7 +46,7 @@ void drawMemberCard(GuildContext& context, Node parent, const ListedMember& row,
            {.size = 10, .color = m.guildclass > 0 ? Color{140, 20, 20, 255} : kAdminInk, .outline = Outline::none})
       .anchor(0, 0.5)
       .at(100, y + 2);
-  if (inactive(g.session.timeMaster, row.login)) {
+  if (inactive(sessionTimeMaster(g), row.login)) {
     drawText(kit, parent, g.text(text::adminInactive),
              {.size = 9, .color = Color{110, 110, 110, 255}, .outline = Outline::none})
         .anchor(0, 0.5)

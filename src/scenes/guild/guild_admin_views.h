@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/ui/popup.h"
-#include "core/ui/text.h"
+#include "core/ui/text_style.h"
 #include "platform/display.h"
 #include "scenes/guild/guild_admin_requests.h"
 #include "scenes/guild/guild_context.h"

@@ -1,6 +1,6 @@
 #include "scenes/guild/guild_chat.h"
 
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
@@ -10,7 +10,7 @@
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "rules/avatar.h"
 #include "scenes/guild/guild_front.h"
 #include "scenes/guild/guild_rules.h"
@@ -176,7 +176,7 @@ void GuildChat::openReplay(const ChatLine& line) {
   Scene* scene = g.scenes.current();
   if (!scene) return;
   context_.dropKeyboard();
-  g.menu.makeMenu(*scene, MenuMode::del);
+  makeMenu(g.menu, *scene, MenuMode::del);
   g.scenes.setView(Route::mode_battle, BattleRequest{.mode = "arena_replay",
                                                      .cid = "0",
                                                      .endScene = Route::mode_guild,

@@ -142,10 +142,10 @@ void GuildEditors::placeLogo(const std::string& stem) {
 }
 
 void GuildEditors::redrawJoinType() {
-  if (joinLabel_) joinLabel_.remove();
-  joinLabel_ = drawText(context_.game.kit, settings_, context_.game.text(joinTypeAt(joinIndex_).label),
-                        {.size = 12, .outline = Outline::full})
-                   .at(190, 222);
+  if (joinType_) joinType_.remove();
+  joinType_ = drawText(context_.game.kit, settings_, context_.game.text(joinTypeAt(joinIndex_).label),
+                       {.size = 12, .outline = Outline::full})
+                  .at(190, 222);
 }
 
 void GuildEditors::redrawLevel() {

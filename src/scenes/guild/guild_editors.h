@@ -32,7 +32,7 @@ class GuildEditors {
   GuildTextBox box_;
   // The settings being chosen.
   Node settings_;
-  Node est_icon_, joinLabel_, levelLabel_;
+  Node est_icon_, joinType_, levelLabel_;
   std::string logo_;  // as a request carries it
   int joinIndex_ = 0;
   int requestlv_ = 1;

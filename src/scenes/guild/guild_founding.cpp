@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/top_bar.h"
@@ -12,7 +12,7 @@
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/wallet.h"
 #include "platform/text_field.h"
 #include "scenes/guild/guild_front.h"
@@ -94,7 +94,7 @@ void GuildFounding::found() {
               [&g, alive = context_.visit(), &context = context_](long long gems) {
                 playerWallet(g).gem = gems;
                 const Wallet& w = playerWallet(g);
-                g.menu.drawTopValue(w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
+                drawTopValue(g.menu, w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
                 if (g.platform.lifetimes.alive(alive)) context.reloadGuild();
               });
 }

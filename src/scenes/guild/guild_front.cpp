@@ -7,7 +7,7 @@
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "rules/avatar.h"
 #include "scenes/guild/guild_founding.h"

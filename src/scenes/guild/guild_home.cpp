@@ -1,7 +1,7 @@
 #include "scenes/guild/guild_home.h"
 
 #include "base/strings.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/player.h"
 #include "core/player_fields.h"
@@ -15,7 +15,7 @@
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "rules/avatar.h"
 #include "scenes/guild/guild_front.h"
@@ -141,7 +141,7 @@ void GuildHome::drawMembers(const GuildStatus& status) {
                                    [&g, mid = m.mid] {
                                      Scene* scene = g.scenes.current();
                                      if (!scene) return;
-                                     g.menu.makeMenu(*scene, MenuMode::del);
+                                     makeMenu(g.menu, *scene, MenuMode::del);
                                      g.scenes.setView(Route::mode_battle,
                                                       BattleRequest{.mode = "mock",
                                                                     .cid = std::to_string(mid),

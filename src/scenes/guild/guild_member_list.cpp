@@ -6,7 +6,7 @@
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "scenes/guild/guild_admin_rules.h"
 #include "scenes/guild/guild_admin_views.h"
 #include "scenes/guild/guild_front.h"

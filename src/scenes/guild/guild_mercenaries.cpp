@@ -1,6 +1,6 @@
 #include "scenes/guild/guild_mercenaries.h"
 
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/player_fields.h"
 #include "core/top_bar.h"
 #include "core/ui/announcement.h"
@@ -10,7 +10,7 @@
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/wallet.h"
 #include "scenes/guild/guild_front.h"
 #include "scenes/guild/guild_troubles.h"
@@ -137,7 +137,7 @@ void GuildMercenaries::openLendPicker() {
   Game& g = context_.game;
   g.asker.ask(
       LendCandidatesAsk{.aid = playerAid(g)}, context_.visit(),
-      [this](std::vector<MercenaryFace> heroes) {
+      [this](std::vector<LendCandidate> heroes) {
         Node layer = context_.layers.mercenaryGroup;
         if (!layer.live()) return;
         Toolkit& kit = context_.game.kit;
@@ -191,8 +191,8 @@ void GuildMercenaries::recall(const LentSlot& slot) {
                                  {makeCountDownB(kit, static_cast<double>(*answer.waitSeconds))});
         }
         playerWallet(g).money = answer.money;
-        g.menu.drawTopValue(playerWallet(g).money, playerWallet(g).gem, playerWallet(g).stamina,
-                            playerWallet(g).staminaMax, {TopValue::money});
+        drawTopValue(g.menu, playerWallet(g).money, playerWallet(g).gem, playerWallet(g).stamina,
+                     playerWallet(g).staminaMax, {TopValue::money});
         setMercenaryView();
         Node popup = context_.layers.popupGroup;
         if (!popup.live()) return;

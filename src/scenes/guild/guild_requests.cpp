@@ -1,6 +1,7 @@
 #include "scenes/guild/guild_requests.h"
 
 #include "base/json.h"
+#include "core/net/payload.h"
 #include "core/net/reply_object.h"
 #include "core/net/reply_words.h"
 #include "core/net/wire_form.h"
@@ -68,12 +69,12 @@ std::optional<std::vector<GuildListing>> readJoinList(std::string_view reply) {
 std::optional<GuildMasterProfile> readGuildMaster(std::string_view reply) {
   const std::optional<Json> r = replyObject(reply);
   if (!r || !(*r)["guildMaster"].isObject()) return std::nullopt;
-  const Json& m = (*r)["guildMaster"];
-  return GuildMasterProfile{.name = m["name"].text(""),
-                            .avatar = m["avatar"].integer(0),
-                            .lv = m["lv"].integer(0),
-                            .vip = m["vip"].integer(0) == 1,
-                            .power = m["power"].text("")};
+  const Json& guildMaster = (*r)["guildMaster"];
+  return GuildMasterProfile{.name = guildMaster["name"].text(""),
+                            .avatar = guildMaster["avatar"].integer(0),
+                            .lv = guildMaster["lv"].integer(0),
+                            .vip = guildMaster["vip"].integer(0) == 1,
+                            .power = guildMaster["power"].text("")};
 }
 
 std::optional<JoinAnswer> readGuildJoin(std::string_view reply) {
@@ -108,5 +109,20 @@ std::optional<LeaveAnswer> readGuildLeave(std::string_view reply) {
   if (replySays(reply, "gvg")) return LeaveAnswer::atWar;
   return LeaveAnswer::left;
 }
+
+std::string GuildMasterAsk::payload() const { return hm::payload({{"t", "master"}, {"mid", aid}, {"id", escape(id)}}); }
+
+std::string GuildJoinAsk::payload() const { return hm::payload({{"t", "request"}, {"mid", aid}, {"id", escape(id)}}); }
+
+std::string GuildFoundAsk::payload() const {
+  return hm::payload({{"t", "create"},
+                      {"mid", aid},
+                      {"name", escape(name)},
+                      {"logo", escape(logo)},
+                      {"country", "81"},
+                      {"manifest", escape(manifest)}});
+}
+
+std::string GuildSearchAsk::payload() const { return hm::payload({{"t", "search"}, {"mid", aid}, {"id", escape(id)}}); }
 
 }  // namespace hm

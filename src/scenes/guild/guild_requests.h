@@ -95,7 +95,7 @@ std::optional<GuildMasterProfile> readGuildMaster(std::string_view reply);
 struct GuildMasterAsk : Request<"guild_front.php", readGuildMaster> {
   int aid = 0;
   std::string id;
-  std::string payload() const { return hm::payload({{"t", "master"}, {"mid", aid}, {"id", escape(id)}}); }
+  std::string payload() const;
 };
 
 enum class JoinAnswer { full, already, cooldownSame, cooldown, filed, joined, other };
@@ -104,7 +104,7 @@ std::optional<JoinAnswer> readGuildJoin(std::string_view reply);
 struct GuildJoinAsk : Request<"guild_front.php", readGuildJoin> {
   int aid = 0;
   std::string id;
-  std::string payload() const { return hm::payload({{"t", "request"}, {"mid", aid}, {"id", escape(id)}}); }
+  std::string payload() const;
 };
 
 // The gems after paying.
@@ -115,14 +115,7 @@ struct GuildFoundAsk : Request<"guild_front.php", readGuildFound> {
   std::string name;
   std::string logo;
   std::string manifest;
-  std::string payload() const {
-    return hm::payload({{"t", "create"},
-                        {"mid", aid},
-                        {"name", escape(name)},
-                        {"logo", escape(logo)},
-                        {"country", "81"},
-                        {"manifest", escape(manifest)}});
-  }
+  std::string payload() const;
 };
 
 // Empty: no guild has the id.
@@ -130,7 +123,7 @@ std::optional<std::optional<GuildListing>> readGuildSearch(std::string_view repl
 struct GuildSearchAsk : Request<"guild_front.php", readGuildSearch> {
   int aid = 0;
   std::string id;  // as typed
-  std::string payload() const { return hm::payload({{"t", "search"}, {"mid", aid}, {"id", escape(id)}}); }
+  std::string payload() const;
 };
 
 enum class LeaveAnswer { lending, atWar, left };

@@ -1,16 +1,16 @@
 #include "scenes/guild/guild_scene.h"
 
-#include "core/audio/bgm_player.h"
-#include "core/menu.h"
+#include "core/audio/scene_music.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/ui/pictures.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/text_field.h"
 #include "rules/rule_help.h"
 
@@ -63,9 +63,9 @@ void GuildScene::init(const Post& post) {
   Game& g = game();
   g.navigation.buttonCase = kButtonCase;
   if (const auto* given = std::get_if<GuildPost>(&post)) context_.post = *given;
-  g.menu.makeMenu(*this, MenuMode::set);
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  makeMenu(g.menu, *this, MenuMode::set);
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
 
   GuildLayers& layers = context_.layers;
   layers.gameGroup = g.kit.display.group();

@@ -2,7 +2,7 @@
 
 #include "core/audio/se_player.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "platform/platform.h"
 #include "platform/text_field.h"

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "core/net/payload.h"
 #include "core/net/reply_object.h"
 #include "core/net/reply_words.h"
 #include "core/net/wire_form.h"
@@ -52,7 +53,7 @@ std::optional<MercenarySlots> readMercenarySlots(std::string_view reply) {
 
 std::string LendCandidatesAsk::payload() const { return mercenaryPayload(aid, {{"m", "select"}}); }
 
-std::optional<std::vector<MercenaryFace>> readLendCandidates(std::string_view reply) {
+std::optional<std::vector<LendCandidate>> readLendCandidates(std::string_view reply) {
   std::vector<MercenaryFace> heroes;
   if (const Result<Json> r = Json::parse(reply)) {
     for (const Json& row : r->items()) heroes.push_back(face(row));

@@ -45,8 +45,10 @@ struct MercenarySlotsAsk : Request<"guild.php", readMercenarySlots> {
   std::string payload() const;
 };
 
+// A hero the player may lend: its thumbnail, and the `id` that lends it.
+using LendCandidate = MercenaryFace;
 // Unreadable: none.
-std::optional<std::vector<MercenaryFace>> readLendCandidates(std::string_view reply);
+std::optional<std::vector<LendCandidate>> readLendCandidates(std::string_view reply);
 struct LendCandidatesAsk : Request<"guild.php", readLendCandidates> {
   int aid = 0;
   std::string payload() const;

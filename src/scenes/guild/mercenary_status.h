@@ -39,7 +39,7 @@ class MercenaryStatus {
   void close();
 
   GuildContext& context_;
-  HeroPreview motionPreview_;
+  PreviewUnit motionPreview_;
   MercenaryRecord record_;
   std::string name_;
   std::map<std::string, std::string, std::less<>> skillRow_;

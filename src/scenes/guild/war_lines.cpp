@@ -1,7 +1,7 @@
 // The guild war's battle lines: their slots and buttons by phase, the hero picker, a line's detail with taking back
 // and kicking, the battle check that starts a line's fight, and a decided line's replay.
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
@@ -13,7 +13,8 @@
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
+#include "core/ui/windows.h"
 #include "rules/avatar.h"
 #include "scenes/guild/guild_troubles.h"
 #include "scenes/guild/war_scene.h"
@@ -224,10 +225,10 @@ void GvgScene::openLineDetail(const WarLine& line, const LineInfo& info) {
                       .centreY = top + visible / 2,
                       .width = 270,
                       .height = visible,
-                      .scrollHeight = scrollReach(pitch * static_cast<double>(info.heroes.size()), visible)});
+                      .scrollHeight = scrollReach(pitch * static_cast<double>(info.heroData.size()), visible)});
   const bool preparing = status_ && status_->phase() == WarPhase::prepare;
-  for (std::size_t k = 0; k < info.heroes.size(); ++k) {
-    const LineHero& hero = info.heroes[k];
+  for (std::size_t k = 0; k < info.heroData.size(); ++k) {
+    const LineHero& hero = info.heroData[k];
     const double y = top + pitch * static_cast<double>(k) + pitch / 2;
     makeGeneralWindow(kit, list.content, 160, y, 262, pitch - 6, {.color = {30, 36, 56, 235}});
     Thumbnail thumb = makeHeroThum(kit, list.content, hero.no,
@@ -236,8 +237,8 @@ void GvgScene::openLineDetail(const WarLine& line, const LineInfo& info) {
     drawText(kit, list.content, g.text(text::power) + "：" + hero.power, {.size = 10, .color = color::yellow})
         .anchor(0, 0.5)
         .at(86, y + 12);
-    const auto owner = info.owners.find(hero.mid);
-    if (owner == info.owners.end()) continue;
+    const auto owner = info.pcData.find(hero.mid);
+    if (owner == info.pcData.end()) continue;
     flexibleLengthText(kit, list.content, owner->second.name, 19, {.size = 10}).anchor(0, 0.5).at(86, y - 10);
     makeAvatar(kit, list.content, owner->second.avatar, 40, {.card = owner->second}).at(214, y);
     if (!preparing) continue;
@@ -295,7 +296,7 @@ void GvgScene::enterLineFight(const WarLine& line) {
   Game& g = game();
   const GuildWarStatus& s = *status_;
   if (!s.id || !s.myGuild || !s.enemyGuild) return;
-  g.menu.makeMenu(*this, MenuMode::del);
+  makeMenu(g.menu, *this, MenuMode::del);
   g.scenes.setView(Route::mode_battle, BattleRequest{.mode = "guildCooperation",
                                                      .cid = std::to_string(*s.id),
                                                      .endScene = Route::mode_gvg,
@@ -308,7 +309,7 @@ void GvgScene::enterLineFight(const WarLine& line) {
 void GvgScene::playReplay(const WarLine& line) {
   if (line.replay <= 0) return notice(text::warNoReplay);
   Game& g = game();
-  g.menu.makeMenu(*this, MenuMode::del);
+  makeMenu(g.menu, *this, MenuMode::del);
   g.scenes.setView(
       Route::mode_battle,
       BattleRequest{

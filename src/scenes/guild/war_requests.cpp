@@ -21,16 +21,16 @@ std::optional<LineInfo> readLineInfo(std::string_view reply) {
   for (const auto& [key, hero] : (*s)["heroData"].members()) {
     const std::optional<int> no = Json(key).integer();
     if (!no) continue;
-    info.heroes.push_back({.no = *no,
-                           .mid = hero["mid"].int64(0),
-                           .lv = hero["lv"].integer(0),
-                           .rank = hero["rank"].integer(0),
-                           .color = hero["color"].integer(1),
-                           .power = shown(hero["power"])});
+    info.heroData.push_back({.no = *no,
+                             .mid = hero["mid"].int64(0),
+                             .lv = hero["lv"].integer(0),
+                             .rank = hero["rank"].integer(0),
+                             .color = hero["color"].integer(1),
+                             .power = shown(hero["power"])});
   }
   for (const auto& [key, owner] : (*s)["pcData"].members()) {
     const std::optional<std::int64_t> mid = Json(key).int64();
-    if (mid) info.owners[*mid] = playerCardFrom(owner);
+    if (mid) info.pcData[*mid] = playerCardFrom(owner);
   }
   return info;
 }

@@ -36,8 +36,8 @@ struct LineHero {
 
 struct LineInfo {
   std::string rulesText;
-  std::vector<LineHero> heroes;               // by hero number
-  std::map<std::int64_t, PlayerCard> owners;  // by member id
+  std::vector<LineHero> heroData;             // by hero number
+  std::map<std::int64_t, PlayerCard> pcData;  // the heroes' owners, by member id
 };
 std::optional<LineInfo> readLineInfo(std::string_view reply);
 

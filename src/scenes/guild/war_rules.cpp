@@ -20,8 +20,8 @@ std::string shown(const Json& value) {
 
 WarMatch readMatch(const Json& m) {
   WarMatch match{.id = m["id"].int64(0), .logo = m["logo"].text(""), .guildIdA = m["guildIdA"].int64(0)};
-  const int lines = std::max(m["battleLine"].integer(0), 0);
-  for (int i = 1; i <= lines; ++i) {
+  const int battleLine = std::max(m["battleLine"].integer(0), 0);
+  for (int i = 1; i <= battleLine; ++i) {
     const std::string n = std::to_string(i);
     const Json& winlose = m["winlose" + n];
     match.lines.push_back({.number = i,

@@ -1,14 +1,14 @@
 #include "scenes/guild/war_scene.h"
 
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/key_files.h"
 #include "core/ui/announcement.h"
 #include "core/ui/countdown.h"
@@ -17,7 +17,7 @@
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "rules/rule_help.h"
 #include "scenes/guild/guild_front.h"
@@ -42,8 +42,8 @@ GvgScene::~GvgScene() = default;
 void GvgScene::init(const Post&) {
   Game& g = game();
   g.navigation.buttonCase = kButtonCase;
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   layers_.gameGroup = g.kit.display.group();
   g.scenes.layers().camera.insert(layers_.gameGroup);
   g.kit.display.addGroups(layers_.gameGroup,

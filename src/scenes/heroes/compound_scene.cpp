@@ -4,10 +4,9 @@
 
 #include "base/json.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
-#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
 #include "core/store/table_rebuild.h"
 #include "core/store/text_table.h"
@@ -18,7 +17,7 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "core/wallet.h"
 #include "platform/platform.h"
@@ -335,7 +334,7 @@ void CompoundScene::compound(Popup popup) {
                 if (reply.money) {
                   Wallet& wallet = playerWallet(g);
                   wallet.money = *reply.money;
-                  g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::money});
+                  drawTopValue(g.menu, wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::money});
                 }
                 if (!g.platform.lifetimes.alive(visit)) {
                   g.rebuilds.localDBreload(OwnedTable::dragonSouls, playerAid(g));

@@ -5,7 +5,6 @@
 #include "base/strings.h"
 #include "core/net/reply_object.h"
 #include "core/net/reply_words.h"
-#include "core/net/wire_form.h"
 
 namespace hm {
 namespace {
@@ -44,7 +43,7 @@ std::optional<SkillPointState> readSkillPointCheck(std::string_view reply) {
   SkillPointState state{.skillPoint = (*r)["skillPoint"].integer(0),
                         .skillTime = (*r)["skillTime"].int64(-1),
                         .skillOpen = (*r)["openLv"].integer(7),
-                        .canBuy = (*r)["skillBuy"].integer(0) != 0};
+                        .skillBuy = (*r)["skillBuy"].integer(0) != 0};
   const std::optional<int> vip = (*r)["skillvip"].integer();
   const std::optional<std::string> text = (*r)["skillviptxt"].text();
   if (vip && text) {
@@ -60,7 +59,7 @@ std::optional<SkillPointOffer> readSkillPointOffer(std::string_view reply) {
   const Json& third = (*r)["skillReset"];
   return SkillPointOffer{.gems = (*r)["useGem"].int64(0),
                          .points = (*r)["buypoint"].int64(0),
-                         .third = third.isText() ? third.text("") : numberText(third.number(0))};
+                         .skillReset = third.isText() ? third.text("") : numberText(third.number(0))};
 }
 
 std::optional<SkillPointsBought> readSkillPointBuy(std::string_view reply) {
@@ -86,7 +85,7 @@ std::optional<SkillRaised> readSkillUp(std::string_view reply) {
 std::optional<Summoned> readSummon(std::string_view reply) {
   const std::optional<Json> r = replyObjectOrText(reply);
   if (!r) return std::nullopt;
-  Summoned summoned{.story = (*r)["Adv"].integer(), .laterStory = (*r)["plusAdv"].integer()};
+  Summoned summoned{.story = (*r)["Adv"].integer(), .plusAdv = (*r)["plusAdv"].integer()};
   summoned.heroes = readHeroGrants((*r)["Hero"].decoded());
   return summoned;
 }

@@ -33,7 +33,7 @@ struct SkillPointState {
   int skillPoint = 0;
   std::int64_t skillTime = -1;  // the server's moment of the next point; -1: none comes
   int skillOpen = 7;
-  bool canBuy = false;
+  bool skillBuy = false;
   std::optional<int> skillVipLv;           // the VIP level that opens buying,
   std::optional<std::string> skillVipTxt;  // with its offer, both or neither
 };
@@ -47,7 +47,7 @@ struct SkillPointCheckAsk : Request<"skillpoint.php", readSkillPointCheck> {
 struct SkillPointOffer {
   std::int64_t gems = 0;
   std::int64_t points = 0;
-  std::string third;  // shown as it came
+  std::string skillReset;  // the purchases left today, shown as it came
 };
 
 std::optional<SkillPointOffer> readSkillPointOffer(std::string_view reply);
@@ -88,7 +88,7 @@ struct SkillUpAsk : Request<"heropage.php", readSkillUp> {
 struct Summoned {
   std::vector<HeroGrant> heroes;  // empty: the reply changes nothing
   std::optional<int> story;       // the unlock story
-  std::optional<int> laterStory;  // played after the presentation
+  std::optional<int> plusAdv;     // played after the presentation
 };
 
 std::optional<Summoned> readSummon(std::string_view reply);

@@ -13,8 +13,7 @@
 
 #include "core/game.h"
 #include "core/store/level_tables.h"
-#include "core/ui/spotlight.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
 #include "scenes/heroes/hero_records.h"
 #include "scenes/heroes/hero_requests.h"
@@ -22,6 +21,7 @@
 namespace hm {
 
 class Scene;
+class TutorialSpot;
 
 // What the screen shows: the list alone, or the hero window over it on one of its three tabs.
 enum class ViewType { list, equip, skill, ability };

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "base/numbers.h"
+#include "core/ui/spotlight.h"
+#include "core/ui/text.h"
 #include "rules/stats.h"
 
 namespace hm {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "core/ui/text.h"
+#include "core/ui/text_style.h"
 #include "scenes/heroes/hero_context.h"
 
 namespace hm {

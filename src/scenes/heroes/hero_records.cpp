@@ -38,9 +38,9 @@ HeroLists sortList(const std::vector<HeroRecord>& heroes, SortTab tab) {
   const std::optional<std::string> line = sortTabLine(tab);
   for (const HeroRecord& hero : heroes) {
     if (line && hero.master.line != *line) continue;
-    (hero.isOwned() ? lists.owned : lists.notOwned).push_back(hero);
+    (hero.isOwned() ? lists.listData : lists.noHeroData).push_back(hero);
   }
-  std::sort(lists.owned.begin(), lists.owned.end(), [](const HeroRecord& a, const HeroRecord& b) {
+  std::sort(lists.listData.begin(), lists.listData.end(), [](const HeroRecord& a, const HeroRecord& b) {
     const OwnedHeroInfo &x = *a.owned, &y = *b.owned;
     if (x.lv != y.lv) return x.lv > y.lv;
     if (x.color != y.color) return x.color > y.color;
@@ -51,12 +51,12 @@ HeroLists sortList(const std::vector<HeroRecord>& heroes, SortTab tab) {
   const auto share = [](const HeroRecord& hero) {
     return hero.soul > 0 ? static_cast<double>(hero.infoNum) / hero.soul : 0.0;
   };
-  std::sort(lists.notOwned.begin(), lists.notOwned.end(), [&](const HeroRecord& a, const HeroRecord& b) {
+  std::sort(lists.noHeroData.begin(), lists.noHeroData.end(), [&](const HeroRecord& a, const HeroRecord& b) {
     const double x = share(a), y = share(b);
     if (x != y) return x > y;
     return a.master.no < b.master.no;
   });
-  for (std::vector<HeroRecord>* list : {&lists.owned, &lists.notOwned}) {
+  for (std::vector<HeroRecord>* list : {&lists.listData, &lists.noHeroData}) {
     int index = 0;
     for (HeroRecord& hero : *list) hero.index = ++index;
   }

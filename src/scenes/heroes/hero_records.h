@@ -70,8 +70,8 @@ TextId sortTabLabel(SortTab tab);
 std::optional<std::string> sortTabLine(SortTab tab);
 
 struct HeroLists {
-  std::vector<HeroRecord> owned;
-  std::vector<HeroRecord> notOwned;
+  std::vector<HeroRecord> listData;    // the heroes owned
+  std::vector<HeroRecord> noHeroData;  // those not owned yet
 };
 
 // Owned heroes by level, quality and stars, each from the highest; heroes not owned by the share of their stones

@@ -5,7 +5,6 @@
 #include "base/strings.h"
 #include "core/net/reply_object.h"
 #include "core/net/reply_words.h"
-#include "core/net/wire_form.h"
 #include "rules/stats.h"
 
 namespace hm {

@@ -4,17 +4,18 @@
 
 #include "base/numbers.h"
 #include "base/strings.h"
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/key_files.h"
 #include "core/store/local_db.h"
 #include "core/ui/gauges.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
+#include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
 #include "rules/crafting.h"
@@ -45,15 +46,15 @@ constexpr Color kTabGrey{150, 150, 150, 255};
 LifetimeId HeroContext::visit() const { return scene.visit(); }
 
 const HeroRecord* HeroContext::owned(int index) const {
-  if (index < 1 || index > static_cast<int>(lists.owned.size())) return nullptr;
-  return &lists.owned[static_cast<std::size_t>(index - 1)];
+  if (index < 1 || index > static_cast<int>(lists.listData.size())) return nullptr;
+  return &lists.listData[static_cast<std::size_t>(index - 1)];
 }
 
 int HeroContext::redrawAfterChange(int heroNo) {
   updateCharaData();
   sortList(nowSortType);
   makeHeroList(listScrollY);
-  return searchIndex(lists.owned, heroNo);
+  return searchIndex(lists.listData, heroNo);
 }
 
 void HeroContext::notice(TextId text, const std::vector<std::string>& arguments, double width, double height) const {
@@ -83,8 +84,8 @@ HeroScene::~HeroScene() = default;
 void HeroScene::init(const Post&) {
   Game& g = game();
   g.navigation.buttonCase = "hero";
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
   context_.heroExpTable = csv_to_keyedArray(g.keys, LevelTable::heroLevels).value_or(KeyedRows{});
   makeLayers();
   context_.listScrollY = 0;
@@ -209,7 +210,7 @@ void HeroScene::makeHeroList(double scrollY) {
   firstCell_ = Node();
   Result<std::map<int, std::int64_t>> held = readItemCounts(game().db);
   held_ = held ? std::move(*held) : std::map<int, std::int64_t>{};
-  const HeroListLayout layout = heroListLayout(context_.lists.owned.size(), context_.lists.notOwned.size());
+  const HeroListLayout layout = heroListLayout(context_.lists.listData.size(), context_.lists.noHeroData.size());
   const double reach = std::max(0.0, layout.lastCentre - kListHeight);
   ScrollList scroll = makeScrollList(kit, list,
                                      {.centreX = kListX,
@@ -220,13 +221,13 @@ void HeroScene::makeHeroList(double scrollY) {
                                       .bar = ScrollBarStyle{.color = {150, 150, 150, 255}, .width = 2}});
   scroll_ = scroll.view;
   Node content = scroll.content;
-  for (std::size_t k = 0; k < context_.lists.owned.size(); ++k)
-    drawOwnedCell(content, context_.lists.owned[k], layout.ownedY(k));
+  for (std::size_t k = 0; k < context_.lists.listData.size(); ++k)
+    drawOwnedCell(content, context_.lists.listData[k], layout.ownedY(k));
   if (layout.header) {
     drawText(kit, content, game().text(text::heroesNotOwned), {.size = 15, .outline = Outline::full})
         .at(kListX, *layout.header);
-    for (std::size_t k = 0; k < context_.lists.notOwned.size(); ++k)
-      drawUnownedCell(content, context_.lists.notOwned[k], layout.notOwnedY(k));
+    for (std::size_t k = 0; k < context_.lists.noHeroData.size(); ++k)
+      drawUnownedCell(content, context_.lists.noHeroData[k], layout.notOwnedY(k));
   }
   scroll_.setYpos(std::clamp(scrollY, 0.0, reach), 0);
   scrollPosFunc();
@@ -344,7 +345,7 @@ void HeroScene::listHints() {
         const auto hint = [this](Node target, Point scale, TextId words, std::function<void()> ended) {
           showHint(context_, target, scale, words, std::move(ended));
         };
-        if (!context_.lists.owned.empty() && markFlag(db, kFirstHeroMark) == 0) {
+        if (!context_.lists.listData.empty() && markFlag(db, kFirstHeroMark) == 0) {
           hint(firstCell_, {5.4, 2.6}, text::heroScreenHint, [this] {
             LocalDb& d = game().db;
             setMark(d, kFirstHeroMark, 1);

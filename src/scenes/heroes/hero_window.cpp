@@ -11,6 +11,8 @@
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
 #include "core/ui/push.h"
+#include "core/ui/spotlight.h"
+#include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
@@ -56,7 +58,7 @@ HeroWindow::HeroWindow(HeroContext& context) : c_(context) {
 
 HeroWindow::~HeroWindow() = default;
 
-void HeroWindow::setUpPreview() { motionPreview_ = std::make_unique<HeroPreview>(c_.game.kit, c_.game.charas); }
+void HeroWindow::setUpPreview() { motionPreview_ = std::make_unique<PreviewUnit>(c_.game.kit, c_.game.charas); }
 
 void HeroWindow::stepPreview() {
   if (motionPreview_) motionPreview_->mainLoopFunc();
@@ -86,7 +88,7 @@ void HeroWindow::makeWindow(int index) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
   index_ = index;
-  ownedCount_ = static_cast<int>(c_.lists.owned.size());
+  ownedCount_ = static_cast<int>(c_.lists.listData.size());
   Node chara = c_.layers.charaGroup;
   chara.allDelete();
   Node back = setImage(kit, "image/ui/hero/equip/back.png");
@@ -311,7 +313,7 @@ void HeroWindow::drawQualityUpButton(const HeroRecord& hero, bool ready) {
     sparkles(button.group, 70, 34);
     push(kit, button.picture,
          [this, no = hero.master.no] {
-           const int at = searchIndex(c_.lists.owned, no);
+           const int at = searchIndex(c_.lists.listData, no);
            if (const HeroRecord* shown = c_.owned(at)) qualityUpPrompt(*shown);
          },
          {.lifetime = c_.visit()});

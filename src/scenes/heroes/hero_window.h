@@ -31,7 +31,7 @@ class HeroWindow {
 
   // For tests and the driver.
   int index() const { return index_; }
-  HeroPreview& preview() { return *motionPreview_; }
+  PreviewUnit& preview() { return *motionPreview_; }
 
  private:
   void drawTabs();
@@ -52,7 +52,7 @@ class HeroWindow {
   void equipHints(const HeroRecord& hero, bool ready, int lastEquipSlot);
 
   HeroContext& c_;
-  std::unique_ptr<HeroPreview> motionPreview_;
+  std::unique_ptr<PreviewUnit> motionPreview_;
   int index_ = 0;
   int ownedCount_ = 0;
   std::array<Node, kSlotCount> slotThumbs_;

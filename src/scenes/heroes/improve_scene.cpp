@@ -5,7 +5,8 @@
 #include "base/json.h"
 #include "base/numbers.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/hooks.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
@@ -19,7 +20,7 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "core/wallet.h"
 #include "platform/platform.h"
@@ -396,15 +397,15 @@ void ImproveScene::improve(bool withGems, Popup popup) {
           if (reply.amoney) wallet.money = *reply.amoney;
           for (const auto& [no, count] : use) (void)controllLocalItems(g.db, playerAid(g), no, -count);
         }
-        g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax,
-                            {withGems ? TopValue::gem : TopValue::money});
+        drawTopValue(g.menu, wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax,
+                     {withGems ? TopValue::gem : TopValue::money});
         (void)writeImprovedSlot(g.db, heroNo, slot, reply.alv, reply.aexp, reply.power);
         if (!shown) return;
         picker_.clear();
-        g.menu.makeMenu(*this, MenuMode::set, {kAllBadges.begin(), kAllBadges.end()});
+        makeMenu(g.menu, *this, MenuMode::set, {kAllBadges.begin(), kAllBadges.end()});
         // The screen's own entry stays the top of the way back, so the return button still leads where it led.
         if (auto& stack = g.navigation.backStack; stack && !stack->empty()) stack->erase(stack->begin());
-        g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
+        setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
         popup.close();
         loadHero();
       });

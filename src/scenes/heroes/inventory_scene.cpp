@@ -5,16 +5,15 @@
 #include "base/json.h"
 #include "base/numbers.h"
 #include "base/strings.h"
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
 #include "core/loading_indicator.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
-#include "core/store/key_files.h"
+#include "core/session_fields.h"
 #include "core/store/local_db.h"
 #include "core/store/local_tables.h"
 #include "core/store/masters.h"
@@ -24,7 +23,7 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "core/wallet.h"
 #include "platform/platform.h"
@@ -55,9 +54,9 @@ void InventoryScene::init(const Post&) {
   Game& g = game();
   g.navigation.buttonCase = "inventory";
   g.scenes.loading().stopFunc();
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   view_type_ = ItemKind::all;
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
   heroExpTable_ = csv_to_keyedArray(g.keys, LevelTable::heroLevels).value_or(KeyedRows{});
 
   Toolkit& kit = g.kit;
@@ -344,7 +343,7 @@ void InventoryScene::confirmTrade() {
     if (reply.money) {
       Wallet& wallet = playerWallet(g);
       wallet.money = *reply.money;
-      g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::money});
+      drawTopValue(g.menu, wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::money});
     }
     if (!g.platform.lifetimes.alive(visit)) return;
     if (sale_) sale_->popup.close();

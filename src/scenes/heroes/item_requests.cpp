@@ -2,8 +2,8 @@
 
 #include "base/json.h"
 #include "base/numbers.h"
+#include "core/net/payload.h"
 #include "core/net/reply_object.h"
-#include "core/net/wire_form.h"
 
 namespace hm {
 

@@ -10,6 +10,7 @@
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
+#include "core/ui/ticked_flip_book.h"
 #include "core/ui/toast.h"
 #include "core/ui/windows.h"
 #include "scenes/heroes/hero_draw.h"
@@ -126,7 +127,7 @@ void HeroWindow::burst(int heroNo, std::int64_t before, std::int64_t after, std:
            const int at = c_.redrawAfterChange(heroNo);
            if (at > 0) makeEquipView(at);
          };
-         const int at = searchIndex(c_.lists.owned, heroNo);
+         const int at = searchIndex(c_.lists.listData, heroNo);
          const HeroRecord* hero = c_.owned(at);
          if (c_.qualityUpResultView && hero) {
            c_.qualityUpResultView(*hero, before, after, kind, reply, closed);

@@ -8,6 +8,7 @@
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
+#include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/windows.h"
 #include "rules/item_master.h"
@@ -87,7 +88,7 @@ void QualityViews::slotOutlookView(const HeroRecord& hero) {
       thumb.group.at(kOutlook.x - 112.5 + 45.0 * (i - 1), y + 35).scale(0.8);
       thumb.group.onTap([this, item, i, no = hero.master.no](const TapEvent&) {
         c_.click();
-        const HeroRecord* shown = c_.owned(searchIndex(c_.lists.owned, no));
+        const HeroRecord* shown = c_.owned(searchIndex(c_.lists.listData, no));
         if (shown && c_.itemPopup) c_.itemPopup(ItemId{item}, i, *shown);
         return true;
       });

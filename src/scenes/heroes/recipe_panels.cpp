@@ -1,7 +1,7 @@
 #include "scenes/heroes/recipe_panels.h"
 
 #include "base/json.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/routes.h"
@@ -13,6 +13,7 @@
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
+#include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/windows.h"
 #include "core/wallet.h"
@@ -281,7 +282,7 @@ void RecipePanels::crafted(const Crafted& reply) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
   const Wallet& wallet = playerWallet(g);
-  g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::money});
+  drawTopValue(g.menu, wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::money});
   const Point target = madeThumb_.live() ? Point{madeThumb_.x(), madeThumb_.y()} : Point{55, kIngredientY};
   for (const Material& used : reply.used) {
     auto slot = slots_.find(used.no.value);
@@ -341,7 +342,7 @@ void RecipePanels::afterCraft() {
   slots_.clear();
   if (!c_.popupItemInfo) return;
   const PopupItemInfo info = *c_.popupItemInfo;
-  const HeroRecord* hero = c_.owned(searchIndex(c_.lists.owned, info.heroNo));
+  const HeroRecord* hero = c_.owned(searchIndex(c_.lists.listData, info.heroNo));
   if (hero && c_.itemPopup) c_.itemPopup(info.item, info.slot, *hero);
 }
 

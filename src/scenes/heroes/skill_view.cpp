@@ -3,7 +3,8 @@
 #include <ctime>
 
 #include "base/json.h"
-#include "core/menu.h"
+#include "core/hooks.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
@@ -14,6 +15,7 @@
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
+#include "core/ui/text.h"
 #include "core/ui/windows.h"
 #include "core/wallet.h"
 #include "panels/skill_balloon.h"
@@ -193,7 +195,7 @@ SkillUpFacts SkillView::facts(const HeroRecord& hero, const Row& row) const {
 }
 
 void SkillView::tapLevelUp(int heroNo, std::size_t at) {
-  const HeroRecord* hero = c_.owned(searchIndex(c_.lists.owned, heroNo));
+  const HeroRecord* hero = c_.owned(searchIndex(c_.lists.listData, heroNo));
   if (!hero || at >= rows_.size()) return;
   const Row& row = rows_[at];
   if (const std::optional<SkillRefusal> refusal = skillUpRefusal(facts(*hero, row))) {
@@ -234,7 +236,7 @@ void SkillView::tapLevelUp(int heroNo, std::size_t at) {
       {.cover = Cover::invisible});
 }
 
-void SkillView::raised(int heroNo, std::size_t at, const SkillRaised& reply) {
+void SkillView::raised(int heroNo, std::size_t at, const SkillRaised& lvup_data) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
   underWay_.erase(at);
@@ -242,7 +244,7 @@ void SkillView::raised(int heroNo, std::size_t at, const SkillRaised& reply) {
   Row& row = rows_[at];
   g.kit.play("sound/common/enmax.wav");
   const Wallet& wallet = playerWallet(g);
-  g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::money});
+  drawTopValue(g.menu, wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax, {TopValue::money});
   const int now = c_.redrawAfterChange(heroNo);
   if (now > 0) {
     skillViewIndex_ = now;
@@ -250,17 +252,17 @@ void SkillView::raised(int heroNo, std::size_t at, const SkillRaised& reply) {
     drawPanel();
   }
   const HeroRecord* hero = c_.owned(now);
-  row.level = reply.level;
+  row.level = lvup_data.level;
   if (row.levelText.live()) {
     // The outline is drawn by copies of the text; each takes the new level.
-    for (Node copy : row.levelText.children()) copy.text("Lv:" + std::to_string(reply.level));
+    for (Node copy : row.levelText.children()) copy.text("Lv:" + std::to_string(lvup_data.level));
   }
-  const std::int64_t cost = skillCost(costs_, row.skill, reply.level).value_or(0);
+  const std::int64_t cost = skillCost(costs_, row.skill, lvup_data.level).value_or(0);
   if (row.costText.live()) {
     for (Node copy : row.costText.children()) copy.text(std::to_string(cost));
   }
   if (hero && row.button.live()) {
-    const bool capped = atCap(row.skill, reply.level, hero->owned->lv);
+    const bool capped = atCap(row.skill, lvup_data.level, hero->owned->lv);
     // The points are still the count before this level-up.
     if (capped || state_.skillPoint <= 1) {
       row.button.effect({.kind = Effect::grayscale});
@@ -307,7 +309,7 @@ void SkillView::drawPointLine() {
   layer.insert(sp_btn_);
   sp_btn_.at(40 + sp_txt_.contentBounds().width(), kLineY).scale(0.4);
   sp_btn_.visible(false);
-  if (state_.canBuy) {
+  if (state_.skillBuy) {
     sp_btn_.visible(state_.skillPoint <= 0);
     push(kit, sp_btn_, [this] { buy(); }, {.lifetime = c_.visit()});
   } else {
@@ -334,7 +336,7 @@ void SkillView::startCountdown() {
 
 void SkillView::tick() {
   Game& g = c_.game;
-  if (state_.canBuy && sp_btn_.live()) sp_btn_.visible(state_.skillPoint <= 0);
+  if (state_.skillBuy && sp_btn_.live()) sp_btn_.visible(state_.skillPoint <= 0);
   secondsLeft_ -= 1;
   if (secondsLeft_ <= 0) {
     if (timer_) g.kit.tweens.cancel(std::exchange(timer_, TweenId{}));
@@ -362,7 +364,7 @@ void SkillView::buy() {
             openConfirm(game.kit, c_.layers.popupGroup,
                         {.popup = {.size = {250, 150}, .lifetime = c_.visit()},
                          .question = game.text(text::skillPointsBuyAsk,
-                                               {std::to_string(offer.gems), std::to_string(offer.points), offer.third}),
+                                               {std::to_string(offer.gems), std::to_string(offer.points), offer.skillReset}),
                          .okText = game.text(text::ok),
                          .cancelText = game.text(text::cancel),
                          .onOk = [this](Popup&) {
@@ -381,7 +383,7 @@ void SkillView::buy() {
                                  if (!here) return;
                                  if (timer_) ga.kit.tweens.cancel(std::exchange(timer_, TweenId{}));
                                  const Wallet& w = playerWallet(ga);
-                                 ga.menu.drawTopValue(w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
+                                 drawTopValue(ga.menu, w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
                                  state_.skillPoint = bought.points;
                                  check();
                                  if (c_.viewType == ViewType::skill && skillViewIndex_ > 0)

@@ -44,7 +44,7 @@ class SkillView {
   SkillUpFacts facts(const HeroRecord& hero, const Row& row) const;
   void drawPanel();
   void tapLevelUp(int heroNo, std::size_t rowIndex);
-  void raised(int heroNo, std::size_t rowIndex, const SkillRaised& reply);
+  void raised(int heroNo, std::size_t rowIndex, const SkillRaised& lvup_data);
   void skillpointListener(const SkillPointState& state);
   void drawPointLine();
   void startCountdown();

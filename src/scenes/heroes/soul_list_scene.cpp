@@ -3,13 +3,13 @@
 #include "base/json.h"
 #include "base/numbers.h"
 #include "base/strings.h"
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
 #include "core/loading_indicator.h"
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/key_files.h"
 #include "core/store/local_db.h"
 #include "core/ui/gauges.h"
@@ -18,7 +18,7 @@
 #include "core/ui/scroll_view.h"
 #include "core/ui/spotlight.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "panels/soul_detail.h"
 #include "scenes/heroes/soul_store.h"
@@ -49,9 +49,9 @@ SoulListScene::SoulListScene(Game& game) : Scene(game) {}
 void SoulListScene::init(const Post&) {
   Game& g = game();
   g.navigation.buttonCase = "dragonsoul";
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
   g.scenes.loading().stopFunc();
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   filter_ = 0;
 
   Toolkit& kit = g.kit;

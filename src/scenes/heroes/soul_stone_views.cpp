@@ -8,6 +8,7 @@
 #include "core/store/masters.h"
 #include "core/ui/pictures.h"
 #include "core/ui/scroll_view.h"
+#include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "rules/item_master.h"
 #include "scenes/heroes/develop_rules.h"
@@ -58,11 +59,11 @@ void SoulStoneViews::summon(int heroNo) {
 void SoulStoneViews::summoned(const Summoned& reply) {
   std::vector<StagingEntry> entries;
   for (const HeroGrant& grant : reply.heroes) entries.push_back({.type = StagingKind::newHero, .no = HeroId{grant.no}});
-  const std::optional<int> later = reply.laterStory;
+  const std::optional<int> later = reply.plusAdv;
   auto reenter = [this] { c_.game.scenes.setView(Route::mode_hero); };
   auto present = [this, entries, later, reenter] {
     if (!presentation_) presentation_ = std::make_unique<HeroPresentation>(c_.game, c_.game.charas);
-    presentation_->present(entries, [this, later, reenter] {
+    presentation_->stagingHeroes(entries, [this, later, reenter] {
       if (!later || !playStory(c_.scene, StoryTrigger::story(*later), reenter)) reenter();
     });
   };

@@ -4,7 +4,7 @@
 #include "core/store/local_db.h"
 #include "core/ui/gauges.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 
 namespace hm {
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
-#include "core/net/ask.h"
 #include "core/scene_manager.h"
 #include "core/session.h"
-#include "core/ui/toolkit.h"
+#include "core/session_fields.h"
+#include "core/ui/toolkit_base.h"
 #include "rules/rule_help.h"
 
 namespace hm {
@@ -18,8 +18,8 @@ std::unique_ptr<RuleHelp> openWorkshop(Scene& scene, std::string_view menuCase, 
                                        std::initializer_list<Node*> layers) {
   Game& g = scene.game();
   g.navigation.buttonCase = std::string(menuCase);
-  g.menu.setupBackKey(scene, BackButtonMode::set, Route::mode_home);
-  g.bgm.checkBGM(g.session.appMasters, music);
+  setupBackKey(g.menu, scene, BackButtonMode::set, Route::mode_home);
+  checkBGM(g.bgm, sessionAppMasters(g), music);
   Toolkit& kit = g.kit;
   root = kit.display.group();
   g.scenes.layers().camera.insert(root);

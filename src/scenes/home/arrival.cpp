@@ -12,7 +12,7 @@
 #include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/asset_download.h"
 #include "core/store/local_db.h"
 #include "core/ui/message_box.h"
@@ -21,8 +21,9 @@
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/spotlight.h"
+#include "core/ui/text.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "panels/web_pages.h"
 #include "platform/platform.h"
@@ -47,7 +48,7 @@ std::optional<std::int64_t> rowFlag(const Result<std::optional<Json>>& row) {
 }
 
 MessageButton answerButton(std::string_view image, double x, std::function<void()> onTap) {
-  return {.image = std::string(image), .localised = "tw", .x = x, .y = 300, .scale = 0.5, .onTap = std::move(onTap)};
+  return {.image = std::string(image), .localised = "tw", .x = x, .y = 300, .scale = 0.5, .tapFunc = std::move(onTap)};
 }
 
 }  // namespace
@@ -59,12 +60,12 @@ bool HomeArrival::newsCheck(const HomeStatus& status) {
   if (!status.newsId) return false;
   LocalDb& db = game_.db;
   const Json id(*status.newsId);
-  const std::int64_t shifted = game_.session.timeMaster - kHomeDayShift;
+  const std::int64_t shifted = sessionTimeMaster(game_) - kHomeDayShift;
   const Result<std::optional<Json>> row = db.selectOne({.table = "eventChecks", .where = {{"no = ?", {id}}}});
   if (!row) return false;
   if (!*row) {
     (void)db.execute("eventChecks", "INSERT INTO eventChecks (no, flag) VALUES (?, ?)", {id, Json(shifted)});
-  } else if (newsDue(rowFlag(row), game_.session.timeMaster)) {
+  } else if (newsDue(rowFlag(row), sessionTimeMaster(game_))) {
     (void)db.execute("eventChecks", "UPDATE eventChecks SET flag = ? WHERE no = ?", {Json(shifted), id});
   } else {
     return false;
@@ -209,13 +210,13 @@ void HomeArrival::tapBanner(const HomeBanner& banner, int index) {
 void HomeArrival::offerSurvey(const std::string& title) {
   game_.kit.play(kClickSound);
   std::vector<MessagePage> ask{{.text = game_.text(text::surveyOffer, {title}),
-                                .buttons = {answerButton("image/ui/button_yes.png", 100,
-                                                         [this] {
-                                                           game_.navigation.buttonCase = std::string();
-                                                           game_.navigation.backStack.reset();
-                                                           minienqueteFunc(scene_);
-                                                         }),
-                                            answerButton("image/ui/button_no.png", 220, [] {})}}};
+                                .souceImage = {answerButton("image/ui/button_yes.png", 100,
+                                                            [this] {
+                                                              game_.navigation.buttonCase = std::string();
+                                                              game_.navigation.backStack.reset();
+                                                              minienqueteFunc(scene_);
+                                                            }),
+                                               answerButton("image/ui/button_no.png", 220, [] {})}}};
   makeMessage(game_.kit, layers_.windowGroup, std::move(ask), {.lifetime = scene_.visit()});
 }
 
@@ -343,21 +344,21 @@ void HomeArrival::offerReview(const HomeStatus& status) {
   const LifetimeId visit = scene_.visit();
   std::vector<MessagePage> ask{
       {.text = review.text,
-       .buttons = {answerButton("image/ui/button_yes.png", 100, [this, review] { answerReview(review, true); }),
-                   answerButton("image/ui/button_no.png", 220, [this, review, layer, visit] {
-                     std::vector<MessagePage> later{
-                         {.text = game_.text(text::reviewLater),
-                          .buttons = {answerButton("image/ui/button_yes.png", 100, [] {}),
-                                      answerButton("image/ui/button_no.png", 220,
-                                                   [this, review] { answerReview(review, false); })}}};
-                     // The first box is still closing; the second follows on the next frame.
-                     game_.kit.tweens.after(
-                         0,
-                         [this, later, layer, visit]() mutable {
-                           makeMessage(game_.kit, layer, std::move(later), {.lifetime = visit});
-                         },
-                         visit);
-                   })}}};
+       .souceImage = {answerButton("image/ui/button_yes.png", 100, [this, review] { answerReview(review, true); }),
+                      answerButton("image/ui/button_no.png", 220, [this, review, layer, visit] {
+                        std::vector<MessagePage> later{
+                            {.text = game_.text(text::reviewLater),
+                             .souceImage = {answerButton("image/ui/button_yes.png", 100, [] {}),
+                                            answerButton("image/ui/button_no.png", 220,
+                                                         [this, review] { answerReview(review, false); })}}};
+                        // The first box is still closing; the second follows on the next frame.
+                        game_.kit.tweens.after(
+                            0,
+                            [this, later, layer, visit]() mutable {
+                              makeMessage(game_.kit, layer, std::move(later), {.lifetime = visit});
+                            },
+                            visit);
+                      })}}};
   makeMessage(kit, layer, std::move(ask), {.lifetime = visit});
 }
 

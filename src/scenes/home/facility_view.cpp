@@ -10,14 +10,14 @@
 #include "core/navigation.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/key_files.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/spotlight.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "scenes/home/facilities.h"
 #include "scenes/home/home_rules.h"
 #include "scenes/home/home_scene.h"
@@ -143,7 +143,7 @@ void HomeScene::drawFacility(const FacilityIcon& facility, const HomeStatus& sta
   bar.onTap(tapped);
   const BadgeInputs inputs{.chatlog = g.keys.dataLoadSys("chatlog", KeyScope::perServer),
                            .caveEnd = g.keys.dataLoadSys("caveEnd", KeyScope::perServer),
-                           .now = g.session.timeMaster};
+                           .now = sessionTimeMaster(g)};
   if (facilityBadge(facility.key, status, look, inputs)) {
     plate.insert(setImage(kit, "image/ui/general/notice.png").at(half - 3, -6).scale(0.5));
   }

@@ -30,9 +30,7 @@ struct NewsBodyAsk : Request<"news.php", readNewsBody> {
   int aid = 0;
   std::string id;
   Language language = Language::ja;
-  std::string payload() const {
-    return hm::payload({{"t", "info"}, {"mid", aid}, {"id", escape(id)}, {"lang", languageCode(language)}});
-  }
+  std::string payload() const;
 };
 
 std::optional<bool> readReview(std::string_view reply);
@@ -41,7 +39,7 @@ struct ReviewAsk : Request<"review.php", readReview> {
   int aid = 0;
   std::string id;
   bool yes = true;
-  std::string payload() const { return hm::payload({{"t", yes ? "get" : "not"}, {"mid", aid}, {"id", escape(id)}}); }
+  std::string payload() const;
 };
 
 struct AvatarSaveAsk : Request<"getPlayerData.php", readAnyReply> {
@@ -53,13 +51,13 @@ struct AvatarSaveAsk : Request<"getPlayerData.php", readAnyReply> {
 struct RenameAsk : Request<"getPlayerData.php", renameOutcome> {
   int aid = 0;
   std::string name;
-  std::string payload() const { return hm::payload({{"proc", "changeName"}, {"mid", aid}, {"name", escape(name)}}); }
+  std::string payload() const;
 };
 
 struct GiftCodeAsk : Request<"serial.php", giftCodeNotice> {
   int aid = 0;
   std::string code;
-  std::string payload() const { return hm::payload({{"t", "get"}, {"mid", aid}, {"code", escape(code)}}); }
+  std::string payload() const;
 };
 
 }  // namespace hm

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "base/random.h"
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
 #include "core/loading_indicator.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "panels/install_report.h"
 #include "panels/invite_windows.h"
 #include "panels/web_pages.h"
@@ -40,12 +40,12 @@ void HomeScene::init(const Post&) {
   g.navigation.backKeyActive = true;
   g.navigation.backStack.reset();
   g.navigation.buttonCase = "home";
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey, kMusicFadeFrames);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey, kMusicFadeFrames);
 
   makeLayers();
   sky_ = drawScenery(g.kit, layers_);
-  g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
-  g.menu.setupBackKey(*this, BackButtonMode::title);
+  makeMenu(g.menu, *this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
+  setupBackKey(g.menu, *this, BackButtonMode::title);
   g.scenes.loading().playFunc();
 
   // The greeting, the news and the player's corner exist before any status is drawn, so that a status taken from
@@ -54,7 +54,7 @@ void HomeScene::init(const Post&) {
   menu_ = std::make_unique<PlayerMenu>(*this, layers_);
   arrival_ = std::make_unique<HomeArrival>(
       *this, layers_,
-      HomeArrival::Hooks{.showNews = [this](const auto& entries) { news_->open(entries); },
+      HomeArrival::Hooks{.showNews = [this](const auto& entries) { news_->eventView(entries); },
                          .moveMap = [this](double x) { glideMap(x); },
                          .freezeMap = [this](bool frozen) { tutoSclFlag_ = frozen; }});
   arrival_->loginBonus = [this](std::function<void()> next) {

@@ -5,13 +5,13 @@
 #include "core/game_settings.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
-#include "core/net/wire_form.h"
+#include "core/net/payload.h"
 #include "core/player_data.h"
 #include "core/player_fields.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/key_files.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
 #include "scenes/home/home_rules.h"
 
@@ -23,7 +23,7 @@ constexpr std::string_view kVersionCheckKey = "verCheck";
 // The store's page for this flavour, when the settings name one, opens once the prompt is closed.
 void promptUpdate(Game& g) {
   const std::string flavour = g.settings.values["deviceCase"].text("tester");
-  const Json& masters = g.session.appMasters ? *g.session.appMasters : Json();
+  const Json& masters = sessionAppMasters(g) ? *sessionAppMasters(g) : Json();
   const std::string message = masters["updateMessage" + flavour].text("");
   const std::string url = masters["url" + flavour].text("");
   g.platform.alerts.show({.title = g.text(text::versionAlertTitle),
@@ -44,7 +44,7 @@ std::string HomeStatusAsk::payload() const {
 
 void requestHomeStatus(Game& game, LifetimeId visit, std::function<void(const HomeStatus&)> draw) {
   Navigation& nav = game.navigation;
-  const std::int64_t now = game.session.timeMaster;
+  const std::int64_t now = sessionTimeMaster(game);
   if (nav.homeStateStale) {
     nav.homeCache.reset();
     nav.homeStateStale = false;
@@ -65,7 +65,8 @@ void requestHomeStatus(Game& game, LifetimeId visit, std::function<void(const Ho
   game.asker.ask(
       ask, kGameLifetime,
       [&game, visit, draw = std::move(draw)](HomeStatus status) {
-        game.navigation.homeCache = HomeCache{.until = game.session.timeMaster + kHomeCacheSeconds, .status = status};
+        game.navigation.homeCache.reset(
+            new HomeCache{.until = sessionTimeMaster(game) + kHomeCacheSeconds, .status = status});
         if (game.platform.lifetimes.alive(visit)) draw(status);
         if (updateWanted(status.latestVer, game.settings.values["AppVersion"].text("1.0"))) promptUpdate(game);
       },

@@ -7,7 +7,7 @@
 #include "base/random.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 
 namespace hm {
 namespace {

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/home_status.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"
-#include "core/store/local_db.h"
 #include "core/store/table_rebuild.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
@@ -18,12 +18,13 @@
 #include "core/ui/reward_row.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "rules/credit_rewards.h"
 #include "rules/rule_help.h"
 #include "scenes/home/hero_grants.h"
 #include "scenes/home/mission_requests.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -54,7 +55,7 @@ class LoginBonus : public std::enable_shared_from_this<LoginBonus> {
   void claim();
   void rewardView(const LoginBonusClaim& claim);
   void infoView(const LoginBonusDay& cell);
-  Node rewardPicture(Node parent, const Reward& reward, double scale);
+  Node rewardPicture(Node parent, const RewardEntry& reward, double scale);
   void close();
 
   Scene& home_;
@@ -68,7 +69,7 @@ class LoginBonus : public std::enable_shared_from_this<LoginBonus> {
 
 void LoginBonus::signInView(const LoginBonusState& state) {
   Toolkit& kit = game_.kit;
-  game_.menu.setupBackKey(home_, BackButtonMode::set, Route::mode_home);
+  setupBackKey(game_.menu, home_, BackButtonMode::set, Route::mode_home);
   Node popup = options_.popup;
   popup.allDelete();
   blocker(kit, popup, -50, -50, 420, 580, {0, 0, 0, 160});
@@ -148,7 +149,7 @@ void LoginBonus::drawCell(Node content, const LoginBonusState& state, int index)
        {.pressEffect = false, .lifetime = home_.visit()});
 }
 
-Node LoginBonus::rewardPicture(Node parent, const Reward& reward, double scale) {
+Node LoginBonus::rewardPicture(Node parent, const RewardEntry& reward, double scale) {
   Toolkit& kit = game_.kit;
   if (reward.kind == RewardKind::other) {
     Node icon = setImage(kit, "image/ui/general/icon_" + reward.word + ".png");
@@ -172,7 +173,7 @@ void LoginBonus::claim() {
           if (g.navigation.homeCache) g.navigation.homeCache->status.login = false;
           if (self->options_.onClaimed) self->options_.onClaimed();
         }
-        const Reward reward = got.asReward();
+        const RewardEntry reward = got.asReward();
         if (reward.kind == RewardKind::hero) {
           const GiftHeroes heroes = creditGiftHeroes(g.db, playerAid(g), got.heroes);
           for (const std::string& key : heroes.announcements)
@@ -180,7 +181,7 @@ void LoginBonus::claim() {
           // A new hero is owned from now on, not only after the next title.
           if (heroes.newHero) g.rebuilds.localDBreload(OwnedTable::heroes, playerAid(g));
         } else if (reward.kind == RewardKind::gold || reward.kind == RewardKind::gems) {
-          g.menu.setTopValue(true, false);
+          setTopValue(g.menu, true, false);
         } else {
           creditRewards(g.db, playerAid(g), {reward});
         }
@@ -208,10 +209,10 @@ void LoginBonus::rewardView(const LoginBonusClaim& claim) {
   const double top = vip ? 160 : 185;
   drawText(kit, window, game_.text(text::bonusReceived), {.size = 14, .color = color::yellow, .outline = Outline::full})
       .at(160, top);
-  Reward shown = claim.asReward();
+  RewardEntry shown = claim.asReward();
   // A hero that came again shows as the soul stones it became; the last grant stays.
   for (const HeroGrant& grant : claim.heroes) {
-    shown = grant.isNew ? Reward{.kind = RewardKind::hero, .id = grant.no, .quantity = 1}
+    shown = grant.isNew ? RewardEntry{.kind = RewardKind::hero, .id = grant.no, .quantity = 1}
                         : itemReward(grant.sno, grant.qty);
   }
   Node picture =
@@ -241,7 +242,7 @@ void LoginBonus::infoView(const LoginBonusDay& cell) {
                      {.centre = {160, 220}, .size = {190, vip ? 175.0 : 130.0}, .lifetime = home_.visit()});
   Node window = popup_.window();
   const double top = vip ? 165 : 190;
-  const Reward reward = cell.asReward();
+  const RewardEntry reward = cell.asReward();
   const bool wallet = reward.kind == RewardKind::gold || reward.kind == RewardKind::gems;
   Node picture = rewardPicture(window, reward, wallet ? 0.625 : 0.85);
   if (picture) picture.at(108, top);
@@ -263,8 +264,8 @@ void LoginBonus::infoView(const LoginBonusDay& cell) {
 }
 
 void LoginBonus::close() {
-  game_.menu.setupBackKey(home_, BackButtonMode::del);
-  game_.menu.setupBackKey(home_, BackButtonMode::title);
+  setupBackKey(game_.menu, home_, BackButtonMode::del);
+  setupBackKey(game_.menu, home_, BackButtonMode::title);
   options_.window.allDelete();
   options_.popup.allDelete();
   if (options_.done) options_.done();

@@ -6,14 +6,14 @@ namespace hm {
 namespace {
 
 // The bonus says "gold" where the other carriers say "money"; the shared reading knows both.
-Reward rewardOf(const std::string& type, int no, std::int64_t qty) {
+RewardEntry rewardOf(const std::string& type, int no, std::int64_t qty) {
   return readReward(Json::object({{"type", type}, {"no", no}, {"qty", qty}}));
 }
 
 }  // namespace
 
-Reward LoginBonusDay::asReward() const { return rewardOf(type, reward, qty); }
-Reward LoginBonusClaim::asReward() const { return rewardOf(type, no, qty); }
+RewardEntry LoginBonusDay::asReward() const { return rewardOf(type, reward, qty); }
+RewardEntry LoginBonusClaim::asReward() const { return rewardOf(type, no, qty); }
 
 std::optional<LoginBonusState> readLoginBonusState(std::string_view reply) {
   const Result<Json> json = Json::parse(reply);

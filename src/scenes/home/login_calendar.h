@@ -20,7 +20,7 @@ struct LoginBonusDay {
   std::int64_t qty = 0;
   int vipdouble = 0;  // the VIP level whose double the cell carries; 0 for none
 
-  Reward asReward() const;
+  RewardEntry asReward() const;
 };
 
 struct LoginBonusState {
@@ -52,7 +52,7 @@ struct LoginBonusClaim {
   int vipdouble = 0;
   int flag = 0;
 
-  Reward asReward() const;
+  RewardEntry asReward() const;
   bool vipLines() const { return vipdouble > 0; }
   bool doubleTaken() const { return flag >= 2; }
 };

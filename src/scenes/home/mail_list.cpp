@@ -78,13 +78,13 @@ std::optional<MailBody> readMailBody(std::string_view reply) {
                   .gift = gift.isText() ? gift.text("") : (gift.isObject() ? gift.dump() : std::string())};
 }
 
-std::optional<std::vector<Reward>> readGift(std::string_view giftText) {
+std::optional<std::vector<RewardEntry>> readGift(std::string_view giftText) {
   const Result<Json> json = Json::parse(giftText);
   if (!json || !(json->isObject() || json->isArray())) return std::nullopt;
   return readRewards(*json);
 }
 
-std::string mailGiftPicture(const Reward& reward) {
+std::string mailGiftPicture(const RewardEntry& reward) {
   for (const std::string_view coin : {"arenaCoin", "guildCoin", "crusadeCoin", "grandCoin"}) {
     if (reward.word == coin) return "image/ui/general/icon_" + reward.word + ".png";
   }
@@ -97,16 +97,16 @@ std::optional<GiftReceipt> readGiftReceipt(std::string_view reply) {
   GiftReceipt receipt{.heroes = readHeroGrants((*json)["Hero"]), .heroQuests = stagesOf((*json)["heroQuest"])};
   const Json& gift = (*json)["gift"];
   if (gift.isText()) {
-    receipt.gift = readGift(gift.text("")).value_or(std::vector<Reward>{});
+    receipt.gift = readGift(gift.text("")).value_or(std::vector<RewardEntry>{});
   } else if (gift.isObject() || gift.isArray()) {
     receipt.gift = readRewards(gift);
   }
   return receipt;
 }
 
-bool addGiftToWallet(Wallet& wallet, const std::vector<Reward>& gift) {
+bool addGiftToWallet(Wallet& wallet, const std::vector<RewardEntry>& gift) {
   bool changed = false;
-  for (const Reward& reward : gift) {
+  for (const RewardEntry& reward : gift) {
     switch (reward.kind) {
       case RewardKind::gold:
         wallet.money += reward.quantity;

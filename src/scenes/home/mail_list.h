@@ -47,19 +47,19 @@ struct MailBody {
 std::optional<MailBody> readMailBody(std::string_view reply);
 
 // The gift's entries; nothing when its text does not decode.
-std::optional<std::vector<Reward>> readGift(std::string_view giftText);
+std::optional<std::vector<RewardEntry>> readGift(std::string_view giftText);
 // The picture of a gift entry of a kind the wallet, items and heroes do not cover: a shop coin shows its coin, any
 // other kind the item picture of its number.
-std::string mailGiftPicture(const Reward& reward);
+std::string mailGiftPicture(const RewardEntry& reward);
 
 struct GiftReceipt {
   std::vector<HeroGrant> heroes;
   std::vector<int> heroQuests;
-  std::vector<Reward> gift;  // empty when the text is absent or does not decode
+  std::vector<RewardEntry> gift;  // empty when the text is absent or does not decode
 };
 std::optional<GiftReceipt> readGiftReceipt(std::string_view reply);
 
 // Gold, gems and stamina of a gift added to the wallet (stamina without a cap); whether any of them changed.
-bool addGiftToWallet(Wallet& wallet, const std::vector<Reward>& gift);
+bool addGiftToWallet(Wallet& wallet, const std::vector<RewardEntry>& gift);
 
 }  // namespace hm

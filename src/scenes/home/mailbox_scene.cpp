@@ -1,15 +1,15 @@
 #include "scenes/home/mailbox_scene.h"
 
 #include "core/app_events.h"
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/home_status.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
-#include "core/store/local_db.h"
+#include "core/session_fields.h"
 #include "core/store/table_rebuild.h"
 #include "core/ui/announcement.h"
 #include "core/ui/motion_loops.h"
@@ -19,13 +19,14 @@
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "core/wallet.h"
 #include "rules/credit_rewards.h"
 #include "scenes/home/board_frame.h"
 #include "scenes/home/hero_grants.h"
 #include "scenes/home/mission_requests.h"
+#include "text/ids.h"
 
 namespace hm {
 namespace {
@@ -44,8 +45,8 @@ MailboxScene::MailboxScene(Game& game) : Scene(game) {}
 void MailboxScene::init(const Post&) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  g.bgm.checkBGM(g.session.appMasters, "mailbox");
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
+  checkBGM(g.bgm, sessionAppMasters(g), "mailbox");
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
   root_ = makeBoardFrame(kit, g.scenes.layers().camera, g.text(text::homeMail));
   kit.display.addGroups(root_, {&list_, &popup_});
   askList();
@@ -55,21 +56,20 @@ void MailboxScene::final() { root_.remove(); }
 
 void MailboxScene::askList() {
   Game& g = game();
-  g.asker.ask(
-      MailCheck{.aid = playerAid(g), .language = g.language.LangMaster}, visit(),
-      [this](std::vector<MailEntry> mails) {
-        mails_ = newestFirst(std::move(mails));
-        makeListView();
-      },
-      {}, kRetried);
+  auto mailCheckListener = [this](std::vector<MailEntry> mails) {
+    mailData_ = newestFirst(std::move(mails));
+    makeListView();
+  };
+  g.asker.ask(MailCheck{.aid = playerAid(g), .language = g.language.LangMaster}, visit(), mailCheckListener, {},
+              kRetried);
 }
 
 void MailboxScene::makeListView() {
   Game& g = game();
   Toolkit& kit = g.kit;
   list_.allDelete();
-  if (!anyPending(mails_) && g.navigation.homeCache) g.navigation.homeCache->status.mail = false;
-  if (mails_.empty()) {
+  if (!anyPending(mailData_) && g.navigation.homeCache) g.navigation.homeCache->status.mail = false;
+  if (mailData_.empty()) {
     Node empty = drawText(kit, list_, g.text(text::mailEmpty), {.size = 14, .color = kInk, .outline = Outline::none});
     empty.at(160, 240);
     repeatMotionB(kit, empty, 500, {.alpha = 0.6});
@@ -82,10 +82,10 @@ void MailboxScene::makeListView() {
                   .centreY = 250,
                   .width = 310,
                   .height = 320,
-                  .scrollHeight = mailScrollExtent(mails_.size()),
+                  .scrollHeight = mailScrollExtent(mailData_.size()),
                   .bar = ScrollBarStyle{.width = 3}});
   double y = kListTop + 35;
-  for (const MailEntry& mail : mails_) {
+  for (const MailEntry& mail : mailData_) {
     Node row = kit.display.group();
     content.insert(row);
     row.at(160, y);
@@ -151,7 +151,7 @@ void MailboxScene::makeDetailView(const MailBody& body) {
   closing.at(0, y).scale(0.5);
   y += 14;
 
-  std::optional<std::vector<Reward>> gift;
+  std::optional<std::vector<RewardEntry>> gift;
   if (!body.gift.empty()) {
     drawText(kit, text, g.text(text::mailGiftCaption), {.size = 12, .color = color::yellow, .outline = Outline::full})
         .at(0, y);
@@ -160,7 +160,7 @@ void MailboxScene::makeDetailView(const MailBody& body) {
     if (gift) {
       // Two to a row.
       for (std::size_t i = 0; i < gift->size(); ++i) {
-        const Reward& reward = (*gift)[i];
+        const RewardEntry& reward = (*gift)[i];
         Node entry = kit.display.group();
         text.insert(entry);
         entry.at(i % 2 == 0 ? -80 : 30, y + static_cast<double>(i / 2) * 36);
@@ -203,8 +203,8 @@ void MailboxScene::makeDetailView(const MailBody& body) {
          [this, id = body.id] {
            Game& g = game();
            g.asker.ask(
-               MailGift{.aid = playerAid(g), .id = id}, visit(), [this](GiftReceipt receipt) { giftReceived(receipt); },
-               {}, kRetried);
+               MailGift{.aid = playerAid(g), .id = id}, visit(),
+               [this](GiftReceipt receipt) { giftReceiveListener(receipt); }, {}, kRetried);
          },
          {.lifetime = visit()});
   }
@@ -214,7 +214,7 @@ void MailboxScene::makeDetailView(const MailBody& body) {
   push(kit, close, [this] { popup_.allDelete(); }, {.lifetime = visit()});
 }
 
-void MailboxScene::giftReceived(const GiftReceipt& receipt) {
+void MailboxScene::giftReceiveListener(const GiftReceipt& receipt) {
   Game& g = game();
   const GiftHeroes heroes = creditGiftHeroes(g.db, playerAid(g), receipt.heroes);
   Node layer = g.scenes.layers().front_message;
@@ -234,7 +234,7 @@ void MailboxScene::giftReceived(const GiftReceipt& receipt) {
     if (after.money != before.money) changed.push_back(TopValue::money);
     if (after.gem != before.gem) changed.push_back(TopValue::gem);
     if (after.stamina != before.stamina) changed.push_back(TopValue::stamina);
-    g.menu.drawTopValue(after.money, after.gem, after.stamina, after.staminaMax, changed);
+    drawTopValue(g.menu, after.money, after.gem, after.stamina, after.staminaMax, changed);
   }
   popup_.allDelete();
   askList();

@@ -20,7 +20,7 @@ class MailboxScene : public Scene {
   void final() override;
 
   // For tests and the driver.
-  const std::vector<MailEntry>& mails() const { return mails_; }
+  const std::vector<MailEntry>& mails() const { return mailData_; }
   Node popup() const { return popup_; }
 
  private:
@@ -28,13 +28,13 @@ class MailboxScene : public Scene {
   void makeListView();
   void open(std::int64_t id);
   void makeDetailView(const MailBody& body);
-  void giftReceived(const GiftReceipt& receipt);
+  void giftReceiveListener(const GiftReceipt& receipt);
   void announce(std::vector<std::string> keys, std::size_t next);
 
   Node root_;
   Node list_;
   Node popup_;
-  std::vector<MailEntry> mails_;
+  std::vector<MailEntry> mailData_;
 };
 
 }  // namespace hm

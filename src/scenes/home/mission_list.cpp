@@ -91,12 +91,12 @@ std::optional<Route> dailyJump(std::string_view key) {
   return std::nullopt;
 }
 
-QuestTap questTap(const DailyMission& quest) {
+QuestTap questTap(const QuestEntry& quest) {
   if (quest.ready()) return QuestTap::collect;
   return quest.campno != 0 ? QuestTap::stageJump : QuestTap::none;
 }
 
-bool questShowsProgress(const DailyMission& quest) {
+bool questShowsProgress(const QuestEntry& quest) {
   if (!quest.now || !quest.max) return false;
   const bool stageKind = quest.type == "chapter" || quest.type == "eliteGem" || quest.type == "eliteHero";
   return !(stageKind && *quest.max == 1);

@@ -27,7 +27,7 @@ struct DailyMission {
   std::string type;                    // a quest's kind: "chapter", "eliteGem", "eliteHero" ...
   std::string target;                  // an "eliteHero" quest's icon item; empty for none
   int campno = 0;                      // a quest's stage; 0 for none
-  std::vector<Reward> rewards;
+  std::vector<RewardEntry> rewards;
 
   bool ready() const { return flag == 1; }
 };
@@ -49,10 +49,12 @@ DailyTap dailyTap(const DailyMission& mission);
 std::optional<Route> dailyJump(std::string_view key);
 inline constexpr std::string_view kGoldMission = "goldCnt";
 
+// A quest is read and listed as a daily mission is; only what a tap does and its count differ.
+using QuestEntry = DailyMission;
 enum class QuestTap { collect, stageJump, none };
-QuestTap questTap(const DailyMission& quest);
+QuestTap questTap(const QuestEntry& quest);
 // A stage quest done once shows no count.
-bool questShowsProgress(const DailyMission& quest);
+bool questShowsProgress(const QuestEntry& quest);
 
 // The corner of a row: "now/max", the bought period's end, or the purchase note with its button.
 struct MissionCorner {
@@ -65,7 +67,7 @@ MissionCorner dailyCorner(const DailyMission& mission);
 // The reply of a claim or a collect.
 struct MissionClaim {
   std::string name;
-  std::vector<Reward> rewards;
+  std::vector<RewardEntry> rewards;
   std::vector<HeroGrant> heroes;
   std::vector<int> heroQuests;  // campaign stages the grant opened
   std::optional<LevelUp> levelup;

@@ -1,5 +1,6 @@
 #include "scenes/home/mission_requests.h"
 
+#include "core/net/payload.h"
 #include "core/net/wire_form.h"
 
 namespace hm {

@@ -2,14 +2,14 @@
 
 #include "base/numbers.h"
 #include "core/app_events.h"
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/motion_loops.h"
@@ -20,7 +20,7 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "motion/model/chara_library.h"
 #include "panels/level_up_view.h"
@@ -84,8 +84,8 @@ void MissionScene::init(const Post&) {
   Toolkit& kit = g.kit;
   const BoardLook& look = lookOf(board_);
   g.navigation.buttonCase = std::string(look.buttonCase);
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
-  g.bgm.checkBGM(g.session.appMasters, std::string(look.music));
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  checkBGM(g.bgm, sessionAppMasters(g), std::string(look.music));
   presentation_ = std::make_unique<HeroPresentation>(g, g.charas);
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
 
@@ -95,7 +95,7 @@ void MissionScene::init(const Post&) {
   helpButton.at(28, 68).scale(0.5);
   push(kit, helpButton, [this, &g, topic = std::string(look.help)] { help_->makeHelpView(topic, playerAid(g)); },
        {.lifetime = visit()});
-  kit.display.addGroups(root_, {&list_, &receive_});
+  kit.display.addGroups(root_, {&list_, &receiveGroup_});
   askList();
 }
 
@@ -106,11 +106,13 @@ void MissionScene::final() {
 
 void MissionScene::askList() {
   Game& g = game();
-  auto show = [this](std::vector<DailyMission> missions) { makeList(std::move(missions)); };
+  auto checkListener = [this](std::vector<DailyMission> missions) { makeList(std::move(missions)); };
   if (board_ == Board::daily) {
-    g.asker.ask(DailyCheck{{.aid = playerAid(g), .language = g.language.LangMaster}}, visit(), show, {}, kRetried);
+    g.asker.ask(DailyCheck{{.aid = playerAid(g), .language = g.language.LangMaster}}, visit(), checkListener, {},
+                kRetried);
   } else {
-    g.asker.ask(QuestCheck{{.aid = playerAid(g), .language = g.language.LangMaster}}, visit(), show, {}, kRetried);
+    g.asker.ask(QuestCheck{{.aid = playerAid(g), .language = g.language.LangMaster}}, visit(), checkListener, {},
+                kRetried);
   }
 }
 
@@ -199,7 +201,7 @@ void MissionScene::drawRow(Node row, const DailyMission& mission) {
                         {.size = 10, .color = kInk, .outline = Outline::none});
   label.at(-85 + label.contentBounds().width() / 2, 19);
   double x = -85 + label.contentBounds().width() + 12;
-  for (const Reward& reward : mission.rewards) {
+  for (const RewardEntry& reward : mission.rewards) {
     Node picture = makeRewardIcon(kit, row, reward);
     if (!picture) continue;
     picture.at(x, 19).scale(picture.xScale() * 18 / kRewardIconSize, picture.yScale() * 18 / kRewardIconSize);
@@ -269,15 +271,15 @@ void MissionScene::claim(const DailyMission& mission) {
 
 void MissionScene::makeReceiveView(const MissionClaim& claim) {
   Game& g = game();
-  receive_.allDelete();
-  g.menu.setTopValue(true, false);
+  receiveGroup_.allDelete();
+  setTopValue(g.menu, true, false);
   creditRewards(g.db, playerAid(g), claim.rewards);
   const std::vector<StagingEntry> staging = creditMissionHeroes(g.db, playerAid(g), claim.heroes);
-  if (!staging.empty()) presentation_->present(staging);
+  if (!staging.empty()) presentation_->stagingHeroes(staging);
   announceStages(claim.heroQuests, 0);
   if (claim.levelup) makeLevelUpView(g, *claim.levelup, {.lifetime = visit()});
   makeReceiveScroll(
-      g.kit, receive_,
+      g.kit, receiveGroup_,
       {.name = claim.name,
        .caption = g.text(text::missionReceived),
        .button = g.text(text::close),

@@ -42,7 +42,7 @@ class MissionScene : public Scene {
   Board board_;
   Node root_;
   Node list_;
-  Node receive_;
+  Node receiveGroup_;
   std::vector<DailyMission> missions_;
   // Set by a claim tap, cleared only by the receive scroll's button, so one claim runs at a time.
   bool claiming_ = false;

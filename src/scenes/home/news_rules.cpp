@@ -12,8 +12,8 @@ namespace {
 NewsEntry readEntry(const Json& entry) {
   return {.id = entry["id"].text(""),
           .title = entry["title"].text(""),
-          .startTime = entry["start_time"].int64(0),
-          .endTime = entry["end_time"].int64(0),
+          .start_time = entry["start_time"].int64(0),
+          .end_time = entry["end_time"].int64(0),
           .modified = entry["modified"].number(0)};
 }
 
@@ -53,8 +53,8 @@ MonthDay localDate(std::int64_t unixSeconds) {
 
 std::string newsDateRange(const NewsEntry& entry, int currentYear, LocalDate date) {
   const auto monthDay = [](MonthDay d) { return std::to_string(d.month) + "/" + std::to_string(d.day); };
-  const std::string start = entry.startTime > 0 ? monthDay(date(entry.startTime)) : std::string();
-  const MonthDay end = date(entry.endTime);
+  const std::string start = entry.start_time > 0 ? monthDay(date(entry.start_time)) : std::string();
+  const MonthDay end = date(entry.end_time);
   const std::string finish = end.year < currentYear + 5 ? monthDay(end) : std::string();
   if (start.empty() && finish.empty()) return {};
   return start + " ～ " + finish;

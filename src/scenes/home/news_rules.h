@@ -13,8 +13,8 @@ namespace hm {
 struct NewsEntry {
   std::string id;  // sent back as it came to fetch the item's page
   std::string title;
-  std::int64_t startTime = 0;  // 0 or less: no start date
-  std::int64_t endTime = 0;
+  std::int64_t start_time = 0;  // 0 or less: no start date
+  std::int64_t end_time = 0;
   double modified = 0;
 };
 

@@ -5,7 +5,7 @@
 #include "core/app_events.h"
 #include "core/game.h"
 #include "core/loading_indicator.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
@@ -14,7 +14,8 @@
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/text.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "platform/platform.h"
 #include "scenes/home/home_requests.h"
@@ -29,11 +30,11 @@ int currentYear() { return localDate(static_cast<std::int64_t>(std::time(nullptr
 
 }  // namespace
 
-void NewsView::open(const std::optional<std::vector<NewsEntry>>& entries) {
+void NewsView::eventView(const std::optional<std::vector<NewsEntry>>& entries) {
   Game& g = scene_.game();
   Toolkit& kit = g.kit;
   g.scenes.loading().stopFunc();
-  g.menu.setupBackKey(scene_, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, scene_, BackButtonMode::set, Route::mode_home);
   popup_.remove();
   group_.allDelete();
   rows_.clear();
@@ -51,7 +52,7 @@ void NewsView::open(const std::optional<std::vector<NewsEntry>>& entries) {
 
   if (!entries) {
     current_ = {
-        .id = "1", .title = g.text(text::newsNoticeTitle), .startTime = 0, .endTime = kNoticeEnd, .modified = 0};
+        .id = "1", .title = g.text(text::newsNoticeTitle), .start_time = 0, .end_time = kNoticeEnd, .modified = 0};
     drawBody({{.img = "", .text = g.text(text::newsNoticeText)}}, false);
   } else {
     entries_ = *entries;
@@ -85,8 +86,8 @@ void NewsView::open(const std::optional<std::vector<NewsEntry>>& entries) {
 
 void NewsView::restoreTitleKey() {
   Game& g = scene_.game();
-  g.menu.setupBackKey(scene_, BackButtonMode::del);
-  g.menu.setupBackKey(scene_, BackButtonMode::title);
+  setupBackKey(g.menu, scene_, BackButtonMode::del);
+  setupBackKey(g.menu, scene_, BackButtonMode::title);
 }
 
 void NewsView::close() { popup_.close(); }
@@ -135,7 +136,7 @@ void NewsView::drawBody(const std::vector<NewsBlock>& blocks, bool fetchMissing)
   makeTitleWindow(kit, body_, 160, 72, 240);
   const std::string dates = newsDateRange(current_, currentYear());
   flexibleLengthText(kit, body_, current_.title, 40, {.size = 13, .outline = Outline::full})
-      .at(160, current_.startTime > 0 ? 67 : 72);
+      .at(160, current_.start_time > 0 ? 67 : 72);
   if (!dates.empty()) drawText(kit, body_, dates, {.size = 9}).at(160, 92);
   // A picture that is not here yet is fetched, and the page drawn again once it has come; only once.
   if (missing && fetchMissing) {

@@ -19,7 +19,7 @@ class NewsView {
   NewsView(Scene& scene, Node group) : scene_(scene), group_(group) {}
 
   // Opens it with the list the server sent; none shows the game's own notice.
-  void open(const std::optional<std::vector<NewsEntry>>& entries);
+  void eventView(const std::optional<std::vector<NewsEntry>>& entries);
   void close();
 
   Node body() const { return body_; }

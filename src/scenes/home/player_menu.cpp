@@ -3,17 +3,19 @@
 #include "core/app_events.h"
 #include "core/game.h"
 #include "core/game_settings.h"
-#include "core/menu.h"
+#include "core/home_status.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player.h"
+#include "core/player_data.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "platform/platform.h"
 #include "rules/avatar.h"
@@ -98,7 +100,7 @@ void PlayerMenu::makePlayerDataView() {
 void PlayerMenu::drawMenu(const PlayerData& record) {
   Game& g = game_;
   Toolkit& kit = g.kit;
-  g.menu.setupBackKey(scene_, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, scene_, BackButtonMode::set, Route::mode_home);
   const std::vector<HomeLink> links =
       g.navigation.homeCache ? g.navigation.homeCache->status.links : std::vector<HomeLink>{};
   // The taller window has room for a row of links; every further row of them makes it one row taller.
@@ -186,7 +188,7 @@ void PlayerMenu::drawMenu(const PlayerData& record) {
     }
     by += kButtonRowGap;
   }
-  if (!record.hideInvites) {
+  if (!record.hideFlag) {
     Node invite = button(text::menuInvite, 95, by, [this, invite = record.invite] {
       if (!invite) return;
       if (*invite == 0) {
@@ -219,8 +221,8 @@ void PlayerMenu::drawMenu(const PlayerData& record) {
 }
 
 void PlayerMenu::restoreTitleKey() {
-  game_.menu.setupBackKey(scene_, BackButtonMode::del);
-  game_.menu.setupBackKey(scene_, BackButtonMode::title);
+  setupBackKey(game_.menu, scene_, BackButtonMode::del);
+  setupBackKey(game_.menu, scene_, BackButtonMode::title);
 }
 
 void PlayerMenu::close() { menu_.close(); }

@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "core/net/reply_words.h"
 #include "core/player.h"
+#include "core/player_data.h"
 
 namespace hm {
 
@@ -90,7 +91,7 @@ RenameOutcome renameOutcome(std::string_view reply) {
   // The new name is read before the word "long" is looked for, so that a name holding it is not taken for a refusal.
   if (!replySays(reply, "error")) {
     if (auto parsed = Json::parse(reply); parsed && parsed->isObject() && parsed->has("afterName")) {
-      return RenameDone{.name = (*parsed)["afterName"].text(""), .gem = (*parsed)["afterGem"].int64(0)};
+      return RenameDone{.afterName = (*parsed)["afterName"].text(""), .afterGem = (*parsed)["afterGem"].int64(0)};
     }
   }
   if (reply.find("long") != std::string_view::npos) return RenameRefused{.notice = text::nameLong};

@@ -11,12 +11,12 @@
 #include <variant>
 #include <vector>
 
-#include "core/player_data.h"
 #include "text/ids.h"
 
 namespace hm {
 
 struct Player;
+struct PlayerData;
 
 // Sets the globals the menu refreshes.
 void applyPlayerData(const PlayerData& data, Player& player);
@@ -56,8 +56,8 @@ LinkPlace linkPlace(std::size_t index);
 
 // What a rename reply tells: a notice, the gem shop, or the new name and wallet.
 struct RenameDone {
-  std::string name;
-  std::int64_t gem = 0;
+  std::string afterName;
+  std::int64_t afterGem = 0;
 };
 struct RenameRefused {
   TextId notice;

@@ -25,7 +25,7 @@
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "core/wallet.h"
 #include "platform/platform.h"
@@ -151,11 +151,11 @@ void PlayerMenu::inputView(bool rename) {
                RenameAsk{.aid = playerAid(game), .name = typed}, kGameLifetime,
                [&game, alive = scene_.visit(), this](RenameOutcome outcome) {
                  if (const auto* done = std::get_if<RenameDone>(&outcome)) {
-                   game.player.name = done->name;
-                   playerWallet(game).gem = done->gem;
+                   game.player.name = done->afterName;
+                   playerWallet(game).gem = done->afterGem;
                    const Wallet& w = playerWallet(game);
-                   game.menu.drawTopValue(w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
-                   (void)game.masters.nameOwnHero(game.db, done->name);
+                   drawTopValue(game.menu, w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
+                   (void)game.masters.nameOwnHero(game.db, done->afterName);
                    makeNoticeWindow(game.kit, game.text(text::nameChanged));
                    game.scenes.setView(Route::mode_home);
                    return;
@@ -355,7 +355,7 @@ void PlayerMenu::syncNext(std::size_t step) {
 void PlayerMenu::creditView() {
   Game& g = game_;
   Toolkit& kit = g.kit;
-  g.menu.setupBackKey(scene_, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, scene_, BackButtonMode::set, Route::mode_home);
   Node window = openView(290, 300);
   makeTitleWindow(kit, window, 160, 105, 200);
   drawText(kit, window, g.text(text::menuCredits), {.size = 13, .outline = Outline::full}).at(160, 105);

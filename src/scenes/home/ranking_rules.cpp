@@ -4,6 +4,7 @@
 
 #include "base/json.h"
 #include "base/json_lists.h"
+#include "core/player_data.h"
 
 namespace hm {
 namespace {
@@ -43,7 +44,7 @@ std::optional<RankingList> readRankingList(std::string_view reply, bool guilds) 
   if (!parsed || !parsed->isObject()) return std::nullopt;
   const Json& json = *parsed;
   RankingList list;
-  if (guilds) list.nameBytes = static_cast<std::size_t>(std::max(1, json["flexText"].integer(25)));
+  if (guilds) list.flexText = static_cast<std::size_t>(std::max(1, json["flexText"].integer(25)));
   for (const Json* row : listEntries(json["list"])) {
     if (!row->isObject()) continue;
     list.rows.push_back(guilds ? RankingRow{.player = {}, .guild = guildCard(*row)}
@@ -59,18 +60,18 @@ std::optional<RankingList> readRankingList(std::string_view reply, bool guilds) 
   return list;
 }
 
-std::optional<GuildProfile> readGuildProfile(std::string_view reply) {
+std::optional<GuildInfo> readGuildProfile(std::string_view reply) {
   auto parsed = Json::parse(reply);
   if (!parsed || !parsed->isObject()) return std::nullopt;
   const Json& json = *parsed;
-  return GuildProfile{.logo = json["logo"].text(""),
-                      .name = json["name"].text(""),
-                      .gid = json["gid"].text(""),
-                      .place = json["rankGvG"].integer(0),
-                      .master = json["masterName"].text(""),
-                      .members = json["member"].text(""),
-                      .manifest = json["manifest"].text(""),
-                      .nameBytes = static_cast<std::size_t>(std::max(1, json["flexText"].integer(27)))};
+  return GuildInfo{.logo = json["logo"].text(""),
+                   .name = json["name"].text(""),
+                   .gid = json["gid"].text(""),
+                   .place = json["rankGvG"].integer(0),
+                   .masterName = json["masterName"].text(""),
+                   .members = json["member"].text(""),
+                   .manifest = json["manifest"].text(""),
+                   .flexText = static_cast<std::size_t>(std::max(1, json["flexText"].integer(27)))};
 }
 
 std::optional<PlayerProfile> readPlayerProfile(std::string_view reply, bool grand) {

@@ -51,22 +51,22 @@ struct RankingList {
   std::vector<RankingRow> rows;
   std::optional<RankingRow> own;  // shown only with a place above 0
   int ownPlace = 0;
-  std::size_t nameBytes = 25;  // guild names are squeezed to this
+  std::size_t flexText = 25;  // guild names are squeezed to this many bytes
 };
 
 std::optional<RankingList> readRankingList(std::string_view reply, bool guilds);
 
-struct GuildProfile {
+struct GuildInfo {
   std::string logo;
   std::string name;
   std::string gid;
   int place = 0;
-  std::string master;
+  std::string masterName;
   std::string members;
   std::string manifest;
-  std::size_t nameBytes = 27;
+  std::size_t flexText = 27;
 };
-std::optional<GuildProfile> readGuildProfile(std::string_view reply);
+std::optional<GuildInfo> readGuildProfile(std::string_view reply);
 
 struct HeroFace {
   int no = 0;

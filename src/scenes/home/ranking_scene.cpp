@@ -3,19 +3,21 @@
 #include <algorithm>
 
 #include "core/app_events.h"
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
+#include "core/net/payload.h"
 #include "core/net/wire_form.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/ui/digits.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
+#include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
 #include "core/ui/toolkit.h"
@@ -50,7 +52,7 @@ void RankingScene::init(const Post& post) {
   Game& g = game();
   Toolkit& kit = g.kit;
   g.navigation.buttonCase = "ranking";
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   root_ = kit.display.group();
   g.scenes.layers().camera.insert(root_);
   Node background = kit.display.group();
@@ -62,8 +64,8 @@ void RankingScene::init(const Post& post) {
   placeImage(kit, background, "image/ui/ranking/frame.png", 120, 262).xScale(-0.5);
   placeImage(kit, background, "image/ui/ranking/title.png", 120, 62);
   drawText(kit, background, g.text(text::rankingTitle), {.size = 15, .outline = Outline::full}).at(120, 62);
-  g.menu.makeMenu(*this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
+  makeMenu(g.menu, *this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
 
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
   Node help = placeImage(kit, background, "image/ui/party/help.png", 212, 62, 0.45);
@@ -143,7 +145,7 @@ void RankingScene::drawList(const RankingTab& tab, const RankingList& list) {
       Node logo = setImage(kit, "image/document/skill_thum/" + row.guild.logo + ".png");
       list_.insert(logo);
       logo.at(kListX - 40, 130).size(40, 40);
-      flexibleLengthText(kit, list_, row.guild.name, list.nameBytes, {.size = 12, .color = kOwnName})
+      flexibleLengthText(kit, list_, row.guild.name, list.flexText, {.size = 12, .color = kOwnName})
           .at(kListX + 30, 130);
     } else {
       makeAvatar(kit, list_, row.player.avatar, 50, {.card = row.player}).at(kListX - 40, 130);
@@ -158,7 +160,7 @@ void RankingScene::drawList(const RankingTab& tab, const RankingList& list) {
   content.y(visibleTop);
   for (std::size_t i = 0; i < list.rows.size(); ++i) {
     const int place = static_cast<int>(i) + 1;
-    drawRow(content, tab, list.rows[i], place, y, list.nameBytes);
+    drawRow(content, tab, list.rows[i], place, y, list.flexText);
     y += rowHeight(place);
   }
   scroll_ = makeScrollList(kit, list_,
@@ -222,7 +224,7 @@ void RankingScene::rankDetailView(const RankingTab& tab, const RankingRow& row) 
   if (tab.guilds) {
     g.asker.ask(
         GuildProfileAsk{.aid = playerAid(g), .gid = row.guild.id, .language = g.language.LangMaster}, visit(),
-        [this](GuildProfile profile) { drawGuildProfile(profile); }, refused);
+        [this](GuildInfo profile) { drawGuildProfile(profile); }, refused);
     return;
   }
   const auto show = [this](PlayerProfile profile) { drawPlayerProfile(profile); };
@@ -241,7 +243,7 @@ Node RankingScene::openProfile(double height) {
   return profile_.window();
 }
 
-void RankingScene::drawGuildProfile(const GuildProfile& profile) {
+void RankingScene::drawGuildProfile(const GuildInfo& profile) {
   if (!root_.live()) return;
   Game& g = game();
   Toolkit& kit = g.kit;
@@ -249,12 +251,12 @@ void RankingScene::drawGuildProfile(const GuildProfile& profile) {
   Node logo = setImage(kit, "image/document/skill_thum/" + profile.logo + ".png");
   window.insert(logo);
   logo.at(65, 175).size(50, 50);
-  flexibleLengthText(kit, window, profile.name, profile.nameBytes, {.size = 14}).at(185, 160);
+  flexibleLengthText(kit, window, profile.name, profile.flexText, {.size = 14}).at(185, 160);
   const TextOptions line{.size = 11};
   drawText(kit, window, g.text(text::guildIdLabel) + "：" + profile.gid, line).at(185, 185);
   drawText(kit, window, g.text(text::rankLabel) + " : ", line).at(60, 215);
   drawPlace(kit, window, profile.place, 110, 215, PlaceDigits{20, 0.5});
-  drawText(kit, window, g.text(text::guildMasterLabel) + "：" + profile.master, line).at(160, 245);
+  drawText(kit, window, g.text(text::guildMasterLabel) + "：" + profile.masterName, line).at(160, 245);
   drawText(kit, window, g.text(text::guildMembersLabel) + "：" + profile.members, line).at(160, 265);
   drawText(kit, window, g.text(text::guildManifestLabel) + "：", line).at(60, 290);
   drawText(kit, window, profile.manifest, {.size = 10, .outline = Outline::none, .boxWidth = 120}).at(170, 300);
@@ -299,7 +301,7 @@ void RankingScene::drawPlayerProfile(const PlayerProfile& profile) {
       if (slot < static_cast<int>(heroes.size())) {
         const HeroFace& hero = heroes[static_cast<std::size_t>(slot)];
         std::optional<int> type;
-        if (typed && kit.lookups.heroType) type = kit.lookups.heroType(hero.no);
+        if (typed && kit.lookups->heroType) type = kit.lookups->heroType(hero.no);
         Thumbnail thumb = makeHeroThum(
             kit, window, hero.no, HeroThumbValues{.lv = hero.lv, .rank = hero.rank, .color = hero.color, .type = type});
         thumb.group.at(x, rowY).scale(typed ? 36.0 / 50 : 0.7);
@@ -317,6 +319,19 @@ void RankingScene::drawPlayerProfile(const PlayerProfile& profile) {
       row((*profile.teams)[n], rowY, 95, true);
     }
   }
+}
+
+std::string GuildProfileAsk::payload() const {
+  return hm::payload(
+      {{"t", "guildInfo"}, {"mid", aid}, {"gid", escape(std::to_string(gid))}, {"lang", languageCode(language)}});
+}
+
+std::string PlayerProfileAsk::payload() const {
+  return hm::payload({{"t", "ranking"}, {"mid", aid}, {"eid", escape(std::to_string(eid))}});
+}
+
+std::string GrandProfileAsk::payload() const {
+  return hm::payload({{"t", "grandrank"}, {"mid", aid}, {"eid", escape(std::to_string(eid))}});
 }
 
 }  // namespace hm

@@ -38,26 +38,19 @@ struct GuildProfileAsk : Request<"ranking.php", readGuildProfile> {
   int aid = 0;
   int gid = 0;
   Language language = Language::ja;
-  std::string payload() const {
-    return hm::payload(
-        {{"t", "guildInfo"}, {"mid", aid}, {"gid", escape(std::to_string(gid))}, {"lang", languageCode(language)}});
-  }
+  std::string payload() const;
 };
 std::optional<PlayerProfile> readRankedPlayer(std::string_view reply);
 std::optional<PlayerProfile> readGrandPlayer(std::string_view reply);
 struct PlayerProfileAsk : Request<"getEnemyData.php", readRankedPlayer> {
   int aid = 0;
   int eid = 0;
-  std::string payload() const {
-    return hm::payload({{"t", "ranking"}, {"mid", aid}, {"eid", escape(std::to_string(eid))}});
-  }
+  std::string payload() const;
 };
 struct GrandProfileAsk : Request<"getEnemyData.php", readGrandPlayer> {
   int aid = 0;
   int eid = 0;
-  std::string payload() const {
-    return hm::payload({{"t", "grandrank"}, {"mid", aid}, {"eid", escape(std::to_string(eid))}});
-  }
+  std::string payload() const;
 };
 
 class RankingScene : public Scene {
@@ -80,7 +73,7 @@ class RankingScene : public Scene {
  private:
   void drawList(const RankingTab& tab, const RankingList& list);
   Node drawRow(Node content, const RankingTab& tab, const RankingRow& row, int place, double y, std::size_t nameBytes);
-  void drawGuildProfile(const GuildProfile& profile);
+  void drawGuildProfile(const GuildInfo& profile);
   void drawPlayerProfile(const PlayerProfile& profile);
   Node openProfile(double height);
 

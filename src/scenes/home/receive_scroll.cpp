@@ -4,7 +4,7 @@
 #include "core/ui/push.h"
 #include "core/ui/reward_row.h"
 #include "core/ui/text.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "platform/lifetime.h"
 
@@ -30,7 +30,7 @@ void drawContent(Toolkit& kit, Node scroll, const ReceiveScrollContent& content,
     line.at(0, y).scale(0.5);
   }
   double y = kRewardTop;
-  for (const Reward& reward : content.rewards) {
+  for (const RewardEntry& reward : content.rewards) {
     Node row = makeRewardRow(kit, scroll, reward,
                              {.iconSize = 28, .text = {.size = 12, .color = kInk, .outline = Outline::none}});
     row.at(-70, y);

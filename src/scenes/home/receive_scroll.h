@@ -19,7 +19,7 @@ struct ReceiveScrollContent {
   std::string name;
   std::string caption;
   std::string button;
-  std::vector<Reward> rewards;
+  std::vector<RewardEntry> rewards;
 };
 
 inline constexpr double kReceiveUnrollMs = 550;

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/net/request.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/local_db.h"
 #include "core/store/masters.h"
 #include "core/ui/announcement.h"
@@ -18,7 +18,7 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "scenes/party/candidate_grid.h"
 #include "scenes/party/decide_voice.h"
@@ -72,10 +72,10 @@ void GrandPartyScene::init(const Post& post) {
   if (const auto* given = std::get_if<GrandPartyRequest>(&post)) request = *given;
   attack_ = request.type != "defense";
   opponent_ = request.mid;
-  g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_grandArena);
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_grandArena);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   // Teams the post does not bring come from the device's last saved teams.
-  const SavedParty saved = readSavedParty(g.db, std::string(kColumn));
+  const SavedParty saved = PartyRow::read(g.db, std::string(kColumn));
   teams_ = readTeamText(request.party ? *request.party : saved.heroes.value_or(""));
   souls_ = readTeamText(request.ds ? *request.ds : saved.souls.value_or(""));
   buildTable();
@@ -343,13 +343,13 @@ void GrandPartyScene::saveAttack() {
   const std::string heroes = writeTeamText(teams_);
   const std::string souls = writeTeamText(souls_);
   // The battle reads each wave's team from the device's row, which keeps the new teams whatever the server says.
-  (void)writeSavedParty(g.db, std::string(kColumn), heroes, souls);
+  (void)PartyRow::write(g.db, std::string(kColumn), heroes, souls);
   g.asker.ask(
       GrandAttackAsk{.aid = playerAid(g), .heroes = heroes, .souls = souls}, visit(),
       [this](bool stored) {
         if (!stored) return;
         Game& g = game();
-        g.menu.makeMenu(*this, MenuMode::del);
+        makeMenu(g.menu, *this, MenuMode::del);
         g.scenes.setView(Route::mode_battle, BattleRequest{.mode = "grandArena",
                                                            .cid = std::to_string(opponent_),
                                                            .endScene = Route::mode_grandArena,

@@ -5,7 +5,6 @@
 #include "base/json.h"
 #include "base/json_lists.h"
 #include "base/strings.h"
-#include "core/net/wire_form.h"
 
 namespace hm {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
 #include "scenes/party/party_rules.h"
 

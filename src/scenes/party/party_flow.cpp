@@ -2,7 +2,7 @@
 // is the save), and the back button, which saves a party with members and returns to the screen that opened this.
 #include "base/numbers.h"
 #include "core/loading_indicator.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/net/request_layer.h"
 #include "core/player_fields.h"
@@ -38,15 +38,15 @@ void PartyScene::startPartyBattle() {
         save, visit(),
         [this, heroes, souls](bool) {
           Game& g = game();
-          (void)writeSavedParty(g.db, context_.referenceParty, heroes, souls);
+          (void)PartyRow::write(g.db, context_.referenceParty, heroes, souls);
           g.scenes.setView(context_.kind().backTo, NoPost{}, context_.kind().backSlide);
         },
         [this](Trouble) { context_.notice(text::requestFailed); });
     return;
   }
   g.scenes.loading().playFunc();
-  g.menu.makeMenu(*this, MenuMode::del);
-  (void)writeSavedParty(g.db, context_.referenceParty, heroes, souls);
+  makeMenu(g.menu, *this, MenuMode::del);
+  (void)PartyRow::write(g.db, context_.referenceParty, heroes, souls);
   std::optional<Mercenary> hired;
   if (context_.mercenary) hired = Mercenary{.mid = context_.mercenary->mid, .no = context_.mercenary->no};
   const BattleRequest battle = battlePostFor(kind, context_.stage_no, context_.referenceParty, hired);
@@ -80,7 +80,7 @@ void PartyScene::pressBack() {
   if (!context_.team.nowMember.empty()) {
     const std::string heroes = joinNumbers(context_.team.nowMember);
     const std::string souls = joinNumbers(context_.team.nowDragonSoul);
-    (void)writeSavedParty(g.db, context_.referenceParty, heroes, souls);
+    (void)PartyRow::write(g.db, context_.referenceParty, heroes, souls);
     const PartySaveAsk save{.aid = playerAid(g), .column = context_.referenceParty, .heroes = heroes, .souls = souls};
     g.requests.getDBdata(g.requests.scriptUrl(PartySaveAsk::script), save.payload(), [](const ReplyEvent&) {});
   }

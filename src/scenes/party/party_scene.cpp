@@ -4,10 +4,10 @@
 
 #include "base/json.h"
 #include "base/numbers.h"
-#include "core/audio/bgm_player.h"
-#include "core/menu.h"
+#include "core/audio/scene_music.h"
+#include "core/menu_calls.h"
 #include "core/player_fields.h"
-#include "core/session.h"
+#include "core/session_fields.h"
 #include "core/store/local_db.h"
 #include "core/store/masters.h"
 #include "core/ui/gauges.h"
@@ -16,6 +16,7 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 #include "scenes/party/decide_voice.h"
 #include "scenes/party/party_store.h"
@@ -57,7 +58,7 @@ void PartyScene::init(const Post& post) {
   context_.terms.stage_type = partyKindNamed(request.kind);
   if (!context_.terms.stage_type) {
     // The kind names the column the party is kept in; one outside the table has none.
-    g.menu.setupBackKey(*this, BackButtonMode::set, Route::mode_home);
+    setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
     context_.notice(text::requestFailed);
     return;
   }
@@ -69,8 +70,8 @@ void PartyScene::init(const Post& post) {
   context_.terms.crusade = request.heroStates;
   context_.team.limit = kind.limit;
   context_.redrawGrid = [this] { drawList(); };
-  g.menu.setupBackKey(*this, BackButtonMode::set, kind.fallback);
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
+  setupBackKey(g.menu, *this, BackButtonMode::set, kind.fallback);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
 
   const bool women = womenOnly(kind, request.rules);
   buildTable(women);
@@ -125,7 +126,7 @@ void PartyScene::buildTable(bool womenOnly) {
 }
 
 void PartyScene::loadSaved(const PartyRequest& post) {
-  const SavedParty saved = readSavedParty(game().db, context_.referenceParty);
+  const SavedParty saved = PartyRow::read(game().db, context_.referenceParty);
   if (!saved.heroes) {
     // The cave's defence, opened here for the first time, starts from the party the cave holds, in its order.
     if (context_.kind().kind == PartyKind::caveDefense) {
@@ -156,8 +157,8 @@ void PartyScene::showGuest() {
   Node slots = context_.layers.slots;
   slots.insert(setImage(kit, kSlotFrame).at(kGuestX, kSlotY).scale(0.25));
   HeroThumbValues values;
-  if (kit.lookups.ownedHero) {
-    if (const std::optional<OwnedHero> own = kit.lookups.ownedHero(kPlayersHero))
+  if (kit.lookups->ownedHero) {
+    if (const std::optional<OwnedHero> own = kit.lookups->ownedHero(kPlayersHero))
       values = {.lv = own->lv, .rank = own->rank, .color = own->color};
   }
   Thumbnail thumb = makeHeroThum(kit, slots, guest, values);

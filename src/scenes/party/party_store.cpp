@@ -2,7 +2,6 @@
 
 #include "base/json.h"
 #include "base/strings.h"
-#include "core/net/wire_form.h"
 #include "core/store/local_db.h"
 
 namespace hm {
@@ -22,7 +21,7 @@ void addColumn(LocalDb& db, const std::string& column) {
 
 }  // namespace
 
-SavedParty readSavedParty(LocalDb& db, const std::string& column) {
+SavedParty PartyRow::read(LocalDb& db, const std::string& column) {
   if (!isIdentifier(column)) return {};
   SavedParty saved{.heroes = columnValue(db, column), .souls = columnValue(db, column + "DS")};
   if (!saved.heroes || !saved.souls) {
@@ -32,7 +31,7 @@ SavedParty readSavedParty(LocalDb& db, const std::string& column) {
   return saved;
 }
 
-Result<> writeSavedParty(LocalDb& db, const std::string& column, const std::string& heroes, const std::string& souls) {
+Result<> PartyRow::write(LocalDb& db, const std::string& column, const std::string& heroes, const std::string& souls) {
   if (!isIdentifier(column)) return Failure{"no such party column: " + column};
   return db.execute("parties", "UPDATE parties SET " + column + " = ?, " + column + "DS = ? WHERE id = 1",
                     {Json(heroes), Json(souls)});

@@ -18,10 +18,13 @@ struct SavedParty {
   std::optional<std::string> souls;
 };
 
-// The kind's two columns; a column the row lacks is added first, so the next save has somewhere to go.
-SavedParty readSavedParty(LocalDb& db, const std::string& column);
-// Both columns in one statement, the values bound.
-Result<> writeSavedParty(LocalDb& db, const std::string& column, const std::string& heroes, const std::string& souls);
+// The one row of the device's `parties` table, read and written a kind's two columns at a time.
+struct PartyRow {
+  // The kind's two columns; a column the row lacks is added first, so the next save has somewhere to go.
+  static SavedParty read(LocalDb& db, const std::string& column);
+  // Both columns in one statement, the values bound.
+  static Result<> write(LocalDb& db, const std::string& column, const std::string& heroes, const std::string& souls);
+};
 
 std::optional<bool> readPartySave(std::string_view reply);
 // The server's copy. It answers "ok" once stored.

@@ -1,6 +1,6 @@
 #include "scenes/party/slot_motion.h"
 
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/tween.h"
 #include "scenes/party/party_rules.h"
 

@@ -11,6 +11,7 @@
 #include "core/ui/popup.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
+#include "core/ui/spotlight.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/windows.h"

@@ -6,11 +6,12 @@
 #include <map>
 
 #include "core/ui/popup.h"
-#include "core/ui/spotlight.h"
 #include "scenes/party/party_context.h"
 #include "scenes/party/soul_rules.h"
 
 namespace hm {
+
+class TutorialSpot;
 
 class SoulSlots {
  public:

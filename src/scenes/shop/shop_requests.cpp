@@ -3,8 +3,8 @@
 #include <array>
 
 #include "base/json.h"
+#include "core/net/payload.h"
 #include "core/net/reply_object.h"
-#include "core/net/wire_form.h"
 
 namespace hm {
 namespace {

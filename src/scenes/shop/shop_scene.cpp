@@ -1,21 +1,20 @@
 #include "scenes/shop/shop_scene.h"
 
-#include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/reward.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
-#include "core/store/local_db.h"
+#include "core/session_fields.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/reward_row.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "core/wallet.h"
 #include "platform/platform.h"
@@ -52,9 +51,9 @@ void ShopScene::init(const Post& post) {
   std::string_view named;
   if (const auto* shop = std::get_if<ShopPost>(&post)) named = shop->counter;
   counter_ = &counterFor(named);
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
-  g.menu.makeMenu(*this, MenuMode::set);
-  g.menu.setupBackKey(*this, BackButtonMode::set, counter_->fallback);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
+  makeMenu(g.menu, *this, MenuMode::set);
+  setupBackKey(g.menu, *this, BackButtonMode::set, counter_->fallback);
 
   Toolkit& kit = g.kit;
   root_ = kit.display.group();
@@ -122,7 +121,7 @@ void ShopScene::drawGood(const ShopGood& good, double x, double y) {
   Toolkit& kit = g.kit;
   const GoodState state = goodState(good, stock_->balance);
   Node card = makeGeneralWindow(kit, goods_, x, y, kCardWidth, kCardHeight, {.color = {52, 34, 24, 225}});
-  const Reward reward = itemReward(good.item, good.qty);
+  const RewardEntry reward = itemReward(good.item, good.qty);
   makeRewardIcon(kit, card, reward).at(x - 44, y - 12);
   drawGoodName(kit, card, rewardName(kit, reward)).anchor(0, 0.5).at(x - 14, y - 18);
   drawText(kit, card, "×" + std::to_string(good.qty), {.size = 11, .outline = Outline::none})
@@ -187,8 +186,8 @@ void ShopScene::buy(int slot, Popup popup) {
         ShopStock& stock = visiting ? *stock_ : left;
         applyPurchase(stock, playerWallet(g), slot, purchase);
         const Wallet& wallet = playerWallet(g);
-        g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax,
-                            {currency == "gem" ? TopValue::gem : TopValue::money});
+        drawTopValue(g.menu, wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax,
+                     {currency == "gem" ? TopValue::gem : TopValue::money});
         if (!visiting) return;
         switch (purchase.says) {
           case ShopPurchase::Says::bought:
@@ -233,8 +232,8 @@ void ShopScene::refresh(Popup popup) {
         Wallet& wallet = playerWallet(g);
         wallet.money = stock.money;
         wallet.gem = stock.gem;
-        g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax,
-                            {stock.refreshCurrency == "money" ? TopValue::money : TopValue::gem});
+        drawTopValue(g.menu, wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax,
+                     {stock.refreshCurrency == "money" ? TopValue::money : TopValue::gem});
         if (!g.platform.lifetimes.alive(here)) return;
         popup.close();
         showStock(std::move(stock));

@@ -2,7 +2,6 @@
 
 #include "base/json.h"
 #include "core/net/reply_object.h"
-#include "core/net/wire_form.h"
 
 namespace hm {
 std::optional<SummonHalls> readSummonHalls(std::string_view reply) {

@@ -3,14 +3,16 @@
 #include <algorithm>
 
 #include "core/audio/bgm_player.h"
+#include "core/audio/scene_music.h"
 #include "core/game.h"
-#include "core/menu.h"
+#include "core/home_status.h"
+#include "core/hooks.h"
+#include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
-#include "core/session.h"
-#include "core/store/local_db.h"
+#include "core/session_fields.h"
 #include "core/store/table_rebuild.h"
 #include "core/ui/announcement.h"
 #include "core/ui/countdown.h"
@@ -19,7 +21,7 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "core/wallet.h"
 #include "motion/model/chara_library.h"
@@ -57,9 +59,9 @@ SummonScene::SummonScene(Game& game, Route route)
 
 void SummonScene::init(const Post&) {
   Game& g = game();
-  g.bgm.checkBGM(g.session.appMasters, kMusicKey);
-  g.menu.makeMenu(*this, MenuMode::set);
-  g.menu.setupBackKey(*this, BackButtonMode::set);
+  checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
+  makeMenu(g.menu, *this, MenuMode::set);
+  setupBackKey(g.menu, *this, BackButtonMode::set);
   Toolkit& kit = g.kit;
   root_ = kit.display.group();
   g.scenes.layers().camera.insert(root_);
@@ -92,7 +94,7 @@ void SummonScene::showHalls(SummonHalls halls) {
   Wallet& wallet = playerWallet(g);
   wallet.gem = halls_->gem;
   wallet.money = halls_->money;
-  g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax);
+  drawTopValue(g.menu, wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax);
   // The home screen's badge goes with the last free summon of this hall.
   if (hall_.clearsHomeBadge && !freeSummonWaiting(halls_->panels) && g.navigation.homeCache) {
     g.navigation.homeCache->status.gacha = false;
@@ -114,7 +116,7 @@ void SummonScene::drawPanel(const SummonPanel& panel, double y) {
   drawSummonButton(card, panel, 1, 88, y + 6);
   drawSummonButton(card, panel, 10, 232, y + 6);
   if (panel.freeTime > 0) {
-    const std::int64_t at = g.session.timeMaster + panel.freeTime;
+    const std::int64_t at = sessionTimeMaster(g) + panel.freeTime;
     Node left =
         drawText(kit, card, g.text(text::summonFreeIn, {makeCountDown(kit, static_cast<double>(panel.freeTime))}),
                  {.size = 11, .outline = Outline::full});
@@ -148,7 +150,7 @@ void SummonScene::drawSummonButton(Node card, const SummonPanel& panel, int coun
 }
 
 void SummonScene::tickCountdowns() {
-  const std::int64_t now = game().session.timeMaster;
+  const std::int64_t now = sessionTimeMaster(game());
   bool due = false;
   for (Countdown& countdown : countdowns_) {
     if (!countdown.text.live()) continue;
@@ -207,9 +209,9 @@ void SummonScene::summon(int panel, int count) {
                 Wallet& wallet = playerWallet(g);
                 wallet.gem = result.gem;
                 wallet.money = result.money;
-                g.menu.drawTopValue(wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax,
-                                    {TopValue::money, TopValue::gem});
-                std::vector<Reward> stones;
+                drawTopValue(g.menu, wallet.money, wallet.gem, wallet.stamina, wallet.staminaMax,
+                             {TopValue::money, TopValue::gem});
+                std::vector<RewardEntry> stones;
                 for (const StoneGrant& stone : stonesOf(result.heroes))
                   stones.push_back(itemReward(stone.item, stone.qty));
                 (void)creditRewards(g.db, playerAid(g), stones);
@@ -221,7 +223,7 @@ void SummonScene::summon(int panel, int count) {
 
 // Each hero steps out on a page of its own first; the summary of the whole summon comes after the last.
 void SummonScene::presentSummon(const SummonResult& result) {
-  presentation_.present(summonPages(result.heroes), [this, result] { showResult(result); });
+  presentation_.stagingHeroes(summonPages(result.heroes), [this, result] { showResult(result); });
 }
 
 void SummonScene::showResult(const SummonResult& result) {

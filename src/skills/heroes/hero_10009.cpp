@@ -61,7 +61,7 @@ void func_skill3(SkillCall c) {
                                    .time = 10000,
                                    .maxbarrier = c.power(1) * 5,
                                    .barrierType = BarrierType::magical,
-                                   .barrierToEnergy = true});
+                                   .barrierAbsorption = true});
       }
       return c.sound("common/buff_up");
     }

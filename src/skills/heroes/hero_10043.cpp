@@ -108,7 +108,7 @@ void func_skill3(SkillCall c) {
                                    .time = 10000,
                                    .maxbarrier = c.power(1),
                                    .barrierType = BarrierType::physical,
-                                   .barrierToEnergy = true});
+                                   .barrierAbsorption = true});
       }
       if (!side.empty()) c.sound("common/buff_up");
       return;

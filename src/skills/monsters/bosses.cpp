@@ -50,7 +50,7 @@ void absorbingWard(const SkillCall& c, StateKey kind, double ms) {
                                .time = ms,
                                .maxbarrier = 100 * c.level(),
                                .barrierType = barrierOf(c.type()),
-                               .barrierToEnergy = true});
+                               .barrierAbsorption = true});
 }
 
 bool onField(const BattleUnit& unit) { return unit.aliveFlag || unit.alpha > 0; }

@@ -51,10 +51,10 @@ TEST(BattleStartReply, AGoodReplyGivesItsValuesAndWavesEndAtTheFirstGap) {
   EXPECT_EQ(start->starView, 0);
   EXPECT_EQ(start->speedList, (std::vector<double>{1, 2, 3}));
   EXPECT_EQ(start->heroAdd, 10031);
-  ASSERT_EQ(start->wave->waves.size(), 2u);
-  ASSERT_EQ(start->wave->waves[0].size(), 2u);  // place 4 lies past the gap at 3
-  EXPECT_EQ(start->wave->waves[0][0].drop, std::vector<int>{101});
-  EXPECT_EQ(start->wave->waves[1][0].gold, 5);
+  ASSERT_EQ(start->waveMaster->waves.size(), 2u);
+  ASSERT_EQ(start->waveMaster->waves[0].size(), 2u);  // place 4 lies past the gap at 3
+  EXPECT_EQ(start->waveMaster->waves[0][0].drop, std::vector<int>{101});
+  EXPECT_EQ(start->waveMaster->waves[1][0].gold, 5);
 }
 
 TEST(ClearReply, WalletFieldsLeftOutStayUnknownAndFailuresAreNothing) {
@@ -75,7 +75,7 @@ TEST(ClearReply, WalletFieldsLeftOutStayUnknownAndFailuresAreNothing) {
 }
 
 TEST(BattleKinds, EachSentKindHasItsRowAndOthersNone) {
-  EXPECT_EQ(battleKind("arena")->phpFileReplay, "arena_replay.php");
+  EXPECT_EQ(battleKind("arena")->phpFile_replay, "arena_replay.php");
   EXPECT_TRUE(battleKind("cave")->enemyHeroTint);
   EXPECT_EQ(battleKind("grandArena")->recordType, 1);
   EXPECT_FALSE(battleKind("campaign")->maxwave);

@@ -11,7 +11,7 @@
 #include "core/store/key_files.h"
 #include "core/store/local_db.h"
 #include "core/store/local_tables.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
 
 namespace hm {
@@ -182,7 +182,7 @@ TEST_F(ClearRewardsTest, SoulsHeroesLevelsRankUpAndItemsGoToTheTables) {
   EXPECT_EQ(row("heroes", 10001)["rank"].integer(0), 2);
   EXPECT_EQ(row("heroes", 10001)["power"].integer(0), 70);
   EXPECT_EQ(row("heroes", 10006)["power"].integer(0), 80);
-  EXPECT_TRUE(effects.rankUp);
+  EXPECT_TRUE(effects.rankUpResult);
 }
 
 TEST_F(ClearRewardsTest, FirstClearsOfTheirStagesMarkOnlyInTheCampaign) {

@@ -151,8 +151,8 @@ TEST(UnitPlan, OpponentsAreAskedOfTheirOwnerAndAHiredMercenaryTakesTheGuestPlace
 
 TEST(UnitPlan, AnEnemyRecordTakesItsWavesLootLevelSizeAndFixedValues) {
   const BattleStart start = startOf(kTwoWaves);
-  const WaveEnemy& first = start.wave->waves[0][0];
-  const WaveEnemy& boss = start.wave->waves[1][0];
+  const WaveEnemy& first = start.waveMaster->waves[0][0];
+  const WaveEnemy& boss = start.waveMaster->waves[1][0];
   const UnitAsk ask{.role = UnitRole::enemy, .dataIndex = "2_1", .no = 20003, .wave = 2, .place = 1};
   const Json record =
       fighterRecord(*Json::parse(R"({"no": 1, "lv": "9", "color": "2", "atk": 40})"), ask, &boss, false);

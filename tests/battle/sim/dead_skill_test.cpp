@@ -48,7 +48,7 @@ TEST(DeadSkill, EachNumberFiresItsSkillOnceAndRevives) {
     EXPECT_TRUE(dying.hero().aliveFlag) << n;
     EXPECT_EQ(dying.battle->starCount, 3) << n;
     EXPECT_EQ(dying.battle->sideLists[0].size(), 2u) << n;
-    EXPECT_FALSE(dying.battle->setup.players[0].deadSkill) << n;
+    EXPECT_FALSE(dying.battle->setup.playerList[0].deadSkill) << n;
     // The second death is final.
     EXPECT_TRUE(fight::hpUpdateResultFunc(*dying.battle, dying.hero(), -5000)) << n;
     EXPECT_EQ(calls, 1) << n;
@@ -67,7 +67,7 @@ TEST(DeadSkill, ASealOfItsTypeHoldsItAndItStaysArmed) {
     EXPECT_TRUE(fight::hpUpdateResultFunc(*dying.battle, dying.hero(), -5000)) << c.seal;
     EXPECT_EQ(calls, 0) << c.seal;
     EXPECT_TRUE(dying.hero().deadSkill) << c.seal;
-    EXPECT_TRUE(dying.battle->setup.players[0].deadSkill) << c.seal;
+    EXPECT_TRUE(dying.battle->setup.playerList[0].deadSkill) << c.seal;
     EXPECT_TRUE(dying.hero().abn.empty()) << c.seal;
   }
 }

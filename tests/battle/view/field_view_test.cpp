@@ -267,8 +267,8 @@ TEST_F(FieldDrawing, SkillEffectsStandAtTheirOwnersHalfSizeAndPlayTheFightsFrame
   // large enemy's effects are half its figure's height and turned with it.
   const std::string cycles = ", \"startCycle\": \"[0, 2]\", \"loopCycle\": \"[0, 3]\"";
   start(fighter(10001, 1, cycles), fighter(10004, 1, cycles + ", \"size\": \"b\""), [](BattleSetup& setup) {
-    setup.players[0].stats[slot(Stat::animSpeed)] = 1.5;
-    setup.waves[0][0].stats[slot(Stat::animSpeed)] = 1.5;
+    setup.playerList[0].stats[slot(Stat::animSpeed)] = 1.5;
+    setup.enemyList[0][0].stats[slot(Stat::animSpeed)] = 1.5;
   });
   std::set<int> drawn;
   int compared = 0;

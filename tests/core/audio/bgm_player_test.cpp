@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/audio/audio_fixture.h"
+#include "core/audio/scene_music.h"
 
 namespace hm {
 namespace {
@@ -169,13 +170,13 @@ TEST_F(BgmPlayerTest, SceneMusicIsLookedUpByKeyAndAnythingOddLeavesTheMusicAlone
       Json::object({{"bgm", R"({"home":""})"}}),
   };
   for (const auto& settings : leaveAlone) {
-    bgm_.checkBGM(settings, "home");
+    checkBGM(bgm_, settings, "home");
     EXPECT_EQ(bgm_.filename(), "bgm/a.wav") << (settings ? settings->dump() : "none");
   }
-  bgm_.checkBGM(Json::object({{"bgm", R"({"home":"harbour"})"}}), "");
+  checkBGM(bgm_, Json::object({{"bgm", R"({"home":"harbour"})"}}), "");
   EXPECT_EQ(bgm_.filename(), "bgm/a.wav");
 
-  bgm_.checkBGM(Json::object({{"bgm", R"({"home":"harbour"})"}}), "home");
+  checkBGM(bgm_, Json::object({{"bgm", R"({"home":"harbour"})"}}), "home");
   EXPECT_EQ(bgm_.filename(), "bgm/harbour.wav");
   step(100);
   EXPECT_TRUE(bgm_.isFade());  // a hundred frames by default, so one more to go
@@ -188,7 +189,7 @@ TEST_F(BgmPlayerTest, AServerStemThatLeavesTheDocumentsCountsAsMissing) {
   put("outside.wav", 10000, Folder::resource);
   playNow("bgm/a.wav");
   const int channel = *bgm_.currentChannel();
-  bgm_.checkBGM(Json::object({{"bgm", R"({"home":"../../../../../../../../tmp/x"})"}}), "home", 0);
+  checkBGM(bgm_, Json::object({{"bgm", R"({"home":"../../../../../../../../tmp/x"})"}}), "home", 0);
   EXPECT_EQ(bgm_.currentChannel(), channel);
   EXPECT_EQ(playingChannels(), 1);
 }

@@ -4,6 +4,7 @@
 
 #include "core/frame/game_fixture.h"
 #include "core/loading_indicator.h"
+#include "core/navigation.h"
 #include "core/session.h"
 #include "core/store/local_db.h"
 #include "motion/model/chara_library.h"

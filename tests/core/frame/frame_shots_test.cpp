@@ -10,6 +10,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/session.h"
+#include "core/top_bar.h"
 #include "platform/capture.h"
 #include "platform/gl_offscreen.h"
 #include "platform/platform.h"

@@ -13,7 +13,6 @@
 #include "base/json.h"
 #include "core/game.h"
 #include "core/game_settings.h"
-#include "core/net/request_layer.h"
 #include "core/net/scripted_http.h"
 #include "core/scene.h"
 #include "core/scene_manager.h"

@@ -4,10 +4,12 @@
 
 #include "core/back_stack.h"
 #include "core/frame/game_fixture.h"
+#include "core/navigation.h"
 #include "core/player.h"
 #include "core/session.h"
+#include "core/top_bar.h"
 #include "core/ui/push.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
 
 namespace hm::test {

@@ -3,7 +3,7 @@
 
 #include "core/frame/game_fixture.h"
 #include "core/store/key_files.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 
 namespace hm::test {
 namespace {

@@ -209,19 +209,19 @@ TEST_F(SceneChangeTest, TheEndOfATouchCancelsAPendingLongPress) {
   enter(Route::mode_home);
   for (TouchPhase end : {TouchPhase::ended, TouchPhase::cancelled}) {
     bool fired = false;
-    game->kit.longTouch = platform->tweens.after(100, [&] { fired = true; });
+    game->kit.shared->longTouch = platform->tweens.after(100, [&] { fired = true; });
     platform->touch({.phase = TouchPhase::began, .x = 100, .y = 200, .id = 7});
     platform->touch({.phase = TouchPhase::moved, .x = 101, .y = 200, .id = 7});
-    EXPECT_TRUE(game->kit.longTouch) << "only the end of a touch lets a long press go";
+    EXPECT_TRUE(game->kit.shared->longTouch) << "only the end of a touch lets a long press go";
     platform->touch({.phase = end, .x = 101, .y = 200, .id = 7});
-    EXPECT_FALSE(game->kit.longTouch);
+    EXPECT_FALSE(game->kit.shared->longTouch);
     step(20);
     EXPECT_FALSE(fired);
   }
   // With none pending, the end of a touch does nothing more.
   platform->touch({.phase = TouchPhase::began, .x = 100, .y = 200, .id = 8});
   platform->touch({.phase = TouchPhase::ended, .x = 100, .y = 200, .id = 8});
-  EXPECT_FALSE(game->kit.longTouch);
+  EXPECT_FALSE(game->kit.shared->longTouch);
 }
 
 TEST_F(SceneChangeTest, ASecondFingerIsIgnoredWholeWhileTheFirstIsDown) {
@@ -244,7 +244,7 @@ TEST_F(SceneChangeTest, LayersStackInTheirOrderUnderTheLoadingCover) {
   Node stage = platform->display.stage();
   std::vector<int> places;
   for (Node layer : {layers.back_ui, layers.camera, layers.fade, layers.front_ui, layers.status_view, layers.button_ui,
-                     layers.front_adv, layers.front_message, layers.now_front, layers.webView, layers.touch_effect,
+                     layers.front_adv, layers.front_message, layers.now_front, layers.web_view, layers.touch_effect,
                      game->scenes.loading().cover()}) {
     for (int i = 0; i < stage.childCount(); ++i) {
       if (stage.child(i) == layer) places.push_back(i);

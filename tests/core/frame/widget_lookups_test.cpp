@@ -49,7 +49,7 @@ class WidgetLookupsTest : public GameTest {
 };
 
 TEST_F(WidgetLookupsTest, ThumbnailsAndAnnouncementsReadThePlayersRowsAndTheMasters) {
-  const ToolkitLookups& look = game->kit.lookups;
+  const ToolkitLookups& look = *game->kit.lookups;
   EXPECT_EQ(look.soulLevel(30005), 3);
   EXPECT_EQ(look.soulLevel(30006), std::nullopt);
   // A soul's count is the one of its own table, not a stray items row of the same number.
@@ -89,7 +89,7 @@ TEST_F(WidgetLookupsTest, AThumbnailGivenNothingDrawsWhatThePlayerHolds) {
 
 TEST_F(WidgetLookupsTest, TablesThatAreNotOpenAnswerNothing) {
   game->db.closeAll();
-  const ToolkitLookups& look = game->kit.lookups;
+  const ToolkitLookups& look = *game->kit.lookups;
   EXPECT_EQ(look.soulLevel(30005), std::nullopt);
   EXPECT_EQ(look.ownedHero(10001), std::nullopt);
   EXPECT_EQ(look.stageName(17), std::nullopt);

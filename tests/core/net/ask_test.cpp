@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/net/net_fixture.h"
-#include "core/net/wire_form.h"
+#include "core/net/payload.h"
 
 namespace hm {
 namespace {

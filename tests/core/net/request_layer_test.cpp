@@ -169,16 +169,16 @@ TEST_F(RequestLayerTest, TheStatementEndpointSendsFiveTimesAndPassesWordsThrough
 }
 
 TEST_F(RequestLayerTest, AddressesComeFromTheSettingsWithTheirScheme) {
-  settings.urlMain = "https://game.example/hmrphp/dbio.php";
-  settings.kinds = {{"main", settings.urlMain}, {"shop", "https://shop.example/dbio.php"}};
-  EXPECT_EQ(requests.statementUrl(), settings.urlMainSql);
+  settings.url_main = "https://game.example/hmrphp/dbio.php";
+  settings.kinds = {{"main", settings.url_main}, {"shop", "https://shop.example/dbio.php"}};
+  EXPECT_EQ(requests.statementUrl(), settings.url_main_sql);
   session.serverSqlName = "sql2.example";
   EXPECT_EQ(requests.statementUrl(), "https://sql2.example/hmrphp/dbiosql.php");
 
-  EXPECT_EQ(requests.getServerURL("products"), settings.urlMain);
+  EXPECT_EQ(requests.getServerURL("products"), settings.url_main);
   session.appMasters = Json::object({{"server", R"({"products":"shop"})"}});
   EXPECT_EQ(requests.getServerURL("products"), "https://shop.example/dbio.php");
-  EXPECT_EQ(requests.getServerURL("ids"), settings.urlMain);
+  EXPECT_EQ(requests.getServerURL("ids"), settings.url_main);
 }
 
 TEST_F(RequestLayerTest, TheNetworkErrorAlertLeadsBackToTheTitle) {

@@ -17,7 +17,7 @@ struct TableServiceTest : test::NetFixture, ::testing::Test {
 TEST_F(TableServiceTest, ALoadByDeviceIdSendsItsConditionAsEscapedJsonWithTheDefaults) {
   session.udid = "3f2a-1700000000";
   tables.loadDB("ids", Json::object({{"oudid", session.udid}}), ignore);
-  EXPECT_EQ(last().url, settings.urlMain);
+  EXPECT_EQ(last().url, settings.url_main);
   // The pairs come in this order, each value as the service decodes it.
   const std::string body = last().body.substr(0, last().body.find('='));
   EXPECT_EQ(test::percentDecoded(body),
@@ -107,7 +107,7 @@ TEST_F(TableServiceTest, TheClockIsSetOnlyFromAWholeNumber) {
 
 TEST_F(TableServiceTest, StatementsGoToTheStatementHostWithTheirArgumentsAsJson) {
   tables.getDBsql("loadfiles", Json::object({{"withMasters", 1}}), ignore);
-  EXPECT_EQ(last().url, settings.urlMainSql);
+  EXPECT_EQ(last().url, settings.url_main_sql);
   session.serverSqlName = "sql.example:81";
   session.udid = "d-1";
   tables.getDBsql("loadfiles", Json::object(), ignore);

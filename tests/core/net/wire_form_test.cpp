@@ -1,4 +1,5 @@
 #include "core/net/wire_form.h"
+#include "core/net/payload.h"
 
 #include <gtest/gtest.h>
 

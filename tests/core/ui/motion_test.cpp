@@ -3,6 +3,7 @@
 
 #include "core/ui/frame_animation.h"
 #include "core/ui/motion_loops.h"
+#include "core/ui/ticked_flip_book.h"
 #include "ui_fixture.h"
 
 namespace hm::test {

@@ -6,6 +6,7 @@
 #include "core/ui/message_box.h"
 #include "core/ui/popup.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 #include "ui_fixture.h"
 
@@ -117,11 +118,11 @@ class ToastTest : public UiTest {};
 
 TEST_F(ToastTest, ANewToastReplacesTheOldAtOnceAndLastsTwoSeconds) {
   makeNoticeWindow(kit, "first");
-  Node first = kit.MNW_POINTA.group;
+  Node first = kit.shared->MNW_POINTA.group;
   until(500);
   makeNoticeWindow(kit, "second");
   EXPECT_FALSE(first.live());
-  Node second = kit.MNW_POINTA.group;
+  Node second = kit.shared->MNW_POINTA.group;
   const double shownAt = clock.now();
   until(shownAt + 1490);
   EXPECT_DOUBLE_EQ(second.alpha(), 1);
@@ -149,7 +150,7 @@ TEST_F(ToastTest, ANoticeGrowsToKeepItsWordsInsideItsFrame) {
        {std::string_view("one line"), std::string_view("a first line\na second\nand a third"), std::string_view(wide),
         std::string_view(wider)}) {
     makeNoticeWindow(kit, words);
-    Node group = kit.MNW_POINTA.group;
+    Node group = kit.shared->MNW_POINTA.group;
     const Bounds text = group.child(group.childCount() - 1).contentBounds();
     const Bounds whole = group.contentBounds();
     EXPECT_GE(whole.height(), 40) << words;

@@ -4,6 +4,7 @@
 #include "core/ui/announcement.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/push.h"
+#include "core/ui/toolkit.h"
 #include "ui_fixture.h"
 
 namespace hm::test {
@@ -91,10 +92,10 @@ TEST_F(PushTest, APressThatEndsWhileAnotherTapRunsStillLetsTheButtonGo) {
   EXPECT_GT(face.xScale(), 1.0);
   // Another button's tap is under way, which blocks new presses, when the finger lifts off this one.
   Node other = display.group();
-  kit.tapPushFlag = other;
+  kit.shared->tapPushFlag = other;
   touch(TouchPhase::cancelled, {50, 50}, {50, 50});
   EXPECT_DOUBLE_EQ(face.xScale(), 1.0);
-  kit.tapPushFlag = {};
+  kit.shared->tapPushFlag = {};
 }
 
 TEST_F(PushTest, APulsePausesWhilePressedAndEndsAtItsRestScaleAfterATap) {
@@ -122,9 +123,9 @@ TEST_F(PushTest, LettingGoOfAButtonCancelsAPendingLongPress) {
   push(kit, face, [] {});
   ++touchId;
   touch(TouchPhase::began, {50, 50}, {50, 50});
-  kit.longTouch = tweens.after(100, [&] { fired = true; });
+  kit.shared->longTouch = tweens.after(100, [&] { fired = true; });
   touch(TouchPhase::cancelled, {50, 50}, {50, 50});
-  EXPECT_FALSE(kit.longTouch);
+  EXPECT_FALSE(kit.shared->longTouch);
   until(300);
   EXPECT_FALSE(fired);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/reward_row.h"
+#include "core/ui/toolkit.h"
 #include "ui_fixture.h"
 
 namespace hm::test {
@@ -11,7 +12,7 @@ namespace {
 class RewardRowTest : public UiTest {
  protected:
   void SetUp() override {
-    kit.lookups.itemName = [this](int) { return std::optional<std::string>(name); };
+    kit.lookups->itemName = [this](int) { return std::optional<std::string>(name); };
   }
   std::string name;
 };
@@ -26,7 +27,7 @@ TEST_F(RewardRowTest, TheTextStartsAfterTheIconAndALongNameIsSqueezedToTheRowsWi
     name = c.name;
     Node window = display.group();
     window.at(160, 240).scale(c.windowScale);
-    Node row = makeRewardRow(kit, window, Reward{.kind = RewardKind::item, .id = 1001, .quantity = 3});
+    Node row = makeRewardRow(kit, window, RewardEntry{.kind = RewardKind::item, .id = 1001, .quantity = 3});
     const Node icon = row.child(0);
     const Node label = row.child(row.childCount() - 1);
     const Bounds iconBox = icon.contentBounds();

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/tween.h"

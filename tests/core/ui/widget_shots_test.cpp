@@ -24,6 +24,7 @@
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
+#include "core/ui/toolkit.h"
 #include "core/ui/windows.h"
 #include "platform/capture.h"
 #include "platform/gl_offscreen.h"
@@ -186,7 +187,7 @@ TEST_F(WidgetShots, MessageBoxWithButtons) {
 TEST_F(WidgetShots, AnnouncementAndSpotlight) {
   Node layer = display_->group();
   stage().insert(layer);
-  kit().lookups.heroName = [](int) { return std::optional<std::string>("ミナ"); };
+  kit().lookups->heroName = [](int) { return std::optional<std::string>("ミナ"); };
   makeRareShopView(kit(), layer, "newhero_10006");
   run(1600);
   shoot("announcement");

@@ -142,7 +142,7 @@ TEST(ShareA, RigsIdleKeysJudgeValuesAndVoicesStandAsGiven) {
     auto loaded = library.load(HeroId(row.id));
     ASSERT_TRUE(loaded) << loaded.error();
     const CharaTables& t = **loaded;
-    EXPECT_EQ(t.LoadData.folder, row.folder) << row.id;
+    EXPECT_EQ(t.LoadData.CharaFolder, row.folder) << row.id;
     EXPECT_EQ(t.LoadData.layers.size(), row.layers) << row.id;
     EXPECT_EQ(std::count_if(t.LoadData.layers.begin(), t.LoadData.layers.end(),
                             [](const Layer& l) { return l.pGroup == kBase; }),

@@ -259,7 +259,7 @@ TEST(CastShareB, HeroesKeepTheirGivenRigsMotionsTimelinesAndVoices) {
     auto loaded = library.load(HeroId(g.id));
     ASSERT_TRUE(loaded) << loaded.error();
     const CharaTables& t = **loaded;
-    EXPECT_EQ(t.LoadData.folder, g.folder);
+    EXPECT_EQ(t.LoadData.CharaFolder, g.folder);
     EXPECT_EQ(t.LoadData.layers.size(), g.layers) << g.id;
     EXPECT_TRUE(t.motion("idle")->loop) << g.id;
     EXPECT_EQ(keyFrames(*t.motion("idle")), g.idleKeys) << g.id;
@@ -389,7 +389,7 @@ TEST(CastShareB, FamiliesShareOnePatternAndEachMemberChangesOnlyWhatItGives) {
     EXPECT_THAT(loaded.error(), HasSubstr(fmt::format("{}/sheet.json", c.id))) << c.id;
   }
   const CharaTables& one = **library.load(HeroId(20001));
-  EXPECT_EQ(one.LoadData.folder, "101_One");
+  EXPECT_EQ(one.LoadData.CharaFolder, "101_One");
   EXPECT_EQ(one.length("attack"), 30);
   EXPECT_EQ(one.motion("attack")->judgeOrder().front().first, 12);
   EXPECT_EQ(one.length("idle"), 20);  // Untouched motions come from the pattern.

@@ -142,7 +142,7 @@ TEST(FirstCast, GivenRigsMotionsJudgeValuesAndVoicesStandAsGiven) {
   CharaLibrary library(shippedData());
   using testing::ElementsAre;
   const CharaTables& zedi = **library.load(HeroId(10032));
-  EXPECT_EQ(zedi.LoadData.folder, "99_ZediD");
+  EXPECT_EQ(zedi.LoadData.CharaFolder, "99_ZediD");
   const PartIndex head = *zedi.LoadData.find("09_head");
   EXPECT_EQ(zedi.LoadData.layer(head).pGroup, *zedi.LoadData.find("08_torso"));
   EXPECT_DOUBLE_EQ(zedi.LoadData.layer(head).restX, 3);

@@ -13,7 +13,7 @@ using testing::ElementsAre;
 // A two-layer rig with a looping idle, an attack that judges 1 then 2 and ends, and a long "a.skill".
 CharaTables smallCast() {
   CharaTables tables;
-  tables.LoadData.folder = "00_Test";
+  tables.LoadData.CharaFolder = "00_Test";
   tables.LoadData.layers = {{.name = "01_body"}, {.name = "02_arm", .pGroup = 1}};
   auto motion = [](std::string name, bool loop, std::vector<int> keys, std::vector<JudgeFrame> actions) {
     Motion m{.name = std::move(name), .loop = loop, .actions = std::move(actions)};

@@ -19,7 +19,7 @@ class RigTest : public UiTest {
  protected:
   RigTest() {
     tables.id = HeroId(10032);
-    tables.LoadData.folder = "test_folder";
+    tables.LoadData.CharaFolder = "test_folder";
     auto layer = [](std::string name, double x, double y, PartIndex parent, double px, double py) {
       return Layer{.name = std::move(name),
                    .pivotX = x,

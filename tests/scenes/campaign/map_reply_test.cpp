@@ -27,7 +27,7 @@ TEST(MapReply, AChapterMapReadsItsNodesEventsAndLists) {
   ASSERT_EQ(map->productions.size(), 1U);
   EXPECT_EQ(map->productions[0].steps.size(), 2U);  // "3" is missing, so "4" is never reached
   EXPECT_EQ(map->productions[0].nextPos, (std::vector<int>{21, 22}));
-  EXPECT_EQ(map->unplayed.at(21), (std::vector<int>{11, 12}));
+  EXPECT_EQ(map->miPlay.at(21), (std::vector<int>{11, 12}));
   EXPECT_EQ(map->orePos, 21);
   EXPECT_EQ(map->spinoff, 1);
 }

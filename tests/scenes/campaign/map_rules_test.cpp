@@ -117,7 +117,7 @@ TEST(MapRules, TheChapterButtonPointsOnOnlyFromAChapterWithNothingLeftToPlay) {
   };
   for (const Case& c : {Case{{}, {}, 1, 6, true}, Case{{}, {{3, {}}}, 2, 3, true}, Case{{}, {}, 6, 6, false},
                         Case{{4}, {}, 1, 6, false}, Case{{}, {{3, {12}}}, 1, 6, false}}) {
-    const ChapterMap map{.chapter = c.chapter, .unplayed = c.unplayed, .nextPos = c.nextPos, .newChapNo = c.newest};
+    const ChapterMap map{.chapter = c.chapter, .miPlay = c.unplayed, .nextPos = c.nextPos, .newChapNo = c.newest};
     EXPECT_EQ(pointsOnToNextChapter(map), c.arrow) << c.chapter << " of " << c.newest;
   }
 }

@@ -3,6 +3,7 @@
 // party places.
 #include <gtest/gtest.h>
 
+#include "core/navigation.h"
 #include "scenes/events/challenge_rules.h"
 
 namespace hm {
@@ -132,8 +133,8 @@ TEST(ChallengeRules, FiguresStandOnTheBoxLineFacingThePlayersSide) {
 TEST(ChallengeRules, APartyFillsFivePlaces) {
   const auto slots = partySlots("10001_40_3_5*bad*10002_38*10003_20_1_2");
   ASSERT_EQ(slots.size(), 5u);
-  EXPECT_EQ(slots[0], (TeamHero{.no = 10001, .lv = 40, .rank = 3, .color = 5}));
-  EXPECT_EQ(slots[1], (TeamHero{.no = 10002, .lv = 38, .rank = 1, .color = 1}));
+  EXPECT_EQ(slots[0], (HeroSummary{.no = 10001, .lv = 40, .rank = 3, .color = 5}));
+  EXPECT_EQ(slots[1], (HeroSummary{.no = 10002, .lv = 38, .rank = 1, .color = 1}));
   EXPECT_TRUE(slots[2]);
   EXPECT_FALSE(slots[3]);
   EXPECT_FALSE(slots[4]);

@@ -18,7 +18,7 @@ TEST(EventReplies, AreReadLenientlyAndRefuseWhatIsNoRecord) {
   EXPECT_TRUE(front->attack.empty());
   ASSERT_EQ(front->opponents.size(), 1u);  // an opponent needs an account
   EXPECT_EQ(front->opponents[0].lv, 12);
-  EXPECT_EQ(front->opponents[0].heroes, (std::vector<TeamHero>{{.no = 10001, .lv = 12}}));
+  EXPECT_EQ(front->opponents[0].heroes, (std::vector<HeroSummary>{{.no = 10001, .lv = 12}}));
   EXPECT_TRUE(front->opponents[0].vip);
   EXPECT_EQ(front->opponents[0].wins, 5);
 

@@ -7,6 +7,7 @@
 
 #include "base/numbers.h"
 #include "core/game.h"
+#include "core/net/payload.h"
 #include "core/net/wire_form.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"

@@ -29,21 +29,21 @@ TEST(HeroList, OwnedByLevelQualityAndStarsThenNumberAndTheRestByShareOfStones) {
                                        owned(10002, 31, 1, 1), owned(10001, 30, 5, 3), wanted(10010, 5, 10),
                                        wanted(10011, 9, 30),   wanted(10012, 12, 20),  wanted(10013, 1, 2)};
   const HeroLists lists = sortList(heroes, SortTab::all);
-  EXPECT_EQ(numbers(lists.owned), (std::vector{10002, 10001, 10003, 10004, 10005}));
+  EXPECT_EQ(numbers(lists.listData), (std::vector{10002, 10001, 10003, 10004, 10005}));
   // 12/20 = 0.6 first; 5/10 and 1/2 tie at a half and go by number; 9/30 last.
-  EXPECT_EQ(numbers(lists.notOwned), (std::vector{10012, 10010, 10013, 10011}));
-  EXPECT_EQ(lists.owned.front().index, 1);
-  EXPECT_EQ(lists.notOwned.back().index, 4);
-  EXPECT_EQ(searchIndex(lists.owned, 10004), 4);
-  EXPECT_EQ(searchIndex(lists.owned, 10012), 0);
+  EXPECT_EQ(numbers(lists.noHeroData), (std::vector{10012, 10010, 10013, 10011}));
+  EXPECT_EQ(lists.listData.front().index, 1);
+  EXPECT_EQ(lists.noHeroData.back().index, 4);
+  EXPECT_EQ(searchIndex(lists.listData, 10004), 4);
+  EXPECT_EQ(searchIndex(lists.listData, 10012), 0);
 }
 
 TEST(HeroList, ALineTabKeepsOnlyItsLine) {
   const std::vector<HeroRecord> heroes{owned(1, 5, 1, 1, "front"), owned(2, 9, 1, 1, "back"), wanted(3, 0, 10, "back"),
                                        wanted(4, 0, 10, "front")};
   const HeroLists back = sortList(heroes, SortTab::back);
-  EXPECT_EQ(numbers(back.owned), std::vector{2});
-  EXPECT_EQ(numbers(back.notOwned), std::vector{3});
+  EXPECT_EQ(numbers(back.listData), std::vector{2});
+  EXPECT_EQ(numbers(back.noHeroData), std::vector{3});
 }
 
 TEST(HeroList, ArrowsWrapAroundTheOwnedHeroes) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/net/payload.h"
 #include "core/net/wire_form.h"
 #include "core/player_fields.h"
 #include "core/scene_manager.h"
@@ -81,11 +82,11 @@ class HeroScreenTest : public ::testing::Test, protected GameRun {
 
 TEST_F(HeroScreenTest, AnItemWornLeavesTheDeviceTablesAsTheServersAndTheHeroStronger) {
   expectTablesMatch();
-  const std::int64_t before = context().lists.owned.front().owned->power;
+  const std::int64_t before = context().lists.listData.front().owned->power;
   ASSERT_TRUE(run(kEquip)["ok"].flag());
   ASSERT_TRUE(run("until idle")["ok"].flag());
   ASSERT_TRUE(run("step 30")["ok"].flag());
-  const HeroRecord& hero = context().lists.owned.front();
+  const HeroRecord& hero = context().lists.listData.front();
   EXPECT_TRUE(hero.slotFilled(0));
   EXPECT_GT(hero.owned->power, before);
   EXPECT_EQ(context().viewType, ViewType::equip);
@@ -96,7 +97,7 @@ TEST_F(HeroScreenTest, TheListsHoldEveryHeroAndNoMonsterThoughTheMasterNamesThem
   ASSERT_FALSE(game().masters.getHEROMASTER(HeroId{20001})["name"].text("").empty());
   ASSERT_FALSE(game().masters.getHEROMASTER(HeroId{20500})["name"].text("").empty());
   std::vector<int> listed;
-  for (const auto* list : {&context().lists.owned, &context().lists.notOwned})
+  for (const auto* list : {&context().lists.listData, &context().lists.noHeroData})
     for (const HeroRecord& hero : *list) listed.push_back(hero.master.no);
   EXPECT_EQ(listed.size(), game().masters.playableHeroes().size());
   EXPECT_TRUE(std::none_of(listed.begin(), listed.end(), [](int no) { return no >= kFirstMonster; }));

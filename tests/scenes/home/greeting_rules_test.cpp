@@ -87,9 +87,9 @@ TEST_F(GreetingRules, NewsAreReadNewestFirstWithTheirDates) {
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[0].id, "2");
   EXPECT_EQ(entries[2].id, "1");
-  const NewsEntry april{.startTime = 1775001600, .endTime = 1777507200};  // 1 and 30 April 2026
+  const NewsEntry april{.start_time = 1775001600, .end_time = 1777507200};  // 1 and 30 April 2026
   EXPECT_EQ(newsDateRange(april, 2026), "4/1 ～ 4/30");
-  const NewsEntry far{.startTime = 0, .endTime = 1924268400};  // late 2030
+  const NewsEntry far{.start_time = 0, .end_time = 1924268400};  // late 2030
   EXPECT_EQ(newsDateRange(far, 2025), "");
   EXPECT_EQ(newsDateRange(far, 2026), " ～ 12/23");
   EXPECT_EQ(newsText("a<br>b<br>"), "a\nb\n");
@@ -127,7 +127,7 @@ TEST_F(GreetingRules, RenameAndGiftCodeRepliesTellThePlayer) {
   EXPECT_EQ(std::get<RenameRefused>(renameOutcome("name too long")).notice, text::nameLong);
   EXPECT_EQ(std::get<RenameRefused>(renameOutcome("error")).notice, text::requestFailed);
   // A new name that holds the word is still a new name.
-  EXPECT_EQ(std::get<RenameDone>(renameOutcome(R"({"afterName": "Longbow", "afterGem": "40"})")).gem, 40);
+  EXPECT_EQ(std::get<RenameDone>(renameOutcome(R"({"afterName": "Longbow", "afterGem": "40"})")).afterGem, 40);
   EXPECT_EQ(giftCodeNotice("once").notice, text::codeTaken);
   EXPECT_TRUE(giftCodeNotice(R"({"result": "ok"})").wide);
   EXPECT_EQ(giftCodeNotice("error").notice, text::requestFailed);
@@ -151,7 +151,7 @@ TEST_F(GreetingRules, RankDigitsShrinkAndTheListScrollsPastItsWindow) {
       *readRankingList(R"({"list": [{"id": 2}], "mydata": {"rankGvG": "4", "name": "G"}})", true);
   ASSERT_TRUE(guilds.own);
   EXPECT_EQ(guilds.ownPlace, 4);
-  EXPECT_EQ(guilds.nameBytes, 25u);
+  EXPECT_EQ(guilds.flexText, 25u);
 }
 
 }  // namespace

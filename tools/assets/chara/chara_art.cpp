@@ -186,7 +186,7 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
     Result<Json> sheet = withFamily(*own, charaFolder);
     if (!sheet) return sheet.failure();
     character.sheet = std::move(*sheet);
-    folderElement.emplace("image/document/" + character.tables->LoadData.folder + "/", character.look.element);
+    folderElement.emplace("image/document/" + character.tables->LoadData.CharaFolder + "/", character.look.element);
     for (const auto& [name, set] : character.tables->effectSets) {
       const std::string folder = effectDownloadFolder(set);
       for (const auto& [motion, timeline] : set.timelines) {

@@ -12,7 +12,7 @@
 
 #include "base/file_io.h"
 #include "core/ui/pictures.h"
-#include "core/ui/toolkit.h"
+#include "core/ui/toolkit_base.h"
 #include "motion/model/chara_library.h"
 #include "motion/model/chara_pictures.h"
 #include "motion/view/rig_actor.h"
@@ -213,7 +213,7 @@ Result<SheetReport> drawContactSheet(HeroId id, const std::string& output, const
     display.stage().insert(header);
     label(display, header,
           fmt::format("{}  {}   {} motions   the gold line stands {} points above the ground", id.value,
-                      tables.LoadData.folder, tables.MotionData.size(), kBattleHeight),
+                      tables.LoadData.CharaFolder, tables.MotionData.size(), kBattleHeight),
           12, kInk, 4, 4);
     // The header spans the sheet; the canvas gives it a piece at a time.
     for (int left = 0; left < sheet.width; left += static_cast<int>(kCanvasW * ppp)) {
