@@ -360,40 +360,39 @@ void SkillView::buy() {
       SkillPointOfferAsk{.aid = playerAid(g)}, c_.visit(),
       [this](SkillPointOffer offer) {
         Game& game = c_.game;
-        offer_ =
-            openConfirm(game.kit, c_.layers.popupGroup,
-                        {.popup = {.size = {250, 150}, .lifetime = c_.visit()},
-                         .question = game.text(text::skillPointsBuyAsk,
-                                               {std::to_string(offer.gems), std::to_string(offer.points), offer.skillReset}),
-                         .okText = game.text(text::ok),
-                         .cancelText = game.text(text::cancel),
-                         .onOk = [this](Popup&) {
-                           Game& ga = c_.game;
-                           ga.asker.ask(
-                               SkillPointBuyAsk{.aid = playerAid(ga)}, kGameLifetime,
-                               [this, &ga, visit = c_.visit()](SkillPointsBought bought) {
-                                 const bool here = ga.platform.lifetimes.alive(visit);
-                                 if (bought.gemsShort) {
-                                   if (!here) return;
-                                   c_.notice(text::gemShort);
-                                   if (ga.hooks.gemCharge) ga.hooks.gemCharge(c_.scene);
-                                   return;
-                                 }
-                                 playerWallet(ga).gem = bought.gem;
-                                 if (!here) return;
-                                 if (timer_) ga.kit.tweens.cancel(std::exchange(timer_, TweenId{}));
-                                 const Wallet& w = playerWallet(ga);
-                                 drawTopValue(ga.menu, w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
-                                 state_.skillPoint = bought.points;
-                                 check();
-                                 if (c_.viewType == ViewType::skill && skillViewIndex_ > 0)
-                                   makeSkillView(skillViewIndex_);
-                                 offer_.close();
-                               },
-                               [this, &ga, visit = c_.visit()](Trouble) {
-                                 if (ga.platform.lifetimes.alive(visit)) c_.notice(text::requestFailed);
-                               });
-                         }});
+        offer_ = openConfirm(
+            game.kit, c_.layers.popupGroup,
+            {.popup = {.size = {250, 150}, .lifetime = c_.visit()},
+             .question = game.text(text::skillPointsBuyAsk,
+                                   {std::to_string(offer.gems), std::to_string(offer.points), offer.skillReset}),
+             .okText = game.text(text::ok),
+             .cancelText = game.text(text::cancel),
+             .onOk = [this](Popup&) {
+               Game& ga = c_.game;
+               ga.asker.ask(
+                   SkillPointBuyAsk{.aid = playerAid(ga)}, kGameLifetime,
+                   [this, &ga, visit = c_.visit()](SkillPointsBought bought) {
+                     const bool here = ga.platform.lifetimes.alive(visit);
+                     if (bought.gemsShort) {
+                       if (!here) return;
+                       c_.notice(text::gemShort);
+                       if (ga.hooks.gemCharge) ga.hooks.gemCharge(c_.scene);
+                       return;
+                     }
+                     playerWallet(ga).gem = bought.gem;
+                     if (!here) return;
+                     if (timer_) ga.kit.tweens.cancel(std::exchange(timer_, TweenId{}));
+                     const Wallet& w = playerWallet(ga);
+                     drawTopValue(ga.menu, w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
+                     state_.skillPoint = bought.points;
+                     check();
+                     if (c_.viewType == ViewType::skill && skillViewIndex_ > 0) makeSkillView(skillViewIndex_);
+                     offer_.close();
+                   },
+                   [this, &ga, visit = c_.visit()](Trouble) {
+                     if (ga.platform.lifetimes.alive(visit)) c_.notice(text::requestFailed);
+                   });
+             }});
       },
       [this](Trouble) { c_.notice(text::requestFailed); });
 }
