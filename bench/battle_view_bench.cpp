@@ -68,6 +68,7 @@ int main() {
   const hm::GlFramebuffer target(viewport.framebufferWidth, viewport.framebufferHeight);
   if (!target.complete()) return fmt::print(stderr, "no 640 x 960 framebuffer\n"), 1;
 
+  const std::unique_ptr<bench::WholeCheck> check = bench::WholeCheck::fromEnvironment();
   auto frame = [&] {
     const double cpu = bench::processCpuMs();
     const auto begin = Clock::now();
@@ -76,9 +77,11 @@ int main() {
     (*renderer)->draw(platform.display.model(), viewport);
     glFinish();
     const auto drawn = Clock::now();
-    return bench::Frame{std::chrono::duration<double, std::milli>(stepped - begin).count(),
-                        std::chrono::duration<double, std::milli>(drawn - stepped).count(),
-                        bench::processCpuMs() - cpu};
+    const bench::Frame timed{std::chrono::duration<double, std::milli>(stepped - begin).count(),
+                             std::chrono::duration<double, std::milli>(drawn - stepped).count(),
+                             bench::processCpuMs() - cpu};
+    if (check) check->check(**renderer, viewport);
+    return timed;
   };
   // The speed button (top right, below the pause) until the fight runs at 3.
   auto speed = [&] {
@@ -94,7 +97,7 @@ int main() {
 
   // The walk-in first, then a minute of fighting in rounds, each after a round of the floor.
   constexpr int kWarmFrames = 180, kRounds = 12, kRoundFrames = 300, kFrames = kRounds * kRoundFrames;
-  // HM_BENCH_SLOW=MS lists every frame longer than MS (16 when no number is given).
+  // HM_BENCH_SLOW=MS lists every frame longer than MS (16 when no number is given), with what it drew.
   const char* slow = std::getenv("HM_BENCH_SLOW");
   const double slowMs = slow ? (std::atof(slow) > 0 ? std::atof(slow) : 16) : 0;
   for (int i = 0; i < kWarmFrames; ++i) frame();
@@ -107,11 +110,11 @@ int main() {
       const bench::Frame f = frame();
       if (round == kRounds / 2 && i == 0 && std::getenv("HM_BENCH_SHOT")) {
         run(std::string("shot ") + std::getenv("HM_BENCH_SHOT"));
+        // The driver shoots on a GL context of its own; the frames go on on this one.
+        (*gl)->makeCurrent();
       }
       if (slowMs > 0 && f.total() > slowMs) {
-        const hm::TextureStats& s = (*renderer)->lastFrame().textures;
-        fmt::print(stderr, "round {} frame {}: game {:.1f} ms, drawing {:.1f} ms, {} pictures, {} bytes\n", round, i,
-                   f.game, f.drawing, s.pictures, s.bytes);
+        fmt::print(stderr, "round {} frame {}: {}\n", round, i, bench::told(f, (*renderer)->lastFrame()));
       }
       game.push_back(f.game);
       drawing.push_back(f.drawing);
@@ -137,6 +140,8 @@ int main() {
              bench::percentile(cpu, 0.5), bench::mean(floorCpu));
   fmt::print("  process CPU to the floor's: {:.2f} times (rounds {:.2f} to {:.2f})\n",
              bench::mean(cpu) / bench::mean(floorCpu), bench::percentile(ratios, 0), bench::percentile(ratios, 1));
-  fmt::print("  frames over 16.7 ms: {} of {}\n", over, kFrames);
+  fmt::print("  frames over 16.7 ms: {} of {}, the longest {:.2f} ms (the game's work and the drawing)\n", over,
+             kFrames, bench::percentile(total, 1));
+  if (check) fmt::print("  {}\n", check->told());
   return 0;
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <numeric>
@@ -109,12 +110,76 @@ inline std::string fighter(int no, int index, int maxhp, int energy) {
       no, index, maxhp, energy);
 }
 
+// The pixels a frame drew anew and the boxes where it differed from the last.
+inline std::string drawnAnew(const hm::FrameStats& drawn) {
+  std::string boxes;
+  for (const hm::PixelBox& b : drawn.boxes) {
+    boxes += fmt::format(" {}x{} at {},{}", b.right - b.left, b.bottom - b.top, b.left, b.top);
+  }
+  return fmt::format("{} pixels drawn anew, changed in{}", drawn.redrawnPixels, boxes.empty() ? " nothing" : boxes);
+}
+
+// HM_BENCH_CHECK=1: each frame is read back and set against the same frame drawn again whole, every layer on black
+// with nothing kept, by the same renderer with the same textures, so that what draws less is seen to leave every
+// pixel as it was. Two renderers would not do: pictures read behind the others land on their atlas pages in another
+// order, and filtering at another place on a page can differ in the last bit.
+class WholeCheck {
+ public:
+  static std::unique_ptr<WholeCheck> fromEnvironment() {
+    return std::getenv("HM_BENCH_CHECK") ? std::make_unique<WholeCheck>() : nullptr;
+  }
+
+  // The frame `renderer` drew last into the framebuffer bound now, against the same frame drawn whole into it (which
+  // it then holds).
+  void check(hm::Renderer& renderer, const hm::Viewport& viewport) {
+    const hm::FrameStats& stats = renderer.lastFrame();
+    read(viewport, drawn_);
+    renderer.drawLastWhole(viewport);
+    read(viewport, expected_);
+    ++checked_;
+    if (drawn_ == expected_) return;
+    ++differing_;
+    int count = 0, left = viewport.framebufferWidth, right = -1, top = viewport.framebufferHeight, bottom = -1;
+    for (std::size_t i = 0; i < drawn_.size(); i += 4) {
+      if (std::equal(&drawn_[i], &drawn_[i] + 4, &expected_[i])) continue;
+      ++count;
+      const int x = static_cast<int>(i / 4) % viewport.framebufferWidth;
+      const int y = viewport.framebufferHeight - 1 - static_cast<int>(i / 4) / viewport.framebufferWidth;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    fmt::print(stderr, "frame {} differs in {} pixels, from {},{} to {},{}; {}\n", checked_, count, left, top, right,
+               bottom, drawnAnew(stats));
+  }
+  std::string told() const {
+    return fmt::format("{} frames checked against drawing them whole, {} differ", checked_, differing_);
+  }
+
+ private:
+  static void read(const hm::Viewport& viewport, std::vector<unsigned char>& out) {
+    out.resize(static_cast<std::size_t>(viewport.framebufferWidth) * viewport.framebufferHeight * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, viewport.framebufferWidth, viewport.framebufferHeight, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+  }
+  std::vector<unsigned char> drawn_, expected_;
+  int checked_ = 0, differing_ = 0;
+};
+
 struct Frame {
   double game = 0;     // the game's own work, ms
   double drawing = 0;  // the renderer's draw and the GL finish, ms
   double cpu = 0;      // the whole process's processor time over the frame, every thread, ms
   double total() const { return game + drawing; }
 };
+
+// A frame's times and what it drew: the pixels drawn anew (the whole canvas, or the boxes where it differed from the
+// last frame), the draw calls, the vertices beside those of the still layer, and the textures held.
+inline std::string told(const Frame& f, const hm::FrameStats& drawn) {
+  return fmt::format(
+      "game {:.2f} ms, drawing {:.2f} ms, process CPU {:.2f} ms; {}, {} calls, {} vertices over {} "
+      "still, {} textures of {} KiB",
+      f.game, f.drawing, f.cpu, drawnAnew(drawn), drawn.drawCalls, drawn.vertices, drawn.stillVertices,
+      drawn.textures.textures, drawn.textures.bytes >> 10);
+}
 
 // The veteran grown to every hero of the cast (the ones it lacks at level 50, three stars) and 99 of every item of
 // the world, written into the local server's own state before the game first logs in.
@@ -173,9 +238,11 @@ class Game {
     game->target_ =
         std::make_unique<hm::GlFramebuffer>(hm::Viewport{}.framebufferWidth, hm::Viewport{}.framebufferHeight);
     if (!game->target_->complete()) return hm::Failure{"no 640 x 960 framebuffer"};
+    game->check_ = WholeCheck::fromEnvironment();
     return game;
   }
   ~Game() {
+    check_.reset();
     target_.reset();
     renderer_.reset();
     driver_.reset();
@@ -199,9 +266,13 @@ class Game {
     renderer_->draw(app_->platform().display.model(), hm::Viewport{});
     glFinish();
     const auto drawn = Clock::now();
-    return {std::chrono::duration<double, std::milli>(stepped - begin).count(),
-            std::chrono::duration<double, std::milli>(drawn - stepped).count(), processCpuMs() - cpu};
+    const Frame timed{std::chrono::duration<double, std::milli>(stepped - begin).count(),
+                      std::chrono::duration<double, std::milli>(drawn - stepped).count(), processCpuMs() - cpu};
+    if (check_) check_->check(*renderer_, hm::Viewport{});
+    return timed;
   }
+  // What the check found, when HM_BENCH_CHECK asked for it.
+  std::string checked() const { return check_ ? check_->told() : std::string(); }
 
   // No request, loading cover or scene change under way.
   bool idle() {
@@ -228,6 +299,7 @@ class Game {
   hm::App& app() { return *app_; }
   // The textures the renderer holds after the last frame, the idle ones it keeps included: pictures and bytes.
   hm::TextureStats textures() const { return renderer_->lastFrame().textures; }
+  const hm::FrameStats& drawn() const { return renderer_->lastFrame(); }
 
  private:
   explicit Game(std::unique_ptr<hm::App> app)
@@ -237,6 +309,7 @@ class Game {
   std::unique_ptr<hm::OffscreenGl> gl_;
   std::unique_ptr<hm::Renderer> renderer_;
   std::unique_ptr<hm::GlFramebuffer> target_;
+  std::unique_ptr<WholeCheck> check_;
 };
 
 }  // namespace bench

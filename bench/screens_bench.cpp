@@ -3,7 +3,7 @@
 // round of the floor (frame_floor.cpp) and five seconds of the screen standing; then home again. Prints a row per
 // screen, with the whole process's processor time a frame against the floor's, and the process's peak memory. Run
 // with SDL_VIDEODRIVER=offscreen. HM_BENCH_RUNS=N enters every screen N times over; HM_BENCH_ONLY=WORD enters only
-// the screens whose line holds WORD.
+// the screens whose line holds WORD; HM_BENCH_FRAMES=1 lists every standing frame, with what it drew anew.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -72,6 +72,7 @@ int main() {
   game.change();
 
   const char* runsAsked = std::getenv("HM_BENCH_RUNS");
+  const bool listFrames = std::getenv("HM_BENCH_FRAMES") != nullptr;
   const int runs = std::max(1, runsAsked ? std::atoi(runsAsked) : 1);
   fmt::print(
       "every screen drawn into 640 x 960, veteran with 56 heroes and every item; ms, {} standing frames each; "
@@ -80,7 +81,8 @@ int main() {
   fmt::print("{:<32} {:>8} {:>8} {:>8} {:>8} {:>7} {:>7} {:>6} {:>8} {:>5} {:>15} {:>15} {:>9}\n", "screen", "game p50",
              "game p99", "draw p50", "draw p99", "cpu", "floor", "ratio", "longest", "slow", "change in", "back home",
              "pictures");
-  double worstChange = 0, worstGameP99 = 0, worstRatio = 0, cpuSum = 0, floorSum = 0;
+  double worstChange = 0, worstGameP99 = 0, worstRatio = 0, cpuSum = 0, floorSum = 0, longestStanding = 0;
+  std::string longestStandingScreen;
   int slowFrames = 0, frames = 0, changesOver = 0, changes = 0;
   std::string worstRatioScreen, worstChangeScreen;
   // Each screen's changes over every run, in the order first entered: how many, how many over 50 ms, the longest.
@@ -88,6 +90,8 @@ int main() {
     std::string screen;
     int count = 0, over = 0;
     double longestIn = 0, longestBack = 0;
+    int slowStanding = 0;  // standing frames over 16.7 ms
+    double longestStanding = 0;
   };
   std::vector<Changes> perScreen;
   for (int run = 0; run < runs; ++run) {
@@ -107,6 +111,7 @@ int main() {
       double most = 0, cpu = 0;
       for (int i = 0; i < kStandingFrames; ++i) {
         const bench::Frame f = game.frame();
+        if (listFrames) fmt::print(stderr, "{} {}: {}\n", screen, i, bench::told(f, game.drawn()));
         work.push_back(f.game);
         drawing.push_back(f.drawing);
         cpu += f.cpu;
@@ -147,6 +152,10 @@ int main() {
       kept->over += (changeIn.total() > 50) + (!home && backHome.total() > 50);
       kept->longestIn = std::max(kept->longestIn, changeIn.total());
       kept->longestBack = std::max(kept->longestBack, backHome.total());
+      kept->slowStanding += slow;
+      kept->longestStanding = std::max(kept->longestStanding, most);
+      if (most > longestStanding) longestStandingScreen = name;
+      longestStanding = std::max(longestStanding, most);
       if (ratio > worstRatio) worstRatioScreen = name;
       worstRatio = std::max(worstRatio, ratio);
       cpuSum += cpu;
@@ -156,18 +165,21 @@ int main() {
       frames += kStandingFrames;
     }
   }
-  fmt::print("worst game p99 {:.2f} ms; standing frames over 16.7 ms: {} of {}\n", worstGameP99, slowFrames, frames);
+  fmt::print("worst game p99 {:.2f} ms; standing frames over 16.7 ms: {} of {}, the longest {:.1f} ms ({})\n",
+             worstGameP99, slowFrames, frames, longestStanding, longestStandingScreen);
   fmt::print("process CPU a frame to the floor's: {:.2f} times over all, {:.2f} at the worst ({}); load {:.1f}\n",
              cpuSum / floorSum, worstRatio, worstRatioScreen, bench::loadAverage());
   fmt::print("scene-change frames over 50 ms: {} of {} changes; the longest {:.1f} ms ({})\n", changesOver, changes,
              worstChange, worstChangeScreen);
   fmt::print(
-      "scene changes by screen over {} run(s): changes, frames over 50 ms, the longest frame entering and "
-      "coming back home (ms)\n",
+      "by screen over {} run(s): scene changes, their frames over 50 ms, the longest frame entering and coming back "
+      "home (ms); standing frames over 16.7 ms and the longest (ms)\n",
       runs);
   for (const Changes& c : perScreen) {
-    fmt::print("  {:<32} {:>3} {:>3} {:>8.1f} {:>8.1f}\n", c.screen, c.count, c.over, c.longestIn, c.longestBack);
+    fmt::print("  {:<32} {:>3} {:>3} {:>8.1f} {:>8.1f} {:>5} {:>8.1f}\n", c.screen, c.count, c.over, c.longestIn,
+               c.longestBack, c.slowStanding, c.longestStanding);
   }
+  if (const std::string checked = game.checked(); !checked.empty()) fmt::print("{}\n", checked);
   fmt::print("peak memory: {} KiB before the game, {} KiB at the end\n", before, bench::memoryKiB("VmHWM"));
   return 0;
 }

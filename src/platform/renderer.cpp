@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 
 namespace hm {
 
@@ -146,6 +145,23 @@ void Renderer::draw(const DisplayModel& model, const Viewport& viewport) {
   previousViewport_ = viewport;
 }
 
+void Renderer::drawLastWhole(const Viewport& viewport) {
+  const FrameStats stats = stats_;
+  const std::optional<std::array<int, 4>> frame = frameClip_;
+  glViewport(0, 0, viewport.framebufferWidth, viewport.framebufferHeight);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const auto left = static_cast<int>(std::lround(viewport.offsetX));
+  const auto top = static_cast<int>(std::lround(viewport.offsetY));
+  frameClip_ = std::array<int, 4>{left, top, left + static_cast<int>(std::lround(kCanvasWidth * viewport.scale)),
+                                  top + static_cast<int>(std::lround(kCanvasHeight * viewport.scale))};
+  submit(viewport, previous_, 0, previous_.vertices.size());
+  glDisable(GL_SCISSOR_TEST);
+  frameClip_ = frame;
+  stats_ = stats;
+}
+
 void Renderer::drawAlone(const DisplayModel& model, std::uint32_t root, const Viewport& viewport) {
   glViewport(0, 0, viewport.framebufferWidth, viewport.framebufferHeight);
   glDisable(GL_SCISSOR_TEST);
@@ -177,6 +193,7 @@ void Renderer::render(const DisplayModel& model, std::uint32_t root, const Affin
   stats_.drawCalls = 0;
   stats_.stillVertices = 0;
   stats_.redrawnPixels = 0;
+  stats_.boxes.clear();
   if (canvas) {
     stats_.stillVertices = chooseStill(viewport, shown);
     drawCanvas(viewport, *canvas, stats_.stillVertices);
@@ -277,26 +294,6 @@ constexpr double kRedrawShare = 0.5;
 // Each box drawn anew walks every triangle of the frame again.
 constexpr std::size_t kMostBoxes = 6;
 
-// The pixels each batch's triangles may touch, a pixel wider on every side than their corners.
-std::vector<PixelBox> batchBounds(const PassOutput& pass) {
-  std::vector<PixelBox> bounds;
-  bounds.reserve(pass.batches.size());
-  for (const Batch& batch : pass.batches) {
-    float left = std::numeric_limits<float>::max(), top = left;
-    float right = std::numeric_limits<float>::lowest(), bottom = right;
-    for (std::size_t i = batch.first; i < batch.first + batch.count; ++i) {
-      const Vertex& v = pass.vertices[i];
-      left = std::min(left, v.x), right = std::max(right, v.x);
-      top = std::min(top, v.y), bottom = std::max(bottom, v.y);
-    }
-    bounds.push_back(batch.count == 0
-                         ? PixelBox{}
-                         : PixelBox{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
-                                    static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(bottom)) + 1});
-  }
-  return bounds;
-}
-
 }  // namespace
 
 void Renderer::drawCanvas(const Viewport& viewport, const std::array<int, 4>& canvas, std::size_t still) {
@@ -311,10 +308,17 @@ void Renderer::drawCanvas(const Viewport& viewport, const std::array<int, 4>& ca
   }
   std::int64_t changed = 0;
   for (const PixelBox& box : boxes) changed += box.area();
+  stats_.boxes = boxes;
   const bool little = static_cast<double>(changed) <= kRedrawShare * static_cast<double>(whole.area());
   littleChanges_ = little ? littleChanges_ + 1 : 0;
-  if (little && kept_.ready && kept_.viewport == viewport) {
+  bigChanges_ = little ? 0 : bigChanges_ + 1;
+  const bool keptHolds = kept_.ready && kept_.viewport == viewport;
+  if (little && keptHolds) {
     redraw(viewport, canvas, still, boxes);
+  } else if (keptHolds && bigChanges_ < StillStart::kStillFrames) {
+    // A frame that changed much among frames that change little (a page turned while a glint faded) is drawn whole
+    // into the kept frame, so that the next one is drawn in its boxes again rather than whole until it is kept anew.
+    redraw(viewport, canvas, still, {whole});
   } else if (little && littleChanges_ >= StillStart::kStillFrames && kept_.prepare(viewport)) {
     // Kept from now on: drawn whole once.
     kept_.viewport = viewport;
@@ -334,9 +338,6 @@ void Renderer::redraw(const Viewport& viewport, const std::array<int, 4>& canvas
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
   upload(pass_, still, pass_.vertices.size());
-  // Each batch drawn costs the driver a record of its whole state, held until the frame is rasterised, so a box
-  // passes over the batches that cannot reach it.
-  const std::vector<PixelBox> bounds = batchBounds(pass_);
   const std::optional<std::array<int, 4>> frame = frameClip_;
   for (const PixelBox& box : boxes) {
     // Each box as the whole frame would draw it: black, the still layer, then every layer above it.
@@ -345,7 +346,8 @@ void Renderer::redraw(const Viewport& viewport, const std::array<int, 4>& canvas
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     if (still) copyTexture(viewport, canvas, layer_.texture);
-    drawUploaded(viewport, pass_, still, pass_.vertices.size(), &bounds, box);
+    // What cannot reach the box draws nothing in it: only the rest is sent.
+    drawUploaded(viewport, batchesTouching(pass_, still, box), still, pass_.vertices.size());
     stats_.redrawnPixels += box.area();
   }
   frameClip_ = frame;
@@ -375,7 +377,7 @@ void Renderer::applyClip(const Viewport& viewport, const std::array<int, 4>& cli
 
 void Renderer::submit(const Viewport& viewport, const PassOutput& pass, std::size_t from, std::size_t to) {
   upload(pass, from, to);
-  drawUploaded(viewport, pass, from, to);
+  drawUploaded(viewport, pass.batches, from, to);
 }
 
 void Renderer::upload(const PassOutput& pass, std::size_t from, std::size_t to) {
@@ -387,8 +389,8 @@ void Renderer::upload(const PassOutput& pass, std::size_t from, std::size_t to) 
                GL_STREAM_DRAW);
 }
 
-void Renderer::drawUploaded(const Viewport& viewport, const PassOutput& pass, std::size_t from, std::size_t to,
-                            const std::vector<PixelBox>* bounds, const PixelBox& within) {
+void Renderer::drawUploaded(const Viewport& viewport, const std::vector<Batch>& batches, std::size_t from,
+                            std::size_t to) {
   if (to <= from) return;
   glEnable(GL_BLEND);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -412,12 +414,11 @@ void Renderer::drawUploaded(const Viewport& viewport, const PassOutput& pass, st
     bound[unit] = texture;
   };
 
-  for (const Batch& batch : pass.batches) {
+  for (const Batch& batch : batches) {
     // The part of the batch within the range, counted from its start.
     const std::size_t first = std::max(batch.first, from);
     const std::size_t last = std::min(batch.first + batch.count, to);
     if (first >= last) continue;
-    if (bounds && (*bounds)[static_cast<std::size_t>(&batch - pass.batches.data())].within(within).empty()) continue;
     const ShaderProgram* program = shaders_.get(batch.key.shader);
     if (!program) continue;
     if (program != current) {

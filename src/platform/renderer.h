@@ -38,6 +38,7 @@ struct FrameStats {
   std::size_t stillVertices = 0;  // the frame's start drawn from the still layer (see still_layer.h)
   // The canvas's pixels drawn anew; the rest were kept from the frame before (see still_layer.h).
   std::int64_t redrawnPixels = 0;
+  std::vector<PixelBox> boxes;  // where it differs from the last frame
   TextureStats textures;
 };
 
@@ -58,6 +59,10 @@ class Renderer {
   // transparent framebuffer bound now. For captures.
   void drawAlone(const DisplayModel& model, std::uint32_t root, const Viewport& viewport);
 
+  // The frame drawn last, again into the framebuffer bound now, every layer of it on black, with nothing kept: what
+  // drawing it from the still layer and in boxes must give. For checks; what is kept for the next frame stays.
+  void drawLastWhole(const Viewport& viewport);
+
   const FrameStats& lastFrame() const { return stats_; }
   // The largest texture side the driver allows.
   int maxTextureSize() const;
@@ -72,10 +77,8 @@ class Renderer {
   // Draws vertices [from, to) of `pass`: uploads them, then draws them.
   void submit(const Viewport& viewport, const PassOutput& pass, std::size_t from, std::size_t to);
   void upload(const PassOutput& pass, std::size_t from, std::size_t to);
-  // With `bounds` (each batch's, see batchBounds), a batch that lies wholly outside `within` is passed over: it
-  // draws nothing there.
-  void drawUploaded(const Viewport& viewport, const PassOutput& pass, std::size_t from, std::size_t to,
-                    const std::vector<PixelBox>* bounds = nullptr, const PixelBox& within = {});
+  // Draws the batches' vertices within [from, to) of what was uploaded last, which began at `from`.
+  void drawUploaded(const Viewport& viewport, const std::vector<Batch>& batches, std::size_t from, std::size_t to);
   // Limits drawing to a batch's clip within the frame's own limit, or to the frame's limit alone (all 0).
   void applyClip(const Viewport& viewport, const std::array<int, 4>& clip);
 
@@ -126,6 +129,8 @@ class Renderer {
   } kept_;
   // Frames in a row that changed little from the one before.
   int littleChanges_ = 0;
+  // Frames in a row that changed much.
+  int bigChanges_ = 0;
   // The texture cache's generation when the last frame was drawn.
   std::uint64_t drawnGeneration_ = 0;
   unsigned copyBuffer_ = 0;

@@ -60,7 +60,7 @@ class Matcher {
 
   // Past this many comparisons the rest is taken as changed: a frame unlike the last is drawn whole anyway, and
   // searching it through costs the game's own time.
-  bool spent() const { return compared_ > 4 * (a_.size() + b_.size()) + 4096; }
+  bool spent() const { return compared_ > 16 * (a_.size() + b_.size()) + 16384; }
 
   bool same(std::size_t i, std::size_t j) {
     ++compared_;
@@ -121,11 +121,14 @@ class Boxes {
 
   void add(const PixelBox& box) {
     if (box.empty() || full()) return;
-    gathered_ += box.area();
-    // The two halves of a quad, and the quads of one picture cut in bands, come one after the other.
+    // The two halves of a quad, the quads of one picture cut in bands, and the copies of a text drawn around itself
+    // for its outline come one after the other: what they gather is their union, not their sum.
     if (!boxes_.empty() && overlap(boxes_.back(), box)) {
-      boxes_.back() = boxes_.back().united(box);
+      const PixelBox joined = boxes_.back().united(box);
+      gathered_ += joined.area() - boxes_.back().area();
+      boxes_.back() = joined;
     } else {
+      gathered_ += box.area();
       boxes_.push_back(box);
     }
     // Past this many, sorting them out costs more than drawing a little more.
@@ -233,23 +236,24 @@ std::vector<PixelBox> changedBoxes(const PassOutput& before, const PassOutput& n
       ++i, ++j;
       continue;
     }
+    // The nearest pair that goes on alike, nearest by the triangles passed over on both sides together: a few
+    // changed, some of them left out or put in, as when one of a dozen pulsing glints fades away. Of pairs as near,
+    // those that leave out or put in come before those that change: where a picture is drawn twice alike, the one
+    // that stayed is not taken for the one that changed.
     bool found = false;
-    for (std::size_t k = 1; k <= kLookAhead && !found; ++k) {
-      // Left out or put in before changed: where a picture is drawn twice alike, the one that stayed is not taken
-      // for the one that changed.
-      if (i + k < endI && match.same(i + k, j)) {
-        gone(i, i + k);
-        i += k;
-        found = true;
-      } else if (j + k < endJ && match.same(i, j + k)) {
-        came(j, j + k);
-        j += k;
-        found = true;
-      } else if ((i + k == endI && j + k == endJ) || (i + k < endI && j + k < endJ && match.same(i + k, j + k))) {
-        gone(i, i + k);
-        came(j, j + k);
-        i += k, j += k;
-        found = true;
+    for (std::size_t d = 1; d <= 2 * kLookAhead && !found && !match.spent(); ++d) {
+      for (std::size_t step = 0; step <= d && !found; ++step) {
+        // From both ends in: d + 0, 0 + d, d - 1 + 1, 1 + d - 1, ...
+        const std::size_t a = step % 2 == 0 ? d - step / 2 : (step + 1) / 2 - 1;
+        const std::size_t b = d - a;
+        if (a > kLookAhead || b > kLookAhead) continue;
+        const bool bothEnd = i + a == endI && j + b == endJ;
+        if (bothEnd || (i + a < endI && j + b < endJ && match.same(i + a, j + b))) {
+          gone(i, i + a);
+          came(j, j + b);
+          i += a, j += b;
+          found = true;
+        }
       }
     }
     if (!found) break;
@@ -257,6 +261,26 @@ std::vector<PixelBox> changedBoxes(const PassOutput& before, const PassOutput& n
   gone(i, endI);
   came(j, endJ);
   return boxes.finish(most);
+}
+
+std::vector<Batch> batchesTouching(const PassOutput& pass, std::size_t from, const PixelBox& box) {
+  std::vector<Batch> out;
+  for (std::size_t b = 0; b < pass.batches.size(); ++b) {
+    const Batch& batch = pass.batches[b];
+    const std::size_t end = std::min(batch.first + batch.count, pass.vertices.size());
+    std::size_t first = end, last = end;
+    for (std::size_t i = std::max(batch.first, from); i + 3 <= end; i += 3) {
+      if (!overlap(boxOf(pass, {i, b}, box), box)) continue;
+      if (first == end) first = i;
+      last = i + 3;
+    }
+    if (first == end) continue;
+    Batch cut = batch;
+    cut.first = first;
+    cut.count = last - first;
+    out.push_back(cut);
+  }
+  return out;
 }
 
 std::size_t commonStart(const PassOutput& a, const PassOutput& b) {

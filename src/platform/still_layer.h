@@ -50,6 +50,11 @@ std::vector<PixelBox> changedBoxes(const PassOutput& before, const PassOutput& n
                                    const std::function<bool(unsigned texture)>& changed, const PixelBox& canvas,
                                    std::size_t most);
 
+// The batches of `pass` from vertex `from` on, each cut to the run of its triangles that can touch `box`: from the
+// first that may draw a pixel there to the last. Batches with none are left out. Drawn under a scissor to `box`, they
+// give the same pixels as every batch whole, through fewer draw calls over fewer vertices.
+std::vector<Batch> batchesTouching(const PassOutput& pass, std::size_t from, const PixelBox& box);
+
 // What a frame's pass begins with, kept so that later frames can be checked against it.
 struct StillPart {
   PassOutput pass;                 // the batches and vertices, cut after the last vertex kept

@@ -137,6 +137,17 @@ TEST_F(StillLayerTest, ABoxDrawnAnewDrawsOnlyWhatReachesIt) {
   EXPECT_LT(renderer_->lastFrame().drawCalls, kSigns);
 }
 
+// A page turned over the whole canvas while a square goes on moving, as home's lake turns under its glints.
+TEST_F(StillLayerTest, AFrameThatChangedMuchLeavesTheNextDrawnOnlyWhereItChanged) {
+  int frame = 0;
+  for (; frame < 6; ++frame) expectSameAsAFreshRenderer(frame);
+  node(layers_[1]).x += 3;
+  expectSameAsAFreshRenderer(frame++);
+  EXPECT_EQ(renderer_->lastFrame().redrawnPixels, static_cast<std::int64_t>(kCanvasWidth * kCanvasHeight));
+  expectSameAsAFreshRenderer(frame++);
+  EXPECT_LT(renderer_->lastFrame().redrawnPixels, static_cast<std::int64_t>(kCanvasWidth * kCanvasHeight / 8));
+}
+
 // Passes of quads made by hand, a batch for each run of alike keys, as a render pass cuts them.
 struct Quad {
   float x, y, size;
@@ -251,6 +262,43 @@ TEST(ChangedBoxes, CoverWhatChangedAndLittleElse) {
   }
 }
 
+// A dozen glints pulse at once and one of them fades away, beneath a bar that stands still, while a marker above it
+// all moves.
+TEST(ChangedBoxes, GoOnAlikeAfterSomeLeftOutAmongOthersChanged) {
+  const auto drawn = [](bool later) {
+    std::vector<Quad> quads;
+    for (int i = 0; i < 12; ++i) {
+      if (later && i == 4) continue;
+      quads.push_back(
+          {.x = 20.0f + 50 * i, .y = 100, .size = 30, .alpha = static_cast<std::uint8_t>(later ? 90 : 200)});
+    }
+    quads.push_back({.x = 0, .y = 300, .size = 600, .texture = 2});
+    quads.push_back({.x = later ? 605.0f : 600.0f, .y = 920, .size = 20, .texture = 3});
+    return passOf(quads);
+  };
+  const auto boxes = changedBoxes(
+      drawn(false), drawn(true), [](unsigned) { return false; }, {0, 0, 640, 960}, 6);
+  for (int i = 0; i < 12; ++i) EXPECT_TRUE(inAny(boxes, 35 + 50 * i, 115)) << i;
+  EXPECT_TRUE(inAny(boxes, 615, 930));
+  EXPECT_FALSE(inAny(boxes, 300, 600));
+}
+
+// An outlined text is its picture drawn nine times, a pixel or two apart; together they cover little more than one.
+TEST(ChangedBoxes, CopiesOfOneLargePictureCountOnce) {
+  const auto drawn = [](float x) {
+    std::vector<Quad> quads;
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) quads.push_back({.x = x + dx, .y = 100.0f + dy, .size = 300, .texture = 5});
+    }
+    quads.push_back({.x = 0, .y = 600, .size = 300, .texture = 2});
+    return passOf(quads);
+  };
+  const auto boxes = changedBoxes(
+      drawn(100), drawn(103), [](unsigned) { return false; }, {0, 0, 640, 960}, 6);
+  EXPECT_TRUE(inAny(boxes, 250, 250));
+  EXPECT_FALSE(inAny(boxes, 150, 700));
+}
+
 TEST(ChangedBoxes, AFrameUnlikeTheLastIsCoveredInFewBoxes) {
   std::vector<Quad> before, now;
   for (int i = 0; i < 400; ++i) {
@@ -269,6 +317,32 @@ TEST(ChangedBoxes, AFrameUnlikeTheLastIsCoveredInFewBoxes) {
       }
     }
   }
+}
+
+TEST(BatchesTouching, KeepOnlyTheRunOfEachBatchThatReachesTheBox) {
+  // Two batches of three quads in a row, 100 pixels apart, and a clipped one that cannot reach far.
+  const PassOutput pass = passOf({{.x = 0, .y = 0, .size = 50, .texture = 1},
+                                  {.x = 100, .y = 0, .size = 50, .texture = 1},
+                                  {.x = 200, .y = 0, .size = 50, .texture = 1},
+                                  {.x = 0, .y = 100, .size = 50, .texture = 2},
+                                  {.x = 100, .y = 100, .size = 50, .texture = 2},
+                                  {.x = 200, .y = 100, .size = 50, .texture = 2},
+                                  {.x = 50, .y = 0, .size = 200, .texture = 3, .clip = {0, 60, 80, 80}}});
+  const auto runs = [&](std::size_t from, const PixelBox& box) {
+    std::vector<std::array<std::size_t, 2>> out;
+    for (const Batch& b : batchesTouching(pass, from, box)) out.push_back({b.first, b.count});
+    return out;
+  };
+  using Runs = std::vector<std::array<std::size_t, 2>>;
+  // The middle column: the second quad of each row.
+  EXPECT_EQ(runs(0, {110, 10, 140, 140}), (Runs{{6, 6}, {24, 6}}));
+  // From the first quad's right edge to the third: the whole first row.
+  EXPECT_EQ(runs(0, {45, 10, 210, 20}), (Runs{{0, 18}}));
+  // The still part is left out.
+  EXPECT_EQ(runs(12, {0, 0, 640, 960}), (Runs{{12, 6}, {18, 18}, {36, 6}}));
+  // The clipped quad is drawn only where its clip reaches.
+  EXPECT_EQ(runs(0, {60, 60, 70, 70}), (Runs{{36, 6}}));
+  EXPECT_TRUE(runs(0, {400, 400, 500, 500}).empty());
 }
 
 TEST(CommonStart, CountsWholeTrianglesOfBatchesThatMatch) {
