@@ -8,7 +8,6 @@
 #include "core/scene_manager.h"
 #include "core/store/local_db.h"
 #include "core/store/text_table.h"
-#include "core/ui/text.h"
 #include "core/ui/toolkit_base.h"
 #include "core/ui/windows.h"
 #include "platform/device.h"

@@ -109,6 +109,16 @@ void RuleHelp::show(const HelpRecord& help) {
                             .scrollHeight = scrollReach(contentHeight_, kHelpVisibleHeight),
                             .bar = ScrollBarStyle{.dx = 10, .color = {85, 85, 85, 255}, .width = 3}})
                 .view;
+  // A help longer than its window fades out at the foot, so the cut line reads as more below and not as a fault.
+  if (contentHeight_ > kHelpVisibleHeight) {
+    constexpr int kStrips = 8;
+    constexpr double kStrip = 3;
+    for (int i = 0; i < kStrips; ++i) {
+      Node strip = kit_.display.rect(24, 390 - kStrip * (kStrips - i), 272, kStrip);
+      strip.color({0, 0, 0, static_cast<std::uint8_t>(28 * (i + 1))});
+      window.insert(strip);
+    }
+  }
 }
 
 }  // namespace hm

@@ -6,7 +6,6 @@
 #include "core/game.h"
 #include "core/net/table_service.h"
 #include "core/scene_manager.h"
-#include "core/ui/pictures.h"
 #include "core/ui/text.h"
 #include "core/ui/toolkit_base.h"
 #include "platform/platform.h"

@@ -28,7 +28,6 @@
 #include "core/ui/message_box.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/toolkit_base.h"
-#include "core/ui/windows.h"
 #include "platform/platform.h"
 #include "platform/uuid.h"
 #include "startup/developer_files.h"

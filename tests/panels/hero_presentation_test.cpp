@@ -7,7 +7,6 @@
 #include "core/audio/bgm_player.h"
 #include "core/scene_manager.h"
 #include "core/store/masters.h"
-#include "core/ui/text.h"
 #include "core/ui/toolkit_base.h"
 #include "panels/presentation_fixture.h"
 #include "text/ids.h"

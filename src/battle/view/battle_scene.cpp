@@ -13,7 +13,6 @@
 #include "core/audio/bgm_player.h"
 #include "core/game.h"
 #include "core/scene_manager.h"
-#include "core/ui/pictures.h"
 #include "core/ui/toolkit_base.h"
 #include "motion/model/chara_library.h"
 #include "platform/platform.h"

@@ -107,7 +107,7 @@ void openStatistics(BattleContext& c) {
   Node group = openPopup(kit, layer,
                          {.size = {300, 400},
                           // Opaque: the result screen's own figures must not read through the damage figures.
-                          .window = {.color = {0, 0, 0, 255}},
+                          .window = {.color = {24, 30, 44, 255}},
                           .dim = {0, 0, 0, 180},
                           .dimArea = DimArea::overscan,
                           .closeOnWindow = true,
@@ -119,6 +119,19 @@ void openStatistics(BattleContext& c) {
   drawText(kit, group, game.text(text::statisticsTitle), {.size = 13}).at(160, 55);
   if (!c.battle) return;
   const DamageTable table = damageTable(*c.battle);
+  // A faint band under each row and a brass rule between the sides, so the two columns read as facing teams and
+  // not as figures loose on a black page.
+  const std::size_t rows = std::max(table.own.size(), table.enemy.size());
+  for (std::size_t i = 0; i < rows; ++i) {
+    Node band = kit.display.rect(22, 75 + 60 * static_cast<double>(i), 276, 52);
+    band.color({255, 255, 255, static_cast<std::uint8_t>(i % 2 == 0 ? 16 : 8)});
+    group.insert(band);
+  }
+  if (rows > 0) {
+    Node rule = kit.display.rect(159.5, 75, 1, 60 * static_cast<double>(rows) - 8);
+    rule.color({201, 164, 86, 110});
+    group.insert(rule);
+  }
   double y = 100;
   for (const DamageRow& row : table.own) {
     drawRow(game, group, row, true, y, table.scale, window->id());

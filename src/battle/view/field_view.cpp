@@ -12,7 +12,6 @@
 #include "core/game.h"
 #include "core/ui/digits.h"
 #include "core/ui/pictures.h"
-#include "core/ui/text.h"
 #include "core/ui/toolkit_base.h"
 #include "platform/clock.h"
 #include "platform/platform.h"

@@ -10,6 +10,7 @@
 #include "core/ui/countdown.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
+#include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
 #include "core/ui/toolkit_base.h"

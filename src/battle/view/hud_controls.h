@@ -9,7 +9,6 @@
 #include "battle/view/battle_context.h"
 #include "battle/view/battle_tweens.h"
 #include "battle/view/hud_rules.h"
-#include "core/ui/push.h"
 
 namespace hm {
 

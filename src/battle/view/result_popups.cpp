@@ -125,7 +125,8 @@ void showBestRank(Game& game, Node layer, const BestRank& best, LifetimeId lifet
   line(230, text::recordAfter);
   drawNumOld(kit, group, best.arank, 180, 230,
              {.align = DigitAlign::right, .prefix = "class_", .spacing = 14, .scale = 0.35});
-  drawText(kit, group, "（", {.size = 12}).at(235, 230);
+  // A full-width bracket draws at the right of its box: set against the arrow, not a blank away from it.
+  drawText(kit, group, "（", {.size = 12}).at(239, 230);
   placeImage(kit, group, "image/ui/arena/up_arrow.png", 248, 230, 0.3);
   drawText(kit, group, fmt::format("{}", best.up), {.size = 12, .color = {255, 80, 80, 255}}).at(262, 230);
   drawText(kit, group, "）", {.size = 12}).at(275, 230);

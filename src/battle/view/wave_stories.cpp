@@ -5,7 +5,6 @@
 #include "base/numbers.h"
 #include "core/audio/bgm_player.h"
 #include "core/game.h"
-#include "core/scene.h"
 #include "story/play_story.h"
 
 namespace hm {

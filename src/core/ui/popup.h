@@ -31,7 +31,8 @@ struct PopupOptions {
   Size size{270, 300};
   // Where it grows from and shrinks back to when that is not its centre.
   std::optional<Point> growFrom;
-  WindowOptions window{.color = {24, 30, 44, 235}};
+  // Opaque: a screen's words reading faintly through a window look like a fault, most of all over a busy backdrop.
+  WindowOptions window{.color = {24, 30, 44, 255}};
   // A picture at half scale in place of the framed panel, which then takes the taps on it.
   std::string picture;
   Color dim{10, 10, 10, 170};

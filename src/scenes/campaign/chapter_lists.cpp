@@ -146,7 +146,8 @@ void ChapterLists::spinoffListView(const std::vector<int>& open) {
         if (listed) {
           Node picture = setImage(kit, "image/document/map/" + (**node)["img"].text("") + ".png");
           row.insert(picture);
-          picture.at(-118, 0);
+          // Right of the plate's corner star, which it would otherwise cover.
+          picture.at(-100, 0);
           picture.scale(35 / std::max(1.0, picture.width()));
         }
       }

@@ -80,7 +80,8 @@ void ArenaScene::drawFront(const ArenaFront& front) {
   Game& g = game();
   Toolkit& kit = g.kit;
   body_.allDelete();
-  makeGeneralWindow(kit, body_, 160, 116, 300, 72);
+  // Nearly opaque, so the lake's houses do not show through behind the figures.
+  makeGeneralWindow(kit, body_, 160, 116, 300, 72, {.color = {14, 18, 28, 240}});
   const TextOptions line{.size = 11, .outline = Outline::full};
   const std::string place = front.rank > 0 ? std::to_string(front.rank) : g.text(text::arenaUnranked);
   textFromLeft(kit, body_, g.text(text::rankLabel) + " : " + place, 18, 96, line);

@@ -36,6 +36,8 @@ constexpr std::string_view kMusicKey = "cave";
 constexpr double kRaidHeroY = 175;
 constexpr double kRaidHolderScale = 0.5;
 constexpr RigScale kRaidRigScale{.motionSizeMaster = 1.4, .motionSizeImgMaster = 0.7};
+// The work and defence panels: nearly opaque, so the lake's houses do not show through behind their words.
+constexpr Color kPanel{14, 18, 28, 240};
 
 }  // namespace
 
@@ -94,7 +96,7 @@ void CaveScene::drawFront() {
   body_.insert(work_);
   drawWork();
 
-  makeGeneralWindow(kit, body_, 160, 250, 300, 76);
+  makeGeneralWindow(kit, body_, 160, 250, 300, 76, {.color = kPanel});
   textFromLeft(kit, body_, g.text(text::arenaDefenceParty), 22, 224, {.size = 11, .color = color::yellow});
   const std::vector<int> defence = partyHeroes(front_->defenseParty);
   if (defence.empty()) {
@@ -125,7 +127,7 @@ void CaveScene::drawWork() {
   Toolkit& kit = g.kit;
   workTicker_.stop();
   work_.allDelete();
-  makeGeneralWindow(kit, work_, 160, 145, 300, 116);
+  makeGeneralWindow(kit, work_, 160, 145, 300, 116, {.color = kPanel});
   switch (caveStage(*front_, sessionTimeMaster(g))) {
     case CaveStage::idle: {
       drawText(kit, work_, g.text(text::caveWorkCaption), {.size = 12, .outline = Outline::full}).at(160, 101);

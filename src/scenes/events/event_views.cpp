@@ -81,17 +81,22 @@ void drawTeam(Toolkit& kit, Node parent, const std::vector<HeroSummary>& team, d
 void openBattleLog(Game& game, Node layer, const std::vector<LogEntry>& log, std::function<void(std::int64_t)> replay,
                    LifetimeId lifetime) {
   Toolkit& kit = game.kit;
+  // With nothing to list, a small window holds the one line instead of a tall empty one.
+  const double height = log.empty() ? 130 : 370;
+  const double top = 245 - height / 2;
   Popup popup = openPopup(kit, layer,
                           {.centre = {160, 245},
-                           .size = {296, 370},
+                           .size = {296, height},
                            .dimArea = DimArea::band,
-                           .closeButton = Point{290, 72},
+                           .closeButton = Point{290, top + 12},
                            .lifetime = lifetime});
   Node window = popup.window();
+  // The title stands on a plate, as every list window's does, rather than loose at the window's top.
+  placeImage(kit, window, "image/ui/general/title_bar.png", 160, top + 24, 0.5);
   drawText(kit, window, game.text(text::arenaLogButton), {.size = 14, .color = color::yellow, .outline = Outline::full})
-      .at(160, 84);
+      .at(160, top + 24);
   if (log.empty()) {
-    drawText(kit, window, game.text(text::logEmpty), {.size = 12}).at(160, 240);
+    drawText(kit, window, game.text(text::logEmpty), {.size = 12}).at(160, top + 80);
     return;
   }
   Node content = kit.display.group();

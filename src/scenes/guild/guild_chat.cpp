@@ -35,6 +35,8 @@ void GuildChat::setChatView() {
   window_ = openPopup(kit, layer,
                       {.centre = kWindow,
                        .size = {290, 360},
+                       // Solid, so the guild home's words do not read through between the lines.
+                       .window = {.color = {24, 30, 44, 255}},
                        .dimArea = DimArea::band,
                        .closeOnDim = false,
                        .closeButton = Point{296, 66},
@@ -70,7 +72,13 @@ void GuildChat::freshTextBox() {
   box_.close();
   boxHolder_.allDelete();
   box_ = GuildTextBox::make(context_.game, boxHolder_,
-                            {.x = 128, .y = 106, .width = 210, .height = 24, .lifetime = context_.visit()});
+                            {.x = 128,
+                             .y = 106,
+                             .width = 210,
+                             .height = 28,
+                             .lifetime = context_.visit(),
+                             .placeholder = context_.game.text(text::chatPlaceholder),
+                             .fontSize = 16});
   context_.boxes.push_back(box_);
 }
 
@@ -114,6 +122,11 @@ void GuildChat::drawLines(const ChatPage& page) {
       push(kit, remove, [this, id = line.id] { askToDelete(id); }, {.lifetime = context_.visit()});
     }
     top += height;
+  }
+  if (page.list.empty()) {
+    drawText(kit, lines_, g.text(text::chatNoLines),
+             {.size = 12, .color = {200, 190, 165, 255}, .outline = Outline::none, .align = TextAlign::center})
+        .at(160, kLinesTop + 60);
   }
   makeScrollList(kit, lines_,
                  {.content = content,

@@ -91,6 +91,15 @@ void fitLogo(Node picture, double size) {
   picture.scale(width > 0 ? size / width : 1);
 }
 
+Node placeGuildLogo(Toolkit& kit, Node parent, const std::string& logo, double x, double y, double size) {
+  Node picture = placeImage(kit, parent, guildLogoPicture(logo), x, y);
+  fitLogo(picture, size);
+  Node rim = kit.display.roundedRect(x - size / 2 - 1, y - size / 2 - 1, size + 2, size + 2, 3);
+  rim.color({0, 0, 0, 0}).stroke({201, 164, 86, 255}, 1.5);
+  parent.insert(rim);
+  return picture;
+}
+
 void drawGuildRow(GuildContext& context, Node parent, const GuildListing& card, const GuildRowOptions& options) {
   Game& g = context.game;
   Toolkit& kit = g.kit;
@@ -104,7 +113,8 @@ void drawGuildRow(GuildContext& context, Node parent, const GuildListing& card, 
   }
   placeImage(kit, row, "image/ui/guild/name_bar.png", 122, top + 14);
   flexibleLengthText(kit, row, card.name, options.nameBytes, {.size = 12, .outline = Outline::full}).at(122, top + 14);
-  fitLogo(placeImage(kit, row, guildLogoPicture(card.logo), 48, top + 52), 42);
+  // Inside the card's parchment, clear of its frame and of the lines to its right.
+  placeGuildLogo(kit, row, card.logo, 57, top + 52, 38);
   const std::vector<std::string> lines{g.text(text::stageLevel) + " : " + card.requestlv,
                                        g.text(text::guildMemberCount) + " : " + card.member + " / " + card.memberMax,
                                        g.text(text::rankLabel) + " : " + card.rankGvG};
@@ -148,10 +158,12 @@ void GuildFront::setFrontView() {
   }
   tintTabs();
 
-  Node help = placeImage(kit, layer, "image/ui/general/help_button.png", 288, 62, 0.4);
+  // A window that closes does so from its top right, as every other does; the help then takes the other end.
+  const bool closes = playerGuildId(g) != 0;
+  Node help = placeImage(kit, layer, "image/ui/general/help_button.png", closes ? 32 : 288, 62, 0.4);
   push(kit, help, [this] { context_.openHelp(); }, {.lifetime = context_.visit()});
-  if (playerGuildId(g) != 0) {
-    Node close = placeImage(kit, layer, "image/ui/general/close_button.png", 32, 62, 0.4);
+  if (closes) {
+    Node close = placeImage(kit, layer, "image/ui/general/close_button.png", 288, 62, 0.4);
     push(kit, close,
          [this] {
            context_.layers.contactGroup.allDelete();

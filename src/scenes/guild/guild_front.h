@@ -16,6 +16,9 @@ GeneralButton guildButton(Toolkit& kit, Node parent, std::string_view image, dou
 
 // Scales a guild's logo evenly to `size` points wide, whatever the picture's size.
 void fitLogo(Node picture, double size = 50);
+// A guild's logo `size` points square centred at (x, y), set in a thin brass rim so that it reads as an emblem
+// standing on its card and not as a square pasted over it.
+Node placeGuildLogo(Toolkit& kit, Node parent, const std::string& logo, double x, double y, double size);
 
 // A guild's row as the list and the search draw it, with its join button; `top` is the row's upper edge.
 struct GuildRowOptions {

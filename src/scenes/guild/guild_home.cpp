@@ -98,10 +98,11 @@ void GuildHome::drawCard(const GuildStatus& status) {
   Node layer = context_.layers.homeGroup;
   placeImage(kit, layer, "image/ui/guild/dis_base.png", 108, 124);
   flexibleLengthText(kit, layer, status.name, 30, {.size = 13, .outline = Outline::full}).at(108, 96);
-  fitLogo(placeImage(kit, layer, guildLogoPicture(status.logo), 45, 132), 50);
-  line(kit, layer, g.text(text::guildIdLabel) + " : " + std::to_string(status.id), 78, 116);
-  line(kit, layer, g.text(text::rankLabel) + " : " + status.rankGvG, 78, 132);
-  line(kit, layer, g.text(text::guildMemberCount) + " : " + status.member + " / " + status.memberMax, 78, 148);
+  // Inside the card's parchment, under the name and beside the lines.
+  placeGuildLogo(kit, layer, status.logo, 53, 127, 50);
+  line(kit, layer, g.text(text::guildIdLabel) + " : " + std::to_string(status.id), 84, 116);
+  line(kit, layer, g.text(text::rankLabel) + " : " + status.rankGvG, 84, 132);
+  line(kit, layer, g.text(text::guildMemberCount) + " : " + status.member + " / " + status.memberMax, 84, 148);
 }
 
 void GuildHome::drawMembers(const GuildStatus& status) {

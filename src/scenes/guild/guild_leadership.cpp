@@ -2,7 +2,6 @@
 
 #include "core/player.h"
 #include "core/player_fields.h"
-#include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/text.h"
@@ -32,10 +31,11 @@ void GuildLeadership::question(const std::string& title, const std::string& word
   }
   drawText(kit, w, words, {.size = 11, .color = wordsColor, .outline = Outline::full, .align = TextAlign::center})
       .at(160, y + 22);
-  GeneralButton act = guildButton(kit, w, "image/ui/general/button_123x55.png", 110, 290, action, 10, 0.6);
+  // The game's one convention for a question: the act in green on the left, the way back in red on the right.
+  GeneralButton act = guildButton(kit, w, "image/ui/general/button_ok_120x40.png", 110, 290, action, 10, 0.75);
   push(kit, act.group, [onAction] { onAction(); }, {.lifetime = context_.visit()});
   GeneralButton cancel =
-      guildButton(kit, w, "image/ui/general/button_123x55_b.png", 210, 290, g.text(text::cancel), 10, 0.6);
+      guildButton(kit, w, "image/ui/general/button_cancel_120x40.png", 210, 290, g.text(text::cancel), 10, 0.75);
   push(kit, cancel.group, [this] { context_.layers.adminGroup.allDelete(); }, {.lifetime = context_.visit()});
 }
 

@@ -24,7 +24,7 @@ constexpr Point kWindow{160, 236};
 constexpr double kListTop = 142;
 constexpr double kListHeight = 250;
 // A dark grey: the empty slot's hint stands on the cream bar.
-constexpr Color kHint{100, 96, 90, 255};
+constexpr Color kHint{78, 72, 66, 255};
 
 Node leftLine(Toolkit& kit, Node parent, const std::string& words, double x, double y, double size = 10) {
   return drawText(kit, parent, words, {.size = size, .outline = Outline::full}).anchor(0, 0.5).at(x, y);
@@ -105,7 +105,8 @@ void GuildMercenaries::drawOwn(const MercenarySlots& slots) {
     Node bar = placeImage(kit, list.content, "image/ui/general/base_6.png", 160, y, 0.62);
     placeImage(kit, list.content, "image/ui/set_party/100.png", 68, y, 0.5);
     if (static_cast<std::size_t>(i) >= slots.list.size()) {
-      placeImage(kit, list.content, "image/ui/hero/equip/plus_green.png", 68, y, 0.5);
+      // Large enough to read as the slot's invitation, not as a speck in an empty frame.
+      placeImage(kit, list.content, "image/ui/hero/equip/plus_green.png", 68, y, 0.8);
       // Small enough that the longest wording ends before the bar's ornament.
       drawText(kit, list.content, g.text(text::mercenaryEmptySlot),
                {.size = 8, .color = kHint, .outline = Outline::none, .boxWidth = 165})

@@ -1,5 +1,6 @@
-// The grey box that holds what the player types into the guild's forms: a tap opens a one-line field over it with
-// its value and the keyboard; each edit becomes the value; Enter closes the field and the box shows the value.
+// The entry field that holds what the player types into the guild's forms: a framed parchment slot sunk into its
+// window, faint words saying what goes in while it is empty. A tap opens a one-line field over it with its value
+// and the keyboard; each edit becomes the value; Enter closes the field and the box shows the value.
 #pragma once
 
 #include <memory>
@@ -19,7 +20,9 @@ struct TextBoxOptions {
   double height = 24;
   bool wraps = false;  // a box two lines high wraps its value
   LifetimeId lifetime = kGameLifetime;
-  std::string text;  // what it holds when it opens
+  std::string text;         // what it holds when it opens
+  std::string placeholder;  // shown faintly while it holds nothing
+  double fontSize = 11;
 };
 
 class GuildTextBox {

@@ -51,21 +51,24 @@ void GvgScene::showLastBattle(const LastWarResult& lastWar) {
   Node layer = layers_.resultGroup;
   if (!layer.live()) return;
   layer.allDelete();
-  // Only the close button takes the view down; the dim swallows every other tap.
+  // Only the close button takes the view down; the dim swallows every other tap. A war's lines fill a tall window;
+  // the server's one line of words, when there is no war to show, a small one.
+  const double height = lastWar.error ? 150 : 380;
+  const double top = 232 - height / 2;
   Popup popup = openPopup(kit, layer,
                           {.centre = {160, 232},
-                           .size = {306, 380},
+                           .size = {306, height},
                            .dimArea = DimArea::band,
                            .closeOnDim = false,
-                           .closeButton = Point{296, 52},
+                           .closeButton = Point{296, top + 10},
                            .ms = 0,
                            .lifetime = visit()});
   Node window = popup.window();
-  makeTitleWindow(kit, window, 160, 56, 270);
+  makeTitleWindow(kit, window, 160, top + 14, 270);
   drawText(kit, window, g.text(text::warLastWar), {.size = 12, .color = color::yellow, .outline = Outline::full})
-      .at(160, 56);
+      .at(160, top + 14);
   if (lastWar.error) {
-    drawText(kit, window, lastWar.text, {.size = 12, .boxWidth = 260, .align = TextAlign::center}).at(160, 232);
+    drawText(kit, window, lastWar.text, {.size = 12, .boxWidth = 260, .align = TextAlign::center}).at(160, top + 85);
     return;
   }
   const WarOutcome outcome = warOutcome(lastWar.result, lastWar.sideA());
@@ -82,7 +85,7 @@ void GvgScene::drawWarSummary(Node parent, const LastWarResult& lastWar, double 
   Game& g = game();
   Toolkit& kit = g.kit;
   const WarOutcome outcome = warOutcome(lastWar.result, lastWar.sideA());
-  fitLogo(placeImage(kit, parent, guildLogoPicture(lastWar.enemyGuild.logo), 40, top + 16), 45);
+  placeGuildLogo(kit, parent, lastWar.enemyGuild.logo, 40, top + 16, 45);
   drawText(kit, parent, g.text(text::guildWord) + "「" + lastWar.enemyGuild.name + "」",
            {.size = 11, .color = color::yellow, .outline = Outline::full})
       .anchor(0, 0.5)

@@ -165,7 +165,11 @@ void GvgScene::openHeroPicker(const WarLine& line) {
         .scale(0.88);
     const bool onLine =
         std::any_of(line.team.begin(), line.team.end(), [no](const LineEntry& e) { return e.no == no; });
-    if (onLine) thumb.changeEffect();
+    if (onLine) {
+      thumb.changeEffect();
+      // Says why the face is dark, so the player need not tap it to learn.
+      drawText(kit, thumb.group, game().text(text::warHeroPlaced), {.size = 11, .outline = Outline::full}).at(0, 0);
+    }
     push(kit, thumb.group,
          [this, popup, onLine, number = line.number, no]() mutable {
            if (onLine) return notice(text::warHeroOnLine);

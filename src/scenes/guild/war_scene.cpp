@@ -163,7 +163,7 @@ void GvgScene::drawGuildSide(bool left, const std::string& logo, const std::stri
   Toolkit& kit = g.kit;
   Node header = layers_.pairingGroup;
   const double logoX = left ? 46 : 274, rankX = left ? 110 : 210;
-  fitLogo(placeImage(kit, header, guildLogoPicture(logo), logoX, 100), 55);
+  placeGuildLogo(kit, header, logo, logoX, 100, 55);
   flexibleLengthText(kit, header, name, 23, {.size = 9, .outline = Outline::full}).at(logoX, 136);
   placeImage(kit, header, defending ? "image/ui/gvg/def.png" : "image/ui/gvg/atk.png", rankX, 84, 0.4);
   drawText(kit, header, g.text(text::rankLabel), {.size = 9, .outline = Outline::full}).at(rankX, 102);

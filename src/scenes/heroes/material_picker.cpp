@@ -5,7 +5,6 @@
 #include "base/numbers.h"
 #include "core/game.h"
 #include "core/ui/pictures.h"
-#include "core/ui/push.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"

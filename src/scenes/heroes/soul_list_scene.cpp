@@ -19,7 +19,6 @@
 #include "core/ui/spotlight.h"
 #include "core/ui/text.h"
 #include "core/ui/toolkit_base.h"
-#include "core/ui/windows.h"
 #include "panels/soul_detail.h"
 #include "scenes/heroes/soul_store.h"
 #include "text/ids.h"

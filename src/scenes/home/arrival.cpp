@@ -24,7 +24,6 @@
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
 #include "core/ui/toolkit_base.h"
-#include "core/ui/windows.h"
 #include "panels/web_pages.h"
 #include "platform/platform.h"
 #include "scenes/home/home_requests.h"

@@ -11,7 +11,6 @@
 #include "core/scene_manager.h"
 #include "core/session_fields.h"
 #include "core/ui/motion_loops.h"
-#include "core/ui/pictures.h"
 #include "core/ui/toolkit_base.h"
 #include "panels/install_report.h"
 #include "panels/invite_windows.h"

@@ -21,7 +21,6 @@
 #include "core/ui/thumbnails.h"
 #include "core/ui/toast.h"
 #include "core/ui/toolkit_base.h"
-#include "core/ui/windows.h"
 #include "motion/model/chara_library.h"
 #include "panels/level_up_view.h"
 #include "panels/stage_open.h"

@@ -16,7 +16,6 @@
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
 #include "core/ui/toolkit_base.h"
-#include "core/ui/windows.h"
 #include "platform/platform.h"
 #include "rules/avatar.h"
 #include "scenes/home/home_requests.h"

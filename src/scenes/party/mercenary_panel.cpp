@@ -3,7 +3,6 @@
 #include "base/json.h"
 #include "core/hooks.h"
 #include "core/loading_indicator.h"
-#include "core/menu_calls.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/store/masters.h"

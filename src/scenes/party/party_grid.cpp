@@ -8,7 +8,6 @@
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
-#include "core/ui/windows.h"
 #include "scenes/party/candidate_grid.h"
 #include "scenes/party/party_scene.h"
 

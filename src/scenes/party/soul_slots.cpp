@@ -14,7 +14,6 @@
 #include "core/ui/spotlight.h"
 #include "core/ui/text.h"
 #include "core/ui/thumbnails.h"
-#include "core/ui/windows.h"
 #include "panels/soul_detail.h"
 #include "rules/costs.h"
 

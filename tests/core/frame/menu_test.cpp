@@ -8,7 +8,6 @@
 #include "core/player.h"
 #include "core/session.h"
 #include "core/top_bar.h"
-#include "core/ui/push.h"
 #include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
 

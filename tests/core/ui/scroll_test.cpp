@@ -4,7 +4,6 @@
 #include "core/ui/gauges.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/spotlight.h"
-#include "core/ui/text.h"
 #include "ui_fixture.h"
 
 namespace hm::test {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <numbers>
 #include <string>
 
 #include "assets/paint/kit.h"
@@ -20,6 +21,101 @@ Colour hexParam(const Picture& picture, const char* name, unsigned fallback) {
   const std::string text = picture.params[name].text("");
   if (text.size() != 6) return rgb(fallback);
   return rgb(static_cast<unsigned>(std::stoul(text, nullptr, 16)));
+}
+
+// What lies about on the deck below the faces, in the boards' own dark tones so it never draws the eye from the fight:
+// a coil of rope at the left, a chart weighted with a compass in the middle, a crate with a lantern at the right.
+void paintDeckProps(Canvas& canvas) {
+  using namespace palette;
+  cairo_t* c = canvas.context();
+  const double w = canvas.width(), h = canvas.height();
+  const double floor = h * 0.945;
+  const auto shadowUnder = [&](double x, double width) {
+    cairo_save(c);
+    cairo_translate(c, x, floor + h * 0.018);
+    cairo_scale(c, width, h * 0.012);
+    cairo_arc(c, 0, 0, 1, 0, kTau);
+    cairo_restore(c);
+    cairo_set_source_rgba(c, 0, 0, 0, 0.35);
+    cairo_fill(c);
+  };
+  // The rope, coil on coil.
+  const double ropeX = w * 0.11;
+  shadowUnder(ropeX, w * 0.075);
+  cairo_set_line_width(c, h * 0.007);
+  for (int ring = 0; ring < 4; ++ring) {
+    cairo_save(c);
+    cairo_translate(c, ropeX, floor - ring * h * 0.006);
+    cairo_scale(c, w * (0.07 - ring * 0.012), h * (0.018 - ring * 0.003));
+    cairo_arc(c, 0, 0, 1, 0, kTau);
+    cairo_restore(c);
+    setColour(c, oldParchment.lighter(-0.45 - 0.05 * ring));
+    cairo_stroke(c);
+  }
+  // The chart, its corners held by the compass and a stone.
+  const Box chart{w * 0.36, floor - h * 0.03, w * 0.28, h * 0.045};
+  shadowUnder(chart.cx(), chart.w * 0.55);
+  cairo_move_to(c, chart.x + w * 0.01, chart.y);
+  cairo_line_to(c, chart.x + chart.w, chart.y + h * 0.004);
+  cairo_line_to(c, chart.x + chart.w - w * 0.012, chart.y + chart.h);
+  cairo_line_to(c, chart.x, chart.y + chart.h - h * 0.003);
+  cairo_close_path(c);
+  setColour(c, oldParchment.lighter(-0.35));
+  cairo_fill_preserve(c);
+  setColour(c, darkWood.withAlpha(0.8));
+  cairo_set_line_width(c, h * 0.0015);
+  cairo_stroke(c);
+  cairo_new_path(c);
+  cairo_move_to(c, chart.x + chart.w * 0.1, chart.y + chart.h * 0.7);
+  cairo_curve_to(c, chart.x + chart.w * 0.35, chart.y + chart.h * 0.2, chart.x + chart.w * 0.6, chart.y + chart.h * 0.9,
+                 chart.x + chart.w * 0.85, chart.y + chart.h * 0.35);
+  cairo_set_dash(c, std::array{4.0, 3.0}.data(), 2, 0);
+  setColour(c, berry.lighter(-0.3).withAlpha(0.8));
+  cairo_stroke(c);
+  cairo_set_dash(c, nullptr, 0, 0);
+  const double compassX = chart.x + chart.w * 0.78, compassY = chart.y + chart.h * 0.45, r = h * 0.013;
+  ellipsePath(canvas, compassX, compassY, r, r);
+  setColour(c, darkBrass);
+  cairo_fill(c);
+  ellipsePath(canvas, compassX, compassY, r * 0.75, r * 0.75);
+  setColour(c, oldParchment.lighter(-0.2));
+  cairo_fill(c);
+  cairo_move_to(c, compassX, compassY - r * 0.7);
+  cairo_line_to(c, compassX + r * 0.18, compassY);
+  cairo_line_to(c, compassX, compassY + r * 0.7);
+  cairo_line_to(c, compassX - r * 0.18, compassY);
+  cairo_close_path(c);
+  setColour(c, berry.lighter(-0.2));
+  cairo_fill(c);
+  // The crate and the lantern on it, unlit: the deck's light comes from above.
+  const Box crate{w * 0.83, floor - h * 0.05, w * 0.12, h * 0.058};
+  shadowUnder(crate.cx(), crate.w * 0.6);
+  cairo_rectangle(c, crate.x, crate.y, crate.w, crate.h);
+  setColour(c, wood.lighter(0.12));
+  cairo_fill(c);
+  cairo_set_line_width(c, h * 0.003);
+  setColour(c, darkWood);
+  cairo_rectangle(c, crate.x, crate.y, crate.w, crate.h);
+  cairo_move_to(c, crate.x, crate.y);
+  cairo_line_to(c, crate.x + crate.w, crate.y + crate.h);
+  cairo_move_to(c, crate.x + crate.w, crate.y);
+  cairo_line_to(c, crate.x, crate.y + crate.h);
+  cairo_stroke(c);
+  const double lampX = crate.cx(), lampTop = crate.y - h * 0.038;
+  cairo_rectangle(c, lampX - w * 0.016, lampTop + h * 0.008, w * 0.032, h * 0.028);
+  setColour(c, lantern.lighter(-0.45).withAlpha(0.9));
+  cairo_fill_preserve(c);
+  setColour(c, darkBrass.lighter(-0.2));
+  cairo_set_line_width(c, h * 0.002);
+  cairo_stroke(c);
+  cairo_rectangle(c, lampX - w * 0.02, lampTop + h * 0.034, w * 0.04, h * 0.005);
+  cairo_rectangle(c, lampX - w * 0.012, lampTop + h * 0.004, w * 0.024, h * 0.005);
+  setColour(c, darkBrass);
+  cairo_fill(c);
+  cairo_arc(c, lampX, lampTop + h * 0.002, w * 0.008, std::numbers::pi, 0);
+  setColour(c, darkBrass);
+  cairo_set_line_width(c, h * 0.002);
+  cairo_stroke(c);
 }
 
 // The plank deck the face bar rests on: the near edge of the field ends at a brass-rimmed rail, and the boards run on
@@ -101,6 +197,7 @@ void paintCommandDeck(Canvas& canvas, std::uint64_t seed) {
   cairo_set_source(c, light);
   cairo_fill(c);
   cairo_pattern_destroy(light);
+  paintDeckProps(canvas);
 }
 
 void paintBattleField(Canvas& canvas, const Picture& picture) {

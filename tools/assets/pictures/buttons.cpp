@@ -37,13 +37,14 @@ void paintPlate(Canvas& canvas, const Picture& picture) {
   dropShadow(canvas, box, box.h * 0.3, 5);
   panel(canvas, box, {.radius = box.h * 0.3, .frame = box.h * 0.12, .rivets = false});
   cairo_t* context = canvas.context();
-  // Small brass leaves at both ends mark it as something to choose.
+  // Small brass leaves at both ends mark it as something to choose; a plate whose ends hold a button or a face
+  // goes without, or the leaves peek out round them.
+  if (picture.params.has("leaves") && !picture.params["leaves"].flag()) return;
   for (const double x : {box.x + box.h * 0.45, box.x + box.w - box.h * 0.45}) {
     starPath(canvas, x, box.cy(), box.h * 0.16, box.h * 0.06, 4);
     shadePath(canvas, {x - 10, box.cy() - 10, 20, 20}, shade::brass());
   }
   (void)context;
-  (void)picture;
 }
 
 // A dark bar of wood that holds a white heading or values: the top bar.

@@ -78,6 +78,48 @@ void paintMapStrip(Canvas& canvas, const Picture& picture) {
     cairo_stroke(context);
   }
 
+  // The meadow's own life: soft patches of deeper and paler grass, tufts and a scatter of flowers, so the field reads
+  // as land and not as a flat sheet. Each keeps clear of the picture's edges, where the next picture would cut it.
+  Random meadowRandom(static_cast<std::uint64_t>(seed * 7919 + left * 3 + 17));
+  for (int i = 0; i < 9; ++i) {
+    const double rx = 30 + meadowRandom.between(0, 50), ry = 10 + meadowRandom.between(0, 16);
+    const double x = meadowRandom.between(static_cast<int>(rx) + 4, static_cast<int>(w - rx) - 4);
+    const double y = meadowRandom.between(static_cast<int>(h * 0.24), static_cast<int>(h * 0.6));
+    if (y + ry > shoreAt(left + x, h, seed) - 12) continue;
+    cairo_save(context);
+    cairo_translate(context, x, y);
+    cairo_scale(context, rx, ry);
+    cairo_arc(context, 0, 0, 1, 0, kTau);
+    cairo_restore(context);
+    const Colour patch = land.lighter(i % 2 == 0 ? -0.14 : 0.1);
+    cairo_set_source_rgba(context, patch.r, patch.g, patch.b, 0.45);
+    cairo_fill(context);
+  }
+  cairo_set_line_width(context, 1.4);
+  for (int i = 0; i < 70; ++i) {
+    const double x = meadowRandom.between(10, static_cast<int>(w) - 10);
+    const double y = meadowRandom.between(static_cast<int>(h * 0.24), static_cast<int>(h * 0.68));
+    if (y > shoreAt(left + x, h, seed) - 8) continue;
+    const Colour blade = land.lighter(-0.45);
+    cairo_set_source_rgba(context, blade.r, blade.g, blade.b, 0.7);
+    cairo_move_to(context, x - 3, y - 5);
+    cairo_line_to(context, x, y);
+    cairo_line_to(context, x + 3, y - 5);
+    cairo_move_to(context, x, y);
+    cairo_line_to(context, x, y - 6);
+    cairo_stroke(context);
+  }
+  constexpr std::array kPetals{0xf4e27aU, 0xf2f0e6U, 0xe88aa0U, 0xb8a4f0U};
+  for (int i = 0; i < 40; ++i) {
+    const double x = meadowRandom.between(8, static_cast<int>(w) - 8);
+    const double y = meadowRandom.between(static_cast<int>(h * 0.26), static_cast<int>(h * 0.66));
+    if (y > shoreAt(left + x, h, seed) - 8) continue;
+    const Colour petal = rgb(kPetals[static_cast<std::size_t>(i) % kPetals.size()]);
+    cairo_arc(context, x, y, 2.2, 0, kTau);
+    cairo_set_source_rgba(context, petal.r, petal.g, petal.b, 0.9);
+    cairo_fill(context);
+  }
+
   // The road: a dark bed under light dashes.
   for (int layer = 0; layer < 2; ++layer) {
     // From beyond one edge to beyond the other: a stroke that ended on the edge would end square across its slope,
@@ -109,9 +151,26 @@ void paintMapStrip(Canvas& canvas, const Picture& picture) {
     cairo_arc(context, x + 3, y + size * 0.9, size * 0.7, 0, kTau);
     cairo_set_source_rgba(context, 0, 0, 0, 0.18);
     cairo_fill(context);
+    // A trunk under each crown, and crowns of three greens and two kinds, so the wood does not read as one stamp.
+    cairo_rectangle(context, x - size * 0.14, y + size * 0.4, size * 0.28, size * 0.7);
+    fill(context, rgb(0x6a4424));
+    cairo_fill(context);
+    const Colour leaf = land.lighter(std::array{-0.05, -0.2, 0.08}[static_cast<std::size_t>(i) % 3]);
+    if (i % 4 == 3) {
+      cairo_move_to(context, x, y - size * 1.3);
+      cairo_line_to(context, x + size * 0.85, y + size * 0.6);
+      cairo_line_to(context, x - size * 0.85, y + size * 0.6);
+      cairo_close_path(context);
+      shadePath(canvas, {x - size, y - size * 1.3, 2 * size, size * 1.9},
+                {leaf.lighter(-0.25), leaf.lighter(-0.6), leaf.lighter(-0.8), 2, 0.35});
+      continue;
+    }
     cairo_arc(context, x, y, size, 0, kTau);
     shadePath(canvas, {x - size, y - size, 2 * size, 2 * size},
-              {land.lighter(-0.05), land.lighter(-0.5), land.lighter(-0.7), 2, 0.35});
+              {leaf.lighter(-0.05), leaf.lighter(-0.5), leaf.lighter(-0.7), 2, 0.35});
+    cairo_arc(context, x - size * 0.35, y - size * 0.4, size * 0.3, 0, kTau);
+    cairo_set_source_rgba(context, 1, 1, 0.85, 0.22);
+    cairo_fill(context);
   }
   // The paper's edge, darkened so the strip reads as a page.
   cairo_pattern_t* vignette = cairo_pattern_create_linear(0, 0, 0, h);
