@@ -144,7 +144,8 @@ void RankingScene::drawList(const RankingTab& tab, const RankingList& list) {
     if (tab.guilds) {
       Node logo = setImage(kit, "image/document/skill_thum/" + row.guild.logo + ".png");
       list_.insert(logo);
-      logo.at(kListX - 40, 130).size(40, 40);
+      // Inside the own bar's frame, which a ranked row's forty points would cover.
+      logo.at(kListX - 40, 130).size(34, 34);
       flexibleLengthText(kit, list_, row.guild.name, list.flexText, {.size = 12, .color = kOwnName})
           .at(kListX + 30, 130);
     } else {
