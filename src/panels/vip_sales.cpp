@@ -20,12 +20,14 @@ Popup makeVipSales(Toolkit& kit, Node layer, std::string_view text, int vipLevel
 
   auto close = [popup]() mutable { popup.close(); };
   const bool merits = static_cast<bool>(options.onMerits);
+  // Both buttons wide enough for the merits' longer caption, so it is not squeezed beside the close button's.
+  constexpr GeneralButtonOptions kWide{.size = 12, .xScale = 0.85};
   GeneralButton shut = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png",
-                                         {merits ? 100.0 : kCentre.x, 280}, kit.lookup(text::close), {.size = 13});
+                                         {merits ? 100.0 : kCentre.x, 280}, kit.lookup(text::close), kWide);
   push(kit, shut.group, close, {.lifetime = options.lifetime});
   if (merits) {
     GeneralButton pages = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png", {220, 280},
-                                            kit.lookup(text::vipMeritPages, {std::to_string(vipLevel)}), {.size = 11});
+                                            kit.lookup(text::vipMeritPages, {std::to_string(vipLevel)}), kWide);
     push(kit, pages.group,
          [close, onMerits = std::move(options.onMerits)]() mutable {
            close();

@@ -16,6 +16,8 @@ namespace {
 
 constexpr double kListTop = 112;
 constexpr double kListHeight = 4 * kRequestRowGap;
+// The request plate (380 points wide at full size, drawn at 0.42) between the avatar and the buttons at x 262.
+constexpr double kRequestPlateX = 146;
 
 }  // namespace
 
@@ -91,9 +93,11 @@ void GuildAdmin::drawRequests(const JoinRequestList& requests) {
   for (std::size_t i = 0; i < requests.list.size(); ++i) {
     const JoinRequest& r = requests.list[i];
     const double y = kListTop + kRequestRowGap / 2 + kRequestRowGap * static_cast<double>(i);
-    placeImage(kit, list.content, "image/ui/general/base_6.png", 160, y);
-    placeImage(kit, list.content, "image/ui/guild/name_bar.png", 140, y - 18);
-    flexibleLengthText(kit, list.content, r.name, 25, {.size = 11, .outline = Outline::full}).at(140, y - 18);
+    // The plate ends short of the accept and reject buttons, so they do not cover its ornament.
+    placeImage(kit, list.content, "image/ui/general/base_6.png", kRequestPlateX, y, 0.42);
+    placeImage(kit, list.content, "image/ui/guild/name_bar.png", kRequestPlateX, y - 18);
+    flexibleLengthText(kit, list.content, r.name, 25, {.size = 11, .outline = Outline::full})
+        .at(kRequestPlateX, y - 18);
     makeAvatar(kit, list.content, r.avatar, 50,
                {.card = PlayerCard{.mid = r.id, .name = r.name, .avatar = r.avatar, .lv = r.lv, .vip = r.vip}})
         .at(45, y);

@@ -123,10 +123,11 @@ void MercenaryPanel::openHire(std::function<void()> start) {
       hireable = false;
     }
   }
-  Node ok = setImage(kit, "image/ui/general/button_120x40.png").at(105, 335).scale(0.8);
+  // Yes and no wear the colours they wear in every other question.
+  Node ok = setImage(kit, "image/ui/general/button_ok_120x40.png").at(105, 335).scale(0.8);
   popup.insert(ok);
   drawText(kit, popup, g.text(text::ok), {.size = 12, .outline = Outline::full}).at(105, 335);
-  Node cancel = setImage(kit, "image/ui/general/button_120x40.png").at(215, 335).scale(0.8);
+  Node cancel = setImage(kit, "image/ui/general/button_cancel_120x40.png").at(215, 335).scale(0.8);
   popup.insert(cancel);
   drawText(kit, popup, g.text(text::cancel), {.size = 12, .outline = Outline::full}).at(215, 335);
   push(kit, cancel, [this] { closeHire(); }, {.lifetime = c_.visit()});
