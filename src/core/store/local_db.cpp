@@ -141,8 +141,13 @@ Result<> LocalDb::keepLog(std::string_view name) {
   try {
     // A file made just now has nothing to keep while it turns to the log; one from before waits, that once.
     if (database->execAndGet("PRAGMA page_count").getInt() == 0) database->exec("PRAGMA synchronous=OFF");
-    database->exec("PRAGMA journal_mode=WAL");
-    database->exec("PRAGMA synchronous=NORMAL");
+    try {
+      database->exec("PRAGMA journal_mode=WAL");
+    } catch (const SQLite::Exception&) {
+      // Held by another opening just now: the table keeps its journal this time and works as before.
+    }
+    const bool logged = database->execAndGet("PRAGMA journal_mode").getString() == "wal";
+    database->exec(logged ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
   } catch (const SQLite::Exception& failure) {
     return Failure{fmt::format("the table {} cannot be opened: {}", name, failure.what())};
   }
