@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include "assets/chara/script_art.h"
 #include "assets/paint/canvas.h"
+#include "assets/paint/marks.h"
 #include "base/file_io.h"
 #include "base/hash.h"
 #include "motion/model/chara_library.h"
@@ -76,6 +79,24 @@ Colour elementColour(Element element) {
     case Element::dark: return rgb(0x9a5ad8);
   }
   return palette::gold;
+}
+
+Mark elementMark(Element element) {
+  switch (element) {
+    case Element::fire: return Mark::flame;
+    case Element::ice: return Mark::frost;
+    case Element::lightning: return Mark::bolt;
+    case Element::healing: return Mark::leaf;
+    case Element::dark: return Mark::moon;
+  }
+  return Mark::flame;
+}
+
+Mark skillMark(const CharaLook& look, int skill) {
+  static constexpr std::array<std::string_view, 6> kCasting{"staff", "wand", "orb", "book", "lamp", "broom"};
+  if (skill == 2) return elementMark(look.element);
+  if (skill == 3) return Mark::shield;
+  return std::ranges::find(kCasting, look.weapon) != kCasting.end() ? Mark::staff : Mark::blade;
 }
 
 CharaLook lookFromJson(const Json& params) {
@@ -339,13 +360,13 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
             backdrop(canvas, elementColour(look.element));
             portrait(canvas, look, parts, {330, 10, 240, 420});
           });
-      // The three skill icons: the skill's sign over the hero's element, a deeper shade for each later skill.
+      // The three skill icons, one medallion over the hero's element: the first skill strikes with the hero's own
+      // kind of weapon, the second carries the element's sign, the third is the ward.
       for (int skill = 1; skill <= 3; ++skill) {
         add(fmt::format("server/image/document/skill_thum/{}_skill{}.png", character.number, skill), "skill icon", 64,
             64, [look, skill](Canvas& canvas) {
-              backdrop(canvas, elementColour(look.element).lighter(-0.15 * (skill - 1)));
-              static constexpr const char* kSigns[] = {"⚔️", "✨", "🛡️"};
-              emoji(canvas, kSigns[skill - 1], 32, 32, 40);
+              const Box middle = medallion(canvas, {1, 1, 62, 62}, elementColour(look.element).lighter(-0.45), false);
+              drawMark(canvas, skillMark(look, skill), middle.cx(), middle.cy(), middle.w * 0.92);
             });
       }
     }
