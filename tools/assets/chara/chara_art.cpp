@@ -92,11 +92,27 @@ Mark elementMark(Element element) {
   return Mark::flame;
 }
 
-Mark skillMark(const CharaLook& look, int skill) {
+// A skill's sign says what it does, read from the powers its script takes: a ward, a boost, a healing, a curse, or
+// a blow, which the first skill strikes with the hero's own kind of weapon and the others with the element.
+Mark skillMark(const CharaLook& look, int skill, const Json& powers) {
   static constexpr std::array<std::string_view, 6> kCasting{"staff", "wand", "orb", "book", "lamp", "broom"};
-  if (skill == 2) return elementMark(look.element);
-  if (skill == 3) return Mark::shield;
-  return std::ranges::find(kCasting, look.weapon) != kCasting.end() ? Mark::staff : Mark::blade;
+  bool damage = false, heal = false, ward = false, boost = false, curse = false;
+  for (const Json& power : powers.items()) {
+    const std::string name = power.text("");
+    damage |= name == "damage";
+    heal |= name == "heal" || name == "up:hpRecover";
+    ward |= name == "barrier" || name == "up:def" || name == "up:mr";
+    boost |= name.starts_with("up:");
+    curse |= name.starts_with("down:");
+  }
+  const Mark weapon = std::ranges::find(kCasting, look.weapon) != kCasting.end() ? Mark::staff : Mark::blade;
+  if (powers.items().empty()) return skill == 1 ? weapon : skill == 2 ? elementMark(look.element) : Mark::shield;
+  if (damage) return skill == 1 ? weapon : elementMark(look.element);
+  if (heal) return Mark::leaf;
+  if (ward) return Mark::shield;
+  if (boost) return Mark::rising;
+  if (curse) return Mark::vortex;
+  return elementMark(look.element);
 }
 
 CharaLook lookFromJson(const Json& params) {
@@ -191,6 +207,9 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
   const Result<Json> table = Json::parseFile(sources.assets + "/characters.json");
   if (!table) return table.failure();
   CharaLibrary library(sources.assets + "/../data");
+  // The skills' powers choose their icons' signs; without the table every hero keeps the plain three.
+  const Result<Json> skillsRead = Json::parseFile(sources.assets + "/../server/world/skills.json");
+  const Json skillTable = skillsRead ? *skillsRead : Json();
   const std::string charaFolder = sources.assets + "/../data/chara";
   std::vector<Character> cast;
   // A picture in a character's folder is drawn in that character's element, whoever borrows it.
@@ -363,10 +382,13 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
       // The three skill icons, one medallion over the hero's element: the first skill strikes with the hero's own
       // kind of weapon, the second carries the element's sign, the third is the ward.
       for (int skill = 1; skill <= 3; ++skill) {
-        add(fmt::format("server/image/document/skill_thum/{}_skill{}.png", character.number, skill), "skill icon", 64,
-            64, [look, skill](Canvas& canvas) {
+        const Json& skills = skillTable["heroes"][character.number];
+        const Mark mark = skillMark(
+            look, skill, skills.isArray() && skills.items().size() >= 3 ? skills.items()[skill - 1]["powers"] : Json());
+        add(fmt::format("server/image/document/skill_thum/{}_skill{}.png", character.number, skill),
+            fmt::format("skill icon {}", static_cast<int>(mark)), 64, 64, [look, mark](Canvas& canvas) {
               const Box middle = medallion(canvas, {1, 1, 62, 62}, elementColour(look.element).lighter(-0.45), false);
-              drawMark(canvas, skillMark(look, skill), middle.cx(), middle.cy(), middle.w * 0.92);
+              drawMark(canvas, mark, middle.cx(), middle.cy(), middle.w * 0.92);
             });
       }
     }

@@ -362,8 +362,8 @@ void paintStepEmblem(Canvas& canvas, const Picture& picture) {
   const double pip = w * 0.055, gap = w * 0.15;
   for (int k = 0; k < step; ++k) {
     const double x = w / 2 + (k - (step - 1) / 2.0) * gap;
-    starPath(canvas, x, w * 0.88, pip * 1.5, pip * 0.7, 5);
-    shadePath(canvas, {x - pip * 1.5, w * 0.88 - pip * 1.5, pip * 3, pip * 3}, shade::gold());
+    starPath(canvas, x, w * 0.84, pip * 1.5, pip * 0.7, 5);
+    shadePath(canvas, {x - pip * 1.5, w * 0.84 - pip * 1.5, pip * 3, pip * 3}, shade::gold());
   }
 }
 
