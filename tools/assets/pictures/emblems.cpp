@@ -373,10 +373,16 @@ void paintGuildBanner(Canvas& canvas, const Picture& picture) {
   const unsigned field = static_cast<unsigned>(std::stoul(picture.params["field"].text("5a2d5e"), nullptr, 16));
   const Box middle = medallion(canvas, {w * 0.03, w * 0.03, w * 0.94, w * 0.94}, rgb(field), true);
   const std::string name = picture.params["mark"].text("");
+  // The lantern's own glow would run past the ring to the picture's square edge: it stays inside the field.
+  cairo_t* context = canvas.context();
+  cairo_save(context);
+  ellipsePath(canvas, middle.cx(), middle.cy(), middle.w / 2, middle.h / 2);
+  cairo_clip(context);
   if (name == "lantern")
-    lanternAt(canvas, middle.cx(), middle.cy(), middle.h * 0.8);
+    lanternAt(canvas, middle.cx(), middle.cy(), middle.h * 0.5);
   else if (const std::optional<Mark> mark = markNamed(name))
     drawMark(canvas, *mark, middle.cx(), middle.cy(), middle.h * 0.74);
+  cairo_restore(context);
 }
 
 constexpr std::array kPainters{
