@@ -1,5 +1,7 @@
 #include "assets/paint/marks.h"
 
+#include "assets/paint/mark_pen.h"
+
 #include <cairo.h>
 
 #include <array>
@@ -25,63 +27,6 @@ constexpr std::array<std::pair<std::string_view, Mark>, 25> kNames{{
     {"wave", Mark::wave},     {"rising", Mark::rising},
     {"book", Mark::book},
 }};
-
-// Draws in the unit square of the sign: (0, 0) its top left, (1, 1) its bottom right.
-struct Pen {
-  Canvas& canvas;
-  double x0, y0, s;
-
-  cairo_t* c() const { return canvas.context(); }
-  double X(double u) const { return x0 + u * s; }
-  double Y(double v) const { return y0 + v * s; }
-  Pen& move(double u, double v) { return cairo_move_to(c(), X(u), Y(v)), *this; }
-  Pen& line(double u, double v) { return cairo_line_to(c(), X(u), Y(v)), *this; }
-  Pen& curve(double a, double b, double d, double e, double u, double v) {
-    cairo_curve_to(c(), X(a), Y(b), X(d), Y(e), X(u), Y(v));
-    return *this;
-  }
-  Pen& close() { return cairo_close_path(c()), *this; }
-  Pen& poly(std::initializer_list<std::pair<double, double>> points) {
-    bool first = true;
-    for (auto [u, v] : points) {
-      if (first)
-        move(u, v);
-      else
-        line(u, v);
-      first = false;
-    }
-    return close();
-  }
-  Pen& rect(double u, double v, double w, double h) { return poly({{u, v}, {u + w, v}, {u + w, v + h}, {u, v + h}}); }
-  Pen& disc(double u, double v, double r) {
-    cairo_new_sub_path(c());
-    cairo_arc(c(), X(u), Y(v), r * s, 0, kTau);
-    return *this;
-  }
-  // Paints what was drawn since the last paint in one colour, lit from above and outlined in its own dark.
-  void paint(Colour colour, double highlight = 0.3) {
-    shadePath(canvas, {x0, y0, s, s}, colourShade(colour, s * 0.04, highlight));
-    cairo_new_path(c());
-  }
-  // A flat dark detail (a window, a socket, a seam) with no outline.
-  void ink(Colour colour) {
-    cairo_set_source_rgba(c(), colour.r, colour.g, colour.b, colour.a);
-    cairo_fill(c());
-  }
-  void stroke(Colour colour, double width) {
-    cairo_set_source_rgba(c(), colour.r, colour.g, colour.b, colour.a);
-    cairo_set_line_width(c(), width * s);
-    cairo_set_line_cap(c(), CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(c());
-  }
-};
-
-constexpr Colour kSteel = rgb(0xd4dce6);
-constexpr Colour kStone = rgb(0xb8b0a0);
-constexpr Colour kRoof = rgb(0xb04a34);
-constexpr Colour kTimber = rgb(0x8a5a32);
-constexpr Colour kWindow = rgb(0xffd878);
-constexpr Colour kShadow = rgb(0x2a170d, 0.85);
 
 void blade(Pen& p) {
   cairo_t* c = p.c();
@@ -197,157 +142,6 @@ void shield(Pen& p) {
   p.paint(palette::brass, 0.4);
 }
 
-void house(Pen& p) {
-  p.rect(0.1, 0.5, 0.42, 0.4).rect(0.52, 0.58, 0.36, 0.32);
-  p.paint(rgb(0xe0c89a));
-  p.poly({{0.04, 0.54}, {0.31, 0.22}, {0.58, 0.54}});
-  p.paint(kRoof);
-  p.poly({{0.48, 0.62}, {0.7, 0.36}, {0.94, 0.62}});
-  p.paint(rgb(0x8a3a2a));
-  p.rect(0.25, 0.64, 0.12, 0.12).rect(0.64, 0.7, 0.1, 0.1);
-  p.ink(kWindow);
-  p.rect(0.42, 0.72, 0.08, 0.18);
-  p.ink(kShadow);
-}
-
-void lighthouse(Pen& p) {
-  glow(p.canvas, p.X(0.5), p.Y(0.24), p.s * 0.44, rgb(0xffe8a0, 0.75));
-  p.poly({{0.36, 0.94}, {0.42, 0.36}, {0.58, 0.36}, {0.64, 0.94}});
-  p.paint(rgb(0xf0ece0));
-  p.poly({{0.4, 0.56}, {0.6, 0.56}, {0.61, 0.66}, {0.39, 0.66}});
-  p.poly({{0.38, 0.78}, {0.62, 0.78}, {0.63, 0.88}, {0.37, 0.88}});
-  p.ink(rgb(0xb83a2e));
-  p.rect(0.4, 0.2, 0.2, 0.16);
-  p.paint(kWindow, 0.6);
-  p.poly({{0.36, 0.2}, {0.5, 0.06}, {0.64, 0.2}});
-  p.paint(kRoof);
-  p.rect(0.3, 0.92, 0.4, 0.06);
-  p.paint(kStone);
-}
-
-void tent(Pen& p) {
-  p.poly({{0.06, 0.92}, {0.5, 0.22}, {0.94, 0.92}});
-  p.paint(rgb(0xd8b878));
-  p.poly({{0.5, 0.4}, {0.64, 0.92}, {0.36, 0.92}});
-  p.ink(kShadow);
-  p.move(0.5, 0.24).line(0.5, 0.06);
-  p.stroke(rgb(0x4a2c1a), 0.04);
-  p.poly({{0.52, 0.06}, {0.76, 0.12}, {0.52, 0.18}});
-  p.paint(rgb(0xc83a3a));
-  glow(p.canvas, p.X(0.5), p.Y(0.84), p.s * 0.14, rgb(0xffc060, 0.9));
-}
-
-void shrine(Pen& p) {
-  p.rect(0.14, 0.84, 0.72, 0.1);
-  p.paint(kStone);
-  p.rect(0.26, 0.46, 0.48, 0.38);
-  p.paint(rgb(0xc8a878));
-  p.move(0.04, 0.5).curve(0.2, 0.44, 0.34, 0.3, 0.5, 0.16).curve(0.66, 0.3, 0.8, 0.44, 0.96, 0.5);
-  p.line(0.86, 0.54).line(0.14, 0.54).close();
-  p.paint(rgb(0x3a6a6a));
-  p.rect(0.42, 0.6, 0.16, 0.24);
-  p.ink(kShadow);
-  glow(p.canvas, p.X(0.5), p.Y(0.7), p.s * 0.1, rgb(0xffd878, 0.9));
-}
-
-void anchor(Pen& p) {
-  cairo_t* c = p.c();
-  cairo_new_sub_path(c);
-  cairo_arc(c, p.X(0.5), p.Y(0.14), 0.1 * p.s, 0, kTau);
-  cairo_new_sub_path(c);
-  cairo_arc_negative(c, p.X(0.5), p.Y(0.14), 0.05 * p.s, kTau, 0);
-  p.rect(0.455, 0.22, 0.09, 0.62).rect(0.26, 0.3, 0.48, 0.08);
-  // The arms: a band of the circle under the shank, ending in two barbs.
-  cairo_new_sub_path(c);
-  cairo_arc(c, p.X(0.5), p.Y(0.5), 0.4 * p.s, 0.12 * kTau / 2, 0.88 * kTau / 2);
-  cairo_arc_negative(c, p.X(0.5), p.Y(0.5), 0.31 * p.s, 0.86 * kTau / 2, 0.14 * kTau / 2);
-  cairo_close_path(c);
-  p.poly({{0.82, 0.58}, {0.94, 0.5}, {0.9, 0.7}});
-  p.poly({{0.18, 0.58}, {0.06, 0.5}, {0.1, 0.7}});
-  cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
-  p.paint(rgb(0x8a9aa8), 0.45);
-}
-
-void pine(Pen& p) {
-  p.rect(0.44, 0.78, 0.12, 0.18);
-  p.paint(kTimber);
-  p.poly({{0.14, 0.82}, {0.5, 0.44}, {0.86, 0.82}});
-  p.paint(rgb(0x2e6a3a));
-  p.poly({{0.2, 0.6}, {0.5, 0.24}, {0.8, 0.6}});
-  p.paint(rgb(0x3a7a44));
-  p.poly({{0.28, 0.38}, {0.5, 0.04}, {0.72, 0.38}});
-  p.paint(rgb(0x4a8a4a));
-}
-
-void ruin(Pen& p) {
-  p.rect(0.06, 0.88, 0.88, 0.08);
-  p.paint(kStone);
-  p.poly({{0.12, 0.88}, {0.12, 0.3}, {0.2, 0.26}, {0.28, 0.3}, {0.28, 0.88}});
-  p.poly({{0.42, 0.88}, {0.42, 0.52}, {0.5, 0.46}, {0.58, 0.54}, {0.58, 0.88}});
-  p.poly({{0.72, 0.88}, {0.72, 0.22}, {0.88, 0.22}, {0.88, 0.88}});
-  p.paint(rgb(0xd0c8b4));
-  p.poly({{0.06, 0.2}, {0.38, 0.14}, {0.36, 0.24}, {0.06, 0.28}});
-  p.poly({{0.66, 0.12}, {0.94, 0.12}, {0.94, 0.22}, {0.66, 0.22}});
-  p.paint(rgb(0xb8ae98));
-  p.rect(0.16, 0.34, 0.02, 0.5).rect(0.22, 0.34, 0.02, 0.5).rect(0.77, 0.26, 0.02, 0.58).rect(0.83, 0.26, 0.02, 0.58);
-  p.ink(rgb(0x5a5040, 0.5));
-  cairo_set_source_rgba(p.c(), 0.2, 0.4, 0.2, 0.8);
-  p.disc(0.36, 0.86, 0.06).disc(0.64, 0.88, 0.05);
-  p.paint(rgb(0x4f8a3c));
-}
-
-void tower(Pen& p) {
-  p.poly({{0.3, 0.96}, {0.34, 0.34}, {0.66, 0.34}, {0.7, 0.96}});
-  p.paint(kStone);
-  p.poly({{0.24, 0.36}, {0.5, 0.02}, {0.76, 0.36}});
-  p.paint(rgb(0x4a5a9a));
-  p.rect(0.45, 0.46, 0.1, 0.14).rect(0.44, 0.8, 0.12, 0.16);
-  p.ink(kWindow);
-  p.move(0.32, 0.66).line(0.68, 0.66);
-  p.stroke(rgb(0x5a5040, 0.6), 0.025);
-}
-
-void island(Pen& p) {
-  p.move(0.02, 0.84).curve(0.2, 0.56, 0.8, 0.56, 0.98, 0.84).close();
-  p.paint(rgb(0xe8d090));
-  p.move(0.02, 0.84).curve(0.2, 0.78, 0.34, 0.9, 0.5, 0.84).curve(0.66, 0.78, 0.8, 0.9, 0.98, 0.84);
-  p.line(0.98, 0.96).line(0.02, 0.96).close();
-  p.paint(rgb(0x3a8ab0));
-  p.move(0.46, 0.66).curve(0.5, 0.46, 0.56, 0.34, 0.62, 0.26).line(0.67, 0.28);
-  p.curve(0.62, 0.38, 0.58, 0.5, 0.55, 0.66).close();
-  p.paint(kTimber);
-  for (const auto& [u, v] :
-       std::initializer_list<std::pair<double, double>>{{0.3, 0.3}, {0.94, 0.32}, {0.44, 0.1}, {0.86, 0.12}}) {
-    p.move(0.64, 0.26)
-        .curve((0.64 + u) / 2, 0.12, u, v - 0.06, u, v)
-        .curve((0.64 + u) / 2, 0.2, 0.64, 0.28, 0.64, 0.26);
-    p.close();
-  }
-  p.paint(rgb(0x3a8a3a));
-}
-
-void castle(Pen& p) {
-  const auto battlements = [&p](double l, double r, double top) {
-    const double step = (r - l) / 5;
-    for (int k = 0; k < 5; k += 2) p.rect(l + k * step, top - 0.07, step, 0.08);
-  };
-  p.rect(0.26, 0.42, 0.48, 0.54);
-  battlements(0.26, 0.74, 0.42);
-  p.rect(0.06, 0.3, 0.2, 0.66).rect(0.74, 0.3, 0.2, 0.66);
-  battlements(0.06, 0.26, 0.3);
-  battlements(0.74, 0.94, 0.3);
-  cairo_set_fill_rule(p.c(), CAIRO_FILL_RULE_WINDING);
-  p.paint(rgb(0xc8c0b0));
-  p.move(0.4, 0.96).line(0.4, 0.74).curve(0.4, 0.64, 0.6, 0.64, 0.6, 0.74).line(0.6, 0.96).close();
-  p.ink(kShadow);
-  p.rect(0.13, 0.46, 0.06, 0.1).rect(0.81, 0.46, 0.06, 0.1);
-  p.ink(kWindow);
-  p.move(0.5, 0.34).line(0.5, 0.06);
-  p.stroke(rgb(0x4a2c1a), 0.035);
-  p.poly({{0.52, 0.06}, {0.78, 0.12}, {0.52, 0.2}});
-  p.paint(rgb(0xc83a3a));
-}
-
 void skull(Pen& p) {
   p.move(0.5, 0.08).curve(0.8, 0.08, 0.92, 0.28, 0.9, 0.5).curve(0.88, 0.64, 0.78, 0.7, 0.74, 0.74);
   p.line(0.72, 0.9).line(0.28, 0.9).line(0.26, 0.74).curve(0.22, 0.7, 0.12, 0.64, 0.1, 0.5);
@@ -453,16 +247,16 @@ void drawMark(Canvas& canvas, Mark mark, double cx, double cy, double size) {
     case Mark::leaf: leaf(p); break;
     case Mark::moon: moon(p); break;
     case Mark::shield: shield(p); break;
-    case Mark::house: house(p); break;
-    case Mark::lighthouse: lighthouse(p); break;
-    case Mark::tent: tent(p); break;
-    case Mark::shrine: shrine(p); break;
-    case Mark::anchor: anchor(p); break;
-    case Mark::pine: pine(p); break;
-    case Mark::ruin: ruin(p); break;
-    case Mark::tower: tower(p); break;
-    case Mark::island: island(p); break;
-    case Mark::castle: castle(p); break;
+    case Mark::house: places::house(p); break;
+    case Mark::lighthouse: places::lighthouse(p); break;
+    case Mark::tent: places::tent(p); break;
+    case Mark::shrine: places::shrine(p); break;
+    case Mark::anchor: places::anchor(p); break;
+    case Mark::pine: places::pine(p); break;
+    case Mark::ruin: places::ruin(p); break;
+    case Mark::tower: places::tower(p); break;
+    case Mark::island: places::island(p); break;
+    case Mark::castle: places::castle(p); break;
     case Mark::skull: skull(p); break;
     case Mark::vortex: vortex(p); break;
     case Mark::crown: crown(p); break;
