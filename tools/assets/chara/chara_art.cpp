@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include "assets/chara/script_art.h"
 #include "assets/paint/canvas.h"
+#include "assets/paint/marks.h"
 #include "base/file_io.h"
 #include "base/hash.h"
 #include "motion/model/chara_library.h"
@@ -76,6 +79,40 @@ Colour elementColour(Element element) {
     case Element::dark: return rgb(0x9a5ad8);
   }
   return palette::gold;
+}
+
+Mark elementMark(Element element) {
+  switch (element) {
+    case Element::fire: return Mark::flame;
+    case Element::ice: return Mark::frost;
+    case Element::lightning: return Mark::bolt;
+    case Element::healing: return Mark::leaf;
+    case Element::dark: return Mark::moon;
+  }
+  return Mark::flame;
+}
+
+// A skill's sign says what it does, read from the powers its script takes: a ward, a boost, a healing, a curse, or
+// a blow, which the first skill strikes with the hero's own kind of weapon and the others with the element.
+Mark skillMark(const CharaLook& look, int skill, const Json& powers) {
+  static constexpr std::array<std::string_view, 6> kCasting{"staff", "wand", "orb", "book", "lamp", "broom"};
+  bool damage = false, heal = false, ward = false, boost = false, curse = false;
+  for (const Json& power : powers.items()) {
+    const std::string name = power.text("");
+    damage |= name == "damage";
+    heal |= name == "heal" || name == "up:hpRecover";
+    ward |= name == "barrier" || name == "up:def" || name == "up:mr";
+    boost |= name.starts_with("up:");
+    curse |= name.starts_with("down:");
+  }
+  const Mark weapon = std::ranges::find(kCasting, look.weapon) != kCasting.end() ? Mark::staff : Mark::blade;
+  if (powers.items().empty()) return skill == 1 ? weapon : skill == 2 ? elementMark(look.element) : Mark::shield;
+  if (damage) return skill == 1 ? weapon : elementMark(look.element);
+  if (heal) return Mark::leaf;
+  if (ward) return Mark::shield;
+  if (boost) return Mark::rising;
+  if (curse) return Mark::vortex;
+  return elementMark(look.element);
 }
 
 CharaLook lookFromJson(const Json& params) {
@@ -170,6 +207,9 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
   const Result<Json> table = Json::parseFile(sources.assets + "/characters.json");
   if (!table) return table.failure();
   CharaLibrary library(sources.assets + "/../data");
+  // The skills' powers choose their icons' signs; without the table every hero keeps the plain three.
+  const Result<Json> skillsRead = Json::parseFile(sources.assets + "/../server/world/skills.json");
+  const Json skillTable = skillsRead ? *skillsRead : Json();
   const std::string charaFolder = sources.assets + "/../data/chara";
   std::vector<Character> cast;
   // A picture in a character's folder is drawn in that character's element, whoever borrows it.
@@ -339,13 +379,16 @@ Result<std::vector<Drawing>> drawings(const SourceFolders& sources) {
             backdrop(canvas, elementColour(look.element));
             portrait(canvas, look, parts, {330, 10, 240, 420});
           });
-      // The three skill icons: the skill's sign over the hero's element, a deeper shade for each later skill.
+      // The three skill icons, one medallion over the hero's element: the first skill strikes with the hero's own
+      // kind of weapon, the second carries the element's sign, the third is the ward.
       for (int skill = 1; skill <= 3; ++skill) {
-        add(fmt::format("server/image/document/skill_thum/{}_skill{}.png", character.number, skill), "skill icon", 64,
-            64, [look, skill](Canvas& canvas) {
-              backdrop(canvas, elementColour(look.element).lighter(-0.15 * (skill - 1)));
-              static constexpr const char* kSigns[] = {"⚔️", "✨", "🛡️"};
-              emoji(canvas, kSigns[skill - 1], 32, 32, 40);
+        const Json& skills = skillTable["heroes"][character.number];
+        const Mark mark = skillMark(
+            look, skill, skills.isArray() && skills.items().size() >= 3 ? skills.items()[skill - 1]["powers"] : Json());
+        add(fmt::format("server/image/document/skill_thum/{}_skill{}.png", character.number, skill),
+            fmt::format("skill icon {}", static_cast<int>(mark)), 64, 64, [look, mark](Canvas& canvas) {
+              const Box middle = medallion(canvas, {1, 1, 62, 62}, elementColour(look.element).lighter(-0.45), false);
+              drawMark(canvas, mark, middle.cx(), middle.cy(), middle.w * 0.92);
             });
       }
     }

@@ -2,13 +2,17 @@
 // and coins.
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <string>
 
 #include "assets/paint/figure.h"
 #include "assets/paint/kit.h"
 #include "assets/paint/landscape.h"
+#include "assets/paint/marks.h"
 #include "assets/pictures/painters.h"
 #include "base/random.h"
 
@@ -343,7 +347,46 @@ void paintStar(Canvas& canvas, const Picture& picture) {
   (void)picture;
 }
 
+// A gate's difficulty: its sign on a medallion whose field warms with each step, and one brass pip a step under it,
+// so the five read as a climb even to a player who does not know the signs.
+void paintStepEmblem(Canvas& canvas, const Picture& picture) {
+  static constexpr std::array<Colour, 5> kFields{rgb(0x2f6a3a), rgb(0x1f5f6b), rgb(0x8a4a1e), rgb(0x5a2d5e),
+                                                 rgb(0x8a2030)};
+  const double w = canvas.width();
+  const int step = std::clamp(picture.params["step"].integer(1), 1, static_cast<int>(kFields.size()));
+  const Box middle =
+      medallion(canvas, {w * 0.04, w * 0.02, w * 0.92, w * 0.84}, kFields[static_cast<std::size_t>(step - 1)], true);
+  if (const std::optional<Mark> mark = markNamed(picture.params["mark"].text(""))) {
+    drawMark(canvas, *mark, middle.cx(), middle.cy() - middle.h * 0.04, middle.h * 0.74);
+  }
+  const double pip = w * 0.055, gap = w * 0.15;
+  for (int k = 0; k < step; ++k) {
+    const double x = w / 2 + (k - (step - 1) / 2.0) * gap;
+    starPath(canvas, x, w * 0.84, pip * 1.5, pip * 0.7, 5);
+    shadePath(canvas, {x - pip * 1.5, w * 0.84 - pip * 1.5, pip * 3, pip * 3}, shade::gold());
+  }
+}
+
+// A guild's banner: its sign on a coloured field in a brass ring, the same family as the skill medallions.
+void paintGuildBanner(Canvas& canvas, const Picture& picture) {
+  const double w = canvas.width();
+  const unsigned field = static_cast<unsigned>(std::stoul(picture.params["field"].text("5a2d5e"), nullptr, 16));
+  const Box middle = medallion(canvas, {w * 0.03, w * 0.03, w * 0.94, w * 0.94}, rgb(field), true);
+  const std::string name = picture.params["mark"].text("");
+  // The lantern's own glow would run past the ring to the picture's square edge: it stays inside the field.
+  cairo_t* context = canvas.context();
+  cairo_save(context);
+  ellipsePath(canvas, middle.cx(), middle.cy(), middle.w / 2, middle.h / 2);
+  cairo_clip(context);
+  if (name == "lantern")
+    lanternAt(canvas, middle.cx(), middle.cy(), middle.h * 0.5);
+  else if (const std::optional<Mark> mark = markNamed(name))
+    drawMark(canvas, *mark, middle.cx(), middle.cy(), middle.h * 0.74);
+  cairo_restore(context);
+}
+
 constexpr std::array kPainters{
+    PainterEntry{"stepEmblem", paintStepEmblem}, PainterEntry{"guildBanner", paintGuildBanner},
     PainterEntry{"studioLogo", paintStudioLogo}, PainterEntry{"scenery", paintScenery},
     PainterEntry{"spark", paintSpark},           PainterEntry{"sparkle", paintSparkle},
     PainterEntry{"spinner", paintSpinner},       PainterEntry{"festival", paintFestival},

@@ -6,9 +6,11 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "assets/paint/figure.h"
 #include "assets/paint/kit.h"
+#include "assets/paint/marks.h"
 #include "assets/pictures/painters.h"
 #include "base/random.h"
 
@@ -195,7 +197,9 @@ void paintMapNode(Canvas& canvas, const Picture& picture) {
   cairo_arc(context, 0, 0, w * 0.4, 0, kTau);
   cairo_restore(context);
   shadePath(canvas, {w * 0.1, w * 0.6, w * 0.8, w * 0.34}, {rgb(0x9ccc6a), rgb(0x4a7a2c), rgb(0x1e2e12), 3, 0.4});
-  emoji(canvas, picture.params["icon"].text("🏠"), w / 2, w * 0.5, w * 0.56);
+  if (const std::optional<Mark> mark = markNamed(picture.params["mark"].text(""))) {
+    drawMark(canvas, *mark, w / 2, w * 0.47, w * 0.64);
+  }
   if (played) {
     cairo_set_source_rgb(context, 0.35, 0.22, 0.1);
     cairo_rectangle(context, w * 0.76, w * 0.16, w * 0.035, w * 0.5);

@@ -5,9 +5,12 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <string>
 
 #include "assets/paint/figure.h"
 #include "assets/paint/kit.h"
+#include "assets/paint/marks.h"
 #include "assets/pictures/painters.h"
 
 namespace hm::assets {
@@ -142,11 +145,19 @@ void paintLaurel(Canvas& canvas, const Picture& picture) {
   (void)picture;
 }
 
-// A hint's picture: an icon on a lantern-lit tile.
+// A hint's picture: its sign on a brass-framed tile whose field says which hint it is; the equipment and sound hints
+// still carry a glyph on the plain lantern-lit tile.
 void paintHintPicture(Canvas& canvas, const Picture& picture) {
   const double w = canvas.width();
   const double h = canvas.height();
   const Box box = whole(canvas, 3);
+  if (const std::optional<Mark> mark = markNamed(picture.params["mark"].text(""))) {
+    const unsigned field = static_cast<unsigned>(std::stoul(picture.params["field"].text("1f5f6b"), nullptr, 16));
+    const Box middle = medallion(canvas, box, rgb(field), false);
+    glow(canvas, middle.cx(), middle.cy(), middle.h * 0.6, rgb(0xffd878, 0.3));
+    drawMark(canvas, *mark, middle.cx(), middle.cy(), middle.h * 0.92);
+    return;
+  }
   shadedBox(canvas, box, h * 0.2, {rgb(0x3a6a78), rgb(0x12343f), palette::darkWood, h * 0.04, 0.3});
   glow(canvas, w / 2, h * 0.45, w * 0.35, rgb(0xffd878, 0.35));
   emoji(canvas, picture.params["icon"].text("⭐"), w / 2, h / 2, std::min(w, h) * 0.55);
