@@ -11,21 +11,21 @@
 namespace hm::assets {
 
 // Draws in the unit square of the sign: (0, 0) its top left, (1, 1) its bottom right.
-struct Pen {
+struct MarkPen {
   Canvas& canvas;
   double x0, y0, s;
 
   cairo_t* c() const { return canvas.context(); }
   double X(double u) const { return x0 + u * s; }
   double Y(double v) const { return y0 + v * s; }
-  Pen& move(double u, double v) { return cairo_move_to(c(), X(u), Y(v)), *this; }
-  Pen& line(double u, double v) { return cairo_line_to(c(), X(u), Y(v)), *this; }
-  Pen& curve(double a, double b, double d, double e, double u, double v) {
+  MarkPen& move(double u, double v) { return cairo_move_to(c(), X(u), Y(v)), *this; }
+  MarkPen& line(double u, double v) { return cairo_line_to(c(), X(u), Y(v)), *this; }
+  MarkPen& curve(double a, double b, double d, double e, double u, double v) {
     cairo_curve_to(c(), X(a), Y(b), X(d), Y(e), X(u), Y(v));
     return *this;
   }
-  Pen& close() { return cairo_close_path(c()), *this; }
-  Pen& poly(std::initializer_list<std::pair<double, double>> points) {
+  MarkPen& close() { return cairo_close_path(c()), *this; }
+  MarkPen& poly(std::initializer_list<std::pair<double, double>> points) {
     bool first = true;
     for (auto [u, v] : points) {
       if (first)
@@ -36,8 +36,10 @@ struct Pen {
     }
     return close();
   }
-  Pen& rect(double u, double v, double w, double h) { return poly({{u, v}, {u + w, v}, {u + w, v + h}, {u, v + h}}); }
-  Pen& disc(double u, double v, double r) {
+  MarkPen& rect(double u, double v, double w, double h) {
+    return poly({{u, v}, {u + w, v}, {u + w, v + h}, {u, v + h}});
+  }
+  MarkPen& disc(double u, double v, double r) {
     cairo_new_sub_path(c());
     cairo_arc(c(), X(u), Y(v), r * s, 0, kTau);
     return *this;
@@ -68,16 +70,16 @@ inline constexpr Colour kWindow = rgb(0xffd878);
 inline constexpr Colour kShadow = rgb(0x2a170d, 0.85);
 
 namespace places {
-void house(Pen& p);
-void lighthouse(Pen& p);
-void tent(Pen& p);
-void shrine(Pen& p);
-void anchor(Pen& p);
-void pine(Pen& p);
-void ruin(Pen& p);
-void tower(Pen& p);
-void island(Pen& p);
-void castle(Pen& p);
+void house(MarkPen& p);
+void lighthouse(MarkPen& p);
+void tent(MarkPen& p);
+void shrine(MarkPen& p);
+void anchor(MarkPen& p);
+void pine(MarkPen& p);
+void ruin(MarkPen& p);
+void tower(MarkPen& p);
+void island(MarkPen& p);
+void castle(MarkPen& p);
 }  // namespace places
 
 }  // namespace hm::assets

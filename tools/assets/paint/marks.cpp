@@ -28,7 +28,7 @@ constexpr std::array<std::pair<std::string_view, Mark>, 25> kNames{{
     {"book", Mark::book},
 }};
 
-void blade(Pen& p) {
+void blade(MarkPen& p) {
   cairo_t* c = p.c();
   cairo_save(c);
   cairo_translate(c, p.X(0.5), p.Y(0.5));
@@ -53,7 +53,7 @@ void blade(Pen& p) {
   p.paint(kTimber);
 }
 
-void staff(Pen& p) {
+void staff(MarkPen& p) {
   p.poly({{0.24, 0.96}, {0.17, 0.9}, {0.56, 0.36}, {0.64, 0.42}});
   p.paint(kTimber);
   glow(p.canvas, p.X(0.68), p.Y(0.3), p.s * 0.3, rgb(0xffe8a0, 0.7));
@@ -63,7 +63,7 @@ void staff(Pen& p) {
   p.paint(palette::brass);
 }
 
-void flame(Pen& p) {
+void flame(MarkPen& p) {
   p.move(0.5, 0.04).curve(0.6, 0.28, 0.86, 0.38, 0.82, 0.64).curve(0.8, 0.86, 0.64, 0.96, 0.5, 0.96);
   p.curve(0.36, 0.96, 0.18, 0.86, 0.18, 0.64).curve(0.18, 0.5, 0.28, 0.4, 0.34, 0.34);
   p.curve(0.36, 0.44, 0.4, 0.5, 0.44, 0.5).curve(0.4, 0.34, 0.44, 0.18, 0.5, 0.04).close();
@@ -73,7 +73,7 @@ void flame(Pen& p) {
   p.paint(rgb(0xffd060), 0.5);
 }
 
-void frost(Pen& p) {
+void frost(MarkPen& p) {
   cairo_t* c = p.c();
   for (int arm = 0; arm < 6; ++arm) {
     cairo_save(c);
@@ -91,12 +91,12 @@ void frost(Pen& p) {
   p.paint(rgb(0x8ad8ff));
 }
 
-void bolt(Pen& p) {
+void bolt(MarkPen& p) {
   p.poly({{0.6, 0.02}, {0.2, 0.56}, {0.46, 0.56}, {0.34, 0.98}, {0.82, 0.4}, {0.55, 0.4}, {0.7, 0.02}});
   p.paint(rgb(0xffe45a), 0.5);
 }
 
-void leaf(Pen& p) {
+void leaf(MarkPen& p) {
   p.move(0.18, 0.86).curve(0.06, 0.44, 0.42, 0.1, 0.88, 0.1).curve(0.92, 0.56, 0.6, 0.92, 0.18, 0.86).close();
   p.paint(rgb(0x6ad06a), 0.4);
   p.move(0.16, 0.9).curve(0.36, 0.6, 0.56, 0.4, 0.82, 0.16);
@@ -106,7 +106,7 @@ void leaf(Pen& p) {
   p.stroke(rgb(0x1e4a1a, 0.6), 0.03);
 }
 
-void moon(Pen& p) {
+void moon(MarkPen& p) {
   cairo_t* c = p.c();
   // The crescent is the full disc less a disc set up and to the right, by the two arcs that meet at its horns.
   const double cx = 0.5, cy = 0.52, r = 0.42, ox = 0.66, oy = 0.38, orr = 0.34;
@@ -127,13 +127,13 @@ void moon(Pen& p) {
   p.ink(rgb(0xfff4c0));
 }
 
-void shieldShape(Pen& p, double inset) {
+void shieldShape(MarkPen& p, double inset) {
   const double l = 0.16 + inset, r = 0.84 - inset, t = 0.08 + inset, b = 0.96 - inset;
   p.move(l, t).curve(0.36, t + 0.05, 0.64, t + 0.05, r, t).line(r, 0.46);
   p.curve(r, 0.72, 0.66, 0.86, 0.5, b).curve(0.34, 0.86, l, 0.72, l, 0.46).close();
 }
 
-void shield(Pen& p) {
+void shield(MarkPen& p) {
   shieldShape(p, 0);
   p.paint(palette::brass, 0.45);
   shieldShape(p, 0.07);
@@ -142,7 +142,7 @@ void shield(Pen& p) {
   p.paint(palette::brass, 0.4);
 }
 
-void skull(Pen& p) {
+void skull(MarkPen& p) {
   p.move(0.5, 0.08).curve(0.8, 0.08, 0.92, 0.28, 0.9, 0.5).curve(0.88, 0.64, 0.78, 0.7, 0.74, 0.74);
   p.line(0.72, 0.9).line(0.28, 0.9).line(0.26, 0.74).curve(0.22, 0.7, 0.12, 0.64, 0.1, 0.5);
   p.curve(0.08, 0.28, 0.2, 0.08, 0.5, 0.08).close();
@@ -154,7 +154,7 @@ void skull(Pen& p) {
   p.ink(rgb(0x6a5a4a));
 }
 
-void vortex(Pen& p) {
+void vortex(MarkPen& p) {
   cairo_t* c = p.c();
   for (int arm = 0; arm < 3; ++arm) {
     cairo_save(c);
@@ -169,7 +169,7 @@ void vortex(Pen& p) {
   p.paint(rgb(0xf0e0ff));
 }
 
-void crown(Pen& p) {
+void crown(MarkPen& p) {
   p.poly({{0.1, 0.82}, {0.06, 0.3}, {0.3, 0.52}, {0.5, 0.18}, {0.7, 0.52}, {0.94, 0.3}, {0.9, 0.82}});
   p.paint(palette::gold, 0.5);
   p.rect(0.1, 0.76, 0.8, 0.12);
@@ -182,7 +182,7 @@ void crown(Pen& p) {
   p.paint(rgb(0xd83a4a));
 }
 
-void bell(Pen& p) {
+void bell(MarkPen& p) {
   p.disc(0.5, 0.1, 0.06);
   p.paint(palette::brass);
   p.move(0.5, 0.14).curve(0.72, 0.14, 0.74, 0.34, 0.76, 0.54).curve(0.78, 0.72, 0.9, 0.78, 0.92, 0.84);
@@ -194,7 +194,7 @@ void bell(Pen& p) {
   p.stroke(rgb(0x7a5a1e, 0.7), 0.03);
 }
 
-void wave(Pen& p) {
+void wave(MarkPen& p) {
   p.move(0.04, 0.92).curve(0.04, 0.5, 0.3, 0.14, 0.64, 0.14).curve(0.86, 0.14, 0.98, 0.3, 0.94, 0.46);
   p.curve(0.86, 0.34, 0.7, 0.34, 0.64, 0.46).curve(0.6, 0.56, 0.7, 0.62, 0.8, 0.58);
   p.curve(0.74, 0.7, 0.56, 0.72, 0.5, 0.62).curve(0.56, 0.8, 0.8, 0.86, 0.96, 0.8).line(0.96, 0.92).close();
@@ -203,14 +203,14 @@ void wave(Pen& p) {
   p.stroke(rgb(0xffffff, 0.7), 0.035);
 }
 
-void rising(Pen& p) {
+void rising(MarkPen& p) {
   p.poly({{0.5, 0.04}, {0.9, 0.46}, {0.66, 0.46}, {0.66, 0.94}, {0.34, 0.94}, {0.34, 0.46}, {0.1, 0.46}});
   p.paint(rgb(0x6ad06a), 0.45);
   starPath(p.canvas, p.X(0.5), p.Y(0.58), p.s * 0.14, p.s * 0.06, 5);
   p.paint(palette::gold, 0.5);
 }
 
-void book(Pen& p) {
+void book(MarkPen& p) {
   p.move(0.5, 0.3).curve(0.36, 0.2, 0.2, 0.2, 0.04, 0.26).line(0.04, 0.86).curve(0.2, 0.8, 0.36, 0.8, 0.5, 0.9);
   p.curve(0.64, 0.8, 0.8, 0.8, 0.96, 0.86).line(0.96, 0.26).curve(0.8, 0.2, 0.64, 0.2, 0.5, 0.3).close();
   p.paint(rgb(0x8a3a4a));
@@ -237,7 +237,7 @@ void drawMark(Canvas& canvas, Mark mark, double cx, double cy, double size) {
   cairo_save(c);
   cairo_set_line_join(c, CAIRO_LINE_JOIN_ROUND);
   cairo_new_path(c);
-  Pen p{canvas, cx - size / 2, cy - size / 2, size};
+  MarkPen p{canvas, cx - size / 2, cy - size / 2, size};
   switch (mark) {
     case Mark::blade: blade(p); break;
     case Mark::staff: staff(p); break;

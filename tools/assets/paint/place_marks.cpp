@@ -8,7 +8,7 @@
 
 namespace hm::assets::places {
 
-void house(Pen& p) {
+void house(MarkPen& p) {
   p.rect(0.1, 0.5, 0.42, 0.4).rect(0.52, 0.58, 0.36, 0.32);
   p.paint(rgb(0xe0c89a));
   p.poly({{0.04, 0.54}, {0.31, 0.22}, {0.58, 0.54}});
@@ -21,7 +21,7 @@ void house(Pen& p) {
   p.ink(kShadow);
 }
 
-void lighthouse(Pen& p) {
+void lighthouse(MarkPen& p) {
   glow(p.canvas, p.X(0.5), p.Y(0.24), p.s * 0.44, rgb(0xffe8a0, 0.75));
   p.poly({{0.36, 0.94}, {0.42, 0.36}, {0.58, 0.36}, {0.64, 0.94}});
   p.paint(rgb(0xf0ece0));
@@ -36,7 +36,7 @@ void lighthouse(Pen& p) {
   p.paint(kStone);
 }
 
-void tent(Pen& p) {
+void tent(MarkPen& p) {
   p.poly({{0.06, 0.92}, {0.5, 0.22}, {0.94, 0.92}});
   p.paint(rgb(0xd8b878));
   p.poly({{0.5, 0.4}, {0.64, 0.92}, {0.36, 0.92}});
@@ -48,7 +48,7 @@ void tent(Pen& p) {
   glow(p.canvas, p.X(0.5), p.Y(0.84), p.s * 0.14, rgb(0xffc060, 0.9));
 }
 
-void shrine(Pen& p) {
+void shrine(MarkPen& p) {
   p.rect(0.14, 0.84, 0.72, 0.1);
   p.paint(kStone);
   p.rect(0.26, 0.46, 0.48, 0.38);
@@ -61,7 +61,7 @@ void shrine(Pen& p) {
   glow(p.canvas, p.X(0.5), p.Y(0.7), p.s * 0.1, rgb(0xffd878, 0.9));
 }
 
-void anchor(Pen& p) {
+void anchor(MarkPen& p) {
   cairo_t* c = p.c();
   cairo_new_sub_path(c);
   cairo_arc(c, p.X(0.5), p.Y(0.14), 0.1 * p.s, 0, kTau);
@@ -79,7 +79,7 @@ void anchor(Pen& p) {
   p.paint(rgb(0x8a9aa8), 0.45);
 }
 
-void pine(Pen& p) {
+void pine(MarkPen& p) {
   p.rect(0.44, 0.78, 0.12, 0.18);
   p.paint(kTimber);
   p.poly({{0.14, 0.82}, {0.5, 0.44}, {0.86, 0.82}});
@@ -90,7 +90,7 @@ void pine(Pen& p) {
   p.paint(rgb(0x4a8a4a));
 }
 
-void ruin(Pen& p) {
+void ruin(MarkPen& p) {
   p.rect(0.06, 0.88, 0.88, 0.08);
   p.paint(kStone);
   p.poly({{0.12, 0.88}, {0.12, 0.3}, {0.2, 0.26}, {0.28, 0.3}, {0.28, 0.88}});
@@ -106,7 +106,7 @@ void ruin(Pen& p) {
   p.paint(rgb(0x4f8a3c));
 }
 
-void tower(Pen& p) {
+void tower(MarkPen& p) {
   p.poly({{0.3, 0.96}, {0.34, 0.34}, {0.66, 0.34}, {0.7, 0.96}});
   p.paint(kStone);
   p.poly({{0.24, 0.36}, {0.5, 0.02}, {0.76, 0.36}});
@@ -117,7 +117,7 @@ void tower(Pen& p) {
   p.stroke(rgb(0x5a5040, 0.6), 0.025);
 }
 
-void island(Pen& p) {
+void island(MarkPen& p) {
   p.move(0.02, 0.84).curve(0.2, 0.56, 0.8, 0.56, 0.98, 0.84).close();
   p.paint(rgb(0xe8d090));
   p.move(0.02, 0.84).curve(0.2, 0.78, 0.34, 0.9, 0.5, 0.84).curve(0.66, 0.78, 0.8, 0.9, 0.98, 0.84);
@@ -136,7 +136,7 @@ void island(Pen& p) {
   p.paint(rgb(0x3a8a3a));
 }
 
-void castle(Pen& p) {
+void castle(MarkPen& p) {
   const auto battlements = [&p](double l, double r, double top) {
     const double step = (r - l) / 5;
     for (int k = 0; k < 5; k += 2) p.rect(l + k * step, top - 0.07, step, 0.08);
