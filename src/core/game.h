@@ -35,7 +35,7 @@ class BgmPlayer;
 class RequestLayer;
 class TableService;
 class SceneRegistry;
-class SceneManager;
+class SceneCalls;
 class Asker;
 class TableRebuild;
 class StoreInfo;
@@ -78,7 +78,7 @@ struct Game {
   RequestLayer& requests;
   TableService& tables;
   SceneRegistry& registry;
-  SceneManager& scenes;
+  SceneCalls& scenes;
   Asker& asker;
   // Rebuilds outlive the screen that started them, so they belong to the game.
   TableRebuild& rebuilds;

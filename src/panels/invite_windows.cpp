@@ -8,7 +8,7 @@
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/ui/announcement.h"
 #include "core/ui/popup.h"
 #include "core/ui/push.h"

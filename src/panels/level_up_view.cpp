@@ -8,7 +8,7 @@
 #include "core/menu_calls.h"
 #include "core/navigation.h"
 #include "core/player.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"

@@ -16,7 +16,7 @@
 #include "core/net/table_service.h"
 #include "core/player.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/scene_registry.h"
 #include "core/session.h"
 #include "core/stamina_reminders.h"

@@ -8,7 +8,7 @@
 #include "core/navigation.h"
 #include "core/player.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/top_bar.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"

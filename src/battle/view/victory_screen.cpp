@@ -14,7 +14,7 @@
 #include "core/game.h"
 #include "core/navigation.h"
 #include "core/scene.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/ui/announcement.h"
 #include "core/ui/gauges.h"
 #include "core/ui/pictures.h"

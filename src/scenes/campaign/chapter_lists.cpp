@@ -4,7 +4,7 @@
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/local_db.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"

@@ -9,7 +9,7 @@
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/asset_download.h"
 #include "core/store/download_screen.h"
 #include "core/store/local_db.h"

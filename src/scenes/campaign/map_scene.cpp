@@ -8,7 +8,7 @@
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/key_files.h"
 #include "core/store/local_db.h"

@@ -7,7 +7,7 @@
 #include "core/audio/scene_music.h"
 #include "core/menu.h"
 #include "core/navigation.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/key_files.h"
 #include "core/store/local_db.h"

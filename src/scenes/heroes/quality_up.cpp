@@ -5,7 +5,7 @@
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/routes.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/local_tables.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"

@@ -6,7 +6,7 @@
 #include "core/game.h"
 #include "core/menu_calls.h"
 #include "core/navigation.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session.h"
 #include "core/session_fields.h"
 #include "core/ui/toolkit_base.h"

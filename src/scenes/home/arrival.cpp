@@ -11,7 +11,7 @@
 #include "core/player.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/asset_download.h"
 #include "core/store/local_db.h"

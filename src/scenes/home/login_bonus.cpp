@@ -9,7 +9,7 @@
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/table_rebuild.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"

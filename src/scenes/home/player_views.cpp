@@ -12,7 +12,7 @@
 #include "core/player.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session.h"
 #include "core/stamina_reminders.h"
 #include "core/store/key_files.h"

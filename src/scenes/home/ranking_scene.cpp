@@ -11,7 +11,7 @@
 #include "core/net/payload.h"
 #include "core/net/wire_form.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/ui/digits.h"
 #include "core/ui/motion_loops.h"

@@ -6,7 +6,7 @@
 #include "core/net/ask.h"
 #include "core/player_fields.h"
 #include "core/reward.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"

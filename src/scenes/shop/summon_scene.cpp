@@ -11,7 +11,7 @@
 #include "core/navigation.h"
 #include "core/net/ask.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/table_rebuild.h"
 #include "core/ui/announcement.h"
