@@ -7,7 +7,6 @@
 #include "core/menu_calls.h"
 #include "core/navigation_marks.h"
 #include "core/scene_calls.h"
-#include "core/session.h"
 #include "core/session_fields.h"
 #include "core/ui/toolkit_base.h"
 #include "rules/rule_help.h"
