@@ -1,13 +1,14 @@
 // The real window: the game's own window, loop and renderer, paced at 60 frames a second, on the veteran account at
 // the title, at home and in a five-against-five fight at speed 3, each standing five seconds. Prints for each the
-// whole process's processor time a frame, its resident memory (now and at its peak), its heaps (and how much of
-// it is in use), the large blocks mapped outside it, and the bytes of the textures it holds, beside the
-// floor (frame_floor.cpp) in a window of its own at 60 frames a second. Run under Xvfb for a window on a display, or
-// with SDL_VIDEODRIVER=offscreen for one with none.
+// whole process's processor time a frame, its resident memory (now, and its peak since the stand before, the road
+// to it included), its heaps (and how much of it is in use), the large blocks mapped outside it, and the bytes of
+// the textures it holds, beside the floor (frame_floor.cpp) in a window of its own at 60 frames a second. Run under
+// Xvfb for a window on a display, or with SDL_VIDEODRIVER=offscreen for one with none.
 #include <fmt/core.h>
 #include <malloc.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -139,6 +140,9 @@ int main() {
                       .texturesMiB = static_cast<double>((*app)->game().events.textureBytes()) / (1 << 20)});
     frame = 0;
     reached = false;
+    // Each stand's peak is its own, the road to it included: the kernel's mark of the highest resident size starts
+    // again from what is resident now.
+    std::ofstream("/proc/self/clear_refs") << "5";
     return ++stage < static_cast<int>(stages.size());
   });
   if (!played) return fmt::print(stderr, "{}\n", played.error()), 1;

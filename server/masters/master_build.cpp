@@ -129,7 +129,7 @@ Json translated(const Json& value, std::string_view language) {
   return copy;
 }
 
-Json appMastersRow(const World& world) {
+Json appMastersRow(const World& world, std::string_view language) {
   Json row = Json::object({{"id", "1"}});
   Json translatedNames = Json::arrayOf(translatedTables());
   // No other hosts: the game draws a host from `loadserver` whenever that text is not empty, and from "[]" it would
@@ -137,7 +137,7 @@ Json appMastersRow(const World& world) {
   row.set("server", "{}").set("loadserver", "");
   row.set("langLDB", translatedNames.dump()).set("langLDBname", std::string(kCopySuffix));
   for (const auto& member : world.settings()["appMasters"].members()) {
-    const Json& value = member.value;
+    const Json value = translated(member.value, language);
     row.set(member.key, value.isArray() || value.isObject() ? value.dump() : value.text(""));
   }
   return row;

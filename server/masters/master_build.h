@@ -29,8 +29,8 @@ MasterTable campaignMasters(const World& world, std::string_view language);
 std::vector<std::string> translatedTables();
 inline constexpr std::string_view kCopySuffix = "_";
 
-// The settings row `appMasters`, every value as text.
-Json appMastersRow(const World& world);
+// The settings row `appMasters`, every value as text, its texts (the credits) in one language.
+Json appMastersRow(const World& world, std::string_view language);
 
 // Writes localdb/<table> (and <table>_<language> for the copies) and the level tables under csv/ into the folder,
 // unless they were made from this very world already.

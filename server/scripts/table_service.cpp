@@ -181,7 +181,10 @@ Reply load(Exchange& exchange) {
     return idsRow(exchange, condition->members().empty() ? Json::object({{"oudid", request.device()}}) : *condition);
   }
   if (table == "appMasters") {
-    const std::vector<Json> rows{appMastersRow(exchange.world)};
+    // A game that names no language of ours reads the settings in Japanese, the world's own.
+    const std::string_view asked = request["lang"];
+    const bool known = asked == "zHs" || asked == "zHt";
+    const std::vector<Json> rows{appMastersRow(exchange.world, known ? asked : "ja")};
     std::vector<std::string> columns;
     for (const auto& member : rows[0].members()) columns.push_back(member.key);
     if (!validOrder(order, columns)) return refused("no such order");

@@ -84,7 +84,10 @@ Result<std::string> worldVeteranDevice() {
 }  // namespace
 
 Result<std::unique_ptr<App>> App::create(const GameOptions& options, Screen screen) {
-  if (screen == Screen::window) returnLargeBlocksWhenFreed();
+  if (screen == Screen::window) {
+    returnLargeBlocksWhenFreed();
+    shareOneHeapAmongThreads();
+  }
   const std::string resources = install::resourceFolder();
   Result<Settings> settings = loadSettings(resources + "/setting.json", options.settingsFile);
   if (!settings) return settings.failure();

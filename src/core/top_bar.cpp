@@ -12,6 +12,7 @@
 #include "core/player.h"
 #include "core/session.h"
 #include "core/ui/countdown.h"
+#include "core/ui/pictures.h"
 #include "core/ui/text.h"
 #include "core/ui/toolkit_base.h"
 #include "platform/easing.h"
@@ -22,6 +23,9 @@ namespace hm {
 namespace {
 
 constexpr double kBarY = 17.5;
+// The countdown hangs below the stamina frame, across the bar's brass trim, so it gets a plate of its own.
+constexpr std::string_view kTimerPlate = "image/ui/top_menu/timer_plate.png";
+constexpr Point kTimerPlateAt{280.5, 31};
 constexpr TextOptions kValueStyle{.size = 10, .color = color::white, .outline = Outline::full};
 
 std::optional<std::int64_t> field(const Json& reply, std::string_view key) { return reply[key].int64(); }
@@ -151,6 +155,11 @@ void TopBar::startTimer() {
   const std::optional<int> place = placeIn(parts_.layer, old);
   cancelTimer();
   old.remove();
+  // The plate stays where it is while the bar does, so what opened over the bar stays over it too.
+  const bool plateHeld = placeIn(parts_.layer, timerPlate_).has_value();
+  if (!plateHeld) {
+    timerPlate_ = setImage(parts_.kit, kTimerPlate).at(kTimerPlateAt.x, kTimerPlateAt.y).scale(0.5).visible(false);
+  }
   Wallet& wallet = parts_.player.wallet;
   *TimeFnc = makeTicker(parts_.kit, parts_.session.timeMaster,
                         {.parent = parts_.layer,
@@ -160,7 +169,9 @@ void TopBar::startTimer() {
                          .moment = [&wallet] { return wallet.staminaTime + kStaminaRecoverySeconds; },
                          .words =
                              [this, &wallet](std::int64_t) {
-                               if (wallet.stamina >= wallet.staminaMax || !menuSet) return std::string();
+                               const bool shown = wallet.stamina < wallet.staminaMax && menuSet;
+                               timerPlate_.visible(shown);
+                               if (!shown) return std::string();
                                return staminaCountdown(parts_.kit, wallet.staminaTime, parts_.session.timeMaster);
                              },
                          .onZero = [this] { askRecovery(); },
@@ -168,6 +179,13 @@ void TopBar::startTimer() {
                          .repeatAtZero = true,
                          .ms = kStaminaTimerMs});
   if (Node text = TimeFnc->text(); place && text.live()) parts_.layer.insert(*place, text);
+  if (plateHeld) return;
+  // Under the text wherever it stands; a text drawn later comes above it.
+  if (const std::optional<int> under = placeIn(parts_.layer, TimeFnc->text())) {
+    parts_.layer.insert(*under, timerPlate_);
+  } else {
+    parts_.layer.insert(timerPlate_);
+  }
 }
 
 void TopBar::askRecovery() {

@@ -90,6 +90,7 @@ class TopBar {
   Node moneyText() const { return myMoney; }
   Node staminaText() const { return myStamina; }
   Node countdownText() const;
+  Node countdownPlate() const { return timerPlate_; }
 
  private:
   Node valueText(Node old, const std::string& words, double rightEdge);
@@ -102,6 +103,8 @@ class TopBar {
   Node myMoney;
   Node myGem;
   Node myStamina;
+  // The plate the countdown is written on, shown only while it is.
+  Node timerPlate_;
   std::unique_ptr<Ticker> TimeFnc;
 };
 

@@ -15,4 +15,11 @@ void returnLargeBlocksWhenFreed() {
 #endif
 }
 
+void shareOneHeapAmongThreads() {
+#if defined(__GLIBC__)
+  // The main thread's heap and one more.
+  mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 }  // namespace hm

@@ -29,9 +29,14 @@ Node panel(Display& display, Node parent, Bounds box) {
   roundedBox(display, group, box, 12, kBrass).stroke(kBrassDark, 1.5);
   const Bounds inner{box.xMin + 4, box.yMin + 4, box.xMax - 4, box.yMax - 4};
   roundedBox(display, group, inner, 9, kWood);
-  // The grain: a lighter top half over the darker bottom reads as a gentle gradient.
-  roundedBox(display, group, {inner.xMin, inner.yMin, inner.xMax, inner.yMin + inner.height() * 0.45}, 9, kWoodLight)
-      .alpha(0.55);
+  // The grain: the light wood fades out down the panel in faint steps, so no edge runs across the words; one light
+  // half over the dark read as a band behind the message's first line.
+  constexpr int kGrainSteps = 8;
+  for (int step = 1; step <= kGrainSteps; ++step) {
+    const double reach = 0.6 * step / kGrainSteps;
+    roundedBox(display, group, {inner.xMin, inner.yMin, inner.xMax, inner.yMin + inner.height() * reach}, 9, kWoodLight)
+        .alpha(0.07);
+  }
   roundedBox(display, group, {inner.xMin + 6, inner.yMin + 2, inner.xMax - 6, inner.yMin + 4}, 1, kParchment)
       .alpha(0.25);
   return group;

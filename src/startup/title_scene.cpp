@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "base/language.h"
 #include "base/random.h"
 #include "core/app_events.h"
 #include "core/audio/bgm_player.h"
@@ -126,15 +127,15 @@ void TitleScene::lookUpAccount() {
 }
 
 void TitleScene::loadSettings() {
-  game().tables.loadRow(
-      "appMasters", Json::object({{"id", 1}}),
-      [this](TableService::RowReply reply) {
-        Game& g = game();
-        if (reply.failed || !reply.row) return g.requests.NetworkErrorMessage();
-        g.session.appMasters = settingsRow(std::move(*reply.row));
-        initFunc();
-      },
-      visit());
+  game().tables.loadRow("appMasters", Json::object({{"id", 1}}),
+                        [this](TableService::RowReply reply) {
+                          Game& g = game();
+                          if (reply.failed || !reply.row) return g.requests.NetworkErrorMessage();
+                          g.session.appMasters = settingsRow(std::move(*reply.row));
+                          initFunc();
+                        },
+                        // Its credits and notices are written in the player's language.
+                        visit(), {.language = std::string(languageCode(game().language.LangMaster))});
 }
 
 void TitleScene::initFunc() {

@@ -118,6 +118,25 @@ TEST_F(StillLayerTest, DrawsAnewOnlyWhereSomethingBeneathChangedAndTheRestAsBefo
   }
 }
 
+// Signs scattered over the lake, each a picture of its own, and only the square moving: a box drawn anew draws what
+// reaches it, not every sign again, for the driver keeps a record of each draw until the frame is rasterised.
+TEST_F(StillLayerTest, ABoxDrawnAnewDrawsOnlyWhatReachesIt) {
+  constexpr int kSigns = 8;
+  for (int i = 0; i < kSigns; ++i) {
+    const auto tone = static_cast<std::uint8_t>(30 * i);
+    const PicturePath sign = writePicture("sign" + std::to_string(i) + ".png", 300, 300, [tone](int x, int y) {
+      return Color{tone, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 200};
+    });
+    NodeData signNode = image(sign, 60 + (i % 2) * 200, 120 + (i / 2) * 90);
+    signNode.width = signNode.height = 30;
+    add(signNode);
+  }
+  for (int frame = 0; frame < 12; ++frame) expectSameAsAFreshRenderer(frame);
+  EXPECT_LT(renderer_->lastFrame().redrawnPixels, static_cast<std::int64_t>(kCanvasWidth * kCanvasHeight / 8));
+  // The still backdrop and the mists over the square's box, the square, and the kept frame copied out.
+  EXPECT_LT(renderer_->lastFrame().drawCalls, kSigns);
+}
+
 // A page turned over the whole canvas while a square goes on moving, as home's lake turns under its glints.
 TEST_F(StillLayerTest, AFrameThatChangedMuchLeavesTheNextDrawnOnlyWhereItChanged) {
   int frame = 0;

@@ -94,6 +94,31 @@ TEST_F(Protocol, TheSettingsRowDecodesAsTheTitleAndTheRequestLayerReadThem) {
   EXPECT_TRUE(Json::parse(row["bgm"].text(""))->isObject());
 }
 
+// The credits a player reads come in the language the game asks for, in the very shape the credits window lays out:
+// sections of a title and a text or rows of text cells. A language the world does not write falls back to Japanese.
+TEST_F(Protocol, TheSettingsRowWritesTheCreditsInTheAskedLanguage) {
+  const std::string load = "type@first&findCase@load&table@appMasters&key@" + escape(R"({"id":1})");
+  const auto creditsIn = [&](const std::string& tail) {
+    Result<Json> credits = Json::parse(askJson("dbio.php", load + tail)["credit"].text(""));
+    return credits ? *credits : Json();
+  };
+  const Json ja = creditsIn(""), hans = creditsIn("&lang@zHs"), hant = creditsIn("&lang@zHt");
+  EXPECT_EQ(creditsIn("&lang@en").dump(), ja.dump());
+  for (const Json* credits : {&ja, &hans, &hant}) {
+    ASSERT_TRUE(credits->isArray() && credits->size() > 0) << credits->dump();
+    for (const Json& section : credits->items()) {
+      EXPECT_TRUE(section["title"].isText()) << section.dump();
+      const Json& data = section["data"];
+      if (data.isText()) continue;
+      for (const Json& line : data.items()) {
+        for (const Json& cell : line.items()) EXPECT_TRUE(cell.isText()) << line.dump();
+      }
+    }
+  }
+  EXPECT_NE(ja.dump(), hans.dump());
+  EXPECT_NE(hans.dump(), hant.dump());
+}
+
 TEST_F(Protocol, TheLoginServerNamesOneGameServerAndWhereFilesComeFrom) {
   const Json servers = askJson("login.php", "type@0&app@1");
   ASSERT_EQ(servers.size(), 1u);

@@ -43,13 +43,14 @@ void TableService::loadDB(std::string_view table, const Json& condition, ReplyHa
   auto orDefault = [](const std::string& given, std::string_view fallback) {
     return given.empty() ? std::string(fallback) : given;
   };
-  const std::string text = payload({{"type", options.type},
-                                    {"findCase", "load"},
-                                    {"table", table},
-                                    {"key", key},
-                                    {"limit", orDefault(options.limit, "1")},
-                                    {"offset", orDefault(options.offset, "0")},
-                                    {"order", orDefault(options.order, "id ASC")}});
+  std::string text = payload({{"type", options.type},
+                              {"findCase", "load"},
+                              {"table", table},
+                              {"key", key},
+                              {"limit", orDefault(options.limit, "1")},
+                              {"offset", orDefault(options.offset, "0")},
+                              {"order", orDefault(options.order, "id ASC")}});
+  if (!options.language.empty()) text += "&" + payload({{"lang", options.language}});
   requests_.getDBdata(requests_.settings().url_main, text, std::move(onReply), lifetime);
 }
 
@@ -81,7 +82,7 @@ void TableService::getDBsql(std::string_view table, const Json& parameters, Repl
 }
 
 void TableService::loadRow(std::string_view table, const Json& condition, std::function<void(RowReply)> onReply,
-                           LifetimeId lifetime) {
+                           LifetimeId lifetime, const LoadOptions& options) {
   loadDB(
       table, condition,
       [onReply = std::move(onReply)](const ReplyEvent& event) {
@@ -92,7 +93,7 @@ void TableService::loadRow(std::string_view table, const Json& condition, std::f
         if (!row || !row->isObject()) return onReply({.failed = true});
         onReply({.row = std::move(*row)});
       },
-      lifetime);
+      lifetime, options);
 }
 
 void TableService::saveRow(std::string_view table, const Json& key, const Json& values,

@@ -30,6 +30,8 @@ struct LoadOptions {
   std::string limit = "1";
   std::string offset = "0";
   std::string order = "id ASC";
+  // The player's language code, for a table whose texts the server writes in each language; empty sends none.
+  std::string language;
 };
 
 class TableService {
@@ -52,7 +54,7 @@ class TableService {
     std::optional<Json> row;
   };
   void loadRow(std::string_view table, const Json& condition, std::function<void(RowReply)> onReply,
-               LifetimeId lifetime = kGameLifetime);
+               LifetimeId lifetime = kGameLifetime, const LoadOptions& options = {});
   // True when the row was written: the reply is "INSERT" or "UPDATE" and nothing else.
   void saveRow(std::string_view table, const Json& key, const Json& values, std::function<void(bool saved)> onSaved,
                LifetimeId lifetime = kGameLifetime, std::optional<bool> autoTime = std::nullopt);

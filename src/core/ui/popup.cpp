@@ -15,12 +15,15 @@ struct Popup::State {
   Node root;
   Node dim;
   Node window;
+  Node close;
   bool closing = false;
 
   State(Toolkit& toolkit, PopupOptions settings) : kit(toolkit), options(std::move(settings)) {}
 };
 
 Node Popup::window() const { return state_ ? state_->window : Node{}; }
+
+Node Popup::closeButton() const { return state_ ? state_->close : Node{}; }
 
 bool Popup::open() const { return state_ && state_->root.live() && !state_->closing; }
 
@@ -69,6 +72,7 @@ void Popup::addCloseButton(const std::shared_ptr<State>& state, Node parent) {
   Node close = setImage(kit, state->options.closePicture);
   parent.insert(close);
   close.scale(state->options.closeScale).at(state->options.closeButton->x, state->options.closeButton->y);
+  state->close = close;
   push(kit, close,
        [weak = std::weak_ptr<State>(state)] {
          Popup shown;

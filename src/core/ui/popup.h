@@ -57,6 +57,8 @@ class Popup {
 
   // What grows and shrinks: the window and whatever is drawn into it, in canvas coordinates.
   Node window() const;
+  // Its close button once it stands (after the window has grown); empty before and for a popup without one.
+  Node closeButton() const;
   // Shrinks and removes it, once; nothing while it closes or when it has gone.
   void close();
   // Removes it at once, without the shrink and without onClosed.

@@ -27,7 +27,8 @@ std::optional<WalletLook> walletLook(RewardKind kind) {
 
 }  // namespace
 
-Node makeRewardIcon(Toolkit& kit, Node parent, const RewardEntry& reward) {
+Node makeRewardIcon(Toolkit& kit, Node parent, const RewardEntry& reward, bool countBadge) {
+  const std::optional<std::int64_t> badge = countBadge ? std::optional(std::int64_t{reward.quantity}) : std::nullopt;
   if (const std::optional<WalletLook> look = walletLook(reward.kind)) {
     Node icon = setImage(kit, look->picture);
     icon.size(kRewardIconSize, kRewardIconSize);
@@ -38,14 +39,13 @@ Node makeRewardIcon(Toolkit& kit, Node parent, const RewardEntry& reward) {
     case RewardKind::item:
     case RewardKind::soulStones: {
       const int grade = kit.lookups->itemColor ? kit.lookups->itemColor(reward.id).value_or(1) : 1;
-      return makeItemThum(kit, parent, reward.id, {.values = ItemThumbValues{.rank = grade, .qty = reward.quantity}})
-          .group;
+      return makeItemThum(kit, parent, reward.id, {.values = ItemThumbValues{.rank = grade, .qty = badge}}).group;
     }
     // A soul's frame follows the level the player's tables hold.
     case RewardKind::dragonSoul: {
       const std::optional<int> lv = kit.lookups->soulLevel ? kit.lookups->soulLevel(reward.id) : std::nullopt;
       return makeItemThum(kit, parent, reward.id,
-                          {.values = ItemThumbValues{.rank = soulThumbTier(lv.value_or(1)), .qty = reward.quantity}})
+                          {.values = ItemThumbValues{.rank = soulThumbTier(lv.value_or(1)), .qty = badge}})
           .group;
     }
     case RewardKind::hero: return makeHeroThum(kit, parent, reward.id, HeroThumbValues{}).group;

@@ -17,7 +17,8 @@ inline constexpr double kRewardIconSize = 50;
 
 // The icon at thumbnail size, centred on its origin: items by their grade with the quantity on them, heroes by their
 // thumbnail, the wallet's kinds by their picture. Nothing for a kind the game does not know.
-Node makeRewardIcon(Toolkit& kit, Node parent, const RewardEntry& reward);
+// An item's or soul's thumbnail carries the count as a badge, unless the row writes it beside the icon itself.
+Node makeRewardIcon(Toolkit& kit, Node parent, const RewardEntry& reward, bool countBadge = true);
 // The name the player reads: the item's or hero's, or the wallet kind's word; the reply's word for an unknown kind.
 std::string rewardName(const Toolkit& kit, const RewardEntry& reward);
 

@@ -108,7 +108,15 @@ void CompoundScene::drawBasePanel() {
   Toolkit& kit = g.kit;
   layers_.panel.allDelete();
   layers_.panel.insert(setImage(kit, "image/ui/dragonsoul/dragonsoul_base.png").at(kPanelX, kPanelY).scale(0.44));
-  if (!baseSoul_) return;
+  if (!baseSoul_) {
+    // Where the base's name and effects will stand, clear of the help button in the corner.
+    return drawWorkshopPrompt(g, layers_.panel,
+                              {.centre = {kInfoX, 112},
+                               .width = 144,
+                               .height = 112,
+                               .title = text::compoundIntroTitle,
+                               .lines = text::compoundIntro});
+  }
   const HeldSoul& soul = baseSoul_->soul;
   layers_.panel.insert(setImage(kit, "image/document/soul/" + std::to_string(soul.no) + "_" +
                                          std::to_string(soulAnnounceTier(soul.lv)) + ".png")

@@ -108,6 +108,7 @@ void ImproveScene::showHeroList() {
   Toolkit& kit = g.kit;
   layers_.list.allDelete();
   showNav(text::improveChooseHero);
+  drawPrompt(text::improveIntro);
   std::vector<ListedHero> heroes;
   const Result<std::vector<Json>> rows = g.db.getDBdataSQLite(
       {.table = "heroes", .columns = {"no", "lv", "rank", "color"}, .order = "lv DESC", .limit = 9999});
@@ -166,6 +167,11 @@ void ImproveScene::loadHero() {
       showSlot();
     } else {
       showNav(text::improveChooseSlot);
+      drawPrompt(text::improveSlotIntro);
+      Game& game = this->game();
+      drawText(game.kit, layers_.list, game.text(text::improveMaterialsLater),
+               {.size = 10, .color = {200, 190, 170, 255}, .boxWidth = kListWidth - 40, .align = TextAlign::center})
+          .at(160, kListTop + kListHeight / 2);
     }
   });
 }
@@ -224,12 +230,24 @@ void ImproveScene::showSlot() {
   layers_.nav.allDelete();
   drawSlots();
   picker_.clear();
+  layers_.list.allDelete();
   gauge_.setTarget(layers_.gauge, kGaugeAt, 180, slotGaugeStart(choice_->exp, chosenSlot()),
                    LevelGaugePreview::Text::slot);
   drawDetail();
   gauge_.draw(0, 0);
   drawButtons();
   drawMaterials();
+}
+
+// The detail panel's place while no equipment is chosen: what the screen is for.
+void ImproveScene::drawPrompt(TextId lines) {
+  layers_.detail.allDelete();
+  drawWorkshopPrompt(game(), layers_.detail,
+                     {.centre = {kPanelX, kPanelY},
+                      .width = kPanelW,
+                      .height = kPanelH,
+                      .title = text::improveIntroTitle,
+                      .lines = lines});
 }
 
 void ImproveScene::drawDetail() {

@@ -49,6 +49,7 @@ class ImproveScene : public Scene {
   void chooseSlot(int slot);
   void showSlot();
   const SlotEntry& chosenSlot() const;
+  void drawPrompt(TextId lines);
   void drawDetail();
   void drawMaterials();
   void drawButtons();

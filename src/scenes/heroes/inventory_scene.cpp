@@ -383,8 +383,10 @@ void InventoryScene::makeInfoView(int itemNo) {
   };
   auto section = [&](TextId title, const std::vector<Row>& rows) {
     const double rowsHeight = 45.0 * static_cast<double>((rows.size() + 1) / 2);
+    // The dark panel's own field colour under the window frame: its picture, stretched to a list of many heroes,
+    // drew its rounded wood corners a hundred points tall.
     Node box = makeGeneralWindow(kit, content, 130, y + (24 + rowsHeight) / 2, 250, 24 + rowsHeight,
-                                 {.image = "image/ui/general/base_4.png"});
+                                 {.color = {38, 26, 46, 240}});
     (void)box;
     drawText(kit, content, g.text(title), {.size = 14}).at(130, y + 12);
     for (std::size_t at = 0; at < rows.size(); ++at) {

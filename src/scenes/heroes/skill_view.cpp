@@ -120,7 +120,7 @@ void SkillView::makeSkillView(int index) {
 void SkillView::drawRow(Node cell, const HeroRecord& hero, Row& row, const MasterRow& master, double y) {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  Node bar = setImage(kit, "image/ui/hero/skill/skill_bar.png");
+  Node bar = setImage(kit, "image/ui/hero/skill/skill_bar_dark.png");
   cell.insert(bar);
   bar.scale(0.5);
   row.picture = setImage(kit, "image/document/skill_thum/" + std::to_string(hero.master.no) + "_skill" +
@@ -178,7 +178,12 @@ void SkillView::drawRow(Node cell, const HeroRecord& hero, Row& row, const Maste
 // The tab's panel lies with the window's frame, under the skill-point line that stands in its top strip; the frame's
 // redraw takes it, so it is laid again with it.
 void SkillView::drawPanel() {
-  makeGeneralWindow(c_.game.kit, c_.layers.charaGroup, 160, 323, 300, 165, {.color = {20, 24, 40, 220}});
+  Toolkit& kit = c_.game.kit;
+  Node panel = makeGeneralWindow(kit, c_.layers.charaGroup, 160, 323, 300, 165, {.color = {20, 24, 40, 220}});
+  // The skill-point line is written in dark plum, so its strip is parchment.
+  Node strip = kit.display.roundedRect(0, 0, 280, 19, 6);
+  strip.color({238, 226, 198, 235}).at(160, kLineY + 1);
+  panel.insert(strip);
 }
 
 SkillUpFacts SkillView::facts(const HeroRecord& hero, const Row& row) const {

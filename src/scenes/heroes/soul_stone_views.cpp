@@ -97,7 +97,7 @@ void SoulStoneViews::showSources(int heroNo, const std::vector<StageRef>& campai
   // Black on the dark window would be lost: a white rim keeps the title readable.
   drawText(kit, window, g.text(text::stoneSourcesTitle),
            {.size = 14, .color = color::black, .outline = Outline::fullWhite})
-      .at(kCentre.x, kCentre.y - 62);
+      .at(kCentre.x, kCentre.y - 64);
 
   const ItemCatalog catalog(g.masters);
   const ItemMaster* master = catalog.find(stones);
@@ -111,7 +111,8 @@ void SoulStoneViews::showSources(int heroNo, const std::vector<StageRef>& campai
         .at(kCentre.x, kCentre.y - 20);
     return;
   }
-  constexpr double kListTop = 185, kListHeight = 150, kListWidth = 200;
+  // The list's frame starts clear of the title above it.
+  constexpr double kListTop = 192, kListHeight = 150, kListWidth = 200;
   Node frame = setImage(kit, "image/ui/hero/recipe/window3.png");
   window.insert(frame);
   frame.at(kCentre.x, kListTop + kListHeight / 2).size(kListWidth + 10, kListHeight + 6);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "base/ids.h"
 #include "core/scene.h"
 #include "platform/display.h"
 
@@ -19,5 +20,16 @@ std::unique_ptr<RuleHelp> openWorkshop(Scene& scene, std::string_view menuCase, 
 
 // The menu forgets the case and the layers go.
 void closeWorkshop(Game& game, Node root);
+
+// What stands where the chosen target's facts will be, before one is chosen: a dark inset panel with a gold heading
+// and a few centred lines on what the screen does, so the panel reads as waiting rather than empty.
+struct WorkshopPrompt {
+  Point centre;
+  double width = 0;
+  double height = 0;
+  TextId title;
+  TextId lines;
+};
+void drawWorkshopPrompt(Game& game, Node layer, const WorkshopPrompt& prompt);
 
 }  // namespace hm

@@ -164,7 +164,8 @@ void MailboxScene::makeDetailView(const MailBody& body) {
         Node entry = kit.display.group();
         text.insert(entry);
         entry.at(i % 2 == 0 ? -80 : 30, y + static_cast<double>(i / 2) * 36);
-        Node icon = makeRewardIcon(kit, entry, reward);
+        // The count stands beside the icon, so not on it as well.
+        Node icon = makeRewardIcon(kit, entry, reward, false);
         if (!icon) {
           icon = setImage(kit, mailGiftPicture(reward));
           entry.insert(icon);

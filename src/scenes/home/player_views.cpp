@@ -49,6 +49,8 @@ Node labelledButton(Toolkit& kit, Node parent, std::string_view label, double x,
 
 Node PlayerMenu::openView(double width, double height, double y) {
   closeView();
+  // One close button at a time: the menu's own would stand just above the window's.
+  menu_.closeButton().visible(false);
   view_ = openPopup(game_.kit, layers_.windowGroup,
                     {.centre = {160, y},
                      .size = {width, height},
@@ -57,7 +59,11 @@ Node PlayerMenu::openView(double width, double height, double y) {
                      .dimArea = DimArea::band,
                      .closeOnDim = false,
                      .closeButton = Point{160 + width / 2 - 8, y - height / 2 + 8},
-                     .onClosed = [this] { dropField(); },
+                     .onClosed =
+                         [this] {
+                           dropField();
+                           menu_.closeButton().visible(true);
+                         },
                      .lifetime = scene_.visit()});
   return view_.window();
 }
@@ -73,6 +79,7 @@ void PlayerMenu::dropField() {
 void PlayerMenu::closeView() {
   dropField();
   view_.remove();
+  menu_.closeButton().visible(true);
 }
 
 void PlayerMenu::avatarView() {

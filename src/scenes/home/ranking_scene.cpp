@@ -254,12 +254,15 @@ void RankingScene::drawGuildProfile(const GuildInfo& profile) {
   flexibleLengthText(kit, window, profile.name, profile.flexText, {.size = 14}).at(185, 160);
   const TextOptions line{.size = 11};
   drawText(kit, window, g.text(text::guildIdLabel) + "：" + profile.gid, line).at(185, 185);
-  drawText(kit, window, g.text(text::rankLabel) + " : ", line).at(60, 215);
+  // The lines under the name share one left edge, each label leading its value.
+  constexpr double kLeft = 40;
+  drawText(kit, window, g.text(text::rankLabel) + " : ", line).anchor(0, 0.5).at(kLeft, 215);
   drawPlace(kit, window, profile.place, 110, 215, PlaceDigits{20, 0.5});
-  drawText(kit, window, g.text(text::guildMasterLabel) + "：" + profile.masterName, line).at(160, 245);
-  drawText(kit, window, g.text(text::guildMembersLabel) + "：" + profile.members, line).at(160, 265);
-  drawText(kit, window, g.text(text::guildManifestLabel) + "：", line).at(60, 290);
-  drawText(kit, window, profile.manifest, {.size = 10, .outline = Outline::none, .boxWidth = 120}).at(170, 300);
+  drawText(kit, window, g.text(text::guildMasterLabel) + "：" + profile.masterName, line).anchor(0, 0.5).at(kLeft, 245);
+  drawText(kit, window, g.text(text::guildMembersLabel) + "：" + profile.members, line).anchor(0, 0.5).at(kLeft, 265);
+  drawText(kit, window, g.text(text::guildManifestLabel) + "：", line).anchor(0, 0.5).at(kLeft, 288);
+  // Its lines begin where the label ends, whatever the label's language.
+  drawText(kit, window, profile.manifest, {.size = 10, .outline = Outline::none, .boxWidth = 150}).at(180, 298);
 }
 
 void RankingScene::drawPlayerProfile(const PlayerProfile& profile) {

@@ -236,6 +236,9 @@ void SummonScene::showResult(const SummonResult& result) {
   Popup popup = openPopup(kit, g.scenes.layers().front_message,
                           {.centre = kPopupCentre,
                            .size = {300, height},
+                           // Dark enough that the front's lines do not show around the heroes.
+                           .window = {.color = {24, 30, 44, 250}},
+                           .dim = {10, 10, 10, 215},
                            .closeOnDim = false,
                            .onClosed = [this, heroes = result.heroes] { afterResult(heroes); },
                            .lifetime = visit()});
@@ -255,7 +258,10 @@ void SummonScene::showResult(const SummonResult& result) {
       drawText(kit, window, g.text(text::summonNewMark), {.size = 11, .color = color::yellow, .outline = Outline::full})
           .at(x, y + 33);
     } else {
-      drawText(kit, window, "+" + std::to_string(hero.qty), {.size = 11, .outline = Outline::full}).at(x, y + 33);
+      // A hero already held comes as soul stones: the mark says so, not a bare figure.
+      flexibleLengthText(kit, window, g.text(text::summonStonesMark, {std::to_string(hero.qty)}), 12,
+                         {.size = 10, .color = {200, 235, 255, 255}, .outline = Outline::full})
+          .at(x, y + 33);
     }
   }
   GeneralButton shut =

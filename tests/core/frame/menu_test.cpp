@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/back_stack.h"
 #include "core/frame/game_fixture.h"
 #include "core/navigation.h"
@@ -153,8 +156,17 @@ TEST_F(MenuTest, TheBarShowsTheWalletAndTheCountdownOnlyBelowTheCap) {
   ASSERT_TRUE(bar.countdownText().live());
   EXPECT_EQ(words(bar.countdownText()), "あと04:20");
   EXPECT_NEAR(bar.countdownText().contentBounds().xMax, 310, 1);
-  // What opens over the bar later stays over the countdown as it ticks on.
+  // Written on a plate of its own, under it and wide enough for it.
   Node barLayer = bar.countdownText().parent();
+  const auto placeOf = [&barLayer](Node child) {
+    const std::vector<Node> shown = barLayer.children();
+    return std::find(shown.begin(), shown.end(), child) - shown.begin();
+  };
+  ASSERT_TRUE(bar.countdownPlate().live());
+  EXPECT_TRUE(bar.countdownPlate().visible());
+  EXPECT_LT(placeOf(bar.countdownPlate()), placeOf(bar.countdownText()));
+  EXPECT_LE(bar.countdownPlate().contentBounds().xMin, bar.countdownText().contentBounds().xMin);
+  // What opens over the bar later stays over the countdown as it ticks on.
   Node cover = game->kit.display.rect(0, 0, 320, 480);
   barLayer.insert(cover);
   step(60);
@@ -165,6 +177,7 @@ TEST_F(MenuTest, TheBarShowsTheWalletAndTheCountdownOnlyBelowTheCap) {
   game->player.wallet.stamina = 20;
   step(60);
   EXPECT_FALSE(bar.countdownText().live());
+  EXPECT_FALSE(bar.countdownPlate().visible());
 
   // A second refresh leaves one timer; removing the menu stops it.
   game->menu.setTopValue(true, false);

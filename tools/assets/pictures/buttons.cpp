@@ -106,6 +106,22 @@ void paintTab(Canvas& canvas, const Picture& picture) {
   emoji(canvas, picture.params["icon"].text("⭐"), cx, cy, r * 1.05);
 }
 
+// A small brass medallion holding an icon, the size of the picture: a button's emblem beside it.
+void paintMedallion(Canvas& canvas, const Picture& picture) {
+  const double w = canvas.width();
+  const double r = w / 2 - 3;
+  const double c = w / 2;
+  cairo_t* context = canvas.context();
+  cairo_arc(context, c, c + 2, r, 0, kTau);
+  cairo_set_source_rgba(context, 0, 0, 0, 0.4);
+  cairo_fill(context);
+  cairo_arc(context, c, c, r, 0, kTau);
+  shadePath(canvas, {c - r, c - r, 2 * r, 2 * r}, shade::brass());
+  cairo_arc(context, c, c, r * 0.8, 0, kTau);
+  shadePath(canvas, {c - r, c - r, 2 * r, 2 * r}, shadeNamed(picture.params["face"].text("teal")));
+  emoji(canvas, picture.params["icon"].text("⭐"), c, c, r * 1.0);
+}
+
 // A dark recess for a value in white, with room at its left end for the "+" button and at its right for the icon.
 void paintValueFrame(Canvas& canvas, const Picture& picture) {
   const Box box = whole(canvas, 3);
@@ -224,6 +240,7 @@ constexpr std::array kPainters{
     PainterEntry{"bar", paintBar},
     PainterEntry{"footer", paintFooter},
     PainterEntry{"tab", paintTab},
+    PainterEntry{"medallion", paintMedallion},
     PainterEntry{"valueFrame", paintValueFrame},
     PainterEntry{"roundButton", paintRoundButton},
     PainterEntry{"badge", paintBadge},
