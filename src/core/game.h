@@ -36,7 +36,7 @@ class RequestLayer;
 class TableService;
 class SceneRegistry;
 class SceneCalls;
-class Asker;
+class AskCalls;
 class TableRebuild;
 class StoreInfo;
 class AssetDownload;
@@ -79,7 +79,7 @@ struct Game {
   TableService& tables;
   SceneRegistry& registry;
   SceneCalls& scenes;
-  Asker& asker;
+  AskCalls& asker;
   // Rebuilds outlive the screen that started them, so they belong to the game.
   TableRebuild& rebuilds;
   StoreInfo& store;

@@ -5,7 +5,7 @@
 #include "base/strings.h"
 #include "core/game.h"
 #include "core/menu_calls.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_calls.h"

@@ -4,7 +4,7 @@
 
 #include "core/app_events.h"
 #include "core/game.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_calls.h"

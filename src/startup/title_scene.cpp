@@ -12,7 +12,7 @@
 #include "core/loading_indicator.h"
 #include "core/menu_calls.h"
 #include "core/navigation.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/net/request_layer.h"
 #include "core/net/table_service.h"
 #include "core/player.h"

@@ -1,7 +1,7 @@
 #include "scenes/campaign/chapter_lists.h"
 
 #include "base/json.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_calls.h"

@@ -2,7 +2,7 @@
 
 #include "base/json.h"
 #include "core/navigation.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/reward.h"
 #include "core/scene.h"

@@ -8,7 +8,7 @@
 #include "core/game.h"
 #include "core/menu_calls.h"
 #include "core/navigation_marks.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/net/reply_words.h"
 #include "core/player_fields.h"
 #include "core/scene_calls.h"

@@ -2,7 +2,7 @@
 // and kicking, the battle check that starts a line's fight, and a decided line's replay.
 #include "core/game.h"
 #include "core/menu_calls.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/scene_calls.h"
 #include "core/store/local_db.h"

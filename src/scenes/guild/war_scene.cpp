@@ -4,7 +4,7 @@
 #include "core/game.h"
 #include "core/menu_calls.h"
 #include "core/navigation_marks.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player.h"
 #include "core/player_fields.h"
 #include "core/scene_calls.h"

@@ -2,7 +2,7 @@
 // the result; and the rank-up check that leads to the hero's quest.
 #include <cmath>
 
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/routes.h"
 #include "core/scene_calls.h"

@@ -5,7 +5,7 @@
 #include "base/json.h"
 #include "core/hooks.h"
 #include "core/menu_calls.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/scene_calls.h"
 #include "core/store/local_db.h"

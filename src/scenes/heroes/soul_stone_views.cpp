@@ -1,6 +1,6 @@
 #include "scenes/heroes/soul_stone_views.h"
 
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/routes.h"
 #include "core/scene_calls.h"

@@ -7,7 +7,7 @@
 #include "core/game.h"
 #include "core/menu.h"
 #include "core/navigation.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player.h"
 #include "core/player_fields.h"
 #include "core/scene.h"

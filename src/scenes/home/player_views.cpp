@@ -6,7 +6,7 @@
 #include "core/game.h"
 #include "core/loading_indicator.h"
 #include "core/menu.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/net/request_layer.h"
 #include "core/net/table_service.h"
 #include "core/player.h"

@@ -7,7 +7,7 @@
 #include "core/game.h"
 #include "core/menu_calls.h"
 #include "core/navigation_marks.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/net/payload.h"
 #include "core/net/wire_form.h"
 #include "core/player_fields.h"
