@@ -23,7 +23,9 @@
 namespace hm {
 namespace {
 
-constexpr std::string_view kButton = "image/ui/general/button_120x40.png";
+// Green acts and red shuts, as every yes and no of the game does.
+constexpr std::string_view kActButton = "image/ui/general/button_ok_120x40.png";
+constexpr std::string_view kShutButton = "image/ui/general/button_cancel_120x40.png";
 constexpr Point kCentre{160, 235};
 constexpr std::size_t kCodeLength = 16;
 
@@ -45,7 +47,7 @@ void drawInvite(Scene& scene, const InviteStatus& status) {
                                         std::to_string(status.count)}),
            {.size = 11, .outline = Outline::none, .boxWidth = 240, .align = TextAlign::center})
       .at(kCentre.x, top + 136);
-  GeneralButton copy = makeGeneralButton(kit, window, kButton, {kCentre.x - 62, top + kHeight - 30},
+  GeneralButton copy = makeGeneralButton(kit, window, kActButton, {kCentre.x - 62, top + kHeight - 30},
                                          g.text(text::copyButton), {.size = 13});
   push(kit, copy.group,
        [&g, code = status.code] {
@@ -53,8 +55,8 @@ void drawInvite(Scene& scene, const InviteStatus& status) {
          makeNoticeWindow(g.kit, g.text(text::copied));
        },
        {.lifetime = scene.visit()});
-  GeneralButton shut =
-      makeGeneralButton(kit, window, kButton, {kCentre.x + 62, top + kHeight - 30}, g.text(text::close), {.size = 13});
+  GeneralButton shut = makeGeneralButton(kit, window, kShutButton, {kCentre.x + 62, top + kHeight - 30},
+                                         g.text(text::close), {.size = 13});
   push(kit, shut.group, [popup]() mutable { popup.close(); }, {.lifetime = scene.visit()});
 }
 
@@ -125,11 +127,11 @@ void makeCodeInputView(Scene& scene) {
                                         *typed = text;
                                         if (phase == TextFieldPhase::submitted) g.platform.textFields.blur();
                                       }});
-  GeneralButton enter = makeGeneralButton(kit, window, kButton, {kCentre.x - 62, top + kHeight - 30},
+  GeneralButton enter = makeGeneralButton(kit, window, kActButton, {kCentre.x - 62, top + kHeight - 30},
                                           g.text(text::enterButton), {.size = 13});
   push(kit, enter.group, [&scene, typed, popup] { sendCode(scene, *typed, popup); }, {.lifetime = scene.visit()});
-  GeneralButton shut =
-      makeGeneralButton(kit, window, kButton, {kCentre.x + 62, top + kHeight - 30}, g.text(text::close), {.size = 13});
+  GeneralButton shut = makeGeneralButton(kit, window, kShutButton, {kCentre.x + 62, top + kHeight - 30},
+                                         g.text(text::close), {.size = 13});
   push(kit, shut.group, [popup]() mutable { popup.close(); }, {.lifetime = scene.visit()});
   // The field is no part of the display tree's popup: it goes when the popup goes or the visit ends without it.
   const LifetimeId here = scene.visit();

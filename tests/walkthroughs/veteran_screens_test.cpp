@@ -4,7 +4,8 @@
 // shop's holding, written clear of its window's corners; the guild's announcement, inside its frame; and a skill's
 // level after a level-up, whose outline once kept the level before; the skill-point line, whose countdown once
 // waited a second behind the server's answer; the mercenary warning's words, inside its window; the challenge
-// windows' close buttons, below the top bar; and the bars, back on the screen after a map left while it hid them.
+// windows' close buttons, below the top bar; the coin shop's names, one size and one line each; and the bars, back
+// on the screen after a map left while it hid them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,6 +150,22 @@ TEST_F(VeteranScreensTest, TheShopsHoldingBeginsPastItsWindowsCorners) {
     EXPECT_GE(held->bounds.xMin, c.x);
   }
   EXPECT_GE(corners, 1);
+}
+
+// The goods' names once came in two sizes in one grid, the longest broken over two lines beside ones squeezed small.
+TEST_F(VeteranScreensTest, TheCoinShopsNamesShareOneSizeAndOneLine) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  ASSERT_TRUE(play({"enter mode_grandArena", "until scene mode_grandArena", "until idle", "tap 276 86", "until idle",
+                    "until scene mode_shop", "until idle", "step 30"}));
+  const Display& display = app_->platform().display;
+  std::vector<double> heights;
+  for (const char* name : {"湖光の杖", "湖光の竜魂のかけら", "大きな経験の薬", "掃討券"}) {
+    const auto line = findVisible(display, VisibleNode::Kind::text, name);
+    ASSERT_TRUE(line) << name;
+    heights.push_back(line->bounds.yMax - line->bounds.yMin);
+  }
+  for (const double height : heights) EXPECT_NEAR(height, heights.front(), 0.5);
 }
 
 TEST_F(VeteranScreensTest, TheGuildsAnnouncementStandsInsideItsFrame) {

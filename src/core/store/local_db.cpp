@@ -111,7 +111,7 @@ Result<> LocalDb::open(std::string_view name, TableHome home) {
   const Result<std::string> relative = pathOf(name, home);
   if (!relative) return relative.failure();
   if (Result<> opened = openFile(name, *relative); !opened || home == TableHome::master) return opened;
-  if (whole(*impl_->find(name))) return {};
+  if (whole(*impl_->find(name))) return keepLog(name);
   // What the player owns comes back from the server at the title and the rest is the device's own marks, so a
   // damaged file is set aside, never deleted, and the table begins again rather than stopping every start.
   close(name);
@@ -120,11 +120,38 @@ Result<> LocalDb::open(std::string_view name, TableHome home) {
   std::error_code ignored;
   std::filesystem::rename(*full, *full + ".damaged", ignored);
   std::filesystem::rename(*full + "-journal", *full + ".damaged-journal", ignored);
+  // A log left beside the damaged file belongs to it: the new file must not take its pages in.
+  std::filesystem::rename(*full + "-wal", *full + ".damaged-wal", ignored);
+  std::filesystem::remove(*full + "-shm", ignored);
   if (std::filesystem::exists(*full, ignored)) {
     return Failure{fmt::format("the table {} is damaged and cannot be set aside", name)};
   }
   impl_->damaged.emplace_back(name);
-  return openFile(name, *relative);
+  if (Result<> opened = openFile(name, *relative); !opened) return opened;
+  return keepLog(name);
+}
+
+Result<> LocalDb::keepLog(std::string_view name) {
+  SQLite::Database* database = impl_->find(name);
+  if (!database) return Failure{fmt::format("the table {} is not open", name)};
+  // A commit is appended to the table's log and the frame goes on without waiting for the disk: a killed game
+  // loses nothing written (the system holds it), and only a power cut may lose the latest commits, never the
+  // file's wholeness. The log is folded back into the file when it grows past a thousand pages and when the
+  // table is closed (at the title), and only that waits for the disk.
+  try {
+    // A file made just now has nothing to keep while it turns to the log; one from before waits, that once.
+    if (database->execAndGet("PRAGMA page_count").getInt() == 0) database->exec("PRAGMA synchronous=OFF");
+    try {
+      database->exec("PRAGMA journal_mode=WAL");
+    } catch (const SQLite::Exception&) {
+      // Held by another opening just now: the table keeps its journal this time and works as before.
+    }
+    const bool logged = database->execAndGet("PRAGMA journal_mode").getString() == "wal";
+    database->exec(logged ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
+  } catch (const SQLite::Exception& failure) {
+    return Failure{fmt::format("the table {} cannot be opened: {}", name, failure.what())};
+  }
+  return {};
 }
 
 std::vector<std::string> LocalDb::takeDamaged() { return std::exchange(impl_->damaged, {}); }

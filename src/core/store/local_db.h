@@ -53,7 +53,8 @@ class LocalDb {
   LocalDb& operator=(const LocalDb&) = delete;
 
   // Opens (creating when missing) the table's file under `name`; reopening closes the old handle first. A server
-  // table whose file is damaged (no database, or failing its check) is moved aside to "<file>.damaged" and made
+  // table keeps a write-ahead log beside its file ("<file>-wal"), so its commits make the caller wait for no disk;
+  // one whose file is damaged (no database, or failing its check) is moved aside to "<file>.damaged" and made
   // anew, empty, and its name is kept for `takeDamaged`.
   Result<> open(std::string_view name, TableHome home);
   // A master database under another name than its file's (a language copy).
@@ -92,6 +93,8 @@ class LocalDb {
   class Impl;
 
  private:
+  // Writes to a table of the player's go to its write-ahead log and wait for the disk only when it is folded back.
+  Result<> keepLog(std::string_view name);
   std::unique_ptr<Impl> impl_;
 };
 

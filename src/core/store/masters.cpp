@@ -55,6 +55,9 @@ Result<> Masters::nameOwnHero(LocalDb& db, std::string_view name) {
   found->second.set("name", std::string(name));
   const std::optional<std::int64_t> id = found->second["id"].int64();
   if (!id) return {};
+  // The downloaded table is written again with the name each time it is opened, so the write need not wait for the
+  // disk: the player's frame would, on a machine busy writing.
+  (void)db.skipDiskWaits("heroMasters");
   return db.execute("heroMasters", "UPDATE heroMasters SET name = ? WHERE id = ?",
                     {Json(std::string(name)), Json(*id)});
 }

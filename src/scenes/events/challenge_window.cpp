@@ -30,11 +30,13 @@ constexpr FillEffect kGrey{.kind = Effect::grayscale};
 constexpr Color kAdvice{255, 90, 80, 255};
 constexpr Color kReward{255, 170, 40, 255};
 
-// The window spans the band between the bars, its top low enough that the close button on it stands clear of the
-// top bar; its left column is 150 points wide, its right one holds the preview.
-constexpr Point kWindowCentre{160, 234};
-constexpr Size kWindowSize{316, 368};
-constexpr double kWindowTop = kWindowCentre.y - kWindowSize.height / 2;
+// The window's top stands low enough that the close button on it stays clear of the top bar, and its foot ends
+// under the last row of difficulties, so a stage of three leaves no bare band; its left column is 150 points wide,
+// its right one holds the preview.
+constexpr double kWindowTop = 50;
+constexpr double kWindowWidth = 316;
+constexpr double kWindowFootBelowIcons = 56;
+constexpr double kWindowTallest = 368;
 constexpr double kColumnLeft = 14;
 constexpr double kColumnWidth = 150;
 constexpr double kPreviewSide = 150;
@@ -59,13 +61,17 @@ void ChallengeScene::setStageView(const ChallengeStage& stage) {
   Toolkit& kit = g.kit;
   endPreview();
   window_.remove();
+  const double rows = static_cast<double>(std::max<std::size_t>(1, (stage.list.size() + 2) / 3));
+  const double height =
+      std::min(kWindowTallest, kIconsTop + kIconRow * (rows - 1) + kWindowFootBelowIcons - kWindowTop);
+  const Point centre{160, kWindowTop + height / 2};
   window_ = openPopup(kit, difficultyGroup_,
-                      {.centre = kWindowCentre,
-                       .size = kWindowSize,
+                      {.centre = centre,
+                       .size = {kWindowWidth, height},
                        .window = {.color = {0, 0, 0, 0}, .style = "1", .image = "image/ui/trial/window2.png"},
                        .dimArea = DimArea::band,
                        .closeOnDim = false,
-                       .closeButton = Point{kWindowCentre.x + kWindowSize.width / 2 - 16, kWindowTop + 4},
+                       .closeButton = Point{centre.x + kWindowWidth / 2 - 16, kWindowTop + 4},
                        .onClosed = [this] { endPreview(); },
                        .lifetime = visit()});
   Node window = window_.window();

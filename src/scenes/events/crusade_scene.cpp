@@ -213,8 +213,9 @@ void CrusadeScene::drawEnemy(const CrusadeNode& node, const CrusadeEnemy& enemy)
   Toolkit& kit = g.kit;
   popup_.remove();
   popup_ = openPopup(kit, popupGroup_,
-                     {.centre = {160, 230},
-                      .size = {300, 170},
+                     // The window ends just under the guild line, so no bare band is left below it.
+                     {.centre = {160, 221},
+                      .size = {300, 152},
                       .picture = "image/ui/crusade/window.png",
                       .dimArea = DimArea::band,
                       .closeOnDim = false,
@@ -266,7 +267,7 @@ void CrusadeScene::drawEnemy(const CrusadeNode& node, const CrusadeEnemy& enemy)
     fight.effect(kGrey);
   }
   const std::string guild = trim(enemy.guild).empty() ? g.text(text::crusadeNoGuild) : enemy.guild;
-  drawText(kit, window, g.text(text::guildWord) + " : " + guild, {.size = 11}).anchor(0, 0.5).at(24, 282);
+  drawText(kit, window, g.text(text::guildWord) + " : " + guild, {.size = 11}).anchor(0, 0.5).at(24, 278);
 }
 
 void CrusadeScene::openCrusadeTreasure(const CrusadeNode& node) {

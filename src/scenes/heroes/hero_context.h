@@ -66,6 +66,8 @@ struct HeroContext {
   std::optional<PopupItemInfo> popupItemInfo;
   // The item popup's description; a crafting or where-to-get panel hides it, since its path row stands there.
   Node popupDescription;
+  // The window's close button; a window opened over the hero window hides it while it stands, having its own.
+  Node windowClose;
 
   // The list and the window, from the scene.
   std::function<void()> updateCharaData;  // the records afresh, and the hero tab's badge

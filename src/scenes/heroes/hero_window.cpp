@@ -66,6 +66,7 @@ void HeroWindow::stepPreview() {
 
 void HeroContext::drawWindowClose() {
   Node close = placeImage(game.kit, layers.charaGroup, "image/ui/general/close_button.png", 300, 50);
+  windowClose = close;
   push(game.kit, close,
        [this] {
          if (closeWindow) closeWindow();

@@ -121,6 +121,7 @@ void InventoryScene::makeCharaList(int itemNo) {
   Node close = setImage(kit, "image/ui/general/close_button.png");
   layers_.herolistGroup.insert(close);
   close.at(288, 76).scale(0.5);
+  heroListClose_ = close;
   push(kit, close, [this] { layers_.herolistGroup.allDelete(); }, {.lifetime = visit()});
 }
 
@@ -141,8 +142,14 @@ void InventoryScene::usePotionView(int itemNo, int heroNo) {
                               .size = {250, 320},
                               .dimArea = DimArea::band,
                               .closeButton = Point{278, 92},
-                              .onClosed = [this] { stopHold(); },
+                              .onClosed =
+                                  [this] {
+                                    stopHold();
+                                    if (heroListClose_.live()) heroListClose_.visible(true);
+                                  },
                               .lifetime = visit()});
+  // One close button at a time: the list's own would stand just above the window's.
+  if (heroListClose_.live()) heroListClose_.visible(false);
   Node w = potion_->popup.window();
   flexibleLengthText(kit, w, entry.name, 60, {.size = 13}).at(160, 104);
   makeItemThum(kit, w, entry.no, {.values = ItemThumbValues{.rank = entry.rank}}).group.at(85, 148).scale(1.3);

@@ -88,6 +88,7 @@ class InventoryScene : public Scene {
     Node countText, gainText, afterThumb;
   };
   ScrollView heroScroll_;
+  Node heroListClose_;  // hidden while the count window stands over the list, which has its own
   std::vector<int> listedHeroes_;
   std::vector<Node> heroThumbs_;
   std::vector<Gauge> heroGauges_;

@@ -40,6 +40,7 @@ void ItemPopup::close() {
   popup_.remove();
   c_.layers.generalGroup.allDelete();
   c_.layers.recipeGroup.allDelete();
+  if (c_.windowClose.live()) c_.windowClose.visible(true);
 }
 
 void ItemPopup::open(ItemId item, int slot, const HeroRecord& hero) {
@@ -55,8 +56,14 @@ void ItemPopup::open(ItemId item, int slot, const HeroRecord& hero) {
                       .dimArea = DimArea::band,
                       .closeOnDim = false,
                       .closeButton = Point{kCentre.x + 142, kCentre.y - 128},
-                      .onClosed = [recipe = c_.layers.recipeGroup]() mutable { recipe.allDelete(); },
+                      .onClosed =
+                          [this, recipe = c_.layers.recipeGroup]() mutable {
+                            recipe.allDelete();
+                            if (c_.windowClose.live()) c_.windowClose.visible(true);
+                          },
                       .lifetime = c_.visit()});
+  // One close button at a time: the hero window's own would stand just above this one's.
+  if (c_.windowClose.live()) c_.windowClose.visible(false);
   const ItemCatalog catalog(g.masters);
   const ItemMaster* master = catalog.find(item);
   if (!master) return;

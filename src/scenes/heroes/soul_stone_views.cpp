@@ -74,6 +74,7 @@ void SoulStoneViews::soulSourceView(int heroNo) {
   if (!c_.layers.topMenuGroup.live()) return;
   Game& g = c_.game;
   sources_.remove();
+  if (c_.windowClose.live()) c_.windowClose.visible(true);
   g.asker.ask(
       StoneSourcesAsk{.aid = playerAid(g), .hero = heroNo}, c_.visit(),
       [this, heroNo](std::vector<StageRef> campaign) { showSources(heroNo, campaign); }, [](Trouble) {});
@@ -89,7 +90,13 @@ void SoulStoneViews::showSources(int heroNo, const std::vector<StageRef>& campai
                         .dim = {10, 10, 10, 200},
                         .dimArea = DimArea::band,
                         .closeButton = Point{kCentre.x + 112, kCentre.y - 142},
+                        .onClosed =
+                            [this] {
+                              if (c_.windowClose.live()) c_.windowClose.visible(true);
+                            },
                         .lifetime = c_.visit()});
+  // One close button at a time: the hero window's own would stand just above this one's.
+  if (c_.windowClose.live()) c_.windowClose.visible(false);
   Node window = sources_.window();
   const ItemId stones = soulStonesOf(HeroId{heroNo});
   Thumbnail thumb = makeItemThum(kit, window, stones.value);

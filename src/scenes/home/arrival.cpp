@@ -33,8 +33,10 @@ namespace {
 
 constexpr double kSlideWidth = 100;
 constexpr double kSlideHeight = 40;
-constexpr double kStripX = 70;   // far enough in for the left arrow to show whole
-constexpr double kStripY = 157;  // low enough that a tip rising into place stays clear of it
+// The strip hangs over the lake on the right, under the player header: at the left it stood over the general
+// store's roof on arrival and over the trial tower once the map was dragged across.
+constexpr double kStripX = 244;  // far enough in for the right arrow to show whole
+constexpr double kStripY = 150;  // low enough that a tip rising into place stays clear of it
 constexpr double kBannerWaitMs = 5000;
 // The tips run along the top of the map, between the player header and the banner strip: above the footer they
 // would cover the labels of the buildings that stand lowest.

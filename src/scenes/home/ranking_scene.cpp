@@ -144,7 +144,8 @@ void RankingScene::drawList(const RankingTab& tab, const RankingList& list) {
     if (tab.guilds) {
       Node logo = setImage(kit, "image/document/skill_thum/" + row.guild.logo + ".png");
       list_.insert(logo);
-      logo.at(kListX - 40, 130).size(40, 40);
+      // Inside the own bar's frame, which a ranked row's forty points would cover.
+      logo.at(kListX - 40, 130).size(34, 34);
       flexibleLengthText(kit, list_, row.guild.name, list.flexText, {.size = 12, .color = kOwnName})
           .at(kListX + 30, 130);
     } else {
@@ -201,7 +202,8 @@ Node RankingScene::drawRow(Node content, const RankingTab& tab, const RankingRow
     placeImage(kit, group, "image/ui/ranking/" + stem + ".png", -85, 0);
     placeImage(kit, group, "image/ui/ranking/" + stem + "_mark.png", -85, -26, 0.4);
   } else {
-    bar = placeImage(kit, group, "image/ui/general/base_3.png", 0, 0, 0.38);
+    // Tall enough for a guild's square logo and a player's face, which overhung the thinner plate.
+    bar = placeImage(kit, group, "image/ui/ranking/row_bar.png", 0, 0);
     drawPlace(kit, group, place, -85, 0);
   }
   placeImage(kit, group, "image/ui/arena/name_bar.png", 35, 12);

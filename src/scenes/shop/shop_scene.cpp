@@ -34,12 +34,39 @@ constexpr double kCardWidth = 148;
 constexpr double kCardHeight = 96;
 constexpr double kFirstRowY = 150;
 constexpr double kRowStep = 102;
-constexpr Color kDear{255, 110, 90, 255};
+// A shortfall in a light coral, which stands out from the dark price tag where a deeper red sank into it.
+constexpr Color kDear{255, 150, 130, 255};
 
 std::string_view walletIcon(std::string_view currency) {
   if (currency == "money") return "image/ui/general/icon_gold.png";
   if (currency == "gem") return "image/ui/general/icon_gem.png";
   return {};
+}
+
+constexpr double kNameWidth = 82;
+constexpr double kNameSizes[] = {11, 10, 9};
+
+// One size for every name in the grid, the largest at which each stands on one line, so that cards side by side read
+// alike; only a name too long even at the smallest wraps, at that same size.
+double goodNameSize(Toolkit& kit, Node scratch, const std::vector<std::string>& names) {
+  for (const double size : kNameSizes) {
+    bool fits = true;
+    for (const std::string& name : names) {
+      Node line = drawText(kit, scratch, name, {.size = size, .outline = Outline::none});
+      fits = line.width() <= kNameWidth;
+      line.remove();
+      if (!fits) break;
+    }
+    if (fits) return size;
+  }
+  return kNameSizes[std::size(kNameSizes) - 1];
+}
+
+Node drawGoodName(Toolkit& kit, Node card, const std::string& name, double size) {
+  Node line = drawText(kit, card, name, {.size = size, .outline = Outline::none});
+  if (line.width() <= kNameWidth) return line;
+  line.remove();
+  return drawText(kit, card, name, {.size = size, .outline = Outline::none, .boxWidth = kNameWidth, .boxHeight = 42});
 }
 
 }  // namespace
@@ -77,10 +104,13 @@ void ShopScene::showStock(ShopStock stock) {
   stock_ = std::move(stock);
   goods_.allDelete();
   drawHeader();
+  std::vector<std::string> names;
+  for (const ShopGood& good : stock_->goods) names.push_back(rewardName(game().kit, itemReward(good.item, good.qty)));
+  const double nameSize = goodNameSize(game().kit, goods_, names);
   for (std::size_t i = 0; i < stock_->goods.size(); ++i) {
     const double x = i % 2 == 0 ? 84 : 236;
     const double y = kFirstRowY + kRowStep * static_cast<double>(i / 2);
-    drawGood(stock_->goods[i], x, y);
+    drawGood(stock_->goods[i], x, y, nameSize);
   }
 }
 
@@ -100,30 +130,14 @@ void ShopScene::drawHeader() {
   drawPrice(goods_, stock.refreshCurrency, stock.refreshPrice, 296, 88, !canRefresh(stock, playerWallet(g)));
 }
 
-namespace {
-
-// A good's name on one line where it fits at a slightly smaller size, so no last letter is left alone on a second
-// line; only a name too long even then wraps.
-Node drawGoodName(Toolkit& kit, Node card, const std::string& name) {
-  constexpr double kWidth = 78;
-  for (const double size : {11.0, 10.0, 9.0}) {
-    Node line = drawText(kit, card, name, {.size = size, .outline = Outline::none});
-    if (line.width() <= kWidth) return line;
-    line.remove();
-  }
-  return drawText(kit, card, name, {.size = 11, .outline = Outline::none, .boxWidth = kWidth, .boxHeight = 42});
-}
-
-}  // namespace
-
-void ShopScene::drawGood(const ShopGood& good, double x, double y) {
+void ShopScene::drawGood(const ShopGood& good, double x, double y, double nameSize) {
   Game& g = game();
   Toolkit& kit = g.kit;
   const GoodState state = goodState(good, stock_->balance);
   Node card = makeGeneralWindow(kit, goods_, x, y, kCardWidth, kCardHeight, {.color = {52, 34, 24, 225}});
   const RewardEntry reward = itemReward(good.item, good.qty);
   makeRewardIcon(kit, card, reward).at(x - 44, y - 12);
-  drawGoodName(kit, card, rewardName(kit, reward)).anchor(0, 0.5).at(x - 14, y - 18);
+  drawGoodName(kit, card, rewardName(kit, reward), nameSize).anchor(0, 0.5).at(x - 14, y - 18);
   drawText(kit, card, "×" + std::to_string(good.qty), {.size = 11, .outline = Outline::none})
       .anchor(0, 0.5)
       .at(x - 14, y + 10);

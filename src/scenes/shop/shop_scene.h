@@ -26,7 +26,7 @@ class ShopScene : public Scene {
  private:
   void showStock(ShopStock stock);
   void drawHeader();
-  void drawGood(const ShopGood& good, double x, double y);
+  void drawGood(const ShopGood& good, double x, double y, double nameSize);
   void drawPrice(Node parent, std::string_view currency, std::int64_t price, double x, double y, bool dear);
   void askBuy(const ShopGood& good);
   void buy(int slot, Popup popup);

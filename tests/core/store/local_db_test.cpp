@@ -1,7 +1,10 @@
 #include "core/store/local_db.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "base/file_io.h"
 #include "core/session.h"
 #include "core/store/local_tables.h"
 #include "core/store/masters.h"
@@ -200,6 +203,42 @@ TEST_F(LocalDbTest, ThePlayersHeroTakesThePlayersNameInTheLookupAndTheFile) {
   EXPECT_EQ(masters.getHEROMASTER(HeroId{10032})["name"].text(""), "friend");
   EXPECT_EQ(test::sqliteTool(documents() + "localdb/heroMasters", "SELECT no, name FROM heroMasters ORDER BY no"),
             "10001|knight\n10031|" + name + "\n10032|friend\n");
+}
+
+// A table of the player's from before it kept a log, written by a game that is then killed: the child leaves at
+// once, with no file closed, as a killed process does.
+TEST_F(LocalDbTest, APlayersTableFromBeforeOpensAndWhatAKilledGameWroteIsThereAtTheNextStart) {
+  const std::string file = documents() + "server_2/dbdata/tutoChecks";
+  ASSERT_TRUE(makeFolders(documents() + "server_2/dbdata"));
+  ASSERT_EQ(test::sqliteTool(file,
+                             "CREATE TABLE tutoChecks (id INTEGER PRIMARY KEY, no INTEGER, flag INTEGER); "
+                             "INSERT INTO tutoChecks (no, flag) VALUES (1, 5);"),
+            "");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    LocalDb db(files, session, Language::ja);
+    const bool written =
+        db.open("tutoChecks", TableHome::server) &&
+        db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)", {Json(2), Json(7)}) &&
+        db.execute("tutoChecks", "UPDATE tutoChecks SET flag = ? WHERE no = ?", {Json(6), Json(1)});
+    ::_exit(written ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  LocalDb db(files, session, Language::ja);
+  ASSERT_TRUE(db.open("tutoChecks", TableHome::server));
+  EXPECT_TRUE(db.takeDamaged().empty());
+  const Result<std::vector<Json>> rows = db.getDBdataSQLite({.table = "tutoChecks", .order = "no", .limit = 10});
+  ASSERT_TRUE(rows) << rows.error();
+  ASSERT_EQ(rows->size(), 2u);
+  EXPECT_EQ(rows->at(0)["flag"], Json(6));
+  EXPECT_EQ(rows->at(1)["flag"], Json(7));
+  db.closeAll();
+  EXPECT_EQ(test::sqliteTool(file, "PRAGMA integrity_check; SELECT no, flag FROM tutoChecks ORDER BY no;"),
+            "ok\n1|6\n2|7\n");
 }
 
 }  // namespace

@@ -120,6 +120,48 @@ void paintDragonSoul(Canvas& canvas, const Picture& picture) {
 }
 
 // An item: its sign over a plate that takes the colour of its grade (the frame drawn over it says the same).
+// A soul stone's crystal: a tall six-sided gem that fills the picture, each facet its own shade of the stone's
+// colour (amber for the rarest, deep blue, then sky blue), with a light of its own behind it so that it reads at
+// the thumbnail's small size.
+void paintStoneCrystal(Canvas& canvas, std::string_view icon) {
+  cairo_t* context = canvas.context();
+  const double w = canvas.width();
+  const Colour body = icon == "🔶" ? rgb(0xf0a030) : icon == "🔹" ? rgb(0x5ac0f0) : rgb(0x3a7ae0);
+  glow(canvas, w / 2, w * 0.5, w * 0.42, body.lighter(0.6).withAlpha(0.7));
+  const double cx = w / 2, top = w * 0.14, bottom = w * 0.88, half = w * 0.24;
+  const double upper = top + (bottom - top) * 0.3, lower = top + (bottom - top) * 0.7;
+  const std::array<std::pair<double, double>, 6> rim{
+      {{cx, top}, {cx + half, upper}, {cx + half, lower}, {cx, bottom}, {cx - half, lower}, {cx - half, upper}}};
+  // The facets meet a little left of the middle and high, where the light falls from.
+  const std::pair<double, double> heart{cx - half * 0.18, top + (bottom - top) * 0.42};
+  static constexpr std::array<double, 6> kShades{0.55, 0.2, -0.25, -0.5, -0.2, 0.35};
+  for (std::size_t i = 0; i < rim.size(); ++i) {
+    const auto [x1, y1] = rim[i];
+    const auto [x2, y2] = rim[(i + 1) % rim.size()];
+    cairo_new_path(context);
+    cairo_move_to(context, heart.first, heart.second);
+    cairo_line_to(context, x1, y1);
+    cairo_line_to(context, x2, y2);
+    cairo_close_path(context);
+    const Colour shade = body.lighter(kShades[i]);
+    cairo_set_source_rgba(context, shade.r, shade.g, shade.b, 1);
+    cairo_fill_preserve(context);
+    cairo_set_source_rgba(context, 1, 1, 1, 0.25);
+    cairo_set_line_width(context, w * 0.012);
+    cairo_stroke(context);
+  }
+  cairo_new_path(context);
+  for (const auto& [x, y] : rim) cairo_line_to(context, x, y);
+  cairo_close_path(context);
+  const Colour edge = body.lighter(-0.75);
+  cairo_set_source_rgba(context, edge.r, edge.g, edge.b, 1);
+  cairo_set_line_width(context, w * 0.035);
+  cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(context);
+  // A glint on the upper left facet.
+  glow(canvas, cx - half * 0.45, upper - w * 0.02, w * 0.08, rgb(0xffffff).withAlpha(0.9));
+}
+
 void paintItemIcon(Canvas& canvas, const Picture& picture) {
   cairo_t* context = canvas.context();
   const double w = canvas.width();
@@ -154,8 +196,11 @@ void paintItemIcon(Canvas& canvas, const Picture& picture) {
   cairo_set_source(context, back);
   cairo_paint(context);
   cairo_pattern_destroy(back);
-  emoji(canvas, picture.params["icon"].text("📦"), w / 2, w * 0.52, w * 0.62);
-  if (!stone) return;
+  if (!stone) {
+    emoji(canvas, picture.params["icon"].text("📦"), w / 2, w * 0.52, w * 0.62);
+    return;
+  }
+  paintStoneCrystal(canvas, picture.params["icon"].text(""));
   const auto rim = [&](double width, Colour colour) {
     octagon(w * 0.05);
     cairo_set_source_rgba(context, colour.r, colour.g, colour.b, colour.a);
