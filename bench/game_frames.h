@@ -28,7 +28,7 @@
 #include "core/game.h"
 #include "core/loading_indicator.h"
 #include "core/routes.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "platform/gl_offscreen.h"
 #include "platform/renderer.h"
 #include "server/local_server.h"

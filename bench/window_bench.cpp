@@ -20,7 +20,7 @@
 #include "core/game.h"
 #include "core/loading_indicator.h"
 #include "core/routes.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "game_frames.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"

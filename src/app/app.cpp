@@ -11,7 +11,7 @@
 #include "core/game_settings.h"
 #include "core/net/net_settings.h"
 #include "core/routes.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/store_info.h"
 #include "platform/heap.h"
 #include "platform/renderer.h"

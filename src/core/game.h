@@ -35,8 +35,8 @@ class BgmPlayer;
 class RequestLayer;
 class TableService;
 class SceneRegistry;
-class SceneManager;
-class Asker;
+class SceneCalls;
+class AskCalls;
 class TableRebuild;
 class StoreInfo;
 class AssetDownload;
@@ -78,8 +78,8 @@ struct Game {
   RequestLayer& requests;
   TableService& tables;
   SceneRegistry& registry;
-  SceneManager& scenes;
-  Asker& asker;
+  SceneCalls& scenes;
+  AskCalls& asker;
   // Rebuilds outlive the screen that started them, so they belong to the game.
   TableRebuild& rebuilds;
   StoreInfo& store;

@@ -9,7 +9,7 @@
 #include "core/net/table_service.h"
 #include "core/player.h"
 #include "core/scene.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/local_db.h"
 #include "core/top_bar.h"
 #include "core/ui/frame_animation.h"

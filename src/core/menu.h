@@ -35,7 +35,7 @@ struct Toolkit;
 class LocalDb;
 class RequestLayer;
 class Scene;
-class SceneManager;
+class SceneCalls;
 class TableService;
 
 struct FooterTab {
@@ -61,7 +61,7 @@ class Menu {
  public:
   struct Parts {
     Toolkit& kit;
-    SceneManager& scenes;
+    SceneCalls& scenes;
     Navigation& navigation;
     Player& player;
     Session& session;

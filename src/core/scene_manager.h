@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "core/routes.h"
+#include "core/scene_calls.h"
 #include "core/visit.h"
 #include "platform/alert.h"
-#include "platform/display.h"
 #include "platform/events.h"
 #include "platform/lifetime.h"
 
@@ -24,30 +24,12 @@ struct LoadingTexts;
 struct Navigation;
 struct Toolkit;
 
-enum class Slide { left, right, up, down, downUp };
-
-// The shared layers, bottom to top as they are drawn.
-struct Layers {
-  Node back_ui;
-  Node camera;  // every scene's root group goes here; slides move it
-  Node fade;
-  Node front_ui;     // top bar, footer, return button
-  Node status_view;  // emptied every frame while a change is pending
-  Node button_ui;
-  Node front_adv;      // the story player
-  Node front_message;  // modal windows and popups
-  Node now_front;      // emptied by every accepted change
-  Node web_view;
-  Node touch_effect;  // the touch sparkles
-  Node overlay;       // toasts and the widgets' touch blockers, above every screen
-};
-
 inline constexpr int kFadeFrames = 5;
 inline constexpr double kSlideMs = 300;
 inline constexpr int kSparkles = 20;
 inline constexpr std::string_view kSparklePicture = "image/effect/fever_screenB.png";
 
-class SceneManager {
+class SceneManager final : public SceneCalls {
  public:
   struct Parts {
     Toolkit& kit;
@@ -63,15 +45,10 @@ class SceneManager {
 
   explicit SceneManager(Parts parts);
   ~SceneManager();
-  SceneManager(const SceneManager&) = delete;
-  SceneManager& operator=(const SceneManager&) = delete;
 
-  // Asks for a change, carried out by the next frame steps. Refused (false) while a change runs or for a route with
-  // no screen. Without a post the pending one stays; without a slide the pending kind stays (none: a white fade).
-  bool setView(Route route, std::optional<Post> post = std::nullopt, std::optional<Slide> slide = std::nullopt);
-  // A change that must happen, such as an alert's way back to the title: asked while another change runs, it is
-  // made as soon as that one is over instead of being refused, so the alert's button never leaves a dead screen.
-  void setViewWhenFree(Route route, std::optional<Post> post = std::nullopt);
+  bool setView(Route route, std::optional<Post> post = std::nullopt,
+               std::optional<Slide> slide = std::nullopt) override;
+  void setViewWhenFree(Route route, std::optional<Post> post = std::nullopt) override;
 
   // Once a frame, from the platform's frame listeners.
   void play();
@@ -81,19 +58,16 @@ class SceneManager {
   // When the game quits: the scene's `final`, then the camera and the fade emptied.
   void final();
 
-  // From the accepted request until the change is over. A fade's last frame already counts as over, so a scene's
-  // `play` may ask for the next change then.
-  bool changing() const;
-  // A change asked for and not begun yet, a held one included.
-  bool pending() const { return nextView.has_value() || held_.has_value(); }
-  Scene* current() { return nowView.get(); }
-  const Scene* current() const { return nowView.get(); }
-  std::optional<Route> currentRoute() const { return currentRoute_; }
+  bool changing() const override;
+  bool pending() const override { return nextView.has_value() || held_.has_value(); }
+  Scene* current() override { return nowView.get(); }
+  const Scene* current() const override { return nowView.get(); }
+  std::optional<Route> currentRoute() const override { return currentRoute_; }
 
-  const Layers& layers() const { return layers_; }
-  Layers& layers() { return layers_; }
-  ScreenFade& fade() { return *fade_; }
-  LoadingIndicator& loading() { return *loading_; }
+  const Layers& layers() const override { return layers_; }
+  Layers& layers() override { return layers_; }
+  ScreenFade& fade() override { return *fade_; }
+  LoadingIndicator& loading() override { return *loading_; }
 
   // After the swap of a white fade: the footer re-tints its tabs.
   std::function<void()> afterFadeSwap;

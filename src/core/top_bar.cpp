@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/json.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/net/reply_words.h"
 #include "core/net/table_service.h"
 #include "core/player.h"

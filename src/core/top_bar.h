@@ -16,7 +16,7 @@
 
 namespace hm {
 
-class Asker;
+class AskCalls;
 class Ticker;
 struct Player;
 struct Session;
@@ -62,7 +62,7 @@ class TopBar {
     Node layer;  // the shared front layer
     Player& player;
     Session& session;
-    Asker& asker;
+    AskCalls& asker;
     TableService& tables;
   };
 

@@ -1,6 +1,6 @@
 #include "core/widget_lookups.h"
 
-#include "core/navigation.h"
+#include "core/navigation_marks.h"
 #include "core/store/local_db.h"
 #include "core/store/masters.h"
 #include "core/ui/thumbnails.h"
@@ -57,7 +57,7 @@ ToolkitLookups widgetLookups(const LocalDb& db, const Masters& masters, Navigati
     const std::optional<Json> map = rowOf(db, "mapMasters", *mapNo);
     return map ? (*map)["img"].text() : std::nullopt;
   };
-  look.forgetHomeState = [&navigation] { navigation.homeStateStale = true; };
+  look.forgetHomeState = [&navigation] { markHomeStale(navigation); };
   return look;
 }
 

@@ -4,11 +4,11 @@
 
 #include "core/game.h"
 #include "core/menu_calls.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/store_info.h"
 #include "core/ui/announcement.h"
 #include "core/ui/message_box.h"

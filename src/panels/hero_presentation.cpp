@@ -3,7 +3,7 @@
 #include "core/audio/bgm_player.h"
 #include "core/audio/se_player.h"
 #include "core/game.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/masters.h"
 #include "core/ui/toolkit_base.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "core/game_settings.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/net/request.h"
 #include "core/player_fields.h"
 #include "core/store/key_files.h"

@@ -6,9 +6,9 @@
 
 #include "core/game.h"
 #include "core/menu_calls.h"
-#include "core/navigation.h"
+#include "core/navigation_marks.h"
 #include "core/player.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
@@ -36,7 +36,7 @@ Node makeLevelUpView(Game& game, const LevelUp& up, LevelUpOptions options) {
   player.unitLv = up.aUnitLv;
   player.wallet.stamina = up.aStamina;
   player.wallet.staminaMax = up.aStaminaMax;
-  game.navigation.homeStateStale = true;
+  markHomeStale(game.navigation);
   if (!options.keepTopBar) setTopValue(game.menu, true, false);
 
   Node group = kit.display.group();

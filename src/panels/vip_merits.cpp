@@ -4,10 +4,10 @@
 
 #include "core/app_events.h"
 #include "core/game.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/ui/announcement.h"
 #include "core/ui/popup.h"
 #include "core/ui/push.h"

@@ -5,7 +5,7 @@
 #include "core/net/wire_form.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session.h"
 #include "core/ui/toolkit_base.h"
 #include "platform/platform.h"

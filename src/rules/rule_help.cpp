@@ -1,7 +1,7 @@
 #include "rules/rule_help.h"
 
 #include "base/json.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/net/payload.h"
 #include "core/net/wire_form.h"
 #include "core/ui/text.h"
@@ -42,7 +42,7 @@ std::optional<HelpRecord> readRuleHelp(std::string_view reply) {
   return help;
 }
 
-RuleHelp::RuleHelp(Toolkit& kit, Asker& asker, Node layer, LifetimeId visit)
+RuleHelp::RuleHelp(Toolkit& kit, AskCalls& asker, Node layer, LifetimeId visit)
     : kit_(kit), asker_(asker), layer_(layer), visit_(visit), asking_(kit.lifetimes) {}
 
 RuleHelp::~RuleHelp() { popup_.remove(); }

@@ -16,7 +16,7 @@ namespace hm {
 
 struct Toolkit;
 
-class Asker;
+class AskCalls;
 
 struct HelpRecord;
 
@@ -26,7 +26,7 @@ inline constexpr double kHelpVisibleHeight = 280;
 class RuleHelp {
  public:
   // `layer` is the scene's message layer; the help's replies and buttons end with `visit`.
-  RuleHelp(Toolkit& kit, Asker& asker, Node layer, LifetimeId visit);
+  RuleHelp(Toolkit& kit, AskCalls& asker, Node layer, LifetimeId visit);
   // A help still shown goes with it.
   ~RuleHelp();
   RuleHelp(const RuleHelp&) = delete;
@@ -51,7 +51,7 @@ class RuleHelp {
   void clear();
 
   Toolkit& kit_;
-  Asker& asker_;
+  AskCalls& asker_;
   Node layer_;
   LifetimeId visit_;
   // Counts the opens, so that the reply to one that was replaced shows nothing.

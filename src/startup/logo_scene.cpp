@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "core/game_settings.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
 #include "core/ui/toolkit_base.h"

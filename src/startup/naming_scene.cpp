@@ -8,7 +8,7 @@
 #include "core/net/request_layer.h"
 #include "core/player.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
 #include "core/ui/toast.h"

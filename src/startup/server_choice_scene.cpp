@@ -9,7 +9,7 @@
 #include "core/net/payload.h"
 #include "core/net/request_layer.h"
 #include "core/net/table_service.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session.h"
 #include "core/store/key_files.h"
 #include "core/top_bar.h"

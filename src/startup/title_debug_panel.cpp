@@ -5,7 +5,7 @@
 #include "base/strings.h"
 #include "core/game.h"
 #include "core/net/table_service.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/ui/text.h"
 #include "core/ui/toolkit_base.h"
 #include "platform/platform.h"

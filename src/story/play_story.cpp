@@ -6,7 +6,7 @@
 #include "core/loading_indicator.h"
 #include "core/player.h"
 #include "core/scene.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/local_db.h"
 #include "core/ui/toolkit_base.h"
 #include "story/story_player.h"

@@ -4,7 +4,7 @@
 
 #include "core/game.h"
 #include "core/player.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session.h"
 #include "core/store/asset_download.h"
 #include "core/store/local_db.h"

@@ -8,7 +8,7 @@
 
 #include "battle/prepare/stage_info.h"
 #include "battle/prepare/stage_requests.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_data.h"
 #include "core/top_bar.h"
 #include "panels/charge_requests.h"

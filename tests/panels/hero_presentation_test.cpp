@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/audio/bgm_player.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/masters.h"
 #include "core/ui/toolkit_base.h"
 #include "panels/presentation_fixture.h"

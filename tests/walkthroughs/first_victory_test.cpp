@@ -14,7 +14,7 @@
 #include "base/strings.h"
 #include "core/player_fields.h"
 #include "core/routes.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/local_db.h"
 #include "core/ui/toolkit_base.h"
 #include "core/wallet.h"

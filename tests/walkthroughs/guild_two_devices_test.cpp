@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "base/file_io.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/wallet.h"
 #include "scenes/guild/guild_requests.h"

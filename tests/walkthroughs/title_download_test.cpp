@@ -5,7 +5,7 @@
 #include "app/app.h"
 #include "base/file_io.h"
 #include "core/routes.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/asset_download.h"
 #include "startup/title_tables.h"
 #include "tools/drive/command.h"

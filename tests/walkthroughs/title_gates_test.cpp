@@ -13,7 +13,7 @@
 #include "core/net/table_service.h"
 #include "core/player_fields.h"
 #include "core/routes.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session.h"
 #include "core/store/key_files.h"
 #include "server/local_server.h"

@@ -15,7 +15,7 @@
 #include "core/app_events.h"
 #include "core/loading_indicator.h"
 #include "core/menu_calls.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "platform/capture.h"
 #include "platform/gl_offscreen.h"
 #include "platform/renderer.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/strings.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/state.h"
 
@@ -172,7 +172,7 @@ std::optional<std::string> Monkey::play(const Command& command) {
 }
 
 void Monkey::watchScene() {
-  SceneManager& scenes = driver_->game().scenes;
+  SceneCalls& scenes = driver_->game().scenes;
   const std::int64_t now = played();
   const std::optional<Route> route = scenes.currentRoute();
   const bool changing = scenes.changing() || scenes.pending();

@@ -6,7 +6,7 @@
 
 #include "battle/view/battle_scene.h"
 #include "core/player.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 
 namespace hm::drive {
 namespace {

@@ -17,7 +17,7 @@
 #include "base/strings.h"
 #include "core/game.h"
 #include "core/loading_indicator.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/state.h"

@@ -5,7 +5,7 @@
 #include "core/loading_indicator.h"
 #include "core/net/reply_words.h"
 #include "core/net/request_layer.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/ui/message_box.h"
 #include "core/ui/toolkit_base.h"
 #include "platform/platform.h"

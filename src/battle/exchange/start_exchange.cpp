@@ -12,7 +12,7 @@
 #include "core/net/request_layer.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/local_db.h"
 #include "core/ui/message_box.h"
 #include "core/ui/toolkit_base.h"

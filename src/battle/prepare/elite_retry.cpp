@@ -1,7 +1,7 @@
 #include "battle/prepare/elite_retry.h"
 
 #include "core/menu_calls.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/top_bar.h"
 #include "core/ui/announcement.h"

@@ -2,9 +2,9 @@
 
 #include "battle/prepare/raid_rewards.h"
 #include "core/menu_calls.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/key_files.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"

@@ -5,10 +5,10 @@
 #include "battle/prepare/raid_flow.h"
 #include "battle/prepare/raid_rewards.h"
 #include "core/menu.h"
-#include "core/navigation.h"
+#include "core/navigation_marks.h"
 #include "core/player.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/top_bar.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
@@ -144,7 +144,7 @@ void RaidFlow::closeResults(const RaidResult& result) {
     Game& g = context_.game;
     if (rare) {
       (void)markRareShop(g.db);
-      g.navigation.homeStateStale = true;
+      markHomeStale(g.navigation);
       makeRareShopView(g.kit, g.scenes.layers().front_message, "rareshop", {}, context_.visit());
     }
   };
@@ -154,7 +154,7 @@ void RaidFlow::closeResults(const RaidResult& result) {
     g.player.unitLv = up.aUnitLv;
     playerWallet(g).stamina = up.aStamina;
     playerWallet(g).staminaMax = up.aStaminaMax;
-    g.navigation.homeStateStale = true;
+    markHomeStale(g.navigation);
     if (context_.hooks.levelUp) {
       context_.hooks.levelUp(context_.scene, up, rareShop);
     } else {

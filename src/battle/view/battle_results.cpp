@@ -13,10 +13,10 @@
 #include "core/audio/se_player.h"
 #include "core/game.h"
 #include "core/menu_calls.h"
-#include "core/navigation.h"
+#include "core/navigation_marks.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/toolkit_base.h"
@@ -323,7 +323,7 @@ void BattleResults::endSceneFunc(LeaveReason reason) {
   game.bgm.free();
   if (jingle_) game.sound.fadeOut(*jingle_);
   // The home screen asks the server again after every battle.
-  game.navigation.homeStateStale = true;
+  markHomeStale(game.navigation);
   const WayOut out = wayOut(way_, reason);
   if (!way_.nextGrandWave) {
     game.bgm.loadPlay(kFieldMusic, 100);

@@ -12,7 +12,7 @@
 #include "battle/exchange/start_apply.h"
 #include "core/audio/bgm_player.h"
 #include "core/game.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/ui/toolkit_base.h"
 #include "motion/model/chara_library.h"
 #include "platform/platform.h"

@@ -12,9 +12,9 @@
 #include "battle/view/result_widgets.h"
 #include "core/audio/bgm_player.h"
 #include "core/game.h"
-#include "core/navigation.h"
+#include "core/navigation_marks.h"
 #include "core/scene.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/ui/announcement.h"
 #include "core/ui/gauges.h"
 #include "core/ui/pictures.h"
@@ -162,7 +162,7 @@ void VictoryScreen::counts() {
   if (!showsRewards(c_.kind)) lineUps();
   if (result_.rareShop) {
     addTutorialMark(game.db, kRareShopMark);
-    game.navigation.homeStateStale = true;
+    markHomeStale(game.navigation);
     makeRareShopView(kit, game.scenes.layers().front_message, "rareshop", {}, c_.scene.visit());
   }
   heroRow();

@@ -1,10 +1,10 @@
 #include "scenes/campaign/chapter_lists.h"
 
 #include "base/json.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/local_db.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"

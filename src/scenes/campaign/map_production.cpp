@@ -5,11 +5,11 @@
 #include "base/json.h"
 #include "base/strings.h"
 #include "core/menu_calls.h"
-#include "core/navigation.h"
-#include "core/net/ask.h"
+#include "core/navigation_marks.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/scene.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/asset_download.h"
 #include "core/store/download_screen.h"
 #include "core/store/local_db.h"
@@ -119,7 +119,7 @@ void MapProductions::report() {
 
 void MapProductions::reported(const std::vector<int>& heroes) {
   Game& game = c_.game;
-  game.navigation.homeStateStale = true;
+  markHomeStale(game.navigation);
   c_.rebuildMenu();
   // The new menu stays hidden only while the event still hides it: its last step may already have shown it, and a
   // hero presented meanwhile is drawn there.
@@ -262,7 +262,7 @@ void MapProductions::clear() {
 }
 
 void MapProductions::enterMapAfresh() {
-  c_.game.navigation.homeStateStale = true;
+  markHomeStale(c_.game.navigation);
   c_.rebuildMenu();
   c_.game.scenes.setView(Route::mode_map);
 }

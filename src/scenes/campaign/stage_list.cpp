@@ -2,11 +2,11 @@
 
 #include "base/json.h"
 #include "core/navigation.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/reward.h"
 #include "core/scene.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/local_db.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"

@@ -4,7 +4,7 @@
 #include "core/game.h"
 #include "core/navigation.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"

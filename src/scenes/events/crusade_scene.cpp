@@ -7,11 +7,11 @@
 #include "core/audio/scene_music.h"
 #include "core/game.h"
 #include "core/menu_calls.h"
-#include "core/navigation.h"
-#include "core/net/ask.h"
+#include "core/navigation_marks.h"
+#include "core/net/ask_calls.h"
 #include "core/net/reply_words.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/ui/announcement.h"
 #include "core/ui/gauges.h"
@@ -58,7 +58,7 @@ CrusadeScene::~CrusadeScene() = default;
 void CrusadeScene::init(const Post&) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  g.navigation.buttonCase = "crusade";
+  setButtonCase(g.navigation, "crusade");
   makeMenu(g.menu, *this, MenuMode::set);
   setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
   checkBGM(g.bgm, sessionAppMasters(g), "crusade");
@@ -79,7 +79,7 @@ void CrusadeScene::init(const Post&) {
 }
 
 void CrusadeScene::final() {
-  game().navigation.buttonCase = std::string();
+  setButtonCase(game().navigation, std::string());
   if (help_) help_->close();
   gameGroup_ = del(gameGroup_);
 }

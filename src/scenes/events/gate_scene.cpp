@@ -6,10 +6,10 @@
 #include "core/audio/scene_music.h"
 #include "core/game.h"
 #include "core/menu_calls.h"
-#include "core/navigation.h"
-#include "core/net/ask.h"
+#include "core/navigation_marks.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
@@ -37,7 +37,7 @@ GateScene::~GateScene() = default;
 void GateScene::init(const Post&) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  g.navigation.buttonCase = std::string(kind_.key);
+  setButtonCase(g.navigation, std::string(kind_.key));
   checkBGM(g.bgm, sessionAppMasters(g), kind_.key);
   gates_.clear();
   waitEnds_.clear();
@@ -66,7 +66,7 @@ void GateScene::init(const Post&) {
 }
 
 void GateScene::final() {
-  game().navigation.buttonCase = std::string();
+  setButtonCase(game().navigation, std::string());
   countDownTimer_.stop();
   if (help_) help_->close();
   gameGroup_ = del(gameGroup_);

@@ -4,10 +4,10 @@
 #include "core/game.h"
 #include "core/hooks.h"
 #include "core/menu_calls.h"
-#include "core/navigation.h"
-#include "core/net/ask.h"
+#include "core/navigation_marks.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/local_db.h"
 #include "core/ui/announcement.h"
@@ -48,7 +48,7 @@ GrandArenaScene::~GrandArenaScene() = default;
 void GrandArenaScene::init(const Post& post) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  g.navigation.buttonCase = "grandArena";
+  setButtonCase(g.navigation, "grandArena");
   makeMenu(g.menu, *this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
   setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
   checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
@@ -65,7 +65,7 @@ void GrandArenaScene::init(const Post& post) {
 }
 
 void GrandArenaScene::final() {
-  game().navigation.buttonCase = std::string();
+  setButtonCase(game().navigation, std::string());
   countDownTimer_.stop();
   if (help_) help_->close();
   if (layers_.gameGroup) layers_.gameGroup.remove();

@@ -1,9 +1,9 @@
 // The three opponents: their panel with a refresh, one row each with the attack, and the profile of one with his
 // three defence teams.
 #include "core/game.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"

@@ -1,6 +1,6 @@
 #include "scenes/guild/guild_editors.h"
 
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"

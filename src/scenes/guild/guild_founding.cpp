@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/menu_calls.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/top_bar.h"
 #include "core/ui/announcement.h"

@@ -2,10 +2,10 @@
 
 #include "base/strings.h"
 #include "core/menu_calls.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/key_files.h"
 #include "core/store/local_db.h"
 #include "core/ui/announcement.h"

@@ -2,11 +2,11 @@
 
 #include "core/audio/scene_music.h"
 #include "core/menu_calls.h"
-#include "core/navigation.h"
-#include "core/net/ask.h"
+#include "core/navigation_marks.h"
+#include "core/net/ask_calls.h"
 #include "core/player.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/ui/pictures.h"
 #include "core/ui/toast.h"
@@ -61,7 +61,7 @@ GuildScene::GuildScene(Game& game, GuildViews views)
 
 void GuildScene::init(const Post& post) {
   Game& g = game();
-  g.navigation.buttonCase = kButtonCase;
+  setButtonCase(g.navigation, std::string(kButtonCase));
   if (const auto* given = std::get_if<GuildPost>(&post)) context_.post = *given;
   makeMenu(g.menu, *this, MenuMode::set);
   setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
@@ -93,7 +93,7 @@ void GuildScene::play() {
 }
 
 void GuildScene::final() {
-  game().navigation.buttonCase = std::string();
+  setButtonCase(game().navigation, std::string());
   context_.dropKeyboard();
   context_.boxes.clear();
   if (context_.layers.gameGroup) context_.layers.gameGroup.remove();

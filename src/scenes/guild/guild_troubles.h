@@ -5,15 +5,15 @@
 
 #include <functional>
 
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 
 namespace hm {
 
-inline std::function<void(Trouble)> failedNotice(Asker& asker) {
+inline std::function<void(Trouble)> failedNotice(AskCalls& asker) {
   return [&asker](Trouble trouble) { asker.tell(trouble == Trouble::network ? trouble : Trouble::refused); };
 }
 
-inline std::function<void(Trouble)> quietUnlessRefused(Asker& asker) {
+inline std::function<void(Trouble)> quietUnlessRefused(AskCalls& asker) {
   return [&asker](Trouble trouble) {
     if (trouble == Trouble::network || trouble == Trouble::refused) asker.tell(trouble);
   };

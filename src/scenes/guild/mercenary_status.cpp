@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/level_tables.h"
 #include "core/store/local_db.h"
 #include "core/store/masters.h"

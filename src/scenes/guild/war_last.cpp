@@ -1,7 +1,7 @@
 // The last guild war: its view with the outcome and both guilds' teams on every line, a member's card from any hero
 // in it, and the victory production that greets a won war once.
 #include "core/game.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"

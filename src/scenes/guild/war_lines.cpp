@@ -2,9 +2,9 @@
 // and kicking, the battle check that starts a line's fight, and a decided line's replay.
 #include "core/game.h"
 #include "core/menu_calls.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/local_db.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"

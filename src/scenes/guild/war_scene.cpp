@@ -3,11 +3,11 @@
 #include "core/audio/scene_music.h"
 #include "core/game.h"
 #include "core/menu_calls.h"
-#include "core/navigation.h"
-#include "core/net/ask.h"
+#include "core/navigation_marks.h"
+#include "core/net/ask_calls.h"
 #include "core/player.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/key_files.h"
 #include "core/ui/announcement.h"
@@ -41,7 +41,7 @@ GvgScene::~GvgScene() = default;
 
 void GvgScene::init(const Post&) {
   Game& g = game();
-  g.navigation.buttonCase = kButtonCase;
+  setButtonCase(g.navigation, std::string(kButtonCase));
   setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
   checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   layers_.gameGroup = g.kit.display.group();
@@ -60,7 +60,7 @@ void GvgScene::final() {
   Game& g = game();
   if (openTime_) g.kit.tweens.cancel(*openTime_);
   openTime_.reset();
-  g.navigation.buttonCase = std::string();
+  setButtonCase(g.navigation, std::string());
   if (help_) help_->close();
   if (layers_.gameGroup) layers_.gameGroup.remove();
 }

@@ -5,7 +5,7 @@
 #include "base/json.h"
 #include "core/game.h"
 #include "core/menu_calls.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/store/local_tables.h"
 #include "core/store/table_rebuild.h"

@@ -6,8 +6,8 @@
 #include "base/strings.h"
 #include "core/audio/scene_music.h"
 #include "core/menu.h"
-#include "core/navigation.h"
-#include "core/scene_manager.h"
+#include "core/navigation_marks.h"
+#include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/key_files.h"
 #include "core/store/local_db.h"
@@ -83,7 +83,7 @@ HeroScene::~HeroScene() = default;
 
 void HeroScene::init(const Post&) {
   Game& g = game();
-  g.navigation.buttonCase = "hero";
+  setButtonCase(g.navigation, "hero");
   checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
   context_.heroExpTable = csv_to_keyedArray(g.keys, LevelTable::heroLevels).value_or(KeyedRows{});
@@ -112,7 +112,7 @@ void HeroScene::play() {
 void HeroScene::touch(const TouchEvent&) {}
 
 void HeroScene::final() {
-  game().navigation.buttonCase = std::string();
+  setButtonCase(game().navigation, std::string());
   if (scrollPosTr_) game().kit.tweens.cancel(std::exchange(scrollPosTr_, TweenId{}));
   window_.close();
   if (context_.layers.gameGroup) context_.layers.gameGroup.remove();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/json.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/local_db.h"
 #include "core/ui/announcement.h"
 #include "core/ui/gauges.h"

@@ -8,7 +8,7 @@
 #include "core/hooks.h"
 #include "core/menu_calls.h"
 #include "core/navigation.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/store/local_db.h"
 #include "core/store/local_tables.h"

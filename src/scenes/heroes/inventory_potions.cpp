@@ -10,7 +10,7 @@
 #include "base/strings.h"
 #include "core/game.h"
 #include "core/menu.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/store/local_db.h"
 #include "core/store/local_tables.h"

@@ -1,7 +1,7 @@
 #include "scenes/heroes/item_popup.h"
 
 #include "base/numbers.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/store/local_tables.h"
 #include "core/ui/announcement.h"

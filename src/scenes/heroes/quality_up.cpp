@@ -2,10 +2,10 @@
 // the result; and the rank-up check that leads to the hero's quest.
 #include <cmath>
 
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/routes.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/local_tables.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"

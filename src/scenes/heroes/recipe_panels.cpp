@@ -2,10 +2,10 @@
 
 #include "base/json.h"
 #include "core/menu_calls.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/routes.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/local_db.h"
 #include "core/store/local_tables.h"
 #include "core/top_bar.h"

@@ -7,8 +7,8 @@
 #include "core/game.h"
 #include "core/loading_indicator.h"
 #include "core/menu.h"
-#include "core/navigation.h"
-#include "core/scene_manager.h"
+#include "core/navigation_marks.h"
+#include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/key_files.h"
 #include "core/store/local_db.h"
@@ -47,7 +47,7 @@ SoulListScene::SoulListScene(Game& game) : Scene(game) {}
 
 void SoulListScene::init(const Post&) {
   Game& g = game();
-  g.navigation.buttonCase = "dragonsoul";
+  setButtonCase(g.navigation, "dragonsoul");
   setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
   g.scenes.loading().stopFunc();
   checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
@@ -73,7 +73,7 @@ void SoulListScene::init(const Post&) {
 }
 
 void SoulListScene::final() {
-  game().navigation.buttonCase = std::string();
+  setButtonCase(game().navigation, std::string());
   // The hint's spot lies on the menu's layer, which outlives the scene: leaving by the return button or the back key
   // while it shows would carry it over the next screen.
   if (TutorialSpot* spot = game().menu.tutorial(); spot && spot->shown()) spot->remove(0);

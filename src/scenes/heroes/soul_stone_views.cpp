@@ -1,9 +1,9 @@
 #include "scenes/heroes/soul_stone_views.h"
 
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/routes.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/local_tables.h"
 #include "core/store/masters.h"
 #include "core/ui/pictures.h"

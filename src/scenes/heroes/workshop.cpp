@@ -5,9 +5,8 @@
 #include "core/audio/scene_music.h"
 #include "core/game.h"
 #include "core/menu_calls.h"
-#include "core/navigation.h"
-#include "core/scene_manager.h"
-#include "core/session.h"
+#include "core/navigation_marks.h"
+#include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/ui/text.h"
 #include "core/ui/toolkit_base.h"
@@ -19,7 +18,7 @@ namespace hm {
 std::unique_ptr<RuleHelp> openWorkshop(Scene& scene, std::string_view menuCase, std::string_view music, Node& root,
                                        std::initializer_list<Node*> layers) {
   Game& g = scene.game();
-  g.navigation.buttonCase = std::string(menuCase);
+  setButtonCase(g.navigation, std::string(menuCase));
   setupBackKey(g.menu, scene, BackButtonMode::set, Route::mode_home);
   checkBGM(g.bgm, sessionAppMasters(g), music);
   Toolkit& kit = g.kit;
@@ -30,7 +29,7 @@ std::unique_ptr<RuleHelp> openWorkshop(Scene& scene, std::string_view menuCase, 
 }
 
 void closeWorkshop(Game& game, Node root) {
-  game.navigation.buttonCase = std::string();
+  setButtonCase(game.navigation, std::string());
   if (root) root.remove();
 }
 

@@ -9,7 +9,7 @@
 #include "core/menu.h"
 #include "core/navigation.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/key_files.h"
 #include "core/ui/motion_loops.h"

@@ -8,7 +8,7 @@
 #include "core/loading_indicator.h"
 #include "core/menu_calls.h"
 #include "core/navigation.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/toolkit_base.h"

@@ -4,7 +4,7 @@
 #include "core/game.h"
 #include "core/game_settings.h"
 #include "core/navigation.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/net/payload.h"
 #include "core/player_data.h"
 #include "core/player_fields.h"

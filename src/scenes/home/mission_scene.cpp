@@ -5,10 +5,10 @@
 #include "core/audio/scene_music.h"
 #include "core/game.h"
 #include "core/menu.h"
-#include "core/navigation.h"
-#include "core/net/ask.h"
+#include "core/navigation_marks.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/local_db.h"
 #include "core/ui/announcement.h"
@@ -82,7 +82,7 @@ void MissionScene::init(const Post&) {
   Game& g = game();
   Toolkit& kit = g.kit;
   const BoardLook& look = lookOf(board_);
-  g.navigation.buttonCase = std::string(look.buttonCase);
+  setButtonCase(g.navigation, std::string(look.buttonCase));
   setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
   checkBGM(g.bgm, sessionAppMasters(g), std::string(look.music));
   presentation_ = std::make_unique<HeroPresentation>(g, g.charas);
@@ -99,7 +99,7 @@ void MissionScene::init(const Post&) {
 }
 
 void MissionScene::final() {
-  game().navigation.buttonCase = std::string();
+  setButtonCase(game().navigation, std::string());
   root_.remove();
 }
 

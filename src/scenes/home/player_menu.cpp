@@ -6,7 +6,7 @@
 #include "core/home_status.h"
 #include "core/menu_calls.h"
 #include "core/navigation.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player.h"
 #include "core/player_data.h"
 #include "core/player_fields.h"

@@ -6,12 +6,12 @@
 #include "core/audio/scene_music.h"
 #include "core/game.h"
 #include "core/menu_calls.h"
-#include "core/navigation.h"
-#include "core/net/ask.h"
+#include "core/navigation_marks.h"
+#include "core/net/ask_calls.h"
 #include "core/net/payload.h"
 #include "core/net/wire_form.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/ui/digits.h"
 #include "core/ui/motion_loops.h"
@@ -51,7 +51,7 @@ RankingScene::~RankingScene() = default;
 void RankingScene::init(const Post& post) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  g.navigation.buttonCase = "ranking";
+  setButtonCase(g.navigation, "ranking");
   checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   root_ = kit.display.group();
   g.scenes.layers().camera.insert(root_);

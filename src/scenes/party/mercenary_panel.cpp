@@ -3,7 +3,7 @@
 #include "base/json.h"
 #include "core/hooks.h"
 #include "core/loading_indicator.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/store/masters.h"
 #include "core/ui/pictures.h"

@@ -3,7 +3,7 @@
 #include "base/numbers.h"
 #include "core/loading_indicator.h"
 #include "core/menu_calls.h"
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 #include "core/net/request_layer.h"
 #include "core/player_fields.h"
 #include "scenes/party/party_scene.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/routes.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 
 namespace hm {
 

@@ -11,7 +11,7 @@
 #include "battle/view/battle_scene.h"
 #include "core/audio/se_player.h"
 #include "core/game.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 
 namespace hm {
 namespace {

@@ -6,7 +6,7 @@
 #include "base/file_io.h"
 #include "battle/view/battle_scene.h"
 #include "core/game.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 
 namespace hm {
 namespace {

@@ -14,7 +14,7 @@
 #include "battle/view/battle_scene.h"
 #include "battle/view/field_view.h"
 #include "core/game.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "motion/model/chara_library.h"
 #include "platform/platform.h"
 #include "skills/script_art.h"

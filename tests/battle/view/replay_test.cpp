@@ -12,7 +12,7 @@
 #include "core/game.h"
 #include "core/net/wire_form.h"
 #include "core/player.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session.h"
 #include "core/store/local_db.h"
 #include "platform/platform.h"

@@ -7,7 +7,7 @@
 #include "battle/sim/sweep.h"
 #include "battle/view/battle_scene.h"
 #include "core/game.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "motion/model/chara_library.h"
 #include "skills/script_art.h"
 #include "tools/drive/command.h"

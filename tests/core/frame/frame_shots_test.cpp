@@ -8,7 +8,7 @@
 #include "core/frame/game_fixture.h"
 #include "core/loading_indicator.h"
 #include "core/menu.h"
-#include "core/navigation.h"
+#include "core/navigation_marks.h"
 #include "core/session.h"
 #include "core/top_bar.h"
 #include "platform/capture.h"
@@ -68,7 +68,7 @@ class FrameShots : public GameTest {
 TEST_F(FrameShots, TopBarAndFooterOverAScreen) {
   enter(Route::mode_home);
   game->session.timeMaster = 1'800'000'100;
-  game->navigation.buttonCase = "home";
+  setButtonCase(game->navigation, "home");
   game->menu.makeMenu(*game->scenes.current(), MenuMode::set, {Badge::daily});
   http->settle();
   // The furniture as a fade leaves it: the current tab tinted.

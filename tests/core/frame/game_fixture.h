@@ -15,7 +15,7 @@
 #include "core/game_settings.h"
 #include "core/net/scripted_http.h"
 #include "core/scene.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/scene_registry.h"
 #include "platform/platform.h"
 

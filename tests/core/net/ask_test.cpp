@@ -1,4 +1,4 @@
-#include "core/net/ask.h"
+#include "core/net/ask_calls.h"
 
 #include <gtest/gtest.h>
 

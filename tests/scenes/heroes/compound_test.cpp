@@ -10,7 +10,7 @@
 #include "core/net/payload.h"
 #include "core/net/wire_form.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/session.h"
 #include "core/store/local_db.h"
 #include "core/wallet.h"

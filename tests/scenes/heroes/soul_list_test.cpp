@@ -5,7 +5,7 @@
 #include "base/file_io.h"
 #include "core/game.h"
 #include "core/menu.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/local_db.h"
 #include "core/ui/spotlight.h"
 #include "scenes/heroes/soul_list_scene.h"

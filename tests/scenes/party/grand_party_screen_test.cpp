@@ -5,7 +5,7 @@
 #include "base/file_io.h"
 #include "core/game.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/local_db.h"
 #include "scenes/party/grand_party_scene.h"
 #include "walkthroughs/game_run.h"

@@ -8,7 +8,7 @@
 #include "core/game.h"
 #include "core/player.h"
 #include "core/player_fields.h"
-#include "core/scene_manager.h"
+#include "core/scene_calls.h"
 #include "core/store/key_files.h"
 #include "core/store/local_db.h"
 #include "platform/files.h"
