@@ -89,37 +89,39 @@ void paintFooter(Canvas& canvas, const Picture& picture) {
   }
 }
 
+// A brass ring on its drop shadow around a shaded face, the picture's icon on it.
+struct MedallionShape {
+  double cx, cy, r;
+  double drop;       // how far the shadow falls below
+  double face;       // the face's radius, a share of the ring's
+  double iconScale;  // the icon's size, a share of the ring's radius
+};
+
+void paintBrassMedallion(Canvas& canvas, const Picture& picture, const MedallionShape& m) {
+  cairo_t* context = canvas.context();
+  const Box ring{m.cx - m.r, m.cy - m.r, 2 * m.r, 2 * m.r};
+  cairo_arc(context, m.cx, m.cy + m.drop, m.r, 0, kTau);
+  cairo_set_source_rgba(context, 0, 0, 0, 0.4);
+  cairo_fill(context);
+  cairo_arc(context, m.cx, m.cy, m.r, 0, kTau);
+  shadePath(canvas, ring, shade::brass());
+  cairo_arc(context, m.cx, m.cy, m.r * m.face, 0, kTau);
+  shadePath(canvas, ring, shadeNamed(picture.params["face"].text("teal")));
+  emoji(canvas, picture.params["icon"].text("⭐"), m.cx, m.cy, m.r * m.iconScale);
+}
+
 // A tab of the footer: a brass medallion holding the icon. The label is written below it in yellow by the screen.
 void paintTab(Canvas& canvas, const Picture& picture) {
   const double w = canvas.width();
   const double r = w * 0.3;
-  const double cx = w / 2;
-  const double cy = r + 6;
-  cairo_t* context = canvas.context();
-  cairo_arc(context, cx, cy + 3, r, 0, kTau);
-  cairo_set_source_rgba(context, 0, 0, 0, 0.4);
-  cairo_fill(context);
-  cairo_arc(context, cx, cy, r, 0, kTau);
-  shadePath(canvas, {cx - r, cy - r, 2 * r, 2 * r}, shade::brass());
-  cairo_arc(context, cx, cy, r * 0.82, 0, kTau);
-  shadePath(canvas, {cx - r, cy - r, 2 * r, 2 * r}, shadeNamed(picture.params["face"].text("teal")));
-  emoji(canvas, picture.params["icon"].text("⭐"), cx, cy, r * 1.05);
+  paintBrassMedallion(canvas, picture, {.cx = w / 2, .cy = r + 6, .r = r, .drop = 3, .face = 0.82, .iconScale = 1.05});
 }
 
 // A small brass medallion holding an icon, the size of the picture: a button's emblem beside it.
 void paintMedallion(Canvas& canvas, const Picture& picture) {
   const double w = canvas.width();
-  const double r = w / 2 - 3;
   const double c = w / 2;
-  cairo_t* context = canvas.context();
-  cairo_arc(context, c, c + 2, r, 0, kTau);
-  cairo_set_source_rgba(context, 0, 0, 0, 0.4);
-  cairo_fill(context);
-  cairo_arc(context, c, c, r, 0, kTau);
-  shadePath(canvas, {c - r, c - r, 2 * r, 2 * r}, shade::brass());
-  cairo_arc(context, c, c, r * 0.8, 0, kTau);
-  shadePath(canvas, {c - r, c - r, 2 * r, 2 * r}, shadeNamed(picture.params["face"].text("teal")));
-  emoji(canvas, picture.params["icon"].text("⭐"), c, c, r * 1.0);
+  paintBrassMedallion(canvas, picture, {.cx = c, .cy = c, .r = w / 2 - 3, .drop = 2, .face = 0.8, .iconScale = 1.0});
 }
 
 // A dark recess for a value in white, with room at its left end for the "+" button and at its right for the icon.
