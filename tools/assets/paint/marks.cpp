@@ -1,6 +1,7 @@
 #include "assets/paint/marks.h"
 
 #include "assets/paint/mark_pen.h"
+#include "assets/paint/sign_marks.h"
 
 #include <cairo.h>
 
@@ -26,6 +27,19 @@ constexpr std::array<std::pair<std::string_view, Mark>, 25> kNames{{
     {"crown", Mark::crown},   {"bell", Mark::bell},
     {"wave", Mark::wave},     {"rising", Mark::rising},
     {"book", Mark::book},
+}};
+
+// buildings, tabs and the interface
+constexpr std::array<std::pair<std::string_view, Mark>, 34> kSignNames{{
+    {"map", Mark::map},         {"compass", Mark::compass}, {"gem", Mark::gem},         {"swords", Mark::swords},
+    {"apple", Mark::apple},     {"cheese", Mark::cheese},   {"coin", Mark::coin},       {"pouch", Mark::pouch},
+    {"trophy", Mark::trophy},   {"star", Mark::star},       {"hammers", Mark::hammers}, {"flask", Mark::flask},
+    {"gi", Mark::gi},           {"scales", Mark::scales},   {"alembic", Mark::alembic}, {"letter", Mark::letter},
+    {"hand", Mark::hand},       {"scroll", Mark::scroll},   {"drop", Mark::drop},       {"rock", Mark::rock},
+    {"sparkle", Mark::sparkle}, {"gust", Mark::gust},       {"ban", Mark::ban},         {"lock", Mark::lock},
+    {"quill", Mark::quill},     {"satchel", Mark::satchel}, {"sun", Mark::sun},         {"gift", Mark::gift},
+    {"lens", Mark::lens},       {"horn", Mark::horn},       {"cycle", Mark::cycle},     {"flag", Mark::flag},
+    {"helm", Mark::helm},       {"speech", Mark::speech},
 }};
 
 void blade(MarkPen& p) {
@@ -229,6 +243,8 @@ void book(MarkPen& p) {
 std::optional<Mark> markNamed(std::string_view name) {
   for (const auto& [key, mark] : kNames)
     if (key == name) return mark;
+  for (const auto& [key, mark] : kSignNames)
+    if (key == name) return mark;
   return std::nullopt;
 }
 
@@ -239,6 +255,40 @@ void drawMark(Canvas& canvas, Mark mark, double cx, double cy, double size) {
   cairo_new_path(c);
   MarkPen p{canvas, cx - size / 2, cy - size / 2, size};
   switch (mark) {
+    case Mark::map: signs::map(p); break;
+    case Mark::compass: signs::compass(p); break;
+    case Mark::gem: signs::gem(p); break;
+    case Mark::swords: signs::swords(p); break;
+    case Mark::apple: signs::apple(p); break;
+    case Mark::cheese: signs::cheese(p); break;
+    case Mark::coin: signs::coin(p); break;
+    case Mark::pouch: signs::pouch(p); break;
+    case Mark::trophy: signs::trophy(p); break;
+    case Mark::star: signs::star(p); break;
+    case Mark::hammers: signs::hammers(p); break;
+    case Mark::flask: signs::flask(p); break;
+    case Mark::gi: signs::gi(p); break;
+    case Mark::scales: signs::scales(p); break;
+    case Mark::alembic: signs::alembic(p); break;
+    case Mark::letter: signs::letter(p); break;
+    case Mark::hand: signs::hand(p); break;
+    case Mark::scroll: signs::scroll(p); break;
+    case Mark::drop: signs::drop(p); break;
+    case Mark::rock: signs::rock(p); break;
+    case Mark::sparkle: signs::sparkle(p); break;
+    case Mark::gust: signs::gust(p); break;
+    case Mark::ban: signs::ban(p); break;
+    case Mark::lock: signs::lock(p); break;
+    case Mark::quill: signs::quill(p); break;
+    case Mark::satchel: signs::satchel(p); break;
+    case Mark::sun: signs::sun(p); break;
+    case Mark::gift: signs::gift(p); break;
+    case Mark::lens: signs::lens(p); break;
+    case Mark::horn: signs::horn(p); break;
+    case Mark::cycle: signs::cycle(p); break;
+    case Mark::flag: signs::flag(p); break;
+    case Mark::helm: signs::helm(p); break;
+    case Mark::speech: signs::speech(p); break;
     case Mark::blade: blade(p); break;
     case Mark::staff: staff(p); break;
     case Mark::flame: flame(p); break;
