@@ -46,15 +46,15 @@ void arc(MarkPen& p, double u, double v, double r, double from, double to) {
 
 // One sword standing upright in the square, to be turned.
 void sword(MarkPen& p, double turn) {
-  turned(p, turn, [&] { p.poly({{0.5, 0.02}, {0.57, 0.12}, {0.57, 0.66}, {0.43, 0.66}, {0.43, 0.12}}); });
+  turned(p, turn, [&] { p.poly({{0.5, 0.04}, {0.58, 0.14}, {0.58, 0.64}, {0.42, 0.64}, {0.42, 0.14}}); });
   p.paint(kSteel, 0.5);
   turned(p, turn, [&] { p.move(0.5, 0.1).line(0.5, 0.62); });
   p.stroke(rgb(0x7a8898, 0.7), 0.025);
-  turned(p, turn, [&] { p.rect(0.3, 0.64, 0.4, 0.08); });
+  turned(p, turn, [&] { p.rect(0.3, 0.63, 0.4, 0.09); });
   p.paint(palette::brass, 0.5);
-  turned(p, turn, [&] { p.rect(0.455, 0.72, 0.09, 0.15); });
+  turned(p, turn, [&] { p.rect(0.45, 0.72, 0.1, 0.13); });
   p.paint(kTimber);
-  turned(p, turn, [&] { p.disc(0.5, 0.91, 0.055); });
+  turned(p, turn, [&] { p.disc(0.5, 0.88, 0.06); });
   p.paint(palette::gold);
 }
 
@@ -113,8 +113,10 @@ void gem(MarkPen& p) {
 }
 
 void swords(MarkPen& p) {
-  sword(p, -kTau / 8);
-  sword(p, kTau / 8);
+  // Laid corner to corner, each sword is drawn in a square larger than the sign's, so that the pair fills it.
+  MarkPen wide{p.canvas, p.x0 - p.s * 0.14, p.y0 - p.s * 0.14, p.s * 1.28};
+  sword(wide, -kTau / 8);
+  sword(wide, kTau / 8);
 }
 
 void apple(MarkPen& p) {
@@ -347,7 +349,7 @@ void gust(MarkPen& p) {
 
 void ban(MarkPen& p) {
   ring(p, 0.5, 0.5, 0.46, 0.32);
-  turned(p, kTau / 8, [&p] { p.rect(0.42, 0.12, 0.16, 0.76); });
+  turned(p, -kTau / 8, [&p] { p.rect(0.42, 0.12, 0.16, 0.76); });
   cairo_set_fill_rule(p.c(), CAIRO_FILL_RULE_WINDING);
   p.paint(rgb(0xe0403a), 0.4);
 }
