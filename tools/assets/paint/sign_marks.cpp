@@ -247,19 +247,24 @@ void scales(MarkPen& p) {
 }
 
 void alembic(MarkPen& p) {
-  // The still's copper head and its beak running down to the right.
-  p.poly({{0.44, 0.3}, {0.5, 0.18}, {0.92, 0.6}, {0.88, 0.66}});
+  // The still: a glass pot of purple essence, its copper head, and the beak that runs down to a small flask.
+  p.poly({{0.5, 0.2}, {0.56, 0.14}, {0.9, 0.56}, {0.84, 0.6}});
   p.paint(rgb(0xc87a44), 0.4);
-  p.move(0.3, 0.3).curve(0.3, 0.1, 0.6, 0.1, 0.6, 0.3).close();
-  p.paint(rgb(0xd88a50), 0.5);
-  p.disc(0.44, 0.66, 0.3);
+  p.move(0.7, 0.6).line(0.8, 0.6).line(0.8, 0.68).curve(0.94, 0.72, 0.96, 0.96, 0.75, 0.96);
+  p.curve(0.54, 0.96, 0.56, 0.72, 0.7, 0.68).close();
   p.paint(kGlass, 0.5);
-  p.move(0.15, 0.7).curve(0.3, 0.62, 0.58, 0.74, 0.73, 0.66).curve(0.7, 0.86, 0.56, 0.96, 0.44, 0.96);
-  p.curve(0.3, 0.96, 0.16, 0.86, 0.15, 0.7).close();
+  p.move(0.6, 0.84).curve(0.66, 0.8, 0.84, 0.8, 0.9, 0.84).curve(0.88, 0.94, 0.62, 0.94, 0.6, 0.84).close();
+  p.ink(rgb(0xa86ae0, 0.9));
+  p.rect(0.32, 0.3, 0.16, 0.22);
+  p.paint(kGlass, 0.5);
+  p.move(0.22, 0.34).curve(0.22, 0.08, 0.58, 0.08, 0.58, 0.34).close();
+  p.paint(rgb(0xd88a50), 0.5);
+  p.disc(0.4, 0.7, 0.27);
+  p.paint(kGlass, 0.5);
+  p.move(0.14, 0.74).curve(0.28, 0.66, 0.52, 0.78, 0.66, 0.7).curve(0.64, 0.88, 0.52, 0.97, 0.4, 0.97);
+  p.curve(0.26, 0.97, 0.14, 0.88, 0.14, 0.74).close();
   p.paint(rgb(0xa86ae0), 0.4);
-  p.disc(0.88, 0.76, 0.09);
-  p.paint(rgb(0xb890f0), 0.5);
-  p.disc(0.34, 0.52, 0.05);
+  p.disc(0.3, 0.58, 0.045);
   p.ink(rgb(0xffffff, 0.7));
 }
 
