@@ -67,13 +67,17 @@ TEST(ItemMarks, EachGradeOfAPieceOfGearLooksItsOwn) {
   }
 }
 
-// What the inventory, the rewards and the shop show: every one a sign the generator draws.
-TEST(ItemMarks, NoItemPictureIsAGlyph) {
+// What the inventory, the rewards, the missions and the shop show: every one a sign the generator draws.
+TEST(ItemMarks, NoItemOrCounterPictureIsAGlyph) {
   const Result<std::vector<Picture>> pictures = readPictureTable(install::sourceFolder() + "/assets/pictures.json");
   ASSERT_TRUE(pictures) << pictures.error();
   int items = 0;
   for (const Picture& picture : *pictures) {
-    if (!picture.path.starts_with("image/document/item/")) continue;
+    const bool counted = picture.path.starts_with("image/document/item/") ||
+                         picture.path.starts_with("image/document/daily/") ||
+                         picture.path.starts_with("image/document/quest/") ||
+                         (picture.path.starts_with("image/ui/general/icon_") && contains(picture.path, "Coin"));
+    if (!counted) continue;
     ++items;
     EXPECT_TRUE(picture.params["icon"].text("").empty()) << picture.path << " is still a glyph";
     // A hero's soul stone is cut by its own painter; everything else names its sign.
