@@ -13,32 +13,79 @@
 namespace hm::assets {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Mark>, 25> kNames{{
-    {"blade", Mark::blade},   {"staff", Mark::staff},
-    {"flame", Mark::flame},   {"frost", Mark::frost},
-    {"bolt", Mark::bolt},     {"leaf", Mark::leaf},
-    {"moon", Mark::moon},     {"shield", Mark::shield},
-    {"house", Mark::house},   {"lighthouse", Mark::lighthouse},
-    {"tent", Mark::tent},     {"shrine", Mark::shrine},
-    {"anchor", Mark::anchor}, {"pine", Mark::pine},
-    {"ruin", Mark::ruin},     {"tower", Mark::tower},
-    {"island", Mark::island}, {"castle", Mark::castle},
-    {"skull", Mark::skull},   {"vortex", Mark::vortex},
-    {"crown", Mark::crown},   {"bell", Mark::bell},
-    {"wave", Mark::wave},     {"rising", Mark::rising},
+constexpr std::array<std::pair<std::string_view, Mark>, 61> kNames{{
+    {"blade", Mark::blade},
+    {"staff", Mark::staff},
+    {"flame", Mark::flame},
+    {"frost", Mark::frost},
+    {"bolt", Mark::bolt},
+    {"leaf", Mark::leaf},
+    {"moon", Mark::moon},
+    {"shield", Mark::shield},
+    {"house", Mark::house},
+    {"lighthouse", Mark::lighthouse},
+    {"tent", Mark::tent},
+    {"shrine", Mark::shrine},
+    {"anchor", Mark::anchor},
+    {"pine", Mark::pine},
+    {"ruin", Mark::ruin},
+    {"tower", Mark::tower},
+    {"island", Mark::island},
+    {"castle", Mark::castle},
+    {"skull", Mark::skull},
+    {"vortex", Mark::vortex},
+    {"crown", Mark::crown},
+    {"bell", Mark::bell},
+    {"wave", Mark::wave},
+    {"rising", Mark::rising},
     {"book", Mark::book},
+    // items and counters
+    {"sword", Mark::sword},
+    {"wand", Mark::wand},
+    {"buckler", Mark::buckler},
+    {"coat", Mark::coat},
+    {"helmet", Mark::helmet},
+    {"ring", Mark::ring},
+    {"boots", Mark::boots},
+    {"amulet", Mark::amulet},
+    {"lakeSand", Mark::lakeSand},
+    {"oil", Mark::oil},
+    {"thread", Mark::thread},
+    {"scale", Mark::scale},
+    {"recipe", Mark::recipe},
+    {"potion", Mark::potion},
+    {"ticket", Mark::ticket},
+    {"shard", Mark::shard},
+    {"grit", Mark::grit},
+    {"whetstone", Mark::whetstone},
+    {"ingot", Mark::ingot},
+    {"jade", Mark::jade},
+    {"elixir", Mark::elixir},
+    {"map", Mark::map},
+    {"riceBall", Mark::riceBall},
+    {"stew", Mark::stew},
+    {"purse", Mark::purse},
+    {"hammer", Mark::hammer},
+    {"swords", Mark::swords},
+    {"trophy", Mark::trophy},
+    {"hourglass", Mark::hourglass},
+    {"statue", Mark::statue},
+    {"banner", Mark::banner},
+    {"hire", Mark::hire},
+    {"exchange", Mark::exchange},
+    {"gem", Mark::gem},
+    {"chest", Mark::chest},
+    {"star", Mark::star},
 }};
 
 // buildings, tabs and the interface
-constexpr std::array<std::pair<std::string_view, Mark>, 34> kSignNames{{
-    {"map", Mark::map},         {"compass", Mark::compass}, {"gem", Mark::gem},         {"swords", Mark::swords},
-    {"apple", Mark::apple},     {"cheese", Mark::cheese},   {"coin", Mark::coin},       {"pouch", Mark::pouch},
-    {"trophy", Mark::trophy},   {"star", Mark::star},       {"hammers", Mark::hammers}, {"flask", Mark::flask},
-    {"gi", Mark::gi},           {"scales", Mark::scales},   {"alembic", Mark::alembic}, {"letter", Mark::letter},
-    {"hand", Mark::hand},       {"scroll", Mark::scroll},   {"drop", Mark::drop},       {"rock", Mark::rock},
-    {"sparkle", Mark::sparkle}, {"gust", Mark::gust},       {"ban", Mark::ban},         {"lock", Mark::lock},
-    {"quill", Mark::quill},     {"satchel", Mark::satchel}, {"sun", Mark::sun},         {"gift", Mark::gift},
-    {"lens", Mark::lens},       {"horn", Mark::horn},       {"cycle", Mark::cycle},     {"flag", Mark::flag},
+constexpr std::array<std::pair<std::string_view, Mark>, 26> kSignNames{{
+    {"compass", Mark::compass}, {"apple", Mark::apple},   {"cheese", Mark::cheese},   {"coin", Mark::coin},
+    {"hammers", Mark::hammers}, {"flask", Mark::flask},   {"gi", Mark::gi},           {"scales", Mark::scales},
+    {"alembic", Mark::alembic}, {"letter", Mark::letter}, {"hand", Mark::hand},       {"scroll", Mark::scroll},
+    {"drop", Mark::drop},       {"rock", Mark::rock},     {"sparkle", Mark::sparkle}, {"gust", Mark::gust},
+    {"ban", Mark::ban},         {"lock", Mark::lock},     {"quill", Mark::quill},     {"satchel", Mark::satchel},
+    {"sun", Mark::sun},         {"gift", Mark::gift},     {"lens", Mark::lens},       {"horn", Mark::horn},
     {"helm", Mark::helm},       {"speech", Mark::speech},
 }};
 
@@ -255,16 +302,10 @@ void drawMark(Canvas& canvas, Mark mark, double cx, double cy, double size) {
   cairo_new_path(c);
   MarkPen p{canvas, cx - size / 2, cy - size / 2, size};
   switch (mark) {
-    case Mark::map: signs::map(p); break;
     case Mark::compass: signs::compass(p); break;
-    case Mark::gem: signs::gem(p); break;
-    case Mark::swords: signs::swords(p); break;
     case Mark::apple: signs::apple(p); break;
     case Mark::cheese: signs::cheese(p); break;
     case Mark::coin: signs::coin(p); break;
-    case Mark::pouch: signs::pouch(p); break;
-    case Mark::trophy: signs::trophy(p); break;
-    case Mark::star: signs::star(p); break;
     case Mark::hammers: signs::hammers(p); break;
     case Mark::flask: signs::flask(p); break;
     case Mark::gi: signs::gi(p); break;
@@ -285,8 +326,6 @@ void drawMark(Canvas& canvas, Mark mark, double cx, double cy, double size) {
     case Mark::gift: signs::gift(p); break;
     case Mark::lens: signs::lens(p); break;
     case Mark::horn: signs::horn(p); break;
-    case Mark::cycle: signs::cycle(p); break;
-    case Mark::flag: signs::flag(p); break;
     case Mark::helm: signs::helm(p); break;
     case Mark::speech: signs::speech(p); break;
     case Mark::blade: blade(p); break;
@@ -314,6 +353,42 @@ void drawMark(Canvas& canvas, Mark mark, double cx, double cy, double size) {
     case Mark::wave: wave(p); break;
     case Mark::rising: rising(p); break;
     case Mark::book: book(p); break;
+    case Mark::sword:
+    case Mark::wand:
+    case Mark::buckler:
+    case Mark::coat:
+    case Mark::helmet:
+    case Mark::ring:
+    case Mark::boots:
+    case Mark::amulet:
+    case Mark::lakeSand:
+    case Mark::oil:
+    case Mark::thread:
+    case Mark::scale:
+    case Mark::recipe:
+    case Mark::potion:
+    case Mark::ticket:
+    case Mark::shard:
+    case Mark::grit:
+    case Mark::whetstone:
+    case Mark::ingot:
+    case Mark::jade:
+    case Mark::elixir:
+    case Mark::map:
+    case Mark::riceBall:
+    case Mark::stew:
+    case Mark::purse:
+    case Mark::hammer:
+    case Mark::swords:
+    case Mark::trophy:
+    case Mark::hourglass:
+    case Mark::statue:
+    case Mark::banner:
+    case Mark::hire:
+    case Mark::exchange:
+    case Mark::gem:
+    case Mark::chest:
+    case Mark::star: items::draw(p, mark, 0); break;
   }
   cairo_restore(c);
 }

@@ -44,20 +44,6 @@ void arc(MarkPen& p, double u, double v, double r, double from, double to) {
   cairo_arc(p.c(), p.X(u), p.Y(v), r * p.s, from, to);
 }
 
-// One sword standing upright in the square, to be turned.
-void sword(MarkPen& p, double turn) {
-  turned(p, turn, [&] { p.poly({{0.5, 0.04}, {0.58, 0.14}, {0.58, 0.64}, {0.42, 0.64}, {0.42, 0.14}}); });
-  p.paint(kSteel, 0.5);
-  turned(p, turn, [&] { p.move(0.5, 0.1).line(0.5, 0.62); });
-  p.stroke(rgb(0x7a8898, 0.7), 0.025);
-  turned(p, turn, [&] { p.rect(0.3, 0.63, 0.4, 0.09); });
-  p.paint(palette::brass, 0.5);
-  turned(p, turn, [&] { p.rect(0.45, 0.72, 0.1, 0.13); });
-  p.paint(kTimber);
-  turned(p, turn, [&] { p.disc(0.5, 0.88, 0.06); });
-  p.paint(palette::gold);
-}
-
 void hammer(MarkPen& p, double turn) {
   turned(p, turn, [&] { p.rect(0.455, 0.26, 0.09, 0.7); });
   p.paint(kTimber);
@@ -66,24 +52,6 @@ void hammer(MarkPen& p, double turn) {
 }
 
 }  // namespace
-
-void map(MarkPen& p) {
-  p.poly({{0.04, 0.2}, {0.35, 0.1}, {0.65, 0.2}, {0.96, 0.1}, {0.96, 0.8}, {0.65, 0.9}, {0.35, 0.8}, {0.04, 0.9}});
-  p.paint(palette::parchment, 0.25);
-  p.poly({{0.35, 0.1}, {0.65, 0.2}, {0.65, 0.9}, {0.35, 0.8}});
-  p.ink(rgb(0x8a6a3a, 0.28));
-  p.move(0.1, 0.36).curve(0.22, 0.24, 0.4, 0.3, 0.46, 0.42).curve(0.52, 0.56, 0.36, 0.7, 0.18, 0.66);
-  p.curve(0.08, 0.62, 0.06, 0.46, 0.1, 0.36).close();
-  p.ink(rgb(0x5a9a4a, 0.75));
-  cairo_t* c = p.c();
-  const std::array dash{p.s * 0.05, p.s * 0.04};
-  cairo_set_dash(c, dash.data(), 2, 0);
-  p.move(0.24, 0.5).curve(0.42, 0.7, 0.6, 0.36, 0.76, 0.5);
-  p.stroke(rgb(0xb02a20, 0.9), 0.035);
-  cairo_set_dash(c, nullptr, 0, 0);
-  p.move(0.72, 0.46).line(0.84, 0.6).move(0.84, 0.46).line(0.72, 0.6);
-  p.stroke(rgb(0xb02a20), 0.055);
-}
 
 void compass(MarkPen& p) {
   p.disc(0.5, 0.5, 0.46);
@@ -100,23 +68,6 @@ void compass(MarkPen& p) {
   p.paint(kSteel, 0.3);
   p.disc(0.5, 0.5, 0.05);
   p.paint(palette::gold);
-}
-
-void gem(MarkPen& p) {
-  gemPath(p.canvas, p.X(0.5), p.Y(0.54), p.s * 0.9, p.s * 0.74);
-  p.paint(rgb(0x6ac8ff), 0.55);
-  p.move(0.05, 0.41).line(0.95, 0.41);
-  p.move(0.36, 0.17).line(0.3, 0.41).line(0.5, 0.9).line(0.7, 0.41).line(0.64, 0.17);
-  p.stroke(rgb(0xffffff, 0.6), 0.025);
-  p.poly({{0.36, 0.2}, {0.46, 0.2}, {0.4, 0.38}, {0.3, 0.38}});
-  p.ink(rgb(0xffffff, 0.55));
-}
-
-void swords(MarkPen& p) {
-  // Laid corner to corner, each sword is drawn in a square larger than the sign's, so that the pair fills it.
-  MarkPen wide{p.canvas, p.x0 - p.s * 0.14, p.y0 - p.s * 0.14, p.s * 1.28};
-  sword(wide, -kTau / 8);
-  sword(wide, kTau / 8);
 }
 
 void apple(MarkPen& p) {
@@ -147,45 +98,6 @@ void coin(MarkPen& p) {
   p.ink(rgb(0x9a6a1e, 0.8));
   starPath(p.canvas, p.X(0.5), p.Y(0.5), p.s * 0.2, p.s * 0.09, 5);
   p.paint(rgb(0xffe890), 0.5);
-}
-
-void pouch(MarkPen& p) {
-  p.move(0.38, 0.3).curve(0.12, 0.44, 0.06, 0.7, 0.14, 0.84).curve(0.22, 0.96, 0.78, 0.96, 0.86, 0.84);
-  p.curve(0.94, 0.7, 0.88, 0.44, 0.62, 0.3).close();
-  p.paint(kLeather, 0.35);
-  p.poly({{0.32, 0.08}, {0.5, 0.2}, {0.68, 0.08}, {0.64, 0.3}, {0.36, 0.3}});
-  p.paint(rgb(0xb87a44));
-  p.rect(0.32, 0.26, 0.36, 0.07);
-  p.paint(palette::gold, 0.4);
-  p.disc(0.5, 0.64, 0.16);
-  p.paint(palette::gold, 0.5);
-  p.rect(0.47, 0.56, 0.06, 0.16);
-  p.ink(rgb(0x9a6a1e));
-}
-
-void trophy(MarkPen& p) {
-  ring(p, 0.2, 0.34, 0.15, 0.08);
-  ring(p, 0.8, 0.34, 0.15, 0.08);
-  p.paint(palette::gold, 0.5);
-  p.move(0.2, 0.08).line(0.8, 0.08).curve(0.8, 0.46, 0.66, 0.6, 0.5, 0.6).curve(0.34, 0.6, 0.2, 0.46, 0.2, 0.08);
-  p.close();
-  p.paint(palette::gold, 0.55);
-  p.poly({{0.44, 0.58}, {0.56, 0.58}, {0.6, 0.76}, {0.4, 0.76}});
-  p.paint(palette::brass);
-  p.rect(0.26, 0.76, 0.48, 0.18);
-  p.paint(kTimber);
-  p.rect(0.38, 0.82, 0.24, 0.06);
-  p.ink(palette::gold);
-  starPath(p.canvas, p.X(0.5), p.Y(0.3), p.s * 0.12, p.s * 0.05, 5);
-  p.paint(rgb(0xfff4c0));
-}
-
-void star(MarkPen& p) {
-  glow(p.canvas, p.X(0.5), p.Y(0.52), p.s * 0.5, rgb(0xffe8a0, 0.6));
-  starPath(p.canvas, p.X(0.5), p.Y(0.54), p.s * 0.48, p.s * 0.21, 5);
-  p.paint(palette::gold, 0.55);
-  starPath(p.canvas, p.X(0.5), p.Y(0.54), p.s * 0.2, p.s * 0.09, 5);
-  p.ink(rgb(0xfff4c0, 0.7));
 }
 
 void hammers(MarkPen& p) {
@@ -441,35 +353,6 @@ void horn(MarkPen& p) {
   arc(p, 0.6, 0.5, 0.22, -kTau * 0.1, kTau * 0.1);
   arc(p, 0.6, 0.5, 0.34, -kTau * 0.1, kTau * 0.1);
   p.stroke(rgb(0xfff0c0), 0.06);
-}
-
-void cycle(MarkPen& p) {
-  // Two bands round a circle, each ending in an arrowhead at the other's tail.
-  cairo_t* c = p.c();
-  for (const double start : {0.0, kTau / 2}) {
-    const double from = start + 0.3, to = start + kTau / 2 - 0.45;
-    cairo_new_sub_path(c);
-    cairo_arc(c, p.X(0.5), p.Y(0.5), 0.4 * p.s, from, to);
-    cairo_arc_negative(c, p.X(0.5), p.Y(0.5), 0.24 * p.s, to, from);
-    cairo_close_path(c);
-    const double tip = to + 0.42, head = to;
-    cairo_move_to(c, p.X(0.5 + 0.5 * std::cos(head)), p.Y(0.5 + 0.5 * std::sin(head)));
-    cairo_line_to(c, p.X(0.5 + 0.32 * std::cos(tip)), p.Y(0.5 + 0.32 * std::sin(tip)));
-    cairo_line_to(c, p.X(0.5 + 0.14 * std::cos(head)), p.Y(0.5 + 0.14 * std::sin(head)));
-    cairo_close_path(c);
-  }
-  cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
-  p.paint(palette::gold, 0.5);
-}
-
-void flag(MarkPen& p) {
-  p.rect(0.16, 0.06, 0.07, 0.9);
-  p.paint(kTimber);
-  p.move(0.23, 0.1).curve(0.46, 0.02, 0.6, 0.2, 0.92, 0.12).line(0.8, 0.34).line(0.92, 0.56);
-  p.curve(0.6, 0.64, 0.46, 0.46, 0.23, 0.54).close();
-  p.paint(rgb(0xd8382c), 0.4);
-  p.disc(0.195, 0.08, 0.055);
-  p.paint(palette::gold);
 }
 
 void helm(MarkPen& p) {

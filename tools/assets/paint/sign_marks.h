@@ -6,16 +6,10 @@
 
 namespace hm::assets::signs {
 
-void map(MarkPen& p);
 void compass(MarkPen& p);
-void gem(MarkPen& p);
-void swords(MarkPen& p);
 void apple(MarkPen& p);
 void cheese(MarkPen& p);
 void coin(MarkPen& p);
-void pouch(MarkPen& p);
-void trophy(MarkPen& p);
-void star(MarkPen& p);
 void hammers(MarkPen& p);
 void flask(MarkPen& p);
 void gi(MarkPen& p);
@@ -36,8 +30,6 @@ void sun(MarkPen& p);
 void gift(MarkPen& p);
 void lens(MarkPen& p);
 void horn(MarkPen& p);
-void cycle(MarkPen& p);
-void flag(MarkPen& p);
 void helm(MarkPen& p);
 void speech(MarkPen& p);
 

@@ -225,7 +225,7 @@ void paintFacilityBuilding(Canvas& canvas, const Picture& picture) {
     drawMark(canvas, Mark::apple, w * 0.32, h * 0.62, h * 0.15);
     drawMark(canvas, Mark::cheese, w * 0.5, h * 0.63, h * 0.15);
     drawMark(canvas, Mark::coin, w * 0.68, h * 0.62, h * 0.14);
-    signboard(canvas, Mark::pouch, w * 0.5, h * 0.2, h * 0.32);
+    signboard(canvas, Mark::purse, w * 0.5, h * 0.2, h * 0.32);
   } else if (kind == "guild") {
     house(canvas, {w * 0.16, h * 0.4, w * 0.68, base - h * 0.4}, 0x7a6a5a, 0x2a4a7a, Mark::shield, 0.7);
   } else if (kind == "rank") {
