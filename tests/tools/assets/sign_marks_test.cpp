@@ -41,18 +41,17 @@ TEST(SignMarks, EachSignFillsItsSquare) {
   }
 }
 
-// Only the items' and the missions' pictures still carry a glyph of their own; every other picture names a sign.
-TEST(SignMarks, NoInterfacePictureNamesAGlyph) {
+// No picture carries a glyph of the phone's any more: every one names a sign.
+TEST(SignMarks, NoPictureNamesAGlyph) {
   const Result<std::vector<Picture>> pictures = readPictureTable(install::sourceFolder() + "/assets/pictures.json");
   ASSERT_TRUE(pictures) << pictures.error();
   int signs = 0;
   for (const Picture& picture : *pictures) {
     if (!picture.params["mark"].text("").empty()) ++signs;
-    if (picture.painter == "itemIcon") continue;
     EXPECT_EQ(picture.params["icon"].text(""), "") << picture.path;
     EXPECT_EQ(picture.params["glyph"].text(""), "") << picture.path;
   }
-  EXPECT_GT(signs, 60);
+  EXPECT_GT(signs, 150);
 }
 
 }  // namespace
