@@ -26,9 +26,9 @@ int solidPixels(const Canvas& canvas) {
 }
 
 TEST(SignMarks, EachSignFillsItsSquare) {
-  for (const char* name : {"compass", "apple",   "cheese", "coin", "hammers", "flask",   "gi",   "scales", "alembic",
-                           "letter",  "hand",    "scroll", "drop", "rock",    "sparkle", "gust", "ban",    "lock",
-                           "quill",   "satchel", "sun",    "gift", "lens",    "horn",    "helm", "speech"}) {
+  for (const char* name : {"compass", "apple",   "cheese", "coin", "hammers", "flask",   "gi",    "scales", "alembic",
+                           "letter",  "hand",    "scroll", "drop", "rock",    "sparkle", "gust",  "ban",    "lock",
+                           "quill",   "satchel", "sun",    "gift", "lens",    "horn",    "speech"}) {
     const std::optional<Mark> mark = markNamed(name);
     ASSERT_TRUE(mark) << name;
     Canvas canvas(64, 64);

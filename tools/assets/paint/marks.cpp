@@ -79,14 +79,14 @@ constexpr std::array<std::pair<std::string_view, Mark>, 61> kNames{{
 }};
 
 // buildings, tabs and the interface
-constexpr std::array<std::pair<std::string_view, Mark>, 26> kSignNames{{
+constexpr std::array<std::pair<std::string_view, Mark>, 25> kSignNames{{
     {"compass", Mark::compass}, {"apple", Mark::apple},   {"cheese", Mark::cheese},   {"coin", Mark::coin},
     {"hammers", Mark::hammers}, {"flask", Mark::flask},   {"gi", Mark::gi},           {"scales", Mark::scales},
     {"alembic", Mark::alembic}, {"letter", Mark::letter}, {"hand", Mark::hand},       {"scroll", Mark::scroll},
     {"drop", Mark::drop},       {"rock", Mark::rock},     {"sparkle", Mark::sparkle}, {"gust", Mark::gust},
     {"ban", Mark::ban},         {"lock", Mark::lock},     {"quill", Mark::quill},     {"satchel", Mark::satchel},
     {"sun", Mark::sun},         {"gift", Mark::gift},     {"lens", Mark::lens},       {"horn", Mark::horn},
-    {"helm", Mark::helm},       {"speech", Mark::speech},
+    {"speech", Mark::speech},
 }};
 
 void blade(MarkPen& p) {
@@ -326,7 +326,6 @@ void drawMark(Canvas& canvas, Mark mark, double cx, double cy, double size) {
     case Mark::gift: signs::gift(p); break;
     case Mark::lens: signs::lens(p); break;
     case Mark::horn: signs::horn(p); break;
-    case Mark::helm: signs::helm(p); break;
     case Mark::speech: signs::speech(p); break;
     case Mark::blade: blade(p); break;
     case Mark::staff: staff(p); break;

@@ -99,7 +99,6 @@ enum class Mark {
   gift,
   lens,
   horn,
-  helm,
   speech,
 };
 

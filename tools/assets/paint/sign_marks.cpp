@@ -355,26 +355,6 @@ void horn(MarkPen& p) {
   p.stroke(rgb(0xfff0c0), 0.06);
 }
 
-void helm(MarkPen& p) {
-  // A soldier's helm seen from the front: a crest of red along its top, the visor's slit and its breathing holes.
-  p.move(0.5, 0.02).curve(0.74, 0.02, 0.84, 0.12, 0.86, 0.26).line(0.5, 0.2).line(0.14, 0.26);
-  p.curve(0.16, 0.12, 0.26, 0.02, 0.5, 0.02).close();
-  p.paint(rgb(0xd8382c), 0.4);
-  p.move(0.14, 0.92).line(0.12, 0.54).curve(0.12, 0.3, 0.28, 0.16, 0.5, 0.16).curve(0.72, 0.16, 0.88, 0.3, 0.88, 0.54);
-  p.line(0.86, 0.92).curve(0.7, 0.98, 0.3, 0.98, 0.14, 0.92).close();
-  p.paint(rgb(0xb8c4d0), 0.5);
-  p.move(0.2, 0.5)
-      .curve(0.4, 0.44, 0.6, 0.44, 0.8, 0.5)
-      .line(0.78, 0.58)
-      .curve(0.6, 0.53, 0.4, 0.53, 0.22, 0.58)
-      .close();
-  p.ink(rgb(0x1a1a24));
-  for (const double u : {0.36, 0.44, 0.56, 0.64}) p.disc(u, 0.74, 0.025);
-  p.ink(rgb(0x2a2a34));
-  p.move(0.5, 0.18).line(0.5, 0.44).move(0.5, 0.6).line(0.5, 0.92);
-  p.stroke(rgb(0x6a7684, 0.8), 0.03);
-}
-
 void speech(MarkPen& p) {
   p.move(0.5, 0.1).curve(0.8, 0.1, 0.96, 0.26, 0.96, 0.46).curve(0.96, 0.66, 0.8, 0.8, 0.54, 0.8);
   p.line(0.24, 0.96).line(0.3, 0.76).curve(0.14, 0.7, 0.04, 0.6, 0.04, 0.46).curve(0.04, 0.26, 0.2, 0.1, 0.5, 0.1);

@@ -30,7 +30,6 @@ void sun(MarkPen& p);
 void gift(MarkPen& p);
 void lens(MarkPen& p);
 void horn(MarkPen& p);
-void helm(MarkPen& p);
 void speech(MarkPen& p);
 
 }  // namespace hm::assets::signs
