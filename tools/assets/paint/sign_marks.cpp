@@ -193,21 +193,23 @@ void letter(MarkPen& p) {
 }
 
 void hand(MarkPen& p) {
-  // The sleeve's cuff, the fist, the finger raised from it and the thumb folded across.
-  p.rect(0.26, 0.84, 0.5, 0.14);
+  // The sleeve's cuff, the fist with its three fingers curled, the finger raised, and the thumb folded across.
+  p.rect(0.28, 0.84, 0.48, 0.13);
   p.paint(palette::berry, 0.35);
-  p.move(0.34, 0.1).curve(0.34, 0.02, 0.52, 0.02, 0.52, 0.1).line(0.52, 0.5).line(0.34, 0.5).close();
-  p.paint(kSkin, 0.35);
-  p.move(0.2, 0.56).curve(0.2, 0.44, 0.3, 0.4, 0.42, 0.42).line(0.76, 0.42).curve(0.86, 0.42, 0.88, 0.5, 0.86, 0.58);
-  p.line(0.82, 0.76).curve(0.8, 0.84, 0.72, 0.88, 0.62, 0.88).line(0.38, 0.88).curve(0.26, 0.88, 0.2, 0.8, 0.2, 0.7);
+  p.move(0.24, 0.5).curve(0.24, 0.44, 0.3, 0.42, 0.36, 0.42).line(0.76, 0.44).curve(0.84, 0.46, 0.86, 0.54, 0.84, 0.62);
+  p.line(0.8, 0.78).curve(0.78, 0.84, 0.72, 0.88, 0.64, 0.88).line(0.38, 0.88).curve(0.28, 0.88, 0.24, 0.8, 0.24, 0.7);
   p.close();
   p.paint(kSkin, 0.35);
-  p.move(0.38, 0.08).curve(0.4, 0.05, 0.46, 0.05, 0.48, 0.08).line(0.48, 0.14).line(0.38, 0.14).close();
-  p.ink(rgb(0xfff0e4, 0.9));
-  p.move(0.63, 0.44).line(0.63, 0.6).move(0.75, 0.44).line(0.75, 0.6);
+  for (const auto& [u, v] : std::initializer_list<std::pair<double, double>>{{0.76, 0.54}, {0.76, 0.66}, {0.74, 0.78}})
+    p.move(u - 0.2, v).line(u + 0.06, v);
   p.stroke(rgb(0xa86a48, 0.8), 0.03);
-  p.move(0.2, 0.62).curve(0.3, 0.56, 0.5, 0.6, 0.6, 0.72);
-  p.stroke(rgb(0xa86a48, 0.9), 0.035);
+  p.move(0.3, 0.12).curve(0.3, 0.02, 0.48, 0.02, 0.48, 0.12).line(0.48, 0.56).line(0.3, 0.56).close();
+  p.paint(kSkin, 0.35);
+  p.move(0.33, 0.1).curve(0.34, 0.06, 0.44, 0.06, 0.45, 0.1).line(0.45, 0.16).line(0.33, 0.16).close();
+  p.ink(rgb(0xfff0e4, 0.9));
+  p.move(0.2, 0.62).curve(0.2, 0.54, 0.3, 0.54, 0.36, 0.58).line(0.58, 0.68).curve(0.64, 0.72, 0.6, 0.8, 0.52, 0.78);
+  p.line(0.28, 0.72).curve(0.22, 0.7, 0.2, 0.66, 0.2, 0.62).close();
+  p.paint(kSkin, 0.35);
 }
 
 void scroll(MarkPen& p) {
