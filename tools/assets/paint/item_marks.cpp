@@ -251,15 +251,31 @@ void thread(MarkPen& p) {
   p.paint(rgb(0xfff6d0), 0.5);
 }
 
+// A dragon's scale: a broad plate, etched with the rows of small scales it is made of, so it reads as no leaf.
+void scaleShape(MarkPen& p) {
+  p.move(0.5, 0.05).curve(0.8, 0.1, 0.94, 0.36, 0.9, 0.56).curve(0.86, 0.76, 0.6, 0.88, 0.5, 0.98);
+  p.curve(0.4, 0.88, 0.14, 0.76, 0.1, 0.56).curve(0.06, 0.36, 0.2, 0.1, 0.5, 0.05).close();
+}
+
 void scale(MarkPen& p) {
-  p.move(0.5, 0.05).curve(0.8, 0.1, 0.94, 0.36, 0.9, 0.6).curve(0.86, 0.8, 0.66, 0.94, 0.5, 0.96);
-  p.curve(0.34, 0.94, 0.14, 0.8, 0.1, 0.6).curve(0.06, 0.36, 0.2, 0.1, 0.5, 0.05).close();
+  cairo_t* c = p.c();
+  scaleShape(p);
   p.paint(rgb(0x3aa07a), 0.5);
-  for (const double v : {0.36, 0.56, 0.76}) p.move(0.2, v - 0.06).curve(0.36, v + 0.1, 0.64, v + 0.1, 0.8, v - 0.06);
-  p.stroke(rgb(0x1a5a40, 0.8), 0.03);
-  p.move(0.5, 0.12).line(0.5, 0.9);
-  p.stroke(rgb(0xb8f0d0, 0.7), 0.025);
-  sparkle(p, 0.32, 0.24, 0.08);
+  cairo_save(c);
+  scaleShape(p);
+  cairo_clip(c);
+  cairo_new_path(c);
+  for (int row = 0; row < 6; ++row) {
+    const double v = 0.14 + row * 0.15;
+    for (int column = -1; column < 6; ++column) {
+      const double u = 0.1 + column * 0.2 + (row % 2) * 0.1;
+      cairo_new_sub_path(c);
+      cairo_arc(c, p.X(u), p.Y(v), 0.1 * p.s, 0, kTau / 2);
+    }
+  }
+  p.stroke(rgb(0x184a36, 0.75), 0.028);
+  cairo_restore(c);
+  sparkle(p, 0.32, 0.26, 0.08);
 }
 
 void recipe(MarkPen& p) {
