@@ -178,7 +178,7 @@ void paintWordBadge(Canvas& canvas, const Picture& picture) {
   cairo_set_line_width(context, w * 0.05);
   cairo_set_source_rgba(context, palette::lantern.r, palette::lantern.g, palette::lantern.b, 0.9);
   cairo_stroke(context);
-  drawMark(canvas, *mark, w / 2, w / 2, w * 0.5);
+  drawMark(canvas, *mark, w / 2, w / 2, w * 0.56);
 }
 
 // A burst of light: the flash behind a star as it lands.
