@@ -201,9 +201,9 @@ void paintItemIcon(Canvas& canvas, const Picture& picture) {
   cairo_paint(context);
   cairo_pattern_destroy(back);
   if (!stone) {
-    // A recipe carries the small sign of what it makes, at the recipe's own grade.
     if (const std::optional<Mark> mark = markNamed(picture.params["mark"].text(""))) {
       drawItemMark(canvas, *mark, w / 2, w / 2, w * 0.76, grade);
+      // A recipe carries the small sign of what it makes, at the recipe's own grade.
       if (const std::optional<Mark> made = markNamed(picture.params["of"].text("")))
         drawItemMark(canvas, *made, w / 2, w * 0.5, w * 0.4, grade);
     } else {
