@@ -201,14 +201,12 @@ void paintItemIcon(Canvas& canvas, const Picture& picture) {
   cairo_paint(context);
   cairo_pattern_destroy(back);
   if (!stone) {
-    if (const std::optional<Mark> mark = markNamed(picture.params["mark"].text(""))) {
-      drawItemMark(canvas, *mark, w / 2, w / 2, w * 0.76, grade);
-      // A recipe carries the small sign of what it makes, at the recipe's own grade.
-      if (const std::optional<Mark> made = markNamed(picture.params["of"].text("")))
-        drawItemMark(canvas, *made, w / 2, w * 0.5, w * 0.4, grade);
-    } else {
-      emoji(canvas, picture.params["icon"].text("📦"), w / 2, w * 0.52, w * 0.62);
-    }
+    // The table's check refuses an item without a sign it can draw; a chest stands in for one all the same.
+    const Mark mark = markNamed(picture.params["mark"].text("")).value_or(Mark::chest);
+    drawItemMark(canvas, mark, w / 2, w / 2, w * 0.76, grade);
+    // A recipe carries the small sign of what it makes, at the recipe's own grade.
+    if (const std::optional<Mark> made = markNamed(picture.params["of"].text("")))
+      drawItemMark(canvas, *made, w / 2, w * 0.5, w * 0.4, grade);
     return;
   }
   paintStoneCrystal(canvas, picture.params["cut"].text("deep"));
