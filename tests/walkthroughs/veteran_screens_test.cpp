@@ -5,7 +5,7 @@
 // level after a level-up, whose outline once kept the level before; the skill-point line, whose countdown once
 // waited a second behind the server's answer; the mercenary warning's words, inside its window; the challenge
 // windows' close buttons, below the top bar; the coin shop's names, one size and one line each; and the bars, back
-// on the screen after a map left while it hid them.
+// on the screen after a map left while it hid them; the arena opponents' hero levels, once too small to read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -272,6 +272,21 @@ TEST_F(VeteranScreensTest, TheMercenaryWarningKeepsItsWordsInsideItsWindow) {
     EXPECT_LE(node.bounds.xMax, 300);
   }
   EXPECT_GE(copies, 1);
+}
+
+// The opponents' teams are small thumbnails; their levels shrank with them to some six points, past reading.
+TEST_F(VeteranScreensTest, TheArenaOpponentsHeroLevelsAreDrawnAtAReadableSize) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  ASSERT_TRUE(play({"enter mode_arena", "until scene mode_arena", "until idle", "step 30"}));
+  int levels = 0;
+  for (const VisibleNode& node : visibleNodes(app_->platform().display)) {
+    if (node.kind != VisibleNode::Kind::image || node.name.find("font/lv") == std::string::npos) continue;
+    ++levels;
+    EXPECT_GE(node.bounds.height(), 9) << node.name << " at " << node.bounds.centre().y;
+  }
+  // Three opponents of five heroes each.
+  EXPECT_GE(levels, 15);
 }
 
 }  // namespace
