@@ -5,7 +5,8 @@
 // level after a level-up, whose outline once kept the level before; the skill-point line, whose countdown once
 // waited a second behind the server's answer; the mercenary warning's words, inside its window; the challenge
 // windows' close buttons, below the top bar; the coin shop's names, one size and one line each; and the bars, back
-// on the screen after a map left while it hid them; the arena opponents' hero levels, once too small to read.
+// on the screen after a map left while it hid them; the arena opponents' hero levels, once too small to read; and
+// the guild's disband and hand-over, whose acts once wore the harmless green.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -287,6 +288,26 @@ TEST_F(VeteranScreensTest, TheArenaOpponentsHeroLevelsAreDrawnAtAReadableSize) {
   }
   // Three opponents of five heroes each.
   EXPECT_GE(levels, 15);
+}
+
+// The disband and the hand-over once asked with the act in the green of every harmless yes.
+TEST_F(VeteranScreensTest, TheGuildsActsThatCannotBeUndoneAreNeverGreen) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  const Display& display = app_->platform().display;
+  const auto asksInWarningRed = [&display](const char* question) {
+    EXPECT_TRUE(findVisible(display, VisibleNode::Kind::image, "button_warn_120x40.png")) << question;
+    EXPECT_FALSE(findVisible(display, VisibleNode::Kind::image, "button_ok_120x40.png")) << question;
+  };
+  // The management menu's hand-over and disband entries.
+  ASSERT_TRUE(play(
+      {"enter mode_guild", "until scene mode_guild", "until idle", "tap 258 98", "step 30", "tap 95 280", "step 40"}));
+  asksInWarningRed("hand-over");
+  ASSERT_TRUE(play({"tap 110 290", "step 40"}));
+  asksInWarningRed("hand-over again");
+  ASSERT_TRUE(play(
+      {"enter mode_guild", "until scene mode_guild", "until idle", "tap 258 98", "step 30", "tap 225 280", "step 40"}));
+  asksInWarningRed("disband");
 }
 
 }  // namespace
