@@ -6,7 +6,7 @@
 // waited a second behind the server's answer; the mercenary warning's words, inside its window; the challenge
 // windows' close buttons, below the top bar; the coin shop's names, one size and one line each; and the bars, back
 // on the screen after a map left while it hid them; the arena opponents' hero levels, once too small to read; and
-// the guild's disband and hand-over, whose acts once wore the harmless green.
+// the guild's disband and hand-over, whose acts once wore the harmless green; the sweep results' tap to close.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -308,6 +308,19 @@ TEST_F(VeteranScreensTest, TheGuildsActsThatCannotBeUndoneAreNeverGreen) {
   ASSERT_TRUE(play(
       {"enter mode_guild", "until scene mode_guild", "until idle", "tap 258 98", "step 30", "tap 225 280", "step 40"}));
   asksInWarningRed("disband");
+}
+
+// The sweep's results close on a tap once the last run is in, and said so nowhere.
+TEST_F(VeteranScreensTest, TheSweepResultsSayThatATapClosesThemOnceTheyMay) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  const Display& display = app_->platform().display;
+  ASSERT_TRUE(play({"enter mode_battle_prepare campaign 1", "until idle", "step 30", "tap 42 397", "step 10"}));
+  EXPECT_FALSE(findVisible(display, VisibleNode::Kind::text, "タップして閉じる"));
+  ASSERT_TRUE(play({"until idle", "step 60"}));
+  EXPECT_TRUE(findVisible(display, VisibleNode::Kind::text, "タップして閉じる"));
+  ASSERT_TRUE(play({"tap 160 240", "step 30"}));
+  EXPECT_FALSE(findVisible(display, VisibleNode::Kind::text, "タップして閉じる"));
 }
 
 }  // namespace
