@@ -212,12 +212,9 @@ void PartyScene::drawSlotFrames() {
   Node slots = context_.layers.slots;
   for (int i = 0; i < context_.team.limit; ++i)
     slots.insert(setImage(kit, kSlotFrame).at(context_.slots.x(i), kSlotY).scale(0.25));
-  // The mercenary's place stands ready under its name, as the guest's does, so the end of the row is not bare.
+  // The mercenary's place stands ready, a shade dimmer than the party's own, so the end of the row is not bare.
   if (!mercenariesOffered()) return;
   slots.insert(setImage(kit, kSlotFrame).at(kGuestX, kSlotY).scale(0.25).alpha(0.6));
-  drawText(kit, slots, game().text(text::partyFilterMercenary),
-           {.size = 10, .color = color::yellow, .outline = Outline::full})
-      .at(kGuestX, kSlotY + 30);
 }
 
 void PartyScene::drawButtons() {
