@@ -81,27 +81,6 @@ void drawRow(Game& game, Node window, const DamageRow& row, bool own, double y, 
       static_cast<int>(std::max<std::size_t>(ticks->size(), 1)), lifetime);
 }
 
-// Each side's total under its column, at the window's foot, where the rows of a small fight leave the page bare.
-void drawTotals(Game& game, Node window, const DamageTable& table) {
-  Toolkit& kit = game.kit;
-  constexpr double kFoot = 411;
-  // A band like the rows', under a brass rule, so it reads as the sum of what stands above.
-  Node band = kit.display.rect(22, kFoot - 18, 276, 36);
-  band.color({255, 255, 255, 16});
-  window.insert(band);
-  Node rule = kit.display.rect(22, kFoot - 19, 276, 1);
-  rule.color({201, 164, 86, 200});
-  window.insert(rule);
-  const auto sum = [](const std::vector<DamageRow>& rows) {
-    double total = 0;
-    for (const DamageRow& row : rows) total += row.damage;
-    return static_cast<long long>(total);
-  };
-  drawText(kit, window, game.text(text::statisticsTotal), {.size = 12, .color = color::yellow}).at(160, kFoot);
-  drawText(kit, window, fmt::format("{}", sum(table.own)), {.size = 14}).at(85, kFoot);
-  drawText(kit, window, fmt::format("{}", sum(table.enemy)), {.size = 14}).at(235, kFoot);
-}
-
 }  // namespace
 
 DamageTable damageTable(const Battle& battle) {
@@ -163,9 +142,6 @@ void openStatistics(BattleContext& c) {
     drawRow(game, group, row, false, y, table.scale, window->id());
     y += 60;
   }
-  // Five rows leave the foot free; a longer list would run into it.
-  constexpr std::size_t kRowsAboveTotals = 5;
-  if (rows > 0 && rows <= kRowsAboveTotals) drawTotals(game, group, table);
 }
 
 }  // namespace hm

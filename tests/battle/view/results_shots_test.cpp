@@ -162,14 +162,6 @@ TEST_F(ResultShots, AVictoryCountsItsStarsExperienceAndItems) {
   step(90);
   shot("statistics.png");
   EXPECT_TRUE(shows("与えたダメージ"));
-  // Each side's total stands at the window's foot.
-  const DamageTable table = damageTable(*context_->battle);
-  for (const auto* rows : {&table.own, &table.enemy}) {
-    double total = 0;
-    for (const DamageRow& row : *rows) total += row.damage;
-    EXPECT_TRUE(shows(std::to_string(static_cast<long long>(total))));
-  }
-  EXPECT_TRUE(shows("合計"));
 }
 
 TEST_F(ResultShots, AnArenaVictoryShowsBothLineUpsWithWhatEachDealtInPlaceOfRewards) {
