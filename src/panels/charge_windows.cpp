@@ -152,7 +152,7 @@ void drawGemShop(Scene& scene, const GemProducts& products) {
     drawText(kit, window, sold->price, {.size = 12, .color = color::yellow, .outline = Outline::full})
         .at(kCentre.x + 20, y);
     GeneralButton buy = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png", {kCentre.x + 95, y},
-                                          g.text(text::buyButton), {.size = 12, .xScale = 0.4, .yScale = 0.4});
+                                          g.text(text::buyButton), {.size = 12});
     push(kit, buy.group, [&g, id = product.id] { g.store.store().purchase(id); }, {.lifetime = scene.visit()});
     y += 46;
   }
