@@ -4,8 +4,8 @@
 // shop's holding, written clear of its window's corners; the guild's announcement, inside its frame; and a skill's
 // level after a level-up, whose outline once kept the level before; the skill-point line, whose countdown once
 // waited a second behind the server's answer; the mercenary warning's words, inside its window; the challenge
-// windows' close buttons, below the top bar; the coin shop's names, one size and one line each; and the bars, back
-// on the screen after a map left while it hid them.
+// windows' close buttons, below the top bar; the coin shop's names, one size and one line each, and its prices on their
+// tags; and the bars, back on the screen after a map left while it hid them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -166,6 +166,29 @@ TEST_F(VeteranScreensTest, TheCoinShopsNamesShareOneSizeAndOneLine) {
     heights.push_back(line->bounds.yMax - line->bounds.yMin);
   }
   for (const double height : heights) EXPECT_NEAR(height, heights.front(), 0.5);
+}
+
+// A coin's price once wrote the coin's name out, twice as long as the tag it hung on.
+TEST_F(VeteranScreensTest, TheCoinShopsPricesStandOnTheirTags) {
+  launch({.language = Language::zHs, .dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  ASSERT_TRUE(play({"enter mode_grandArena", "until scene mode_grandArena", "until idle", "tap 276 86", "until idle",
+                    "until scene mode_shop", "until idle", "step 30"}));
+  const std::vector<VisibleNode> nodes = visibleNodes(app_->platform().display);
+  int tags = 0;
+  for (const VisibleNode& tag : nodes) {
+    if (!tag.name.ends_with("price_tag.png")) continue;
+    ++tags;
+    int prices = 0;
+    for (const VisibleNode& node : nodes) {
+      if (node.kind != VisibleNode::Kind::text || !tag.bounds.contains(node.bounds.centre())) continue;
+      ++prices;
+      EXPECT_GE(node.bounds.xMin, tag.bounds.xMin) << node.name;
+      EXPECT_LE(node.bounds.xMax, tag.bounds.xMax) << node.name;
+    }
+    EXPECT_GE(prices, 1);
+  }
+  EXPECT_EQ(tags, 6);
 }
 
 TEST_F(VeteranScreensTest, TheGuildsAnnouncementStandsInsideItsFrame) {
