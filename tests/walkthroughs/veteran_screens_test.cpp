@@ -5,7 +5,7 @@
 // level after a level-up, whose outline once kept the level before; the skill-point line, whose countdown once
 // waited a second behind the server's answer; the mercenary warning's words, inside its window; the challenge
 // windows' close buttons, below the top bar; the coin shop's names, one size and one line each, and its prices on their
-// tags; and the bars, back on the screen after a map left while it hid them.
+// tags; the rankings' frame, above the footer; and the bars, back on the screen after a map left while it hid them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -189,6 +189,21 @@ TEST_F(VeteranScreensTest, TheCoinShopsPricesStandOnTheirTags) {
     EXPECT_GE(prices, 1);
   }
   EXPECT_EQ(tags, 6);
+}
+
+// The rankings' frame once ran on under the footer, and the list's last row showed cut in the open below its rim.
+TEST_F(VeteranScreensTest, TheRankingsFrameEndsAboveTheFooter) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  ASSERT_TRUE(play({"enter mode_ranking", "until scene mode_ranking", "until idle", "step 30"}));
+  const Display& display = app_->platform().display;
+  const auto frame = findVisible(display, VisibleNode::Kind::image, "ranking/frame.png");
+  const auto footer = findVisible(display, VisibleNode::Kind::image, "bottom_menu/footer.png");
+  ASSERT_TRUE(frame && footer);
+  EXPECT_LE(frame->bounds.yMax, footer->bounds.yMin);
+  // The list is clipped 415 points down; the rim's eight points hold that edge.
+  EXPECT_GE(frame->bounds.yMax, 415);
+  EXPECT_LE(frame->bounds.yMax, 425);
 }
 
 TEST_F(VeteranScreensTest, TheGuildsAnnouncementStandsInsideItsFrame) {
