@@ -171,7 +171,10 @@ GameParts::GameParts(Platform& platform, GameSetup setup, Game& game)
       store(platform.store, {.productIds = productIdsOf(productList(settings.values)),
                              .confirmation =
                                  [this](const Product& product) {
-                                   return PurchaseConfirmation{.title = product.title,
+                                   // The player's own words for the product; the settings' title is the store's.
+                                   std::string title = store.shownName(product.id);
+                                   if (title.empty()) title = text(text::gemShopTitle);
+                                   return PurchaseConfirmation{.title = std::move(title),
                                                                .message = product.price,
                                                                .confirm = text(text::agree),
                                                                .decline = text(text::decline)};

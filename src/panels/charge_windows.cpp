@@ -145,14 +145,15 @@ void drawGemShop(Scene& scene, const GemProducts& products) {
     Node icon = setImage(kit, kGemIcon);
     window.insert(icon);
     icon.at(kCentre.x - 115, y).scale(0.5);
-    drawText(kit, window, g.text(text::gemProduct, {std::to_string(product.gem)}),
-             {.size = 13, .color = color::white, .outline = Outline::full})
+    const std::string name = g.text(text::gemProduct, {std::to_string(product.gem)});
+    g.store.nameProduct(product.id, name);
+    drawText(kit, window, name, {.size = 13, .color = color::white, .outline = Outline::full})
         .anchor(0, 0.5)
         .at(kCentre.x - 98, y);
     drawText(kit, window, sold->price, {.size = 12, .color = color::yellow, .outline = Outline::full})
         .at(kCentre.x + 20, y);
     GeneralButton buy = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png", {kCentre.x + 95, y},
-                                          g.text(text::buyButton), {.size = 12, .xScale = 0.4, .yScale = 0.4});
+                                          g.text(text::buyButton), {.size = 12});
     push(kit, buy.group, [&g, id = product.id] { g.store.store().purchase(id); }, {.lifetime = scene.visit()});
     y += 46;
   }

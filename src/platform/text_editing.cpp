@@ -31,8 +31,15 @@ bool TextEditing::insert(std::string_view typed) {
   const std::string valid = validUtf8(typed);
   std::string accepted;
   std::size_t added = 0;
+  refused_ = false;
   for (const std::string_view character : utf8Characters(valid)) {
-    if (!typeable(character)) continue;
+    if (!typeable(character)) {
+      // A line break or tab pasted along with a code is no letter the player meant; say nothing of it.
+      const auto first = static_cast<unsigned char>(character.front());
+      const bool control = first < 0x20 || first == 0x7f || character == "\xc2\x85";
+      refused_ = refused_ || !control;
+      continue;
+    }
     if (maxLength_ > 0 && length_ + added >= maxLength_) break;
     accepted.append(character);
     ++added;

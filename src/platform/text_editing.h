@@ -28,6 +28,9 @@ class TextEditing {
   // not fit.
   // It also ends any composition: the committed text replaces it.
   bool insert(std::string_view typed);
+  // Whether the last insert left out a letter the rule never lets through (an emoji, a sign no face draws); line
+  // breaks and other controls are left out without a word, and so is what did not fit.
+  bool refusedSome() const { return refused_; }
   bool backspace();
   bool deleteForward();
   bool left();
@@ -55,6 +58,7 @@ class TextEditing {
   std::size_t maxLength_;
   std::string composition_;
   std::size_t compositionCursor_ = 0;
+  bool refused_ = false;
 };
 
 }  // namespace hm

@@ -168,9 +168,12 @@ bool TextFields::textInput(std::string_view committed) {
   Field* field = find(focused_);
   if (field == nullptr) return false;
   const bool changed = field->editing.insert(committed);
+  const bool refused = field->editing.refusedSome();
   redraw(*field);
   restartBlink();
-  if (changed) emit(focused_, TextFieldPhase::editing);
+  const std::uint64_t id = focused_;
+  if (changed) emit(id, TextFieldPhase::editing);
+  if (refused) emit(id, TextFieldPhase::refused);
   return true;
 }
 

@@ -23,6 +23,7 @@ enum class TextFieldPhase {
   editing,    // its committed text changed
   submitted,  // the player pressed Enter
   ended,      // the field gave the keyboard up
+  refused,    // something typed cannot stand in a player's text and was left out
 };
 
 struct TextFieldOptions {

@@ -104,8 +104,9 @@ void BattleTestScene::init(const Post&) {
 
 void BattleTestScene::offerBattle() {
   Toolkit& kit = game().kit;
+  // The test bed's start button keeps its fixed size 11, a little over the small face's rim.
   GeneralButton start = makeGeneralButton(kit, group_, kSmallButton, {160, 260}, kit.lookup(text::devBattleStart),
-                                          {.size = 11, .color = color::white});
+                                          {.size = 11, .color = color::white, .fit = false});
   push(kit, start.group,
        [this] {
          game().scenes.setView(Route::mode_battle,

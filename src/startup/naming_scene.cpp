@@ -98,6 +98,9 @@ void NamingScene::showForm() {
                                       .onEvent = [this](TextFieldPhase phase, const std::string& text) {
                                         name_ = text;
                                         if (phase == TextFieldPhase::submitted) game().platform.textFields.blur();
+                                        // Else the field only looks deaf to what was typed.
+                                        if (phase == TextFieldPhase::refused)
+                                          makeNoticeWindow(game().kit, game().text(text::lettersRefused));
                                       }});
   Node ok = kit.display.group();
   front_.insert(ok);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
+#include <utility>
 
 #include "base/player_text_cases.h"
 #include "base/strings.h"
@@ -56,11 +58,31 @@ TEST(TextEditing, KeepsOnlyWhatThePlayerTextRuleLetsThrough) {
   }
 }
 
+// The field says when it left a letter out, so the player can be told why nothing appeared; a line break pasted
+// with a code is dropped without a word.
+TEST(TextEditing, SaysWhenItLeftALetterOut) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {"😀", true},
+      {"Rio😀", true},
+      {"\xf0\x9f\x87\xaf\xf0\x9f\x87\xb5", true},
+      {"\xef\xb7\xbd", true},
+      {"HM-2024\r\n", false},
+      {"勇者", false},
+  };
+  for (const auto& [typed, refused] : cases) {
+    SCOPED_TRACE(typed);
+    TextEditing editing;
+    editing.insert(typed);
+    EXPECT_EQ(editing.refusedSome(), refused);
+  }
+}
+
 TEST(TextEditing, TheMaximumLengthCountsCharactersAndDropsTheRest) {
   TextEditing editing(4);
   editing.setText("ゆうしゃさま");
   EXPECT_EQ(editing.text(), "ゆうしゃ");
   EXPECT_FALSE(editing.insert("x"));
+  EXPECT_FALSE(editing.refusedSome());
   editing.home();
   editing.deleteForward();
   EXPECT_TRUE(editing.insert("勇者"));

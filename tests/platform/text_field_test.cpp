@@ -20,7 +20,7 @@ struct TextFieldsTest : test::NativeUiFixture, ::testing::Test {
   TextFieldId field(TextFieldOptions options) {
     const std::string name = options.placeholder;
     options.onEvent = [this, name](TextFieldPhase phase, const std::string& text) {
-      static constexpr const char* kNames[] = {"began", "editing", "submitted", "ended"};
+      static constexpr const char* kNames[] = {"began", "editing", "submitted", "ended", "refused"};
       events.push_back(name + " " + kNames[static_cast<int>(phase)] + " " + text);
     };
     return fields.add(std::move(options));

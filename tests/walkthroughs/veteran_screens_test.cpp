@@ -4,9 +4,10 @@
 // shop's holding, written clear of its window's corners; the guild's announcement, inside its frame; and a skill's
 // level after a level-up, whose outline once kept the level before; the skill-point line, whose countdown once
 // waited a second behind the server's answer; the mercenary warning's words, inside its window; the challenge
-// windows' close buttons, below the top bar; the coin shop's names, one size and one line each; and the bars, back
-// on the screen after a map left while it hid them; the arena opponents' hero levels, once too small to read; and
-// the guild's disband and hand-over, whose acts once wore the harmless green; the sweep results' tap to close.
+// windows' close buttons, below the top bar; the coin shop's names, one size and one line each, and its prices on their
+// tags; the rankings' frame, above the footer; and the bars, back on the screen after a map left while it hid them;
+// the arena opponents' hero levels, once too small to read; the guild's disband and hand-over, whose acts once wore
+// the harmless green; the sweep results' tap to close.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -167,6 +168,44 @@ TEST_F(VeteranScreensTest, TheCoinShopsNamesShareOneSizeAndOneLine) {
     heights.push_back(line->bounds.yMax - line->bounds.yMin);
   }
   for (const double height : heights) EXPECT_NEAR(height, heights.front(), 0.5);
+}
+
+// A coin's price once wrote the coin's name out, twice as long as the tag it hung on.
+TEST_F(VeteranScreensTest, TheCoinShopsPricesStandOnTheirTags) {
+  launch({.language = Language::zHs, .dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  ASSERT_TRUE(play({"enter mode_grandArena", "until scene mode_grandArena", "until idle", "tap 276 86", "until idle",
+                    "until scene mode_shop", "until idle", "step 30"}));
+  const std::vector<VisibleNode> nodes = visibleNodes(app_->platform().display);
+  int tags = 0;
+  for (const VisibleNode& tag : nodes) {
+    if (!tag.name.ends_with("price_tag.png")) continue;
+    ++tags;
+    int prices = 0;
+    for (const VisibleNode& node : nodes) {
+      if (node.kind != VisibleNode::Kind::text || !tag.bounds.contains(node.bounds.centre())) continue;
+      ++prices;
+      EXPECT_GE(node.bounds.xMin, tag.bounds.xMin) << node.name;
+      EXPECT_LE(node.bounds.xMax, tag.bounds.xMax) << node.name;
+    }
+    EXPECT_GE(prices, 1);
+  }
+  EXPECT_EQ(tags, 6);
+}
+
+// The rankings' frame once ran on under the footer, and the list's last row showed cut in the open below its rim.
+TEST_F(VeteranScreensTest, TheRankingsFrameEndsAboveTheFooter) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  ASSERT_TRUE(play({"enter mode_ranking", "until scene mode_ranking", "until idle", "step 30"}));
+  const Display& display = app_->platform().display;
+  const auto frame = findVisible(display, VisibleNode::Kind::image, "ranking/frame.png");
+  const auto footer = findVisible(display, VisibleNode::Kind::image, "bottom_menu/footer.png");
+  ASSERT_TRUE(frame && footer);
+  EXPECT_LE(frame->bounds.yMax, footer->bounds.yMin);
+  // The list is clipped 415 points down; the rim's eight points hold that edge.
+  EXPECT_GE(frame->bounds.yMax, 415);
+  EXPECT_LE(frame->bounds.yMax, 425);
 }
 
 TEST_F(VeteranScreensTest, TheGuildsAnnouncementStandsInsideItsFrame) {

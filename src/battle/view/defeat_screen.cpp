@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "base/random.h"
@@ -88,9 +89,13 @@ void DefeatScreen::hint(int number, double x) {
   title.at(0, -58);
   const double titleWidth = title.contentBounds().width();
   if (titleWidth > 120) title.xScale(120 / titleWidth);
-  drawText(kit, group, game.text(texts.text),
-           {.size = 9, .color = kHintInk, .outline = Outline::none, .boxWidth = 110, .align = TextAlign::center})
-      .at(0, 52);
+  Node words =
+      drawText(kit, group, game.text(texts.text),
+               {.size = 9, .color = kHintInk, .outline = Outline::none, .boxWidth = 110, .align = TextAlign::center});
+  // The last line keeps clear of the card's rim, some 72 points below its middle; a long tip grows upwards, short
+  // of the picture.
+  const double height = words.contentBounds().height();
+  words.at(0, std::max(26 + height / 2, 66 - height / 2));
 }
 
 }  // namespace hm

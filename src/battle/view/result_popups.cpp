@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/game.h"
+#include "core/ui/announcement.h"
 #include "core/ui/digits.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
@@ -136,7 +137,7 @@ void showBestRank(Game& game, Node layer, const BestRank& best, LifetimeId lifet
   drawText(kit, group, fmt::format("{}", best.getGem), {.size = 12, .color = {60, 200, 90, 255}}).at(205, 260);
   drawText(kit, group, game.text(text::recordNote), {.size = 9, .color = color::yellow}).at(160, 290);
   Node button = placeImage(kit, group, "image/ui/general/button_120x40.png", 160, 335);
-  drawText(kit, group, game.text(text::ok), {.size = 12}).at(160, 333);
+  fitCaption(drawText(kit, group, game.text(text::ok), {.size = 12}).at(160, 333), button);
   button.onTap([&kit, popup](const TapEvent&) mutable {
     kit.play(kClickSound);
     popup.close();

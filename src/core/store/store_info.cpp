@@ -1,6 +1,7 @@
 #include "core/store/store_info.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace hm {
 
@@ -32,6 +33,15 @@ void StoreInfo::updateValidProduct() {
 
 bool StoreInfo::sells(std::string_view productId) const {
   return std::any_of(valid_.begin(), valid_.end(), [&](const Product& product) { return product.id == productId; });
+}
+
+void StoreInfo::nameProduct(const std::string& productId, std::string shown) {
+  shownNames_[productId] = std::move(shown);
+}
+
+std::string StoreInfo::shownName(const std::string& productId) const {
+  const auto found = shownNames_.find(productId);
+  return found == shownNames_.end() ? std::string() : found->second;
 }
 
 }  // namespace hm

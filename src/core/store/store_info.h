@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ class StoreInfo {
   const std::vector<Product>& validProducts() const { return valid_; }
   const std::vector<std::string>& invalidProducts() const { return invalid_; }
   bool sells(std::string_view productId) const;
+  // What the player reads as a product's name when asked to confirm its purchase, in the player's language: the gem
+  // shop names each product it lists. The store's own title is the store's and may be in any language.
+  void nameProduct(const std::string& productId, std::string shown);
+  std::string shownName(const std::string& productId) const;
   Store& store() { return store_; }
 
   // Where each transaction goes once the player has answered: the gem shop records it with its server and finishes
@@ -48,6 +53,7 @@ class StoreInfo {
   StoreInfoOptions options_;
   std::vector<Product> valid_;
   std::vector<std::string> invalid_;
+  std::map<std::string, std::string> shownNames_;
 };
 
 }  // namespace hm

@@ -175,8 +175,21 @@ void makeRareShopView(Toolkit& kit, Node layer, std::string_view viewKey, std::f
 }
 
 namespace {
+// A caption keeps clear of the rounded ends, and of the rim above the face and the lip below it.
 constexpr double kCaptionRoom = 0.85;
+constexpr double kCaptionHeightRoom = 0.66;
 }  // namespace
+
+void fitCaption(Node label, Node face) {
+  if (label.childCount() == 0) return;
+  const Node text = label.child(label.childCount() - 1);
+  const double roomWidth = face.width() * std::abs(face.xScale()) * kCaptionRoom;
+  const double roomHeight = face.height() * std::abs(face.yScale()) * kCaptionHeightRoom;
+  const double down = text.height() > roomHeight && roomHeight > 0 ? roomHeight / text.height() : 1;
+  const double wide = text.width() * down;
+  const double across = wide > roomWidth && roomWidth > 0 ? roomWidth / wide : 1;
+  label.scale(down * across, down);
+}
 
 GeneralButton makeGeneralButton(Toolkit& kit, Node parent, std::string_view image, Point at, std::string_view caption,
                                 const GeneralButtonOptions& options) {
@@ -189,10 +202,7 @@ GeneralButton makeGeneralButton(Toolkit& kit, Node parent, std::string_view imag
   button.group.insert(button.picture);
   Node label =
       drawText(kit, button.group, caption, {.size = options.size, .color = options.color, .outline = Outline::none});
-  // A caption longer than the button's face is narrowed to it, clear of the rounded ends.
-  const double room = button.picture.width() * std::abs(options.xScale) * kCaptionRoom;
-  const double width = label.childCount() > 0 ? label.child(label.childCount() - 1).width() : 0;
-  if (width > room && room > 0) label.xScale(room / width);
+  if (options.fit) fitCaption(label, button.picture);
   return button;
 }
 

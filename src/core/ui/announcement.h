@@ -35,6 +35,8 @@ struct GeneralButtonOptions {
   Color color = color::white;
   double xScale = 0.55;
   double yScale = 0.55;
+  // false: the caption keeps the size asked for, even where it stands over the rim.
+  bool fit = true;
 };
 
 struct GeneralButton {
@@ -45,7 +47,12 @@ struct GeneralButton {
   void cancelEffect() { picture.clearEffect(); }
 };
 
-// The picture and its caption, centred in a group that stands at `at`.
+// Shrinks a drawn caption to stand inside the face of its button, the two in the same space: evenly when it is
+// taller than the face allows, then narrowed when it is still too long, so that the words of every language keep
+// clear of the rim. A caption that fits is left as drawn.
+void fitCaption(Node label, Node face);
+
+// The picture and its caption, centred in a group that stands at `at`; the caption is fitted to the face.
 GeneralButton makeGeneralButton(Toolkit& kit, Node parent, std::string_view image, Point at, std::string_view caption,
                                 const GeneralButtonOptions& options = {});
 

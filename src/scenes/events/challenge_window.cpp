@@ -38,7 +38,8 @@ constexpr double kWindowWidth = 316;
 constexpr double kWindowFootBelowIcons = 56;
 constexpr double kWindowTallest = 368;
 constexpr double kColumnLeft = 14;
-constexpr double kColumnWidth = 150;
+// Clear of the picture's frame, which stands some 165 points in.
+constexpr double kColumnWidth = 144;
 constexpr double kPreviewSide = 150;
 constexpr double kIconsTop = 292;
 constexpr double kIconRow = 74;

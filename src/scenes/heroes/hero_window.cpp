@@ -353,14 +353,15 @@ void HeroWindow::drawPanel(const HeroRecord& hero) {
   const OwnedHeroInfo& own = *hero.owned;
   const TextOptions white{.size = 10, .outline = Outline::full};
   const double left = kPanelX - 44;
-  leftText(kit, tab, "Lv:" + std::to_string(own.lv), left, 254, white);
-  leftText(kit, tab, g.text(text::power) + ":" + std::to_string(own.power), left, 267, white);
-  leftText(kit, tab, "EXP:", left, 280, white);
+  // Three rows about the panel's middle: the experience's figure stands on its label's row, read as one line.
+  leftText(kit, tab, "Lv:" + std::to_string(own.lv), left, 259, white);
+  leftText(kit, tab, g.text(text::power) + ":" + std::to_string(own.power), left, 272, white);
+  leftText(kit, tab, "EXP:", left, 285, white);
   const auto row = static_cast<std::size_t>(own.lv);
   const std::string need = row >= 1 && row <= c_.heroExpTable.size() && c_.heroExpTable[row - 1].contains("exp")
                                ? c_.heroExpTable[row - 1].at("exp")
                                : "-";
-  rightText(kit, tab, std::to_string(own.exp) + "/" + need, kPanelX + 44, 293, white);
+  rightText(kit, tab, std::to_string(own.exp) + "/" + need, kPanelX + 44, 285, white);
 
   const StarGauge gauge = starGauge(own.rank, hero.infoNum);
   drawText(kit, tab, g.text(text::heroStarStones), {.size = 10, .outline = Outline::full}).at(kPanelX, 314);

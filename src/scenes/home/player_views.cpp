@@ -140,8 +140,10 @@ void PlayerMenu::inputView(bool rename) {
                                       .height = 30,
                                       .fontSize = 14,
                                       .text = rename ? g.player.name : std::string(),
-                                      .onEvent = [&g](TextFieldPhase phase, const std::string&) {
+                                      .onEvent = [&g, rename](TextFieldPhase phase, const std::string&) {
                                         if (phase == TextFieldPhase::submitted) g.platform.textFields.blur();
+                                        if (phase == TextFieldPhase::refused && rename)
+                                          makeNoticeWindow(g.kit, g.text(text::lettersRefused));
                                       }});
   Node ok = labelledButton(kit, window, "OK", 160, 280, 0.4);
   push(kit, ok,

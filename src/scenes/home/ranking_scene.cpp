@@ -61,7 +61,8 @@ void RankingScene::init(const Post& post) {
     root_.insert(*layer);
   }
   placeImage(kit, background, "image/ui/general/base.png", 160, 240);
-  placeImage(kit, background, "image/ui/ranking/frame.png", 120, 262).xScale(-0.5);
+  // The frame's rim runs along the list's clip, above and below, and ends above the footer.
+  placeImage(kit, background, "image/ui/ranking/frame.png", 120, 249.5).xScale(-0.5);
   placeImage(kit, background, "image/ui/ranking/title.png", 120, 62);
   drawText(kit, background, g.text(text::rankingTitle), {.size = 15, .outline = Outline::full}).at(120, 62);
   makeMenu(g.menu, *this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});

@@ -167,7 +167,8 @@ void GrandPartyScene::drawFilters() {
     const Filter filter = shown[k];
     const double y = 60 + 38.0 * static_cast<double>(k);
     Node button = placeImage(kit, filters_, "image/ui/general/button_120x40.png", 276, y);
-    drawText(kit, filters_, g.text(filter.label), {.size = 11, .outline = Outline::full}).at(276, y);
+    fitCaption(drawText(kit, filters_, g.text(filter.label), {.size = 11, .outline = Outline::full}).at(276, y),
+               button);
     if (filter.line == filter_) {
       button.effect({.kind = Effect::grayscale});
       continue;

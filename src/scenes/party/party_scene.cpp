@@ -10,6 +10,7 @@
 #include "core/session_fields.h"
 #include "core/store/local_db.h"
 #include "core/store/masters.h"
+#include "core/ui/announcement.h"
 #include "core/ui/gauges.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -193,6 +194,7 @@ void PartyScene::drawFilters() {
     button.at(276, 60 + 38.0 * static_cast<double>(k)).scale(0.5);
     Node label = drawText(kit, filters, g.text(filter.label), {.size = 11, .outline = Outline::full});
     label.at(276, 60 + 38.0 * static_cast<double>(k));
+    fitCaption(label, button);
     if (filter.line != sort_type_) {
       push(kit, button,
            [this, filter] {

@@ -17,14 +17,15 @@ constexpr std::array kCounters{
 struct Currency {
   std::string_view word;
   TextId name;
+  std::string_view icon;
 };
 constexpr std::array kCurrencies{
-    Currency{"money", text::currencyGold},
-    Currency{"gem", text::currencyGem},
-    Currency{"exchangeCoin", text::currencyExchangeCoin},
-    Currency{"grandCoin", text::currencyGrandCoin},
-    Currency{"crusadeCoin", text::currencyCrusadeCoin},
-    Currency{"guildCoin", text::currencyGuildCoin},
+    Currency{"money", text::currencyGold, "image/ui/general/icon_gold.png"},
+    Currency{"gem", text::currencyGem, "image/ui/general/icon_gem.png"},
+    Currency{"exchangeCoin", text::currencyExchangeCoin, "image/ui/general/icon_exCoin.png"},
+    Currency{"grandCoin", text::currencyGrandCoin, "image/ui/general/icon_grandCoin.png"},
+    Currency{"crusadeCoin", text::currencyCrusadeCoin, "image/ui/general/icon_crusadeCoin.png"},
+    Currency{"guildCoin", text::currencyGuildCoin, "image/ui/general/icon_guildCoin.png"},
 };
 
 }  // namespace
@@ -41,6 +42,13 @@ TextId currencyName(std::string_view currency) {
     if (known.word == currency) return known.name;
   }
   return text::currencyGold;
+}
+
+std::string_view currencyIcon(std::string_view currency) {
+  for (const Currency& known : kCurrencies) {
+    if (known.word == currency) return known.icon;
+  }
+  return {};
 }
 
 }  // namespace hm

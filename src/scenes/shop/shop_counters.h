@@ -21,5 +21,7 @@ const ShopCounter& counterFor(std::string_view post);
 
 // The name of a counter's currency as the player reads it; gold for a word the game does not know.
 TextId currencyName(std::string_view currency);
+// The coin or gem drawn beside a price in that currency; empty for a word the game does not know.
+std::string_view currencyIcon(std::string_view currency);
 
 }  // namespace hm

@@ -37,12 +37,6 @@ constexpr double kRowStep = 102;
 // A shortfall in a light coral, which stands out from the dark price tag where a deeper red sank into it.
 constexpr Color kDear{255, 150, 130, 255};
 
-std::string_view walletIcon(std::string_view currency) {
-  if (currency == "money") return "image/ui/general/icon_gold.png";
-  if (currency == "gem") return "image/ui/general/icon_gem.png";
-  return {};
-}
-
 constexpr double kNameWidth = 82;
 constexpr double kNameSizes[] = {11, 10, 9};
 
@@ -158,7 +152,8 @@ void ShopScene::drawGood(const ShopGood& good, double x, double y, double nameSi
 void ShopScene::drawPrice(Node parent, std::string_view currency, std::int64_t price, double x, double y, bool dear) {
   Game& g = game();
   Toolkit& kit = g.kit;
-  const std::string_view icon = walletIcon(currency);
+  // Every price is its currency's coin and a figure, as gold's is: a coin's name written out ran far beyond the tag.
+  const std::string_view icon = currencyIcon(currency);
   const TextOptions look{.size = 12, .color = dear ? kDear : color::yellow, .outline = Outline::full};
   if (icon.empty()) {
     drawText(kit, parent, g.text(currencyName(currency)) + " " + std::to_string(price), look).at(x, y);

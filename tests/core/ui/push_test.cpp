@@ -1,6 +1,9 @@
 // Buttons: press feedback, exclusive taps, and their life with tween loops.
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "core/ui/announcement.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/push.h"
@@ -82,6 +85,42 @@ TEST_F(PushTest, APressedGeneralButtonGrowsAboutItsOwnCentre) {
   EXPECT_NEAR(pressed.centre().x, 200, 0.01);
   EXPECT_NEAR(pressed.centre().y, 300, 0.01);
   touch(TouchPhase::cancelled, {200, 300}, {200, 300});
+}
+
+TEST_F(PushTest, AGeneralButtonsCaptionStandsInsideItsFaceInEverySize) {
+  // The face is 110 x 56 at 0.55: 60.5 x 30.8 points, of which a caption may take 51.4 x 20.3.
+  struct Case {
+    std::string caption;
+    double size;
+    double xScale;  // the caption's own scale, as drawn
+    double yScale;
+  };
+  const std::vector<Case> cases{
+      {"OK", 12, 1, 1},                           // fits as asked
+      {"OK", 26, 20.33 / 26, 20.33 / 26},         // too tall: shrunk whole
+      {"ABCDEFGHIJKL", 12, 51.43 / 72, 1},        // too long: narrowed only
+      {"ABCDEFGH", 26, 51.43 / 104, 20.33 / 26},  // both
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption + " at " + std::to_string(c.size));
+    Node parent = display.group();
+    GeneralButton button =
+        makeGeneralButton(kit, parent, "image/ui/button.png", {100, 100}, c.caption, {.size = c.size});
+    Node label = button.group.child(1);
+    EXPECT_NEAR(label.xScale(), c.xScale, 0.01);
+    EXPECT_NEAR(label.yScale(), c.yScale, 0.01);
+    const Bounds face = button.picture.contentBounds();
+    const Bounds words = label.contentBounds();
+    EXPECT_GE(words.yMin, face.yMin);
+    EXPECT_LE(words.yMax, face.yMax);
+    EXPECT_GE(words.xMin, face.xMin);
+    EXPECT_LE(words.xMax, face.xMax);
+  }
+  // A caption whose size is fixed keeps it.
+  Node parent = display.group();
+  GeneralButton fixed =
+      makeGeneralButton(kit, parent, "image/ui/button.png", {100, 100}, "OK", {.size = 26, .fit = false});
+  EXPECT_DOUBLE_EQ(fixed.group.child(1).yScale(), 1);
 }
 
 TEST_F(PushTest, APressThatEndsWhileAnotherTapRunsStillLetsTheButtonGo) {

@@ -307,7 +307,8 @@ void paintGemFrame(Canvas& canvas, const Picture& picture) {
 void paintCoin(Canvas& canvas, const Picture& picture) {
   cairo_t* context = canvas.context();
   const double w = canvas.width();
-  const double r = w * 0.44;
+  // A coin of the gem's size, with air round it: the top bar sets its figure hard against the picture's edge.
+  const double r = w * 0.38;
   cairo_arc(context, w / 2, w / 2 + 2, r, 0, kTau);
   shadePath(canvas, {w / 2 - r, w / 2 - r, 2 * r, 2 * r}, shade::gold());
   cairo_arc(context, w / 2, w / 2 + 2, r * 0.72, 0, kTau);

@@ -256,9 +256,10 @@ void paintArrow(Canvas& canvas, const Picture& picture) {
 void paintDarkPanel(Canvas& canvas, const Picture& picture) {
   const Box box = whole(canvas, 4);
   dropShadow(canvas, box, 20, 6);
+  // A frame round a list may be slimmer, so that its inner edge falls where the list is clipped.
   panel(canvas, box,
         {.radius = std::min(box.h, box.w) * 0.1,
-         .frame = std::min(box.h, box.w) * 0.06,
+         .frame = picture.params["frame"].number(std::min(box.h, box.w) * 0.06),
          .field = picture.params["light"].flag() ? shade::parchment()
                                                  : Shade{rgb(0x3a2440), rgb(0x1a1224), rgb(0x0a0608), 2, 0.15}});
 }
