@@ -186,7 +186,8 @@ void Renderer::render(const DisplayModel& model, std::uint32_t root, const Affin
   textures_.readAhead(true);
   RenderPass(model, textures_, shapes_, resources_, viewport.scale, shown, pass_).run(root, toPixels);
   textures_.readAhead(false);
-  if (textures_.finishReads()) {
+  stats_.picturesWaited = textures_.finishReads();
+  if (stats_.picturesWaited > 0) {
     pass_.clear();
     RenderPass(model, textures_, shapes_, resources_, viewport.scale, shown, pass_).run(root, toPixels);
   }

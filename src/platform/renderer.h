@@ -39,6 +39,9 @@ struct FrameStats {
   // The canvas's pixels drawn anew; the rest were kept from the frame before (see still_layer.h).
   std::int64_t redrawnPixels = 0;
   std::vector<PixelBox> boxes;  // where it differs from the last frame
+  // Pictures the frame waited to read before it could be drawn: what a screen shows first, unless it was made ready
+  // behind the frames before.
+  int picturesWaited = 0;
   TextureStats textures;
 };
 

@@ -93,9 +93,9 @@ class TextureCache {
   bool holdsHiddenThisFrame() const { return frame_ % 2 == 0; }
   // While on, a picture not yet loaded is read on a worker and gives nothing until `finishReads`.
   void readAhead(bool on) { readingAhead_ = on; }
-  // Waits for the reads this frame needs and uploads what they read, with the off-canvas reads that are done. True
-  // when this frame needed any: what was built without them must be built again.
-  bool finishReads();
+  // Waits for the reads this frame needs and uploads what they read, with the off-canvas reads that are done. How
+  // many this frame needed: what was built without them must be built again.
+  int finishReads();
   // Frees the idle textures beyond the budget, the least recently used first.
   void collect();
 
