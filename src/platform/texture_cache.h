@@ -67,6 +67,9 @@ class TextureCache {
   static constexpr std::size_t kIdleBytes = std::size_t{48} << 20;
   // Threads that read pictures.
   static constexpr int kReaders = 3;
+  // What is read behind the frame is uploaded a few pictures a frame: a screen's worth of them read at once (a map's
+  // strip, made ready under its title card) would otherwise all land on one frame.
+  static constexpr std::size_t kBehindBytesPerFrame = std::size_t{4} << 20;
 
   explicit TextureCache(Resources& resources, std::size_t idleBytes = kIdleBytes);
   ~TextureCache();

@@ -158,18 +158,21 @@ void MapScene::askMap(std::optional<int> chapter) {
       [this, chosen](ChapterMap map) {
         if (chosen) return buildChapterMap(map);
         context_.nowChapter = map.chapter;
-        const Node ready = readyChapterPictures(map);
-        chapterTitleView(context_.nowChapter, [this, ready, map = std::move(map)] {
-          Node(ready).remove();
-          buildChapterMap(map);
-        });
+        auto ready = std::make_shared<Node>();
+        chapterTitleView(
+            context_.nowChapter,
+            [this, ready, map] {
+              ready->remove();
+              buildChapterMap(map);
+            },
+            [this, ready, map] { *ready = readyChapterPictures(map); });
       },
       [this](Trouble) { context_.notice(game().text(text::requestFailed)); });
 }
 
-// The map is laid out as the card goes, in one frame. The pictures it shows first are placed below the canvas while
-// the card stands, where they are read and uploaded behind the card's frames, so that frame reads none: the strip's
-// screens alone take some 15 ms each to read.
+// The map is laid out as the card goes, in one frame. The pictures it shows first are placed below the canvas once
+// the card's white stands whole (its own page read by then), where they are read and uploaded behind the card's
+// frames, so that frame reads none: the strip's screens alone take some 15 ms each to read.
 Node MapScene::readyChapterPictures(const ChapterMap& map) {
   Toolkit& kit = game().kit;
   Node ready = kit.display.group();
@@ -193,14 +196,14 @@ Node MapScene::readyChapterPictures(const ChapterMap& map) {
   return ready;
 }
 
-void MapScene::chapterTitleView(int chapter, std::function<void()> done) {
+void MapScene::chapterTitleView(int chapter, std::function<void()> done, std::function<void()> covered) {
   Game& g = game();
   const std::optional<int> shown = markFlag(g.db, kTitleMark);
   if (shown && *shown >= chapter) return done();
   context_.showTopLayer(false);
   g.asker.ask(
       ChapterNameAsk{.aid = playerAid(g), .chapter = chapter}, visit(),
-      [this, chapter, done](std::string name) {
+      [this, chapter, done, covered](std::string name) {
         Toolkit& kit = game().kit;
         Node card = kit.display.group();
         context_.layers.title.insert(card);
@@ -220,8 +223,9 @@ void MapScene::chapterTitleView(int chapter, std::function<void()> done) {
         kit.tweens.to(page, {.alpha = 1}, {.time = 500, .lifetime = visit()});
         kit.tweens.to(
             white, {.alpha = 1},
-            {.time = 500, .lifetime = visit(), .onComplete = [this, card, lines, chapter, done] {
+            {.time = 500, .lifetime = visit(), .onComplete = [this, card, lines, chapter, done, covered] {
                Toolkit& kit = game().kit;
+               if (covered) covered();
                for (std::size_t i = 0; i < lines.size(); ++i) {
                  Node line =
                      drawText(kit, card, lines[i], {.size = 24, .color = {96, 34, 22, 255}, .outline = Outline::none});
