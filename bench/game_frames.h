@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -176,9 +177,9 @@ struct Frame {
 inline std::string told(const Frame& f, const hm::FrameStats& drawn) {
   return fmt::format(
       "game {:.2f} ms, drawing {:.2f} ms, process CPU {:.2f} ms; {}, {} calls, {} vertices over {} "
-      "still, {} textures of {} KiB",
+      "still, {} textures of {} KiB, {} pictures waited for",
       f.game, f.drawing, f.cpu, drawnAnew(drawn), drawn.drawCalls, drawn.vertices, drawn.stillVertices,
-      drawn.textures.textures, drawn.textures.bytes >> 10);
+      drawn.textures.textures, drawn.textures.bytes >> 10, drawn.picturesWaited);
 }
 
 // The veteran grown to every hero of the cast (the ones it lacks at level 50, three stars) and 99 of every item of
@@ -282,10 +283,12 @@ class Game {
   }
 
   // Frames until the screen has stood idle for `settle` frames in a row (or `limit` frames): the scene change.
-  std::vector<Frame> change(int settle = 30, int limit = 1200) {
+  // `seen`, when given, hears of each frame as it is drawn, while what it drew can still be asked (`drawn`).
+  std::vector<Frame> change(const std::function<void(const Frame&)>& seen = {}, int settle = 30, int limit = 1200) {
     std::vector<Frame> frames;
     for (int still = 0; still < settle && static_cast<int>(frames.size()) < limit;) {
       frames.push_back(frame());
+      if (seen) seen(frames.back());
       still = idle() ? still + 1 : 0;
     }
     return frames;

@@ -3,7 +3,8 @@
 // round of the floor (frame_floor.cpp) and five seconds of the screen standing; then home again. Prints a row per
 // screen, with the whole process's processor time a frame against the floor's, and the process's peak memory. Run
 // with SDL_VIDEODRIVER=offscreen. HM_BENCH_RUNS=N enters every screen N times over; HM_BENCH_ONLY=WORD enters only
-// the screens whose line holds WORD; HM_BENCH_FRAMES=1 lists every standing frame, with what it drew anew.
+// the screens whose line holds WORD; HM_BENCH_FRAMES=1 lists every frame of the changes and of the standing, with what
+// it drew anew.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -103,7 +104,14 @@ int main() {
         fmt::print("{:<32} refused: {}\n", screen, error);
         continue;
       }
-      const bench::Frame changeIn = longest(game.change());
+      // With the standing frames, HM_BENCH_FRAMES lists the change's, numbered from its first.
+      const auto listed = [&](std::string_view way) -> std::function<void(const bench::Frame&)> {
+        if (!listFrames) return {};
+        return [&game, screen, way, n = 0](const bench::Frame& f) mutable {
+          fmt::print(stderr, "{} {} {}: {}\n", screen, way, n++, bench::told(f, game.drawn()));
+        };
+      };
+      const bench::Frame changeIn = longest(game.change(listed("entering")));
       const hm::Result<bench::FloorRound> floor = bench::floorRound(kStandingFrames);
       if (!floor) return fmt::print(stderr, "{}\n", floor.error()), 1;
       std::vector<double> work, drawing;
@@ -125,7 +133,8 @@ int main() {
       if (alert) game.run("answer 1");
       bench::Frame backHome;
       if (std::string_view(screen) != "mode_home") {
-        if (const std::string error = game.run("enter mode_home"); error.empty()) backHome = longest(game.change());
+        if (const std::string error = game.run("enter mode_home"); error.empty())
+          backHome = longest(game.change(listed("home")));
       }
       std::string name = screen;
       if (landed != firstWord(screen)) name += " -> " + landed;

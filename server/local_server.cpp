@@ -135,7 +135,7 @@ Result<std::unique_ptr<LocalServer>> LocalServer::open(ServerOptions options) {
   const std::int64_t seededAt = ServerClock(options.clockStart).now();
   if (auto seeded = seedState(**db, *world, seededAt); !seeded) return seeded.failure();
   try {
-    scripts::makeStandings(**db);
+    scripts::makeStandings(**db, *world);
   } catch (const std::exception& error) {
     return Failure{std::string("cannot keep the rankings: ") + error.what()};
   }

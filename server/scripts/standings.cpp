@@ -1,6 +1,7 @@
 #include "server/scripts/standings.h"
 
 #include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 
 #include <algorithm>
 #include <array>
@@ -67,9 +68,11 @@ int powerOf(const World& world, const std::vector<std::vector<HeroRow>>& teams) 
   return power;
 }
 
+void countMarked(SQLite::Database& db, const World& world, RankingOrder* order);
+
 }  // namespace
 
-void makeStandings(SQLite::Database& db) {
+void makeStandings(SQLite::Database& db, const World& world) {
   const bool fresh = !SQLite::Statement(db, "SELECT 1 FROM sqlite_master WHERE name = 'standings'").executeStep();
   db.exec(R"sql(
 CREATE TABLE IF NOT EXISTS standings (
@@ -102,7 +105,11 @@ CREATE TRIGGER IF NOT EXISTS standings_player_level AFTER UPDATE OF lv ON player
 CREATE TRIGGER IF NOT EXISTS standings_player_gone AFTER DELETE ON players
   BEGIN INSERT OR IGNORE INTO standings_stale (mid) VALUES (OLD.mid); END;
 )sql");
-  if (fresh) db.exec("INSERT OR IGNORE INTO standings_stale (mid) SELECT mid FROM players");
+  if (!fresh) return;
+  SQLite::Transaction counting(db);
+  db.exec("INSERT OR IGNORE INTO standings_stale (mid) SELECT mid FROM players");
+  countMarked(db, world, nullptr);
+  counting.commit();
 }
 
 namespace {
@@ -128,16 +135,13 @@ void loadOrder(SQLite::Database& db, RankingOrder& order) {
   order.endLoad();
 }
 
-}  // namespace
-
-void refreshStandings(Exchange& exchange) {
-  SQLite::Database& db = exchange.db;
+// Counts the marked accounts again, each put in place in `order` where it is loaded.
+void countMarked(SQLite::Database& db, const World& world, RankingOrder* order) {
   std::vector<int> stale;
   {
     SQLite::Statement query(db, "SELECT mid FROM standings_stale");
     while (query.executeStep()) stale.push_back(query.getColumn(0).getInt());
   }
-  RankingOrder* order = exchange.rankings;
   if (!stale.empty()) {
     HeroLookup heroes(db);
     SQLite::Statement level(db, "SELECT lv FROM players WHERE mid = ?");
@@ -158,7 +162,7 @@ void refreshStandings(Exchange& exchange) {
       const int lv = level.getColumn(0).getInt();
       const auto arena = teamsOf(db, heroes, mid, false);
       const auto grand = teamsOf(db, heroes, mid, true);
-      const int arenaPower = powerOf(exchange.world, arena), grandPower = powerOf(exchange.world, grand);
+      const int arenaPower = powerOf(world, arena), grandPower = powerOf(world, grand);
       write.reset();
       write.bind(1, mid);
       write.bind(2, lv);
@@ -174,7 +178,13 @@ void refreshStandings(Exchange& exchange) {
     }
     db.exec("DELETE FROM standings_stale");
   }
-  if (order && !order->loaded()) loadOrder(db, *order);
+}
+
+}  // namespace
+
+void refreshStandings(Exchange& exchange) {
+  countMarked(exchange.db, exchange.world, exchange.rankings);
+  if (exchange.rankings && !exchange.rankings->loaded()) loadOrder(exchange.db, *exchange.rankings);
 }
 
 namespace {

@@ -15,8 +15,9 @@
 
 namespace hm::server::scripts {
 
-// Makes the table and its triggers; a state that had none counts every account at the next ranking.
-void makeStandings(SQLite::Database& db);
+// Makes the table and its triggers. A state that had none counts every account at once, as it is made, so that the
+// first ranking asked for finds them counted.
+void makeStandings(SQLite::Database& db, const World& world);
 
 enum class Ranking {
   arena,  // by the defence team's power

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace hm {
 
@@ -31,7 +33,51 @@ Affine scaling(double x, double y) { return {x, 0, 0, y, 0, 0}; }
 
 void RenderPass::run(std::uint32_t root, const Affine& toPixels) {
   if (root >= model_.nodes.size()) return;
+  cover_ = findCover(root, toPixels);
+  covered_ = cover_ != kNoNode;
   visit(root, Inherited{.toPixels = toPixels});
+}
+
+std::uint32_t RenderPass::findCover(std::uint32_t root, const Affine& toPixels) const {
+  // Rectangles that may be opaque, in the order drawn, each with the alpha it inherits; only the last few can be the
+  // cover, and only those are placed.
+  std::vector<std::pair<std::uint32_t, double>> candidates;
+  const auto scan = [&](const auto& self, std::uint32_t slot, double alpha) -> void {
+    const NodeData& node = model_.nodes[slot];
+    if (!node.live || !node.visible || node.alpha <= 0 || hasMask(node)) return;
+    alpha *= node.alpha;
+    if (node.kind == NodeKind::rect && node.fill.a == 255 && node.effect.kind == Effect::none &&
+        node.blend == BlendMode::normal) {
+      candidates.emplace_back(slot, alpha);
+    }
+    for (const std::uint32_t child : node.children) {
+      if (child < model_.nodes.size()) self(self, child, alpha);
+    }
+  };
+  scan(scan, root, 1);
+  for (auto candidate = candidates.rbegin(); candidate != candidates.rend(); ++candidate) {
+    if (covers(root, candidate->first, toPixels, candidate->second)) return candidate->first;
+  }
+  return kNoNode;
+}
+
+bool RenderPass::covers(std::uint32_t root, std::uint32_t slot, const Affine& toPixels, double alpha) const {
+  std::uint8_t rgba[4];
+  premultiplied(model_.nodes[slot].fill, alpha, rgba);
+  if (rgba[3] != 255) return false;
+  // Placed as the walk places it, from the root down.
+  std::vector<std::uint32_t> chain;
+  for (std::uint32_t at = slot; at != kNoNode && at < model_.nodes.size(); at = model_.nodes[at].parent) {
+    chain.push_back(at);
+    if (at == root) break;
+  }
+  if (chain.back() != root) return false;
+  Affine m = toPixels;
+  for (auto at = chain.rbegin(); at != chain.rend(); ++at) m = m * localTransform(model_, *at);
+  // Upright, so that its two triangles fill the box it spans in pixels.
+  if (m.b != 0 || m.c != 0) return false;
+  const Bounds box = m.apply(ownBox(model_.nodes[slot]));
+  return box.xMin <= shown_.xMin && box.yMin <= shown_.yMin && box.xMax >= shown_.xMax && box.yMax >= shown_.yMax;
 }
 
 void RenderPass::keepHidden(std::uint32_t slot) {
@@ -47,6 +93,7 @@ void RenderPass::keepHidden(std::uint32_t slot) {
 void RenderPass::visit(std::uint32_t slot, const Inherited& from) {
   const NodeData& node = model_.nodes[slot];
   if (!node.live) return;
+  if (slot == cover_) covered_ = false;
   // Hidden objects still hold their textures, so showing them again costs no loading. Holding them every other frame
   // is enough, for a texture goes idle only after several frames unused; a battle hides hundreds of pictures.
   if (!node.visible || node.alpha <= 0) {
@@ -57,7 +104,8 @@ void RenderPass::visit(std::uint32_t slot, const Inherited& from) {
   Inherited here = from;
   here.toPixels = from.toPixels * localTransform(model_, slot);
   here.alpha = from.alpha * node.alpha;
-  if (hasMask(node)) pushMask(node, here);
+  // Beneath the cover nothing is drawn, so no mask is needed.
+  if (hasMask(node) && !covered_) pushMask(node, here);
 
   switch (node.kind) {
     case NodeKind::group:
@@ -78,7 +126,9 @@ void RenderPass::visit(std::uint32_t slot, const Inherited& from) {
       return;
     }
     case NodeKind::text: return drawText(node, here);
-    default: return drawShape(node, here);
+    default:
+      if (!covered_) drawShape(node, here);
+      return;
   }
 }
 
@@ -225,7 +275,7 @@ bool RenderPass::drawAroundHole(const BatchKey& key, const Bounds& box, const Te
 }
 
 void RenderPass::drawPicture(const NodeData& node, const PicturePath& picture, const Inherited& state) {
-  if (unseen(ownBox(node), state)) return textures_.pictureOffCanvas(picture);
+  if (covered_ || unseen(ownBox(node), state)) return textures_.pictureOffCanvas(picture);
   const auto view = textures_.picture(picture);
   if (!view) return;
   const BatchKey key = keyFor(node, Source::picture, view->texture, state);
@@ -240,7 +290,7 @@ void RenderPass::drawText(const NodeData& node, const Inherited& state) {
   // Ink may reach past the text's box, though never by a whole letter.
   const Bounds box = ownBox(node);
   const double reach = std::max(node.textStyle.size, 0.0) + 1;
-  if (unseen({box.xMin - reach, box.yMin - reach, box.xMax + reach, box.yMax + reach}, state)) {
+  if (covered_ || unseen({box.xMin - reach, box.yMin - reach, box.xMax + reach, box.yMax + reach}, state)) {
     return textures_.keepText(node.text, node.textStyle, pixelsPerPoint_);
   }
   const TextTexture* text = textures_.text(node.text, node.textStyle, pixelsPerPoint_);

@@ -51,8 +51,9 @@ struct PassOutput {
 };
 
 // Walks the tree below `root`, whose parent's space maps to framebuffer pixels by `toPixels`. What lies wholly outside
-// `shown` (framebuffer pixels: what the frame can show), or wholly beyond a mask whose border is dark, adds nothing:
-// its text is laid out when it comes into view, its picture read behind the others.
+// `shown` (framebuffer pixels: what the frame can show), wholly beyond a mask whose border is dark, or beneath an
+// opaque rectangle over all of `shown` (the white that hides a scene change) adds nothing: its text is laid out when
+// it comes into view, its picture read behind the others.
 class RenderPass {
  public:
   RenderPass(const DisplayModel& model, TextureCache& textures, ShapeCache& shapes, Resources& resources,
@@ -81,6 +82,10 @@ class RenderPass {
   };
 
   void visit(std::uint32_t slot, const Inherited& from);
+  // The last object drawn that is an opaque rectangle over all that the frame shows, or kNoNode: what is drawn before
+  // it cannot be seen.
+  std::uint32_t findCover(std::uint32_t root, const Affine& toPixels) const;
+  bool covers(std::uint32_t root, std::uint32_t slot, const Affine& toPixels, double alpha) const;
   void keepHidden(std::uint32_t slot);
   void pushMask(const NodeData& node, Inherited& state);
   void drawPicture(const NodeData& node, const PicturePath& picture, const Inherited& state);
@@ -104,6 +109,8 @@ class RenderPass {
   double pixelsPerPoint_;
   Bounds shown_;
   PassOutput& out_;
+  std::uint32_t cover_ = kNoNode;
+  bool covered_ = false;  // the walk has not yet reached the cover
 };
 
 }  // namespace hm

@@ -186,7 +186,8 @@ void Renderer::render(const DisplayModel& model, std::uint32_t root, const Affin
   textures_.readAhead(true);
   RenderPass(model, textures_, shapes_, resources_, viewport.scale, shown, pass_).run(root, toPixels);
   textures_.readAhead(false);
-  if (textures_.finishReads()) {
+  stats_.picturesWaited = textures_.finishReads();
+  if (stats_.picturesWaited > 0) {
     pass_.clear();
     RenderPass(model, textures_, shapes_, resources_, viewport.scale, shown, pass_).run(root, toPixels);
   }
@@ -229,23 +230,26 @@ std::size_t Renderer::chooseStill(const Viewport& viewport, const Bounds& shown)
     const double pixels = coveredPixels(pass_, still, shown);
     const bool worth = pixels >= StillStart::kWorthScreens * screen &&
                        (!holds || pixels >= layer_.part.pixels + StillStart::kGrowthScreens * screen);
-    if (worth) holds = buildLayer(viewport, still, shown);
+    if (worth) holds = buildLayer(viewport, holds ? layer_.part.vertices() : 0, still, shown);
   }
   return holds ? layer_.part.vertices() : 0;
 }
 
-bool Renderer::buildLayer(const Viewport& viewport, std::size_t vertices, const Bounds& shown) {
+bool Renderer::buildLayer(const Viewport& viewport, std::size_t from, std::size_t vertices, const Bounds& shown) {
   layer_.ready = false;
   if (!layer_.prepare(viewport)) return false;
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   glBindFramebuffer(GL_FRAMEBUFFER, layer_.framebuffer);
-  // The same black beneath, and the same scissor, as the frame's own.
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  // The same black beneath, and the same scissor, as the frame's own. A layer that grows holds its first `from`
+  // vertices drawn already, as drawing them again would leave them, so only the rest is drawn over it.
+  if (from == 0) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   glEnable(GL_SCISSOR_TEST);
-  submit(viewport, pass_, 0, vertices);
+  submit(viewport, pass_, from, vertices);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   layer_.part = StillPart::of(pass_, vertices, shown);
   layer_.generation = textures_.generation();

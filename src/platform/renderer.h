@@ -39,6 +39,9 @@ struct FrameStats {
   // The canvas's pixels drawn anew; the rest were kept from the frame before (see still_layer.h).
   std::int64_t redrawnPixels = 0;
   std::vector<PixelBox> boxes;  // where it differs from the last frame
+  // Pictures the frame waited to read before it could be drawn: what a screen shows first, unless it was made ready
+  // behind the frames before.
+  int picturesWaited = 0;
   TextureStats textures;
 };
 
@@ -85,7 +88,8 @@ class Renderer {
   // The still layer: the first vertices of this frame that it stands for, drawn into it already; 0 when there is none.
   std::size_t chooseStill(const Viewport& viewport, const Bounds& shown);
   bool layerHolds(const Viewport& viewport);
-  bool buildLayer(const Viewport& viewport, std::size_t vertices, const Bounds& shown);
+  // Draws the frame's first `vertices` into the still layer; from `from` on when it holds the ones before already.
+  bool buildLayer(const Viewport& viewport, std::size_t from, std::size_t vertices, const Bounds& shown);
   // A texture of the framebuffer's size copied over the canvas, texel for pixel, within the scissor set now.
   void copyTexture(const Viewport& viewport, const std::array<int, 4>& canvas, unsigned texture);
   // The frame on the canvas, from the still layer's `still` vertices on: drawn whole, or only where it changed from

@@ -196,13 +196,18 @@ void TextureCache::startRead(const PicturePath& path, bool needed) {
   reads_.push_back({.path = path, .needed = needed, .pixels = readers_->run(resources_.pixelReader(path), needed)});
 }
 
-bool TextureCache::finishReads() {
-  bool needed = false;
+int TextureCache::finishReads() {
+  int needed = 0;
+  std::size_t behind = 0;
   // In the order asked, so the pages are filled as they would be if each were read at once.
   std::erase_if(reads_, [&](Read& read) {
-    if (!read.needed && read.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    needed = needed || read.needed;
+    if (!read.needed && (behind >= kBehindBytesPerFrame ||
+                         read.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
+      return false;
+    }
+    needed += read.needed ? 1 : 0;
     const std::optional<RgbaImage> image = read.pixels.get();
+    if (!read.needed && image) behind += image->pixels.size();
     // Loaded at once meanwhile, by a draw that did not read ahead.
     if (pictures_.contains(read.path)) return true;
     resources_.noteRead(read.path, image);

@@ -67,6 +67,9 @@ class TextureCache {
   static constexpr std::size_t kIdleBytes = std::size_t{48} << 20;
   // Threads that read pictures.
   static constexpr int kReaders = 3;
+  // What is read behind the frame is uploaded a few pictures a frame: a screen's worth of them read at once (a map's
+  // strip, made ready under its title card) would otherwise all land on one frame.
+  static constexpr std::size_t kBehindBytesPerFrame = std::size_t{4} << 20;
 
   explicit TextureCache(Resources& resources, std::size_t idleBytes = kIdleBytes);
   ~TextureCache();
@@ -93,9 +96,9 @@ class TextureCache {
   bool holdsHiddenThisFrame() const { return frame_ % 2 == 0; }
   // While on, a picture not yet loaded is read on a worker and gives nothing until `finishReads`.
   void readAhead(bool on) { readingAhead_ = on; }
-  // Waits for the reads this frame needs and uploads what they read, with the off-canvas reads that are done. True
-  // when this frame needed any: what was built without them must be built again.
-  bool finishReads();
+  // Waits for the reads this frame needs and uploads what they read, with the off-canvas reads that are done. How
+  // many this frame needed: what was built without them must be built again.
+  int finishReads();
   // Frees the idle textures beyond the budget, the least recently used first.
   void collect();
 

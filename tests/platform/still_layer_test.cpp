@@ -74,6 +74,30 @@ TEST_F(StillLayerTest, DrawsExactlyWhatEveryLayerWouldUntilTheBackdropChanges) {
   EXPECT_GT(renderer_->lastFrame().stillVertices, 0u);
 }
 
+// A layer laid over a kept backdrop that then stands still joins it: the kept start grows over it, drawn on what the
+// start held already, and the pixels stay those of every layer drawn.
+TEST_F(StillLayerTest, AKeptStartThatGrowsDrawsWhatEveryLayerWould) {
+  int frame = 0;
+  for (; frame < 10; ++frame) expectSameAsAFreshRenderer(frame);
+  const std::size_t kept = renderer_->lastFrame().stillVertices;
+  ASSERT_GT(kept, 0u);
+  const PicturePath haze = writePicture("haze.png", 64, 96, [](int x, int y) {
+    return Color{static_cast<std::uint8_t>(y * 2), 90, static_cast<std::uint8_t>(x * 3), 120};
+  });
+  NodeData hazeNode = image(haze, kCanvasWidth / 2, kCanvasHeight / 2);
+  hazeNode.width = kCanvasWidth;
+  hazeNode.height = kCanvasHeight;
+  const std::uint32_t slot = add(hazeNode);
+  // Over the backdrop, beneath the square that moves.
+  auto& children = node(DisplayModel::kStage).children;
+  children.erase(std::find(children.begin(), children.end(), slot));
+  children.insert(children.begin() + static_cast<std::ptrdiff_t>(layers_.size()), slot);
+  // The square goes on moving across the canvas, so that the frames after the growth draw from the layer.
+  for (const int end = frame + StillStart::kGrowthFrames + 6; frame < end; ++frame)
+    expectSameAsAFreshRenderer(frame % 40);
+  EXPECT_GT(renderer_->lastFrame().stillVertices, kept);
+}
+
 // A small picture beneath the half transparent layers, as home's lake lies beneath its buildings and signs.
 TEST_F(StillLayerTest, DrawsAnewOnlyWhereSomethingBeneathChangedAndTheRestAsBefore) {
   const auto paint = [](std::uint8_t tone) {

@@ -2,6 +2,7 @@
 // a budget once nothing shows them; broken ones fail quietly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -175,6 +176,64 @@ TEST_F(RenderTest, WhatLiesOffTheCanvasIsReadLaterAndShowsWholeWhenItComesIntoVi
   EXPECT_THAT(pixel(dragged, 160, 240), NearColor(Rgba{30, 160, 90, 255}, 0));
   EXPECT_THAT(pixel(dragged, 160 - 15 + 2, 60), NearColor(Rgba{255, 255, 255, 255}, 0));
   EXPECT_EQ(text_.densities.size(), 2u);
+}
+
+// A new screen laid out under the white that hides a scene change: nothing it shows can be seen until the white
+// fades, so its pictures are read behind the frame, its texts wait, and it shows whole once the white thins.
+TEST_F(RenderTest, WhatAnOpaqueCoverOverTheCanvasHidesIsReadBehindIt) {
+  const struct {
+    const char* cover;
+    double alpha;
+    double x, y, width, height;  // its top left corner and size
+    bool hides;
+  } cases[] = {
+      {"opaque, over the canvas", 1, 0, 0, kCanvasWidth, kCanvasHeight, true},
+      {"opaque, past every edge", 1, -10, -10, kCanvasWidth + 20, kCanvasHeight + 20, true},
+      {"nearly opaque", 0.98, 0, 0, kCanvasWidth, kCanvasHeight, false},
+      {"a point short of the bottom", 1, 0, 0, kCanvasWidth, kCanvasHeight - 1, false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cover);
+    model_.nodes.resize(1);
+    model_.nodes[0].children.clear();
+    // A fresh renderer and a picture of its own for each case, so that nothing is loaded yet.
+    keepIdleBytes(TextureCache::kIdleBytes);
+    const auto backdrop = writePicture("beneath" + std::to_string(n++) + ".png", 100, 260, [](int, int) {
+      return Color{30, 160, 90, 255};
+    });
+    add(image(backdrop, 160, 240));
+    NodeData label;
+    label.kind = NodeKind::text;
+    label.text = "beneath";
+    label.width = 40;
+    label.height = 14;
+    label.x = 160;
+    label.y = 100;
+    label.fill = {255, 255, 255, 255};
+    add(label);
+    const std::size_t laidOut = text_.densities.size();
+    NodeData white = rect(c.x + c.width / 2, c.y + c.height / 2, c.width, c.height, {255, 255, 255, 255});
+    white.alpha = c.alpha;
+    const auto cover = add(white);
+
+    const RgbaImage covered = shoot();
+    EXPECT_EQ(renderer_->lastFrame().picturesWaited, c.hides ? 0 : 1);
+    EXPECT_EQ(text_.densities.size(), laidOut + (c.hides ? 0 : 1));
+    if (c.hides) {
+      // White all over, as if everything beneath had been drawn.
+      EXPECT_TRUE(std::all_of(covered.pixels.begin(), covered.pixels.end(), [](std::uint8_t v) { return v == 255; }));
+    }
+
+    node(cover).alpha = 0.5;
+    const RgbaImage thinned = shoot();
+    auto fresh = Renderer::create(*resources_);
+    ASSERT_TRUE(fresh) << fresh.error();
+    auto whole = captureToMemory(**fresh, model_, {.pixelsPerPoint = 1});
+    ASSERT_TRUE(whole) << whole.error();
+    EXPECT_TRUE(thinned.pixels == whole->pixels);
+    EXPECT_THAT(pixel(thinned, 160, 240), NearColor(Rgba{143, 208, 173, 255}, 1));
+  }
 }
 
 TEST_F(RenderTest, BeyondAMaskWithADarkBorderNothingIsLaidOutUntilItScrollsIn) {

@@ -35,6 +35,18 @@ TEST_F(Rankings, EveryPlayerWithATeamIsRankedInOrder) {
   EXPECT_EQ(byPower["mydata"]["myrank"].integer(-1), 0);
 }
 
+// The state's first making counts every account, so the first ranking asked for counts none again.
+TEST_F(Rankings, ANewStateHoldsEveryAccountCountedAlready) {
+  SQLite::Database state(folder.path() + "/data/state.sqlite", SQLite::OPEN_READONLY);
+  const auto count = [&state](const char* table) {
+    SQLite::Statement query(state, std::string("SELECT COUNT(*) FROM ") + table);
+    return query.executeStep() ? query.getColumn(0).getInt() : -1;
+  };
+  EXPECT_GT(count("players"), 2);
+  EXPECT_EQ(count("standings"), count("players"));
+  EXPECT_EQ(count("standings_stale"), 0);
+}
+
 // The rankings keep their order between asks and follow every change of a team, a hero or a level, whoever writes
 // it, also past a request that was refused and rolled back; the orders agree with a count made afresh.
 TEST_F(Rankings, FollowEveryChangeOfATeamBetweenAsks) {

@@ -37,6 +37,9 @@ constexpr std::string_view kFlourish = "image/ui/result/ornament.png";
 constexpr int kTutorialMark = 101;
 constexpr Point kTutorialHole{57, 140};
 constexpr std::string_view kButton = "image/ui/general/button_162x60.png";
+constexpr std::string_view kArrow = "image/ui/map/arrow.png";
+
+std::string markerFrame(int frame) { return "image/ui/map/me" + std::to_string(frame) + ".png"; }
 
 std::string mapPicture(std::string_view stem, bool played = false) {
   return "image/document/map/" + std::string(stem) + (played ? "_p" : "") + ".png";
@@ -72,7 +75,7 @@ void MapContext::rebuildMenu() {
 void MapContext::placeMarker(Point at) {
   Toolkit& kit = game.kit;
   std::vector<std::string> frames;
-  for (int i = 0; i < 4; ++i) frames.push_back("image/ui/map/me" + std::to_string(i) + ".png");
+  for (int i = 0; i < 4; ++i) frames.push_back(markerFrame(i));
   auto book = std::make_shared<FlipBook>(FlipBook{.anim = newAnim(kit, frames), .fps = 8, .maxFrame = 4, .loop = 0});
   marker = book->anim.node();
   layers.bgGroup.insert(marker);
@@ -82,7 +85,7 @@ void MapContext::placeMarker(Point at) {
 
 void MapContext::addArrow(DrawnNode& node) {
   if (node.arrow.live()) return;
-  node.arrow = setImage(game.kit, "image/ui/map/arrow.png");
+  node.arrow = setImage(game.kit, kArrow);
   layers.bgGroup.insert(node.arrow);
   node.arrow.at(node.at.x, node.at.y - 60).scale(0.5);
   repeatMotionB(game.kit, node.arrow, 500, {.y = node.at.y - 70, .alpha = 0.1});
@@ -155,19 +158,52 @@ void MapScene::askMap(std::optional<int> chapter) {
       [this, chosen](ChapterMap map) {
         if (chosen) return buildChapterMap(map);
         context_.nowChapter = map.chapter;
-        chapterTitleView(context_.nowChapter, [this, map = std::move(map)] { buildChapterMap(map); });
+        auto ready = std::make_shared<Node>();
+        chapterTitleView(
+            context_.nowChapter,
+            [this, ready, map] {
+              ready->remove();
+              buildChapterMap(map);
+            },
+            [this, ready, map] { *ready = readyChapterPictures(map); });
       },
       [this](Trouble) { context_.notice(game().text(text::requestFailed)); });
 }
 
-void MapScene::chapterTitleView(int chapter, std::function<void()> done) {
+// The map is laid out as the card goes, in one frame. The pictures it shows first are placed below the canvas once
+// the card's white stands whole (its own page read by then), where they are read and uploaded behind the card's
+// frames, so that frame reads none: the strip's screens alone take some 15 ms each to read.
+Node MapScene::readyChapterPictures(const ChapterMap& map) {
+  Toolkit& kit = game().kit;
+  Node ready = kit.display.group();
+  context_.layers.title.insert(ready);
+  // Far below, so that no picture of the map, whatever its size, reaches the canvas.
+  ready.y(kCanvasHeight * 8);
+  for (const std::string& image : map.images) ready.insert(setImage(kit, mapPicture(image)));
+  for (const MapNode& node : map.nodes) {
+    if (!node.position || node.mapState > map.mapState) continue;
+    ready.insert(setImage(kit, mapPicture(node.img, nodeLook(node.open, node.flag).played)));
+    for (const std::string& entry : node.info) {
+      if (entry.find("dsoul") != std::string::npos) continue;
+      if (const std::optional<int> item = Json(entry).integer()) makeItemThum(kit, ready, *item);
+    }
+  }
+  // And what every chapter shows: the name bar and its buttons, the marker and the arrows.
+  makeTitleWindow(kit, ready, 0, 0, 200);
+  for (const std::string& picture : {std::string(kButton), std::string(kArrow), markerFrame(0)}) {
+    ready.insert(setImage(kit, picture));
+  }
+  return ready;
+}
+
+void MapScene::chapterTitleView(int chapter, std::function<void()> done, std::function<void()> covered) {
   Game& g = game();
   const std::optional<int> shown = markFlag(g.db, kTitleMark);
   if (shown && *shown >= chapter) return done();
   context_.showTopLayer(false);
   g.asker.ask(
       ChapterNameAsk{.aid = playerAid(g), .chapter = chapter}, visit(),
-      [this, chapter, done](std::string name) {
+      [this, chapter, done, covered](std::string name) {
         Toolkit& kit = game().kit;
         Node card = kit.display.group();
         context_.layers.title.insert(card);
@@ -187,8 +223,9 @@ void MapScene::chapterTitleView(int chapter, std::function<void()> done) {
         kit.tweens.to(page, {.alpha = 1}, {.time = 500, .lifetime = visit()});
         kit.tweens.to(
             white, {.alpha = 1},
-            {.time = 500, .lifetime = visit(), .onComplete = [this, card, lines, chapter, done] {
+            {.time = 500, .lifetime = visit(), .onComplete = [this, card, lines, chapter, done, covered] {
                Toolkit& kit = game().kit;
+               if (covered) covered();
                for (std::size_t i = 0; i < lines.size(); ++i) {
                  Node line =
                      drawText(kit, card, lines[i], {.size = 24, .color = {96, 34, 22, 255}, .outline = Outline::none});
@@ -351,7 +388,7 @@ void MapScene::drawButtons(const ChapterMap& map) {
   if (map.newChapNo > 1) button(text::chapterButton, [this] { lists_.askChapters(); });
   // A chapter whose road is walked points on to the next one, which only the chapter list opens.
   if (pointsOnToNextChapter(map)) {
-    Node arrow = setImage(kit, "image/ui/map/arrow.png");
+    Node arrow = setImage(kit, kArrow);
     context_.layers.overlayGroup.insert(arrow);
     arrow.at(268, y).scale(0.5).rotation(180);
     repeatMotionB(kit, arrow, 500, {.y = y - 10, .alpha = 0.1});

@@ -30,7 +30,10 @@ class MapScene : public Scene {
 
  private:
   void askMap(std::optional<int> chapter);
-  void chapterTitleView(int chapter, std::function<void()> done);
+  // The chapter's title card, once a chapter, then `done`; `covered` once the card's white stands whole.
+  void chapterTitleView(int chapter, std::function<void()> done, std::function<void()> covered = {});
+  // The chapter's pictures, placed where they are made ready but not seen; the group that holds them.
+  Node readyChapterPictures(const ChapterMap& map);
   void drawNode(const MapNode& node, const ChapterMap& map);
   void tapNode(int node);
   void drawButtons(const ChapterMap& map);
