@@ -13,7 +13,7 @@
 #include "base/file_io.h"
 #include "base/strings.h"
 #include "core/player_fields.h"
-#include "core/routes.h"
+#include "core/route.h"
 #include "core/scene_calls.h"
 #include "core/store/local_db.h"
 #include "core/ui/toolkit_base.h"

@@ -77,7 +77,7 @@ void StartExchange::onStart(const std::string& reply) {
   const BattleKind& kind = *c_.kind;
   if (refusedForStamina(reply)) {
     g.scenes.loading().stopFunc();
-    return messageThen(text::battleNoStamina, [this] { c_.game.scenes.setViewWhenFree(Route::mode_home); });
+    return messageThen(text::battleNoStamina, [this] { c_.game.scenes.setViewWhenFree(routes::mode_home); });
   }
   start_ = readBattleStart(reply, kind.start != StartForm::replay, kind.start == StartForm::guildWar);
   if (!start_) return failedStart();
@@ -203,7 +203,7 @@ void StartExchange::failedStart() {
 void StartExchange::nothingToField() {
   failed_ = true;
   c_.game.scenes.loading().stopFunc();
-  messageThen(text::networkError, [this] { c_.game.scenes.setViewWhenFree(Route::mode_home); });
+  messageThen(text::networkError, [this] { c_.game.scenes.setViewWhenFree(routes::mode_home); });
 }
 
 void StartExchange::messageThen(TextId text, std::function<void()> then) {

@@ -8,6 +8,8 @@
 #include "core/navigation_marks.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
+#include "core/routes/battle.h"
+#include "core/routes/campaign.h"
 #include "core/scene.h"
 #include "core/scene_calls.h"
 #include "core/store/asset_download.h"
@@ -159,7 +161,7 @@ void MapProductions::step(std::size_t index) {
     case Kind::adv: return story(now.value, index);
     case Kind::start:
       showTop(true);
-      game.scenes.setView(Route::mode_battle_prepare,
+      game.scenes.setView(routes::mode_battle_prepare,
                           PrepareRequest{.kind = "campaign", .stage = std::to_string(now.value)}, Slide::up);
       return;
     case Kind::play:
@@ -170,8 +172,8 @@ void MapProductions::step(std::size_t index) {
             Game& game = c_.game;
             makeMenu(game.menu, c_.scene, MenuMode::del);
             game.scenes.setView(
-                Route::mode_battle,
-                BattleRequest{.mode = "campaign", .cid = std::to_string(stage), .endScene = Route::mode_map});
+                routes::mode_battle,
+                BattleRequest{.mode = "campaign", .cid = std::to_string(stage), .endScene = routes::mode_map});
           },
           c_.visit());
       return;
@@ -264,7 +266,7 @@ void MapProductions::clear() {
 void MapProductions::enterMapAfresh() {
   markHomeStale(c_.game.navigation);
   c_.rebuildMenu();
-  c_.game.scenes.setView(Route::mode_map);
+  c_.game.scenes.setView(routes::mode_map);
 }
 
 void MapProductions::showUnlockView(int story) {

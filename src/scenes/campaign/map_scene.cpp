@@ -8,6 +8,8 @@
 #include "core/navigation.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
+#include "core/routes/battle.h"
+#include "core/routes/campaign.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/key_files.h"
@@ -66,7 +68,7 @@ void MapContext::showTopLayer(bool shown) { game.scenes.layers().front_ui.alpha(
 
 void MapContext::rebuildMenu() {
   makeMenu(game.menu, scene, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
-  setupBackKey(game.menu, scene, BackButtonMode::set, Route::mode_home);
+  setupBackKey(game.menu, scene, BackButtonMode::set, routes::mode_home);
 }
 
 void MapContext::placeMarker(Point at) {
@@ -115,7 +117,7 @@ void MapScene::init(const Post& post) {
   MapPost request;
   if (const auto* given = std::get_if<MapPost>(&post)) request = *given;
   checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
-  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
 
   Toolkit& kit = g.kit;
   MapLayers& layers = c.layers;
@@ -134,7 +136,7 @@ void MapScene::init(const Post& post) {
   if (request.viewStage) {
     stageList_.open(*request.viewStage);
     if (g.navigation.backStack && !g.navigation.backStack->empty()) g.navigation.backStack->front().post = NoPost{};
-    setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_map);
+    setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_map);
   }
   if (request.chapter) {
     c.nowChapter = *request.chapter;
@@ -314,7 +316,7 @@ void MapScene::tapNode(int node) {
     if (c.tutorial && c.tutorial->shown()) c.tutorial->remove();
     const auto drawn = c.nodes.find(node);
     if (drawn != c.nodes.end() && drawn->second.node.type == 0) return c.viewPopup(node);
-    game().scenes.setView(Route::mode_battle_prepare,
+    game().scenes.setView(routes::mode_battle_prepare,
                           PrepareRequest{.kind = "campaign", .stage = std::to_string(node), .mini = true}, Slide::up);
   });
 }

@@ -7,6 +7,7 @@
 #include "core/audio/scene_music.h"
 #include "core/menu.h"
 #include "core/navigation_marks.h"
+#include "core/routes/heroes.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/key_files.h"
@@ -85,7 +86,7 @@ void HeroScene::init(const Post&) {
   Game& g = game();
   setButtonCase(g.navigation, "hero");
   checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
-  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
   context_.heroExpTable = csv_to_keyedArray(g.keys, LevelTable::heroLevels).value_or(KeyedRows{});
   makeLayers();
   context_.listScrollY = 0;
@@ -186,7 +187,7 @@ void HeroScene::drawSoulButton() {
   push(g.kit, soulButton_,
        [this] {
          context_.removeSpot();
-         game().scenes.setView(Route::mode_dragonsoul);
+         game().scenes.setView(routes::mode_dragonsoul);
        },
        {.lifetime = visit()});
 }

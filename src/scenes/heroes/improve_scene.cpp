@@ -423,7 +423,7 @@ void ImproveScene::improve(bool withGems, Popup popup) {
         makeMenu(g.menu, *this, MenuMode::set, {kAllBadges.begin(), kAllBadges.end()});
         // The screen's own entry stays the top of the way back, so the return button still leads where it led.
         if (auto& stack = g.navigation.backStack; stack && !stack->empty()) stack->erase(stack->begin());
-        setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+        setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
         popup.close();
         loadHero();
       });

@@ -56,7 +56,7 @@ void InventoryScene::init(const Post&) {
   g.scenes.loading().stopFunc();
   checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   view_type_ = ItemKind::all;
-  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
   heroExpTable_ = csv_to_keyedArray(g.keys, LevelTable::heroLevels).value_or(KeyedRows{});
 
   Toolkit& kit = g.kit;

@@ -4,7 +4,8 @@
 #include "core/menu_calls.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
-#include "core/routes.h"
+#include "core/posts.h"
+#include "core/routes/campaign.h"
 #include "core/scene_calls.h"
 #include "core/store/local_db.h"
 #include "core/store/local_tables.h"
@@ -108,7 +109,7 @@ void drawStageRow(HeroContext& c, Node parent, const CampaignStage& stage, doubl
              [&c, stage, target](bool open) {
                if (!open) return c.notice(text::questStageShut);
                if (!target) return;
-               c.game.scenes.setView(Route::mode_map, MapPost{.chapter = stage.chapter, .target = target});
+               c.game.scenes.setView(routes::mode_map, MapPost{.chapter = stage.chapter, .target = target});
              },
              [&c](Trouble) { c.notice(text::questStageShut); });
        },

@@ -117,7 +117,7 @@ void PlayerMenu::avatarView() {
                AvatarSaveAsk{.aid = playerAid(game_), .avatar = no}, kGameLifetime,
                [&g = game_, no](bool) {
                  g.player.avatar = no;
-                 g.scenes.setView(Route::mode_home);
+                 g.scenes.setView(routes::mode_home);
                  makeNoticeWindow(g.kit, g.text(text::avatarSaved));
                },
                [&g = game_](Trouble) { makeNoticeWindow(g.kit, g.text(text::requestFailed)); });
@@ -164,7 +164,7 @@ void PlayerMenu::inputView(bool rename) {
                    drawTopValue(game.menu, w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
                    (void)game.masters.nameOwnHero(game.db, done->afterName);
                    makeNoticeWindow(game.kit, game.text(text::nameChanged));
-                   game.scenes.setView(Route::mode_home);
+                   game.scenes.setView(routes::mode_home);
                    return;
                  }
                  const auto& refused = std::get<RenameRefused>(outcome);
@@ -343,7 +343,7 @@ void PlayerMenu::syncNext(std::size_t step) {
   constexpr OwnedTable kOrder[] = {OwnedTable::items, OwnedTable::heroes, OwnedTable::dragonSouls};
   if (step == std::size(kOrder)) {
     makeNoticeWindow(g.kit, g.text(text::syncDone));
-    g.scenes.setView(Route::mode_home);
+    g.scenes.setView(routes::mode_home);
     return;
   }
   g.rebuilds.localDBreload(
@@ -362,7 +362,7 @@ void PlayerMenu::syncNext(std::size_t step) {
 void PlayerMenu::creditView() {
   Game& g = game_;
   Toolkit& kit = g.kit;
-  setupBackKey(g.menu, scene_, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, scene_, BackButtonMode::set, routes::mode_home);
   Node window = openView(290, 300);
   makeTitleWindow(kit, window, 160, 105, 200);
   drawText(kit, window, g.text(text::menuCredits), {.size = 13, .outline = Outline::full}).at(160, 105);

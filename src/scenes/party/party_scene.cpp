@@ -58,7 +58,7 @@ void PartyScene::init(const Post& post) {
   context_.terms.stage_type = partyKindNamed(request.kind);
   if (!context_.terms.stage_type) {
     // The kind names the column the party is kept in; one outside the table has none.
-    setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+    setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
     context_.notice(text::requestFailed);
     return;
   }

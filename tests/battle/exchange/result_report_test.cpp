@@ -42,7 +42,7 @@ TEST(ResultPayloads, WhichRepliesCount) {
 class ResultReportTest : public test::GameTest {
  protected:
   ResultReportTest() {
-    enter(Route::mode_home);
+    enter(routes::mode_home);
     game->player.aid = 7;
     game->player.wallet = {.money = 100, .gem = 5, .stamina = 20, .staminaMax = 30};
   }
