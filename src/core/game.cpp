@@ -322,6 +322,7 @@ Game::Game(Platform& platform, GameSetup setup)
       texts(parts_->texts),
       keys(parts_->keys),
       db(parts_->db),
+      dbFiles(parts_->db),
       masters(parts_->masters),
       charas(parts_->charas),
       kit(parts_->kit),

@@ -11,7 +11,7 @@
 #include "core/routes/startup.h"
 #include "core/scene.h"
 #include "core/scene_calls.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/top_bar.h"
 #include "core/ui/frame_animation.h"
 #include "core/ui/message_box.h"

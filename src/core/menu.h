@@ -34,7 +34,7 @@ struct Player;
 struct Session;
 struct Toolkit;
 
-class LocalDb;
+class TableCalls;
 class RequestLayer;
 class Scene;
 class SceneCalls;
@@ -69,7 +69,7 @@ class Menu {
     Session& session;
     Asker& asker;
     TableService& tables;
-    const LocalDb& db;
+    const TableCalls& db;
     Hooks& hooks;
   };
 

@@ -69,7 +69,7 @@ void TitleScene::init(const Post&) {
   g.navigation.homeScroll = -80;
   g.navigation.openExShop = false;
   g.session.udid.clear();
-  g.db.closeAll();
+  g.dbFiles.closeAll();
   g.session.staminaReminders.clear();
 
   // Without a chosen server there is no account to find: choose one first.
@@ -181,16 +181,16 @@ void TitleScene::initFunc() {
 
 void TitleScene::openTables() {
   Game& g = game();
-  if (!openDeviceTables(g.db, playerAid(g))) return storeFailed();
+  if (!openDeviceTables(g.dbFiles, playerAid(g))) return storeFailed();
   const std::pair<OwnedTable, bool*> rebuilt[] = {
       {OwnedTable::items, &load_item}, {OwnedTable::heroes, &load_hero}, {OwnedTable::dragonSouls, &load_ds}};
   for (const auto& [table, mark] : rebuilt) {
-    if (!openOwnedTable(g.db, table)) return storeFailed();
+    if (!openOwnedTable(g.dbFiles, table)) return storeFailed();
     g.rebuilds.localDBreload(
         table, playerAid(g), [mark = mark](bool) { *mark = true; }, visit());
   }
   // A damaged table was made anew: the player is told, and the title goes on meanwhile.
-  if (!g.db.takeDamaged().empty()) {
+  if (!g.dbFiles.takeDamaged().empty()) {
     g.platform.alerts.show({.title = g.text(text::storeRepairedTitle),
                             .message = g.text(text::storeRepaired),
                             .buttons = {g.text(text::ok)}});

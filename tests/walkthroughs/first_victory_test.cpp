@@ -15,7 +15,7 @@
 #include "core/player_fields.h"
 #include "core/route.h"
 #include "core/scene_calls.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/toolkit_base.h"
 #include "core/wallet.h"
 #include "tools/drive/new_player.h"

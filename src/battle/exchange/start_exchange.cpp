@@ -13,7 +13,7 @@
 #include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_calls.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/message_box.h"
 #include "core/ui/toolkit_base.h"
 #include "text/ids.h"
@@ -24,7 +24,7 @@ namespace {
 // The opening battle's cover: black, past every edge, until the first wave's story has begun.
 constexpr double kCoverMargin = 50;
 
-std::optional<std::string> partyColumnValue(const LocalDb& db, const std::string& column) {
+std::optional<std::string> partyColumnValue(const TableCalls& db, const std::string& column) {
   Result<std::optional<Json>> row =
       db.selectOne(Query{.table = "parties", .columns = {column}, .where = {{"id = ?", {Json(1)}}}});
   if (!row || !*row) return std::nullopt;

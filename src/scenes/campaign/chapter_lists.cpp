@@ -6,7 +6,7 @@
 #include "core/routes/campaign.h"
 #include "core/scene.h"
 #include "core/scene_calls.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
 #include "core/ui/push.h"

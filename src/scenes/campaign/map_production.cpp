@@ -14,8 +14,8 @@
 #include "core/scene_calls.h"
 #include "core/store/asset_download.h"
 #include "core/store/download_screen.h"
-#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
+#include "core/store/table_calls.h"
 #include "core/store/table_rebuild.h"
 #include "core/ui/announcement.h"
 #include "core/ui/windows.h"
@@ -32,7 +32,7 @@ constexpr std::size_t kCampaignPartySize = 5;
 
 // A hero the story brings joins the campaign party while it has room, as the server seats her there too: the stages
 // that follow are made for her, and a new player would not know to fetch her from the party screen.
-void joinCampaignParty(LocalDb& db, int hero) {
+void joinCampaignParty(TableCalls& db, int hero) {
   const Result<std::optional<Json>> row =
       db.selectOne({.table = "parties", .columns = {"campaign"}, .where = {{"id = ?", {Json(1)}}}});
   if (!row || !*row) return;
@@ -54,7 +54,7 @@ void announceCases(Game& game, std::vector<std::string> cases, int mark) {
   const std::string first = cases.front();
   cases.erase(cases.begin());
   makeRareShopView(game.kit, game.scenes.layers().front_message, first, [&game, cases = std::move(cases), mark] {
-    LocalDb& db = game.db;
+    TableCalls& db = game.db;
     const Result<std::optional<Json>> row = db.selectOne({.table = "tutoChecks", .where = {{"no = ?", {Json(mark)}}}});
     if (row && !*row)
       (void)db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)", {Json(mark), Json(0)});

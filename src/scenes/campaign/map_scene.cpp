@@ -13,7 +13,7 @@
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/key_files.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/announcement.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
@@ -44,7 +44,7 @@ std::string mapPicture(std::string_view stem, bool played = false) {
   return "image/document/map/" + std::string(stem) + (played ? "_p" : "") + ".png";
 }
 
-std::optional<int> markFlag(const LocalDb& db, int no) {
+std::optional<int> markFlag(const TableCalls& db, int no) {
   const Result<std::optional<Json>> row = db.selectOne({.table = "tutoChecks", .where = {{"no = ?", {Json(no)}}}});
   if (!row || !*row) return std::nullopt;
   return (**row)["flag"].integer(0);
@@ -202,7 +202,7 @@ void MapScene::chapterTitleView(int chapter, std::function<void()> done) {
                    card, {.alpha = 0},
                    {.time = 500, .delay = 4500, .lifetime = visit(), .onComplete = [this, card, chapter, done] {
                       Node(card).remove();
-                      LocalDb& db = game().db;
+                      TableCalls& db = game().db;
                       if (markFlag(db, kTitleMark)) {
                         (void)db.execute("tutoChecks", "UPDATE tutoChecks SET flag = ? WHERE no = ?",
                                          {Json(chapter), Json(kTitleMark)});

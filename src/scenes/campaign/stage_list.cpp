@@ -9,7 +9,7 @@
 #include "core/routes/campaign.h"
 #include "core/scene.h"
 #include "core/scene_calls.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -158,7 +158,7 @@ void StageList::clearStoryStage(int stage, std::int64_t storyRow, int storyNo) {
   g.asker.ask(
       StoryStageAsk{.aid = playerAid(g), .stage = stage, .storyRow = storyRow}, c_.visit(),
       [this, storyNo](StoryStageSeen) {
-        LocalDb& db = c_.game.db;
+        TableCalls& db = c_.game.db;
         if (storyNo != 0) (void)markStoryRead(db, storyNo, storyMark(db, storyNo));
         c_.game.scenes.setView(routes::mode_map);
       },

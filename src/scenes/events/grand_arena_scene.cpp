@@ -12,7 +12,7 @@
 #include "core/routes/shop.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/announcement.h"
 #include "core/ui/digits.h"
 #include "core/ui/pictures.h"

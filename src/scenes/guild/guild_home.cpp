@@ -10,7 +10,7 @@
 #include "core/routes/shop.h"
 #include "core/scene_calls.h"
 #include "core/store/key_files.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/announcement.h"
 #include "core/ui/message_box.h"
 #include "core/ui/pictures.h"
@@ -34,7 +34,7 @@ constexpr double kMembersHeight = 200;
 
 // The practice battle fights with the party saved for the arena; a player who has not fought there yet has none, and
 // fights with his campaign party rather than with nobody.
-std::string practiceParty(const LocalDb& db) {
+std::string practiceParty(const TableCalls& db) {
   const Result<std::optional<Json>> row =
       db.selectOne(Query{.table = "parties", .columns = {"arena"}, .where = {{"id = ?", {Json(1)}}}});
   const bool saved = row && *row && !trim((**row)["arena"].text("")).empty();

@@ -7,7 +7,7 @@
 #include "core/routes/battle.h"
 #include "core/routes/guild.h"
 #include "core/scene_calls.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"

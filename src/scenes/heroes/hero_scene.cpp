@@ -11,7 +11,7 @@
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/key_files.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/gauges.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
@@ -342,13 +342,13 @@ void HeroScene::listHints() {
       kHintDelayMs,
       [this] {
         if (context_.viewType != ViewType::list || spot_.shown()) return;
-        LocalDb& db = game().db;
+        TableCalls& db = game().db;
         const auto hint = [this](Node target, Point scale, TextId words, std::function<void()> ended) {
           showHint(context_, target, scale, words, std::move(ended));
         };
         if (!context_.lists.listData.empty() && markFlag(db, kFirstHeroMark) == 0) {
           hint(firstCell_, {5.4, 2.6}, text::heroScreenHint, [this] {
-            LocalDb& d = game().db;
+            TableCalls& d = game().db;
             setMark(d, kFirstHeroMark, 1);
             addMark(d, kHomeHintMark, 0);
           });

@@ -12,7 +12,7 @@
 #include "core/menu.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/store/local_tables.h"
 #include "core/store/masters.h"
 #include "core/ui/pictures.h"

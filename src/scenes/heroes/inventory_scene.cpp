@@ -14,7 +14,7 @@
 #include "core/player_fields.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/store/local_tables.h"
 #include "core/store/masters.h"
 #include "core/store/text_table.h"

@@ -7,8 +7,8 @@
 #include "core/posts.h"
 #include "core/routes/campaign.h"
 #include "core/scene_calls.h"
-#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
+#include "core/store/table_calls.h"
 #include "core/top_bar.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
@@ -45,7 +45,7 @@ void thumbAt(Thumbnail& thumb, double x, double y, double scale) { thumb.group.a
 
 }  // namespace
 
-std::vector<CampaignStage> readCampaignStages(const LocalDb& db) {
+std::vector<CampaignStage> readCampaignStages(const TableCalls& db) {
   std::vector<CampaignStage> stages;
   const auto rows = db.getDBdataSQLite({.table = "campaignMasters",
                                         .columns = {"no", "chapter", "stage", "type", "name", "mapno"},

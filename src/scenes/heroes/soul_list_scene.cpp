@@ -12,7 +12,7 @@
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/key_files.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/gauges.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -82,7 +82,7 @@ void SoulListScene::final() {
 }
 
 void SoulListScene::loadSoulList() {
-  const LocalDb& db = game().db;
+  const TableCalls& db = game().db;
   entries_ = listHeldSouls(held_, filter_, [&db](int no, int level) { return soulNaming(db, no, level); });
 }
 

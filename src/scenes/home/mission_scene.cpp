@@ -12,7 +12,7 @@
 #include "core/routes/home.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/announcement.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"

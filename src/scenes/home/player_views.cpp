@@ -16,8 +16,8 @@
 #include "core/session.h"
 #include "core/stamina_reminders.h"
 #include "core/store/key_files.h"
-#include "core/store/local_db.h"
 #include "core/store/masters.h"
+#include "core/store/table_calls.h"
 #include "core/store/table_rebuild.h"
 #include "core/ui/message_box.h"
 #include "core/ui/pictures.h"
@@ -162,7 +162,7 @@ void PlayerMenu::inputView(bool rename) {
                    playerWallet(game).gem = done->afterGem;
                    const Wallet& w = playerWallet(game);
                    drawTopValue(game.menu, w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
-                   (void)game.masters.nameOwnHero(game.db, done->afterName);
+                   (void)game.masters.nameOwnHero(game.dbFiles, done->afterName);
                    makeNoticeWindow(game.kit, game.text(text::nameChanged));
                    game.scenes.setView(routes::mode_home);
                    return;

@@ -15,7 +15,7 @@
 #include "core/routes/battle.h"
 #include "core/scene_calls.h"
 #include "core/session.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "platform/platform.h"
 #include "server/local_server.h"
 #include "startup/title_tables.h"
@@ -106,7 +106,7 @@ TEST_F(ArenaReplay, TheRecordReplaysToTheSameEndAndTheOpponentSeesItFromHisSide)
   Game& game = app->game();
   game.session.serverNo = 1;
   ASSERT_TRUE(ensureServerFolder(game.platform.files, 1));
-  const Result<> opened = openDeviceTables(game.db, me);
+  const Result<> opened = openDeviceTables(game.dbFiles, me);
   ASSERT_TRUE(opened) << opened.error();
   ASSERT_TRUE(game.db.execute("parties", "UPDATE parties SET arena = ? WHERE id = 1", {Json("10031,10032")}));
 

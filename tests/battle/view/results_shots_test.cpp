@@ -19,8 +19,8 @@
 #include "core/routes/developer.h"
 #include "core/scene_calls.h"
 #include "core/session.h"
-#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
+#include "core/store/table_calls.h"
 #include "core/wallet.h"
 #include "motion/model/chara_library.h"
 #include "platform/platform.h"
@@ -192,7 +192,7 @@ TEST_F(ResultShots, ARankUpAfterTheVictoryListsItsGainsInsideItsWindowAndClosesO
   game.session.serverNo = 1;
   ASSERT_TRUE(app_->platform().files.makeFolder(Folder::documents, "server_1"));
   ASSERT_TRUE(app_->platform().files.makeFolder(Folder::documents, "server_1/dbdata"));
-  ASSERT_TRUE(openOwnedTable(game.db, OwnedTable::heroes));
+  ASSERT_TRUE(openOwnedTable(game.dbFiles, OwnedTable::heroes));
   ASSERT_TRUE(game.db.execute("heroes", "INSERT INTO heroes (mid, no, lv, rank, color) VALUES (1, 10001, 5, 2, 2)"));
   app_->http().scriptReply("campaign_main.php",
                            R"({"stamina": 18, "money": 1200, "lv": 7, "campexp": 95,

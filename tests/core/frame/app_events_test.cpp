@@ -161,11 +161,11 @@ TEST_F(AppEventsTest, ExitClosesEveryTableAndTellsTheLogOfEach) {
   std::vector<std::string> lines;
   game->events.print = [&](std::string_view line) { lines.emplace_back(line); };
   game->session.serverNo = 1;
-  ASSERT_TRUE(game->db.open("items", TableHome::server));
-  ASSERT_TRUE(game->db.open("heroMasters", TableHome::master));
+  ASSERT_TRUE(game->dbFiles.open("items", TableHome::server));
+  ASSERT_TRUE(game->dbFiles.open("heroMasters", TableHome::master));
   platform->system(SystemEvent::applicationExit);
   EXPECT_EQ(lines, (std::vector<std::string>{"db [heroMasters] close!", "db [items] close!"}));
-  EXPECT_TRUE(game->db.openNames().empty());
+  EXPECT_TRUE(game->dbFiles.openNames().empty());
   EXPECT_EQ(languageLogLine("en-JP", true), "country:en-JP / isJP:1");
 }
 

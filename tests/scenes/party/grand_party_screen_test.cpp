@@ -7,7 +7,7 @@
 #include "core/player_fields.h"
 #include "core/routes/party.h"
 #include "core/scene_calls.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "scenes/party/grand_party_scene.h"
 #include "walkthroughs/game_run.h"
 

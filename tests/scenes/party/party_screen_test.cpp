@@ -12,7 +12,7 @@
 #include "core/routes/party.h"
 #include "core/scene_calls.h"
 #include "core/store/key_files.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "platform/files.h"
 #include "scenes/party/party_scene.h"
 #include "tools/drive/new_player.h"
