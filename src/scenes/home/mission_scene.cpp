@@ -14,6 +14,7 @@
 #include "core/session_fields.h"
 #include "core/store/table_calls.h"
 #include "core/ui/announcement.h"
+#include "core/ui/free_button.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"

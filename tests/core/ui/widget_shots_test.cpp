@@ -14,6 +14,7 @@
 #include "core/ui/announcement.h"
 #include "core/ui/auto_scroll_list.h"
 #include "core/ui/digits.h"
+#include "core/ui/free_button.h"
 #include "core/ui/gauges.h"
 #include "core/ui/message_box.h"
 #include "core/ui/motion_loops.h"
