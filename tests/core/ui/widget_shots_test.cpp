@@ -18,7 +18,6 @@
 #include "core/ui/gauges.h"
 #include "core/ui/message_box.h"
 #include "core/ui/motion_loops.h"
-#include "core/ui/push.h"
 #include "core/ui/scroll_test_page.h"
 #include "core/ui/scroll_view.h"
 #include "core/ui/spotlight.h"
