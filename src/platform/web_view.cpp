@@ -1,5 +1,7 @@
 #include "platform/web_view.h"
 
+#include <algorithm>
+
 #include "platform/native_ui_look.h"
 #include "platform/web_view_browser.h"
 
@@ -54,22 +56,29 @@ void WebView::redraw() {
   layer_.insert(root_);
   cover(display_, root_, {10, 18, 30, 150});
 
-  const Bounds box{16, 40, kCanvasWidth - 16, kCanvasHeight - 40};
-  panel(display_, root_, box);
-  const double centre = box.centre().x;
-  const double width = box.width() - 40;
+  // The page itself opens outside, so the panel holds only its name, its host and the buttons, sized to them and
+  // centred: a full-screen frame would stand mostly empty.
+  const double width = kCanvasWidth - 32 - 40;
   const TextStyle titleStyle{.font = std::string(kFont), .size = 16, .boxWidth = width, .align = TextAlign::center};
   const TextStyle hostStyle{.font = std::string(kFont), .size = 11, .boxWidth = width, .align = TextAlign::center};
   Node title = display_.text(title_, titleStyle);
-  title.color(kLantern).at(centre, box.yMin + 40 + title.height() / 2);
-  root_.insert(title);
   Node host = display_.text(urlHost(url_), hostStyle);
+  const bool browsable = isBrowsableUrl(url_);
+  constexpr double kPad = 24;
+  const double buttonsHeight = browsable ? 38 + 10 + 36 : 36;
+  const double height = kPad + title.height() + 12 + host.height() + kPad + buttonsHeight + 20;
+  const double top = std::max(40.0, (kCanvasHeight - height) / 2);
+  const Bounds box{16, top, kCanvasWidth - 16, top + height};
+  panel(display_, root_, box);
+  const double centre = box.centre().x;
+  title.color(kLantern).at(centre, box.yMin + kPad + title.height() / 2);
+  root_.insert(title);
   host.color(kParchment).at(centre, title.y() + title.height() / 2 + 12 + host.height() / 2);
   root_.insert(host);
 
   const double buttonWidth = width;
   const double left = centre - buttonWidth / 2;
-  if (isBrowsableUrl(url_)) {
+  if (browsable) {
     button(display_, root_, {left, box.yMax - 104, left + buttonWidth, box.yMax - 66}, options_.texts.openInBrowser,
            ButtonTone::accept, [this](const TapEvent&) {
              (void)openInBrowser();

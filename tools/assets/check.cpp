@@ -7,6 +7,7 @@
 #include <set>
 
 #include "assets/chara/chara_check.h"
+#include "assets/paint/marks.h"
 #include "assets/picture_table.h"
 #include "assets/script_check.h"
 #include "assets/texts/text_table.h"
@@ -124,6 +125,13 @@ std::vector<std::string> checkAssets(const SourceFolders& sources, const std::st
   const Result<std::vector<Picture>> pictures = readPictureTable(sources.pictureTable());
   if (!pictures) problems.push_back(pictures.error());
   for (const Picture& picture : pictures ? *pictures : std::vector<Picture>{}) {
+    // A sign the generator does not know would leave a bare plate where the item or the place should be.
+    for (const char* key : {"mark", "of"}) {
+      const std::string name = picture.params[key].text("");
+      const bool ownLantern = picture.painter == "guildBanner" && name == "lantern";
+      if (!name.empty() && !ownLantern && !markNamed(name))
+        problems.push_back(fmt::format("{}: names the sign \"{}\", which is not drawn", picture.path, name));
+    }
     const std::string file = shareFolder + "/" + shelfFolder(picture.shelf == Shelf::server) + "/" + picture.path;
     const Result<std::string> bytes = readFile(file);
     if (!bytes) {

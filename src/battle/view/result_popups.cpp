@@ -69,7 +69,7 @@ void showRankUpPopup(Game& game, Node layer, const HeroRankUp& up, std::function
   drawText(kit, layer, fmt::format("{}", static_cast<long long>(after)), {.size = 12, .color = {150, 255, 140, 255}})
       .at(210, 240);
   placeImage(kit, layer, inFolder("window2.png"), 160, 335);
-  drawText(kit, layer, game.text(text::rankUpStatsHeading), {.size = 12, .color = color::yellow}).at(160, 285);
+  drawText(kit, layer, game.text(text::rankUpStatsHeading), {.size = 12, .color = color::yellow}).at(160, 289);
   Node lines = kit.display.group();
   double y = 10;
   for (const auto& [key, gain] : up.params) {
@@ -78,8 +78,9 @@ void showRankUpPopup(Game& game, Node layer, const HeroRankUp& up, std::function
     drawText(kit, lines, fmt::format("{} +{}", name, static_cast<long long>(gain)), {.size = 12}).at(110, y);
     y += kLineStep;
   }
-  // The list lies inside the panel's frame, under its heading: five lines fill it, and more scroll.
-  const double height = 100, centreY = 341;
+  // The list lies inside the panel's frame, under its heading, which stands clear of the frame's top rim: five
+  // lines fill it, and more scroll.
+  const double height = 94, centreY = 342;
   ScrollList list =
       makeScrollList(kit, layer,
                      {.centreX = 160,

@@ -52,10 +52,12 @@ Gauge makeImgGauge(Toolkit& kit, Node group, double width, double height, const 
   left.scale(capScale).at(-width / 2 - capWidth / 2 + 1.5, 0);
   right.scale(-capScale, capScale).at(width / 2 + capWidth / 2 - 1.5, 0);
 
-  Node background = kit.display.rect(-width / 2, -height / 2, width, height);
-  background.color({20, 20, 20, 255});
-
   Gauge gauge;
+  gauge.trough = kit.display.rect(-width / 2, -height / 2, width, height);
+  gauge.trough.color({20, 20, 20, 255});
+  gauge.caps = kit.display.group();
+  gauge.caps.insert(left);
+  gauge.caps.insert(right);
   gauge.base = kit.display.group();
   Node top = setImage(kit, folder + "gauge_line.png");
   Node bottom = setImage(kit, folder + "gauge_line.png");
@@ -70,14 +72,17 @@ Gauge makeImgGauge(Toolkit& kit, Node group, double width, double height, const 
   gauge.bar.scale(gauge.fullScale, gauge.bar.height() > 0 ? height / gauge.bar.height() : 0.5).at(0, 0);
   gauge.baseX = -gauge.bar.width() * gauge.fullScale / 2;
 
-  for (Node piece : {background, gauge.bar, gauge.base, left, right}) group.insert(piece);
+  for (Node piece : {gauge.trough, gauge.bar, gauge.base, gauge.caps}) group.insert(piece);
   return gauge;
 }
 
 void updateImgGauge(Gauge& gauge, double value, double max, std::optional<Point> at) {
   if (!gauge.bar) return;
   if (at) {
+    // The whole gauge moves: ground and caps went astray at the old place once, leaving bare lines.
     gauge.base.at(at->x, at->y);
+    gauge.trough.at(at->x, at->y);
+    gauge.caps.at(at->x, at->y);
     const double linesWidth = gauge.base.childCount() > 0 ? gauge.base.child(0).width() * gauge.fullScale : 0;
     gauge.baseX = at->x - linesWidth * gauge.base.xScale() / 2;
     gauge.bar.at(at->x, at->y);

@@ -16,6 +16,8 @@ struct Gauge {
   Node base;             // what the bar is measured against: the background, or the frame lines
   double baseX = 0;      // the gauge's left edge
   double fullScale = 1;  // pictures: the bar's horizontal scale at a full gauge
+  Node trough;           // pictures: the dark ground under the bar, and the caps at its ends
+  Node caps;
 };
 
 Gauge makeGauge(Toolkit& kit, Node group, double width, double height, Color background, Color bar);

@@ -145,6 +145,15 @@ void HeroWindow::drawTabs() {
     if (tab.type == ViewType::skill) skillTab_ = button.group;
     if (tab.type == c_.viewType) {
       button.changeEffect();
+      // Grey alone reads as a tab that cannot be had; a lantern-gold rim and a bar under it say "you are here".
+      const double w = button.picture.width() * 0.5, h = button.picture.height() * 0.5;
+      Node rim = kit.display.roundedRect(-w / 2 - 2, -h / 2 - 2, w + 4, h + 4, 5);
+      rim.color({255, 206, 84, 150});
+      button.group.insert(rim);
+      rim.toBack();
+      Node bar = kit.display.rect(-w / 2 + 4, h / 2 + 3, w - 8, 3);
+      bar.color({255, 214, 96, 255});
+      button.group.insert(bar);
       continue;
     }
     button.group.onTap([this, tab](const TapEvent&) {

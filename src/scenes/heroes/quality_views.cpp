@@ -201,9 +201,9 @@ void QualityViews::gainContent(Node parent, const HeroRecord& hero, const std::s
     case QualityGain::stats: {
       drawText(kit, parent, g.text(text::rankUpStatsHeading),
                {.size = 13, .color = color::yellow, .outline = Outline::full})
-          .at(160, top - 6);
+          .at(160, top + 2);  // clear of the window's top rim, which it sat on
       const auto names = statNamesByKey(g.texts);
-      double y = top + 12;
+      double y = top + 19;
       for (const auto& [key, gain] : reply.upparam) {
         const auto name = names.find(key);
         if (name == names.end()) continue;

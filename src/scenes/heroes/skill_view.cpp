@@ -278,7 +278,8 @@ void SkillView::raised(int heroNo, std::size_t at, const SkillRaised& lvup_data)
   if (row.picture.live()) {
     Node mark = setImage(kit, "image/ui/general/unit_lvup.png");
     row.picture.parent().insert(mark);
-    mark.at(row.picture.x(), row.picture.y()).scale(0.3).alpha(0);
+    // About as wide as the skill's picture: at a third of that its letters could not be read as it rose.
+    mark.at(row.picture.x(), row.picture.y()).scale(0.7).alpha(0);
     kit.tweens.to(mark, {.y = row.picture.y() - 40, .alpha = 1},
                   {.time = kRiseMs, .lifetime = c_.visit(), .onComplete = [mark]() mutable { mark.remove(); }});
   }

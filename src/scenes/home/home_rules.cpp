@@ -150,7 +150,8 @@ bool updateWanted(std::optional<double> latest, std::string_view running) {
 }
 
 double plateSlide(double screenX, double halfWidth) {
-  constexpr double kEdge = 2;
+  // A plate keeps a little air from the screen's edge, so that it never reads as cut off there.
+  constexpr double kEdge = kPlateMargin;
   double slide = 0;
   if (screenX - halfWidth < kEdge) slide = kEdge - (screenX - halfWidth);
   if (screenX + halfWidth > kCanvasWidth - kEdge) slide = kCanvasWidth - kEdge - (screenX + halfWidth);

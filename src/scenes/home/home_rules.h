@@ -58,6 +58,7 @@ bool updateWanted(std::optional<double> latest, std::string_view running);
 // its building to stay whole on the screen while the map is scrolled. It stays whole as long as any of the building
 // shows; once the building is beyond the edge the plate goes with it.
 inline constexpr double kBuildingHalf = 46;
+inline constexpr double kPlateMargin = 6;
 double plateSlide(double screenX, double halfWidth);
 // How opaque that plate is: whole while a good piece of its building shows, fading out as the building's last
 // sliver leaves the screen, so a plate never hangs at the edge beside a building that has gone.

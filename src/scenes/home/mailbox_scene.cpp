@@ -99,6 +99,14 @@ void MailboxScene::makeListView() {
       Node sign = setImage(kit, "image/ui/general/notice.png");
       row.insert(sign);
       sign.at(-88, -18).scale(0.5);
+    } else {
+      // A letter read, or its gift taken, steps back: a paler row and a tick on its envelope, so that what still
+      // waits stands out at a glance.
+      base.color({196, 188, 172, 255});
+      icon.alpha(0.6);
+      Node tick = setImage(kit, "image/ui/signin/check.png");
+      row.insert(tick);
+      tick.at(-92, 10).scale(0.28);
     }
     Node title = flexibleLengthText(kit, row, mail.title, 42, {.size = 12, .color = kInk, .outline = Outline::none});
     title.at(-78 + title.contentBounds().width() / 2, -16);

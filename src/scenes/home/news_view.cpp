@@ -73,7 +73,7 @@ void NewsView::eventView(const std::optional<std::vector<NewsEntry>>& entries) {
       row.at(160, 30 + 60.0 * static_cast<double>(i));
       Node bar = setImage(kit, "image/ui/event/eventstitle.png");
       row.insert(bar);
-      bar.scale(0.48);
+      bar.scale(0.44);  // a little air under the second row, which sat flush on the window's foot
       if (i == 0) bar.color(kRowLit);
       flexibleLengthText(kit, row, entry.title, 40, {.size = 12}).at(0, -7);
       drawText(kit, row, newsDateRange(entry, currentYear()), {.size = 9}).at(0, 11);

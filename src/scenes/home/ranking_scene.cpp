@@ -206,15 +206,16 @@ Node RankingScene::drawRow(Node content, const RankingTab& tab, const RankingRow
     bar = placeImage(kit, group, "image/ui/ranking/row_bar.png", 0, 0);
     drawPlace(kit, group, place, -85, 0);
   }
-  placeImage(kit, group, "image/ui/arena/name_bar.png", 35, 12);
+  // The name rides on the row's middle line, level with the face, so the plate holds no empty band above it.
+  placeImage(kit, group, "image/ui/arena/name_bar.png", 35, 0);
   if (tab.guilds) {
     Node logo = setImage(kit, "image/document/skill_thum/" + row.guild.logo + ".png");
     group.insert(logo);
     logo.at(-40, 0).size(40, 40);
-    flexibleLengthText(kit, group, row.guild.name, nameBytes, {.size = 11}).at(35, 12);
+    flexibleLengthText(kit, group, row.guild.name, nameBytes, {.size = 11}).at(35, 0);
   } else {
     makeAvatar(kit, group, row.player.avatar, medal ? 50 : 45, {.card = row.player}).at(-40, 0);
-    drawText(kit, group, row.player.name, {.size = 11}).at(35, 12);
+    drawText(kit, group, row.player.name, {.size = 11}).at(35, 0);
   }
   push(kit, bar, [this, &tab, row] { rankDetailView(tab, row); }, {.pressEffect = false, .lifetime = visit()});
   return group;

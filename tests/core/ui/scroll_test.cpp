@@ -172,6 +172,17 @@ TEST_F(GaugeTest, PictureGaugesSpanTheirWidthAndIgnoreARemovedBar) {
   EXPECT_TRUE(missing.empty());
 }
 
+TEST_F(GaugeTest, APictureGaugeMovedByItsUpdateTakesItsGroundAndCapsAlong) {
+  Gauge gauge = makeImgGauge(kit, display.group(), 130, 8);
+  updateImgGauge(gauge, 0, 100, Point{161, 46});
+  for (Node piece : {gauge.trough, gauge.caps, gauge.base}) {
+    EXPECT_DOUBLE_EQ(piece.x(), 161);
+    EXPECT_DOUBLE_EQ(piece.y(), 46);
+  }
+  updateImgGauge(gauge, 50, 100);
+  EXPECT_DOUBLE_EQ(gauge.bar.x() - gauge.bar.width() * gauge.bar.xScale() / 2, 161 - 65);
+}
+
 class SpotlightTest : public UiTest {};
 
 TEST_F(SpotlightTest, RemoveCallsTheEndOnceAfterItsFade) {

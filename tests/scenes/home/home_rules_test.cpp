@@ -122,12 +122,12 @@ TEST(HomeRules, ANamePlateStaysWholeOnTheScreenWhileAnyOfItsBuildingShows) {
   };
   // x is the building's centre; the building is 92 wide, so at -45 and 365 one point of it still shows.
   for (const Case& c :
-       {Case{160, 45, 0}, Case{47, 45, 0}, Case{40, 45, 7}, Case{-30, 30, 62}, Case{300, 30, -12}, Case{-45, 60, 107},
-        Case{365, 45, -92}, Case{273, 45, 0}, Case{-200, 30, 78}, Case{500, 45, -93}}) {
+       {Case{160, 45, 0}, Case{51, 45, 0}, Case{47, 45, 4}, Case{40, 45, 11}, Case{-30, 30, 66}, Case{300, 30, -16},
+        Case{-45, 60, 111}, Case{365, 45, -96}, Case{269, 45, 0}, Case{-200, 30, 82}, Case{500, 45, -97}}) {
     EXPECT_DOUBLE_EQ(plateSlide(c.x, c.half), c.slide) << c.x << " " << c.half;
     if (c.x > -kBuildingHalf && c.x < kCanvasWidth + kBuildingHalf) {
-      EXPECT_GE(c.x + c.slide - c.half, 0) << c.x;
-      EXPECT_LE(c.x + c.slide + c.half, kCanvasWidth) << c.x;
+      EXPECT_GE(c.x + c.slide - c.half, kPlateMargin) << c.x;
+      EXPECT_LE(c.x + c.slide + c.half, kCanvasWidth - kPlateMargin) << c.x;
     }
   }
 }

@@ -18,7 +18,8 @@ class CheckTree : public testing::Test {
     write("assets/pictures.json", R"({"pictures": {
       "image/ui/drawn.png": {"size": [4, 4], "paint": "plain"},
       "image/ui/listed.png": {"size": [8, 8], "paint": "plain"},
-      "image/ui/small.png": {"size": [8, 8], "paint": "plain"}}})");
+      "image/ui/small.png": {"size": [8, 8], "paint": "plain"},
+      "image/ui/signed.png": {"size": [4, 4], "paint": "plain", "params": {"mark": "sword", "of": "torii"}}}})");
     write("assets/sounds/effects.json", R"({"effects": {"server/sound/click.wav": {"layers": []}}})");
     write("assets/texts/a.json", R"({"texts": [
       {"id": 10, "name": "fine", "note": "n", "ja": "{1}個", "zHs": "{1}个", "zHt": "{1}個"},
@@ -26,6 +27,7 @@ class CheckTree : public testing::Test {
       {"id": 12, "name": "misplaced", "note": "n", "ja": "{1}の{2}", "zHs": "{1}的{2}", "zHt": "{1}的"}]})");
     write("share/game/image/ui/drawn.png", png(4, 4));
     write("share/game/image/ui/small.png", png(4, 4));
+    write("share/game/image/ui/signed.png", png(4, 4));
     write("share/server/sound/click.wav", "RIFF");
     // The fight's sounds come from the scripts, whatever the tree holds: made here, they are no fault.
     const Result<std::vector<Job>> battle = battleSoundJobs(SourceFolders{tree_.path() + "/assets"});
@@ -70,6 +72,7 @@ TEST_F(CheckTree, NamesTheFileAndTheReasonForEachFault) {
       {"src/screen.cpp", "uses text::vanished, which assets/texts does not define"},
       {"image/ui/listed.png", "missing (assets/pictures.json lists it)"},
       {"image/ui/small.png", "is 4x4, assets/pictures.json says 8x8"},
+      {"image/ui/signed.png", "names the sign \"torii\", which is not drawn"},
       {"a.json: text 11 (untranslated)", "no traditional Chinese text"},
       {"a.json: text 12 (misplaced)", "traditional Chinese text has other argument places"},
   };

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "assets/paint/kit.h"
+#include "assets/paint/marks.h"
 
 namespace hm::assets {
 
@@ -81,5 +82,11 @@ void tower(MarkPen& p);
 void island(MarkPen& p);
 void castle(MarkPen& p);
 }  // namespace places
+
+namespace items {
+// An item or a counter's sign; `tier` 1 to 4 is the item's grade, 0 where none is given. False for a sign of
+// another kind, which it leaves undrawn.
+bool draw(MarkPen& p, Mark mark, int tier);
+}  // namespace items
 
 }  // namespace hm::assets

@@ -12,20 +12,69 @@
 namespace hm::assets {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Mark>, 25> kNames{{
-    {"blade", Mark::blade},   {"staff", Mark::staff},
-    {"flame", Mark::flame},   {"frost", Mark::frost},
-    {"bolt", Mark::bolt},     {"leaf", Mark::leaf},
-    {"moon", Mark::moon},     {"shield", Mark::shield},
-    {"house", Mark::house},   {"lighthouse", Mark::lighthouse},
-    {"tent", Mark::tent},     {"shrine", Mark::shrine},
-    {"anchor", Mark::anchor}, {"pine", Mark::pine},
-    {"ruin", Mark::ruin},     {"tower", Mark::tower},
-    {"island", Mark::island}, {"castle", Mark::castle},
-    {"skull", Mark::skull},   {"vortex", Mark::vortex},
-    {"crown", Mark::crown},   {"bell", Mark::bell},
-    {"wave", Mark::wave},     {"rising", Mark::rising},
+constexpr std::array<std::pair<std::string_view, Mark>, 61> kNames{{
+    {"blade", Mark::blade},
+    {"staff", Mark::staff},
+    {"flame", Mark::flame},
+    {"frost", Mark::frost},
+    {"bolt", Mark::bolt},
+    {"leaf", Mark::leaf},
+    {"moon", Mark::moon},
+    {"shield", Mark::shield},
+    {"house", Mark::house},
+    {"lighthouse", Mark::lighthouse},
+    {"tent", Mark::tent},
+    {"shrine", Mark::shrine},
+    {"anchor", Mark::anchor},
+    {"pine", Mark::pine},
+    {"ruin", Mark::ruin},
+    {"tower", Mark::tower},
+    {"island", Mark::island},
+    {"castle", Mark::castle},
+    {"skull", Mark::skull},
+    {"vortex", Mark::vortex},
+    {"crown", Mark::crown},
+    {"bell", Mark::bell},
+    {"wave", Mark::wave},
+    {"rising", Mark::rising},
     {"book", Mark::book},
+    // items and counters
+    {"sword", Mark::sword},
+    {"wand", Mark::wand},
+    {"buckler", Mark::buckler},
+    {"coat", Mark::coat},
+    {"helmet", Mark::helmet},
+    {"ring", Mark::ring},
+    {"boots", Mark::boots},
+    {"amulet", Mark::amulet},
+    {"lakeSand", Mark::lakeSand},
+    {"oil", Mark::oil},
+    {"thread", Mark::thread},
+    {"scale", Mark::scale},
+    {"recipe", Mark::recipe},
+    {"potion", Mark::potion},
+    {"ticket", Mark::ticket},
+    {"shard", Mark::shard},
+    {"grit", Mark::grit},
+    {"whetstone", Mark::whetstone},
+    {"ingot", Mark::ingot},
+    {"jade", Mark::jade},
+    {"elixir", Mark::elixir},
+    {"map", Mark::map},
+    {"riceBall", Mark::riceBall},
+    {"stew", Mark::stew},
+    {"purse", Mark::purse},
+    {"hammer", Mark::hammer},
+    {"swords", Mark::swords},
+    {"trophy", Mark::trophy},
+    {"hourglass", Mark::hourglass},
+    {"statue", Mark::statue},
+    {"banner", Mark::banner},
+    {"hire", Mark::hire},
+    {"exchange", Mark::exchange},
+    {"gem", Mark::gem},
+    {"chest", Mark::chest},
+    {"star", Mark::star},
 }};
 
 void blade(MarkPen& p) {
@@ -264,6 +313,42 @@ void drawMark(Canvas& canvas, Mark mark, double cx, double cy, double size) {
     case Mark::wave: wave(p); break;
     case Mark::rising: rising(p); break;
     case Mark::book: book(p); break;
+    case Mark::sword:
+    case Mark::wand:
+    case Mark::buckler:
+    case Mark::coat:
+    case Mark::helmet:
+    case Mark::ring:
+    case Mark::boots:
+    case Mark::amulet:
+    case Mark::lakeSand:
+    case Mark::oil:
+    case Mark::thread:
+    case Mark::scale:
+    case Mark::recipe:
+    case Mark::potion:
+    case Mark::ticket:
+    case Mark::shard:
+    case Mark::grit:
+    case Mark::whetstone:
+    case Mark::ingot:
+    case Mark::jade:
+    case Mark::elixir:
+    case Mark::map:
+    case Mark::riceBall:
+    case Mark::stew:
+    case Mark::purse:
+    case Mark::hammer:
+    case Mark::swords:
+    case Mark::trophy:
+    case Mark::hourglass:
+    case Mark::statue:
+    case Mark::banner:
+    case Mark::hire:
+    case Mark::exchange:
+    case Mark::gem:
+    case Mark::chest:
+    case Mark::star: items::draw(p, mark, 0); break;
   }
   cairo_restore(c);
 }

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 
 #include "assets/paint/figure.h"
+#include "assets/paint/item_marks.h"
 #include "assets/paint/kit.h"
 #include "assets/pictures/painters.h"
 
@@ -119,14 +121,13 @@ void paintDragonSoul(Canvas& canvas, const Picture& picture) {
   cairo_fill(context);
 }
 
-// An item: its sign over a plate that takes the colour of its grade (the frame drawn over it says the same).
 // A soul stone's crystal: a tall six-sided gem that fills the picture, each facet its own shade of the stone's
 // colour (amber for the rarest, deep blue, then sky blue), with a light of its own behind it so that it reads at
 // the thumbnail's small size.
-void paintStoneCrystal(Canvas& canvas, std::string_view icon) {
+void paintStoneCrystal(Canvas& canvas, std::string_view cut) {
   cairo_t* context = canvas.context();
   const double w = canvas.width();
-  const Colour body = icon == "🔶" ? rgb(0xf0a030) : icon == "🔹" ? rgb(0x5ac0f0) : rgb(0x3a7ae0);
+  const Colour body = cut == "amber" ? rgb(0xf0a030) : cut == "sky" ? rgb(0x5ac0f0) : rgb(0x3a7ae0);
   glow(canvas, w / 2, w * 0.5, w * 0.42, body.lighter(0.6).withAlpha(0.7));
   const double cx = w / 2, top = w * 0.14, bottom = w * 0.88, half = w * 0.24;
   const double upper = top + (bottom - top) * 0.3, lower = top + (bottom - top) * 0.7;
@@ -162,6 +163,8 @@ void paintStoneCrystal(Canvas& canvas, std::string_view icon) {
   glow(canvas, cx - half * 0.45, upper - w * 0.02, w * 0.08, rgb(0xffffff).withAlpha(0.9));
 }
 
+// An item: its sign, drawn at its grade, over a plate that takes the grade's colour (the frame drawn over it says
+// the same).
 void paintItemIcon(Canvas& canvas, const Picture& picture) {
   cairo_t* context = canvas.context();
   const double w = canvas.width();
@@ -197,10 +200,17 @@ void paintItemIcon(Canvas& canvas, const Picture& picture) {
   cairo_paint(context);
   cairo_pattern_destroy(back);
   if (!stone) {
-    emoji(canvas, picture.params["icon"].text("📦"), w / 2, w * 0.52, w * 0.62);
+    if (const std::optional<Mark> mark = markNamed(picture.params["mark"].text(""))) {
+      drawItemMark(canvas, *mark, w / 2, w / 2, w * 0.76, grade);
+      // A recipe carries the small sign of what it makes, at the recipe's own grade.
+      if (const std::optional<Mark> made = markNamed(picture.params["of"].text("")))
+        drawItemMark(canvas, *made, w / 2, w * 0.5, w * 0.4, grade);
+    } else {
+      emoji(canvas, picture.params["icon"].text("📦"), w / 2, w * 0.52, w * 0.62);
+    }
     return;
   }
-  paintStoneCrystal(canvas, picture.params["icon"].text(""));
+  paintStoneCrystal(canvas, picture.params["cut"].text("deep"));
   const auto rim = [&](double width, Colour colour) {
     octagon(w * 0.05);
     cairo_set_source_rgba(context, colour.r, colour.g, colour.b, colour.a);

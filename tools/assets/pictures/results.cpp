@@ -163,15 +163,16 @@ void paintHintPicture(Canvas& canvas, const Picture& picture) {
   emoji(canvas, picture.params["icon"].text("⭐"), w / 2, h / 2, std::min(w, h) * 0.55);
 }
 
-// A round badge with a short word: the experience icon. With "icon" it carries that picture in a gold rim instead,
-// the same in every language: the shop coins.
+// A round badge with a short word: the experience icon. With "mark" it carries that sign in a gold rim instead, the
+// same in every language: the shop coins.
 void paintWordBadge(Canvas& canvas, const Picture& picture) {
   cairo_t* context = canvas.context();
   const double w = canvas.width();
   cairo_arc(context, w / 2, w / 2, w * 0.44, 0, kTau);
   shadePath(canvas, whole(canvas, 2), shadeNamed(picture.params["face"].text("leaf")));
+  const std::optional<Mark> mark = markNamed(picture.params["mark"].text(""));
   const std::string icon = picture.params["icon"].text("");
-  if (icon.empty()) {
+  if (!mark && icon.empty()) {
     lettering(canvas, labelOf(picture), w / 2, w / 2,
               {.font = fontFor(picture), .size = w * 0.34, .outlineWidth = w * 0.05, .maxWidth = w * 0.8});
     return;
@@ -180,7 +181,10 @@ void paintWordBadge(Canvas& canvas, const Picture& picture) {
   cairo_set_line_width(context, w * 0.05);
   cairo_set_source_rgba(context, palette::lantern.r, palette::lantern.g, palette::lantern.b, 0.9);
   cairo_stroke(context);
-  emoji(canvas, icon, w / 2, w / 2, w * 0.42);
+  if (mark)
+    drawMark(canvas, *mark, w / 2, w / 2, w * 0.56);
+  else
+    emoji(canvas, icon, w / 2, w / 2, w * 0.42);
 }
 
 // A burst of light: the flash behind a star as it lands.

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "assets/paint/kit.h"
+#include "assets/paint/marks.h"
 #include "assets/pictures/painters.h"
 
 namespace hm::assets {
@@ -47,7 +48,7 @@ void paintRaidTicket(Canvas& canvas, const Picture& picture) {
     cairo_stroke(context);
     cairo_set_dash(context, nullptr, 0, 0);
   }
-  emoji(canvas, "⚔️", w / 2, w / 2, w * 0.34);
+  drawMark(canvas, Mark::swords, w / 2, w / 2, w * 0.4);
   cairo_restore(context);
   (void)picture;
 }
