@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <regex>
 #include <set>
 
@@ -132,6 +133,10 @@ std::vector<std::string> checkAssets(const SourceFolders& sources, const std::st
       if (!name.empty() && !ownLantern && !markNamed(name))
         problems.push_back(fmt::format("{}: names the sign \"{}\", which is not drawn", picture.path, name));
     }
+    const int number = std::atoi(picture.params["no"].text("0").c_str());
+    const bool soulStone = number >= 70000 && number < 80000;
+    if (picture.painter == "itemIcon" && !soulStone && picture.params["mark"].text("").empty())
+      problems.push_back(fmt::format("{}: an item's picture names no sign", picture.path));
     const std::string file = shareFolder + "/" + shelfFolder(picture.shelf == Shelf::server) + "/" + picture.path;
     const Result<std::string> bytes = readFile(file);
     if (!bytes) {

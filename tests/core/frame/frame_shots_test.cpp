@@ -85,7 +85,10 @@ TEST_F(FrameShots, TopBarAndFooterOverAScreen) {
   const Bounds hero = tabs.at("hero").contentBounds();
   const Color tinted = at(shot, home.centre().x, home.centre().y);
   const Color plain = at(shot, hero.centre().x, hero.centre().y);
-  EXPECT_GT(tinted.r, tinted.b + 60);
+  // In shades of orange, however dark the part of the sign that lies under the middle: no blue, green at 0.7 of red.
+  EXPECT_GT(tinted.r, 20);
+  EXPECT_LE(tinted.b, 8);
+  EXPECT_NEAR(tinted.g, tinted.r * 0.7, 8);
   EXPECT_NE(plain, tinted);
   // The bar is drawn over the sky, and the stamina countdown shows under the cap.
   EXPECT_NE(at(shot, 160, 17.5), (Color{22, 58, 66, 255}));

@@ -140,7 +140,5 @@ struct LetteringOptions {
   bool shadow = true;
 };
 void lettering(Canvas& canvas, const std::string& text, double cx, double cy, const LetteringOptions& options);
-// A glyph of the colour emoji font, `size` pixels high, centred on (cx, cy).
-void emoji(Canvas& canvas, const std::string& glyph, double cx, double cy, double size);
 
 }  // namespace hm::assets

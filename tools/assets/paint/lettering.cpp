@@ -87,19 +87,4 @@ void lettering(Canvas& canvas, const std::string& text, double cx, double cy, co
   cairo_restore(context);
 }
 
-void emoji(Canvas& canvas, const std::string& glyph, double cx, double cy, double size) {
-  cairo_t* context = canvas.context();
-  const Layout layout = makeLayout(context, glyph, "Noto Color Emoji", size * 0.8, 0);
-  PangoRectangle ink;
-  PangoRectangle logical;
-  pango_layout_get_pixel_extents(layout.get(), &ink, &logical);
-  const double scale = ink.height > 0 ? size / ink.height : 1;
-  cairo_save(context);
-  cairo_translate(context, cx, cy);
-  cairo_scale(context, scale, scale);
-  cairo_translate(context, -(ink.x + ink.width / 2.0), -(ink.y + ink.height / 2.0));
-  pango_cairo_show_layout(context, layout.get());
-  cairo_restore(context);
-}
-
 }  // namespace hm::assets

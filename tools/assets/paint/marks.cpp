@@ -1,6 +1,7 @@
 #include "assets/paint/marks.h"
 
 #include "assets/paint/mark_pen.h"
+#include "assets/paint/sign_marks.h"
 
 #include <cairo.h>
 
@@ -75,6 +76,17 @@ constexpr std::array<std::pair<std::string_view, Mark>, 61> kNames{{
     {"gem", Mark::gem},
     {"chest", Mark::chest},
     {"star", Mark::star},
+}};
+
+// buildings, tabs and the interface
+constexpr std::array<std::pair<std::string_view, Mark>, 25> kSignNames{{
+    {"compass", Mark::compass}, {"apple", Mark::apple},   {"cheese", Mark::cheese},   {"coin", Mark::coin},
+    {"hammers", Mark::hammers}, {"flask", Mark::flask},   {"gi", Mark::gi},           {"scales", Mark::scales},
+    {"alembic", Mark::alembic}, {"letter", Mark::letter}, {"hand", Mark::hand},       {"scroll", Mark::scroll},
+    {"drop", Mark::drop},       {"rock", Mark::rock},     {"sparkle", Mark::sparkle}, {"gust", Mark::gust},
+    {"ban", Mark::ban},         {"lock", Mark::lock},     {"quill", Mark::quill},     {"satchel", Mark::satchel},
+    {"sun", Mark::sun},         {"gift", Mark::gift},     {"lens", Mark::lens},       {"horn", Mark::horn},
+    {"speech", Mark::speech},
 }};
 
 void blade(MarkPen& p) {
@@ -278,6 +290,8 @@ void book(MarkPen& p) {
 std::optional<Mark> markNamed(std::string_view name) {
   for (const auto& [key, mark] : kNames)
     if (key == name) return mark;
+  for (const auto& [key, mark] : kSignNames)
+    if (key == name) return mark;
   return std::nullopt;
 }
 
@@ -288,6 +302,31 @@ void drawMark(Canvas& canvas, Mark mark, double cx, double cy, double size) {
   cairo_new_path(c);
   MarkPen p{canvas, cx - size / 2, cy - size / 2, size};
   switch (mark) {
+    case Mark::compass: signs::compass(p); break;
+    case Mark::apple: signs::apple(p); break;
+    case Mark::cheese: signs::cheese(p); break;
+    case Mark::coin: signs::coin(p); break;
+    case Mark::hammers: signs::hammers(p); break;
+    case Mark::flask: signs::flask(p); break;
+    case Mark::gi: signs::gi(p); break;
+    case Mark::scales: signs::scales(p); break;
+    case Mark::alembic: signs::alembic(p); break;
+    case Mark::letter: signs::letter(p); break;
+    case Mark::hand: signs::hand(p); break;
+    case Mark::scroll: signs::scroll(p); break;
+    case Mark::drop: signs::drop(p); break;
+    case Mark::rock: signs::rock(p); break;
+    case Mark::sparkle: signs::sparkle(p); break;
+    case Mark::gust: signs::gust(p); break;
+    case Mark::ban: signs::ban(p); break;
+    case Mark::lock: signs::lock(p); break;
+    case Mark::quill: signs::quill(p); break;
+    case Mark::satchel: signs::satchel(p); break;
+    case Mark::sun: signs::sun(p); break;
+    case Mark::gift: signs::gift(p); break;
+    case Mark::lens: signs::lens(p); break;
+    case Mark::horn: signs::horn(p); break;
+    case Mark::speech: signs::speech(p); break;
     case Mark::blade: blade(p); break;
     case Mark::staff: staff(p); break;
     case Mark::flame: flame(p); break;

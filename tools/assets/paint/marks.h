@@ -73,6 +73,33 @@ enum class Mark {
   gem,
   chest,
   star,
+
+  // buildings, tabs and the interface
+  compass,
+  apple,
+  cheese,
+  coin,
+  hammers,
+  flask,
+  gi,
+  scales,
+  alembic,
+  letter,
+  hand,
+  scroll,
+  drop,
+  rock,
+  sparkle,
+  gust,
+  ban,
+  lock,
+  quill,
+  satchel,
+  sun,
+  gift,
+  lens,
+  horn,
+  speech,
 };
 
 // Null for a name the table does not know, so that a typo fails the check rather than drawing nothing.

@@ -12,6 +12,7 @@
 #include "assets/paint/figure.h"
 #include "assets/paint/item_marks.h"
 #include "assets/paint/kit.h"
+#include "assets/paint/marks.h"
 #include "assets/pictures/painters.h"
 
 namespace hm::assets {
@@ -34,7 +35,7 @@ void paintFacility(Canvas& canvas, const Picture& picture) {
   ellipsePath(context, w / 2, h * 0.7, w * 0.42, h * 0.1);
   shadePath(canvas, {w * 0.08, h * 0.6, w * 0.84, h * 0.2}, {rgb(0x9ad070), rgb(0x3a7a2a), rgb(0x14300e), 3, 0.4});
   // The building's sign, large, standing on the turf.
-  emoji(canvas, picture.params["icon"].text("🏠"), w / 2, h * 0.44, h * 0.5);
+  drawMark(canvas, markNamed(picture.params["mark"].text("")).value_or(Mark::house), w / 2, h * 0.44, h * 0.5);
   // Two little lanterns at the island's edge.
   for (const double x : {w * 0.2, w * 0.8}) {
     glow(canvas, x, h * 0.64, w * 0.06, rgb(0xffc050, 0.8));
@@ -200,14 +201,12 @@ void paintItemIcon(Canvas& canvas, const Picture& picture) {
   cairo_paint(context);
   cairo_pattern_destroy(back);
   if (!stone) {
-    if (const std::optional<Mark> mark = markNamed(picture.params["mark"].text(""))) {
-      drawItemMark(canvas, *mark, w / 2, w / 2, w * 0.76, grade);
-      // A recipe carries the small sign of what it makes, at the recipe's own grade.
-      if (const std::optional<Mark> made = markNamed(picture.params["of"].text("")))
-        drawItemMark(canvas, *made, w / 2, w * 0.5, w * 0.4, grade);
-    } else {
-      emoji(canvas, picture.params["icon"].text("📦"), w / 2, w * 0.52, w * 0.62);
-    }
+    // The table's check refuses an item without a sign it can draw; a chest stands in for one all the same.
+    const Mark mark = markNamed(picture.params["mark"].text("")).value_or(Mark::chest);
+    drawItemMark(canvas, mark, w / 2, w / 2, w * 0.76, grade);
+    // A recipe carries the small sign of what it makes, at the recipe's own grade.
+    if (const std::optional<Mark> made = markNamed(picture.params["of"].text("")))
+      drawItemMark(canvas, *made, w / 2, w * 0.5, w * 0.4, grade);
     return;
   }
   paintStoneCrystal(canvas, picture.params["cut"].text("deep"));

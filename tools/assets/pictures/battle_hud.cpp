@@ -6,10 +6,12 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "assets/paint/kit.h"
 #include "assets/paint/landscape.h"
+#include "assets/paint/marks.h"
 #include "assets/pictures/painters.h"
 #include "base/random.h"
 
@@ -287,10 +289,13 @@ void paintStateMark(Canvas& canvas, const Picture& picture) {
   glow(canvas, w / 2, h / 2, w * (0.4 + 0.06 * pulse), colour.withAlpha(0.55));
   cairo_new_path(c);
   cairo_arc(c, w / 2, h / 2, w * 0.3, 0, kTau);
+  // A sign is often of the state's own hue (a drop on blue, a spark on gold), so the disc under one is that hue
+  // darkened, and the sign stands out of it.
+  const std::optional<Mark> mark = markNamed(picture.params["mark"].text(""));
+  const double lift = mark ? -0.45 : 0;
   shadePath(canvas, {w * 0.2, h * 0.2, w * 0.6, h * 0.6},
-            Shade{colour.lighter(0.3), colour.lighter(-0.4), rgb(0x10101a), w * 0.03, 0.3});
-  const std::string glyph = picture.params["glyph"].text("");
-  if (!glyph.empty()) emoji(canvas, glyph, w / 2, h / 2, h * 0.36);
+            Shade{colour.lighter(0.3 + lift), colour.lighter(-0.4 + lift * 0.6), rgb(0x10101a), w * 0.03, 0.3});
+  if (mark) drawMark(canvas, *mark, w / 2, h / 2, h * 0.5);
 }
 
 // A field to fight on: the sky and the far country above, the ground where the units stand between 180 and 320 of

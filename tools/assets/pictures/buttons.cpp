@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "assets/paint/kit.h"
+#include "assets/paint/marks.h"
 #include "assets/pictures/painters.h"
 
 namespace hm::assets {
@@ -89,7 +91,7 @@ void paintFooter(Canvas& canvas, const Picture& picture) {
   }
 }
 
-// A brass ring on its drop shadow around a shaded face, the picture's icon on it.
+// A brass ring on its drop shadow around a shaded face, the picture's sign on it.
 struct MedallionShape {
   double cx, cy, r;
   double drop;       // how far the shadow falls below
@@ -107,21 +109,24 @@ void paintBrassMedallion(Canvas& canvas, const Picture& picture, const Medallion
   shadePath(canvas, ring, shade::brass());
   cairo_arc(context, m.cx, m.cy, m.r * m.face, 0, kTau);
   shadePath(canvas, ring, shadeNamed(picture.params["face"].text("teal")));
-  emoji(canvas, picture.params["icon"].text("⭐"), m.cx, m.cy, m.r * m.iconScale);
+  if (const std::optional<Mark> mark = markNamed(picture.params["mark"].text(""))) {
+    glow(canvas, m.cx, m.cy, m.r * m.face, rgb(0xffe8a0, 0.3));
+    drawMark(canvas, *mark, m.cx, m.cy, m.r * m.iconScale);
+  }
 }
 
 // A tab of the footer: a brass medallion holding the icon. The label is written below it in yellow by the screen.
 void paintTab(Canvas& canvas, const Picture& picture) {
   const double w = canvas.width();
   const double r = w * 0.3;
-  paintBrassMedallion(canvas, picture, {.cx = w / 2, .cy = r + 6, .r = r, .drop = 3, .face = 0.82, .iconScale = 1.05});
+  paintBrassMedallion(canvas, picture, {.cx = w / 2, .cy = r + 6, .r = r, .drop = 3, .face = 0.82, .iconScale = 1.42});
 }
 
 // A small brass medallion holding an icon, the size of the picture: a button's emblem beside it.
 void paintMedallion(Canvas& canvas, const Picture& picture) {
   const double w = canvas.width();
   const double c = w / 2;
-  paintBrassMedallion(canvas, picture, {.cx = c, .cy = c, .r = w / 2 - 3, .drop = 2, .face = 0.8, .iconScale = 1.0});
+  paintBrassMedallion(canvas, picture, {.cx = c, .cy = c, .r = w / 2 - 3, .drop = 2, .face = 0.8, .iconScale = 1.36});
 }
 
 // A dark recess for a value in white, with room at its left end for the "+" button and at its right for the icon.

@@ -267,13 +267,13 @@ void paintFestival(Canvas& canvas, const Picture& picture) {
   if (label.empty()) return;
   const Box band{box.x + 14, h * 0.52, box.w - 28, h * 0.34};
   ribbon(canvas, band, shade::berry());
-  const std::string icon = picture.params["icon"].text("");
+  const std::optional<Mark> mark = markNamed(picture.params["mark"].text(""));
   const double iconSize = band.h * 1.25;
-  if (!icon.empty()) {
+  if (mark) {
     glow(canvas, band.x + iconSize * 0.55, band.cy() - band.h * 0.1, iconSize * 0.8, palette::lantern.withAlpha(0.6));
-    emoji(canvas, icon, band.x + iconSize * 0.55, band.cy() - band.h * 0.1, iconSize);
+    drawMark(canvas, *mark, band.x + iconSize * 0.55, band.cy() - band.h * 0.1, iconSize);
   }
-  const double textLeft = icon.empty() ? band.x : band.x + iconSize;
+  const double textLeft = mark ? band.x + iconSize : band.x;
   lettering(canvas, label, (textLeft + band.x + band.w) / 2, band.cy(),
             {.font = fontFor(picture),
              .size = band.h * 0.62,

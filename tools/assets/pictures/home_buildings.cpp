@@ -7,11 +7,13 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
 
 #include "assets/paint/kit.h"
+#include "assets/paint/marks.h"
 #include "assets/pictures/painters.h"
 
 namespace hm::assets {
@@ -56,14 +58,22 @@ void door(Canvas& canvas, double cx, double bottom, double width) {
   shadePath(canvas, {cx - width / 2, bottom - width * 1.5, width, width * 1.5}, wall(0x3a2010));
 }
 
+// A sign in the gable or over a roof: a painted medallion of brass round the mark, so that it stands off the
+// building it names.
+void signboard(Canvas& canvas, Mark mark, double cx, double cy, double size) {
+  glow(canvas, cx, cy, size * 0.9, rgb(0xffd878, 0.35));
+  const Box middle = medallion(canvas, {cx - size / 2, cy - size / 2, size, size}, rgb(0x24505e), true);
+  drawMark(canvas, mark, middle.cx(), middle.cy(), middle.w * 0.96);
+}
+
 // A house: walls, a gabled roof, windows, a door and its sign.
-void house(Canvas& canvas, Box body, unsigned walls, unsigned roof, const std::string& sign, double rise = 0.6) {
+void house(Canvas& canvas, Box body, unsigned walls, unsigned roof, std::optional<Mark> sign, double rise = 0.6) {
   shadedBox(canvas, body, 4, wall(walls));
   gable(canvas, body, body.h * rise, body.w * 0.08, roof);
   window(canvas, body.x + body.w * 0.22, body.y + body.h * 0.35, body.w * 0.14);
   window(canvas, body.x + body.w * 0.78, body.y + body.h * 0.35, body.w * 0.14);
   door(canvas, body.cx(), body.y + body.h, body.w * 0.22);
-  if (!sign.empty()) emoji(canvas, sign, body.cx(), body.y - body.h * rise * 0.35, body.w * 0.26);
+  if (sign) signboard(canvas, *sign, body.cx(), body.y - body.h * rise * 0.4, body.w * 0.4);
 }
 
 void tower(Canvas& canvas, Box body, unsigned walls, unsigned roof, double spire) {
@@ -178,16 +188,16 @@ void paintFacilityBuilding(Canvas& canvas, const Picture& picture) {
     tower(canvas, {w * 0.36, h * 0.3, w * 0.28, base - h * 0.3}, 0x8a8098, 0x3a5a8a, h * 0.2);
     shadedBox(canvas, {w * 0.14, h * 0.52, w * 0.3, h * 0.22}, 4,
               {palette::parchment, palette::oldParchment, palette::ink, 2, 0.3});
-    emoji(canvas, "🗺️", w * 0.29, h * 0.63, h * 0.2);
-    emoji(canvas, "🧭", w * 0.72, h * 0.68, h * 0.16);
+    drawMark(canvas, Mark::map, w * 0.29, h * 0.63, h * 0.24);
+    drawMark(canvas, Mark::compass, w * 0.74, h * 0.66, h * 0.2);
   } else if (kind == "mail") {
-    house(canvas, {w * 0.22, h * 0.42, w * 0.56, base - h * 0.42}, 0xe8d8b8, 0xb83a3a, "✉️");
+    house(canvas, {w * 0.22, h * 0.42, w * 0.56, base - h * 0.42}, 0xe8d8b8, 0xb83a3a, Mark::letter);
     shadedBox(canvas, {w * 0.8, h * 0.58, w * 0.1, h * 0.16}, 3, wall(0xc83a3a));
   } else if (kind == "chest" || kind == "exchest") {
     const bool ex = kind == "exchest";
     glow(canvas, w / 2, h * 0.55, w * 0.45, rgb(ex ? 0xd090ff : 0xffe08a, 0.5));
     chest(canvas, {w * 0.2, h * 0.3, w * 0.6, h * 0.5}, ex ? 0x5a2d7e : 0x8a4a20, ex ? 0xf2c14e : 0xc89b3c, true, true);
-    if (ex) emoji(canvas, "💎", w / 2, h * 0.24, h * 0.18);
+    if (ex) drawMark(canvas, Mark::gem, w / 2, h * 0.22, h * 0.22);
     if (frames > 1) sparkles(canvas, w, h, phase, ex ? 0xd0a0ff : 0xffe08a, 5);
   } else if (kind == "chestBody") {
     chest(canvas, {w * 0.05, -h * 0.6, w * 0.9, h * 1.5}, 0x8a4a20, 0xc89b3c, false, true);
@@ -198,10 +208,10 @@ void paintFacilityBuilding(Canvas& canvas, const Picture& picture) {
     sparkles(canvas, w, h, phase, 0xffe08a, 6);
   } else if (kind == "arena") {
     colosseum(canvas, w, h, 0xc8a878, false);
-    emoji(canvas, "⚔️", w / 2, h * 0.22, h * 0.2);
+    signboard(canvas, Mark::swords, w / 2, h * 0.18, h * 0.32);
   } else if (kind == "grandarena") {
     colosseum(canvas, w, h, 0xe0c890, true);
-    emoji(canvas, "👑", w / 2, h * 0.16, h * 0.18);
+    signboard(canvas, Mark::crown, w / 2, h * 0.14, h * 0.26);
   } else if (kind == "shop") {
     shadedBox(canvas, {w * 0.18, h * 0.45, w * 0.64, base - h * 0.45}, 4, wall(0x8a5a30));
     for (int i = 0; i < 6; ++i) {
@@ -212,18 +222,18 @@ void paintFacilityBuilding(Canvas& canvas, const Picture& picture) {
       cairo_close_path(context);
       shadePath(canvas, {0, h * 0.36, w, h * 0.14}, wall(i % 2 ? 0xf3e2bd : 0x2a8a7a));
     }
-    emoji(canvas, "🍎", w * 0.32, h * 0.6, h * 0.14);
-    emoji(canvas, "🧀", w * 0.5, h * 0.62, h * 0.14);
-    emoji(canvas, "🪙", w * 0.68, h * 0.6, h * 0.14);
-    emoji(canvas, "🛒", w * 0.5, h * 0.24, h * 0.18);
+    drawMark(canvas, Mark::apple, w * 0.32, h * 0.62, h * 0.15);
+    drawMark(canvas, Mark::cheese, w * 0.5, h * 0.63, h * 0.15);
+    drawMark(canvas, Mark::coin, w * 0.68, h * 0.62, h * 0.14);
+    signboard(canvas, Mark::purse, w * 0.5, h * 0.2, h * 0.32);
   } else if (kind == "guild") {
-    house(canvas, {w * 0.16, h * 0.4, w * 0.68, base - h * 0.4}, 0x7a6a5a, 0x2a4a7a, "🛡️", 0.7);
+    house(canvas, {w * 0.16, h * 0.4, w * 0.68, base - h * 0.4}, 0x7a6a5a, 0x2a4a7a, Mark::shield, 0.7);
   } else if (kind == "rank") {
     for (const auto& [x, top, hex] :
          {std::tuple{0.5, 0.42, 0xf2c14e}, std::tuple{0.27, 0.54, 0xc0c8d8}, std::tuple{0.73, 0.62, 0xc87a3a}}) {
       shadedBox(canvas, {w * (x - 0.12), h * top, w * 0.24, base - h * top}, 3, wall(static_cast<unsigned>(hex)));
     }
-    emoji(canvas, "🏆", w * 0.5, h * 0.3, h * 0.2);
+    drawMark(canvas, Mark::trophy, w * 0.5, h * 0.28, h * 0.24);
   } else if (kind == "trial") {
     const double pulse = 0.5 + 0.5 * std::sin(phase * kTau);
     tower(canvas, {w * 0.36, h * 0.28, w * 0.28, base - h * 0.28}, 0x9aa0b8, 0x4a3a7a, h * 0.18);
@@ -234,15 +244,15 @@ void paintFacilityBuilding(Canvas& canvas, const Picture& picture) {
     tent(canvas, w * 0.36, base - h * 0.02, w * 0.4, h * 0.42, 0x6a8a3a, 0x4a6a2a);
     tent(canvas, w * 0.66, base, w * 0.34, h * 0.34, 0xb08a50, 0x8a6a3a);
     glow(canvas, w * 0.52, base - h * 0.04, w * 0.1, rgb(0xff9040, 0.8));
-    emoji(canvas, "🔥", w * 0.52, base - h * 0.06, h * 0.12);
+    drawMark(canvas, Mark::flame, w * 0.52, base - h * 0.07, h * 0.13);
   } else if (kind == "rareshop") {
     tent(canvas, w / 2, base, w * 0.7, h * 0.6, 0xc83a5a, 0xf3e2bd);
-    emoji(canvas, "⭐", w / 2, base - h * 0.62, h * 0.16);
+    drawMark(canvas, Mark::star, w / 2, base - h * 0.63, h * 0.2);
   } else if (kind == "eqimp") {
     shadedBox(canvas, {w * 0.6, h * 0.2, w * 0.1, h * 0.3}, 2, wall(0x5a4a4a));
-    house(canvas, {w * 0.18, h * 0.44, w * 0.6, base - h * 0.44}, 0x6a5a50, 0x3a2a2a, "", 0.4);
+    house(canvas, {w * 0.18, h * 0.44, w * 0.6, base - h * 0.44}, 0x6a5a50, 0x3a2a2a, std::nullopt, 0.4);
     glow(canvas, w * 0.48, base - h * 0.1, w * 0.16, rgb(0xff7a30, 0.7));
-    emoji(canvas, "⚒️", w * 0.48, h * 0.32, h * 0.18);
+    signboard(canvas, Mark::hammers, w * 0.48, h * 0.28, h * 0.3);
   } else if (kind == "timerift") {
     const Box arch{w * 0.26, h * 0.22, w * 0.48, base - h * 0.22};
     cairo_move_to(context, arch.x, arch.y + arch.h);
@@ -273,9 +283,9 @@ void paintFacilityBuilding(Canvas& canvas, const Picture& picture) {
     ellipsePath(context, w / 2, base - h * 0.16, w * 0.18, h * 0.18);
     fillWith(context, rgb(0x0a0a14));
     glow(canvas, w / 2, base - h * 0.14, w * 0.16, rgb(0x60ff90, 0.5));
-    emoji(canvas, "🧪", w / 2, base - h * 0.16, h * 0.18);
+    drawMark(canvas, Mark::flask, w / 2, base - h * 0.17, h * 0.22);
   } else if (kind == "challenge") {
-    house(canvas, {w * 0.16, h * 0.44, w * 0.56, base - h * 0.44}, 0xd8c8a0, 0x5a2a2a, "", 0.45);
+    house(canvas, {w * 0.16, h * 0.44, w * 0.56, base - h * 0.44}, 0xd8c8a0, 0x5a2a2a, std::nullopt, 0.45);
     cairo_rectangle(context, w * 0.8, h * 0.5, w * 0.03, base - h * 0.5);
     fillWith(context, palette::darkWood);
     const double sway = std::sin(phase * kTau) * w * 0.02;
@@ -283,18 +293,18 @@ void paintFacilityBuilding(Canvas& canvas, const Picture& picture) {
       cairo_arc(context, w * 0.815 + sway, h * 0.46, w * r, 0, kTau);
       shadePath(canvas, {w * 0.7, h * 0.36, w * 0.2, h * 0.2}, wall(static_cast<unsigned>(hex)));
     }
-    emoji(canvas, "🥋", w * 0.44, h * 0.3, h * 0.16);
+    signboard(canvas, Mark::gi, w * 0.44, h * 0.26, h * 0.3);
   } else if (kind == "exchange") {
     shadedBox(canvas, {w * 0.2, h * 0.48, w * 0.6, base - h * 0.48}, 4, wall(0x4a6a8a));
     gable(canvas, {w * 0.2, h * 0.48, w * 0.6, 1}, h * 0.16, w * 0.05, 0x2a3a5a);
-    emoji(canvas, "⚖️", w / 2, h * 0.64, h * 0.2);
+    signboard(canvas, Mark::scales, w / 2, h * 0.62, h * 0.32);
   } else if (kind == "compound") {
     shadedBox(canvas, {w * 0.22, h * 0.46, w * 0.56, base - h * 0.46}, 4, wall(0x5a7a6a));
     cairo_arc(context, w / 2, h * 0.46, w * 0.28, std::numbers::pi, 0);
     cairo_close_path(context);
     shadePath(canvas, {w * 0.22, h * 0.18, w * 0.56, h * 0.28}, wall(0x2a8a7a));
     glow(canvas, w / 2, h * 0.32, w * 0.14, rgb(0xa0ffd0, 0.6));
-    emoji(canvas, "⚗️", w / 2, h * 0.64, h * 0.18);
+    signboard(canvas, Mark::alembic, w / 2, h * 0.63, h * 0.3);
   }
 }
 

@@ -273,7 +273,7 @@ void paintMapFinger(Canvas& canvas, const Picture& picture) {
   cairo_translate(context, w / 2, w / 2);
   cairo_rotate(context, -0.6);
   cairo_translate(context, -w / 2, -w / 2);
-  emoji(canvas, "👆", w / 2, w / 2, w * 0.8);
+  drawMark(canvas, Mark::hand, w / 2, w / 2, w * 0.84);
   cairo_restore(context);
   (void)picture;
 }
@@ -314,7 +314,7 @@ void paintDifficultyFrame(Canvas& canvas, const Picture& picture) {
 
 void paintDifficultyIcon(Canvas& canvas, const Picture& picture) {
   const double w = canvas.width();
-  emoji(canvas, "⚔️", w / 2, w / 2, w * 0.8);
+  drawMark(canvas, Mark::swords, w / 2, w / 2, w * 0.86);
   (void)picture;
 }
 
@@ -328,7 +328,7 @@ void paintWantedStamp(Canvas& canvas, const Picture& picture) {
   cairo_set_source_rgba(context, 1, 0.9, 0.8, 0.8);
   cairo_set_line_width(context, w * 0.03);
   cairo_stroke(context);
-  emoji(canvas, "📜", w / 2, w / 2, w * 0.44);
+  drawMark(canvas, Mark::scroll, w / 2, w / 2, w * 0.46);
   (void)picture;
 }
 

@@ -145,8 +145,7 @@ void paintLaurel(Canvas& canvas, const Picture& picture) {
   (void)picture;
 }
 
-// A hint's picture: its sign on a brass-framed tile whose field says which hint it is; the equipment and sound hints
-// still carry a glyph on the plain lantern-lit tile.
+// A hint's or a button's picture: its sign on a brass-framed tile whose field says which it is.
 void paintHintPicture(Canvas& canvas, const Picture& picture) {
   const double w = canvas.width();
   const double h = canvas.height();
@@ -160,7 +159,6 @@ void paintHintPicture(Canvas& canvas, const Picture& picture) {
   }
   shadedBox(canvas, box, h * 0.2, {rgb(0x3a6a78), rgb(0x12343f), palette::darkWood, h * 0.04, 0.3});
   glow(canvas, w / 2, h * 0.45, w * 0.35, rgb(0xffd878, 0.35));
-  emoji(canvas, picture.params["icon"].text("⭐"), w / 2, h / 2, std::min(w, h) * 0.55);
 }
 
 // A round badge with a short word: the experience icon. With "mark" it carries that sign in a gold rim instead, the
@@ -171,8 +169,7 @@ void paintWordBadge(Canvas& canvas, const Picture& picture) {
   cairo_arc(context, w / 2, w / 2, w * 0.44, 0, kTau);
   shadePath(canvas, whole(canvas, 2), shadeNamed(picture.params["face"].text("leaf")));
   const std::optional<Mark> mark = markNamed(picture.params["mark"].text(""));
-  const std::string icon = picture.params["icon"].text("");
-  if (!mark && icon.empty()) {
+  if (!mark) {
     lettering(canvas, labelOf(picture), w / 2, w / 2,
               {.font = fontFor(picture), .size = w * 0.34, .outlineWidth = w * 0.05, .maxWidth = w * 0.8});
     return;
@@ -181,10 +178,7 @@ void paintWordBadge(Canvas& canvas, const Picture& picture) {
   cairo_set_line_width(context, w * 0.05);
   cairo_set_source_rgba(context, palette::lantern.r, palette::lantern.g, palette::lantern.b, 0.9);
   cairo_stroke(context);
-  if (mark)
-    drawMark(canvas, *mark, w / 2, w / 2, w * 0.56);
-  else
-    emoji(canvas, icon, w / 2, w / 2, w * 0.42);
+  drawMark(canvas, *mark, w / 2, w / 2, w * 0.56);
 }
 
 // A burst of light: the flash behind a star as it lands.
