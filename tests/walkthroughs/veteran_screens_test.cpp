@@ -5,7 +5,8 @@
 // level after a level-up, whose outline once kept the level before; the skill-point line, whose countdown once
 // waited a second behind the server's answer; the mercenary warning's words, inside its window; the challenge
 // windows' close buttons, below the top bar; the coin shop's names, one size and one line each; and the bars, back
-// on the screen after a map left while it hid them.
+// on the screen after a map left while it hid them; the arena opponents' hero levels, once too small to read; and
+// the guild's disband and hand-over, whose acts once wore the harmless green; the sweep results' tap to close.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -272,6 +273,54 @@ TEST_F(VeteranScreensTest, TheMercenaryWarningKeepsItsWordsInsideItsWindow) {
     EXPECT_LE(node.bounds.xMax, 300);
   }
   EXPECT_GE(copies, 1);
+}
+
+// The opponents' teams are small thumbnails; their levels shrank with them to some six points, past reading.
+TEST_F(VeteranScreensTest, TheArenaOpponentsHeroLevelsAreDrawnAtAReadableSize) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  ASSERT_TRUE(play({"enter mode_arena", "until scene mode_arena", "until idle", "step 30"}));
+  int levels = 0;
+  for (const VisibleNode& node : visibleNodes(app_->platform().display)) {
+    if (node.kind != VisibleNode::Kind::image || node.name.find("font/lv") == std::string::npos) continue;
+    ++levels;
+    EXPECT_GE(node.bounds.height(), 9) << node.name << " at " << node.bounds.centre().y;
+  }
+  // Three opponents of five heroes each.
+  EXPECT_GE(levels, 15);
+}
+
+// The disband and the hand-over once asked with the act in the green of every harmless yes.
+TEST_F(VeteranScreensTest, TheGuildsActsThatCannotBeUndoneAreNeverGreen) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  const Display& display = app_->platform().display;
+  const auto asksInWarningRed = [&display](const char* question) {
+    EXPECT_TRUE(findVisible(display, VisibleNode::Kind::image, "button_warn_120x40.png")) << question;
+    EXPECT_FALSE(findVisible(display, VisibleNode::Kind::image, "button_ok_120x40.png")) << question;
+  };
+  // The management menu's hand-over and disband entries.
+  ASSERT_TRUE(play(
+      {"enter mode_guild", "until scene mode_guild", "until idle", "tap 258 98", "step 30", "tap 95 280", "step 40"}));
+  asksInWarningRed("hand-over");
+  ASSERT_TRUE(play({"tap 110 290", "step 40"}));
+  asksInWarningRed("hand-over again");
+  ASSERT_TRUE(play(
+      {"enter mode_guild", "until scene mode_guild", "until idle", "tap 258 98", "step 30", "tap 225 280", "step 40"}));
+  asksInWarningRed("disband");
+}
+
+// The sweep's results close on a tap once the last run is in, and said so nowhere.
+TEST_F(VeteranScreensTest, TheSweepResultsSayThatATapClosesThemOnceTheyMay) {
+  launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
+  ASSERT_TRUE(driver_->reachHome());
+  const Display& display = app_->platform().display;
+  ASSERT_TRUE(play({"enter mode_battle_prepare campaign 1", "until idle", "step 30", "tap 42 397", "step 10"}));
+  EXPECT_FALSE(findVisible(display, VisibleNode::Kind::text, "タップして閉じる"));
+  ASSERT_TRUE(play({"until idle", "step 60"}));
+  EXPECT_TRUE(findVisible(display, VisibleNode::Kind::text, "タップして閉じる"));
+  ASSERT_TRUE(play({"tap 160 240", "step 30"}));
+  EXPECT_FALSE(findVisible(display, VisibleNode::Kind::text, "タップして閉じる"));
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ class RaidFlow {
   Node frontCover_;
   Popup counter_;
   bool resultsClosable_ = false;
+  // Shown under the window once the last run is in, since nothing else says that a tap closes it.
+  Node closeHint_;
 };
 
 }  // namespace hm

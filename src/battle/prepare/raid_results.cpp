@@ -46,8 +46,15 @@ void RaidFlow::showResults(const RaidResult& result) {
     return true;
   };
   blocker(kit, layer, 0, 0, kCanvasWidth, kCanvasHeight, {10, 10, 10, 170}).onTap(close);
-  Node window = makeGeneralWindow(kit, layer, 160, 235, 270, 300, {.color = {24, 30, 44, 235}});
+  // Opaque, so the stage's words under it never read through between the runs.
+  Node window = makeGeneralWindow(kit, layer, 160, 235, 270, 300, {.color = {24, 30, 44, 255}});
   blocker(kit, window, 25, 85, 270, 300, {0, 0, 0, 1}).toBack().onTap(close);
+  // On a plate of its own below the window, clear of the screen's buttons under the dim.
+  closeHint_ = kit.display.group();
+  layer.insert(closeHint_);
+  closeHint_.at(160, 401).alpha(0);
+  closeHint_.insert(setImage(kit, "image/ui/general/base_1.png").scale(0.32, 0.26));
+  drawText(kit, closeHint_, g.text(text::levelUpClose), {.size = 11, .color = color::ink, .outline = Outline::none});
 
   const ScrollList made = makeScrollList(kit, layer, {.centreX = 160, .centreY = 235, .width = 262, .height = 292});
   Node content = made.content;
@@ -74,6 +81,7 @@ void RaidFlow::showRun(std::shared_ptr<const RaidResult> result, std::size_t ind
   if (index >= result->list.size()) {
     end();
     resultsClosable_ = true;
+    kit.tweens.to(closeHint_, {.alpha = 1}, {.time = 300, .lifetime = context_.visit()});
     return;
   }
   const LifetimeId visit = context_.visit();

@@ -1,6 +1,7 @@
 #include "battle/view/hud_controls.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "core/audio/bgm_player.h"
 #include "core/audio/se_player.h"
@@ -122,6 +123,20 @@ void HudControls::resume() {
   bgmOnButton_ = bgmOffButton_ = Node();
 }
 
+namespace {
+
+// A pause label on a dark plate of its own, since under the cover it stands on the fighters' bodies.
+void pauseLabel(Toolkit& kit, Node parent, std::string_view words, double x, double y) {
+  constexpr double kPlateWidth = 300, kPlateHeight = 48, kMargin = 26, kShortest = 70;
+  Node plate = picture(kit, parent, "image/ui/map/namebar.png", 1);
+  Node label = drawText(kit, parent, words, {.size = 12.5, .outline = Outline::full});
+  const double width = std::max(kShortest, label.contentBounds().width() + kMargin);
+  plate.at(x, y).scale(width / kPlateWidth, 26 / kPlateHeight);
+  label.at(x, y);
+}
+
+}  // namespace
+
 void HudControls::showPauseScreen() {
   Game& g = c_.game;
   Toolkit& kit = g.kit;
@@ -131,7 +146,7 @@ void HudControls::showPauseScreen() {
   const auto button = [&](double x, std::string_view path, std::string_view label, std::function<void()> action) {
     Node face = picture(kit, screen, path, 0.5);
     face.at(x, 230);
-    drawText(kit, screen, label, {.size = 13, .outline = Outline::full}).at(x, 275);
+    pauseLabel(kit, screen, label, x, 275);
     push(kit, face, [action = std::move(action)] { action(); }, {.swallowTouches = true, .lifetime = c_.scene.visit()});
   };
   button(70, "image/battle/button_withdraw.png", g.text(text::battleWithdraw), [this] { withdraw(); });
@@ -150,8 +165,7 @@ void HudControls::makeSoundButton(Node screen, double x, double y) {
     Node face = picture(kit, group, "image/battle/button_sound.png", 0.5);
     face.at(x, y);
     if (!on) face.color(kGreyed);
-    drawText(kit, group, g.text(text::battleSound) + (on ? ":ON" : ":OFF"), {.size = 13, .outline = Outline::full})
-        .at(x, y + 45);
+    pauseLabel(kit, group, g.text(text::battleSound) + (on ? ":ON" : ":OFF"), x, y + 45);
     push(kit, face,
          [this, on] {
            BgmPlayer& music = c_.game.bgm;

@@ -104,7 +104,6 @@ void ChapterLists::spinoffListView(const std::vector<int>& open) {
   if (!c_.layers.popupGroup.live()) return;
   Game& g = c_.game;
   Toolkit& kit = g.kit;
-  Node group = frame(g.text(text::spinoffButton), {96, 28, 30, 255}, 310, 370);
   int highest = 0;
   for (const int no : open) highest = std::max(highest, no);
   std::vector<Json> stories;
@@ -116,14 +115,18 @@ void ChapterLists::spinoffListView(const std::vector<int>& open) {
              .limit = 9999}))
       stories = std::move(*rows);
   }
+  // The window is as tall as its rows, up to the list's full view: a few stories do not stand in a tall empty one.
+  const double height = spinoffWindowHeight(static_cast<int>(stories.size()));
+  const double top = 235 - height / 2;
+  Node group = frame(g.text(text::spinoffButton), {96, 28, 30, 255}, 310, height);
   Node content = makeScrollList(kit, group,
                                 {.centreX = 160,
-                                 .centreY = 250,
+                                 .centreY = top + 200,
                                  .width = 300,
                                  .height = 310,
                                  .scrollHeight = spinoffListScroll(static_cast<int>(stories.size()))})
                      .content;
-  content.at(160, 95);
+  content.at(160, top + 45);
   for (std::size_t i = 0; i < stories.size(); ++i) {
     const int no = stories[i]["no"].integer(0);
     const bool isOpen = std::find(open.begin(), open.end(), no) != open.end();

@@ -58,6 +58,11 @@ double stageListScroll(int rows) { return rows > 4 ? (rows - 4) * 65.0 - 50 : 0;
 double chapterListScroll(int rows) { return rows > 5 ? (rows - 5) * 55.0 : 0; }
 double spinoffListScroll(int rows) { return rows > 6 ? (rows - 6) * 45.0 - 30 : 0; }
 
+double spinoffWindowHeight(int rows) {
+  // The title and the first row's upper half above the rows, a margin below the last.
+  return std::clamp(70 + 45.0 * rows + 30, 180.0, 370.0);
+}
+
 std::string chapterTitleWord(std::string_view name, std::string_view separator) {
   const std::size_t at = separator.empty() ? std::string_view::npos : name.find(separator);
   if (at == std::string_view::npos) return std::string(name);

@@ -59,6 +59,9 @@ std::string rowBar(int type);
 double stageListScroll(int rows);
 double chapterListScroll(int rows);
 double spinoffListScroll(int rows);
+// The side-story window's height for its rows: room for each, never taller than the full list nor too short to
+// read as a window.
+double spinoffWindowHeight(int rows);
 
 // The chapter list shows the first word after the separator and its space; a name without that shows whole.
 std::string chapterTitleWord(std::string_view name, std::string_view separator);

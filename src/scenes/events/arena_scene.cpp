@@ -155,7 +155,7 @@ void ArenaScene::drawOpponent(const ArenaOpponent& opponent, double y) {
                g.text(text::rankLabel) + " " + std::to_string(opponent.rank) + "   " + g.text(text::power) + " " +
                    std::to_string(opponent.power),
                -10, -19, {.size = 9.5, .color = color::ink, .outline = Outline::none});
-  drawTeam(kit, row, opponent.heroes, -78, 9, 29, 0.5);
+  drawTeam(kit, row, opponent.heroes, -78, 9, 31, 0.56);
   captionButton(
       kit, row, g.text(text::arenaFightButton), {116, 6}, {52, 32},
       [this, mid = opponent.mid] {

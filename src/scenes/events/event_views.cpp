@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/ui/announcement.h"
+#include "core/ui/digits.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
 #include "core/ui/push.h"
@@ -68,13 +69,23 @@ std::vector<HeroSummary> ownTeam(const TableCalls& db, const std::vector<int>& n
 
 void drawTeam(Toolkit& kit, Node parent, const std::vector<HeroSummary>& team, double x, double y, double spacing,
               double scale) {
+  // A thumbnail's own level shrinks with it and is past reading on a small one, so the level is drawn here at one
+  // size for every team, in the thumbnail's upper left corner.
+  constexpr double kThumbHalf = 25;
+  constexpr double kLevelScale = 0.42;
   for (std::size_t i = 0; i < team.size(); ++i) {
     const HeroSummary& hero = team[i];
-    Thumbnail thumb = makeHeroThum(
-        kit, parent, hero.no,
-        HeroThumbValues{
-            .lv = hero.lv > 0 ? std::optional<int>(hero.lv) : std::nullopt, .rank = hero.rank, .color = hero.color});
-    thumb.group.at(x + spacing * static_cast<double>(i), y).scale(scale);
+    const double at = x + spacing * static_cast<double>(i);
+    Thumbnail thumb = makeHeroThum(kit, parent, hero.no, HeroThumbValues{.rank = hero.rank, .color = hero.color});
+    thumb.group.at(at, y).scale(scale);
+    if (hero.lv <= 0) continue;
+    Node level = kit.display.group();
+    parent.insert(level);
+    drawNumOld(kit, level, hero.lv, 0, 0, {.prefix = "lv", .spacing = 14 * kLevelScale, .scale = kLevelScale});
+    const Bounds drawn = level.contentBounds();
+    if (drawn.empty()) continue;
+    const Point corner = level.fromCanvas({drawn.xMin, drawn.yMin});
+    level.at(at - kThumbHalf * scale + 1 - corner.x, y - kThumbHalf * scale + 1 - corner.y);
   }
 }
 

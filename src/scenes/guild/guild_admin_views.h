@@ -13,7 +13,8 @@
 namespace hm {
 
 inline constexpr Color kAdminInk{48, 30, 16, 255};
-inline constexpr Color kAdminRed{200, 40, 40, 255};
+// The warnings' red, light enough to read on the management's dark windows.
+inline constexpr Color kAdminRed{255, 112, 100, 255};
 
 struct AdminWindowOptions {
   Size size{305, 360};

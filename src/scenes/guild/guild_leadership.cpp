@@ -14,11 +14,13 @@ namespace hm {
 namespace {
 
 constexpr double kOfficersTop = 92;
+constexpr std::string_view kIrreversibleButton = "image/ui/general/button_warn_120x40.png";
+constexpr std::string_view kPlainButton = "image/ui/general/button_120x40.png";
 
 }  // namespace
 
 void GuildLeadership::question(const std::string& title, const std::string& words, Color wordsColor,
-                               const std::string& action, std::function<void()> onAction) {
+                               const std::string& action, std::function<void()> onAction, Answer answer) {
   Game& g = context_.game;
   Toolkit& kit = g.kit;
   if (!context_.layers.adminGroup.live()) return;
@@ -29,26 +31,33 @@ void GuildLeadership::question(const std::string& title, const std::string& word
     adminTitle(context_, w, title, y, kAdminRed);
     y += 20;
   }
-  drawText(kit, w, words, {.size = 11, .color = wordsColor, .outline = Outline::full, .align = TextAlign::center})
+  drawText(kit, w, words, {.size = 12, .color = wordsColor, .outline = Outline::full, .align = TextAlign::center})
       .at(160, y + 22);
-  // The game's one convention for a question: the act in green on the left, the way back in red on the right.
-  GeneralButton act = guildButton(kit, w, "image/ui/general/button_ok_120x40.png", 110, 290, action, 10, 0.75);
+  // The game's one convention for a question: the act in green on the left, the way back in red on the right; an
+  // act that cannot be undone is red itself, with the plain button back.
+  const bool irreversible = answer == Answer::irreversible;
+  GeneralButton act = guildButton(
+      kit, w, irreversible ? kIrreversibleButton : std::string_view("image/ui/general/button_ok_120x40.png"), 110, 290,
+      action, 10, 0.75);
   push(kit, act.group, [onAction] { onAction(); }, {.lifetime = context_.visit()});
   GeneralButton cancel =
-      guildButton(kit, w, "image/ui/general/button_cancel_120x40.png", 210, 290, g.text(text::cancel), 10, 0.75);
+      guildButton(kit, w, irreversible ? kPlainButton : std::string_view("image/ui/general/button_cancel_120x40.png"),
+                  210, 290, g.text(text::cancel), 10, 0.75);
   push(kit, cancel.group, [this] { context_.layers.adminGroup.allDelete(); }, {.lifetime = context_.visit()});
 }
 
 void GuildLeadership::setMasterChangeView() {
   Game& g = context_.game;
-  question(g.text(text::adminMasterWarningTitle), g.text(text::adminMasterWarning), color::white,
-           g.text(text::adminHandOver), [this] { setMasterChangeViewAgain(); });
+  question(
+      g.text(text::adminMasterWarningTitle), g.text(text::adminMasterWarning), color::white,
+      g.text(text::adminHandOver), [this] { setMasterChangeViewAgain(); }, Answer::irreversible);
 }
 
 void GuildLeadership::setMasterChangeViewAgain() {
   Game& g = context_.game;
-  question(g.text(text::adminMasterWarningTitle), g.text(text::adminMasterWarningAgain), kAdminRed,
-           g.text(text::adminHandOver), [this] { setMasterSelectView(); });
+  question(
+      g.text(text::adminMasterWarningTitle), g.text(text::adminMasterWarningAgain), kAdminRed,
+      g.text(text::adminHandOver), [this] { setMasterSelectView(); }, Answer::irreversible);
 }
 
 void GuildLeadership::setMasterSelectView() {
@@ -105,7 +114,9 @@ void GuildLeadership::confirmMaster(const ListedMember& officer) {
                        context_.noticeText(context_.game.text(text::adminHandedOver));
                      });
                    },
-               .questionColor = kAdminRed});
+               .questionColor = kAdminRed,
+               .okImage = std::string(kIrreversibleButton),
+               .cancelImage = std::string(kPlainButton)});
 }
 
 void GuildLeadership::setNameChangeView(const std::string& name) {
@@ -152,16 +163,19 @@ void GuildLeadership::setAutoONOFFView(int gvgAuto) {
 
 void GuildLeadership::setDisbandView() {
   Game& g = context_.game;
-  question("", g.text(text::adminDisbandConfirm), color::white, g.text(text::adminDisband), [this] {
-    Game& g = context_.game;
-    g.asker.ask(DisbandAsk{.aid = playerAid(g)}, context_.visit(), [this](Done) {
-      Game& g = context_.game;
-      g.player.guildId = 0;
-      g.player.guildName.clear();
-      context_.notice(text::adminDisbanded);
-      context_.reloadGuild();
-    });
-  });
+  question(
+      "", g.text(text::adminDisbandConfirm), color::white, g.text(text::adminDisband),
+      [this] {
+        Game& g = context_.game;
+        g.asker.ask(DisbandAsk{.aid = playerAid(g)}, context_.visit(), [this](Done) {
+          Game& g = context_.game;
+          g.player.guildId = 0;
+          g.player.guildName.clear();
+          context_.notice(text::adminDisbanded);
+          context_.reloadGuild();
+        });
+      },
+      Answer::irreversible);
 }
 
 }  // namespace hm

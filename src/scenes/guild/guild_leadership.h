@@ -10,6 +10,10 @@
 
 namespace hm {
 
+// The answers of a question. What cannot be undone (a disband, the hand-over of the guild) wears the warning red
+// itself and its way back the plain button, so the safe green never marks a choice that loses something.
+enum class Answer { goAhead, irreversible };
+
 class GuildLeadership {
  public:
   explicit GuildLeadership(GuildContext& context) : context_(context) {}
@@ -24,7 +28,7 @@ class GuildLeadership {
  private:
   // A warning or question with its action on the left and cancel on the right, in the admin layer.
   void question(const std::string& title, const std::string& words, Color wordsColor, const std::string& action,
-                std::function<void()> onAction);
+                std::function<void()> onAction, Answer answer = Answer::goAhead);
   void loadFunc(Node window);
   void confirmMaster(const ListedMember& officer);
 

@@ -46,6 +46,7 @@ struct PartyContext {
   std::vector<int> soulsElsewhere;
   std::optional<MercenaryOffer> mercenary;
   bool guestShown = false;
+  SlotRow slots;
   bool tapLocked = false;
   // Redraws the grid under the current filter.
   std::function<void()> redrawGrid;

@@ -167,4 +167,10 @@ GridPlace gridPlace(std::size_t k, double rowStep) {
 
 double slotX(int index) { return 32 + 50.0 * index; }
 
+double SlotRow::x(int index) const {
+  constexpr double kPanelMiddle = 160;
+  if (sixthPlace) return slotX(index);
+  return kPanelMiddle + 50.0 * (index - (count - 1) / 2.0);
+}
+
 }  // namespace hm

@@ -115,6 +115,13 @@ inline constexpr double kOfferRowStep = 70;
 
 // The slots' centres for a team of `limit`, with the guest's place to their right.
 double slotX(int index);
+// The row of a party's slots. With a sixth place at the right (the guest, a mercenary) it starts at the panel's left;
+// with none it stands in the panel's middle, so the panel has no empty end.
+struct SlotRow {
+  int count = 5;
+  bool sixthPlace = true;
+  double x(int index) const;
+};
 inline constexpr double kGuestX = 291;
 inline constexpr double kSlotY = 262;
 

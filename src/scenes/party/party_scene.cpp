@@ -77,6 +77,7 @@ void PartyScene::init(const Post& post) {
   buildTable(women);
   if (kind.mercenaries && playerGuildId(g) != 0) mercenaries_.ask(women);
   if (kind.kind == PartyKind::campaign) showGuest();
+  context_.slots = {.count = kind.limit, .sixthPlace = context_.guestShown || mercenariesOffered()};
   drawFilters();
   loadSaved(request);
   drawSlotFrames();
@@ -167,6 +168,10 @@ void PartyScene::showGuest() {
       .at(kGuestX, kSlotY + 30);
 }
 
+bool PartyScene::mercenariesOffered() {
+  return !context_.guestShown && context_.kind().mercenaries && playerGuildId(game()) != 0;
+}
+
 void PartyScene::drawFilters() {
   Game& g = game();
   Toolkit& kit = g.kit;
@@ -180,8 +185,7 @@ void PartyScene::drawFilters() {
                             {PartyLine::front, text::partyFilterFront},
                             {PartyLine::middle, text::partyFilterMiddle},
                             {PartyLine::back, text::partyFilterBack}};
-  if (!context_.guestShown && context_.kind().mercenaries && playerGuildId(g) != 0)
-    shown.push_back({PartyLine::mercenary, text::partyFilterMercenary});
+  if (mercenariesOffered()) shown.push_back({PartyLine::mercenary, text::partyFilterMercenary});
   for (std::size_t k = 0; k < shown.size(); ++k) {
     const Filter filter = shown[k];
     Node button = setImage(kit, "image/ui/general/button_120x40.png");
@@ -205,8 +209,12 @@ void PartyScene::drawFilters() {
 
 void PartyScene::drawSlotFrames() {
   Toolkit& kit = game().kit;
+  Node slots = context_.layers.slots;
   for (int i = 0; i < context_.team.limit; ++i)
-    context_.layers.slots.insert(setImage(kit, kSlotFrame).at(slotX(i), kSlotY).scale(0.25));
+    slots.insert(setImage(kit, kSlotFrame).at(context_.slots.x(i), kSlotY).scale(0.25));
+  // The mercenary's place stands ready, a shade dimmer than the party's own, so the end of the row is not bare.
+  if (!mercenariesOffered()) return;
+  slots.insert(setImage(kit, kSlotFrame).at(kGuestX, kSlotY).scale(0.25).alpha(0.6));
 }
 
 void PartyScene::drawButtons() {
@@ -261,7 +269,7 @@ void PartyScene::placeMembers() {
   slotThumbs_.clear();
   const std::vector<int>& members = context_.team.nowMember;
   for (std::size_t i = 0; i < members.size(); ++i)
-    slotThumbs_[members[i]] = makeSlotThumb(members[i]).at(slotX(static_cast<int>(i)), kSlotY);
+    slotThumbs_[members[i]] = makeSlotThumb(members[i]).at(context_.slots.x(static_cast<int>(i)), kSlotY);
 }
 
 void PartyScene::playDecide(int no) {
@@ -292,6 +300,7 @@ void PartyScene::moveSlots(std::optional<int> removed) {
                   .makeThumb = [this](int no) { return makeSlotThumb(no); },
                   .gridMiddle = {118, 135},
                   .newcomerFrom = {160, 130},
+                  .row = context_.slots,
                   .lifetime = visit()},
                  context_.team.nowMember, removed);
 }

@@ -34,6 +34,8 @@ class PartyScene : public Scene {
   void buildTable(bool womenOnly);
   void loadSaved(const PartyRequest& post);
   void showGuest();
+  // The kind takes a guild's mercenary and no guest holds the sixth place.
+  bool mercenariesOffered();
   void drawFilters();
   void drawSlotFrames();
   void drawButtons();

@@ -20,7 +20,7 @@ void moveSlotThumbs(Toolkit& kit, const SlotMotion& motion, const std::vector<in
   };
   for (std::size_t i = 0; i < members.size(); ++i) {
     const int no = members[i];
-    const double x = slotX(static_cast<int>(i));
+    const double x = motion.row.x(static_cast<int>(i));
     if (const auto existing = motion.slotThumbs.find(no); existing != motion.slotThumbs.end()) {
       if (existing->second.x() != x) kit.tweens.to(existing->second, {.x = x, .y = kSlotY}, move);
       continue;

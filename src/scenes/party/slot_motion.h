@@ -10,6 +10,7 @@
 
 #include "platform/display.h"
 #include "platform/lifetime.h"
+#include "scenes/party/party_rules.h"
 
 namespace hm {
 
@@ -21,6 +22,7 @@ struct SlotMotion {
   std::function<Node(int no)> makeThumb;  // a strip thumbnail for a newcomer
   Point gridMiddle;                       // where one who left and is not in the grid flies
   Point newcomerFrom;                     // where a newcomer not in the grid comes from
+  SlotRow row;                            // where the slots stand
   LifetimeId lifetime = kGameLifetime;
 };
 

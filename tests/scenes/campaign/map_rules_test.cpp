@@ -61,6 +61,13 @@ TEST(MapRules, ListsScrollOnlyBeyondWhatTheirViewShows) {
   EXPECT_EQ(spinoffListScroll(7), 15);
 }
 
+TEST(MapRules, TheSideStoryWindowGrowsWithItsRowsUpToTheFullList) {
+  EXPECT_EQ(spinoffWindowHeight(0), 180);
+  EXPECT_EQ(spinoffWindowHeight(2), 190);
+  EXPECT_EQ(spinoffWindowHeight(6), 370);
+  EXPECT_EQ(spinoffWindowHeight(20), 370);
+}
+
 TEST(MapRules, StageRowsTakeTheBarOfTheirKind) {
   EXPECT_EQ(rowBar(1), "image/ui/map/hardbar.png");
   EXPECT_EQ(rowBar(50), "image/ui/map/wantedbar.png");

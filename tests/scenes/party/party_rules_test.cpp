@@ -88,6 +88,16 @@ TEST(PartyOrder, ATapTakesOutAMemberAddsAnotherAndAFullPartyIgnoresIt) {
   EXPECT_EQ(partyPower({10031, 10032}, table()), 300);
 }
 
+TEST(SlotRow, ARowWithNoSixthPlaceStandsInThePanelsMiddleAndOneWithItLeavesItsPlaceFree) {
+  for (const int count : {3, 5}) {
+    const SlotRow alone{.count = count, .sixthPlace = false};
+    EXPECT_DOUBLE_EQ((alone.x(0) + alone.x(count - 1)) / 2, 160) << count;
+    EXPECT_DOUBLE_EQ(alone.x(1) - alone.x(0), 50) << count;
+  }
+  const SlotRow withGuest{.count = 5, .sixthPlace = true};
+  EXPECT_LE(withGuest.x(4) + 25, kGuestX - 25);
+}
+
 TEST(SavedParty, EachKindKeepsWhatItAdmits) {
   EXPECT_EQ(numberList("10031, 10032,,x,-4,0,10041"), (std::vector<int>{10031, 10032, 10041}));
   EXPECT_EQ(joinNumbers({10031, 10032}), "10031,10032");
