@@ -28,7 +28,7 @@
 #include "base/json.h"
 #include "core/game.h"
 #include "core/loading_indicator.h"
-#include "core/routes.h"
+#include "core/route.h"
 #include "core/scene_calls.h"
 #include "platform/gl_offscreen.h"
 #include "platform/renderer.h"

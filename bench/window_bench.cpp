@@ -19,7 +19,8 @@
 #include "core/app_events.h"
 #include "core/game.h"
 #include "core/loading_indicator.h"
-#include "core/routes.h"
+#include "core/route.h"
+#include "core/routes/startup.h"
 #include "core/scene_calls.h"
 #include "game_frames.h"
 #include "tools/drive/command.h"
@@ -65,7 +66,7 @@ int main() {
     hm::Game& game = (*app)->game();
     const auto route = game.scenes.currentRoute();
     hm::Platform& platform = (*app)->platform();
-    if (const auto alert = platform.alerts.topmost(); alert && route == hm::Route::mode_title) {
+    if (const auto alert = platform.alerts.topmost(); alert && route == hm::routes::mode_title) {
       platform.alerts.answer(2);
       idleFrames = 0;
       return 0;
@@ -75,13 +76,13 @@ int main() {
     idleFrames = idle ? idleFrames + 1 : 0;
     if (idleFrames < 30) return 0;
     idleFrames = 0;
-    if (route == hm::Route::mode_home) {
+    if (route == hm::routes::mode_home) {
       // The greetings (the review prompt, the news, the login bonus) closed as the driver closes them.
       const hm::Result<> closed = driver->reachHome();
       if (!closed) fmt::print(stderr, "{}\n", closed.error());
       return closed ? 1 : -1;
     }
-    if (route == hm::Route::mode_logo || route == hm::Route::mode_title_message || route == hm::Route::mode_title) {
+    if (route == hm::routes::mode_logo || route == hm::routes::mode_title_message || route == hm::routes::mode_title) {
       return run("tap 160 300") ? 0 : -1;
     }
     fmt::print(stderr, "the road home stopped on {}\n", route ? hm::routeName(*route) : "nothing");

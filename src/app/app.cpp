@@ -10,7 +10,7 @@
 #include "core/app_events.h"
 #include "core/game_settings.h"
 #include "core/net/net_settings.h"
-#include "core/routes.h"
+#include "core/routes/startup.h"
 #include "core/scene_calls.h"
 #include "core/store/store_info.h"
 #include "platform/heap.h"
@@ -169,7 +169,7 @@ void App::makeGame() {
   // The simulator stays open after the quit prompt; a device's game ends there.
   if (!platform_->device.isSimulator()) game_->events.quit = [this] { quitted_ = true; };
   // Every start begins at the logo.
-  game_->scenes.setView(Route::mode_logo);
+  game_->scenes.setView(routes::mode_logo);
 }
 
 App::~App() {

@@ -2,6 +2,7 @@
 #include "battle/prepare/prepare_scene.h"
 #include "battle/view/battle_scene.h"
 #include "core/loading_indicator.h"
+#include "core/routes.h"
 #include "core/scene_registry.h"
 #include "core/ui/scroll_test_page.h"
 #include "panels/level_up_view.h"
@@ -60,48 +61,48 @@ PrepareHooks prepareHooks() {
 }  // namespace
 
 void registerScenes(Game& game) {
-  add<LogoScene>(game, Route::mode_logo);
-  add<HomeScene>(game, Route::mode_home);
-  add<RankingScene>(game, Route::mode_ranking);
-  add<GrandArenaScene>(game, Route::mode_grandArena);
-  add<BattleScene>(game, Route::mode_battle);
-  add<MapScene>(game, Route::mode_map);
-  game.registry.add(Route::mode_daily, [](Game& g) { return std::make_unique<MissionScene>(g, Board::daily); });
-  game.registry.add(Route::mode_quest, [](Game& g) { return std::make_unique<MissionScene>(g, Board::quest); });
-  add<MailboxScene>(game, Route::mode_mailbox);
-  game.registry.add(Route::mode_battle_prepare,
+  add<LogoScene>(game, routes::mode_logo);
+  add<HomeScene>(game, routes::mode_home);
+  add<RankingScene>(game, routes::mode_ranking);
+  add<GrandArenaScene>(game, routes::mode_grandArena);
+  add<BattleScene>(game, routes::mode_battle);
+  add<MapScene>(game, routes::mode_map);
+  game.registry.add(routes::mode_daily, [](Game& g) { return std::make_unique<MissionScene>(g, Board::daily); });
+  game.registry.add(routes::mode_quest, [](Game& g) { return std::make_unique<MissionScene>(g, Board::quest); });
+  add<MailboxScene>(game, routes::mode_mailbox);
+  game.registry.add(routes::mode_battle_prepare,
                     [](Game& g) { return std::make_unique<PrepareScene>(g, prepareHooks()); });
-  add<PartyScene>(game, Route::mode_set_party);
-  add<GrandPartyScene>(game, Route::mode_set_grandparty);
-  game.registry.add(Route::mode_trial, [](Game& g) { return std::make_unique<GateScene>(g, trialGates()); });
-  add<CrusadeScene>(game, Route::mode_crusade);
-  game.registry.add(Route::mode_exgate, [](Game& g) { return std::make_unique<GateScene>(g, riftGates()); });
-  add<ArenaScene>(game, Route::mode_arena);
-  add<CaveScene>(game, Route::mode_cave);
-  add<ChallengeScene>(game, Route::mode_challenge);
-  add<ShopScene>(game, Route::mode_shop);
-  add<GuildScene>(game, Route::mode_guild);
-  add<GvgScene>(game, Route::mode_gvg);
-  for (Route hall : {Route::mode_gacha, Route::mode_exgacha}) {
+  add<PartyScene>(game, routes::mode_set_party);
+  add<GrandPartyScene>(game, routes::mode_set_grandparty);
+  game.registry.add(routes::mode_trial, [](Game& g) { return std::make_unique<GateScene>(g, trialGates()); });
+  add<CrusadeScene>(game, routes::mode_crusade);
+  game.registry.add(routes::mode_exgate, [](Game& g) { return std::make_unique<GateScene>(g, riftGates()); });
+  add<ArenaScene>(game, routes::mode_arena);
+  add<CaveScene>(game, routes::mode_cave);
+  add<ChallengeScene>(game, routes::mode_challenge);
+  add<ShopScene>(game, routes::mode_shop);
+  add<GuildScene>(game, routes::mode_guild);
+  add<GvgScene>(game, routes::mode_gvg);
+  for (Route hall : {routes::mode_gacha, routes::mode_exgacha}) {
     game.registry.add(hall, [hall](Game& g) { return std::make_unique<SummonScene>(g, hall); });
   }
-  add<HeroScene>(game, Route::mode_hero);
-  add<InventoryScene>(game, Route::mode_inventory);
-  add<SoulListScene>(game, Route::mode_dragonsoul);
-  add<CompoundScene>(game, Route::mode_dscomp);
-  add<ImproveScene>(game, Route::mode_eqimp);
-  add<NoticeScene>(game, Route::mode_title_message);
-  add<ServerChoiceScene>(game, Route::mode_title_server);
-  game.registry.add(Route::mode_title, [](Game& g) { return std::make_unique<TitleScene>(g, storyHooks()); });
-  game.registry.add(Route::mode_title_name, [](Game& g) { return std::make_unique<NamingScene>(g, storyHooks()); });
-  add<RequestTestScene>(game, Route::mode_post_test);
-  add<TestBedScene>(game, Route::mode_test);
-  add<BattleTestScene>(game, Route::mode_testop);
+  add<HeroScene>(game, routes::mode_hero);
+  add<InventoryScene>(game, routes::mode_inventory);
+  add<SoulListScene>(game, routes::mode_dragonsoul);
+  add<CompoundScene>(game, routes::mode_dscomp);
+  add<ImproveScene>(game, routes::mode_eqimp);
+  add<NoticeScene>(game, routes::mode_title_message);
+  add<ServerChoiceScene>(game, routes::mode_title_server);
+  game.registry.add(routes::mode_title, [](Game& g) { return std::make_unique<TitleScene>(g, storyHooks()); });
+  game.registry.add(routes::mode_title_name, [](Game& g) { return std::make_unique<NamingScene>(g, storyHooks()); });
+  add<RequestTestScene>(game, routes::mode_post_test);
+  add<TestBedScene>(game, routes::mode_test);
+  add<BattleTestScene>(game, routes::mode_testop);
   // The developer's page for the drag window.
-  game.registry.add(Route::mode_advtest, [](Game& g) {
+  game.registry.add(routes::mode_advtest, [](Game& g) {
     return std::make_unique<ScrollTestScene>(g, g.kit, g.scenes.layers().camera, g.scenes.loading().asCover());
   });
-  game.registry.add(Route::mode_story_test, [](Game& g) { return std::make_unique<StoryTestScene>(g); });
+  game.registry.add(routes::mode_story_test, [](Game& g) { return std::make_unique<StoryTestScene>(g); });
 }
 
 }  // namespace hm

@@ -5,6 +5,7 @@
 #include "core/loading_indicator.h"
 #include "core/navigation.h"
 #include "core/net/table_service.h"
+#include "core/routes/startup.h"
 #include "core/scene_manager.h"
 #include "core/store/local_db.h"
 #include "core/store/text_table.h"
@@ -105,12 +106,12 @@ bool AppEvents::onKeyEvent(const KeyEvent& event) {
       ask(text::askReturnToTitle, [this] {
         parts_.navigation.buttonCase = std::string();
         parts_.scenes.layers().front_message.allDelete();
-        parts_.scenes.setViewWhenFree(Route::mode_title);
+        parts_.scenes.setViewWhenFree(routes::mode_title);
       });
       break;
     case BackKeyAction::goHome:
       navigation.backStack.reset();
-      scenes.setView(Route::mode_home);
+      scenes.setView(routes::mode_home);
       break;
   }
   return true;

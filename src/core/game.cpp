@@ -34,6 +34,7 @@
 #include "core/audio/volume.h"
 #include "core/loading_indicator.h"
 #include "core/net/payload.h"
+#include "core/routes/startup.h"
 #include "core/scene.h"
 #include "core/store/asset_list.h"
 #include "core/ui/toast.h"
@@ -223,7 +224,7 @@ GameParts::GameParts(Platform& platform, GameSetup setup, Game& game)
                     [this] {
                       if (masters.load(db)) (void)masters.nameOwnHero(db, player.name);
                     },
-                .toTitle = [this] { scenes.setViewWhenFree(Route::mode_title); },
+                .toTitle = [this] { scenes.setViewWhenFree(routes::mode_title); },
                 .music = &bgm,
                 .appMasters = &session.appMasters}),
       menu({.kit = kit,
@@ -269,10 +270,10 @@ GameParts::GameParts(Platform& platform, GameSetup setup, Game& game)
     download.abandon();
     // A change under way refuses another, and the alert that led here is gone: the title waits for the change to
     // end, or the player would stand on a screen with nothing left to answer.
-    scenes.setViewWhenFree(Route::mode_title);
+    scenes.setViewWhenFree(routes::mode_title);
   });
   scenes.afterFadeSwap = [this] { menu.tintTabs(); };
-  scenes.onLoadingGiveUp = [this] { scenes.setView(Route::mode_title_server, ServerChoicePost{.skip = false}); };
+  scenes.onLoadingGiveUp = [this] { scenes.setView(routes::mode_title_server, ServerChoicePost{.skip = false}); };
 
   // The letterbox: black bands above and below the canvas that take every touch, and the frame picture over all the
   // layers.
@@ -324,6 +325,7 @@ Game::Game(Platform& platform, GameSetup setup)
       texts(parts_->texts),
       keys(parts_->keys),
       db(parts_->db),
+      dbFiles(parts_->db),
       masters(parts_->masters),
       charas(parts_->charas),
       kit(parts_->kit),

@@ -26,6 +26,7 @@ struct Navigation;
 class TextTable;
 class KeyFiles;
 class LocalDb;
+class TableCalls;
 class Masters;
 class CharaLibrary;
 struct Toolkit;
@@ -67,7 +68,9 @@ struct Game {
   Navigation& navigation;
   TextTable& texts;
   KeyFiles& keys;
-  LocalDb& db;
+  TableCalls& db;
+  // The files behind `db`, for the few that open, close and check them.
+  LocalDb& dbFiles;
   Masters& masters;
   // Every character's tables, from the data that ships with the game; each is loaded once and shared.
   CharaLibrary& charas;

@@ -8,9 +8,10 @@
 #include "core/net/request_layer.h"
 #include "core/net/table_service.h"
 #include "core/player.h"
+#include "core/routes/startup.h"
 #include "core/scene.h"
 #include "core/scene_calls.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/top_bar.h"
 #include "core/ui/frame_animation.h"
 #include "core/ui/message_box.h"
@@ -322,7 +323,7 @@ void Menu::setupBackKey(Scene& scene, BackButtonMode mode, Route fallback, Post 
                              [this] {
                                parts_.navigation.buttonCase = std::string();
                                parts_.navigation.backStack.reset();
-                               parts_.scenes.setViewWhenFree(Route::mode_title);
+                               parts_.scenes.setViewWhenFree(routes::mode_title);
                              }},
                         {.image = "image/ui/button_no.png", .localised = "tw", .x = 220, .y = 320, .tapFunc = [] {}}}}};
     makeMessage(kit, parts_.scenes.layers().front_message, std::move(pages));

@@ -16,7 +16,9 @@
 
 #include "core/hooks.h"
 #include "core/menu_calls.h"
-#include "core/routes.h"
+#include "core/posts.h"
+#include "core/routes/heroes.h"
+#include "core/routes/home.h"
 #include "core/top_value.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
@@ -32,7 +34,7 @@ struct Player;
 struct Session;
 struct Toolkit;
 
-class LocalDb;
+class TableCalls;
 class RequestLayer;
 class Scene;
 class SceneCalls;
@@ -44,11 +46,11 @@ struct FooterTab {
   Route route;
 };
 inline constexpr std::array kFooterTabs{
-    FooterTab{"home", text::tabHome, Route::mode_home},
-    FooterTab{"hero", text::tabHero, Route::mode_hero},
-    FooterTab{"inventory", text::tabInventory, Route::mode_inventory},
-    FooterTab{"quest", text::tabQuest, Route::mode_quest},
-    FooterTab{"daily", text::tabDaily, Route::mode_daily},
+    FooterTab{"home", text::tabHome, routes::mode_home},
+    FooterTab{"hero", text::tabHero, routes::mode_hero},
+    FooterTab{"inventory", text::tabInventory, routes::mode_inventory},
+    FooterTab{"quest", text::tabQuest, routes::mode_quest},
+    FooterTab{"daily", text::tabDaily, routes::mode_daily},
 };
 
 // The tab's tint: the current screen's tab glows orange; the others have none.
@@ -67,7 +69,7 @@ class Menu {
     Session& session;
     Asker& asker;
     TableService& tables;
-    const LocalDb& db;
+    const TableCalls& db;
     Hooks& hooks;
   };
 
@@ -82,7 +84,8 @@ class Menu {
   void setTopValue(bool redraw, bool quiet);
   // The return button: "set" pushes the current screen and leads back along the stack, else to the fallback;
   // "title" asks whether to go back to the title; "del" removes it and the stack.
-  void setupBackKey(Scene& scene, BackButtonMode mode, Route fallback = Route::mode_home, Post fallbackPost = NoPost{});
+  void setupBackKey(Scene& scene, BackButtonMode mode, Route fallback = routes::mode_home,
+                    Post fallbackPost = NoPost{});
 
   // After a faded scene change.
   void tintTabs();

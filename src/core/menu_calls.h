@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/routes.h"
+#include "core/posts.h"
 #include "core/top_value.h"
 
 namespace hm {
@@ -23,7 +23,7 @@ enum class BackButtonMode { set, title, del };
 void makeMenu(Menu& menu, Scene& scene, MenuMode mode, const std::vector<Badge>& badges = {});
 // The return button: "set" pushes the current screen and leads back along the stack, else to the fallback;
 // "title" asks whether to go back to the title; "del" removes it and the stack.
-void setupBackKey(Menu& menu, Scene& scene, BackButtonMode mode, Route fallback = Route::mode_home,
+void setupBackKey(Menu& menu, Scene& scene, BackButtonMode mode, Route fallback = routes::mode_home,
                   Post fallbackPost = NoPost{});
 // Redraws the bar's values, pulsing those that changed.
 void drawTopValue(Menu& menu, std::int64_t money, std::int64_t gem, int stamina, int staminaMax,

@@ -3,7 +3,7 @@
 // its `visit` lifetime and ends with it.
 #pragma once
 
-#include "core/routes.h"
+#include "core/posts.h"
 #include "platform/events.h"
 #include "platform/lifetime.h"
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "core/routes.h"
+#include "core/posts.h"
 #include "platform/display.h"
 
 namespace hm {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/routes.h"
+#include "core/posts.h"
 #include "core/scene_calls.h"
 #include "core/visit.h"
 #include "platform/alert.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/routes.h"
+#include "core/route.h"
 
 namespace hm {
 

@@ -1,14 +1,14 @@
 #include "core/widget_lookups.h"
 
 #include "core/navigation_marks.h"
-#include "core/store/local_db.h"
 #include "core/store/masters.h"
+#include "core/store/table_calls.h"
 #include "core/ui/thumbnails.h"
 
 namespace hm {
 namespace {
 
-std::optional<Json> rowOf(const LocalDb& db, std::string_view table, int no) {
+std::optional<Json> rowOf(const TableCalls& db, std::string_view table, int no) {
   Result<std::optional<Json>> row = db.selectOne({.table = std::string(table), .where = {{"no = ?", {no}}}});
   if (!row) return std::nullopt;
   return std::move(*row);
@@ -16,7 +16,7 @@ std::optional<Json> rowOf(const LocalDb& db, std::string_view table, int no) {
 
 }  // namespace
 
-ToolkitLookups widgetLookups(const LocalDb& db, const Masters& masters, Navigation& navigation) {
+ToolkitLookups widgetLookups(const TableCalls& db, const Masters& masters, Navigation& navigation) {
   ToolkitLookups look;
   look.soulLevel = [&db](int soulNo) -> std::optional<int> {
     const std::optional<Json> row = rowOf(db, "dragonSouls", soulNo);

@@ -6,11 +6,11 @@
 
 namespace hm {
 
-class LocalDb;
+class TableCalls;
 class Masters;
 struct Navigation;
 
 // The answers read the tables when asked, so they see every change; a table that is not open answers nothing.
-ToolkitLookups widgetLookups(const LocalDb& db, const Masters& masters, Navigation& navigation);
+ToolkitLookups widgetLookups(const TableCalls& db, const Masters& masters, Navigation& navigation);
 
 }  // namespace hm

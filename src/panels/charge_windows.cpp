@@ -111,7 +111,7 @@ void recordTransaction(Game& g, const Transaction& transaction) {
         setTopValue(g.menu, true, true);
         makeNoticeWindow(g.kit, g.text(text::gemsReceived, {std::to_string(gem)}));
         g.scenes.layers().front_message.allDelete();
-        g.scenes.setView(Route::mode_home, NoPost{});
+        g.scenes.setView(routes::mode_home, NoPost{});
       },
       [&g](Trouble trouble) { g.asker.tell(trouble); }, {});
 }

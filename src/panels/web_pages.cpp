@@ -41,7 +41,7 @@ void webViewFunc(Scene& scene, const std::string& url, const std::string& title)
                  case PageCommand::close: break;
                  case PageCommand::home:
                    g.navigation.backStack.reset();
-                   g.scenes.setView(Route::mode_home, NoPost{});
+                   g.scenes.setView(routes::mode_home, NoPost{});
                    break;
                }
                // Closed once the view has finished with this address.

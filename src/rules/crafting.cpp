@@ -75,7 +75,7 @@ CraftCheck compositionCheck(ItemId item, std::optional<int> heroLevel, const Ite
 }
 
 Result<CraftCheck> compositionCheck(ItemId item, std::optional<int> heroLevel, const ItemCatalog& catalog,
-                                    const LocalDb& db) {
+                                    const TableCalls& db) {
   Result<std::map<int, std::int64_t>> held = readItemCounts(db);
   if (!held) return held.failure();
   return compositionCheck(item, heroLevel, catalog, std::move(*held));

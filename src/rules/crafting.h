@@ -13,7 +13,7 @@
 namespace hm {
 
 class ItemCatalog;
-class LocalDb;
+class TableCalls;
 
 enum class CraftCheck {
   equip,            // held
@@ -34,6 +34,6 @@ CraftCheck compositionCheck(ItemId item, std::optional<int> heroLevel, const Ite
                             std::map<int, std::int64_t> held);
 // The same over what the items table holds now.
 Result<CraftCheck> compositionCheck(ItemId item, std::optional<int> heroLevel, const ItemCatalog& catalog,
-                                    const LocalDb& db);
+                                    const TableCalls& db);
 
 }  // namespace hm

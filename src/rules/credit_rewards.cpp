@@ -1,19 +1,19 @@
 #include "rules/credit_rewards.h"
 
-#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
+#include "core/store/table_calls.h"
 
 namespace hm {
 namespace {
 
-std::optional<Json> soulRow(LocalDb& db, int no) {
+std::optional<Json> soulRow(TableCalls& db, int no) {
   const Result<std::optional<Json>> row = db.selectOne({.table = "dragonSouls", .where = {{"no = ?", {no}}}});
   return row ? *row : std::nullopt;
 }
 
 }  // namespace
 
-CreditedRewards creditRewards(LocalDb& db, int aid, const std::vector<RewardEntry>& rewards) {
+CreditedRewards creditRewards(TableCalls& db, int aid, const std::vector<RewardEntry>& rewards) {
   CreditedRewards credited;
   for (const RewardEntry& reward : rewards) {
     switch (reward.kind) {
@@ -33,7 +33,7 @@ CreditedRewards creditRewards(LocalDb& db, int aid, const std::vector<RewardEntr
   return credited;
 }
 
-std::vector<std::string> applySoulChanges(LocalDb& db, int aid, const std::vector<SoulChange>& changes) {
+std::vector<std::string> applySoulChanges(TableCalls& db, int aid, const std::vector<SoulChange>& changes) {
   std::vector<std::string> announced;
   for (const SoulChange& change : changes) {
     const std::optional<Json> row = soulRow(db, change.no);

@@ -11,7 +11,7 @@
 
 namespace hm {
 
-class LocalDb;
+class TableCalls;
 
 struct CreditedRewards {
   bool wallet = false;  // gold, gems or stamina came: the top bar is to be read back
@@ -21,11 +21,11 @@ struct CreditedRewards {
 // Items, soul stones and dragon souls given as items join the `items` table; `dragonSouls` is written only from the
 // server's own word (applySoulChanges, or a reload). Heroes come through the reply's hero grants, and kinds the game
 // does not know change nothing. A row a table refuses is passed over; the rest still applies.
-CreditedRewards creditRewards(LocalDb& db, int aid, const std::vector<RewardEntry>& rewards);
+CreditedRewards creditRewards(TableCalls& db, int aid, const std::vector<RewardEntry>& rewards);
 
 // Sets each soul's level and pieces as the server gives them after the grant. Gives the announcement keys of the
 // souls that became usable ("dsnew_<no>_<lv>") or changed level ("dslvup_<no>_<lv>"), in the reply's order; a soul
 // whose row a table refuses is passed over.
-std::vector<std::string> applySoulChanges(LocalDb& db, int aid, const std::vector<SoulChange>& changes);
+std::vector<std::string> applySoulChanges(TableCalls& db, int aid, const std::vector<SoulChange>& changes);
 
 }  // namespace hm

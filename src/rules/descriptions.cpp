@@ -6,7 +6,7 @@
 #include "base/json.h"
 #include "base/numbers.h"
 #include "base/strings.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/store/text_table.h"
 #include "rules/holdings.h"
 #include "rules/item_master.h"
@@ -107,7 +107,7 @@ std::string makeDSdescription(const SoulMaster& master, int level, const TextTab
   return description;
 }
 
-Result<std::string> makeDSdescription(const LocalDb& db, int soulNo, const TextTable& texts) {
+Result<std::string> makeDSdescription(const TableCalls& db, int soulNo, const TextTable& texts) {
   Result<std::optional<Json>> owned = db.selectOne({.table = "dragonSouls", .where = {{"no = ?", {soulNo}}}});
   if (!owned) return owned.failure();
   const int level = *owned ? (**owned)["lv"].integer(0) : 0;

@@ -8,7 +8,7 @@
 
 namespace hm {
 
-class LocalDb;
+class TableCalls;
 class TextTable;
 struct ItemMaster;
 struct SoulMaster;
@@ -20,6 +20,6 @@ std::string makeDescription(const ItemMaster& item, const TextTable& texts);
 // soul's row at that level, or at level 1 when it is not held. A soul made for one hero has no description.
 std::string makeDSdescription(const SoulMaster& master, int level, const TextTable& texts);
 // The same from the tables: the held level from dragonSouls, the row from dragonSoulMasters. Empty without a row.
-Result<std::string> makeDSdescription(const LocalDb& db, int soulNo, const TextTable& texts);
+Result<std::string> makeDSdescription(const TableCalls& db, int soulNo, const TextTable& texts);
 
 }  // namespace hm

@@ -48,7 +48,7 @@ bool heroTabBadgeDue(const Masters& masters, const ItemCatalog& catalog, const S
   return false;
 }
 
-void equipCheckFunc(const LocalDb& db, const Masters& masters, const HeroTabBadge& badge) {
+void equipCheckFunc(const TableCalls& db, const Masters& masters, const HeroTabBadge& badge) {
   if (!badge) return;
   const Result<Holdings> holdings = readHoldings(db);
   if (!holdings) return badge(false);

@@ -11,7 +11,7 @@ namespace hm {
 struct Toolkit;
 
 class ItemCatalog;
-class LocalDb;
+class TableCalls;
 class Masters;
 class SlotBook;
 struct Holdings;
@@ -23,7 +23,7 @@ bool heroTabBadgeDue(const Masters& masters, const ItemCatalog& catalog, const S
                      const Holdings& holdings);
 
 // Reads the tables and tells the footer. A table that cannot be read hides the badge.
-void equipCheckFunc(const LocalDb& db, const Masters& masters, const HeroTabBadge& badge);
+void equipCheckFunc(const TableCalls& db, const Masters& masters, const HeroTabBadge& badge);
 
 // What the footer's hook draws: the notice mark over the hero tab, in the footer's layer. The earlier badge, when it
 // is given, goes first. Gives the new badge, or nothing when it is hidden.

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/json.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 
 namespace hm {
 namespace {
@@ -13,8 +13,8 @@ namespace {
 // More rows than any table holds: the reads here take all of them.
 constexpr int kEveryRow = 1'000'000;
 
-Result<std::vector<LocalDb::WholeRow>> everyRow(const LocalDb& db, std::string table,
-                                                const std::vector<std::string>& columns) {
+Result<std::vector<TableCalls::WholeRow>> everyRow(const TableCalls& db, std::string table,
+                                                   const std::vector<std::string>& columns) {
   return db.selectWhole({.table = std::move(table), .limit = kEveryRow}, columns);
 }
 
@@ -32,7 +32,7 @@ std::vector<std::string> withSlots(std::vector<std::string> others) {
   return columns;
 }
 
-std::array<ItemId, 6> slotsOf(const LocalDb::WholeRow& row) {
+std::array<ItemId, 6> slotsOf(const TableCalls::WholeRow& row) {
   std::array<ItemId, 6> items{};
   for (std::size_t slot = 0; slot < items.size(); ++slot) items[slot] = ItemId{integer(row[slot + 1]).value_or(0)};
   return items;
@@ -46,21 +46,21 @@ std::optional<std::int64_t> Holdings::held(ItemId no) const {
   return found->second;
 }
 
-Result<std::map<int, std::int64_t>> readItemCounts(const LocalDb& db) {
-  Result<std::vector<LocalDb::WholeRow>> rows = everyRow(db, "items", {"no", "qty"});
+Result<std::map<int, std::int64_t>> readItemCounts(const TableCalls& db) {
+  Result<std::vector<TableCalls::WholeRow>> rows = everyRow(db, "items", {"no", "qty"});
   if (!rows) return rows.failure();
   std::map<int, std::int64_t> counts;
-  for (const LocalDb::WholeRow& row : *rows) {
+  for (const TableCalls::WholeRow& row : *rows) {
     if (const std::optional<int> no = integer(row[0])) counts[*no] += row[1].value_or(0);
   }
   return counts;
 }
 
-Result<std::map<int, OwnedHeroRow>> readOwnedHeroes(const LocalDb& db) {
-  Result<std::vector<LocalDb::WholeRow>> rows = everyRow(db, "heroes", withSlots({"lv", "rank", "color"}));
+Result<std::map<int, OwnedHeroRow>> readOwnedHeroes(const TableCalls& db) {
+  Result<std::vector<TableCalls::WholeRow>> rows = everyRow(db, "heroes", withSlots({"lv", "rank", "color"}));
   if (!rows) return rows.failure();
   std::map<int, OwnedHeroRow> heroes;
-  for (const LocalDb::WholeRow& row : *rows) {
+  for (const TableCalls::WholeRow& row : *rows) {
     const std::optional<int> no = integer(row[0]);
     if (!no) continue;
     heroes[*no] = OwnedHeroRow{.no = HeroId{*no},
@@ -72,17 +72,17 @@ Result<std::map<int, OwnedHeroRow>> readOwnedHeroes(const LocalDb& db) {
   return heroes;
 }
 
-Result<std::map<int, int>> readSoulLevels(const LocalDb& db) {
-  Result<std::vector<LocalDb::WholeRow>> rows = everyRow(db, "dragonSouls", {"no", "lv"});
+Result<std::map<int, int>> readSoulLevels(const TableCalls& db) {
+  Result<std::vector<TableCalls::WholeRow>> rows = everyRow(db, "dragonSouls", {"no", "lv"});
   if (!rows) return rows.failure();
   std::map<int, int> levels;
-  for (const LocalDb::WholeRow& row : *rows) {
+  for (const TableCalls::WholeRow& row : *rows) {
     if (const std::optional<int> no = integer(row[0])) levels[*no] = integer(row[1]).value_or(0);
   }
   return levels;
 }
 
-Result<Holdings> readHoldings(const LocalDb& db) {
+Result<Holdings> readHoldings(const TableCalls& db) {
   Holdings holdings;
   Result<std::map<int, std::int64_t>> items = readItemCounts(db);
   if (!items) return items.failure();
@@ -102,16 +102,16 @@ std::optional<std::array<ItemId, 6>> SlotBook::find(HeroId hero, int color) cons
   return found->second;
 }
 
-Result<SlotBook> readSlotBook(const LocalDb& db) {
-  Result<std::vector<LocalDb::WholeRow>> rows = everyRow(db, "heroSlotMasters", withSlots({"color"}));
+Result<SlotBook> readSlotBook(const TableCalls& db) {
+  Result<std::vector<TableCalls::WholeRow>> rows = everyRow(db, "heroSlotMasters", withSlots({"color"}));
   if (!rows) return rows.failure();
   SlotBook book;
-  for (const LocalDb::WholeRow& row : *rows)
+  for (const TableCalls::WholeRow& row : *rows)
     book.set(HeroId{integer(row[0]).value_or(0)}, integer(row[7]).value_or(1), slotsOf(row));
   return book;
 }
 
-Result<std::optional<SoulMaster>> readSoulMaster(const LocalDb& db, int soulNo, int lv) {
+Result<std::optional<SoulMaster>> readSoulMaster(const TableCalls& db, int soulNo, int lv) {
   Result<std::optional<Json>> row =
       db.selectOne({.table = "dragonSoulMasters", .where = {{"no = ?", {soulNo}}, {"lv = ?", {lv}}}});
   if (!row) return row.failure();

@@ -15,7 +15,7 @@
 
 namespace hm {
 
-class LocalDb;
+class TableCalls;
 
 struct OwnedHeroRow {
   HeroId no;
@@ -35,10 +35,10 @@ struct Holdings {
   std::optional<std::int64_t> held(ItemId no) const;
 };
 
-Result<std::map<int, std::int64_t>> readItemCounts(const LocalDb& db);
-Result<std::map<int, OwnedHeroRow>> readOwnedHeroes(const LocalDb& db);
-Result<std::map<int, int>> readSoulLevels(const LocalDb& db);
-Result<Holdings> readHoldings(const LocalDb& db);
+Result<std::map<int, std::int64_t>> readItemCounts(const TableCalls& db);
+Result<std::map<int, OwnedHeroRow>> readOwnedHeroes(const TableCalls& db);
+Result<std::map<int, int>> readSoulLevels(const TableCalls& db);
+Result<Holdings> readHoldings(const TableCalls& db);
 
 // The six items each hero's slots take at each quality grade.
 class SlotBook {
@@ -51,7 +51,7 @@ class SlotBook {
   std::map<std::pair<int, int>, std::array<ItemId, 6>> slots_;
 };
 
-Result<SlotBook> readSlotBook(const LocalDb& db);
+Result<SlotBook> readSlotBook(const TableCalls& db);
 
 // A dragon soul's master row at one level.
 struct SoulMaster {
@@ -60,6 +60,6 @@ struct SoulMaster {
 };
 
 // Nothing when the masters have no row of that soul and level.
-Result<std::optional<SoulMaster>> readSoulMaster(const LocalDb& db, int soulNo, int lv);
+Result<std::optional<SoulMaster>> readSoulMaster(const TableCalls& db, int soulNo, int lv);
 
 }  // namespace hm

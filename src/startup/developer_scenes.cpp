@@ -8,6 +8,8 @@
 #include "core/net/request_layer.h"
 #include "core/net/wire_form.h"
 #include "core/player_fields.h"
+#include "core/routes/battle.h"
+#include "core/routes/campaign.h"
 #include "core/scene_calls.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
@@ -109,8 +111,8 @@ void BattleTestScene::offerBattle() {
                                           {.size = 11, .color = color::white, .fit = false});
   push(kit, start.group,
        [this] {
-         game().scenes.setView(Route::mode_battle,
-                               BattleRequest{.mode = "campaign", .cid = "1", .endScene = Route::mode_map});
+         game().scenes.setView(routes::mode_battle,
+                               BattleRequest{.mode = "campaign", .cid = "1", .endScene = routes::mode_map});
        },
        {.lifetime = visit()});
 }

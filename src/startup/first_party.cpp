@@ -7,7 +7,7 @@
 #include "core/net/payload.h"
 #include "core/net/reply_words.h"
 #include "core/net/wire_form.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 
 namespace hm {
 
@@ -42,7 +42,7 @@ std::string firstEventSeenPayload(int aid) {
   return payload({{"t", "advend"}, {"mid", mid}, {"adv", event}});
 }
 
-Result<> storeFirstParty(LocalDb& db) {
+Result<> storeFirstParty(TableCalls& db) {
   return db.execute("parties", "UPDATE parties SET campaign = ? WHERE id = 1", {Json(kFirstCampaignParty)});
 }
 

@@ -11,7 +11,7 @@
 
 namespace hm {
 
-class LocalDb;
+class TableCalls;
 
 // The player's own hero and the first companion.
 inline constexpr std::string_view kFirstCampaignParty = "10031,10032";
@@ -41,6 +41,6 @@ std::string saveCampaignPartyPayload(int aid);
 std::string firstEventSeenPayload(int aid);
 
 // The party row's campaign column, whatever it held.
-Result<> storeFirstParty(LocalDb& db);
+Result<> storeFirstParty(TableCalls& db);
 
 }  // namespace hm

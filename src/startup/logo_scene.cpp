@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/game_settings.h"
+#include "core/routes/startup.h"
 #include "core/scene_calls.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
@@ -58,12 +59,12 @@ void LogoScene::init(const Post&) {
 
 void LogoScene::play() {
   // Asked again every frame: the scene manager refuses while a fade still runs.
-  if (wait_ < 0) game().scenes.setView(Route::mode_title_message);
+  if (wait_ < 0) game().scenes.setView(routes::mode_title_message);
   --wait_;
 }
 
 void LogoScene::touch(const TouchEvent& event) {
-  if (event.phase == TouchPhase::ended) game().scenes.setView(Route::mode_title_message);
+  if (event.phase == TouchPhase::ended) game().scenes.setView(routes::mode_title_message);
 }
 
 void LogoScene::final() { root_.remove(); }
@@ -89,7 +90,7 @@ void NoticeScene::init(const Post&) {
 }
 
 void NoticeScene::touch(const TouchEvent& event) {
-  if (event.phase == TouchPhase::ended) game().scenes.setView(Route::mode_title_server, ServerChoicePost{});
+  if (event.phase == TouchPhase::ended) game().scenes.setView(routes::mode_title_server, ServerChoicePost{});
 }
 
 void NoticeScene::final() { root_.remove(); }

@@ -8,6 +8,8 @@
 #include "core/net/request_layer.h"
 #include "core/player.h"
 #include "core/player_fields.h"
+#include "core/routes/battle.h"
+#include "core/routes/campaign.h"
 #include "core/scene_calls.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"
@@ -165,8 +167,8 @@ void NamingScene::recordFirstSteps() {
                   500,
                   [this] {
                     game().scenes.setView(
-                        Route::mode_battle,
-                        BattleRequest{.mode = "campaign", .cid = "1", .endScene = Route::mode_map, .opening = true});
+                        routes::mode_battle,
+                        BattleRequest{.mode = "campaign", .cid = "1", .endScene = routes::mode_map, .opening = true});
                   },
                   visit());
             },

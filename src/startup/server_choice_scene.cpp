@@ -9,6 +9,7 @@
 #include "core/net/payload.h"
 #include "core/net/request_layer.h"
 #include "core/net/table_service.h"
+#include "core/routes/startup.h"
 #include "core/scene_calls.h"
 #include "core/session.h"
 #include "core/store/key_files.h"
@@ -158,7 +159,7 @@ void ServerChoiceScene::login(int no) {
         Game& g = game();
         startServerClock(g.session, g.platform.tweens, *seconds);
         g.platform.tweens.after(
-            1000, [this] { game().scenes.setView(Route::mode_title); }, visit());
+            1000, [this] { game().scenes.setView(routes::mode_title); }, visit());
       },
       visit());
 }

@@ -5,6 +5,8 @@
 #include "base/strings.h"
 #include "core/game.h"
 #include "core/net/table_service.h"
+#include "core/routes/battle.h"
+#include "core/routes/developer.h"
 #include "core/scene_calls.h"
 #include "core/ui/text.h"
 #include "core/ui/toolkit_base.h"
@@ -27,8 +29,8 @@ struct DebugSquare {
 };
 
 constexpr DebugSquare kSquares[] = {
-    {"home", {10, 10}, Route::mode_home},       {"battle", {70, 10}, Route::mode_battle},
-    {"post", {10, 130}, Route::mode_post_test}, {"test", {70, 130}, Route::mode_test},
+    {"home", {10, 10}, routes::mode_home},       {"battle", {70, 10}, routes::mode_battle},
+    {"post", {10, 130}, routes::mode_post_test}, {"test", {70, 130}, routes::mode_test},
     {"opening", {130, 130}, std::nullopt},
 };
 

@@ -17,6 +17,8 @@
 #include "core/net/table_service.h"
 #include "core/player.h"
 #include "core/player_fields.h"
+#include "core/routes/battle.h"
+#include "core/routes/startup.h"
 #include "core/scene_calls.h"
 #include "core/scene_registry.h"
 #include "core/session.h"
@@ -67,12 +69,12 @@ void TitleScene::init(const Post&) {
   g.navigation.homeScroll = -80;
   g.navigation.openExShop = false;
   g.session.udid.clear();
-  g.db.closeAll();
+  g.dbFiles.closeAll();
   g.session.staminaReminders.clear();
 
   // Without a chosen server there is no account to find: choose one first.
   if (!g.session.serverNo) {
-    g.scenes.setView(Route::mode_title_server, ServerChoicePost{});
+    g.scenes.setView(routes::mode_title_server, ServerChoicePost{});
     return;
   }
   findDevice();
@@ -179,16 +181,16 @@ void TitleScene::initFunc() {
 
 void TitleScene::openTables() {
   Game& g = game();
-  if (!openDeviceTables(g.db, playerAid(g))) return storeFailed();
+  if (!openDeviceTables(g.dbFiles, playerAid(g))) return storeFailed();
   const std::pair<OwnedTable, bool*> rebuilt[] = {
       {OwnedTable::items, &load_item}, {OwnedTable::heroes, &load_hero}, {OwnedTable::dragonSouls, &load_ds}};
   for (const auto& [table, mark] : rebuilt) {
-    if (!openOwnedTable(g.db, table)) return storeFailed();
+    if (!openOwnedTable(g.dbFiles, table)) return storeFailed();
     g.rebuilds.localDBreload(
         table, playerAid(g), [mark = mark](bool) { *mark = true; }, visit());
   }
   // A damaged table was made anew: the player is told, and the title goes on meanwhile.
-  if (!g.db.takeDamaged().empty()) {
+  if (!g.dbFiles.takeDamaged().empty()) {
     g.platform.alerts.show({.title = g.text(text::storeRepairedTitle),
                             .message = g.text(text::storeRepaired),
                             .buttons = {g.text(text::ok)}});
@@ -223,7 +225,7 @@ void TitleScene::storeFailed() {
   g.platform.alerts.show({.title = g.text(text::storeFailedTitle),
                           .message = g.text(text::storeFailed),
                           .buttons = {g.text(text::ok)},
-                          .onAnswer = [&g](int) { g.scenes.setViewWhenFree(Route::mode_title); }});
+                          .onAnswer = [&g](int) { g.scenes.setViewWhenFree(routes::mode_title); }});
 }
 
 void TitleScene::play() {
@@ -277,7 +279,7 @@ std::vector<TitleButton> TitleScene::buttons() {
                              const std::string page = (*game().session.appMasters)["ppurlausp"].text("");
                              if (!page.empty()) (void)game().platform.browser.open(page);
                            },
-                       .serverChoice = [this] { game().scenes.setView(Route::mode_title_server, ServerChoicePost{}); },
+                       .serverChoice = [this] { game().scenes.setView(routes::mode_title_server, ServerChoicePost{}); },
                        .transfer =
                            [this] {
                              makeMessage(game().kit, game().scenes.layers().front_message,
@@ -302,7 +304,7 @@ void TitleScene::startGate() {
        .buttons = {g.text(text::versionAlertButton)},
        .onAnswer = [this, &lifetimes = g.platform.lifetimes, visit = visit(), update, url = answer.storeUrl](int) {
          if (!lifetimes.alive(visit)) return;
-         if (!update) return game().scenes.setViewWhenFree(Route::mode_title), void();
+         if (!update) return game().scenes.setViewWhenFree(routes::mode_title), void();
          // With a store page the game goes no further in this run; without one the next tap meets the gate again.
          if (!url.empty()) return (void)game().platform.browser.open(url);
          phase_ = TitlePhase::ready;
@@ -331,19 +333,19 @@ void TitleScene::onward() {
       debug_.alpha(1);
       return;
     }
-    g.scenes.setView(Route::mode_home);
+    g.scenes.setView(routes::mode_home);
     return;
   }
   auto toDemo = [this] {
     // The scripted demo battle ends by entering the naming scene.
     Game& g = game();
-    const BattleRequest demo{.mode = "demo", .cid = "1", .endScene = Route::mode_title_name};
-    if (!g.registry.has(Route::mode_battle)) {
+    const BattleRequest demo{.mode = "demo", .cid = "1", .endScene = routes::mode_title_name};
+    if (!g.registry.has(routes::mode_battle)) {
       // Until the battle is built the road goes on to where the demo would end.
-      g.scenes.setView(Route::mode_title_name);
+      g.scenes.setView(routes::mode_title_name);
       return;
     }
-    g.scenes.setView(Route::mode_battle, demo);
+    g.scenes.setView(routes::mode_battle, demo);
   };
   if (!stories_.unread || !stories_.play || !stories_.unread(*this, kOpeningStory)) return toDemo();
   g.bgm.free();
@@ -357,7 +359,7 @@ void TitleScene::resetCache() {
   resetStamps(g.keys, StampReset::cacheReset);
   g.download.networkFileDL({.types = {5, 6}, .tips = TipsMode::random, .done = [&g] {
                               g.download.networkFileDL({.types = {7}, .tips = TipsMode::random, .done = [&g] {
-                                                          g.scenes.setView(Route::mode_title);
+                                                          g.scenes.setView(routes::mode_title);
                                                         }});
                             }});
 }
@@ -373,7 +375,7 @@ void TitleScene::transfer(const std::string& aid, const std::string& code) {
     g.platform.alerts.show({.title = g.text(text::confirmTitle),
                             .message = g.text(text::transferNoTestAccount),
                             .buttons = {g.text(text::ok)},
-                            .onAnswer = [&g](int) { g.scenes.setViewWhenFree(Route::mode_title); }});
+                            .onAnswer = [&g](int) { g.scenes.setViewWhenFree(routes::mode_title); }});
     return;
   }
   g.scenes.loading().playFunc();
@@ -386,7 +388,7 @@ void TitleScene::transfer(const std::string& aid, const std::string& code) {
                             .buttons = {g.text(text::ok)},
                             .onAnswer = [&g](int) {
                               g.scenes.loading().stopFunc();
-                              g.scenes.setViewWhenFree(Route::mode_title);
+                              g.scenes.setViewWhenFree(routes::mode_title);
                             }});
   });
 }

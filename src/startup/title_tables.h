@@ -14,6 +14,7 @@ namespace hm {
 class Files;
 class KeyFiles;
 class LocalDb;
+class TableCalls;
 struct Session;
 
 // The tables the device alone writes, with the columns they are made with.

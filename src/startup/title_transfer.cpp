@@ -48,7 +48,7 @@ void adoptMove(Game& game, const std::string& deviceId) {
   (void)game.keys.dataSaveSys(deviceKey(serverOf(game)), deviceId);
   forgetPending(game);
   resetStamps(game.keys, StampReset::transfer);
-  dropMovedTables(game.db);
+  dropMovedTables(game.dbFiles);
 }
 
 void settlePendingMove(Game& game, LifetimeId lifetime, std::function<void(Moved)> done) {

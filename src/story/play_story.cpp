@@ -7,7 +7,7 @@
 #include "core/player.h"
 #include "core/scene.h"
 #include "core/scene_calls.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/toolkit_base.h"
 #include "story/story_player.h"
 
@@ -18,7 +18,7 @@ std::optional<StoryRow> checkExistADV(Scene& scene, const StoryTrigger& trigger)
   std::optional<StoryRow> row = storyFor(game.db, trigger);
   if (!row) return std::nullopt;
   // Without a chosen server there are no marks to read, and the story counts as unread.
-  if (openStoryMarks(game.db) && storyMark(game.db, row->no)) return std::nullopt;
+  if (openStoryMarks(game.dbFiles) && storyMark(game.db, row->no)) return std::nullopt;
   if (row->quiet) game.bgm.stop(10);
   return row;
 }
@@ -36,7 +36,7 @@ void readCheckADV(Scene& scene, std::optional<StoryRow> row, std::function<void(
   }
   Game& game = scene.game();
   std::optional<StoryMark> mark;
-  const bool marks = !options.replay && openStoryMarks(game.db);
+  const bool marks = !options.replay && openStoryMarks(game.dbFiles);
   if (marks) mark = storyMark(game.db, row->no);
   const int no = row->no;
   auto ended = [&game, no, mark, marks, options, done = std::move(done)] {

@@ -12,12 +12,12 @@ namespace {
 constexpr std::string_view kStoryTexts = "advTextMasters";
 constexpr std::string_view kStoryTriggers = "advMasters";
 
-std::optional<Json> firstRow(const LocalDb& db, Query query) {
+std::optional<Json> firstRow(const TableCalls& db, Query query) {
   Result<std::optional<Json>> row = db.selectOne(std::move(query));
   return row ? *row : std::nullopt;
 }
 
-std::optional<StoryRow> storyNumbered(const LocalDb& db, int no, bool quiet) {
+std::optional<StoryRow> storyNumbered(const TableCalls& db, int no, bool quiet) {
   const std::optional<Json> row =
       firstRow(db, {.table = std::string(kStoryTexts), .where = {{"no = ?", {no}}}, .order = "id ASC"});
   if (!row) return std::nullopt;
@@ -30,7 +30,7 @@ std::optional<StoryRow> storyNumbered(const LocalDb& db, int no, bool quiet) {
 
 bool battleTiming(std::string_view timing) { return contains(timing, "wave") || contains(timing, "battle"); }
 
-std::optional<StoryRow> storyFor(const LocalDb& db, const StoryTrigger& trigger) {
+std::optional<StoryRow> storyFor(const TableCalls& db, const StoryTrigger& trigger) {
   if (trigger.kind == StoryTrigger::Kind::number) return storyNumbered(db, trigger.no, true);
   const std::optional<Json> row =
       firstRow(db, {.table = std::string(kStoryTriggers),
@@ -46,7 +46,7 @@ std::optional<StoryRow> storyFor(const LocalDb& db, const StoryTrigger& trigger)
   return storyNumbered(db, *first, !battleTiming(trigger.timing));
 }
 
-std::optional<std::string> timingListing(const LocalDb& db, int storyNo) {
+std::optional<std::string> timingListing(const TableCalls& db, int storyNo) {
   Result<std::vector<Json>> rows = db.getDBdataSQLite(
       {.table = std::string(kStoryTriggers), .columns = {"timing", "data"}, .order = "id ASC", .limit = 1000000});
   if (!rows) return std::nullopt;
@@ -58,7 +58,7 @@ std::optional<std::string> timingListing(const LocalDb& db, int storyNo) {
   return std::nullopt;
 }
 
-bool restartMusicAfter(const LocalDb& db, int storyNo) {
+bool restartMusicAfter(const TableCalls& db, int storyNo) {
   const std::optional<std::string> timing = timingListing(db, storyNo);
   return !timing || !battleTiming(*timing);
 }
@@ -71,7 +71,7 @@ Result<> openStoryMarks(LocalDb& db) {
                     "CREATE TABLE IF NOT EXISTS advChecks (id INTEGER PRIMARY KEY, no INTEGER, flag INTEGER)");
 }
 
-std::optional<StoryMark> storyMark(const LocalDb& db, int storyNo) {
+std::optional<StoryMark> storyMark(const TableCalls& db, int storyNo) {
   const std::optional<Json> row = firstRow(db, {.table = std::string(kStoryMarksTable),
                                                 .columns = {"id", "flag"},
                                                 .where = {{"no = ?", {storyNo}}},
@@ -80,7 +80,7 @@ std::optional<StoryMark> storyMark(const LocalDb& db, int storyNo) {
   return StoryMark{.id = (*row)["id"].int64(0), .read = (*row)["flag"].integer(0) == 1};
 }
 
-Result<> markStoryRead(LocalDb& db, int storyNo, const std::optional<StoryMark>& mark) {
+Result<> markStoryRead(TableCalls& db, int storyNo, const std::optional<StoryMark>& mark) {
   if (mark && mark->read) return {};
   if (mark) return db.execute(kStoryMarksTable, "UPDATE advChecks SET flag = 1 WHERE id = ?", {mark->id});
   return db.execute(kStoryMarksTable, "INSERT INTO advChecks (no, flag) VALUES (?, 1)", {storyNo});

@@ -12,6 +12,7 @@
 namespace hm {
 
 class LocalDb;
+class TableCalls;
 
 // Which story a screen asks for.
 struct StoryTrigger {
@@ -52,18 +53,18 @@ inline constexpr std::string_view kAfterStoryMusic = "bgm/M1.wav";
 bool battleTiming(std::string_view timing);
 
 // The story the trigger names, whether or not it was read; nothing when the masters have none.
-std::optional<StoryRow> storyFor(const LocalDb& db, const StoryTrigger& trigger);
+std::optional<StoryRow> storyFor(const TableCalls& db, const StoryTrigger& trigger);
 
 // The first trigger row, in table order, whose story list holds the number as text, and its timing. The look-up is by
 // text on purpose: a number standing inside a longer one of an earlier row takes that row's timing.
-std::optional<std::string> timingListing(const LocalDb& db, int storyNo);
+std::optional<std::string> timingListing(const TableCalls& db, int storyNo);
 // Whether the field's music starts afresh after the story: unless a trigger row of a battle timing lists it.
-bool restartMusicAfter(const LocalDb& db, int storyNo);
+bool restartMusicAfter(const TableCalls& db, int storyNo);
 
 // The local table of read marks, opened and made when missing; it needs a chosen server.
 Result<> openStoryMarks(LocalDb& db);
-std::optional<StoryMark> storyMark(const LocalDb& db, int storyNo);
+std::optional<StoryMark> storyMark(const TableCalls& db, int storyNo);
 // A mark of flag 0 becomes 1; with no mark, a new row of flag 1.
-Result<> markStoryRead(LocalDb& db, int storyNo, const std::optional<StoryMark>& mark);
+Result<> markStoryRead(TableCalls& db, int storyNo, const std::optional<StoryMark>& mark);
 
 }  // namespace hm

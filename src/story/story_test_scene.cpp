@@ -7,7 +7,7 @@
 #include "core/scene_calls.h"
 #include "core/session.h"
 #include "core/store/asset_download.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/push.h"
 #include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
@@ -86,7 +86,7 @@ void StoryTestScene::playStory(const StoryTrigger& trigger) {
 
 void StoryTestScene::markButtons() {
   Game& g = game();
-  const bool marks = static_cast<bool>(openStoryMarks(g.db));
+  const bool marks = static_cast<bool>(openStoryMarks(g.dbFiles));
   for (Entry& entry : entries_) {
     const std::optional<StoryRow> row = storyFor(g.db, entry.trigger);
     if (row && marks && storyMark(g.db, row->no)) {

@@ -1,6 +1,10 @@
 // The naming and the developers' battle test against a scripted server: refusals keep the form, an accepted name
 // records the first steps in order and starts the first campaign battle.
 #include "core/player.h"
+#include "core/routes/battle.h"
+#include "core/routes/campaign.h"
+#include "core/routes/developer.h"
+#include "core/routes/startup.h"
 #include "startup/developer_scenes.h"
 #include "startup/naming_scene.h"
 #include "startup/startup_fixture.h"
@@ -11,9 +15,9 @@ namespace {
 class NamingTest : public StartupTest {
  protected:
   NamingTest() {
-    use<NamingScene>(Route::mode_title_name, StoryHooks{});
-    use<BattleTestScene>(Route::mode_testop);
-    record(Route::mode_battle);
+    use<NamingScene>(routes::mode_title_name, StoryHooks{});
+    use<BattleTestScene>(routes::mode_testop);
+    record(routes::mode_battle);
     game->player.aid = 7;
     http->answer = [this](const HttpRequest& request) {
       if (request.url.ends_with("init.php")) {
@@ -36,7 +40,7 @@ class NamingTest : public StartupTest {
 
 TEST_F(NamingTest, ARefusedNameKeepsTheFormAndTheAcceptedOneLeadsToTheFirstBattle) {
   nameAnswers = {"name", "long", R"({"afterName":"A&B@c"})"};
-  ASSERT_TRUE(game->scenes.setView(Route::mode_title_name));
+  ASSERT_TRUE(game->scenes.setView(routes::mode_title_name));
   settle();
   step(40);
   ASSERT_TRUE(shown("あなたの名前を教えてください"));
@@ -60,11 +64,11 @@ TEST_F(NamingTest, ARefusedNameKeepsTheFormAndTheAcceptedOneLeadsToTheFirstBattl
   settle();
   ASSERT_TRUE(log.has("init mode_battle"));
   EXPECT_EQ(log.posts.back(),
-            Post(BattleRequest{.mode = "campaign", .cid = "1", .endScene = Route::mode_map, .opening = true}));
+            Post(BattleRequest{.mode = "campaign", .cid = "1", .endScene = routes::mode_map, .opening = true}));
 }
 
 TEST_F(NamingTest, ALostReplyAlertsAndTheFormStaysForAnotherTry) {
-  ASSERT_TRUE(game->scenes.setView(Route::mode_title_name));
+  ASSERT_TRUE(game->scenes.setView(routes::mode_title_name));
   settle();
   step(40);
   submit("Mira");
@@ -79,7 +83,7 @@ TEST_F(NamingTest, ALostReplyAlertsAndTheFormStaysForAnotherTry) {
 }
 
 TEST_F(NamingTest, TheBattleTestOffersItsButtonOnlyOnceThePartyIsAnswered) {
-  ASSERT_TRUE(game->scenes.setView(Route::mode_testop));
+  ASSERT_TRUE(game->scenes.setView(routes::mode_testop));
   for (int i = 0; i < 20 && sentTo("party.php").empty(); ++i) step();
   EXPECT_FALSE(shown("開始"));
   step(3);
@@ -87,7 +91,7 @@ TEST_F(NamingTest, TheBattleTestOffersItsButtonOnlyOnceThePartyIsAnswered) {
   tapText("開始");
   settle();
   ASSERT_TRUE(log.has("init mode_battle"));
-  EXPECT_EQ(log.posts.back(), Post(BattleRequest{.mode = "campaign", .cid = "1", .endScene = Route::mode_map}));
+  EXPECT_EQ(log.posts.back(), Post(BattleRequest{.mode = "campaign", .cid = "1", .endScene = routes::mode_map}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Server choice against a scripted login server and game server: the direct login, the picker, the clock, and the
 // ways on when the list does not come.
 #include "core/net/request_layer.h"
+#include "core/routes/startup.h"
 #include "core/session.h"
 #include "core/store/key_files.h"
 #include "startup/server_choice_scene.h"
@@ -20,7 +21,7 @@ constexpr std::string_view kSixServers =
 class ServerChoiceTest : public StartupTest {
  protected:
   ServerChoiceTest() {
-    use<ServerChoiceScene>(Route::mode_title_server);
+    use<ServerChoiceScene>(routes::mode_title_server);
     http->answer = [this](const HttpRequest& request) {
       if (request.url.ends_with("login.php")) {
         if (listFails) return ScriptedHttp::deadNetwork();
@@ -32,7 +33,7 @@ class ServerChoiceTest : public StartupTest {
   }
 
   void enterChoice() {
-    ASSERT_TRUE(game->scenes.setView(Route::mode_title_server, ServerChoicePost{}));
+    ASSERT_TRUE(game->scenes.setView(routes::mode_title_server, ServerChoicePost{}));
     settle();
     step(3);
   }
@@ -162,7 +163,7 @@ TEST_F(ServerChoiceTest, ANetworkAlertAnsweredDuringAChangeStillLeadsToTheTitle)
   ASSERT_TRUE(log.has("init mode_title"));
   log.events.clear();
   listFails = true;
-  ASSERT_TRUE(game->scenes.setView(Route::mode_title_server, ServerChoicePost{}));
+  ASSERT_TRUE(game->scenes.setView(routes::mode_title_server, ServerChoicePost{}));
   step(3);
   game->requests.NetworkErrorMessage();
   ASSERT_TRUE(game->scenes.changing());

@@ -116,10 +116,10 @@ TEST_F(TitleTransfer, WithNoAnswerAtAllTheKeptIdWaitsForTheNextTitle) {
 
   // The next title asks again, before it opens the tables; this time the server says the account moved, and the
   // old account's party goes with the old id.
-  ASSERT_TRUE(game->db.open("parties", TableHome::server));
+  ASSERT_TRUE(game->dbFiles.open("parties", TableHome::server));
   ASSERT_TRUE(game->db.execute("parties", "CREATE TABLE parties (id INTEGER PRIMARY KEY, campaign TEXT)"));
   ASSERT_TRUE(game->db.execute("parties", "INSERT INTO parties (campaign) VALUES ('10001')"));
-  game->db.closeAll();
+  game->dbFiles.closeAll();
   http->answer = [](const HttpRequest&) { return ScriptedHttp::reply(R"({"id":"7","oudid":"x","pass":""})"); };
   const std::string kept = *pendingMove(*game);
   std::optional<Moved> settled;
@@ -128,7 +128,7 @@ TEST_F(TitleTransfer, WithNoAnswerAtAllTheKeptIdWaitsForTheNextTitle) {
   EXPECT_EQ(settled, Moved::adopted);
   EXPECT_EQ(storedId(), kept);
   EXPECT_FALSE(game->db.isOpen("parties"));
-  ASSERT_TRUE(game->db.open("parties", TableHome::server));
+  ASSERT_TRUE(game->dbFiles.open("parties", TableHome::server));
   const Result<std::optional<Json>> party = game->db.selectOne({.table = "parties"});
   EXPECT_TRUE(!party || !*party);
 }

@@ -16,7 +16,7 @@ class StoryTest : public GameTest {
   StoryTest() {
     // The sounds count as taken, so each one played shows in `missing`, since the test device holds none.
     EXPECT_TRUE(game->keys.dataSaveSys("loadfilesTime7", "1700000000"));
-    enter(Route::mode_home);
+    enter(routes::mode_home);
   }
 
   Scene& scene() { return *game->scenes.current(); }

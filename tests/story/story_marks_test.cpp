@@ -16,8 +16,8 @@ class StoryMarksTest : public StoryTest {
  protected:
   StoryMarksTest() {
     game->session.serverNo = 1;
-    EXPECT_TRUE(game->db.open("advTextMasters", TableHome::master));
-    EXPECT_TRUE(game->db.open("advMasters", TableHome::master));
+    EXPECT_TRUE(game->dbFiles.open("advTextMasters", TableHome::master));
+    EXPECT_TRUE(game->dbFiles.open("advMasters", TableHome::master));
     EXPECT_TRUE(game->db.execute("advTextMasters",
                                  "CREATE TABLE advTextMasters (id INTEGER PRIMARY KEY, no INTEGER, data TEXT)"));
     EXPECT_TRUE(game->db.execute(
@@ -42,7 +42,7 @@ class StoryMarksTest : public StoryTest {
   }
 
   std::optional<StoryMark> mark(int no) {
-    EXPECT_TRUE(openStoryMarks(game->db));
+    EXPECT_TRUE(openStoryMarks(game->dbFiles));
     return storyMark(game->db, no);
   }
 };

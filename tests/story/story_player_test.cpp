@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/loading_indicator.h"
+#include "core/routes/campaign.h"
 #include "story_fixture.h"
 
 namespace hm::test {
@@ -47,7 +48,7 @@ TEST_F(StoryTest, StepsWithoutMovementsThatWaitGoOnAtOnce) {
     // Let this one go before the next: one story at a time.
     handle.reset();
     game->scenes.layers().front_adv.allDelete();
-    enter(Route::mode_map);
+    enter(routes::mode_map);
   }
 }
 
@@ -169,7 +170,7 @@ TEST_F(StoryTest, TheStoryGoesWithTheVisitWithoutCallingBack) {
   bool ended = false;
   play(R"([{"text":"a"}])", [&] { ended = true; });
   untilRunning();
-  enter(Route::mode_map);
+  enter(routes::mode_map);
   step(2);
   EXPECT_FALSE(story());
   EXPECT_EQ(game->scenes.layers().front_adv.childCount(), 0);

@@ -9,7 +9,7 @@
 #include "app/app.h"
 #include "base/file_io.h"
 #include "core/game.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/toolkit_base.h"
 #include "tools/drive/state.h"
 #include "walkthroughs/game_run.h"

@@ -4,7 +4,7 @@
 
 #include "app/app.h"
 #include "base/file_io.h"
-#include "core/routes.h"
+#include "core/route.h"
 #include "core/scene_calls.h"
 #include "core/store/asset_download.h"
 #include "startup/title_tables.h"
@@ -42,7 +42,7 @@ TEST(TitleDownload, EndingAfterTheTitleIsLeftCarriesNobodyOnward) {
   ASSERT_FALSE(game.download.running());
   ASSERT_TRUE(run("step 120"));
   // Nobody has tapped past the notice, so the road stands there; the old title would have gone home.
-  EXPECT_NE(game.scenes.currentRoute(), Route::mode_home);
+  EXPECT_NE(game.scenes.currentRoute(), routes::mode_home);
 }
 
 }  // namespace

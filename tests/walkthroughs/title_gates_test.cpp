@@ -12,7 +12,7 @@
 #include "core/net/request_layer.h"
 #include "core/net/table_service.h"
 #include "core/player_fields.h"
-#include "core/routes.h"
+#include "core/route.h"
 #include "core/scene_calls.h"
 #include "core/session.h"
 #include "core/store/key_files.h"

@@ -15,6 +15,11 @@
 #include "core/app_events.h"
 #include "core/loading_indicator.h"
 #include "core/menu_calls.h"
+#include "core/routes/battle.h"
+#include "core/routes/guild.h"
+#include "core/routes/party.h"
+#include "core/routes/shop.h"
+#include "core/routes/startup.h"
 #include "core/scene_calls.h"
 #include "platform/capture.h"
 #include "platform/gl_offscreen.h"
@@ -216,7 +221,7 @@ Result<> Driver::reachHome() {
     const std::optional<Route> route = game.scenes.currentRoute();
     if (const std::optional<AlertTexts> alert = platform_->alerts.topmost()) {
       // The title offers the sounds before it fetches them: every download is taken.
-      if (route != Route::mode_title || alert->buttons.size() != 2) {
+      if (route != routes::mode_title || alert->buttons.size() != 2) {
         return Failure{"the road home stopped at the alert \"" + alert->message + "\""};
       }
       platform_->alerts.answer(2);
@@ -224,8 +229,8 @@ Result<> Driver::reachHome() {
     }
     idleFrames = idle() ? idleFrames + 1 : 0;
     if (idleFrames >= kSettle) {
-      if (route == Route::mode_home) return closeGreetings();
-      if (route == Route::mode_logo || route == Route::mode_title_message || route == Route::mode_title) {
+      if (route == routes::mode_home) return closeGreetings();
+      if (route == routes::mode_logo || route == routes::mode_title_message || route == routes::mode_title) {
         tap({160, 300});
         idleFrames = 0;
         continue;
@@ -364,20 +369,20 @@ Json Driver::run(const Command& command) {
       std::optional<Post> post;
       if (!command.script.empty()) {
         const std::vector<std::string> words = split(command.script, " ");
-        if (*route == Route::mode_battle_prepare) {
+        if (*route == routes::mode_battle_prepare) {
           PrepareRequest prepare{.kind = words[0]};
           if (words.size() > 1) prepare.stage = words[1];
           prepare.mini = words.size() > 2 && words[2] == "mini";
           post = prepare;
-        } else if (*route == Route::mode_shop) {
+        } else if (*route == routes::mode_shop) {
           post = ShopPost{.counter = words[0]};
-        } else if (*route == Route::mode_guild) {
+        } else if (*route == routes::mode_guild) {
           post = GuildPost{.def = words[0]};
-        } else if (*route == Route::mode_set_party) {
+        } else if (*route == routes::mode_set_party) {
           const std::optional<PartyRequest> party = partyPostOf(words);
           if (!party) return failed("mode_set_party takes KIND [STAGE] [ng=N,N] [force=N,N] [rules=N]");
           post = *party;
-        } else if (*route == Route::mode_battle) {
+        } else if (*route == routes::mode_battle) {
           const std::optional<BattleRequest> battle = battlePostOf(words);
           if (!battle) {
             return failed(
@@ -402,7 +407,7 @@ Json Driver::run(const Command& command) {
       if (const Result<BattleSetup> read = readSetup(*json); !read) return failed(command.text + ": " + read.error());
       // As every screen that starts a battle does, the top bar and footer go first.
       if (Scene* scene = app_->game().scenes.current()) makeMenu(app_->game().menu, *scene, MenuMode::del);
-      if (!app_->game().scenes.setView(Route::mode_battle, FightPost{*setup}))
+      if (!app_->game().scenes.setView(routes::mode_battle, FightPost{*setup}))
         return failed("the game refused to enter mode_battle");
       return ok();
     }

@@ -11,7 +11,7 @@
 
 #include "base/json.h"
 #include "base/random.h"
-#include "core/routes.h"
+#include "core/route.h"
 #include "platform/clock.h"
 #include "tools/drive/command.h"
 

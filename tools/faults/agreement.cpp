@@ -11,7 +11,7 @@
 #include "app/app.h"
 #include "core/game.h"
 #include "core/player.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "tools/faults/faults.h"
 
 namespace hm::faults {

@@ -17,6 +17,8 @@
 #include "base/strings.h"
 #include "core/game.h"
 #include "core/loading_indicator.h"
+#include "core/routes/developer.h"
+#include "core/routes/startup.h"
 #include "core/scene_calls.h"
 #include "tools/drive/command.h"
 #include "tools/drive/driver.h"
@@ -38,8 +40,8 @@ constexpr std::size_t kProbeTaps = 16;
 
 // The pages developers reach by name or from the simulator's title, which no player sees.
 bool developerPage(Route route) {
-  return route == Route::mode_test || route == Route::mode_testop || route == Route::mode_advtest ||
-         route == Route::mode_post_test || route == Route::mode_story_test;
+  return route == routes::mode_test || route == routes::mode_testop || route == routes::mode_advtest ||
+         route == routes::mode_post_test || route == routes::mode_story_test;
 }
 
 // The game played in a folder of its own; a restart makes a fresh one on the same folder, as the driver's does.
@@ -248,10 +250,10 @@ std::string titlePass(Play& play) {
   int quietFrames = 0;
   for (int frame = 0; frame < 2 * drive::kUntilFrames; ++frame) {
     const std::optional<Route> route = play.game().scenes.currentRoute();
-    const bool startup = route == Route::mode_logo || route == Route::mode_title_message ||
-                         route == Route::mode_title_server || route == Route::mode_title;
+    const bool startup = route == routes::mode_logo || route == routes::mode_title_message ||
+                         route == routes::mode_title_server || route == routes::mode_title;
     if (const std::optional<AlertTexts> alert = play.platform().alerts.topmost()) {
-      if (route != Route::mode_title || alert->buttons.size() != 2)
+      if (route != routes::mode_title || alert->buttons.size() != 2)
         return fmt::format("the title pass stopped at the alert \"{}\" on {}", alert->message, play.routeNow());
       play.platform().alerts.answer(2);
       quietFrames = 0;

@@ -7,6 +7,7 @@
 #include "battle/sim/battle.h"
 #include "core/net/payload.h"
 #include "core/net/wire_form.h"
+#include "core/routes/startup.h"
 
 namespace hm {
 namespace {
@@ -84,7 +85,7 @@ std::string sideStates(const SideAtEnd& side, std::string_view prefix, bool with
 BattleRequest withDefaults(BattleRequest post) {
   if (post.cid.empty()) post = BattleRequest{.mode = "campaign", .cid = "1"};
   if (!post.endScene) {
-    post.endScene = Route::mode_title;
+    post.endScene = routes::mode_title;
     post.endScenePost = {};
   }
   return post;

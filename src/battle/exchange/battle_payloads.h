@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "battle/exchange/battle_kinds.h"
-#include "core/routes.h"
+#include "core/posts.h"
 
 namespace hm {
 

@@ -6,8 +6,8 @@
 #include "core/player.h"
 #include "core/reward.h"
 #include "core/store/key_files.h"
-#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
+#include "core/store/table_calls.h"
 #include "rules/credit_rewards.h"
 
 namespace hm {
@@ -19,12 +19,12 @@ constexpr int kForgeStage = 42;
 constexpr int kFirstSoulStage = 171;
 constexpr int kSecondSoulStage = 276;
 
-std::optional<Json> rowOf(LocalDb& db, std::string_view table, int no) {
+std::optional<Json> rowOf(TableCalls& db, std::string_view table, int no) {
   const Result<std::optional<Json>> row = db.selectOne({.table = std::string(table), .where = {{"no = ?", {no}}}});
   return row ? *row : std::nullopt;
 }
 
-void applyNewHeroes(LocalDb& db, int aid, const std::vector<HeroGrant>& heroes, std::vector<StagingEntry>& staging) {
+void applyNewHeroes(TableCalls& db, int aid, const std::vector<HeroGrant>& heroes, std::vector<StagingEntry>& staging) {
   for (const HeroGrant& hero : heroes) {
     if (rowOf(db, "heroes", hero.no)) continue;
     const Result<> added = db.execute(
@@ -34,7 +34,7 @@ void applyNewHeroes(LocalDb& db, int aid, const std::vector<HeroGrant>& heroes, 
   }
 }
 
-void applyHeroLevels(LocalDb& db, const std::map<std::string, HeroExperience>& levels) {
+void applyHeroLevels(TableCalls& db, const std::map<std::string, HeroExperience>& levels) {
   for (const auto& [key, hero] : levels) {
     const std::optional<int> no = toInt(key);
     if (!no) continue;
@@ -50,7 +50,7 @@ void applyHeroLevels(LocalDb& db, const std::map<std::string, HeroExperience>& l
   }
 }
 
-bool applyRankUp(LocalDb& db, int aid, const HeroRankUp& up, std::vector<StagingEntry>& staging) {
+bool applyRankUp(TableCalls& db, int aid, const HeroRankUp& up, std::vector<StagingEntry>& staging) {
   const std::optional<Json> row = rowOf(db, "heroes", up.hero);
   if (!row) return false;
   const std::int64_t spent = up.useInfo.int64(0);
@@ -75,7 +75,7 @@ void raiseSoulSlots(KeyFiles& keys, int least) {
 
 }  // namespace
 
-bool addTutorialMark(LocalDb& db, int no) {
+bool addTutorialMark(TableCalls& db, int no) {
   if (rowOf(db, "tutoChecks", no)) return false;
   return static_cast<bool>(db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, 0)", {no}));
 }
@@ -90,7 +90,7 @@ void applyWallet(Player& player, const ClearResult& result) {
   }
 }
 
-ClearEffects applyClearResult(Player& player, LocalDb& db, KeyFiles& keys, const ClearResult& result,
+ClearEffects applyClearResult(Player& player, TableCalls& db, KeyFiles& keys, const ClearResult& result,
                               const ClearContext& battle) {
   ClearEffects effects;
   applyWallet(player, result);

@@ -15,7 +15,7 @@
 namespace hm {
 
 class KeyFiles;
-class LocalDb;
+class TableCalls;
 struct Player;
 
 // The battle the reward was won in.
@@ -47,10 +47,10 @@ void applyWallet(Player& player, const ClearResult& result);
 
 // Everything of the reply, in the order the game has always applied it. A table that refuses a row is passed over;
 // the rest still applies.
-ClearEffects applyClearResult(Player& player, LocalDb& db, KeyFiles& keys, const ClearResult& result,
+ClearEffects applyClearResult(Player& player, TableCalls& db, KeyFiles& keys, const ClearResult& result,
                               const ClearContext& battle);
 
 // Sets the tutorial mark unless it is there; gives whether it was missing.
-bool addTutorialMark(LocalDb& db, int no);
+bool addTutorialMark(TableCalls& db, int no);
 
 }  // namespace hm

@@ -5,6 +5,7 @@
 #include "core/loading_indicator.h"
 #include "core/net/reply_words.h"
 #include "core/net/request_layer.h"
+#include "core/routes/startup.h"
 #include "core/scene_calls.h"
 #include "core/ui/message_box.h"
 #include "core/ui/toolkit_base.h"
@@ -89,7 +90,7 @@ void ResultReport::go(const std::shared_ptr<State>& state, const std::shared_ptr
                     {.onClose =
                          [state] {
                            state->game.scenes.loading().playFunc();
-                           state->game.scenes.setViewWhenFree(Route::mode_title);
+                           state->game.scenes.setViewWhenFree(routes::mode_title);
                          },
                      .lifetime = state->visit});
       },

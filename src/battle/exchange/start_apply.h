@@ -10,7 +10,7 @@
 #include "battle/exchange/battle_start.h"
 #include "battle/sim/battle_setup.h"
 #include "battle/view/battle_context.h"
-#include "core/routes.h"
+#include "core/posts.h"
 
 namespace hm {
 

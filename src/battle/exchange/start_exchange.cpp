@@ -13,7 +13,7 @@
 #include "core/player_fields.h"
 #include "core/scene.h"
 #include "core/scene_calls.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/message_box.h"
 #include "core/ui/toolkit_base.h"
 #include "text/ids.h"
@@ -24,7 +24,7 @@ namespace {
 // The opening battle's cover: black, past every edge, until the first wave's story has begun.
 constexpr double kCoverMargin = 50;
 
-std::optional<std::string> partyColumnValue(const LocalDb& db, const std::string& column) {
+std::optional<std::string> partyColumnValue(const TableCalls& db, const std::string& column) {
   Result<std::optional<Json>> row =
       db.selectOne(Query{.table = "parties", .columns = {column}, .where = {{"id = ?", {Json(1)}}}});
   if (!row || !*row) return std::nullopt;
@@ -77,7 +77,7 @@ void StartExchange::onStart(const std::string& reply) {
   const BattleKind& kind = *c_.kind;
   if (refusedForStamina(reply)) {
     g.scenes.loading().stopFunc();
-    return messageThen(text::battleNoStamina, [this] { c_.game.scenes.setViewWhenFree(Route::mode_home); });
+    return messageThen(text::battleNoStamina, [this] { c_.game.scenes.setViewWhenFree(routes::mode_home); });
   }
   start_ = readBattleStart(reply, kind.start != StartForm::replay, kind.start == StartForm::guildWar);
   if (!start_) return failedStart();
@@ -203,7 +203,7 @@ void StartExchange::failedStart() {
 void StartExchange::nothingToField() {
   failed_ = true;
   c_.game.scenes.loading().stopFunc();
-  messageThen(text::networkError, [this] { c_.game.scenes.setViewWhenFree(Route::mode_home); });
+  messageThen(text::networkError, [this] { c_.game.scenes.setViewWhenFree(routes::mode_home); });
 }
 
 void StartExchange::messageThen(TextId text, std::function<void()> then) {

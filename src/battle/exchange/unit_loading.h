@@ -13,7 +13,7 @@
 #include "battle/exchange/battle_kinds.h"
 #include "battle/exchange/battle_start.h"
 #include "battle/sim/unit_entry.h"
-#include "core/routes.h"
+#include "core/posts.h"
 
 namespace hm {
 

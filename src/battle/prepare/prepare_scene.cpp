@@ -7,6 +7,8 @@
 #include "core/menu_calls.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
+#include "core/routes/guild.h"
+#include "core/routes/party.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/ui/announcement.h"
@@ -112,7 +114,7 @@ void PrepareScene::askStage() {
     case StageKind::guildDefense: {
       const auto leave = [this](TextId notice) {
         context_.notice(game().text(notice));
-        game().scenes.setView(Route::mode_guild);
+        game().scenes.setView(routes::mode_guild);
       };
       return g.asker.ask(
           GuildDefenseStageAsk{{.aid = aid, .stage = stage}}, visit(),
@@ -164,7 +166,7 @@ void PrepareScene::pressStart() {
                    {.stamina = playerWallet(g).stamina, .level = playerLevel(g), .vipLv = playerVipLv(g)});
   if (verdict.offerStamina) return context_.offerStamina();
   if (verdict.notice) return context_.notice(g.text(*verdict.notice, verdict.arguments), verdict.noticeWidth);
-  g.scenes.setView(Route::mode_set_party, *verdict.party, Slide::right);
+  g.scenes.setView(routes::mode_set_party, *verdict.party, Slide::right);
 }
 
 }  // namespace hm

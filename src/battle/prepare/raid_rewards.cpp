@@ -1,7 +1,7 @@
 #include "battle/prepare/raid_rewards.h"
 
-#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
+#include "core/store/table_calls.h"
 #include "rules/credit_rewards.h"
 
 namespace hm {
@@ -14,13 +14,13 @@ std::vector<RewardEntry> raidDrops(const RaidResult& result) {
   return drops;
 }
 
-void creditRaid(LocalDb& db, int aid, const RaidResult& result, int count) {
+void creditRaid(TableCalls& db, int aid, const RaidResult& result, int count) {
   (void)creditRewards(db, aid, raidDrops(result));
   // A ticket row that is missing stays missing: there were no tickets to take.
   (void)controllLocalItems(db, aid, kRaidTicket, -count);
 }
 
-Result<bool> markRareShop(LocalDb& db) {
+Result<bool> markRareShop(TableCalls& db) {
   const Result<std::optional<Json>> mark =
       db.selectOne({.table = "tutoChecks", .where = {{"no = ?", {kRareShopMark}}}});
   if (!mark) return mark.failure();

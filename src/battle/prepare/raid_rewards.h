@@ -11,7 +11,7 @@
 
 namespace hm {
 
-class LocalDb;
+class TableCalls;
 
 inline constexpr int kRaidTicket = 50000;
 inline constexpr int kRareShopMark = 200;
@@ -20,9 +20,9 @@ inline constexpr int kRareShopMark = 200;
 std::vector<RewardEntry> raidDrops(const RaidResult& result);
 
 // Adds every run's drops and takes the tickets of `count` runs. The dragon souls go through applySoulChanges.
-void creditRaid(LocalDb& db, int aid, const RaidResult& result, int count);
+void creditRaid(TableCalls& db, int aid, const RaidResult& result, int count);
 
 // Marks the rare shop's first opening unless it is marked; true when the mark is new.
-Result<bool> markRareShop(LocalDb& db);
+Result<bool> markRareShop(TableCalls& db);
 
 }  // namespace hm

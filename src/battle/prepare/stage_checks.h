@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/prepare/stage_info.h"
-#include "core/routes.h"
+#include "core/posts.h"
 #include "text/ids.h"
 
 namespace hm {

@@ -9,6 +9,9 @@
 #include "base/strings.h"
 #include "core/net/payload.h"
 #include "core/net/reply_words.h"
+#include "core/routes/campaign.h"
+#include "core/routes/events.h"
+#include "core/routes/guild.h"
 
 namespace hm {
 namespace {
@@ -20,12 +23,12 @@ struct KindRow {
 };
 
 constexpr std::array kKinds{
-    KindRow{StageKind::campaign, "campaign", Route::mode_map},
-    KindRow{StageKind::challenge, "challenge", Route::mode_challenge},
-    KindRow{StageKind::trial, "trial", Route::mode_trial},
-    KindRow{StageKind::timeRift, "timeRift", Route::mode_exgate},
-    KindRow{StageKind::crusade, "crusade", Route::mode_crusade},
-    KindRow{StageKind::guildDefense, "guildDefense", Route::mode_guild},
+    KindRow{StageKind::campaign, "campaign", routes::mode_map},
+    KindRow{StageKind::challenge, "challenge", routes::mode_challenge},
+    KindRow{StageKind::trial, "trial", routes::mode_trial},
+    KindRow{StageKind::timeRift, "timeRift", routes::mode_exgate},
+    KindRow{StageKind::crusade, "crusade", routes::mode_crusade},
+    KindRow{StageKind::guildDefense, "guildDefense", routes::mode_guild},
 };
 
 const KindRow& rowOf(StageKind kind) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/net/request.h"
-#include "core/routes.h"
+#include "core/route.h"
 #include "text/ids.h"
 
 namespace hm {

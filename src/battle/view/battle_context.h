@@ -14,7 +14,7 @@
 #include "battle/sim/battle.h"
 #include "battle/view/battle_layers.h"
 #include "battle/view/field_view.h"
-#include "core/routes.h"
+#include "core/posts.h"
 
 namespace hm {
 

@@ -15,6 +15,7 @@
 #include "core/menu_calls.h"
 #include "core/navigation_marks.h"
 #include "core/player_fields.h"
+#include "core/routes/startup.h"
 #include "core/scene.h"
 #include "core/scene_calls.h"
 #include "core/ui/announcement.h"
@@ -60,7 +61,7 @@ void announce(Game& game, std::vector<std::string> keys, std::size_t at = 0) {
 
 BattleResults::BattleResults(BattleContext& context)
     : c_(context), report_(context.game, context.scene.visit()), presentation_(context.game, context.game.charas) {
-  way_.endScene = c_.request.endScene.value_or(Route::mode_title);
+  way_.endScene = c_.request.endScene.value_or(routes::mode_title);
   way_.endPost = c_.request.endScenePost;
   way_.cid = c_.request.cid;
 }
@@ -108,7 +109,7 @@ void BattleResults::resultViewFunc() {
         if (*kept) *effects = applyClearResult(game.player, game.db, game.keys, **kept, battle);
       },
       [this, kept] {
-        if (effects_->homeInstead) way_ = {.endScene = Route::mode_home, .cid = way_.cid};
+        if (effects_->homeInstead) way_ = {.endScene = routes::mode_home, .cid = way_.cid};
         if (effects_->nextGrandWave) way_.nextGrandWave = effects_->nextGrandWave;
         if (effects_->grandArenaWon) way_.endPost = BattleEndPost{.result = "win"};
         for (std::vector<std::string>& list : effects_->announcements) announce(c_.game, std::move(list));

@@ -12,6 +12,7 @@
 #include "battle/exchange/start_apply.h"
 #include "core/audio/bgm_player.h"
 #include "core/game.h"
+#include "core/routes/startup.h"
 #include "core/scene_calls.h"
 #include "core/ui/toolkit_base.h"
 #include "motion/model/chara_library.h"
@@ -158,7 +159,7 @@ void BattleScene::finish() {
   if (finished_) return;
   finished_ = true;
   const BattleRequest& request = context_->request;
-  const Route to = request.endScene.value_or(Route::mode_title);
+  const Route to = request.endScene.value_or(routes::mode_title);
   if (request.endScenePost == BattleEndPost{}) {
     game().scenes.setView(to);
   } else {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/game.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/spotlight.h"
 #include "core/ui/text.h"
 #include "core/ui/toolkit_base.h"

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "base/random.h"
+#include "core/routes/battle.h"
+#include "core/routes/events.h"
 
 namespace hm {
 
@@ -58,16 +60,16 @@ std::pair<int, int> pickHints(Random& random) {
 
 WayOut wayOut(const WayOutState& state, LeaveReason reason) {
   if (state.nextGrandWave) {
-    return {Route::mode_battle, BattleRequest{.mode = "grandArena",
-                                              .cid = state.cid,
-                                              .endScene = Route::mode_grandArena,
-                                              .referencePt = "garena",
-                                              .wave = state.nextGrandWave}};
+    return {routes::mode_battle, BattleRequest{.mode = "grandArena",
+                                               .cid = state.cid,
+                                               .endScene = routes::mode_grandArena,
+                                               .referencePt = "garena",
+                                               .wave = state.nextGrandWave}};
   }
   const BattleEndPost& post = state.endPost;
   if (reason == LeaveReason::replay && post.replayMode) {
     // The stage screen opens on the same stage.
-    if (*post.replayMode == Route::mode_battle_prepare) {
+    if (*post.replayMode == routes::mode_battle_prepare) {
       return {*post.replayMode, PrepareRequest{.kind = post.replayKind, .stage = std::to_string(post.replayStage)}};
     }
     return {*post.replayMode, post};

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "battle/exchange/clear_result.h"
-#include "core/routes.h"
+#include "core/posts.h"
+#include "core/routes/startup.h"
 
 namespace hm {
 
@@ -45,7 +46,7 @@ enum class LeaveReason {
 
 // Where the battle leads out to: the request's end scene and post, as the reports may change them.
 struct WayOutState {
-  Route endScene = Route::mode_title;
+  Route endScene = routes::mode_title;
   // Its repeat fields name the stage screen the repeat button returns to; the grand arena's series end is its result.
   BattleEndPost endPost;
   // The grand arena's next team: its battle starts whatever the reason.

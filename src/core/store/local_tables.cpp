@@ -63,7 +63,7 @@ Result<> openOwnedTable(LocalDb& db, OwnedTable table) {
   return db.execute(name, ifMissing);
 }
 
-Result<ItemCount> controllLocalItems(LocalDb& db, int aid, int no, std::int64_t delta) {
+Result<ItemCount> controllLocalItems(TableCalls& db, int aid, int no, std::int64_t delta) {
   const Result<std::optional<Json>> held = db.selectOne({.table = "items", .where = {{"no = ?", {no}}}});
   if (!held) return held.failure();
   if (!*held) {

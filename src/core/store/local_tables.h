@@ -13,6 +13,7 @@
 namespace hm {
 
 class LocalDb;
+class TableCalls;
 
 enum class OwnedTable { items, heroes, dragonSouls };
 
@@ -38,6 +39,6 @@ struct ItemCount {
 
 // Adds `delta` (negative to spend) to the quantity held of item `no`; an item not held gets a row when delta is 0 or
 // more. Quantities have no lower bound and rows are never deleted, since screens read a 0 row as "once held".
-Result<ItemCount> controllLocalItems(LocalDb& db, int aid, int no, std::int64_t delta);
+Result<ItemCount> controllLocalItems(TableCalls& db, int aid, int no, std::int64_t delta);
 
 }  // namespace hm

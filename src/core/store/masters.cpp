@@ -38,7 +38,7 @@ std::map<int, const Json*> Masters::playableHeroes() const {
   return heroes;
 }
 
-Result<> Masters::load(const LocalDb& db) {
+Result<> Masters::load(const TableCalls& db) {
   for (auto [table, rows] : {std::pair{"itemMasters", &items_}, std::pair{"heroMasters", &heroes_}}) {
     Result<std::vector<Json>> read = db.getDBdataSQLite({.table = table, .limit = kAllRows});
     if (!read) return read.failure();

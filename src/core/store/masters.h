@@ -12,6 +12,7 @@
 namespace hm {
 
 class LocalDb;
+class TableCalls;
 
 inline constexpr int kFirstMonster = 20000;
 // The hero who stands for the player: the master knows it by a placeholder, the game by the player's name.
@@ -31,7 +32,7 @@ class Masters {
   void setItem(int no, Json row) { items_[no] = std::move(row); }
   void setHero(int no, Json row) { heroes_[no] = std::move(row); }
   // Reads every row of itemMasters and heroMasters (their language copies where open), keyed by `no`.
-  Result<> load(const LocalDb& db);
+  Result<> load(const TableCalls& db);
   void clear();
   // Gives the player's hero the player's name, here and in the heroMasters file, so that every screen and every
   // query of that table shows it.

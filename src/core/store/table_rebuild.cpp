@@ -7,7 +7,7 @@
 #include "core/net/payload.h"
 #include "core/net/reply_words.h"
 #include "core/net/request_layer.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 
 namespace hm {
 namespace {
@@ -51,7 +51,7 @@ std::optional<std::vector<std::vector<Json>>> rebuildRows(OwnedTable table, std:
   return rows;
 }
 
-Result<> replaceRows(LocalDb& db, OwnedTable table, const std::vector<std::vector<Json>>& rows) {
+Result<> replaceRows(TableCalls& db, OwnedTable table, const std::vector<std::vector<Json>>& rows) {
   const std::string_view name = tableName(table);
   const std::vector<Column>& columns = columnsOf(table);
   std::vector<std::string> names;

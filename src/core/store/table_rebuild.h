@@ -14,7 +14,7 @@
 
 namespace hm {
 
-class LocalDb;
+class TableCalls;
 class LoadingCover;
 class RequestLayer;
 
@@ -23,11 +23,11 @@ class RequestLayer;
 std::optional<std::vector<std::vector<Json>>> rebuildRows(OwnedTable table, std::string_view reply);
 
 // Drops and makes the table anew with these rows, 200 to a statement, all in one transaction.
-Result<> replaceRows(LocalDb& db, OwnedTable table, const std::vector<std::vector<Json>>& rows);
+Result<> replaceRows(TableCalls& db, OwnedTable table, const std::vector<std::vector<Json>>& rows);
 
 class TableRebuild {
  public:
-  TableRebuild(RequestLayer& requests, LocalDb& db, LoadingCover& cover)
+  TableRebuild(RequestLayer& requests, TableCalls& db, LoadingCover& cover)
       : requests_(requests), db_(db), cover_(cover) {}
 
   // Asks for the list and writes it, also after `lifetime` has ended; `done` is told whether the rows were replaced
@@ -38,7 +38,7 @@ class TableRebuild {
 
  private:
   RequestLayer& requests_;
-  LocalDb& db_;
+  TableCalls& db_;
   LoadingCover& cover_;
 };
 

@@ -4,9 +4,7 @@
 
 #include <functional>
 #include <memory>
-#include <string_view>
 
-#include "core/ui/text_style.h"
 #include "platform/display.h"
 #include "platform/lifetime.h"
 
@@ -37,12 +35,5 @@ class PushButton {
 };
 
 PushButton push(Toolkit& kit, Node node, std::function<void()> onPush, const PushOptions& options = {});
-
-// A small plum button face with a caption squeezed to fit; it takes no touches until given push().
-struct FreeButtonOptions {
-  Color color = color::white;
-  Outline outline = Outline::full;
-};
-Node makeFreeButton(Toolkit& kit, Node parent, std::string_view caption, const FreeButtonOptions& options = {});
 
 }  // namespace hm

@@ -3,9 +3,10 @@
 #include "base/json.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
+#include "core/routes/campaign.h"
 #include "core/scene.h"
 #include "core/scene_calls.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
 #include "core/ui/push.h"
@@ -93,7 +94,7 @@ void ChapterLists::chapterSelectView(const std::vector<ChapterEntry>& list) {
         .at(20, 10);
     push(kit, plate,
          [this, chapter = entry.chapter] {
-           c_.game.scenes.setView(Route::mode_map, MapPost{.chapter = chapter}, Slide::up);
+           c_.game.scenes.setView(routes::mode_map, MapPost{.chapter = chapter}, Slide::up);
          },
          {.pressEffect = false, .lifetime = c_.visit()});
   }

@@ -8,12 +8,14 @@
 #include "core/navigation_marks.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
+#include "core/routes/battle.h"
+#include "core/routes/campaign.h"
 #include "core/scene.h"
 #include "core/scene_calls.h"
 #include "core/store/asset_download.h"
 #include "core/store/download_screen.h"
-#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
+#include "core/store/table_calls.h"
 #include "core/store/table_rebuild.h"
 #include "core/ui/announcement.h"
 #include "core/ui/windows.h"
@@ -30,7 +32,7 @@ constexpr std::size_t kCampaignPartySize = 5;
 
 // A hero the story brings joins the campaign party while it has room, as the server seats her there too: the stages
 // that follow are made for her, and a new player would not know to fetch her from the party screen.
-void joinCampaignParty(LocalDb& db, int hero) {
+void joinCampaignParty(TableCalls& db, int hero) {
   const Result<std::optional<Json>> row =
       db.selectOne({.table = "parties", .columns = {"campaign"}, .where = {{"id = ?", {Json(1)}}}});
   if (!row || !*row) return;
@@ -52,7 +54,7 @@ void announceCases(Game& game, std::vector<std::string> cases, int mark) {
   const std::string first = cases.front();
   cases.erase(cases.begin());
   makeRareShopView(game.kit, game.scenes.layers().front_message, first, [&game, cases = std::move(cases), mark] {
-    LocalDb& db = game.db;
+    TableCalls& db = game.db;
     const Result<std::optional<Json>> row = db.selectOne({.table = "tutoChecks", .where = {{"no = ?", {Json(mark)}}}});
     if (row && !*row)
       (void)db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)", {Json(mark), Json(0)});
@@ -159,7 +161,7 @@ void MapProductions::step(std::size_t index) {
     case Kind::adv: return story(now.value, index);
     case Kind::start:
       showTop(true);
-      game.scenes.setView(Route::mode_battle_prepare,
+      game.scenes.setView(routes::mode_battle_prepare,
                           PrepareRequest{.kind = "campaign", .stage = std::to_string(now.value)}, Slide::up);
       return;
     case Kind::play:
@@ -170,8 +172,8 @@ void MapProductions::step(std::size_t index) {
             Game& game = c_.game;
             makeMenu(game.menu, c_.scene, MenuMode::del);
             game.scenes.setView(
-                Route::mode_battle,
-                BattleRequest{.mode = "campaign", .cid = std::to_string(stage), .endScene = Route::mode_map});
+                routes::mode_battle,
+                BattleRequest{.mode = "campaign", .cid = std::to_string(stage), .endScene = routes::mode_map});
           },
           c_.visit());
       return;
@@ -264,7 +266,7 @@ void MapProductions::clear() {
 void MapProductions::enterMapAfresh() {
   markHomeStale(c_.game.navigation);
   c_.rebuildMenu();
-  c_.game.scenes.setView(Route::mode_map);
+  c_.game.scenes.setView(routes::mode_map);
 }
 
 void MapProductions::showUnlockView(int story) {

@@ -8,10 +8,12 @@
 #include "core/navigation.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
+#include "core/routes/battle.h"
+#include "core/routes/campaign.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/key_files.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/announcement.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
@@ -45,7 +47,7 @@ std::string mapPicture(std::string_view stem, bool played = false) {
   return "image/document/map/" + std::string(stem) + (played ? "_p" : "") + ".png";
 }
 
-std::optional<int> markFlag(const LocalDb& db, int no) {
+std::optional<int> markFlag(const TableCalls& db, int no) {
   const Result<std::optional<Json>> row = db.selectOne({.table = "tutoChecks", .where = {{"no = ?", {Json(no)}}}});
   if (!row || !*row) return std::nullopt;
   return (**row)["flag"].integer(0);
@@ -69,7 +71,7 @@ void MapContext::showTopLayer(bool shown) { game.scenes.layers().front_ui.alpha(
 
 void MapContext::rebuildMenu() {
   makeMenu(game.menu, scene, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
-  setupBackKey(game.menu, scene, BackButtonMode::set, Route::mode_home);
+  setupBackKey(game.menu, scene, BackButtonMode::set, routes::mode_home);
 }
 
 void MapContext::placeMarker(Point at) {
@@ -118,7 +120,7 @@ void MapScene::init(const Post& post) {
   MapPost request;
   if (const auto* given = std::get_if<MapPost>(&post)) request = *given;
   checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
-  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
 
   Toolkit& kit = g.kit;
   MapLayers& layers = c.layers;
@@ -137,7 +139,7 @@ void MapScene::init(const Post& post) {
   if (request.viewStage) {
     stageList_.open(*request.viewStage);
     if (g.navigation.backStack && !g.navigation.backStack->empty()) g.navigation.backStack->front().post = NoPost{};
-    setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_map);
+    setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_map);
   }
   if (request.chapter) {
     c.nowChapter = *request.chapter;
@@ -237,7 +239,7 @@ void MapScene::chapterTitleView(int chapter, std::function<void()> done, std::fu
                    card, {.alpha = 0},
                    {.time = 500, .delay = 4500, .lifetime = visit(), .onComplete = [this, card, chapter, done] {
                       Node(card).remove();
-                      LocalDb& db = game().db;
+                      TableCalls& db = game().db;
                       if (markFlag(db, kTitleMark)) {
                         (void)db.execute("tutoChecks", "UPDATE tutoChecks SET flag = ? WHERE no = ?",
                                          {Json(chapter), Json(kTitleMark)});
@@ -351,7 +353,7 @@ void MapScene::tapNode(int node) {
     if (c.tutorial && c.tutorial->shown()) c.tutorial->remove();
     const auto drawn = c.nodes.find(node);
     if (drawn != c.nodes.end() && drawn->second.node.type == 0) return c.viewPopup(node);
-    game().scenes.setView(Route::mode_battle_prepare,
+    game().scenes.setView(routes::mode_battle_prepare,
                           PrepareRequest{.kind = "campaign", .stage = std::to_string(node), .mini = true}, Slide::up);
   });
 }

@@ -5,9 +5,11 @@
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/reward.h"
+#include "core/routes/battle.h"
+#include "core/routes/campaign.h"
 #include "core/scene.h"
 #include "core/scene_calls.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -156,9 +158,9 @@ void StageList::clearStoryStage(int stage, std::int64_t storyRow, int storyNo) {
   g.asker.ask(
       StoryStageAsk{.aid = playerAid(g), .stage = stage, .storyRow = storyRow}, c_.visit(),
       [this, storyNo](StoryStageSeen) {
-        LocalDb& db = c_.game.db;
+        TableCalls& db = c_.game.db;
         if (storyNo != 0) (void)markStoryRead(db, storyNo, storyMark(db, storyNo));
-        c_.game.scenes.setView(Route::mode_map);
+        c_.game.scenes.setView(routes::mode_map);
       },
       [this](Trouble) { c_.notice(c_.game.text(text::requestFailed)); }, {.cover = Cover::invisible});
 }
@@ -169,14 +171,14 @@ void StageList::enterStage(int stage) {
   const int node = openNode_;
   if (g.navigation.backStack && !g.navigation.backStack->empty()) {
     Visit& mine = g.navigation.backStack->front();
-    if (mine.route == Route::mode_map) {
+    if (mine.route == routes::mode_map) {
       MapPost post;
       if (const auto* kept = std::get_if<MapPost>(&mine.post)) post = *kept;
       post.viewStage = node;
       mine.post = post;
     }
   }
-  g.scenes.setView(Route::mode_battle_prepare,
+  g.scenes.setView(routes::mode_battle_prepare,
                    PrepareRequest{.kind = "campaign", .stage = std::to_string(stage), .listStage = node}, Slide::up);
 }
 

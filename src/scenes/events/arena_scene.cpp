@@ -7,6 +7,10 @@
 #include "core/navigation.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
+#include "core/routes/battle.h"
+#include "core/routes/events.h"
+#include "core/routes/home.h"
+#include "core/routes/party.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/ui/motion_loops.h"
@@ -62,7 +66,7 @@ void ArenaScene::init(const Post&) {
   push(kit, help, [this] { help_->makeHelpView("arena", playerAid(game())); }, {.lifetime = visit()});
   kit.display.addGroups(root_, {&body_, &popup_});
   makeMenu(g.menu, *this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
-  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
 
   g.asker.ask(ArenaCheck{.aid = playerAid(g)}, visit(), [this](ArenaFront front) {
     front_ = std::move(front);
@@ -102,13 +106,13 @@ void ArenaScene::drawFront(const ArenaFront& front) {
   team(text::logAttacked, front.attack, 99);
   team(text::logDefended, front.defence, 133);
 
-  const auto toParty = [this](PartyRequest post) { game().scenes.setView(Route::mode_set_party, std::move(post)); };
+  const auto toParty = [this](PartyRequest post) { game().scenes.setView(routes::mode_set_party, std::move(post)); };
   captionButton(
       kit, body_, g.text(text::arenaDefenceParty), {62, 172}, {96, 30},
       [toParty] { toParty(PartyRequest{.kind = "arenaDefense"}); }, visit());
   captionButton(
       kit, body_, g.text(text::rankingTitle), {160, 172}, {96, 30},
-      [this] { game().scenes.setView(Route::mode_ranking, RankingPost{.def = "arena"}); }, visit());
+      [this] { game().scenes.setView(routes::mode_ranking, RankingPost{.def = "arena"}); }, visit());
   captionButton(
       kit, body_, g.text(text::arenaLogButton), {258, 172}, {96, 30}, [this] { openLog(); }, visit());
 
@@ -155,7 +159,7 @@ void ArenaScene::drawOpponent(const ArenaOpponent& opponent, double y) {
   captionButton(
       kit, row, g.text(text::arenaFightButton), {116, 6}, {52, 32},
       [this, mid = opponent.mid] {
-        game().scenes.setView(Route::mode_set_party, PartyRequest{.kind = "arena", .stage = std::to_string(mid)});
+        game().scenes.setView(routes::mode_set_party, PartyRequest{.kind = "arena", .stage = std::to_string(mid)});
       },
       visit(), "image/ui/general/button_104x61.png");
 }
@@ -170,11 +174,11 @@ void ArenaScene::openLog() {
     openBattleLog(
         g, popup_, log,
         [this](std::int64_t id) {
-          BattleRequest replay{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_arena};
+          BattleRequest replay{.mode = "arena_replay", .cid = "0", .endScene = routes::mode_arena};
           replay.replayID = id;
           // The fight is watched without the top bar and footer, which would cover its results' buttons.
           makeMenu(game().menu, *this, MenuMode::del);
-          game().scenes.setView(Route::mode_battle, replay);
+          game().scenes.setView(routes::mode_battle, replay);
         },
         visit());
   });

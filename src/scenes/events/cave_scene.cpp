@@ -6,6 +6,9 @@
 #include "core/menu_calls.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
+#include "core/routes/battle.h"
+#include "core/routes/events.h"
+#include "core/routes/party.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/key_files.h"
@@ -64,7 +67,7 @@ void CaveScene::init(const Post& post) {
   push(kit, help, [this] { help_->makeHelpView("cave", playerAid(game())); }, {.lifetime = visit()});
   kit.display.addGroups(root_, {&body_, &raid_, &popup_});
   makeMenu(g.menu, *this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
-  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
 
   askFront();
 }
@@ -107,7 +110,7 @@ void CaveScene::drawFront() {
   captionButton(
       kit, body_, g.text(text::caveEditParty), {264, 256}, {64, 30},
       [this] {
-        game().scenes.setView(Route::mode_set_party,
+        game().scenes.setView(routes::mode_set_party,
                               PartyRequest{.kind = "caveDefense", .stage = front_->defenseParty});
       },
       visit());
@@ -285,7 +288,7 @@ void CaveScene::drawRaid(const RaidTarget& target) {
     captionButton(
         kit, raid_, g.text(text::caveRaidButton), {160, 330}, {130, 40},
         [this, eid = target.eid] {
-          game().scenes.setView(Route::mode_set_party, PartyRequest{.kind = "cave", .stage = std::to_string(eid)});
+          game().scenes.setView(routes::mode_set_party, PartyRequest{.kind = "cave", .stage = std::to_string(eid)});
         },
         raidLife_->id(), "image/ui/general/button_104x61.png");
   } else if (target.state != "end" && target.raids > 0) {
@@ -303,11 +306,11 @@ void CaveScene::openLog() {
     openBattleLog(
         game(), popup_, log,
         [this](std::int64_t id) {
-          BattleRequest replay{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_cave};
+          BattleRequest replay{.mode = "arena_replay", .cid = "0", .endScene = routes::mode_cave};
           replay.replayID = id;
           // The fight is watched without the top bar and footer, which would cover its results' buttons.
           makeMenu(game().menu, *this, MenuMode::del);
-          game().scenes.setView(Route::mode_battle, replay);
+          game().scenes.setView(routes::mode_battle, replay);
         },
         visit());
   });

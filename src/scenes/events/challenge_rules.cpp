@@ -8,6 +8,7 @@
 #include "base/strings.h"
 #include "core/navigation.h"
 #include "core/net/reply_object.h"
+#include "core/routes/events.h"
 #include "platform/geometry.h"
 #include "scenes/events/event_replies.h"
 
@@ -139,7 +140,7 @@ PrepareRequest preparePostFor(const ChallengeDifficulty& difficulty) {
 void rememberStage(Navigation& navigation, int stage) {
   if (!navigation.backStack || navigation.backStack->empty()) return;
   Visit& mine = navigation.backStack->front();
-  if (mine.route == Route::mode_challenge) mine.post = ChallengePost{.viewStage = stage};
+  if (mine.route == routes::mode_challenge) mine.post = ChallengePost{.viewStage = stage};
 }
 
 std::vector<PreviewFigure> readFigures(std::string_view viewUnit) {

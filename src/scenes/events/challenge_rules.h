@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/net/request.h"
-#include "core/routes.h"
+#include "core/posts.h"
 #include "rules/avatar.h"
 #include "scenes/events/event_rules.h"
 

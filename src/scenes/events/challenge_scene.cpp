@@ -6,6 +6,7 @@
 #include "core/navigation.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
+#include "core/routes/campaign.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/ui/motion_loops.h"
@@ -42,7 +43,7 @@ void ChallengeScene::init(const Post& post) {
   Toolkit& kit = g.kit;
   g.navigation.buttonCase = std::string(kKey);
   makeMenu(g.menu, *this, MenuMode::set);
-  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
   checkBGM(g.bgm, sessionAppMasters(g), kKey);
   gameGroup_ = kit.display.group();
   g.scenes.layers().camera.insert(gameGroup_);
@@ -54,7 +55,7 @@ void ChallengeScene::init(const Post& post) {
   if (const auto* given = std::get_if<ChallengePost>(&post); given && given->viewStage) {
     askStage(*given->viewStage);
     if (g.navigation.backStack && !g.navigation.backStack->empty()) g.navigation.backStack->front().post = NoPost{};
-    setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_map);
+    setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_map);
   }
   askList(std::nullopt);
 }

@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/navigation.h"
 #include "core/player_fields.h"
+#include "core/routes/battle.h"
 #include "core/scene_calls.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
@@ -156,7 +157,7 @@ void ChallengeScene::pickDifficulty(const ChallengeDifficulty& difficulty) {
     return;
   }
   rememberStage(g.navigation, difficulty.no);
-  g.scenes.setView(Route::mode_battle_prepare, preparePostFor(difficulty), Slide::right);
+  g.scenes.setView(routes::mode_battle_prepare, preparePostFor(difficulty), Slide::right);
 }
 
 // The figures stand in a box of the right column, clipped to it, each posed every 17 ms while the window stands; a

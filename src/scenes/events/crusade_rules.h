@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/posts.h"
 #include "core/reward.h"
-#include "core/routes.h"
 #include "rules/grant_records.h"
 
 namespace hm {

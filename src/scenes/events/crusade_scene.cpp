@@ -11,6 +11,8 @@
 #include "core/net/ask_calls.h"
 #include "core/net/reply_words.h"
 #include "core/player_fields.h"
+#include "core/routes/party.h"
+#include "core/routes/shop.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/ui/announcement.h"
@@ -60,7 +62,7 @@ void CrusadeScene::init(const Post&) {
   Toolkit& kit = g.kit;
   setButtonCase(g.navigation, "crusade");
   makeMenu(g.menu, *this, MenuMode::set);
-  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
   checkBGM(g.bgm, sessionAppMasters(g), "crusade");
   map_.reset();
   gameGroup_ = kit.display.group();
@@ -188,7 +190,7 @@ void CrusadeScene::drawCrusadeMenu(const CrusadeMap& map) {
   push(kit, helpButton.group, [this] { help_->makeHelpView("crusade", playerAid(game())); }, {.lifetime = visit()});
   GeneralButton shop = makeGeneralButton(kit, overlayGroup_, kButton, {128, 402}, g.text(text::crusadeShopTitle),
                                          {.size = 10.5, .xScale = 0.5, .yScale = 0.5});
-  push(kit, shop.group, [this] { game().scenes.setView(Route::mode_shop, ShopPost{.counter = "crusade"}); },
+  push(kit, shop.group, [this] { game().scenes.setView(routes::mode_shop, ShopPost{.counter = "crusade"}); },
        {.lifetime = visit()});
   drawText(kit, overlayGroup_, g.text(text::crusadeResetsLeft), {.size = 10}).at(196, 392);
   drawText(kit, overlayGroup_, std::to_string(map.chance), {.size = 20}).at(196, 412);
@@ -258,7 +260,7 @@ void CrusadeScene::drawEnemy(const CrusadeNode& node, const CrusadeEnemy& enemy)
            Game& g = game();
            if (!map_) return;
            g.scenes.setView(
-               Route::mode_set_party,
+               routes::mode_set_party,
                PartyRequest{.kind = "crusade", .stage = std::to_string(node.mid), .heroStates = map_->heroes},
                Slide::left);
          },

@@ -52,7 +52,7 @@ Node captionButton(Toolkit& kit, Node parent, std::string_view caption, Point at
   return button;
 }
 
-std::vector<HeroSummary> ownTeam(const LocalDb& db, const std::vector<int>& numbers) {
+std::vector<HeroSummary> ownTeam(const TableCalls& db, const std::vector<int>& numbers) {
   const Result<std::map<int, OwnedHeroRow>> owned = readOwnedHeroes(db);
   std::vector<HeroSummary> team;
   for (const int no : numbers) {

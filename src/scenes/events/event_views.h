@@ -30,10 +30,10 @@ Node captionButton(Toolkit& kit, Node parent, std::string_view caption, Point at
                    std::function<void()> onPress, LifetimeId lifetime,
                    std::string_view face = "image/ui/general/button_120x40.png");
 
-class LocalDb;
+class TableCalls;
 
 // The player's own heroes of a saved party, as his `heroes` table holds them; a hero it lacks shows bare.
-std::vector<HeroSummary> ownTeam(const LocalDb& db, const std::vector<int>& numbers);
+std::vector<HeroSummary> ownTeam(const TableCalls& db, const std::vector<int>& numbers);
 
 // Thumbnails of a team `spacing` points apart from x, at `scale`; an empty team draws nothing.
 void drawTeam(Toolkit& kit, Node parent, const std::vector<HeroSummary>& team, double x, double y, double spacing,

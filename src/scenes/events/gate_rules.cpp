@@ -5,6 +5,7 @@
 
 #include "base/json.h"
 #include "base/strings.h"
+#include "core/routes/events.h"
 #include "scenes/events/event_replies.h"
 
 namespace hm {
@@ -15,7 +16,7 @@ std::string entryText(const Json& value) { return value.isNumber() ? std::to_str
 }  // namespace
 
 const GateKind& trialGates() {
-  static const GateKind kind{.route = Route::mode_trial,
+  static const GateKind kind{.route = routes::mode_trial,
                              .script = "trial.php",
                              .stageKind = "trial",
                              .key = "trial",
@@ -27,7 +28,7 @@ const GateKind& trialGates() {
 }
 
 const GateKind& riftGates() {
-  static const GateKind kind{.route = Route::mode_exgate,
+  static const GateKind kind{.route = routes::mode_exgate,
                              .script = "timeRift.php",
                              .stageKind = "timeRift",
                              .key = "exgate",

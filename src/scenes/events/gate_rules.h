@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/routes.h"
+#include "core/route.h"
 #include "text/ids.h"
 
 namespace hm {

@@ -9,6 +9,7 @@
 #include "core/navigation_marks.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
+#include "core/routes/battle.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/ui/motion_loops.h"
@@ -50,7 +51,7 @@ void GateScene::init(const Post&) {
   drawText(kit, bgGroup_, g.text(kind_.title), {.size = 15, .color = color::yellow, .outline = Outline::full})
       .at(160, 70);
   makeMenu(g.menu, *this, MenuMode::set);
-  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
 
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
   Node help = placeImage(kit, bgGroup_, "image/ui/general/help_button.png", 34, 70, 0.45);
@@ -216,7 +217,7 @@ void GateScene::pickDifficulty(const RiftGate& gate, const GateDifficulty& diffi
     makeNoticeWindow(g.kit, g.text(refusal->notice, values), {.width = 220, .height = 40});
     return;
   }
-  g.scenes.setView(Route::mode_battle_prepare,
+  g.scenes.setView(routes::mode_battle_prepare,
                    PrepareRequest{.kind = std::string(kind_.stageKind),
                                   .stage = std::to_string(difficulty.no),
                                   .rules = ruleHandedOn(kind_, gate)},

@@ -7,9 +7,12 @@
 #include "core/navigation_marks.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
+#include "core/routes/home.h"
+#include "core/routes/party.h"
+#include "core/routes/shop.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/announcement.h"
 #include "core/ui/digits.h"
 #include "core/ui/pictures.h"
@@ -50,7 +53,7 @@ void GrandArenaScene::init(const Post& post) {
   Toolkit& kit = g.kit;
   setButtonCase(g.navigation, "grandArena");
   makeMenu(g.menu, *this, MenuMode::set, {Badge::daily, Badge::quest, Badge::hero});
-  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
   checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   if (const auto* end = std::get_if<BattleEndPost>(&post)) victoryPending_ = end->result == "win";
   layers_.gameGroup = kit.display.group();
@@ -151,11 +154,11 @@ void GrandArenaScene::drawLinks() {
       {text::helpButton, {194, 58}, [this] { help_->makeHelpView("grandarena", playerAid(game())); }},
       {text::rankingTitle,
        {276, 58},
-       [this] { game().scenes.setView(Route::mode_ranking, RankingPost{.def = "garena"}); }},
+       [this] { game().scenes.setView(routes::mode_ranking, RankingPost{.def = "garena"}); }},
       {text::replayLogButton, {194, 86}, [this] { openReplayLog(); }},
       {text::grandArenaShopTitle,
        {276, 86},
-       [this] { game().scenes.setView(Route::mode_shop, ShopPost{.counter = "grandArena"}); }},
+       [this] { game().scenes.setView(routes::mode_shop, ShopPost{.counter = "grandArena"}); }},
   };
   for (const Link& link : links) {
     GeneralButton button = makeGeneralButton(kit, front, kButton, link.at, g.text(link.label),
@@ -180,7 +183,7 @@ void GrandArenaScene::drawTeams() {
   push(kit, edit.group,
        [this] {
          game().scenes.setView(
-             Route::mode_set_grandparty,
+             routes::mode_set_grandparty,
              GrandPartyRequest{.type = "defense", .party = status_->garenaParty, .ds = status_->garenaPartyDS},
              Slide::left);
        },

@@ -5,6 +5,8 @@
 #include "core/navigation.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
+#include "core/routes/battle.h"
+#include "core/routes/events.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/ui/announcement.h"
@@ -127,8 +129,8 @@ void GrandArenaScene::watch(std::int64_t replay) {
   Game& g = game();
   makeMenu(g.menu, *this, MenuMode::del);
   g.scenes.setView(
-      Route::mode_battle,
-      BattleRequest{.mode = "arena_replay", .cid = "0", .endScene = Route::mode_grandArena, .replayID = replay},
+      routes::mode_battle,
+      BattleRequest{.mode = "arena_replay", .cid = "0", .endScene = routes::mode_grandArena, .replayID = replay},
       Slide::right);
 }
 

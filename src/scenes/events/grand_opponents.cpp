@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
+#include "core/routes/party.h"
 #include "core/scene_calls.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
@@ -108,7 +109,7 @@ void GrandArenaScene::drawOpponentRows(const std::vector<GrandOpponent>& list) {
                                              g.text(text::attackButton), {.size = 12, .xScale = 0.55, .yScale = 0.6});
     push(kit, attack.group,
          [this, mid = rival.mid] {
-           game().scenes.setView(Route::mode_set_grandparty, GrandPartyRequest{.type = "attack", .mid = mid},
+           game().scenes.setView(routes::mode_set_grandparty, GrandPartyRequest{.type = "attack", .mid = mid},
                                  Slide::left);
          },
          {.lifetime = visit()});

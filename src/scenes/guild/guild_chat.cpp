@@ -3,6 +3,8 @@
 #include "core/menu_calls.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
+#include "core/routes/battle.h"
+#include "core/routes/guild.h"
 #include "core/scene_calls.h"
 #include "core/store/key_files.h"
 #include "core/ui/announcement.h"
@@ -190,11 +192,11 @@ void GuildChat::openReplay(const ChatLine& line) {
   if (!scene) return;
   context_.dropKeyboard();
   makeMenu(g.menu, *scene, MenuMode::del);
-  g.scenes.setView(Route::mode_battle, BattleRequest{.mode = "arena_replay",
-                                                     .cid = "0",
-                                                     .endScene = Route::mode_guild,
-                                                     .replayID = link->replayID,
-                                                     .lookID = link->lookID});
+  g.scenes.setView(routes::mode_battle, BattleRequest{.mode = "arena_replay",
+                                                      .cid = "0",
+                                                      .endScene = routes::mode_guild,
+                                                      .replayID = link->replayID,
+                                                      .lookID = link->lookID});
 }
 
 }  // namespace hm

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/game.h"
-#include "core/routes.h"
+#include "core/posts.h"
 #include "platform/platform.h"
 #include "scenes/guild/guild_requests.h"
 #include "scenes/guild/guild_text_box.h"

@@ -5,9 +5,12 @@
 #include "core/net/ask_calls.h"
 #include "core/player.h"
 #include "core/player_fields.h"
+#include "core/routes/battle.h"
+#include "core/routes/guild.h"
+#include "core/routes/shop.h"
 #include "core/scene_calls.h"
 #include "core/store/key_files.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/announcement.h"
 #include "core/ui/message_box.h"
 #include "core/ui/pictures.h"
@@ -31,7 +34,7 @@ constexpr double kMembersHeight = 200;
 
 // The practice battle fights with the party saved for the arena; a player who has not fought there yet has none, and
 // fights with his campaign party rather than with nobody.
-std::string practiceParty(const LocalDb& db) {
+std::string practiceParty(const TableCalls& db) {
   const Result<std::optional<Json>> row =
       db.selectOne(Query{.table = "parties", .columns = {"arena"}, .where = {{"id = ?", {Json(1)}}}});
   const bool saved = row && *row && !trim((**row)["arena"].text("")).empty();
@@ -143,10 +146,10 @@ void GuildHome::drawMembers(const GuildStatus& status) {
                                      Scene* scene = g.scenes.current();
                                      if (!scene) return;
                                      makeMenu(g.menu, *scene, MenuMode::del);
-                                     g.scenes.setView(Route::mode_battle,
+                                     g.scenes.setView(routes::mode_battle,
                                                       BattleRequest{.mode = "mock",
                                                                     .cid = std::to_string(mid),
-                                                                    .endScene = Route::mode_guild,
+                                                                    .endScene = routes::mode_guild,
                                                                     .referencePt = practiceParty(g.db)});
                                    }),
                        {.lifetime = context_.visit()});
@@ -174,7 +177,7 @@ void GuildHome::drawSideButtons(const GuildStatus& status) {
        [this, war, messe = status.gvgMesse] {
          // The game knows one war scene, whatever the status names.
          if (war.open)
-           context_.game.scenes.setView(Route::mode_gvg);
+           context_.game.scenes.setView(routes::mode_gvg);
          else
            context_.noticeText(messe, 260, 60);
        }},
@@ -183,7 +186,7 @@ void GuildHome::drawSideButtons(const GuildStatus& status) {
          if (context_.views.chat) context_.views.chat();
        }},
       {"image/ui/general/icon_guildCoin.png", g.text(text::guildShopTitle),
-       [this] { context_.game.scenes.setView(Route::mode_shop, ShopPost{.counter = "guild"}); }},
+       [this] { context_.game.scenes.setView(routes::mode_shop, ShopPost{.counter = "guild"}); }},
       {"", g.text(text::guildList),
        [this] {
          context_.layers.homeGroup.allDelete();

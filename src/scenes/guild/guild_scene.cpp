@@ -64,7 +64,7 @@ void GuildScene::init(const Post& post) {
   setButtonCase(g.navigation, std::string(kButtonCase));
   if (const auto* given = std::get_if<GuildPost>(&post)) context_.post = *given;
   makeMenu(g.menu, *this, MenuMode::set);
-  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
   checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
 
   GuildLayers& layers = context_.layers;

@@ -4,8 +4,10 @@
 #include "core/menu_calls.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
+#include "core/routes/battle.h"
+#include "core/routes/guild.h"
 #include "core/scene_calls.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
@@ -301,24 +303,26 @@ void GvgScene::enterLineFight(const WarLine& line) {
   const GuildWarStatus& s = *status_;
   if (!s.id || !s.myGuild || !s.enemyGuild) return;
   makeMenu(g.menu, *this, MenuMode::del);
-  g.scenes.setView(Route::mode_battle, BattleRequest{.mode = "guildCooperation",
-                                                     .cid = std::to_string(*s.id),
-                                                     .endScene = Route::mode_gvg,
-                                                     .did = s.myGuild->id,
-                                                     .eid = s.enemyGuild->id,
-                                                     .line = line.number,
-                                                     .type = s.sideA() ? 1 : 2});
+  g.scenes.setView(routes::mode_battle, BattleRequest{.mode = "guildCooperation",
+                                                      .cid = std::to_string(*s.id),
+                                                      .endScene = routes::mode_gvg,
+                                                      .did = s.myGuild->id,
+                                                      .eid = s.enemyGuild->id,
+                                                      .line = line.number,
+                                                      .type = s.sideA() ? 1 : 2});
 }
 
 void GvgScene::playReplay(const WarLine& line) {
   if (line.replay <= 0) return notice(text::warNoReplay);
   Game& g = game();
   makeMenu(g.menu, *this, MenuMode::del);
-  g.scenes.setView(
-      Route::mode_battle,
-      BattleRequest{
-          .mode = "arena_replay", .cid = "0", .endScene = Route::mode_gvg, .replayID = line.replay, .gid = status_->id},
-      Slide::right);
+  g.scenes.setView(routes::mode_battle,
+                   BattleRequest{.mode = "arena_replay",
+                                 .cid = "0",
+                                 .endScene = routes::mode_gvg,
+                                 .replayID = line.replay,
+                                 .gid = status_->id},
+                   Slide::right);
 }
 
 }  // namespace hm

@@ -7,6 +7,8 @@
 #include "core/net/ask_calls.h"
 #include "core/player.h"
 #include "core/player_fields.h"
+#include "core/routes/guild.h"
+#include "core/routes/home.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/key_files.h"
@@ -42,7 +44,7 @@ GvgScene::~GvgScene() = default;
 void GvgScene::init(const Post&) {
   Game& g = game();
   setButtonCase(g.navigation, std::string(kButtonCase));
-  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
   checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   layers_.gameGroup = g.kit.display.group();
   g.scenes.layers().camera.insert(layers_.gameGroup);
@@ -122,8 +124,8 @@ void GvgScene::drawWarFrame() {
   };
   const std::vector<Link> links{
       {text::helpButton, 48, 10, [this] { help_->makeHelpView("gvg", playerAid(game())); }},
-      {text::rankingTitle, 124, 10, [this] { game().scenes.setView(Route::mode_ranking, RankingPost{.def = "gvg"}); }},
-      {text::guildChat, 200, 10, [this] { game().scenes.setView(Route::mode_guild, GuildPost{.def = "chat"}); }},
+      {text::rankingTitle, 124, 10, [this] { game().scenes.setView(routes::mode_ranking, RankingPost{.def = "gvg"}); }},
+      {text::guildChat, 200, 10, [this] { game().scenes.setView(routes::mode_guild, GuildPost{.def = "chat"}); }},
       {text::warLastWar, 276, 8, [this] { askLastBattle(); }},
   };
   for (const Link& link : links) {

@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 
 #include "base/json.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 
 namespace hm {
 
-Result<> writeSkillLevel(LocalDb& db, int heroNo, int skill, int level, std::optional<std::int64_t> power) {
+Result<> writeSkillLevel(TableCalls& db, int heroNo, int skill, int level, std::optional<std::int64_t> power) {
   if (skill < 1 || skill > 5) return Failure{"no such skill"};
   std::vector<std::pair<std::string, std::vector<Json>>> steps;
   steps.push_back({fmt::format("UPDATE heroes SET skill{}lv = ? WHERE no = ?", skill), {Json(level), Json(heroNo)}});
@@ -15,7 +15,7 @@ Result<> writeSkillLevel(LocalDb& db, int heroNo, int skill, int level, std::opt
   return db.transaction("heroes", steps);
 }
 
-Result<bool> insertSummonedHero(LocalDb& db, int aid, const HeroGrant& grant) {
+Result<bool> insertSummonedHero(TableCalls& db, int aid, const HeroGrant& grant) {
   const Result<std::optional<Json>> row =
       db.selectOne({.table = "heroes", .columns = {"id"}, .where = {{"no = ?", {grant.no}}}});
   if (!row) return row.failure();

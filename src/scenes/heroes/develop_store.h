@@ -9,13 +9,13 @@
 
 namespace hm {
 
-class LocalDb;
+class TableCalls;
 
 // The level the server gave, and the power when it gave one.
-Result<> writeSkillLevel(LocalDb& db, int heroNo, int skill, int level, std::optional<std::int64_t> power);
+Result<> writeSkillLevel(TableCalls& db, int heroNo, int skill, int level, std::optional<std::int64_t> power);
 
 // A summoned hero's row, at level 1 with its first skill, empty slots and the grant's stars, quality and power;
 // nothing when the table holds the hero already. True when a row was written.
-Result<bool> insertSummonedHero(LocalDb& db, int aid, const HeroGrant& grant);
+Result<bool> insertSummonedHero(TableCalls& db, int aid, const HeroGrant& grant);
 
 }  // namespace hm

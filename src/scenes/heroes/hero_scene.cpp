@@ -7,10 +7,11 @@
 #include "core/audio/scene_music.h"
 #include "core/menu.h"
 #include "core/navigation_marks.h"
+#include "core/routes/heroes.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/key_files.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/gauges.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
@@ -85,7 +86,7 @@ void HeroScene::init(const Post&) {
   Game& g = game();
   setButtonCase(g.navigation, "hero");
   checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
-  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
   context_.heroExpTable = csv_to_keyedArray(g.keys, LevelTable::heroLevels).value_or(KeyedRows{});
   makeLayers();
   context_.listScrollY = 0;
@@ -186,7 +187,7 @@ void HeroScene::drawSoulButton() {
   push(g.kit, soulButton_,
        [this] {
          context_.removeSpot();
-         game().scenes.setView(Route::mode_dragonsoul);
+         game().scenes.setView(routes::mode_dragonsoul);
        },
        {.lifetime = visit()});
 }
@@ -341,13 +342,13 @@ void HeroScene::listHints() {
       kHintDelayMs,
       [this] {
         if (context_.viewType != ViewType::list || spot_.shown()) return;
-        LocalDb& db = game().db;
+        TableCalls& db = game().db;
         const auto hint = [this](Node target, Point scale, TextId words, std::function<void()> ended) {
           showHint(context_, target, scale, words, std::move(ended));
         };
         if (!context_.lists.listData.empty() && markFlag(db, kFirstHeroMark) == 0) {
           hint(firstCell_, {5.4, 2.6}, text::heroScreenHint, [this] {
-            LocalDb& d = game().db;
+            TableCalls& d = game().db;
             setMark(d, kFirstHeroMark, 1);
             addMark(d, kHomeHintMark, 0);
           });

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "base/json.h"
-#include "core/store/local_db.h"
 #include "core/store/masters.h"
+#include "core/store/table_calls.h"
 #include "rules/holdings.h"
 #include "rules/item_master.h"
 
@@ -43,7 +43,7 @@ OwnedHeroInfo ownedHeroInfo(const Json& row) {
   return hero;
 }
 
-Result<std::vector<HeroRecord>> readHeroRecords(const LocalDb& db, const Masters& masters) {
+Result<std::vector<HeroRecord>> readHeroRecords(const TableCalls& db, const Masters& masters) {
   Result<std::vector<Json>> owned = db.getDBdataSQLite({.table = "heroes", .limit = kEveryRow});
   if (!owned) return owned.failure();
   Result<std::map<int, std::int64_t>> items = readItemCounts(db);
@@ -75,13 +75,13 @@ Result<std::vector<HeroRecord>> readHeroRecords(const LocalDb& db, const Masters
   return records;
 }
 
-std::optional<OwnedHeroInfo> readOwnedHero(const LocalDb& db, int heroNo) {
+std::optional<OwnedHeroInfo> readOwnedHero(const TableCalls& db, int heroNo) {
   const Result<std::optional<Json>> row = db.selectOne({.table = "heroes", .where = {{"no = ?", {Json(heroNo)}}}});
   if (!row || !*row) return std::nullopt;
   return ownedHeroInfo(**row);
 }
 
-std::optional<ItemId> slotItemOf(const LocalDb& db, int heroNo, int color, int slot) {
+std::optional<ItemId> slotItemOf(const TableCalls& db, int heroNo, int color, int slot) {
   if (slot < 1 || slot > kSlotCount) return std::nullopt;
   const Result<std::optional<Json>> row =
       db.selectOne({.table = "heroSlotMasters",
@@ -93,7 +93,7 @@ std::optional<ItemId> slotItemOf(const LocalDb& db, int heroNo, int color, int s
   return ItemId{item};
 }
 
-Result<> writeEquipped(LocalDb& db, int heroNo, int slot, ItemId item, std::optional<std::int64_t> power) {
+Result<> writeEquipped(TableCalls& db, int heroNo, int slot, ItemId item, std::optional<std::int64_t> power) {
   std::vector<std::pair<std::string, std::vector<Json>>> steps;
   steps.push_back({fmt::format("UPDATE heroes SET slot{0}no = ?, slot{0}lv = 0, slot{0}exp = 0 WHERE no = ?", slot),
                    {Json(item.value), Json(heroNo)}});
@@ -101,7 +101,7 @@ Result<> writeEquipped(LocalDb& db, int heroNo, int slot, ItemId item, std::opti
   return db.transaction("heroes", steps);
 }
 
-Result<> writeQualityUp(LocalDb& db, int heroNo, const QualityUpChange& change) {
+Result<> writeQualityUp(TableCalls& db, int heroNo, const QualityUpChange& change) {
   std::string sets = "color = ?";
   std::vector<Json> values{Json(change.color)};
   if (change.power) {
@@ -122,7 +122,7 @@ Result<> writeQualityUp(LocalDb& db, int heroNo, const QualityUpChange& change) 
   return db.execute("heroes", "UPDATE heroes SET " + sets + " WHERE no = ?", values);
 }
 
-Result<> writeImprovedSlot(LocalDb& db, int heroNo, int slot, int level, double exp,
+Result<> writeImprovedSlot(TableCalls& db, int heroNo, int slot, int level, double exp,
                            std::optional<std::int64_t> power) {
   if (slot < 1 || slot > kSlotCount) return Failure{"no such slot"};
   const Result<std::optional<Json>> row =

@@ -11,7 +11,7 @@
 
 namespace hm {
 
-class LocalDb;
+class TableCalls;
 class Masters;
 class Json;
 
@@ -22,16 +22,16 @@ OwnedHeroInfo ownedHeroInfo(const Json& row);
 
 // One record per hero the player can own, in number order. A hero whose masters are incomplete (no soul-stone item
 // with a positive count, or, when owned, no slot row for its grade) is left out.
-Result<std::vector<HeroRecord>> readHeroRecords(const LocalDb& db, const Masters& masters);
+Result<std::vector<HeroRecord>> readHeroRecords(const TableCalls& db, const Masters& masters);
 
 // The owned hero's row as the table holds it now; nothing without one.
-std::optional<OwnedHeroInfo> readOwnedHero(const LocalDb& db, int heroNo);
+std::optional<OwnedHeroInfo> readOwnedHero(const TableCalls& db, int heroNo);
 
 // The item slot `slot` (1 to 6) of the hero takes at grade `color`, from the slot masters.
-std::optional<ItemId> slotItemOf(const LocalDb& db, int heroNo, int color, int slot);
+std::optional<ItemId> slotItemOf(const TableCalls& db, int heroNo, int color, int slot);
 
 // An item equipped: the slot takes the item of its grade, unimproved, and the power the reply gave, when it gave one.
-Result<> writeEquipped(LocalDb& db, int heroNo, int slot, ItemId item, std::optional<std::int64_t> power);
+Result<> writeEquipped(TableCalls& db, int heroNo, int slot, ItemId item, std::optional<std::int64_t> power);
 
 // A quality up: one grade more, every slot empty, the power and the skills the reply taught.
 struct QualityUpChange {
@@ -39,10 +39,11 @@ struct QualityUpChange {
   std::optional<std::int64_t> power;
   std::optional<int> skill2lv, skill3lv;
 };
-Result<> writeQualityUp(LocalDb& db, int heroNo, const QualityUpChange& change);
+Result<> writeQualityUp(TableCalls& db, int heroNo, const QualityUpChange& change);
 
 // An improved slot (1 to 6): its level and exp as the server gave them, and the hero's power when it gave one. Of
 // several rows of the hero, the one of highest level; nothing is written without a row.
-Result<> writeImprovedSlot(LocalDb& db, int heroNo, int slot, int level, double exp, std::optional<std::int64_t> power);
+Result<> writeImprovedSlot(TableCalls& db, int heroNo, int slot, int level, double exp,
+                           std::optional<std::int64_t> power);
 
 }  // namespace hm

@@ -4,7 +4,7 @@
 
 #include "base/json.h"
 #include "core/scene_calls.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/announcement.h"
 #include "core/ui/gauges.h"
 #include "core/ui/motion_loops.h"
@@ -404,7 +404,7 @@ void HeroWindow::equipHints(const HeroRecord& hero, bool ready, int lastEquipSlo
       kHintDelayMs,
       [this, ready, lastEquipSlot, color = hero.owned->color] {
         if (c_.viewType != ViewType::equip || !c_.tuto || c_.tuto->shown()) return;
-        LocalDb& db = c_.game.db;
+        TableCalls& db = c_.game.db;
         const Result<std::vector<Json>> rows = db.getDBdataSQLite(
             {.table = "tutoChecks",
              .columns = {"no"},

@@ -10,9 +10,9 @@
 #include "core/navigation.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
-#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
 #include "core/store/masters.h"
+#include "core/store/table_calls.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -423,7 +423,7 @@ void ImproveScene::improve(bool withGems, Popup popup) {
         makeMenu(g.menu, *this, MenuMode::set, {kAllBadges.begin(), kAllBadges.end()});
         // The screen's own entry stays the top of the way back, so the return button still leads where it led.
         if (auto& stack = g.navigation.backStack; stack && !stack->empty()) stack->erase(stack->begin());
-        setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+        setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
         popup.close();
         loadHero();
       });

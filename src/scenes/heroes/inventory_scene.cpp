@@ -14,10 +14,11 @@
 #include "core/player_fields.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
-#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
 #include "core/store/masters.h"
+#include "core/store/table_calls.h"
 #include "core/store/text_table.h"
+#include "core/ui/free_button.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
 #include "core/ui/text.h"
@@ -56,7 +57,7 @@ void InventoryScene::init(const Post&) {
   g.scenes.loading().stopFunc();
   checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   view_type_ = ItemKind::all;
-  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
   heroExpTable_ = csv_to_keyedArray(g.keys, LevelTable::heroLevels).value_or(KeyedRows{});
 
   Toolkit& kit = g.kit;

@@ -4,7 +4,8 @@
 
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
-#include "core/routes.h"
+#include "core/posts.h"
+#include "core/routes/battle.h"
 #include "core/scene_calls.h"
 #include "core/store/local_tables.h"
 #include "core/ui/motion_loops.h"
@@ -146,7 +147,7 @@ void HeroWindow::rankUpCheck(int heroNo) {
           makeNoticeWindow(c_.game.kit, *quest.refusal, {.width = 280, .height = 40});
           return;
         }
-        c_.game.scenes.setView(Route::mode_battle_prepare,
+        c_.game.scenes.setView(routes::mode_battle_prepare,
                                PrepareRequest{.kind = "campaign", .stage = std::to_string(quest.stage)}, Slide::up);
       },
       [](Trouble) {});

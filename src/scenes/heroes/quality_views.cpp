@@ -2,7 +2,7 @@
 
 #include "base/json.h"
 #include "base/numbers.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/announcement.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
@@ -24,7 +24,7 @@ constexpr double kOutlookWidth = 310, kOutlookHeight = 135, kGradeStep = 75;
 constexpr Color kOrange{255, 150, 40, 255};
 constexpr Color kRed{220, 40, 40, 255};
 
-std::string skillField(const LocalDb& db, int heroNo, int skill, std::string_view name) {
+std::string skillField(const TableCalls& db, int heroNo, int skill, std::string_view name) {
   const auto row = db.selectOne({.table = "skillMasters", .where = {{"id = ?", {heroNo}}}});
   if (!row || !*row) return {};
   return (**row)["skill" + std::to_string(skill) + std::string(name)].text("");

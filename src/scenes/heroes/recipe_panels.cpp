@@ -4,10 +4,11 @@
 #include "core/menu_calls.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
-#include "core/routes.h"
+#include "core/posts.h"
+#include "core/routes/campaign.h"
 #include "core/scene_calls.h"
-#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
+#include "core/store/table_calls.h"
 #include "core/top_bar.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
@@ -44,7 +45,7 @@ void thumbAt(Thumbnail& thumb, double x, double y, double scale) { thumb.group.a
 
 }  // namespace
 
-std::vector<CampaignStage> readCampaignStages(const LocalDb& db) {
+std::vector<CampaignStage> readCampaignStages(const TableCalls& db) {
   std::vector<CampaignStage> stages;
   const auto rows = db.getDBdataSQLite({.table = "campaignMasters",
                                         .columns = {"no", "chapter", "stage", "type", "name", "mapno"},
@@ -108,7 +109,7 @@ void drawStageRow(HeroContext& c, Node parent, const CampaignStage& stage, doubl
              [&c, stage, target](bool open) {
                if (!open) return c.notice(text::questStageShut);
                if (!target) return;
-               c.game.scenes.setView(Route::mode_map, MapPost{.chapter = stage.chapter, .target = target});
+               c.game.scenes.setView(routes::mode_map, MapPost{.chapter = stage.chapter, .target = target});
              },
              [&c](Trouble) { c.notice(text::questStageShut); });
        },

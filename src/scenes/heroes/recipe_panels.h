@@ -18,7 +18,7 @@ struct StageRowStyle {
 };
 void drawStageRow(HeroContext& context, Node parent, const CampaignStage& stage, double y, StageRowStyle style);
 // Every campaign stage of the masters.
-std::vector<CampaignStage> readCampaignStages(const LocalDb& db);
+std::vector<CampaignStage> readCampaignStages(const TableCalls& db);
 
 class RecipePanels {
  public:

@@ -8,7 +8,7 @@
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
 #include "core/scene_calls.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/top_bar.h"
 #include "core/ui/announcement.h"
 #include "core/ui/countdown.h"
@@ -35,7 +35,7 @@ constexpr double kRiseMs = 600;
 
 using MasterRow = std::map<std::string, std::string, std::less<>>;
 
-MasterRow skillMasterRow(const LocalDb& db, int heroNo) {
+MasterRow skillMasterRow(const TableCalls& db, int heroNo) {
   MasterRow row;
   const auto found = db.selectOne({.table = "skillMasters", .where = {{"id = ?", {heroNo}}}});
   if (!found || !*found) return row;

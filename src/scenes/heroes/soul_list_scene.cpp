@@ -8,10 +8,11 @@
 #include "core/loading_indicator.h"
 #include "core/menu.h"
 #include "core/navigation_marks.h"
+#include "core/routes/heroes.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/key_files.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/gauges.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -48,7 +49,7 @@ SoulListScene::SoulListScene(Game& game) : Scene(game) {}
 void SoulListScene::init(const Post&) {
   Game& g = game();
   setButtonCase(g.navigation, "dragonsoul");
-  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
   g.scenes.loading().stopFunc();
   checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   filter_ = 0;
@@ -65,7 +66,7 @@ void SoulListScene::init(const Post&) {
   Node back = setImage(kit, "image/ui/dragonsoul/fellowbutton.png", Localised::as("tw"));
   layers_.bg.insert(back);
   back.at(kFilterX, kFilterTop + kFilterStep * 7 + 12).scale(0.5);
-  push(kit, back, [this] { game().scenes.setView(Route::mode_hero); }, {.lifetime = visit()});
+  push(kit, back, [this] { game().scenes.setView(routes::mode_hero); }, {.lifetime = visit()});
 
   loadSoulList();
   drawSoulList();
@@ -81,7 +82,7 @@ void SoulListScene::final() {
 }
 
 void SoulListScene::loadSoulList() {
-  const LocalDb& db = game().db;
+  const TableCalls& db = game().db;
   entries_ = listHeldSouls(held_, filter_, [&db](int no, int level) { return soulNaming(db, no, level); });
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
-#include "core/routes.h"
+#include "core/routes/heroes.h"
 #include "core/scene_calls.h"
 #include "core/store/local_tables.h"
 #include "core/store/masters.h"
@@ -60,7 +60,7 @@ void SoulStoneViews::summoned(const Summoned& reply) {
   std::vector<StagingEntry> entries;
   for (const HeroGrant& grant : reply.heroes) entries.push_back({.type = StagingKind::newHero, .no = HeroId{grant.no}});
   const std::optional<int> later = reply.plusAdv;
-  auto reenter = [this] { c_.game.scenes.setView(Route::mode_hero); };
+  auto reenter = [this] { c_.game.scenes.setView(routes::mode_hero); };
   auto present = [this, entries, later, reenter] {
     if (!presentation_) presentation_ = std::make_unique<HeroPresentation>(c_.game, c_.game.charas);
     presentation_->stagingHeroes(entries, [this, later, reenter] {

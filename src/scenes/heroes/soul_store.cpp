@@ -1,14 +1,14 @@
 #include "scenes/heroes/soul_store.h"
 
 #include "base/json.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/gauges.h"
 #include "core/ui/text.h"
 #include "core/ui/toolkit_base.h"
 
 namespace hm {
 
-std::vector<HeldSoul> readHeldSouls(const LocalDb& db) {
+std::vector<HeldSoul> readHeldSouls(const TableCalls& db) {
   std::vector<HeldSoul> held;
   const Result<std::vector<Json>> rows =
       db.getDBdataSQLite({.table = "dragonSouls", .columns = {"no", "lv", "qty"}, .limit = 9999});
@@ -18,7 +18,7 @@ std::vector<HeldSoul> readHeldSouls(const LocalDb& db) {
   return held;
 }
 
-std::optional<SoulNaming> soulNaming(const LocalDb& db, int no, int level) {
+std::optional<SoulNaming> soulNaming(const TableCalls& db, int no, int level) {
   const Result<std::optional<Json>> row = db.selectOne({.table = "dragonSoulMasters",
                                                         .columns = {"name", "usetype"},
                                                         .where = {{"no = ?", {Json(no)}}, {"lv = ?", {Json(level)}}}});

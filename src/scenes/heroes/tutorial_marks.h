@@ -5,12 +5,12 @@
 
 namespace hm {
 
-class LocalDb;
+class TableCalls;
 
 // The mark's flag, or nothing when it has no row.
-std::optional<int> markFlag(const LocalDb& db, int mark);
+std::optional<int> markFlag(const TableCalls& db, int mark);
 // A row for the mark with this flag, unless it has one.
-void addMark(LocalDb& db, int mark, int flag);
-void setMark(LocalDb& db, int mark, int flag);
+void addMark(TableCalls& db, int mark, int flag);
+void setMark(TableCalls& db, int mark, int flag);
 
 }  // namespace hm

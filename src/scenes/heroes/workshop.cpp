@@ -19,7 +19,7 @@ std::unique_ptr<RuleHelp> openWorkshop(Scene& scene, std::string_view menuCase, 
                                        std::initializer_list<Node*> layers) {
   Game& g = scene.game();
   setButtonCase(g.navigation, std::string(menuCase));
-  setupBackKey(g.menu, scene, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, scene, BackButtonMode::set, routes::mode_home);
   checkBGM(g.bgm, sessionAppMasters(g), music);
   Toolkit& kit = g.kit;
   root = kit.display.group();

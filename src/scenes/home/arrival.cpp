@@ -14,7 +14,7 @@
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/asset_download.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/message_box.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
@@ -59,7 +59,7 @@ HomeArrival::HomeArrival(Scene& scene, HomeLayers& layers, Hooks hooks)
 
 bool HomeArrival::newsCheck(const HomeStatus& status) {
   if (!status.newsId) return false;
-  LocalDb& db = game_.db;
+  TableCalls& db = game_.db;
   const Json id(*status.newsId);
   const std::int64_t shifted = sessionTimeMaster(game_) - kHomeDayShift;
   const Result<std::optional<Json>> row = db.selectOne({.table = "eventChecks", .where = {{"no = ?", {id}}}});
@@ -254,7 +254,7 @@ void HomeArrival::showTip(std::size_t index) {
 }
 
 void HomeArrival::insertMark(int mark, int flag) {
-  LocalDb& db = game_.db;
+  TableCalls& db = game_.db;
   const Result<std::optional<Json>> row = db.selectOne({.table = "tutoChecks", .where = {{"no = ?", {Json(mark)}}}});
   if (row && !*row)
     (void)db.execute("tutoChecks", "INSERT INTO tutoChecks (no, flag) VALUES (?, ?)", {Json(mark), Json(flag)});
@@ -266,7 +266,7 @@ void HomeArrival::markDone(int mark) {
 
 void HomeArrival::offerHint(const HomeStatus& status,
                             const std::map<std::string, std::pair<double, double>, std::less<>>& places) {
-  LocalDb& db = game_.db;
+  TableCalls& db = game_.db;
   const Result<std::vector<Json>> rows =
       db.getDBdataSQLite({.table = "tutoChecks", .columns = {"no", "flag"}, .limit = 1000});
   if (!rows) return;

@@ -1,4 +1,10 @@
 #include "scenes/home/arrival_rules.h"
+#include "core/routes/campaign.h"
+#include "core/routes/events.h"
+#include "core/routes/guild.h"
+#include "core/routes/heroes.h"
+#include "core/routes/home.h"
+#include "core/routes/shop.h"
 
 #include <array>
 #include <ctime>
@@ -143,12 +149,10 @@ namespace {
 
 Post bannerPost(Route route, std::string_view word) {
   if (word.empty()) return NoPost{};
-  switch (route) {
-    case Route::mode_shop: return ShopPost{.counter = std::string(word)};
-    case Route::mode_ranking: return RankingPost{.def = std::string(word)};
-    case Route::mode_guild: return GuildPost{.def = std::string(word)};
-    default: return NoPost{};
-  }
+  if (route == routes::mode_shop) return ShopPost{.counter = std::string(word)};
+  if (route == routes::mode_ranking) return RankingPost{.def = std::string(word)};
+  if (route == routes::mode_guild) return GuildPost{.def = std::string(word)};
+  return NoPost{};
 }
 
 }  // namespace
@@ -157,10 +161,10 @@ BannerAction bannerAction(std::string_view link, std::string_view post) {
   if (link == "dia") return OpenGemShop{};
   if (link == "invite") return OpenInvites{};
   static constexpr std::array kScreens{
-      Route::mode_map,    Route::mode_mailbox, Route::mode_gacha,      Route::mode_exgacha, Route::mode_arena,
-      Route::mode_shop,   Route::mode_guild,   Route::mode_ranking,    Route::mode_trial,   Route::mode_crusade,
-      Route::mode_eqimp,  Route::mode_exgate,  Route::mode_grandArena, Route::mode_cave,    Route::mode_challenge,
-      Route::mode_dscomp, Route::mode_hero,    Route::mode_inventory,  Route::mode_quest,   Route::mode_daily};
+      routes::mode_map,    routes::mode_mailbox, routes::mode_gacha,      routes::mode_exgacha, routes::mode_arena,
+      routes::mode_shop,   routes::mode_guild,   routes::mode_ranking,    routes::mode_trial,   routes::mode_crusade,
+      routes::mode_eqimp,  routes::mode_exgate,  routes::mode_grandArena, routes::mode_cave,    routes::mode_challenge,
+      routes::mode_dscomp, routes::mode_hero,    routes::mode_inventory,  routes::mode_quest,   routes::mode_daily};
   const std::optional<Route> route = routeNamed(link);
   if (!route) return std::monostate{};
   for (Route screen : kScreens) {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "core/routes.h"
+#include "core/posts.h"
 #include "text/ids.h"
 
 namespace hm {

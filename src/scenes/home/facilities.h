@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/routes.h"
+#include "core/route.h"
 #include "text/ids.h"
 
 namespace hm {
@@ -26,7 +26,7 @@ struct FacilityPiece {
 
 // Where a tap leads: a screen, and for the shop which of its counters.
 struct FacilityTarget {
-  Route route = Route::mode_home;
+  Route route = routes::mode_home;
   std::string_view shop;  // "rare", "exchange"; empty for the screen's own start
 };
 

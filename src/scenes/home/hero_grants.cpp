@@ -1,11 +1,11 @@
 #include "scenes/home/hero_grants.h"
 
-#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
+#include "core/store/table_calls.h"
 
 namespace hm {
 
-std::vector<StagingEntry> creditMissionHeroes(LocalDb& db, int aid, const std::vector<HeroGrant>& grants) {
+std::vector<StagingEntry> creditMissionHeroes(TableCalls& db, int aid, const std::vector<HeroGrant>& grants) {
   std::vector<StagingEntry> staging;
   for (const HeroGrant& grant : grants) {
     if (grant.isNew) {
@@ -23,7 +23,7 @@ std::vector<StagingEntry> creditMissionHeroes(LocalDb& db, int aid, const std::v
   return staging;
 }
 
-GiftHeroes creditGiftHeroes(LocalDb& db, int aid, const std::vector<HeroGrant>& grants) {
+GiftHeroes creditGiftHeroes(TableCalls& db, int aid, const std::vector<HeroGrant>& grants) {
   GiftHeroes gift;
   for (const HeroGrant& grant : grants) {
     if (grant.sno > 0) (void)controllLocalItems(db, aid, grant.sno, grant.qty);

@@ -69,7 +69,7 @@ class LoginBonus : public std::enable_shared_from_this<LoginBonus> {
 
 void LoginBonus::signInView(const LoginBonusState& state) {
   Toolkit& kit = game_.kit;
-  setupBackKey(game_.menu, home_, BackButtonMode::set, Route::mode_home);
+  setupBackKey(game_.menu, home_, BackButtonMode::set, routes::mode_home);
   Node popup = options_.popup;
   popup.allDelete();
   blocker(kit, popup, -50, -50, 420, 580, {0, 0, 0, 160});

@@ -46,7 +46,7 @@ void MailboxScene::init(const Post&) {
   Game& g = game();
   Toolkit& kit = g.kit;
   checkBGM(g.bgm, sessionAppMasters(g), "mailbox");
-  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
   root_ = makeBoardFrame(kit, g.scenes.layers().camera, g.text(text::homeMail));
   kit.display.addGroups(root_, {&list_, &popup_});
   askList();

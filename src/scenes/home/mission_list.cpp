@@ -4,6 +4,11 @@
 #include <array>
 
 #include "base/json.h"
+#include "core/routes/campaign.h"
+#include "core/routes/events.h"
+#include "core/routes/guild.h"
+#include "core/routes/heroes.h"
+#include "core/routes/shop.h"
 
 namespace hm {
 namespace {
@@ -78,12 +83,12 @@ std::optional<Route> dailyJump(std::string_view key) {
     Route route;
   };
   static constexpr std::array kJumps{
-      Jump{"gachaCnt", Route::mode_gacha},     Jump{"trialCnt", Route::mode_trial},
-      Jump{"timeriftCnt", Route::mode_exgate}, Jump{"arenaCnt", Route::mode_arena},
-      Jump{"crusadeCnt", Route::mode_crusade}, Jump{"challengeCnt", Route::mode_challenge},
-      Jump{"campClear", Route::mode_map},      Jump{"eliteClear", Route::mode_map},
-      Jump{"skillCnt", Route::mode_hero},      Jump{"improveCnt", Route::mode_eqimp},
-      Jump{"mercenaryCnt", Route::mode_guild}, Jump{"gvgCnt", Route::mode_guild},
+      Jump{"gachaCnt", routes::mode_gacha},     Jump{"trialCnt", routes::mode_trial},
+      Jump{"timeriftCnt", routes::mode_exgate}, Jump{"arenaCnt", routes::mode_arena},
+      Jump{"crusadeCnt", routes::mode_crusade}, Jump{"challengeCnt", routes::mode_challenge},
+      Jump{"campClear", routes::mode_map},      Jump{"eliteClear", routes::mode_map},
+      Jump{"skillCnt", routes::mode_hero},      Jump{"improveCnt", routes::mode_eqimp},
+      Jump{"mercenaryCnt", routes::mode_guild}, Jump{"gvgCnt", routes::mode_guild},
   };
   for (const Jump& jump : kJumps) {
     if (jump.key == key) return jump.route;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/reward.h"
-#include "core/routes.h"
+#include "core/route.h"
 #include "rules/grant_records.h"
 
 namespace hm {

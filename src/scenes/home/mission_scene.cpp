@@ -8,10 +8,13 @@
 #include "core/navigation_marks.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
+#include "core/routes/campaign.h"
+#include "core/routes/home.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/announcement.h"
+#include "core/ui/free_button.h"
 #include "core/ui/motion_loops.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -54,10 +57,10 @@ struct BoardLook {
 };
 
 const BoardLook& lookOf(Board board) {
-  static const BoardLook kDaily{Route::mode_daily, "daily",           "daily",     "dailyevent",
-                                text::tabDaily,    "image/ui/daily/", Badge::daily};
-  static const BoardLook kQuest{Route::mode_quest, "quest",           "quest",     "quest",
-                                text::tabQuest,    "image/ui/quest/", Badge::quest};
+  static const BoardLook kDaily{routes::mode_daily, "daily",           "daily",     "dailyevent",
+                                text::tabDaily,     "image/ui/daily/", Badge::daily};
+  static const BoardLook kQuest{routes::mode_quest, "quest",           "quest",     "quest",
+                                text::tabQuest,     "image/ui/quest/", Badge::quest};
   return board == Board::daily ? kDaily : kQuest;
 }
 
@@ -83,7 +86,7 @@ void MissionScene::init(const Post&) {
   Toolkit& kit = g.kit;
   const BoardLook& look = lookOf(board_);
   setButtonCase(g.navigation, std::string(look.buttonCase));
-  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
   checkBGM(g.bgm, sessionAppMasters(g), std::string(look.music));
   presentation_ = std::make_unique<HeroPresentation>(g, g.charas);
   help_ = std::make_unique<RuleHelp>(kit, g.asker, g.scenes.layers().front_message, visit());
@@ -314,7 +317,7 @@ void MissionScene::jumpToStage(int stage) {
         const std::optional<Point> at = positionOf((**map)["position"]);
         MapPost post{.chapter = (**row)["chapter"].integer()};
         if (at) post.target = MapTarget{.stage = stage, .x = at->x, .y = at->y};
-        g.scenes.setView(Route::mode_map, post);
+        g.scenes.setView(routes::mode_map, post);
       },
       [this](Trouble) { makeNoticeWindow(game().kit, game().text(text::questStageShut)); });
 }

@@ -34,7 +34,7 @@ void NewsView::eventView(const std::optional<std::vector<NewsEntry>>& entries) {
   Game& g = scene_.game();
   Toolkit& kit = g.kit;
   g.scenes.loading().stopFunc();
-  setupBackKey(g.menu, scene_, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, scene_, BackButtonMode::set, routes::mode_home);
   popup_.remove();
   group_.allDelete();
   rows_.clear();

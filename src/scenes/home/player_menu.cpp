@@ -99,7 +99,7 @@ void PlayerMenu::makePlayerDataView() {
 void PlayerMenu::drawMenu(const PlayerData& record) {
   Game& g = game_;
   Toolkit& kit = g.kit;
-  setupBackKey(g.menu, scene_, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, scene_, BackButtonMode::set, routes::mode_home);
   const std::vector<HomeLink> links =
       g.navigation.homeCache ? g.navigation.homeCache->status.links : std::vector<HomeLink>{};
   // The taller window has room for a row of links; every further row of them makes it one row taller.

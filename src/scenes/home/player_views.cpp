@@ -16,8 +16,8 @@
 #include "core/session.h"
 #include "core/stamina_reminders.h"
 #include "core/store/key_files.h"
-#include "core/store/local_db.h"
 #include "core/store/masters.h"
+#include "core/store/table_calls.h"
 #include "core/store/table_rebuild.h"
 #include "core/ui/message_box.h"
 #include "core/ui/pictures.h"
@@ -117,7 +117,7 @@ void PlayerMenu::avatarView() {
                AvatarSaveAsk{.aid = playerAid(game_), .avatar = no}, kGameLifetime,
                [&g = game_, no](bool) {
                  g.player.avatar = no;
-                 g.scenes.setView(Route::mode_home);
+                 g.scenes.setView(routes::mode_home);
                  makeNoticeWindow(g.kit, g.text(text::avatarSaved));
                },
                [&g = game_](Trouble) { makeNoticeWindow(g.kit, g.text(text::requestFailed)); });
@@ -164,9 +164,9 @@ void PlayerMenu::inputView(bool rename) {
                    playerWallet(game).gem = done->afterGem;
                    const Wallet& w = playerWallet(game);
                    drawTopValue(game.menu, w.money, w.gem, w.stamina, w.staminaMax, {TopValue::gem});
-                   (void)game.masters.nameOwnHero(game.db, done->afterName);
+                   (void)game.masters.nameOwnHero(game.dbFiles, done->afterName);
                    makeNoticeWindow(game.kit, game.text(text::nameChanged));
-                   game.scenes.setView(Route::mode_home);
+                   game.scenes.setView(routes::mode_home);
                    return;
                  }
                  const auto& refused = std::get<RenameRefused>(outcome);
@@ -345,7 +345,7 @@ void PlayerMenu::syncNext(std::size_t step) {
   constexpr OwnedTable kOrder[] = {OwnedTable::items, OwnedTable::heroes, OwnedTable::dragonSouls};
   if (step == std::size(kOrder)) {
     makeNoticeWindow(g.kit, g.text(text::syncDone));
-    g.scenes.setView(Route::mode_home);
+    g.scenes.setView(routes::mode_home);
     return;
   }
   g.rebuilds.localDBreload(
@@ -364,7 +364,7 @@ void PlayerMenu::syncNext(std::size_t step) {
 void PlayerMenu::creditView() {
   Game& g = game_;
   Toolkit& kit = g.kit;
-  setupBackKey(g.menu, scene_, BackButtonMode::set, Route::mode_home);
+  setupBackKey(g.menu, scene_, BackButtonMode::set, routes::mode_home);
   Node window = openView(290, 300);
   makeTitleWindow(kit, window, 160, 105, 200);
   drawText(kit, window, g.text(text::menuCredits), {.size = 13, .outline = Outline::full}).at(160, 105);

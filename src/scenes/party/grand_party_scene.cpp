@@ -8,10 +8,12 @@
 #include "core/net/ask_calls.h"
 #include "core/net/request.h"
 #include "core/player_fields.h"
+#include "core/routes/battle.h"
+#include "core/routes/events.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
-#include "core/store/local_db.h"
 #include "core/store/masters.h"
+#include "core/store/table_calls.h"
 #include "core/ui/announcement.h"
 #include "core/ui/pictures.h"
 #include "core/ui/push.h"
@@ -72,7 +74,7 @@ void GrandPartyScene::init(const Post& post) {
   if (const auto* given = std::get_if<GrandPartyRequest>(&post)) request = *given;
   attack_ = request.type != "defense";
   opponent_ = request.mid;
-  setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_grandArena);
+  setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_grandArena);
   checkBGM(g.bgm, sessionAppMasters(g), kMusicKey);
   // Teams the post does not bring come from the device's last saved teams.
   const SavedParty saved = PartyRow::read(g.db, std::string(kColumn));
@@ -136,7 +138,7 @@ void GrandPartyScene::drawFrame() {
   Node backButton = setImage(kit, "image/ui/party/back.png", Localised::game());
   root_.insert(backButton);
   backButton.at(52, 385).scale(0.5);
-  push(kit, backButton, [this] { game().scenes.setView(Route::mode_grandArena, NoPost{}, Slide::right); },
+  push(kit, backButton, [this] { game().scenes.setView(routes::mode_grandArena, NoPost{}, Slide::right); },
        {.lifetime = visit()});
   Node start = setImage(kit, "image/ui/stage_info/qe_startbutton.png", Localised::game());
   root_.insert(start);
@@ -330,7 +332,7 @@ void GrandPartyScene::saveDefence() {
   g.asker.ask(
       GrandDefenceAsk{.aid = playerAid(g), .heroes = writeTeamText(teams_), .souls = writeTeamText(souls_)}, visit(),
       [this](bool stored) {
-        if (stored) game().scenes.setView(Route::mode_grandArena, NoPost{}, Slide::right);
+        if (stored) game().scenes.setView(routes::mode_grandArena, NoPost{}, Slide::right);
       },
       [this](Trouble trouble) {
         if (trouble == Trouble::refused) return notice(text::requestFailed);
@@ -351,11 +353,11 @@ void GrandPartyScene::saveAttack() {
         if (!stored) return;
         Game& g = game();
         makeMenu(g.menu, *this, MenuMode::del);
-        g.scenes.setView(Route::mode_battle, BattleRequest{.mode = "grandArena",
-                                                           .cid = std::to_string(opponent_),
-                                                           .endScene = Route::mode_grandArena,
-                                                           .referencePt = std::string(kColumn),
-                                                           .wave = 1});
+        g.scenes.setView(routes::mode_battle, BattleRequest{.mode = "grandArena",
+                                                            .cid = std::to_string(opponent_),
+                                                            .endScene = routes::mode_grandArena,
+                                                            .referencePt = std::string(kColumn),
+                                                            .wave = 1});
       },
       [this](Trouble trouble) {
         if (trouble == Trouble::refused) return notice(text::requestFailed);

@@ -6,6 +6,7 @@
 #include "core/net/ask_calls.h"
 #include "core/net/request_layer.h"
 #include "core/player_fields.h"
+#include "core/routes/battle.h"
 #include "scenes/party/party_scene.h"
 #include "scenes/party/party_store.h"
 #include "story/play_story.h"
@@ -55,7 +56,7 @@ void PartyScene::startPartyBattle() {
       g.requests.scriptUrl(PartySaveAsk::script), save.payload(),
       [this, battle](const ReplyEvent&) {
         Game& g = game();
-        const auto enter = [this, battle] { game().scenes.setView(Route::mode_battle, battle); };
+        const auto enter = [this, battle] { game().scenes.setView(routes::mode_battle, battle); };
         if (context_.kind().kind != PartyKind::campaign) return enter();
         const int stage = toInt(context_.stage_no).value_or(0);
         if (!checkExistADV(*this, StoryTrigger::stage(stage, "campStart"))) return enter();
@@ -85,7 +86,7 @@ void PartyScene::pressBack() {
     g.requests.getDBdata(g.requests.scriptUrl(PartySaveAsk::script), save.payload(), [](const ReplyEvent&) {});
   }
   if (kind.kind == PartyKind::campaign) {
-    g.scenes.setView(Route::mode_battle_prepare, PrepareRequest{.kind = "campaign", .stage = context_.stage_no},
+    g.scenes.setView(routes::mode_battle_prepare, PrepareRequest{.kind = "campaign", .stage = context_.stage_no},
                      kind.backSlide);
     return;
   }

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "base/json.h"
-#include "core/store/local_db.h"
 #include "core/store/masters.h"
+#include "core/store/table_calls.h"
 #include "core/ui/gauges.h"
 #include "core/ui/pictures.h"
 #include "core/ui/text.h"

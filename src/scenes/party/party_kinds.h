@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/routes.h"
+#include "core/posts.h"
 #include "core/scene_calls.h"
 
 namespace hm {
@@ -33,9 +33,9 @@ struct PartyKindRow {
   int limit = 5;
   bool mercenaries = false;
   // The return button's scene when the back stack holds nothing below.
-  Route fallback = Route::mode_home;
+  Route fallback = routes::mode_home;
   // The screen's own back button: where it leads and from which side.
-  Route backTo = Route::mode_home;
+  Route backTo = routes::mode_home;
   Slide backSlide = Slide::left;
   // The battle's way out; none for a defence, whose save is the whole action and which returns to `backTo`.
   std::optional<Route> endScene;

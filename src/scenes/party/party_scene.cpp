@@ -8,8 +8,8 @@
 #include "core/menu_calls.h"
 #include "core/player_fields.h"
 #include "core/session_fields.h"
-#include "core/store/local_db.h"
 #include "core/store/masters.h"
+#include "core/store/table_calls.h"
 #include "core/ui/announcement.h"
 #include "core/ui/gauges.h"
 #include "core/ui/pictures.h"
@@ -59,7 +59,7 @@ void PartyScene::init(const Post& post) {
   context_.terms.stage_type = partyKindNamed(request.kind);
   if (!context_.terms.stage_type) {
     // The kind names the column the party is kept in; one outside the table has none.
-    setupBackKey(g.menu, *this, BackButtonMode::set, Route::mode_home);
+    setupBackKey(g.menu, *this, BackButtonMode::set, routes::mode_home);
     context_.notice(text::requestFailed);
     return;
   }

@@ -2,12 +2,12 @@
 
 #include "base/json.h"
 #include "base/strings.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 
 namespace hm {
 namespace {
 
-std::optional<std::string> columnValue(const LocalDb& db, const std::string& column) {
+std::optional<std::string> columnValue(const TableCalls& db, const std::string& column) {
   const Result<std::optional<Json>> row =
       db.selectOne(Query{.table = "parties", .columns = {column}, .where = {{"id = ?", {Json(1)}}}});
   if (!row || !*row) return std::nullopt;
@@ -15,13 +15,13 @@ std::optional<std::string> columnValue(const LocalDb& db, const std::string& col
 }
 
 // A column that exists makes the statement fail, which is as good as made.
-void addColumn(LocalDb& db, const std::string& column) {
+void addColumn(TableCalls& db, const std::string& column) {
   (void)db.execute("parties", "ALTER TABLE parties ADD " + column + " TEXT;");
 }
 
 }  // namespace
 
-SavedParty PartyRow::read(LocalDb& db, const std::string& column) {
+SavedParty PartyRow::read(TableCalls& db, const std::string& column) {
   if (!isIdentifier(column)) return {};
   SavedParty saved{.heroes = columnValue(db, column), .souls = columnValue(db, column + "DS")};
   if (!saved.heroes || !saved.souls) {
@@ -31,7 +31,8 @@ SavedParty PartyRow::read(LocalDb& db, const std::string& column) {
   return saved;
 }
 
-Result<> PartyRow::write(LocalDb& db, const std::string& column, const std::string& heroes, const std::string& souls) {
+Result<> PartyRow::write(TableCalls& db, const std::string& column, const std::string& heroes,
+                         const std::string& souls) {
   if (!isIdentifier(column)) return Failure{"no such party column: " + column};
   return db.execute("parties", "UPDATE parties SET " + column + " = ?, " + column + "DS = ? WHERE id = 1",
                     {Json(heroes), Json(souls)});

@@ -11,7 +11,7 @@
 
 namespace hm {
 
-class LocalDb;
+class TableCalls;
 
 struct SavedParty {
   std::optional<std::string> heroes;  // none: the kind was never saved here
@@ -21,9 +21,9 @@ struct SavedParty {
 // The one row of the device's `parties` table, read and written a kind's two columns at a time.
 struct PartyRow {
   // The kind's two columns; a column the row lacks is added first, so the next save has somewhere to go.
-  static SavedParty read(LocalDb& db, const std::string& column);
+  static SavedParty read(TableCalls& db, const std::string& column);
   // Both columns in one statement, the values bound.
-  static Result<> write(LocalDb& db, const std::string& column, const std::string& heroes, const std::string& souls);
+  static Result<> write(TableCalls& db, const std::string& column, const std::string& heroes, const std::string& souls);
 };
 
 std::optional<bool> readPartySave(std::string_view reply);

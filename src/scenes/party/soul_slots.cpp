@@ -5,7 +5,7 @@
 
 #include "base/json.h"
 #include "core/store/key_files.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/gauges.h"
 #include "core/ui/pictures.h"
 #include "core/ui/popup.h"
@@ -36,7 +36,7 @@ constexpr TextId kFilterLabels[] = {text::soulFilterAll,  text::soulFilterFire, 
 
 double soulSlotX(int index, int count) { return 160 + (index - (count - 1) / 2.0) * kSlotStep; }
 
-std::vector<OwnedSoul> readOwned(const LocalDb& db) {
+std::vector<OwnedSoul> readOwned(const TableCalls& db) {
   std::vector<OwnedSoul> owned;
   const Result<std::vector<Json>> rows =
       db.getDBdataSQLite({.table = "dragonSouls", .columns = {"no", "lv", "qty"}, .limit = 9999});
@@ -46,7 +46,7 @@ std::vector<OwnedSoul> readOwned(const LocalDb& db) {
   return owned;
 }
 
-std::vector<SoulMasterRow> readMasters(const LocalDb& db) {
+std::vector<SoulMasterRow> readMasters(const TableCalls& db) {
   std::vector<SoulMasterRow> masters;
   const Result<std::vector<Json>> rows =
       db.getDBdataSQLite({.table = "dragonSoulMasters", .columns = {"no", "lv", "usetype", "name"}, .limit = 999999});

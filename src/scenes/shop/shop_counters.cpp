@@ -1,4 +1,6 @@
 #include "scenes/shop/shop_counters.h"
+#include "core/routes/events.h"
+#include "core/routes/guild.h"
 
 #include <array>
 
@@ -6,12 +8,12 @@ namespace hm {
 namespace {
 
 constexpr std::array kCounters{
-    ShopCounter{"", "shop.php", "", text::homeShop, Route::mode_home},
-    ShopCounter{"rare", "shop.php", "rare", text::homeRareShop, Route::mode_home},
-    ShopCounter{"exchange", "exchange.php", "", text::homeExchange, Route::mode_home},
-    ShopCounter{"grandArena", "grandArena.php", "", text::grandArenaShopTitle, Route::mode_grandArena},
-    ShopCounter{"crusade", "crusade_more.php", "", text::crusadeShopTitle, Route::mode_crusade},
-    ShopCounter{"guild", "guild.php", "", text::guildShopTitle, Route::mode_guild},
+    ShopCounter{"", "shop.php", "", text::homeShop, routes::mode_home},
+    ShopCounter{"rare", "shop.php", "rare", text::homeRareShop, routes::mode_home},
+    ShopCounter{"exchange", "exchange.php", "", text::homeExchange, routes::mode_home},
+    ShopCounter{"grandArena", "grandArena.php", "", text::grandArenaShopTitle, routes::mode_grandArena},
+    ShopCounter{"crusade", "crusade_more.php", "", text::crusadeShopTitle, routes::mode_crusade},
+    ShopCounter{"guild", "guild.php", "", text::guildShopTitle, routes::mode_guild},
 };
 
 struct Currency {

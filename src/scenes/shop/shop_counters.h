@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "core/routes.h"
+#include "core/route.h"
 #include "text/ids.h"
 
 namespace hm {

@@ -4,13 +4,14 @@
 #include <array>
 
 #include "core/reward.h"
+#include "core/routes/shop.h"
 
 namespace hm {
 namespace {
 
 constexpr std::array kHalls{
-    SummonHall{Route::mode_gacha, "normal", text::homeGacha, false, true},
-    SummonHall{Route::mode_exgacha, "ex", text::homeExGacha, true, false},
+    SummonHall{routes::mode_gacha, "normal", text::homeGacha, false, true},
+    SummonHall{routes::mode_exgacha, "ex", text::homeExGacha, true, false},
 };
 
 }  // namespace
@@ -23,7 +24,7 @@ const SummonHall& summonHallFor(Route route) {
 }
 
 TextId panelTitle(const SummonHall& hall, const SummonPanel& panel) {
-  if (hall.route == Route::mode_exgacha) return text::summonEventHall;
+  if (hall.route == routes::mode_exgacha) return text::summonEventHall;
   return panel.currency == "money" ? text::summonGoldHall : text::summonGemHall;
 }
 

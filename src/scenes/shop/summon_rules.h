@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/routes.h"
+#include "core/route.h"
 #include "core/wallet.h"
 #include "panels/staging.h"
 #include "scenes/shop/summon_requests.h"

@@ -11,6 +11,7 @@
 #include "core/navigation.h"
 #include "core/net/ask_calls.h"
 #include "core/player_fields.h"
+#include "core/routes/shop.h"
 #include "core/scene_calls.h"
 #include "core/session_fields.h"
 #include "core/store/table_rebuild.h"
@@ -40,11 +41,11 @@ constexpr double kCardHeight = 150;
 constexpr Color kDear{255, 110, 90, 255};
 
 std::string_view backdropFor(const SummonHall& hall) {
-  return hall.route == Route::mode_exgacha ? "image/ui/gacha/back_ex.png" : "image/ui/gacha/back.png";
+  return hall.route == routes::mode_exgacha ? "image/ui/gacha/back_ex.png" : "image/ui/gacha/back.png";
 }
 
 std::string_view bannerFor(const SummonHall& hall, const SummonPanel& panel) {
-  if (hall.route == Route::mode_exgacha) return "image/ui/gacha/banner_ex.png";
+  if (hall.route == routes::mode_exgacha) return "image/ui/gacha/banner_ex.png";
   return panel.currency == "money" ? "image/ui/gacha/banner_gold.png" : "image/ui/gacha/banner_gem.png";
 }
 

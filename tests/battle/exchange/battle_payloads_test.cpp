@@ -4,6 +4,8 @@
 
 #include "battle/exchange/battle_kinds.h"
 #include "battle/exchange/battle_payloads.h"
+#include "core/routes/events.h"
+#include "core/routes/startup.h"
 
 namespace hm {
 namespace {
@@ -11,10 +13,10 @@ namespace {
 const BattleKind& kind(std::string_view mode) { return *battleKind(mode); }
 
 TEST(BattleRequestDefaults, AMissingStageOrEndSceneIsFilledIn) {
-  const BattleRequest bare = withDefaults(BattleRequest{.mode = "arena", .endScene = Route::mode_arena, .wave = 2});
-  EXPECT_EQ(bare, (BattleRequest{.mode = "campaign", .cid = "1", .endScene = Route::mode_title}));
+  const BattleRequest bare = withDefaults(BattleRequest{.mode = "arena", .endScene = routes::mode_arena, .wave = 2});
+  EXPECT_EQ(bare, (BattleRequest{.mode = "campaign", .cid = "1", .endScene = routes::mode_title}));
   const BattleRequest noEnd = withDefaults(BattleRequest{.mode = "cave", .cid = "9", .endScenePost = {.view = "atk"}});
-  EXPECT_EQ(noEnd.endScene, Route::mode_title);
+  EXPECT_EQ(noEnd.endScene, routes::mode_title);
   EXPECT_EQ(noEnd.endScenePost, BattleEndPost{});
   EXPECT_TRUE(isOpening(BattleRequest{.cid = "1", .opening = true}));
   EXPECT_FALSE(isOpening(BattleRequest{.cid = "2", .opening = true}));

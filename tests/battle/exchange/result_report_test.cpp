@@ -42,7 +42,7 @@ TEST(ResultPayloads, WhichRepliesCount) {
 class ResultReportTest : public test::GameTest {
  protected:
   ResultReportTest() {
-    enter(Route::mode_home);
+    enter(routes::mode_home);
     game->player.aid = 7;
     game->player.wallet = {.money = 100, .gem = 5, .stamina = 20, .staminaMax = 30};
   }
@@ -131,8 +131,8 @@ class ClearRewardsTest : public test::GameTest {
     EXPECT_TRUE(platform->files.makeFolder(Folder::documents, "server_1"));
     EXPECT_TRUE(platform->files.makeFolder(Folder::documents, "server_1/dbdata"));
     for (OwnedTable table : {OwnedTable::items, OwnedTable::heroes, OwnedTable::dragonSouls})
-      EXPECT_TRUE(openOwnedTable(game->db, table));
-    EXPECT_TRUE(game->db.open("tutoChecks", TableHome::server));
+      EXPECT_TRUE(openOwnedTable(game->dbFiles, table));
+    EXPECT_TRUE(game->dbFiles.open("tutoChecks", TableHome::server));
     EXPECT_TRUE(
         game->db.execute("tutoChecks", "CREATE TABLE tutoChecks (id INTEGER PRIMARY KEY, no INTEGER, flag INTEGER)"));
     EXPECT_TRUE(game->db.execute("heroes", "INSERT INTO heroes (mid, no, lv, rank, color) VALUES (7, 10001, 3, 1, 1)"));

@@ -11,6 +11,7 @@
 #include "battle/view/battle_scene.h"
 #include "core/audio/se_player.h"
 #include "core/game.h"
+#include "core/routes/battle.h"
 #include "core/scene_calls.h"
 
 namespace hm {
@@ -39,7 +40,7 @@ class BattleSoundsTest : public ::testing::Test {
     const std::string setup = "{\"seed\": 3, \"players\": [" + fighter(10001, 1) + "," + fighter(10017, 2) + "," +
                               fighter(10022, 3) + "], \"waves\": [[" + fighter(20001, 1) + "," + fighter(20008, 2) +
                               "," + fighter(20015, 3) + "]]}";
-    ASSERT_TRUE(app->game().scenes.setView(Route::mode_battle, FightPost{setup}));
+    ASSERT_TRUE(app->game().scenes.setView(routes::mode_battle, FightPost{setup}));
     for (int frame = 0; frame < 600 && !running(); ++frame) app->step();
     ASSERT_TRUE(running());
     const_cast<Battle*>(battle())->command({.kind = BattleCommand::Kind::speed, .value = speed});

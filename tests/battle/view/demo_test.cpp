@@ -6,6 +6,8 @@
 #include "base/file_io.h"
 #include "battle/view/battle_scene.h"
 #include "core/game.h"
+#include "core/routes/battle.h"
+#include "core/routes/startup.h"
 #include "core/scene_calls.h"
 
 namespace hm {
@@ -28,8 +30,8 @@ DemoRun playDemo() {
   if (!app) return run;
   (*app)->http().recording = true;
   Game& game = (*app)->game();
-  EXPECT_TRUE(game.scenes.setView(Route::mode_battle,
-                                  BattleRequest{.mode = "demo", .cid = "1", .endScene = Route::mode_title_name}));
+  EXPECT_TRUE(game.scenes.setView(routes::mode_battle,
+                                  BattleRequest{.mode = "demo", .cid = "1", .endScene = routes::mode_title_name}));
   (*app)->http().takeRecord();
   bool entered = false;
   int endedAt = 0;
@@ -61,7 +63,7 @@ TEST(DemoBattle, PlaysWithoutARequestTheSameEveryTimeAndEndsInTheNamingScene) {
   EXPECT_EQ(first.requests, 0u);
   EXPECT_EQ(first.hash, second.hash);
   EXPECT_EQ(first.steps, second.steps);
-  EXPECT_EQ(first.after, Route::mode_title_name);
+  EXPECT_EQ(first.after, routes::mode_title_name);
   // The black cover stands and the music fades for two seconds before the naming scene.
   EXPECT_GE(first.framesAfterEnd, 110);
 }

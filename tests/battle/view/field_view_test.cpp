@@ -14,6 +14,7 @@
 #include "battle/view/battle_scene.h"
 #include "battle/view/field_view.h"
 #include "core/game.h"
+#include "core/routes/battle.h"
 #include "core/scene_calls.h"
 #include "motion/model/chara_library.h"
 #include "platform/platform.h"
@@ -49,7 +50,7 @@ class FieldViewTest : public ::testing::Test {
   void fight(const std::string& players, const std::string& enemies) {
     const std::string setup =
         "{\"seed\": 3, \"auto\": true, \"players\": [" + players + "], \"waves\": [[" + enemies + "]]}";
-    ASSERT_TRUE(app->game().scenes.setView(Route::mode_battle, FightPost{setup}));
+    ASSERT_TRUE(app->game().scenes.setView(routes::mode_battle, FightPost{setup}));
   }
   const Battle* battle() {
     const auto* scene = dynamic_cast<const BattleScene*>(app->game().scenes.current());

@@ -12,9 +12,10 @@
 #include "core/game.h"
 #include "core/net/wire_form.h"
 #include "core/player.h"
+#include "core/routes/battle.h"
 #include "core/scene_calls.h"
 #include "core/session.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "platform/platform.h"
 #include "server/local_server.h"
 #include "startup/title_tables.h"
@@ -64,7 +65,7 @@ class ArenaReplay : public ::testing::Test {
   // Enters the battle and plays it at the pace of the frames until it is decided.
   Ended fight(const BattleRequest& post) {
     Game& game = app->game();
-    EXPECT_TRUE(game.scenes.setView(Route::mode_battle, post));
+    EXPECT_TRUE(game.scenes.setView(routes::mode_battle, post));
     Ended ended;
     bool running = false;
     for (int frame = 0; frame < 60 * 400; ++frame) {
@@ -105,11 +106,11 @@ TEST_F(ArenaReplay, TheRecordReplaysToTheSameEndAndTheOpponentSeesItFromHisSide)
   Game& game = app->game();
   game.session.serverNo = 1;
   ASSERT_TRUE(ensureServerFolder(game.platform.files, 1));
-  const Result<> opened = openDeviceTables(game.db, me);
+  const Result<> opened = openDeviceTables(game.dbFiles, me);
   ASSERT_TRUE(opened) << opened.error();
   ASSERT_TRUE(game.db.execute("parties", "UPDATE parties SET arena = ? WHERE id = 1", {Json("10031,10032")}));
 
-  const BattleRequest live{.mode = "arena", .cid = std::to_string(veteran), .endScene = Route::mode_home};
+  const BattleRequest live{.mode = "arena", .cid = std::to_string(veteran), .endScene = routes::mode_home};
   const Ended fought = fight(live);
   ASSERT_NE(fought.outcome, Outcome::undecided);
   ASSERT_TRUE(fought.ownSideShown);
@@ -137,7 +138,7 @@ TEST_F(ArenaReplay, TheRecordReplaysToTheSameEndAndTheOpponentSeesItFromHisSide)
   ASSERT_NE(ask("arena.php", *report, kPlayerDevice), "error");
 
   const BattleRequest replay{
-      .mode = "arena_replay", .cid = "0", .endScene = Route::mode_home, .replayID = static_cast<std::int64_t>(*logID)};
+      .mode = "arena_replay", .cid = "0", .endScene = routes::mode_home, .replayID = static_cast<std::int64_t>(*logID)};
   const Ended mine = fight(replay);
   EXPECT_EQ(mine.steps, fought.steps);
   EXPECT_EQ(mine.hash, fought.hash);

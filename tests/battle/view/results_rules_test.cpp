@@ -4,6 +4,9 @@
 #include "base/random.h"
 #include "battle/view/defeat_screen.h"
 #include "battle/view/results_rules.h"
+#include "core/routes/battle.h"
+#include "core/routes/campaign.h"
+#include "core/routes/events.h"
 
 namespace hm {
 namespace {
@@ -55,7 +58,7 @@ TEST(ResultRules, TheTwoHintsDifferAndEachHasItsTexts) {
 }
 
 TEST(ResultRules, TheWayOut) {
-  const BattleEndPost fromStage{.replayMode = Route::mode_battle_prepare, .replayKind = "campaign", .replayStage = 4};
+  const BattleEndPost fromStage{.replayMode = routes::mode_battle_prepare, .replayKind = "campaign", .replayStage = 4};
   const struct {
     WayOutState state;
     LeaveReason reason;
@@ -63,23 +66,23 @@ TEST(ResultRules, TheWayOut) {
     Post post;
   } cases[] = {
       // An empty end post enters the end scene with none.
-      {{.endScene = Route::mode_map}, LeaveReason::end, Route::mode_map, NoPost{}},
-      {{.endScene = Route::mode_cave, .endPost = {.view = "atk"}},
+      {{.endScene = routes::mode_map}, LeaveReason::end, routes::mode_map, NoPost{}},
+      {{.endScene = routes::mode_cave, .endPost = {.view = "atk"}},
        LeaveReason::end,
-       Route::mode_cave,
+       routes::mode_cave,
        BattleEndPost{.view = "atk"}},
       // Without a stage screen to return to, the repeat button leads where the next button does.
-      {{.endScene = Route::mode_map}, LeaveReason::replay, Route::mode_map, NoPost{}},
+      {{.endScene = routes::mode_map}, LeaveReason::replay, routes::mode_map, NoPost{}},
       // The repeat button reopens the stage it came from; the next button keeps the end scene and its post.
-      {{.endScene = Route::mode_map, .endPost = fromStage},
+      {{.endScene = routes::mode_map, .endPost = fromStage},
        LeaveReason::replay,
-       Route::mode_battle_prepare,
+       routes::mode_battle_prepare,
        PrepareRequest{.kind = "campaign", .stage = "4"}},
-      {{.endScene = Route::mode_map, .endPost = fromStage}, LeaveReason::end, Route::mode_map, fromStage},
+      {{.endScene = routes::mode_map, .endPost = fromStage}, LeaveReason::end, routes::mode_map, fromStage},
       // The grand arena's series end is carried in the post.
-      {{.endScene = Route::mode_grandArena, .endPost = {.result = "lose"}},
+      {{.endScene = routes::mode_grandArena, .endPost = {.result = "lose"}},
        LeaveReason::withdraw,
-       Route::mode_grandArena,
+       routes::mode_grandArena,
        BattleEndPost{.result = "lose"}},
   };
   for (const auto& c : cases) {
@@ -89,13 +92,13 @@ TEST(ResultRules, TheWayOut) {
   }
   // The grand arena's next team fights whatever the button, against the same opponent with its own team number.
   const WayOutState grand{
-      .endScene = Route::mode_grandArena, .endPost = {.result = "x"}, .nextGrandWave = 2, .cid = "900009"};
+      .endScene = routes::mode_grandArena, .endPost = {.result = "x"}, .nextGrandWave = 2, .cid = "900009"};
   for (LeaveReason reason : {LeaveReason::end, LeaveReason::replay}) {
     const WayOut out = wayOut(grand, reason);
-    EXPECT_EQ(out.route, Route::mode_battle);
+    EXPECT_EQ(out.route, routes::mode_battle);
     EXPECT_EQ(out.post, Post(BattleRequest{.mode = "grandArena",
                                            .cid = "900009",
-                                           .endScene = Route::mode_grandArena,
+                                           .endScene = routes::mode_grandArena,
                                            .referencePt = "garena",
                                            .wave = 2}));
   }

@@ -16,10 +16,11 @@
 #include "core/game.h"
 #include "core/player.h"
 #include "core/player_fields.h"
+#include "core/routes/developer.h"
 #include "core/scene_calls.h"
 #include "core/session.h"
-#include "core/store/local_db.h"
 #include "core/store/local_tables.h"
+#include "core/store/table_calls.h"
 #include "core/wallet.h"
 #include "motion/model/chara_library.h"
 #include "platform/platform.h"
@@ -64,7 +65,7 @@ class ResultShots : public ::testing::Test {
     ASSERT_TRUE(made) << made.error();
     app_ = std::move(*made);
     driver_ = std::make_unique<drive::Driver>(*app_);
-    ASSERT_TRUE(app_->game().scenes.setView(Route::mode_post_test));
+    ASSERT_TRUE(app_->game().scenes.setView(routes::mode_post_test));
     step(60);
     app_->game().player.aid = 1;
   }
@@ -191,7 +192,7 @@ TEST_F(ResultShots, ARankUpAfterTheVictoryListsItsGainsInsideItsWindowAndClosesO
   game.session.serverNo = 1;
   ASSERT_TRUE(app_->platform().files.makeFolder(Folder::documents, "server_1"));
   ASSERT_TRUE(app_->platform().files.makeFolder(Folder::documents, "server_1/dbdata"));
-  ASSERT_TRUE(openOwnedTable(game.db, OwnedTable::heroes));
+  ASSERT_TRUE(openOwnedTable(game.dbFiles, OwnedTable::heroes));
   ASSERT_TRUE(game.db.execute("heroes", "INSERT INTO heroes (mid, no, lv, rank, color) VALUES (1, 10001, 5, 2, 2)"));
   app_->http().scriptReply("campaign_main.php",
                            R"({"stamina": 18, "money": 1200, "lv": 7, "campexp": 95,
@@ -211,7 +212,7 @@ TEST_F(ResultShots, ARankUpAfterTheVictoryListsItsGainsInsideItsWindowAndClosesO
   ASSERT_TRUE(gain);
   EXPECT_GT(gain->bounds.yMin, 292);
   EXPECT_LT(gain->bounds.yMax, 390);
-  EXPECT_EQ(app_->game().scenes.currentRoute(), Route::mode_post_test);
+  EXPECT_EQ(app_->game().scenes.currentRoute(), routes::mode_post_test);
   run("tap 280 85");
   step(60);
   EXPECT_FALSE(drive::findVisible(app_->platform().display, drive::VisibleNode::Kind::text, "物理攻撃 +12"));

@@ -12,6 +12,7 @@
 #include "battle/view/battle_scene.h"
 #include "core/audio/se_player.h"
 #include "core/game.h"
+#include "core/routes/battle.h"
 #include "core/scene_calls.h"
 #include "text/ids.h"
 #include "tools/drive/state.h"
@@ -51,7 +52,7 @@ class SoulViewTest : public ::testing::Test {
         "]], \"dragonSoul\": {\"1\": {\"no\": 30001, \"lv\": 3, \"usetype\": 1, \"atk\": 1.2}, \"2\": {\"no\": "
         "30002, \"lv\": 5, \"attackType\": \"m\"}}, \"dragonSoulEnemy\": {\"1\": {\"1\": {\"no\": 30003, \"lv\": 1, "
         "\"def\": 50}}}}";
-    ASSERT_TRUE(app->game().scenes.setView(Route::mode_battle, FightPost{setup}));
+    ASSERT_TRUE(app->game().scenes.setView(routes::mode_battle, FightPost{setup}));
   }
   Json nodes() { return drive::stateOf(app->platform(), app->game())["nodes"]; }
   // One display frame, noting the frame on which each text is first seen.

@@ -5,6 +5,7 @@
 #include "core/frame/game_fixture.h"
 #include "core/loading_indicator.h"
 #include "core/navigation.h"
+#include "core/routes/campaign.h"
 #include "core/session.h"
 #include "core/store/local_db.h"
 #include "motion/model/chara_library.h"
@@ -74,7 +75,7 @@ TEST(BackKey, DecidesByFlagStackScreenAndChange) {
     bool cover, changing;
     BackKeyAction action;
   };
-  const std::vector<Visit> one{Visit{Route::mode_map, NoPost{}}};
+  const std::vector<Visit> one{Visit{routes::mode_map, NoPost{}}};
   const Case cases[] = {
       {false, std::nullopt, "title", false, false, BackKeyAction::nothing},
       {true, std::nullopt, "title", false, false, BackKeyAction::askQuit},
@@ -101,9 +102,9 @@ class AppEventsTest : public GameTest {
 };
 
 TEST_F(AppEventsTest, BackKeyGoesHomeFromAScreenWithAWayBack) {
-  enter(Route::mode_map);
+  enter(routes::mode_map);
   game->navigation.backKeyActive = true;
-  game->navigation.backStack = std::vector<Visit>{Visit{Route::mode_map, NoPost{}}};
+  game->navigation.backStack = std::vector<Visit>{Visit{routes::mode_map, NoPost{}}};
   game->scenes.loading().playFunc();
   pressBack();
   EXPECT_FALSE(game->scenes.pending());
@@ -115,7 +116,7 @@ TEST_F(AppEventsTest, BackKeyGoesHomeFromAScreenWithAWayBack) {
 }
 
 TEST_F(AppEventsTest, HomePromptLeadsToTheTitleAndClosesWithEitherAnswer) {
-  enter(Route::mode_home);
+  enter(routes::mode_home);
   game->navigation.backKeyActive = true;
   game->navigation.buttonCase = "home";
   pressBack();
@@ -160,11 +161,11 @@ TEST_F(AppEventsTest, ExitClosesEveryTableAndTellsTheLogOfEach) {
   std::vector<std::string> lines;
   game->events.print = [&](std::string_view line) { lines.emplace_back(line); };
   game->session.serverNo = 1;
-  ASSERT_TRUE(game->db.open("items", TableHome::server));
-  ASSERT_TRUE(game->db.open("heroMasters", TableHome::master));
+  ASSERT_TRUE(game->dbFiles.open("items", TableHome::server));
+  ASSERT_TRUE(game->dbFiles.open("heroMasters", TableHome::master));
   platform->system(SystemEvent::applicationExit);
   EXPECT_EQ(lines, (std::vector<std::string>{"db [heroMasters] close!", "db [items] close!"}));
-  EXPECT_TRUE(game->db.openNames().empty());
+  EXPECT_TRUE(game->dbFiles.openNames().empty());
   EXPECT_EQ(languageLogLine("en-JP", true), "country:en-JP / isJP:1");
 }
 

@@ -9,6 +9,7 @@
 #include "core/loading_indicator.h"
 #include "core/menu.h"
 #include "core/navigation_marks.h"
+#include "core/routes/campaign.h"
 #include "core/session.h"
 #include "core/top_bar.h"
 #include "platform/capture.h"
@@ -66,13 +67,13 @@ class FrameShots : public GameTest {
 };
 
 TEST_F(FrameShots, TopBarAndFooterOverAScreen) {
-  enter(Route::mode_home);
+  enter(routes::mode_home);
   game->session.timeMaster = 1'800'000'100;
   setButtonCase(game->navigation, "home");
   game->menu.makeMenu(*game->scenes.current(), MenuMode::set, {Badge::daily});
   http->settle();
   // The furniture as a fade leaves it: the current tab tinted.
-  ASSERT_TRUE(game->scenes.setView(Route::mode_map));
+  ASSERT_TRUE(game->scenes.setView(routes::mode_map));
   settle();
   step(40);
   const RgbaImage shot = shoot("frame_menu");
@@ -95,7 +96,7 @@ TEST_F(FrameShots, TopBarAndFooterOverAScreen) {
 }
 
 TEST_F(FrameShots, LoadingCoverAndItsTimeOutAlert) {
-  enter(Route::mode_home);
+  enter(routes::mode_home);
   game->scenes.loading().playFunc();
   step(3);
   const RgbaImage cover = shoot("frame_loading");

@@ -14,6 +14,10 @@
 #include "core/game.h"
 #include "core/game_settings.h"
 #include "core/net/scripted_http.h"
+#include "core/routes/campaign.h"
+#include "core/routes/heroes.h"
+#include "core/routes/home.h"
+#include "core/routes/startup.h"
 #include "core/scene.h"
 #include "core/scene_calls.h"
 #include "core/scene_registry.h"
@@ -61,8 +65,8 @@ class GameTest : public ::testing::Test {
     http = scripted.get();
     platform->http = std::move(scripted);
     game = std::make_unique<Game>(*platform, GameSetup{.settings = settings(), .language = Language::ja});
-    for (Route route : {Route::mode_home, Route::mode_hero, Route::mode_inventory, Route::mode_quest, Route::mode_daily,
-                        Route::mode_map, Route::mode_title, Route::mode_title_server}) {
+    for (Route route : {routes::mode_home, routes::mode_hero, routes::mode_inventory, routes::mode_quest,
+                        routes::mode_daily, routes::mode_map, routes::mode_title, routes::mode_title_server}) {
       game->registry.add(route, [this, route](Game& g) { return std::make_unique<RecordedScene>(g, route, log); });
     }
   }

@@ -9,6 +9,8 @@
 #include "core/frame/game_fixture.h"
 #include "core/navigation.h"
 #include "core/player.h"
+#include "core/routes/campaign.h"
+#include "core/routes/heroes.h"
 #include "core/session.h"
 #include "core/top_bar.h"
 #include "core/ui/toolkit_base.h"
@@ -25,7 +27,7 @@ TEST(BackStack, ReturnLeadsToTheScreenBeforeAndTakesTwoOff) {
     std::optional<Visit> back;
     std::vector<Visit> left;
   };
-  const Visit c = at(Route::mode_hero), b = at(Route::mode_map, true), a = at(Route::mode_home);
+  const Visit c = at(routes::mode_hero), b = at(routes::mode_map, true), a = at(routes::mode_home);
   const Case cases[] = {
       {{c, b, a}, b, {a}},
       {{b, a}, a, {}},
@@ -117,7 +119,7 @@ TEST_F(MenuTest, StaminaCountdownAndTheDueRule) {
 }
 
 TEST_F(MenuTest, ATickAsksForStaminaWhenDueEvenAtTheCap) {
-  enter(Route::mode_home);
+  enter(routes::mode_home);
   Wallet& wallet = game->player.wallet;
   TopBar& bar = game->menu.topBar();
   game->menu.setTopValue(false, true);
@@ -141,7 +143,7 @@ TEST_F(MenuTest, ATickAsksForStaminaWhenDueEvenAtTheCap) {
 }
 
 TEST_F(MenuTest, TheBarShowsTheWalletAndTheCountdownOnlyBelowTheCap) {
-  enter(Route::mode_home);
+  enter(routes::mode_home);
   game->session.timeMaster = 1'800'000'000;
   game->menu.makeMenu(*game->scenes.current(), MenuMode::set, {kAllBadges.begin(), kAllBadges.end()});
   http->settle();
@@ -191,7 +193,7 @@ TEST_F(MenuTest, TheBarShowsTheWalletAndTheCountdownOnlyBelowTheCap) {
 }
 
 TEST_F(MenuTest, ARedrawnValueStaysUnderWhatOpenedOverTheBar) {
-  enter(Route::mode_home);
+  enter(routes::mode_home);
   game->menu.makeMenu(*game->scenes.current(), MenuMode::set, {kAllBadges.begin(), kAllBadges.end()});
   http->settle();
   Node layer = game->scenes.layers().front_ui;
@@ -206,7 +208,7 @@ TEST_F(MenuTest, ARedrawnValueStaysUnderWhatOpenedOverTheBar) {
 }
 
 TEST_F(MenuTest, APulsingFigureGrowsAwayFromItsIcon) {
-  enter(Route::mode_home);
+  enter(routes::mode_home);
   game->menu.makeMenu(*game->scenes.current(), MenuMode::set);
   http->settle();
   mainStatus = R"({"money":"2988000","gem":24940,"stamina":"5","staminaMax":"20","staminaTime":"1799999900"})";
@@ -226,12 +228,12 @@ TEST_F(MenuTest, APulsingFigureGrowsAwayFromItsIcon) {
 }
 
 TEST_F(MenuTest, RemovingTheMenuInTheMiddleOfASlideLeavesItAndItsTimer) {
-  enter(Route::mode_home);
+  enter(routes::mode_home);
   game->menu.makeMenu(*game->scenes.current(), MenuMode::set);
   http->settle();
   const Node gold = game->menu.topBar().moneyText();
   ASSERT_TRUE(gold.live());
-  ASSERT_TRUE(game->scenes.setView(Route::mode_map, std::nullopt, Slide::left));
+  ASSERT_TRUE(game->scenes.setView(routes::mode_map, std::nullopt, Slide::left));
   step(20);  // past the swap, before the slide back ends
   ASSERT_TRUE(game->scenes.changing());
   game->menu.makeMenu(*game->scenes.current(), MenuMode::del);
@@ -255,7 +257,7 @@ TEST_F(MenuTest, BadgesMarkTabsWhoseRewardsWait) {
     if (request.url.ends_with("quest.php")) return ScriptedHttp::reply("error");
     return ScriptedHttp::reply(mainStatus);
   };
-  enter(Route::mode_home);
+  enter(routes::mode_home);
   game->menu.makeMenu(*game->scenes.current(), MenuMode::set, {Badge::daily, Badge::quest});
   http->settle();
   EXPECT_TRUE(game->menu.badge(Badge::daily).live());
@@ -263,7 +265,7 @@ TEST_F(MenuTest, BadgesMarkTabsWhoseRewardsWait) {
 }
 
 TEST_F(MenuTest, AfterABattleLeftNoScreenKeyTheHomeTabStillGoesHome) {
-  enter(Route::mode_hero);
+  enter(routes::mode_hero);
   // What a battle leaves: a key that names no tab, which the next menu keeps.
   game->navigation.buttonCase = std::string();
   game->menu.makeMenu(*game->scenes.current(), MenuMode::set);
@@ -280,7 +282,7 @@ TEST_F(MenuTest, AfterABattleLeftNoScreenKeyTheHomeTabStillGoesHome) {
 }
 
 TEST_F(MenuTest, TabsEnterTheirScreensAndTheCurrentOneIsTintedAfterTheFade) {
-  enter(Route::mode_home);
+  enter(routes::mode_home);
   game->menu.makeMenu(*game->scenes.current(), MenuMode::set);
   http->settle();
   const auto& tabs = game->menu.tabs();
@@ -301,7 +303,7 @@ TEST_F(MenuTest, TabsEnterTheirScreensAndTheCurrentOneIsTintedAfterTheFade) {
   press(tabs.at("hero"));
   EXPECT_FALSE(game->scenes.pending());
   // A tab pressed during a change does nothing either.
-  ASSERT_TRUE(game->scenes.setView(Route::mode_map));
+  ASSERT_TRUE(game->scenes.setView(routes::mode_map));
   step();
   press(tabs.at("quest"));
   EXPECT_EQ(game->navigation.buttonCase, "hero");
@@ -313,18 +315,18 @@ TEST_F(MenuTest, ReturnButtonWalksBackAlongTheStackWithThePosts) {
     ASSERT_TRUE(game->scenes.setView(route, post));
     settle();
     game->menu.makeMenu(*game->scenes.current(), MenuMode::set);
-    game->menu.setupBackKey(*game->scenes.current(), BackButtonMode::set, Route::mode_home);
+    game->menu.setupBackKey(*game->scenes.current(), BackButtonMode::set, routes::mode_home);
   };
-  open(Route::mode_home, NoPost{});
-  open(Route::mode_map, ServerChoicePost{.skip = true});
-  open(Route::mode_hero, NoPost{});
+  open(routes::mode_home, NoPost{});
+  open(routes::mode_map, ServerChoicePost{.skip = true});
+  open(routes::mode_hero, NoPost{});
   ASSERT_EQ(game->navigation.backStack->size(), 3u);
   log.posts.clear();
   press(game->menu.backButton());
   settle();
   EXPECT_TRUE(log.has("init mode_map"));
   EXPECT_EQ(log.posts.back(), Post(ServerChoicePost{.skip = true}));
-  EXPECT_EQ(*game->navigation.backStack, (std::vector<Visit>{Visit{Route::mode_home, NoPost{}}}));
+  EXPECT_EQ(*game->navigation.backStack, (std::vector<Visit>{Visit{routes::mode_home, NoPost{}}}));
 
   // "del" after the menu's own "del" still clears the stack.
   game->menu.makeMenu(*game->scenes.current(), MenuMode::del);

@@ -9,6 +9,10 @@
 #include "core/frame/game_fixture.h"
 #include "core/loading_indicator.h"
 #include "core/navigation.h"
+#include "core/routes/campaign.h"
+#include "core/routes/guild.h"
+#include "core/routes/heroes.h"
+#include "core/routes/startup.h"
 #include "core/ui/toolkit.h"
 #include "platform/platform.h"
 #include "text/ids.h"
@@ -19,8 +23,8 @@ namespace {
 class SceneChangeTest : public GameTest {};
 
 TEST_F(SceneChangeTest, WhiteFadeRunsFifteenFramesAndSwapsOnTheEighth) {
-  enter(Route::mode_home);
-  ASSERT_TRUE(game->scenes.setView(Route::mode_map));
+  enter(routes::mode_home);
+  ASSERT_TRUE(game->scenes.setView(routes::mode_map));
   const double alphas[] = {0, 0, 0.2, 0.4, 0.6, 0.8, 1, 1, 1, 0.8, 0.6, 0.4, 0.2, 0, 0};
   for (int frame = 1; frame <= 15; ++frame) {
     log.events.clear();
@@ -36,17 +40,17 @@ TEST_F(SceneChangeTest, WhiteFadeRunsFifteenFramesAndSwapsOnTheEighth) {
     }
     // Refused while it runs; the refusals change nothing, not even the last visit.
     if (frame < 15) {
-      EXPECT_FALSE(game->scenes.setView(Route::mode_hero, ServerChoicePost{.skip = true}));
-      EXPECT_EQ(game->navigation.lastVisit->route, Route::mode_map);
+      EXPECT_FALSE(game->scenes.setView(routes::mode_hero, ServerChoicePost{.skip = true}));
+      EXPECT_EQ(game->navigation.lastVisit->route, routes::mode_map);
     }
   }
   EXPECT_FALSE(game->scenes.changing());
-  EXPECT_TRUE(game->scenes.setView(Route::mode_hero));
+  EXPECT_TRUE(game->scenes.setView(routes::mode_hero));
 }
 
 TEST_F(SceneChangeTest, TheFirstChangeCallsNoFinalAndStartsFromAFullyWhiteCover) {
   EXPECT_EQ(game->scenes.fade().alpha(), 1);
-  ASSERT_TRUE(game->scenes.setView(Route::mode_home));
+  ASSERT_TRUE(game->scenes.setView(routes::mode_home));
   step();
   EXPECT_EQ(game->scenes.fade().alpha(), 0);
   settle();
@@ -56,9 +60,9 @@ TEST_F(SceneChangeTest, TheFirstChangeCallsNoFinalAndStartsFromAFullyWhiteCover)
 }
 
 TEST_F(SceneChangeTest, SlideTakesThreeHundredMillisecondsEachWayAndRefusesMeanwhile) {
-  enter(Route::mode_home);
+  enter(routes::mode_home);
   const double start = platform->clock.now();
-  ASSERT_TRUE(game->scenes.setView(Route::mode_map, std::nullopt, Slide::left));
+  ASSERT_TRUE(game->scenes.setView(routes::mode_map, std::nullopt, Slide::left));
   Node camera = game->scenes.layers().camera;
   double swappedAt = -1;
   double maxX = 0;
@@ -71,7 +75,7 @@ TEST_F(SceneChangeTest, SlideTakesThreeHundredMillisecondsEachWayAndRefusesMeanw
       EXPECT_LT(camera.x(), 0);
     }
     if (game->scenes.changing()) {
-      EXPECT_FALSE(game->scenes.setView(Route::mode_hero));
+      EXPECT_FALSE(game->scenes.setView(routes::mode_hero));
     }
     ASSERT_LT(platform->clock.now() - start, 2000);
   }
@@ -85,23 +89,23 @@ TEST_F(SceneChangeTest, SlideTakesThreeHundredMillisecondsEachWayAndRefusesMeanw
   EXPECT_EQ(camera.alpha(), 1);
   // The white cover was not touched, and a white fade afterwards runs from its usual first frame.
   EXPECT_EQ(game->scenes.fade().alpha(), 0);
-  ASSERT_TRUE(game->scenes.setView(Route::mode_hero));
+  ASSERT_TRUE(game->scenes.setView(routes::mode_hero));
   step(8);
   EXPECT_TRUE(log.has("init mode_hero"));
 }
 
 TEST_F(SceneChangeTest, TheLastVisitKeepsThePostWhole) {
-  enter(Route::mode_home);
+  enter(routes::mode_home);
   const Post post = PrepareRequest{.kind = "challenge", .stage = "3-2"};
-  ASSERT_TRUE(game->scenes.setView(Route::mode_map, post));
+  ASSERT_TRUE(game->scenes.setView(routes::mode_map, post));
   // The back stack returns to this visit, so its post must still hold the texts the scene was given.
   EXPECT_EQ(game->navigation.lastVisit->post, post);
 }
 
 TEST_F(SceneChangeTest, TwoRequestsBeforeAFrameLetTheSecondWinWithTheFirstsPost) {
-  enter(Route::mode_home);
-  ASSERT_TRUE(game->scenes.setView(Route::mode_map, ServerChoicePost{.skip = true}));
-  ASSERT_TRUE(game->scenes.setView(Route::mode_hero));
+  enter(routes::mode_home);
+  ASSERT_TRUE(game->scenes.setView(routes::mode_map, ServerChoicePost{.skip = true}));
+  ASSERT_TRUE(game->scenes.setView(routes::mode_hero));
   // The last visit tells what the second request gave: no post.
   EXPECT_EQ(game->navigation.lastVisit->post, Post(NoPost{}));
   settle();
@@ -110,17 +114,17 @@ TEST_F(SceneChangeTest, TwoRequestsBeforeAFrameLetTheSecondWinWithTheFirstsPost)
   EXPECT_EQ(log.posts.back(), Post(ServerChoicePost{.skip = true}));
 
   // A later change without a post gets none, never the one handed over before.
-  ASSERT_TRUE(game->scenes.setView(Route::mode_map));
+  ASSERT_TRUE(game->scenes.setView(routes::mode_map));
   settle();
   EXPECT_EQ(log.posts.back(), Post(NoPost{}));
 }
 
 TEST_F(SceneChangeTest, ASlideAskedForOnAFadesLastFrameStarts) {
-  enter(Route::mode_home);
-  ASSERT_TRUE(game->scenes.setView(Route::mode_map));
+  enter(routes::mode_home);
+  ASSERT_TRUE(game->scenes.setView(routes::mode_map));
   step(14);
   bool accepted = false;
-  log.onPlay = [&] { accepted = game->scenes.setView(Route::mode_hero, std::nullopt, Slide::up); };
+  log.onPlay = [&] { accepted = game->scenes.setView(routes::mode_hero, std::nullopt, Slide::up); };
   step();
   ASSERT_TRUE(accepted);
   for (int frame = 0; frame < 60 && !log.has("init mode_hero"); ++frame) step();
@@ -134,33 +138,33 @@ TEST_F(SceneChangeTest, ASlideAskedForOnAFadesLastFrameStarts) {
 TEST_F(SceneChangeTest, AChangeThatMustHappenWaitsForTheRunningOneOnAnyOfItsFrames) {
   for (const int frame : {1, 7, 8, 14}) {
     SCOPED_TRACE("asked on frame " + std::to_string(frame));
-    enter(Route::mode_home);
+    enter(routes::mode_home);
     log.events.clear();
-    ASSERT_TRUE(game->scenes.setView(Route::mode_map));
+    ASSERT_TRUE(game->scenes.setView(routes::mode_map));
     step(frame);
-    game->scenes.setViewWhenFree(Route::mode_hero);
+    game->scenes.setViewWhenFree(routes::mode_hero);
     settle();
     EXPECT_TRUE(log.has("init mode_map"));
     ASSERT_TRUE(log.has("init mode_hero"));
-    EXPECT_EQ(game->scenes.currentRoute(), Route::mode_hero);
+    EXPECT_EQ(game->scenes.currentRoute(), routes::mode_hero);
     // Made once: the held change does not come back after it.
     log.events.clear();
     settle();
     EXPECT_FALSE(log.has("init mode_hero"));
   }
   // With nothing running it is made at once, like any change.
-  game->scenes.setViewWhenFree(Route::mode_map);
+  game->scenes.setViewWhenFree(routes::mode_map);
   EXPECT_TRUE(game->scenes.pending());
   settle();
-  EXPECT_EQ(game->scenes.currentRoute(), Route::mode_map);
+  EXPECT_EQ(game->scenes.currentRoute(), routes::mode_map);
 }
 
 // A screen left while its request is out never hears the reply, so the cover it showed for it goes with it; the
 // next screen starts with no cover and may show its own.
 TEST_F(SceneChangeTest, ACoverLeftByTheOldScreenEndsWithItsVisit) {
-  enter(Route::mode_home);
+  enter(routes::mode_home);
   game->scenes.loading().playFunc();
-  ASSERT_TRUE(game->scenes.setView(Route::mode_map));
+  ASSERT_TRUE(game->scenes.setView(routes::mode_map));
   for (int frame = 0; frame < 60 && !log.has("init mode_map"); ++frame) {
     EXPECT_TRUE(game->scenes.loading().shown()) << "the cover stands through the fade out";
     step();
@@ -172,12 +176,12 @@ TEST_F(SceneChangeTest, ACoverLeftByTheOldScreenEndsWithItsVisit) {
 }
 
 TEST_F(SceneChangeTest, RequestsForScreensNotBuiltAreRefused) {
-  EXPECT_FALSE(game->scenes.setView(Route::mode_gvg));
+  EXPECT_FALSE(game->scenes.setView(routes::mode_gvg));
   EXPECT_FALSE(game->scenes.pending());
 }
 
 TEST_F(SceneChangeTest, TouchesReachTheSceneOnlyWhenNoChangeRunsAndSparkle) {
-  enter(Route::mode_home);
+  enter(routes::mode_home);
   const TouchEvent began{.phase = TouchPhase::began, .x = 100, .y = 200, .id = 1};
   platform->touch(began);
   EXPECT_TRUE(log.has("touch mode_home"));
@@ -198,7 +202,7 @@ TEST_F(SceneChangeTest, TouchesReachTheSceneOnlyWhenNoChangeRunsAndSparkle) {
   EXPECT_EQ(sparkles.childCount(), 0);
   platform->touch({.phase = TouchPhase::ended, .x = 10, .y = 10, .id = 3});
 
-  ASSERT_TRUE(game->scenes.setView(Route::mode_map));
+  ASSERT_TRUE(game->scenes.setView(routes::mode_map));
   step();
   log.events.clear();
   platform->touch({.phase = TouchPhase::began, .x = 10, .y = 10, .id = 4});
@@ -206,7 +210,7 @@ TEST_F(SceneChangeTest, TouchesReachTheSceneOnlyWhenNoChangeRunsAndSparkle) {
 }
 
 TEST_F(SceneChangeTest, TheEndOfATouchCancelsAPendingLongPress) {
-  enter(Route::mode_home);
+  enter(routes::mode_home);
   for (TouchPhase end : {TouchPhase::ended, TouchPhase::cancelled}) {
     bool fired = false;
     game->kit.shared->longTouch = platform->tweens.after(100, [&] { fired = true; });
@@ -225,7 +229,7 @@ TEST_F(SceneChangeTest, TheEndOfATouchCancelsAPendingLongPress) {
 }
 
 TEST_F(SceneChangeTest, ASecondFingerIsIgnoredWholeWhileTheFirstIsDown) {
-  enter(Route::mode_home);
+  enter(routes::mode_home);
   const auto touches = [&] { return std::count(log.events.begin(), log.events.end(), "touch mode_home"); };
   platform->touch({.phase = TouchPhase::began, .x = 100, .y = 200, .id = 1});
   platform->touch({.phase = TouchPhase::began, .x = 10, .y = 20, .id = 2});
@@ -289,7 +293,7 @@ TEST_F(LoadingTest, ASpinnerLeftRunningOffersAWayBackAfterSixHundredTicks) {
   EXPECT_GT(framesUntilAlert(2000), 0);
   // Going back leaves for server choice.
   platform->alerts.answer(2);
-  EXPECT_EQ(game->navigation.lastVisit->route, Route::mode_title_server);
+  EXPECT_EQ(game->navigation.lastVisit->route, routes::mode_title_server);
   EXPECT_EQ(game->navigation.lastVisit->post, Post(ServerChoicePost{.skip = false}));
 }
 

@@ -21,13 +21,13 @@ class WidgetLookupsTest : public GameTest {
   WidgetLookupsTest() {
     game->session.serverNo = 1;
     for (OwnedTable table : {OwnedTable::items, OwnedTable::heroes, OwnedTable::dragonSouls}) {
-      EXPECT_TRUE(openOwnedTable(game->db, table));
+      EXPECT_TRUE(openOwnedTable(game->dbFiles, table));
     }
     run("items", "INSERT INTO items (mid, no, qty) VALUES (1, 101, 7), (1, 30005, 99)");
     run("dragonSouls", "INSERT INTO dragonSouls (no, lv, qty) VALUES (30005, 3, 2)");
     run("heroes", "INSERT INTO heroes (no, lv, rank, color) VALUES (10001, 42, 4, 3)");
     for (std::string_view master : {"campaignMasters", "mapMasters"}) {
-      EXPECT_TRUE(game->db.open(master, TableHome::master));
+      EXPECT_TRUE(game->dbFiles.open(master, TableHome::master));
     }
     run("campaignMasters",
         "CREATE TABLE campaignMasters (id INTEGER PRIMARY KEY, no INTEGER, name TEXT, mapno INTEGER)");
@@ -88,7 +88,7 @@ TEST_F(WidgetLookupsTest, AThumbnailGivenNothingDrawsWhatThePlayerHolds) {
 }
 
 TEST_F(WidgetLookupsTest, TablesThatAreNotOpenAnswerNothing) {
-  game->db.closeAll();
+  game->dbFiles.closeAll();
   const ToolkitLookups& look = *game->kit.lookups;
   EXPECT_EQ(look.soulLevel(30005), std::nullopt);
   EXPECT_EQ(look.ownedHero(10001), std::nullopt);

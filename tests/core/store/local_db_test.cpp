@@ -79,7 +79,7 @@ TEST_F(LocalDbTest, WholeNumberRowsReadEachCellAsTheJsonRowWould) {
 
   const Query query{.table = "cells", .order = "id", .limit = 100};
   const Result<std::vector<Json>> json = db.getDBdataSQLite(query);
-  const Result<std::vector<LocalDb::WholeRow>> whole = db.selectWhole(query, {"v", "missing", "id"});
+  const Result<std::vector<TableCalls::WholeRow>> whole = db.selectWhole(query, {"v", "missing", "id"});
   ASSERT_TRUE(json) << json.error();
   ASSERT_TRUE(whole) << whole.error();
   ASSERT_EQ(whole->size(), json->size());

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/navigation.h"
+#include "core/routes/campaign.h"
+#include "core/routes/events.h"
 #include "scenes/events/challenge_rules.h"
 
 namespace hm {
@@ -95,12 +97,12 @@ TEST(ChallengeRules, AnOpenDifficultyGoesToTheStageScreenAndTheWayBackReopensIt)
   Navigation navigation;
   rememberStage(navigation, 12);  // no stack: nothing to remember in
   EXPECT_FALSE(navigation.backStack);
-  navigation.backStack = std::vector<Visit>{{Route::mode_challenge, NoPost{}}, {Route::mode_home, NoPost{}}};
+  navigation.backStack = std::vector<Visit>{{routes::mode_challenge, NoPost{}}, {routes::mode_home, NoPost{}}};
   rememberStage(navigation, 12);
   EXPECT_EQ(navigation.backStack->front().post, Post(ChallengePost{.viewStage = 12}));
   EXPECT_EQ(navigation.backStack->at(1).post, Post(NoPost{}));
   // Only this screen's own entry is written.
-  navigation.backStack = std::vector<Visit>{{Route::mode_map, NoPost{}}};
+  navigation.backStack = std::vector<Visit>{{routes::mode_map, NoPost{}}};
   rememberStage(navigation, 12);
   EXPECT_EQ(navigation.backStack->front().post, Post(NoPost{}));
 }

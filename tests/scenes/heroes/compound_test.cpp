@@ -12,7 +12,7 @@
 #include "core/player_fields.h"
 #include "core/scene_calls.h"
 #include "core/session.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/wallet.h"
 #include "scenes/heroes/compound_scene.h"
 #include "server/local_server.h"

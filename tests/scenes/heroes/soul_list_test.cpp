@@ -6,7 +6,7 @@
 #include "core/game.h"
 #include "core/menu.h"
 #include "core/scene_calls.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "core/ui/spotlight.h"
 #include "scenes/heroes/soul_list_scene.h"
 #include "walkthroughs/game_run.h"

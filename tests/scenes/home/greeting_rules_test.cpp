@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "core/routes/home.h"
 #include "scenes/home/arrival_rules.h"
 #include "scenes/home/news_rules.h"
 #include "scenes/home/player_menu_rules.h"
@@ -63,7 +64,7 @@ TEST_F(GreetingRules, TheFirstPendingMarkGivesTheHintAndItsPlace) {
 }
 
 TEST_F(GreetingRules, BannersOpenListedScreensOnlyAndTheStripWraps) {
-  EXPECT_EQ(std::get<OpenScreen>(bannerAction("mode_ranking")).route, Route::mode_ranking);
+  EXPECT_EQ(std::get<OpenScreen>(bannerAction("mode_ranking")).route, routes::mode_ranking);
   EXPECT_TRUE(std::holds_alternative<OpenGemShop>(bannerAction("dia")));
   // A word of post reaches the screens that take one, and no other.
   EXPECT_EQ(std::get<OpenScreen>(bannerAction("mode_shop", "rare")).post, Post{ShopPost{.counter = "rare"}});

@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+#include "core/routes/campaign.h"
+#include "core/routes/heroes.h"
 #include "rules/tables_fixture.h"
 #include "scenes/home/hero_grants.h"
 #include "scenes/home/login_calendar.h"
@@ -70,8 +72,8 @@ TEST(MissionList, WhatATapOnADailyRowDoes) {
   for (const Case& c : cases) {
     EXPECT_EQ(dailyTap({.key = c.key, .flag = c.flag, .store = c.store}), c.tap) << c.key << " " << c.flag;
   }
-  EXPECT_EQ(dailyJump("eliteClear"), Route::mode_map);
-  EXPECT_EQ(dailyJump("improveCnt"), Route::mode_eqimp);
+  EXPECT_EQ(dailyJump("eliteClear"), routes::mode_map);
+  EXPECT_EQ(dailyJump("improveCnt"), routes::mode_eqimp);
   EXPECT_EQ(dailyJump("goldCnt"), std::nullopt);
   EXPECT_EQ(dailyJump("unknownCnt"), std::nullopt);
   // Only a purchase not yet made shows the note and its button.

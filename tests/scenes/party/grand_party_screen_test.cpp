@@ -5,8 +5,9 @@
 #include "base/file_io.h"
 #include "core/game.h"
 #include "core/player_fields.h"
+#include "core/routes/party.h"
 #include "core/scene_calls.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "scenes/party/grand_party_scene.h"
 #include "walkthroughs/game_run.h"
 
@@ -58,7 +59,7 @@ class GrandPartyScreenTest : public ::testing::Test, protected GameRun {
 
 TEST_F(GrandPartyScreenTest, TeamsKeepTheirOrderUntilChangedAndTheDefenceIsSavedOnTheServer) {
   // Team 1 arrives front before back (10031 stands before 10032, who stands further back).
-  ASSERT_TRUE(game().scenes.setView(Route::mode_set_grandparty,
+  ASSERT_TRUE(game().scenes.setView(routes::mode_set_grandparty,
                                     GrandPartyRequest{.type = "defense", .party = "10031,10032/10022/", .ds = "//"}));
   play({"until scene mode_set_grandparty", "until idle", "step 30"});
   EXPECT_EQ(screen().teams()[0], (std::vector<int>{10031, 10032}));

@@ -2,6 +2,9 @@
 // the grid with required heroes, the start's refusals, and the dragon souls' slots and choosing.
 #include <gtest/gtest.h>
 
+#include "core/routes/battle.h"
+#include "core/routes/campaign.h"
+#include "core/routes/events.h"
 #include "scenes/party/party_kinds.h"
 #include "scenes/party/party_rules.h"
 #include "scenes/party/soul_rules.h"
@@ -51,14 +54,14 @@ TEST(PartyKinds, TheBattleReadsTheSavedColumnAndReturnsWhereTheKindSays) {
   EXPECT_EQ(campaign.mode, "campaign");
   EXPECT_EQ(campaign.cid, "12");
   EXPECT_EQ(campaign.referencePt, "campaign");
-  EXPECT_EQ(campaign.endScene, Route::mode_map);
-  EXPECT_EQ(campaign.endScenePost.replayMode, Route::mode_battle_prepare);
+  EXPECT_EQ(campaign.endScene, routes::mode_map);
+  EXPECT_EQ(campaign.endScenePost.replayMode, routes::mode_battle_prepare);
   EXPECT_EQ(campaign.endScenePost.replayStage, 12);
   EXPECT_EQ(campaign.mercenary, hired);
 
   const BattleRequest trial = battlePostFor(*partyKindNamed("trial"), "3", "trial2", std::nullopt);
   EXPECT_EQ(trial.referencePt, "trial2");
-  EXPECT_EQ(trial.endScene, Route::mode_trial);
+  EXPECT_EQ(trial.endScene, routes::mode_trial);
   // The arena takes no mercenary even when one is handed over.
   EXPECT_FALSE(battlePostFor(*partyKindNamed("arena"), "900001", "arena", hired).mercenary);
   EXPECT_EQ(battlePostFor(*partyKindNamed("cave"), "900002", "cave", std::nullopt).endScenePost.view, "atk");

@@ -8,9 +8,11 @@
 #include "core/game.h"
 #include "core/player.h"
 #include "core/player_fields.h"
+#include "core/routes/battle.h"
+#include "core/routes/party.h"
 #include "core/scene_calls.h"
 #include "core/store/key_files.h"
-#include "core/store/local_db.h"
+#include "core/store/table_calls.h"
 #include "platform/files.h"
 #include "scenes/party/party_scene.h"
 #include "tools/drive/new_player.h"
@@ -154,13 +156,13 @@ TEST_F(PartyScreenTest, ADefenceWhoseSaveFailsStaysAndKeepsTheStoredParty) {
   // A column the title made but nobody filled starts empty.
   EXPECT_TRUE(party().team.nowMember.empty());
   play({kFirstHero, "step 30", "reply party.php error", kStart, "step 30"});
-  EXPECT_EQ(game().scenes.currentRoute(), Route::mode_set_party);
+  EXPECT_EQ(game().scenes.currentRoute(), routes::mode_set_party);
   EXPECT_TRUE(shows(game().text(text::requestFailed)));
   EXPECT_EQ(savedColumn("arenaDefense"), std::nullopt);
   // Stored, the save is the whole of it: the row holds the party and nothing was fought.
   play({"step 150", kStart, "until idle", "step 30"});
   EXPECT_EQ(savedColumn("arenaDefense"), "10031");
-  EXPECT_NE(game().scenes.currentRoute(), Route::mode_battle);
+  EXPECT_NE(game().scenes.currentRoute(), routes::mode_battle);
 }
 
 TEST_F(PartyScreenTest, AKindOutsideTheTableIsRefusedAndAddsNoColumn) {
@@ -170,7 +172,7 @@ TEST_F(PartyScreenTest, AKindOutsideTheTableIsRefusedAndAddsNoColumn) {
   EXPECT_TRUE(shows(game().text(text::requestFailed)));
   EXPECT_TRUE(party().heroTable.empty());
   play({kStart, "step 30"});
-  EXPECT_EQ(game().scenes.currentRoute(), Route::mode_set_party);
+  EXPECT_EQ(game().scenes.currentRoute(), routes::mode_set_party);
 }
 
 }  // namespace

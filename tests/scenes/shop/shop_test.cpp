@@ -1,6 +1,8 @@
 // The shop's counters, its stock and purchases as the server words them, and what a purchase changes.
 #include <gtest/gtest.h>
 
+#include "core/routes/events.h"
+#include "core/routes/guild.h"
 #include "scenes/shop/shop_counters.h"
 #include "scenes/shop/shop_requests.h"
 #include "scenes/shop/shop_rules.h"
@@ -13,13 +15,13 @@ TEST(ShopCounters, EachPostSpeaksToItsScriptAndAnUnknownOneOpensTheOrdinaryShop)
     std::string_view post, script, payload;
     Route fallback;
   };
-  for (const Case& c : {Case{"", "shop.php", "t@shop&mid@7", Route::mode_home},
-                        Case{"rare", "shop.php", "t@shop&mid@7&type@rare", Route::mode_home},
-                        Case{"exchange", "exchange.php", "t@shop&mid@7", Route::mode_home},
-                        Case{"grandArena", "grandArena.php", "t@shop&mid@7", Route::mode_grandArena},
-                        Case{"crusade", "crusade_more.php", "t@shop&mid@7", Route::mode_crusade},
-                        Case{"guild", "guild.php", "t@shop&mid@7", Route::mode_guild},
-                        Case{"bazaar", "shop.php", "t@shop&mid@7", Route::mode_home}}) {
+  for (const Case& c : {Case{"", "shop.php", "t@shop&mid@7", routes::mode_home},
+                        Case{"rare", "shop.php", "t@shop&mid@7&type@rare", routes::mode_home},
+                        Case{"exchange", "exchange.php", "t@shop&mid@7", routes::mode_home},
+                        Case{"grandArena", "grandArena.php", "t@shop&mid@7", routes::mode_grandArena},
+                        Case{"crusade", "crusade_more.php", "t@shop&mid@7", routes::mode_crusade},
+                        Case{"guild", "guild.php", "t@shop&mid@7", routes::mode_guild},
+                        Case{"bazaar", "shop.php", "t@shop&mid@7", routes::mode_home}}) {
     const ShopCounter& counter = counterFor(c.post);
     EXPECT_EQ(counter.script, c.script) << c.post;
     EXPECT_EQ(counter.fallback, c.fallback) << c.post;

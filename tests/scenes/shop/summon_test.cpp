@@ -1,6 +1,7 @@
 // The summon halls: prices and the free single, and what a summon's heroes bring.
 #include <gtest/gtest.h>
 
+#include "core/routes/shop.h"
 #include "scenes/shop/summon_requests.h"
 #include "scenes/shop/summon_rules.h"
 
@@ -28,11 +29,11 @@ TEST(SummonHalls, AFreeSingleCostsNothingAndTheTenAlwaysCosts) {
 }
 
 TEST(SummonHalls, OnlyTheSpecialHallSilencesItsMusicAndOnlyTheOrdinaryOneClearsTheHomeBadge) {
-  EXPECT_FALSE(summonHallFor(Route::mode_gacha).hushesMusic);
-  EXPECT_TRUE(summonHallFor(Route::mode_gacha).clearsHomeBadge);
-  EXPECT_TRUE(summonHallFor(Route::mode_exgacha).hushesMusic);
-  EXPECT_FALSE(summonHallFor(Route::mode_exgacha).clearsHomeBadge);
-  EXPECT_EQ(summonHallFor(Route::mode_exgacha).hall, "ex");
+  EXPECT_FALSE(summonHallFor(routes::mode_gacha).hushesMusic);
+  EXPECT_TRUE(summonHallFor(routes::mode_gacha).clearsHomeBadge);
+  EXPECT_TRUE(summonHallFor(routes::mode_exgacha).hushesMusic);
+  EXPECT_FALSE(summonHallFor(routes::mode_exgacha).clearsHomeBadge);
+  EXPECT_EQ(summonHallFor(routes::mode_exgacha).hall, "ex");
 }
 
 TEST(SummonResult, EveryHeroIsPresentedAndOwnedOnesBecomeTheirStones) {
