@@ -112,7 +112,7 @@ void GuildChat::drawLines(const ChatPage& page) {
     flexibleLengthText(kit, row, line.name, 25, {.size = 10, .outline = Outline::full}).anchor(0, 0.5).at(90, top + 13);
     drawText(kit, row, chatTime(line.time), {.size = 9, .color = {230, 220, 190, 255}, .outline = Outline::full})
         .anchor(1, 0.5)
-        .at(250, top + 13);
+        .at(243, top + 13);
     makeAvatar(kit, row, line.avatar, 50,
                {.card = PlayerCard{.name = line.name, .avatar = line.avatar, .lv = line.lv, .vip = line.vip}})
         .at(48, top + 34);

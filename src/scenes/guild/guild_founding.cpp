@@ -28,7 +28,7 @@ constexpr double kLogoCell = 52;
 constexpr double kLogoSize = 44;
 
 void label(Toolkit& kit, Node parent, const std::string& words, double y) {
-  drawText(kit, parent, words, {.size = 11, .color = kLabelInk, .outline = Outline::none}).anchor(0, 0.5).at(34, y);
+  drawText(kit, parent, words, {.size = 11, .color = kLabelInk, .outline = Outline::none}).anchor(0, 0.5).at(40, y);
 }
 
 }  // namespace

@@ -100,12 +100,16 @@ void GuildHome::drawCard(const GuildStatus& status) {
   Toolkit& kit = g.kit;
   Node layer = context_.layers.homeGroup;
   placeImage(kit, layer, "image/ui/guild/dis_base.png", 108, 124);
-  flexibleLengthText(kit, layer, status.name, 30, {.size = 13, .outline = Outline::full}).at(108, 96);
-  // Inside the card's parchment, under the name and beside the lines.
-  placeGuildLogo(kit, layer, status.logo, 53, 127, 50);
-  line(kit, layer, g.text(text::guildIdLabel) + " : " + std::to_string(status.id), 84, 116);
-  line(kit, layer, g.text(text::rankLabel) + " : " + status.rankGvG, 84, 132);
-  line(kit, layer, g.text(text::guildMemberCount) + " : " + status.member + " / " + status.memberMax, 84, 148);
+  // The emblem stands at the card's left, its own ring its frame; the name heads the column of lines beside it,
+  // clear of the card's rim, and a long name is narrowed to the column rather than run onto the rim.
+  Node logo = placeImage(kit, layer, guildLogoPicture(status.logo), 53, 124);
+  fitLogo(logo, 50);
+  Node name = flexibleLengthText(kit, layer, status.name, 30, {.size = 13, .outline = Outline::full}).at(138, 101);
+  constexpr double kColumn = 104;
+  if (name.width() * name.xScale() > kColumn) name.xScale(kColumn / name.width());
+  line(kit, layer, g.text(text::guildIdLabel) + " : " + std::to_string(status.id), 86, 118);
+  line(kit, layer, g.text(text::rankLabel) + " : " + status.rankGvG, 86, 133);
+  line(kit, layer, g.text(text::guildMemberCount) + " : " + status.member + " / " + status.memberMax, 86, 148);
 }
 
 void GuildHome::drawMembers(const GuildStatus& status) {

@@ -180,7 +180,11 @@ void SoulSlots::drawListing(Node parent) {
     Thumbnail picture = makeItemThum(kit, holder, entry.owned.no);
     picture.group.scale(52.0 / 50);
     // Souls of one attribute look alike; the level on each tells them apart without opening its details.
-    drawText(kit, holder, "Lv：" + std::to_string(entry.owned.lv), {.size = 9, .outline = Outline::full}).at(0, 21);
+    // It sits on a small dark tag inside the ring, where the rim cannot cross it.
+    Node tag = kit.display.roundedRect(-15, 8, 30, 12, 5);
+    tag.color({16, 20, 34, 255}).alpha(0.75);
+    holder.insert(tag);
+    drawText(kit, holder, "Lv：" + std::to_string(entry.owned.lv), {.size = 9, .outline = Outline::full}).at(0, 14);
     Node ring = setImage(kit, kHighlight).scale(0.26).color({255, 215, 90, 255});
     holder.insert(ring);
     const auto& souls = c_.team.nowDragonSoul;
