@@ -18,6 +18,7 @@
 #include "core/ui/text.h"
 #include "core/ui/toast.h"
 #include "core/ui/toolkit_base.h"
+#include "core/ui/windows.h"
 #include "core/wallet.h"
 #include "panels/charge_requests.h"
 #include "text/ids.h"
@@ -142,14 +143,16 @@ void drawGemShop(Scene& scene, const GemProducts& products) {
     const auto sold = std::find_if(g.store.validProducts().begin(), g.store.validProducts().end(),
                                    [&](const Product& p) { return p.id == product.id; });
     if (sold == g.store.validProducts().end()) continue;
+    // Each offer stands on a plate of its own, like the goods of the other shops.
+    makeGeneralWindow(kit, window, kCentre.x, y, kWidth - 16, 40, {.color = {52, 34, 24, 225}});
     Node icon = setImage(kit, kGemIcon);
     window.insert(icon);
-    icon.at(kCentre.x - 115, y).scale(0.5);
+    icon.at(kCentre.x - 108, y).scale(0.5);
     const std::string name = g.text(text::gemProduct, {std::to_string(product.gem)});
     g.store.nameProduct(product.id, name);
     drawText(kit, window, name, {.size = 13, .color = color::white, .outline = Outline::full})
         .anchor(0, 0.5)
-        .at(kCentre.x - 98, y);
+        .at(kCentre.x - 90, y);
     drawText(kit, window, sold->price, {.size = 12, .color = color::yellow, .outline = Outline::full})
         .at(kCentre.x + 20, y);
     GeneralButton buy = makeGeneralButton(kit, window, "image/ui/general/button_120x40.png", {kCentre.x + 95, y},

@@ -109,7 +109,7 @@ void GuildChat::drawLines(const ChatPage& page) {
     plate.color({255, 255, 255, static_cast<std::uint8_t>(i % 2 == 0 ? 77 : 38)});
     row.insert(0, plate);
     placeImage(kit, row, "image/ui/guild/member_bar.png", 169, top + 13, 0.74);
-    flexibleLengthText(kit, row, line.name, 25, {.size = 10, .outline = Outline::full}).anchor(0, 0.5).at(90, top + 13);
+    flexibleLengthText(kit, row, line.name, 25, {.size = 10, .outline = Outline::full}).anchor(0, 0.5).at(96, top + 13);
     drawText(kit, row, chatTime(line.time), {.size = 9, .color = {230, 220, 190, 255}, .outline = Outline::full})
         .anchor(1, 0.5)
         .at(243, top + 13);

@@ -180,28 +180,29 @@ void InventoryScene::set_detail(int index, bool noPop) {
   layers_.detailGroup.insert(panel);
   panel.at(160, kPanelY);
   panel.insert(setImage(kit, "image/ui/inventory/back.png").scale(0.5));
-  makeItemThum(kit, panel, entry.no, {.values = ItemThumbValues{.rank = entry.rank}}).group.at(-112, -40);
-  flexibleLengthText(kit, panel, entry.name, 35, {.size = 15}).anchor(0, 0.5).at(-80, -52);
+  makeItemThum(kit, panel, entry.no, {.values = ItemThumbValues{.rank = entry.rank}}).group.at(-108, -40);
+  flexibleLengthText(kit, panel, entry.name, 35, {.size = 15}).anchor(0, 0.5).at(-76, -52);
   drawText(kit, panel, g.text(text::inventoryPrice) + "  " + std::to_string(salePrice(entry.price)), {.size = 11})
       .anchor(0, 0.5)
-      .at(-80, -30);
+      .at(-76, -30);
   drawText(kit, panel, g.text(text::itemHeldLabel) + ":" + std::to_string(entry.qty), {.size = 11})
       .anchor(0, 0.5)
       .at(30, -30);
-  // The description scrolls inside its box when it is taller.
+  // The description scrolls inside its box when it is taller; the box keeps a margin inside the panel's rim.
+  constexpr double kBoxWidth = 262;
   Node words = kit.display.group();
-  Node comment = drawText(kit, words, entry.comment, {.size = 12, .outline = Outline::none, .boxWidth = 270});
+  Node comment = drawText(kit, words, entry.comment, {.size = 12, .outline = Outline::none, .boxWidth = kBoxWidth - 6});
   const double height = comment ? comment.height() : 0;
-  comment.at(135, height / 2);
+  comment.at(kBoxWidth / 2 - 3, height / 2);
   constexpr double kBoxHeight = 62;
   ScrollList box = makeScrollList(kit, panel,
                                   {.content = words,
                                    .centreX = 0,
                                    .centreY = 20,
-                                   .width = 276,
+                                   .width = kBoxWidth,
                                    .height = kBoxHeight,
                                    .scrollHeight = height > kBoxHeight ? height - kBoxHeight + 10 : 0});
-  words.x(-138).y(20 - kBoxHeight / 2);
+  words.x(-kBoxWidth / 2).y(20 - kBoxHeight / 2);
 
   std::optional<int> heroRank;
   if (entry.no >= 70000 && entry.no < 80000) {

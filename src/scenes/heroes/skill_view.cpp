@@ -28,7 +28,8 @@ namespace hm {
 namespace {
 
 constexpr Point kList{160, 336};
-constexpr double kListWidth = 300, kListHeight = 140, kRowStep = 62.5, kFirstRow = 36;
+// The first row sits low enough that the third, waiting below, stays wholly under the list's lower edge.
+constexpr double kListWidth = 300, kListHeight = 140, kRowStep = 62.5, kFirstRow = 40;
 constexpr double kLineY = 252;
 constexpr Color kPointsColour{51, 0, 102, 255};
 constexpr double kRiseMs = 600;

@@ -299,11 +299,17 @@ void paintFacilityBuilding(Canvas& canvas, const Picture& picture) {
     gable(canvas, {w * 0.2, h * 0.48, w * 0.6, 1}, h * 0.16, w * 0.05, 0x2a3a5a);
     signboard(canvas, Mark::scales, w / 2, h * 0.62, h * 0.32);
   } else if (kind == "compound") {
-    shadedBox(canvas, {w * 0.22, h * 0.46, w * 0.56, base - h * 0.46}, 4, wall(0x5a7a6a));
-    cairo_arc(context, w / 2, h * 0.46, w * 0.28, std::numbers::pi, 0);
+    // A low dome: the unlock popup shows this picture with its top near the window's frame, and a tall one pokes
+    // over it.
+    shadedBox(canvas, {w * 0.22, h * 0.48, w * 0.56, base - h * 0.48}, 4, wall(0x5a7a6a));
+    cairo_save(context);
+    cairo_translate(context, w / 2, h * 0.48);
+    cairo_scale(context, 1, h * 0.24 / (w * 0.28));
+    cairo_arc(context, 0, 0, w * 0.28, std::numbers::pi, 0);
+    cairo_restore(context);
     cairo_close_path(context);
-    shadePath(canvas, {w * 0.22, h * 0.18, w * 0.56, h * 0.28}, wall(0x2a8a7a));
-    glow(canvas, w / 2, h * 0.32, w * 0.14, rgb(0xa0ffd0, 0.6));
+    shadePath(canvas, {w * 0.22, h * 0.24, w * 0.56, h * 0.24}, wall(0x2a8a7a));
+    glow(canvas, w / 2, h * 0.37, w * 0.13, rgb(0xa0ffd0, 0.6));
     signboard(canvas, Mark::alembic, w / 2, h * 0.63, h * 0.3);
   }
 }
