@@ -42,11 +42,12 @@ void GuildFounding::setEstablishView() {
   placeImage(kit, layer, "image/ui/guild/list_frame.png", 160, kFrameY);
   const LifetimeId visit = context_.visit();
 
-  label(kit, layer, g.text(text::guildNameLabel), 140);
-  name_ = GuildTextBox::make(g, layer, {.x = 190, .y = 140, .width = 190, .height = 24, .lifetime = visit});
-  label(kit, layer, g.text(text::foundingManifestLabel), 186);
+  // The first row keeps clear of the frame's top rim.
+  label(kit, layer, g.text(text::guildNameLabel), 147);
+  name_ = GuildTextBox::make(g, layer, {.x = 190, .y = 147, .width = 190, .height = 24, .lifetime = visit});
+  label(kit, layer, g.text(text::foundingManifestLabel), 192);
   manifest_ =
-      GuildTextBox::make(g, layer, {.x = 190, .y = 186, .width = 190, .height = 44, .wraps = true, .lifetime = visit});
+      GuildTextBox::make(g, layer, {.x = 190, .y = 192, .width = 190, .height = 44, .wraps = true, .lifetime = visit});
   context_.boxes = {name_, manifest_};
 
   label(kit, layer, g.text(text::logoLabel), 244);
