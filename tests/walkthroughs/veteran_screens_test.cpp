@@ -67,6 +67,36 @@ TEST_F(VeteranScreensTest, TheMemberListsButtonsStandBesideTheMembersCards) {
   }
 }
 
+TEST_F(VeteranScreensTest, TheGuildsNameAndEmblemStandInsideItsCardApart) {
+  for (const Language language : {Language::ja, Language::zHt}) {
+    launch({.language = language, .dataDir = device_.path(), .veteran = true, .seed = 1});
+    ASSERT_TRUE(driver_->reachHome());
+    ASSERT_TRUE(play({"enter mode_guild", "until scene mode_guild", "until idle", "step 30"}));
+    const std::vector<VisibleNode> nodes = visibleNodes(app_->platform().display);
+    const auto card = std::find_if(nodes.begin(), nodes.end(),
+                                   [](const VisibleNode& node) { return node.name.ends_with("dis_base.png"); });
+    ASSERT_NE(card, nodes.end());
+    // The card's rim is four and a half points wide; the name's line box and the emblem keep inside it.
+    constexpr double kRim = 4;
+    const Bounds inner{card->bounds.xMin + kRim, card->bounds.yMin + kRim, card->bounds.xMax - kRim,
+                       card->bounds.yMax - kRim};
+    const auto name = std::find_if(card, nodes.end(), [](const VisibleNode& node) {
+      return node.kind == VisibleNode::Kind::text && node.name.find("\xe6\xb9\x96\xe5\x85\x89") != std::string::npos;
+    });
+    const auto logo = std::find_if(
+        card, nodes.end(), [](const VisibleNode& node) { return node.name.find("skill_thum/") != std::string::npos; });
+    ASSERT_NE(name, nodes.end());
+    ASSERT_NE(logo, nodes.end());
+    for (const Bounds& part : {name->bounds, logo->bounds}) {
+      EXPECT_GE(part.xMin, inner.xMin);
+      EXPECT_GE(part.yMin, inner.yMin);
+      EXPECT_LE(part.xMax, inner.xMax);
+      EXPECT_LE(part.yMax, inner.yMax);
+    }
+    EXPECT_FALSE(overlap(name->bounds, logo->bounds));
+  }
+}
+
 TEST_F(VeteranScreensTest, TheCavesFinishedWorkNoLongerCountsDownOverItsCollectButton) {
   launch({.dataDir = device_.path(), .veteran = true, .seed = 1});
   ASSERT_TRUE(driver_->reachHome());
