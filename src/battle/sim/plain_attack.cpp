@@ -1,10 +1,11 @@
 #include "battle/sim/script_host.h"
+#include "battle/sim/unit_skills.h"
 
 namespace hm {
 
 void plainAttack(ScriptHost& host, BattleUnit& unit, std::optional<int> target, int value) {
   if (value != 1) return;
-  host.voice(unit, "attack");
+  host.voice(unit, voiceOfKind(SkillKind::attack));
   if (!target || !host.unit(*target).aliveFlag) target = host.getNearTarget(unit);
   if (!target) return;
   const std::vector<int> reach = host.getInRangeTarget(unit, SideWord::opponent, Area::range);
