@@ -141,7 +141,7 @@ TEST_F(PlayerMenuTest, TheSupportPageIsTitledInThePlayersLanguage) {
   launch(phone.path());
   reachHome();
   // The local world keeps no support desk; a server that has one gives its address.
-  app_->game().session.appMasters = Json::parse(R"({"supurl": "https://support.test/desk"})").value();
+  app_->game().session.appMasters = *Json::parse(R"({"supurl": "https://support.test/desk"})");
   openFromMenu(text::menuSupport);
   const WebView& view = app_->game().platform.webView;
   ASSERT_TRUE(view.isOpen());
