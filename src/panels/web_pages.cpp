@@ -7,6 +7,7 @@
 #include "core/scene.h"
 #include "core/scene_calls.h"
 #include "core/session.h"
+#include "core/ui/toast.h"
 #include "core/ui/toolkit_base.h"
 #include "platform/platform.h"
 #include "text/ids.h"
@@ -54,7 +55,8 @@ void supportFunc(Scene& scene) {
   Game& g = scene.game();
   if (!g.session.appMasters) return;
   const std::string base = (*g.session.appMasters)["supurl"].text("");
-  if (base.empty()) return;
+  // A server without a support desk leaves the address empty; the button still answers.
+  if (base.empty()) return makeNoticeWindow(g.kit, g.text(text::pageAbsent));
   webViewFunc(scene, supportAddress(base, g.session.timeMaster), g.text(text::menuSupport));
 }
 
@@ -62,7 +64,8 @@ void minienqueteFunc(Scene& scene) {
   Game& g = scene.game();
   if (!g.session.appMasters) return;
   const std::string base = (*g.session.appMasters)["menqurl"].text("");
-  if (base.empty() || g.session.udid.empty()) return;
+  if (base.empty()) return makeNoticeWindow(g.kit, g.text(text::pageAbsent));
+  if (g.session.udid.empty()) return;
   webViewFunc(scene, surveyAddress(base, playerAid(g), g.session.udid), g.text(text::surveyTitle));
 }
 

@@ -23,6 +23,8 @@ namespace hm {
 namespace {
 
 constexpr Color kNameInk{80, 0, 0, 255};
+// Notices of the form stand below the OK button (y 232-268), which they would hide at the canvas centre.
+constexpr ToastOptions kBelowOk{.y = 305};
 
 }  // namespace
 
@@ -100,9 +102,10 @@ void NamingScene::showForm() {
                                       .onEvent = [this](TextFieldPhase phase, const std::string& text) {
                                         name_ = text;
                                         if (phase == TextFieldPhase::submitted) game().platform.textFields.blur();
-                                        // Else the field only looks deaf to what was typed.
+                                        // Else the field only looks deaf to what was typed; below OK, as
+                                        // the server's refusals, so the button stays in sight.
                                         if (phase == TextFieldPhase::refused)
-                                          makeNoticeWindow(game().kit, game().text(text::lettersRefused));
+                                          makeNoticeWindow(game().kit, game().text(text::lettersRefused), kBelowOk);
                                       }});
   Node ok = kit.display.group();
   front_.insert(ok);
@@ -139,7 +142,7 @@ void NamingScene::onName(const ReplyEvent& reply) {
   const NameVerdict verdict = judgeName(reply.response);
   if (const std::optional<TextId> notice = nameNotice(verdict.answer)) {
     // Below the OK button rather than on the screen's centre, where it would hide the button for another try.
-    makeNoticeWindow(g.kit, g.text(*notice), {.y = 305, .width = 220, .height = 40, .color = {0, 0, 0, 200}});
+    makeNoticeWindow(g.kit, g.text(*notice), kBelowOk);
     // The simulator has no form to try again in.
     if (g.platform.device.isSimulator() && !field_) showForm();
     return;

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "base/file_io.h"
+#include "base/json.h"
 #include "core/audio/bgm_player.h"
 #include "core/audio/se_player.h"
 #include "core/home_status.h"
@@ -139,10 +140,23 @@ TEST_F(PlayerMenuTest, TheSupportPageIsTitledInThePlayersLanguage) {
   device(phone.path());
   launch(phone.path());
   reachHome();
+  // The local world keeps no support desk; a server that has one gives its address.
+  app_->game().session.appMasters = *Json::parse(R"({"supurl": "https://support.test/desk"})");
   openFromMenu(text::menuSupport);
   const WebView& view = app_->game().platform.webView;
   ASSERT_TRUE(view.isOpen());
   EXPECT_EQ(view.title(), says(text::menuSupport));
+}
+
+// With no address the button says there is no such page here, rather than doing nothing.
+TEST_F(PlayerMenuTest, SupportWithoutAnAddressSaysSoAndOpensNoPage) {
+  TemporaryFolder phone;
+  device(phone.path());
+  launch(phone.path());
+  reachHome();
+  openFromMenu(text::menuSupport);
+  ok("until text " + says(text::pageAbsent));
+  EXPECT_FALSE(app_->game().platform.webView.isOpen());
 }
 
 // The home status's web links stand two to a row, each further one on the next row, none left out.

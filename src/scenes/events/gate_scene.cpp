@@ -111,7 +111,10 @@ void GateScene::drawRow(const RiftGate& gate, double y) {
   if (gate.openToday()) {
     days = g.text(text::gateOpenDaily);
   } else {
-    for (TextId day : openDayTexts(gate.open)) days += g.text(day);
+    // The week is named once and the days are set apart as the language writes them: 月火木土, 週一、二、四、六.
+    const std::vector<TextId> open = openDayTexts(gate.open);
+    for (std::size_t i = 0; i < open.size(); ++i)
+      days += g.text(i == 0 ? text::weekdayFirst : text::weekdayNext, {g.text(open[i])});
     days += " " + g.text(text::gateOpenDays);
   }
   drawText(kit, row, days, {.size = 11, .color = gate.openToday() ? color::yellow : color::white})

@@ -370,7 +370,10 @@ void HomeArrival::answerReview(const HomeReview& review, bool yes) {
       [&g, review, yes](bool taken) {
         if (!taken) return;
         if (g.navigation.homeCache) g.navigation.homeCache->status.review.reset();
-        if (yes && !review.url.empty()) (void)g.platform.browser.open(review.url);
+        if (!yes) return;
+        // A server with no review desk gives no address: say so rather than leave the answer unheard.
+        if (review.url.empty()) return makeNoticeWindow(g.kit, g.text(text::pageAbsent));
+        (void)g.platform.browser.open(review.url);
       },
       [&g](Trouble) { makeNoticeWindow(g.kit, g.text(text::requestFailed)); });
 }

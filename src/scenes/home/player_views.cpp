@@ -142,8 +142,10 @@ void PlayerMenu::inputView(bool rename) {
                                       .text = rename ? g.player.name : std::string(),
                                       .onEvent = [&g, rename](TextFieldPhase phase, const std::string&) {
                                         if (phase == TextFieldPhase::submitted) g.platform.textFields.blur();
+                                        // Under the window's foot: the field is drawn over everything, so a
+                                        // notice at the centre would hide under it, and one inside would cover OK.
                                         if (phase == TextFieldPhase::refused && rename)
-                                          makeNoticeWindow(g.kit, g.text(text::lettersRefused));
+                                          makeNoticeWindow(g.kit, g.text(text::lettersRefused), {.y = 366});
                                       }});
   Node ok = labelledButton(kit, window, "OK", 160, 280, 0.4);
   push(kit, ok,
