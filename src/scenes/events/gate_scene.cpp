@@ -111,7 +111,8 @@ void GateScene::drawRow(const RiftGate& gate, double y) {
   if (gate.openToday()) {
     days = g.text(text::gateOpenDaily);
   } else {
-    // The week is named once and the days are set apart as the language writes them: 月火木土, 週一、二、四、六.
+    // The week is named once and the days are set apart as the language writes them: Japanese runs the days'
+    // letters together, Chinese names the week before the first and parts the rest with its list comma.
     const std::vector<TextId> open = openDayTexts(gate.open);
     for (std::size_t i = 0; i < open.size(); ++i)
       days += g.text(i == 0 ? text::weekdayFirst : text::weekdayNext, {g.text(open[i])});
