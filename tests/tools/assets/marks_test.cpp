@@ -10,6 +10,7 @@
 #include "assets/paint/marks.h"
 #include "assets/picture_table.h"
 #include "base/install.h"
+#include "sign_pixels.h"
 
 namespace hm::assets {
 namespace {
@@ -29,22 +30,13 @@ TEST(Marks, EverySignTheTableNamesIsDrawn) {
   EXPECT_GT(named, 20);
 }
 
-// Each sign covers a fair share of its square, so it holds its own at the size the screens show it.
+// Each sign covers a fair share of its square, so it holds its own at the size the screens show it. (These first
+// signs are not held inside their square: the vortex and the crown reach a few pixels past it.)
 TEST(Marks, EachSignFillsItsSquare) {
   for (const char* name : {"blade",      "staff",  "flame",  "frost",  "bolt", "leaf",   "moon",  "shield", "house",
                            "lighthouse", "tent",   "shrine", "anchor", "pine", "ruin",   "tower", "island", "castle",
                            "skull",      "vortex", "crown",  "bell",   "wave", "rising", "book"}) {
-    const std::optional<Mark> mark = markNamed(name);
-    ASSERT_TRUE(mark) << name;
-    Canvas canvas(64, 64);
-    drawMark(canvas, *mark, 32, 32, 64);
-    cairo_surface_flush(canvas.surface());
-    const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
-    const int stride = cairo_image_surface_get_stride(canvas.surface());
-    int solid = 0;
-    for (int y = 0; y < 64; ++y)
-      for (int x = 0; x < 64; ++x) solid += data[y * stride + x * 4 + 3] > 200 ? 1 : 0;
-    EXPECT_GT(solid, 64 * 64 / 8) << name;
+    expectSignHoldsItsSquare(name, false);
   }
   EXPECT_FALSE(markNamed("torii"));
 }

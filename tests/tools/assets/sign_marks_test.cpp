@@ -11,33 +11,16 @@
 #include "assets/paint/marks.h"
 #include "assets/picture_table.h"
 #include "base/install.h"
+#include "sign_pixels.h"
 
 namespace hm::assets {
 namespace {
-
-int solidPixels(const Canvas& canvas) {
-  cairo_surface_flush(canvas.surface());
-  const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
-  const int stride = cairo_image_surface_get_stride(canvas.surface());
-  int solid = 0;
-  for (int y = 0; y < canvas.height(); ++y)
-    for (int x = 0; x < canvas.width(); ++x) solid += data[y * stride + x * 4 + 3] > 200 ? 1 : 0;
-  return solid;
-}
 
 TEST(SignMarks, EachSignFillsItsSquare) {
   for (const char* name : {"compass", "apple",   "cheese", "coin", "hammers", "flask",   "gi",    "scales", "alembic",
                            "letter",  "hand",    "scroll", "drop", "rock",    "sparkle", "gust",  "ban",    "lock",
                            "quill",   "satchel", "sun",    "gift", "lens",    "horn",    "speech"}) {
-    const std::optional<Mark> mark = markNamed(name);
-    ASSERT_TRUE(mark) << name;
-    Canvas canvas(64, 64);
-    drawMark(canvas, *mark, 32, 32, 64);
-    EXPECT_GT(solidPixels(canvas), 64 * 64 / 8) << name;
-    // Nothing spills past its square, where it would run into the frame it sits in.
-    Canvas small(96, 96);
-    drawMark(small, *mark, 48, 48, 64);
-    EXPECT_EQ(solidPixels(small), solidPixels(canvas)) << name;
+    expectSignHoldsItsSquare(name);
   }
 }
 
